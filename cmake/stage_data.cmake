@@ -1,0 +1,10 @@
+# Copies every file of SRC into DST when it is missing there or older than the shipped one.
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+foreach(f ${files})
+  set(dst ${DST}/${f})
+  if(NOT EXISTS ${dst} OR ${SRC}/${f} IS_NEWER_THAN ${dst})
+    get_filename_component(dir ${dst} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY ${SRC}/${f} DESTINATION ${dir})
+  endif()
+endforeach()
