@@ -1,7 +1,16 @@
+// The program takes no arguments: start-up builds everything and shows the main window.
+#include "core/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("KelvoraIII"));
+    QApplication::setOrganizationName(QStringLiteral("KelvoraIII"));
+    if (!Main())
+        return 0;
+    const int rc = app.exec();
+    API_Programm_Beenden();
+    return rc;
 }

@@ -1,16 +1,42 @@
 // Entry point of every test binary: one offscreen QApplication for the whole run,
 // and a private configuration folder so that no test touches the user's settings.
+// Windows open without blocking, and message boxes and file dialogs that a test did not
+// script fail the test instead of waiting for a user.
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "widgets/window_opener.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The offscreen platform warns about every window it cannot size by hints; that says
+// nothing about the program.
+QtMessageHandler g_previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    g_previousHandler = qInstallMessageHandler(quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    kvtest::installMessageBoxGuard();
+    kvtest::installFileDialogGuard();
+    widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     return RUN_ALL_TESTS();
 }

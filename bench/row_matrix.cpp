@@ -1,0 +1,94 @@
+// Build of the full variation against a plain sequential pass over the same
+// bytes (the memory-speed limit of this machine).
+#include "bettypes/bettype_context.h"
+#include "tips/plan_model.h"
+#include "tips/plan_rows.h"
+#include "tips/row_matrix.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+void BM_Build(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n); // first build allocates
+    for (auto _ : state) {
+        TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+        benchmark::DoNotOptimize(vvTipp.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations())
+                            * std::int64_t(vvTipp.bytes() + std::size_t(vvPosNr.size()) * 4));
+}
+
+// First build into freshly obtained memory (page faults included).
+void BM_BuildFresh(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        vvTipp.clear();
+        vvPosNr.clear();
+        TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+        benchmark::DoNotOptimize(vvTipp.data());
+    }
+}
+
+void BM_SequentialWrite(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+    std::uint8_t v = 0;
+    for (auto _ : state) {
+        std::memset(vvTipp.data(), ++v, vvTipp.bytes());
+        std::memset(vvPosNr.data(), v, std::size_t(vvPosNr.size()) * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations())
+                            * std::int64_t(vvTipp.bytes() + std::size_t(vvPosNr.size()) * 4));
+}
+
+void BM_SequentialRead(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        const auto* p = reinterpret_cast<const std::uint64_t*>(vvTipp.data());
+        for (std::size_t i = 0, e = vvTipp.bytes() / 8; i < e; ++i)
+            sum += p[i];
+        const auto* q = reinterpret_cast<const std::uint64_t*>(vvPosNr.data());
+        for (std::size_t i = 0, e = std::size_t(vvPosNr.size()) / 2; i < e; ++i)
+            sum += q[i];
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations())
+                            * std::int64_t(vvTipp.bytes() + std::size_t(vvPosNr.size()) * 4));
+}
+
+// Listing the plan rows of a 15-game plan with three-ways in another order
+// (the general path, every row once).
+void BM_ListPlan(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    g_WETTART_iAnzSpiele = n;
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+    for (int g = 1; g <= n; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("021");
+        g_TIPP_iWegeJeSpiel[g] = 3;
+    }
+    for (auto _ : state) {
+        VollVariationTippPlan(n, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Build)->Arg(13)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFresh)->Arg(13)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialWrite)->Arg(13)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialRead)->Arg(13)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListPlan)->Arg(13)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+#include "core/display_helpers.h"
+
+#include "bettypes/bettype_context.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/startup.h"
+#include "shell/frm3main.h"
+#include "widgets/window_opener.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+void ANZEIGE_Vorschau_Schliessen(QWidget* frm)
+{
+    if (!frm)
+        return;
+    QWidget* vorschau = frm->findChild<QWidget*>(QStringLiteral("frameVorschau"));
+    if (!vorschau || !vorschau->isVisibleTo(frm))
+        return;
+    if (QWidget* tippplan = frm->findChild<QWidget*>(QString::fromUtf8("frameTippplanFürFilter")))
+        tippplan->setVisible(true);
+    vorschau->setVisible(false);
+}
+
+void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
+{
+    auto* image = frm ? frm->findChild<QLabel*>(QStringLiteral("Image1")) : nullptr;
+    auto* main = qobject_cast<frm3Main*>(widgets::mainWindow());
+    const int flag = WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ);
+    if (!image || flag < 1)
+        return;
+    image->setProperty("flagge", flag);
+    if (main && flag < static_cast<int>(main->ImageList3232.size()))
+        image->setPixmap(main->ImageList3232[flag].pixmap(32, 32));
+}
+
+namespace display {
+
+int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbeIn)
+{
+    QColor farbe = farbeIn;
+    auto find = [&](int i) -> QRadioButton* {
+        auto it = group.find(i);
+        return it == group.end() ? nullptr : it->second;
+    };
+    auto deselectAll = [&] {
+        for (const auto& [i, o] : group) {
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+    };
+    if (iIndex >= 0 && iIndex <= 99) {
+        if (QRadioButton* o = find(iIndex)) {
+            o->setVisible(true);
+            o->setChecked(true);
+        } else {
+            deselectAll();
+            farbe = QApplication::palette().color(QPalette::Button);
+        }
+    } else if (iIndex == -999) {
+        deselectAll();
+    } else if (iIndex < 0) {
+        bool any = false;
+        for (const auto& [i, o] : group)
+            any = any || o->isChecked();
+        if (!any)
+            if (QRadioButton* o = find(iIndex == -100 ? 0 : -iIndex))
+                o->setChecked(true);
+    }
+    int selected = -1;
+    for (const auto& [i, o] : group) {
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Window, o->isChecked() ? kOptionGewaehlt : farbe);
+        pal.setColor(QPalette::Button, o->isChecked() ? kOptionGewaehlt : farbe);
+        o->setPalette(pal);
+        o->setAutoFillBackground(true);
+        if (o->isChecked())
+            selected = i;
+    }
+    QCoreApplication::processEvents();
+    return selected;
+}
+
+} // namespace display
+
+QString ANZEIGE_FUNC_sSystemText(int Z, int D, int R, int G, bool logTipps)
+{
+    QString s;
+    if (Z > 0) {
+        QString wort;
+        if (Z == 1)
+            wort = D == 0 ? QStringLiteral("Zweiweg") : D == 1 ? QStringLiteral("Zwei- und ") : QStringLiteral("Zweiweg und ");
+        else
+            wort = D == 0 ? QStringLiteral("Zweiwege") : D == 1 ? QStringLiteral("Zweiwege und ") : QStringLiteral("Zwei- und ");
+        s += QString::number(Z) + QLatin1Char(' ') + wort;
+    }
+    if (D > 0)
+        s += QString::number(D) + QLatin1Char(' ') + (D == 1 ? QStringLiteral("Dreiweg") : QStringLiteral("Dreiwege"));
+    if (R > 0) {
+        s += QStringLiteral(" in ") + num::Format(R, u"#,##0");
+        if (logTipps)
+            s += R == 1 ? QStringLiteral(" Tipp") : QStringLiteral(" Tipps");
+        else
+            s += R == 1 ? QStringLiteral(" Tippreihe") : QStringLiteral(" Tippreihen");
+    }
+    if (G > 0)
+        s += QStringLiteral(" - ") + QString::number(G) + QStringLiteral(". Rang-Garantie");
+    return s;
+}
+
+void ANZEIGE_Diagnose_Weitermachen(const QString& sTitel, const QString& sText, int iSekunden)
+{
+    if (iSekunden > 20) {
+        yvMsgBoxText(sText.leftJustified(100, QLatin1Char(' ')), vbFehlerHinweis, sTitel);
+        API_Programm_Beenden();
+        return;
+    }
+    int antwort;
+    if (iSekunden <= 0)
+        antwort = yvMsgBoxText((sText + QStringLiteral("\r\nWeitermachen?")).leftJustified(100, QLatin1Char(' ')),
+                               vbYesNo, sTitel);
+    else
+        antwort = yvMsgBoxText(sText.leftJustified(100, QLatin1Char(' ')), vbYesNo,
+                               QStringLiteral("Meldung nur für YV: ") + sTitel, QString(), 0, 0, QString(), -2,
+                               iSekunden);
+    if (antwort == vbNo)
+        API_Programm_Beenden();
+}

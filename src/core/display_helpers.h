@@ -1,0 +1,46 @@
+#pragma once
+// Small display services of the windows: the preview frame, the country flag, option
+// groups, the one-line text of a betting system and the diagnostic prompt.
+#include "widgets/control_array.h"
+
+#include <QColor>
+#include <QRadioButton>
+#include <QString>
+#include <map>
+
+class QWidget;
+
+// When the window's "frameVorschau" is visible: shows "frameTippplanFürFilter" and hides it.
+void ANZEIGE_Vorschau_Schliessen(QWidget* frm);
+
+// Puts the flag of the current bet type's country into the window's "Image1".
+void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);
+
+// Background of a selected option.
+inline const QColor kOptionGewaehlt = QColor(0xC0, 0xFF, 0xFF);
+
+namespace display {
+// The option group behind ANZEIGE_FUNC_iOption_Waehlen, by index.
+int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbe);
+} // namespace display
+
+// Index 0..99 selects that option (a missing one deselects all, colour button face),
+// -999 deselects all, other negatives select option -index (-100: 0) when none is
+// selected, 100 and above change nothing. Colours the group; returns the selected index
+// or -1.
+template <class T>
+int ANZEIGE_FUNC_iOption_Waehlen(const widgets::ControlArray<T>& group, int iIndex, const QColor& farbe)
+{
+    std::map<int, QRadioButton*> options;
+    for (const auto& [index, control] : group)
+        if (control)
+            options[index] = control.data();
+    return display::chooseOption(options, iIndex, farbe);
+}
+
+// "2 Zwei- und 3 Dreiwege in 1.234 Tippreihen - 4. Rang-Garantie" and its variants.
+QString ANZEIGE_FUNC_sSystemText(int iZweiwege, int iDreiwege, int nReihen, int iRang, bool logTipps);
+
+// Asks whether to go on after an internal inconsistency; No ends the program.
+// Seconds 0: a plain question; 1..20: with a countdown; above 20: an error notice, then the end.
+void ANZEIGE_Diagnose_Weitermachen(const QString& sTitel, const QString& sText, int iSekunden);

@@ -1,0 +1,328 @@
+#include "core/ini_access.h"
+
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/utilities.h"
+#include "platform/clock.h"
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Section, key and file of the latest double read: the parser logs and writes back there.
+QString lastDoubleSection;
+QString lastDoubleKey;
+QString lastDoubleFile;
+
+// The file whose latest write failed; its next failures are not told again.
+QString lastFailedFile;
+
+std::function<void(const QString&)>& correctionNotifier()
+{
+    static std::function<void(const QString&)> notifier;
+    return notifier;
+}
+
+const QString kTab = QStringLiteral("\t");
+
+QString rawRead(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,
+                const QString& sDatei, int lPuffer)
+{
+    QString text = platform::profileGetString(sSektion, sSchluessel, sDefault, sDatei);
+    const int room = lPuffer > 0 ? lPuffer - 1 : 0;
+    if (text.size() > room)
+        text.truncate(room);
+    return text;
+}
+
+// The key of a log entry: date and time followed by a number 0..9999 drawn after seeding
+// with the seconds since midnight. Entries made within the same second would draw the
+// same number, so further numbers are drawn until the key is new.
+QString correctionKey(const QString& sLogSektion)
+{
+    const QString stamp = platform::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    platform::randomize(double(platform::secondsSinceMidnight()));
+    const QString logFile = ini_access::correctionLogPath();
+    QString key;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        key = stamp + QString::number(int(std::floor(platform::rnd() * 10000.0)));
+        if (!platform::profileFindString(sLogSektion, key, logFile))
+            return key;
+    }
+    // Every number of this second is taken: make the key unique by a suffix.
+    for (int n = 2;; ++n) {
+        const QString candidate = key + QLatin1Char('-') + QString::number(n);
+        if (!platform::profileFindString(sLogSektion, candidate, logFile))
+            return candidate;
+    }
+}
+
+void logCorrection(const QString& sLogSektion, const QString& sSektion, const QString& sSchluessel,
+                   const QString& sRoh, const QString& sBereinigt, const QString& sDatei)
+{
+    const QString value = QStringList{sSektion, sSchluessel, sRoh, sBereinigt, sDatei}.join(kTab);
+    INI_SetString(sLogSektion, correctionKey(sLogSektion), value, ini_access::correctionLogPath());
+    if (correctionNotifier()) {
+        QString shown = value;
+        shown.replace(kTab, QStringLiteral("   "));
+        correctionNotifier()(shown);
+    }
+}
+
+bool reportWrite(bool ok, const QString& sDatei)
+{
+    if (ok) {
+        if (lastFailedFile == sDatei)
+            lastFailedFile.clear();
+        return true;
+    }
+    if (lastFailedFile != sDatei) {
+        lastFailedFile = sDatei;
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n"
+                                    "Bitte prüfen Sie, ob die Datei oder ihr Ordner schreibgeschützt ist.")
+                         .arg(sDatei),
+                     vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
+    }
+    return false;
+}
+
+// Shared part of the check-box and Boolean readers: 1, 0, or nothing for a text that is
+// neither.
+std::optional<int> truthOf(const QString& sRoh)
+{
+    const QString t = sRoh.toLower();
+    if (t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("falsch"))
+        return 0;
+    if (t == QLatin1String("-1") || t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("wahr"))
+        return 1;
+    return std::nullopt;
+}
+
+// sDefaultText is what is read for a missing key, sDefaultShown how the message shows the default.
+int readTruth(const QString& sSektion, const QString& sSchluessel, const QString& sDefaultText,
+              const QString& sDefaultShown, const QString& sDatei, int lPuffer, const QString& sTitel)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    const QString sRoh = rawRead(sSektion, sSchluessel, sDefaultText, sIni, lPuffer);
+    if (const std::optional<int> v = truthOf(sRoh))
+        return *v;
+    const QStringList lines{sSektion, sSchluessel, sDefaultShown, sRoh.toLower(), sIni};
+    yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, sTitel);
+    return 0;
+}
+
+int readWholeNumber(const QString& sSektion, const QString& sSchluessel, int iDefault, const QString& sDatei,
+                    int lPuffer, bool sixteenBit)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    const QString sRoh = rawRead(sSektion, sSchluessel, QString::number(iDefault), sIni, lPuffer);
+    QString sBereinigt = sRoh;
+    sBereinigt.remove(QLatin1Char('.'));
+    sBereinigt.remove(QLatin1Char('\''));
+    sBereinigt.remove(QLatin1Char(','));
+
+    const double dWert = num::Val(sBereinigt);
+    const double dGrenze = sixteenBit ? 32767.0 : 2147483647.0;
+    if (!(dWert >= -dGrenze && dWert <= dGrenze)) {
+        yvMsgBoxText(QStringLiteral("Wert ") + sBereinigt
+                         + (sixteenBit ? QStringLiteral(" ist kein Integer-Wert") : QStringLiteral(" ist kein Long-Wert")),
+                     vbOKOnly, sixteenBit ? QStringLiteral("INI_FUNC_iGetInteger") : QStringLiteral("INI_FUNC_nGetLong"));
+        return 0;
+    }
+    const int iErgebnis = sixteenBit ? YV_FUNC_iCIntOhneFehler(sBereinigt) : YV_FUNC_nCLngOhneFehler(sBereinigt);
+    if (sBereinigt != sRoh) {
+        logCorrection(sixteenBit ? QStringLiteral("INTEGER") : QStringLiteral("LONG"), sSektion, sSchluessel, sRoh,
+                      sBereinigt, sIni);
+        INI_SetLong(sSektion, sSchluessel, iErgebnis, sIni);
+    }
+    return iErgebnis;
+}
+
+// The double text with stray separators removed; "," is the decimal sign of the result.
+QString cleanedDoubleText(const QString& sText)
+{
+    QString s = sText;
+    const qsizetype c = s.indexOf(QLatin1Char(','));
+    const qsizetype d = s.indexOf(QLatin1Char('.'));
+    if (s.contains(QLatin1Char('\''))) {
+        s.remove(QLatin1Char('\''));
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else if (c < 0 && d < 0) {
+        // nothing to clean
+    } else if (d >= 0 && s.indexOf(QLatin1Char('.'), d + 1) >= 0) {
+        s.remove(QLatin1Char('.'));
+    } else if (c >= 0 && s.indexOf(QLatin1Char(','), c + 1) >= 0) {
+        s.remove(QLatin1Char(','));
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else if (c >= 0 && d >= 0) {
+        if (c < d) {
+            s.remove(QLatin1Char(','));
+            s.replace(QLatin1Char('.'), QLatin1Char(','));
+        } else {
+            s.remove(QLatin1Char('.'));
+        }
+    } else {
+        s.remove(QLatin1Char('.'));
+    }
+    return s;
+}
+
+QString withDecimalInForce(QString s)
+{
+    return s.replace(QLatin1Char(','), num::decimalSymbol());
+}
+
+} // namespace
+
+QString INI_FUNC_sIniDatei(const QString& sPfad)
+{
+    const qsizetype dot = sPfad.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 1)
+        return sPfad.left(dot) + QStringLiteral(".INI");
+    return sPfad;
+}
+
+QString INI_FUNC_sGetString(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,
+                            const QString& sDatei, int lPuffer)
+{
+    return rawRead(sSektion, sSchluessel, sDefault, INI_FUNC_sIniDatei(sDatei), lPuffer);
+}
+
+QString INI_FUNC_sGetStringLang(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,
+                                const QString& sDatei, int lPuffer)
+{
+    return rawRead(sSektion, sSchluessel, sDefault, INI_FUNC_sIniDatei(sDatei), lPuffer);
+}
+
+int INI_FUNC_iGetCheckBox(const QString& sSektion, const QString& sSchluessel, int iDefault,
+                          const QString& sDatei, int lPuffer)
+{
+    return readTruth(sSektion, sSchluessel, iDefault == 1 ? QStringLiteral("1") : QStringLiteral("0"),
+                     QString::number(iDefault), sDatei, lPuffer, QStringLiteral("INI_FUNC_iGetCheckBox"));
+}
+
+bool INI_FUNC_logGetBoolean(const QString& sSektion, const QString& sSchluessel, bool logDefault,
+                            const QString& sDatei, int lPuffer)
+{
+    return readTruth(sSektion, sSchluessel, logDefault ? QStringLiteral("-1") : QStringLiteral("0"),
+                     logDefault ? QStringLiteral("Wahr") : QStringLiteral("Falsch"), sDatei, lPuffer,
+                     QStringLiteral("INI_FUNC_logGetBoolean"))
+        != 0;
+}
+
+int INI_FUNC_iGetInteger(const QString& sSektion, const QString& sSchluessel, int iDefault,
+                         const QString& sDatei, int lPuffer)
+{
+    return readWholeNumber(sSektion, sSchluessel, iDefault, sDatei, lPuffer, true);
+}
+
+int INI_FUNC_nGetLong(const QString& sSektion, const QString& sSchluessel, int nDefault,
+                      const QString& sDatei, int lPuffer)
+{
+    return readWholeNumber(sSektion, sSchluessel, nDefault, sDatei, lPuffer, false);
+}
+
+double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, double dDefault,
+                           const QString& sDatei, int lPuffer)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    const QString sRoh = rawRead(sSektion, sSchluessel, num::Str(dDefault), sIni, lPuffer);
+    lastDoubleSection = sSektion;
+    lastDoubleKey = sSchluessel;
+    lastDoubleFile = sIni;
+    try {
+        return INI_FUNC_dDouble_Aus_Text(sRoh, true);
+    } catch (const num::ConversionError&) {
+        const QStringList lines{QStringLiteral("Der Wert ist keine Zahl; es gilt der Standardwert ") + num::Str(dDefault)
+                                    + QLatin1Char('.'),
+                                sSektion, sSchluessel, sRoh, sIni};
+        yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("INI_FUNC_dGetDouble"));
+        return dDefault;
+    }
+}
+
+double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll)
+{
+    if (sText.contains(QLatin1Char(',')) && sText.size() <= 4)
+        return YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sText));
+
+    const QString sBereinigt = cleanedDoubleText(sText);
+    if (sBereinigt != sText && logProtokoll) {
+        // Converted before anything is logged: a text that is still no number changes nothing.
+        const double dWert = YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sBereinigt));
+        logCorrection(QStringLiteral("DOUBLE "), lastDoubleSection, lastDoubleKey, sText, sBereinigt, lastDoubleFile);
+        INI_SetDouble(lastDoubleSection, lastDoubleKey, dWert, lastDoubleFile);
+    }
+    return YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sBereinigt));
+}
+
+double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool&& logProtokoll)
+{
+    bool flag = logProtokoll;
+    return INI_FUNC_dDouble_Aus_Text(sText, flag);
+}
+
+bool INI_SetString(const QString& sSektion, const QString& sSchluessel, const QString& sWert, const QString& sDatei)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    return reportWrite(platform::profileWriteString(sSektion, sSchluessel, sWert, sIni), sIni);
+}
+
+bool INI_SetCheckBox(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, iWert == 1 ? QStringLiteral("1") : QStringLiteral("0"), sDatei);
+}
+
+bool INI_SetBoolean(const QString& sSektion, const QString& sSchluessel, bool logWert, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, logWert ? QStringLiteral("-1") : QStringLiteral("0"), sDatei);
+}
+
+bool INI_SetInteger(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, QString::number(iWert), sDatei);
+}
+
+bool INI_SetLong(const QString& sSektion, const QString& sSchluessel, int nWert, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, QString::number(nWert), sDatei);
+}
+
+bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei)
+{
+    QString text = num::Str(dWert);
+    text.replace(num::decimalSymbol(), QStringLiteral(","));
+    return INI_SetString(sSektion, sSchluessel, text, sDatei);
+}
+
+bool INI_DeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    return reportWrite(platform::profileDeleteKey(sSektion, sSchluessel, sIni), sIni);
+}
+
+bool INI_DeleteSection(const QString& sSektion, const QString& sDatei)
+{
+    const QString sIni = INI_FUNC_sIniDatei(sDatei);
+    return reportWrite(platform::profileDeleteSection(sSektion, sIni), sIni);
+}
+
+namespace ini_access {
+
+QString correctionLogPath()
+{
+    return platform::programFolder() + QStringLiteral("\\INI\\PROTOKOLL.INI");
+}
+
+void setCorrectionNotifier(std::function<void(const QString&)> notifier)
+{
+    correctionNotifier() = std::move(notifier);
+}
+
+} // namespace ini_access

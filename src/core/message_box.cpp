@@ -1,0 +1,185 @@
+#include "core/message_box.h"
+
+#include "core/message_catalog.h"
+#include "widgets/message_box_window.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace msgbox {
+
+namespace {
+
+Presenter& presenter()
+{
+    static Presenter p;
+    return p;
+}
+
+} // namespace
+
+void setPresenter(Presenter p)
+{
+    presenter() = std::move(p);
+}
+
+} // namespace msgbox
+
+namespace {
+
+int showBox(const QString& key, const QString& text, int buttons, const QString& title,
+            const QString& helpFile, int helpContext, int showCheckbox,
+            const QString& checkboxCaption, int checkboxOption, int countdown,
+            const QString& picture)
+{
+    if (g_YV_logKeineMeldungen)
+        return vbYes;
+
+    msgbox::Request request;
+    request.key = key;
+    request.text = text;
+    request.buttons = buttons;
+    request.title = QStringLiteral("  ") + title;
+    request.helpFile = helpFile;
+    request.helpContext = helpContext;
+    request.showCheckBox = showCheckbox != 0;
+    request.checkBoxCaption = checkboxCaption;
+    request.checkBoxOption = checkboxOption;
+    request.countdownSeconds = countdown > 0 ? countdown : 0;
+    request.picture = picture;
+
+    QCoreApplication::processEvents();
+    const msgbox::Presenter& p = msgbox::presenter();
+    const msgbox::Answer answer = p ? p(request) : widgets::runMessageBox(request);
+    g_YV_iCheckboxWert = answer.checkBox;
+    return answer.button;
+}
+
+QString joinLines(const QStringList& lines)
+{
+    QStringList copy = lines;
+    copy.prepend(QString());
+    return YV_FUNC_sZeilen_Verbinden(copy, 0);
+}
+
+} // namespace
+
+int yvMsgBoxText(const QString& sPrompt, int lButtons, const QString& sTitle, const QString& sHelpFile,
+                 int lHelpContext, int lShowCheckbox, const QString& sCheckboxCaption,
+                 int lCheckboxOption, int lCountdown, const QString& sPicture)
+{
+    return showBox(QString(), sPrompt, lButtons, sTitle, sHelpFile, lHelpContext, lShowCheckbox,
+                   sCheckboxCaption, lCheckboxOption, lCountdown, sPicture);
+}
+
+int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QString& sHelpFile,
+             int lHelpContext, int lShowCheckbox, const QString& sCheckboxCaption,
+             int lCheckboxOption, int lCountdown, const QString& sPicture)
+{
+    if (g_YV_logKeineMeldungen)
+        return vbYes;
+    if (sKey.isEmpty()) {
+        yvMsgBoxText(QStringLiteral("Programmfehler: Es ist kein sPrompt angegeben"), vbOKOnly,
+                     QStringLiteral("yvMsgBox"));
+        return 0;
+    }
+
+    catalog::Entry entry = catalog::readEntry(catalog::catalogPath(), sKey);
+    switch (entry.status) {
+    case catalog::Status::FileMissing:
+        yvMsgBoxText(joinLines({
+                         QStringLiteral("Es fehlt die Datei: 'DEU-TEXTE.HTM' im '\\INI'-Ordner. Hierin sind die Texte gespeichert"),
+                         QStringLiteral("die in den Hinweis-Meldungen und als INFO-Text angezeigt werden sollen."),
+                         QStringLiteral(" "),
+                         QStringLiteral("Um diese Datei im neuesten Zustand zu bekommen, machen Sie bitte ein Update. Wenn Sie"),
+                         QStringLiteral("Zugang zum KV3-Dropbox-Bereich haben, hierin befindet sich diese Datei ebenfalls."),
+                     }),
+                     vbOKOnly, QStringLiteral("Installation ist unvollständig - 'DEU-TEXTE.HTM' fehlt!"));
+        return 0;
+    case catalog::Status::KeyMissing:
+        yvMsgBoxText(joinLines({
+                         QStringLiteral("Der Begriff für sPrompt: ") + sKey + QStringLiteral(" ist nicht in der DEU-TEXTE.HTM"),
+                         QStringLiteral("Besorgen Sie sich die neueste Fassung dieser Datei. Falls Sie die BETA-"),
+                         QStringLiteral("Version benützen, dann aus dem KV3-Dropbox-Bereich im Ordner \\INI."),
+                         QStringLiteral("Ansonsten per 'Hilfe-Update' die neueste Version herunterladen."),
+                     }),
+                     vbOKOnly, QStringLiteral("Text fehlt in der DEU-TEXTE.HTM"));
+        return 0;
+    case catalog::Status::NoParagraph:
+        return 0;
+    case catalog::Status::Found:
+        break;
+    }
+
+    const QString title = sTitle.isEmpty() ? entry.title : sTitle;
+    if (g_YV_iAnzPlatzhalter > 0) {
+        const int count = qMin(g_YV_iAnzPlatzhalter, 10);
+        for (QString& line : entry.lines)
+            for (int j = 1; j <= count; ++j)
+                if (!g_YV_sPlatzhalter[j][1].isEmpty())
+                    line.replace(g_YV_sPlatzhalter[j][1], g_YV_sPlatzhalter[j][2]);
+        g_YV_iAnzPlatzhalter = 0;
+    }
+    return showBox(sKey, joinLines(entry.lines), lButtons, title, sHelpFile, lHelpContext,
+                   lShowCheckbox, sCheckboxCaption, lCheckboxOption, lCountdown, sPicture);
+}
+
+QString YV_FUNC_sZeilen_Verbinden(std::span<QString> sZeilen, int iAnzahl)
+{
+    const qsizetype upper = static_cast<qsizetype>(sZeilen.size()) - 1;
+    if (iAnzahl > 0)
+        for (qsizetype i = iAnzahl + 1; i <= upper; ++i)
+            sZeilen[i].clear();
+    QString joined;
+    for (qsizetype i = 1; i <= upper; ++i)
+        if (!sZeilen[i].isEmpty())
+            joined += sZeilen[i] + QStringLiteral("\r\n");
+    while (joined.endsWith(QStringLiteral("\r\n")))
+        joined.chop(2);
+    return joined;
+}
+
+QString YV_FUNC_sZeilen_Verbinden(QStringList& sZeilen, int iAnzahl)
+{
+    return YV_FUNC_sZeilen_Verbinden(std::span<QString>(sZeilen.data(), sZeilen.size()), iAnzahl);
+}
+
+namespace {
+
+void showDataError(const QString& firstLine, const QString& sMeldung, const QString& sWert, int iStop)
+{
+    QStringList lines{
+        QString(),
+        firstLine,
+        QStringLiteral("Fehler-Meldung: ") + sMeldung + QStringLiteral(" = ")
+            + (sWert.isEmpty() ? QStringLiteral("(ohne Inhalt)") : sWert),
+        QStringLiteral(" "),
+        QStringLiteral("Bitte diesen Fehlertext der Programmier-Abteilung mitteilen - Danke!"),
+        iStop != 0 ? QStringLiteral("Dieser Programmteil wird jetzt beendet")
+                   : QStringLiteral("Das Programm wird fortgesetzt"),
+    };
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), vbOKOnly, QStringLiteral("Daten-Fehler!"));
+}
+
+} // namespace
+
+void YV_Datenfehler_Formular(QWidget* frm, const QString& sMeldung, QString& sWert, int iStop)
+{
+    if (sWert.isEmpty())
+        sWert = QStringLiteral("(ohne Inhalt)");
+    const QString name = frm ? (frm->objectName().isEmpty() ? QString::fromLatin1(frm->metaObject()->className())
+                                                            : frm->objectName())
+                             : QString();
+    showDataError(QStringLiteral("Formular/Form: ") + name, sMeldung, sWert, iStop);
+}
+
+void YV_Datenfehler_Formular(QWidget* frm, const QString& sMeldung, QString&& sWert, int iStop)
+{
+    QString value = std::move(sWert);
+    YV_Datenfehler_Formular(frm, sMeldung, value, iStop);
+}
+
+void YV_Datenfehler_Modul(const QString& sModul, const QString& sMeldung, const QString& sWert, int iStop)
+{
+    showDataError(QStringLiteral("Programm-Modul: ") + sModul, sMeldung, sWert, iStop);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The one message box of the program: yvMsgBoxText shows a given text, yvMsgBox a text
+// of the message catalogue (data/INI/DEU-TEXTE.HTM) by its key. Both go through a
+// presenter seam: the program shows its own box window, tests install a responder.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+// ---- button codes (buttons argument) and results ----
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbYesNoCancel = 3;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbFehlerHinweis = 6;   // error notice whose answer nobody evaluates
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+inline constexpr int vbDefaultButton2 = 256;
+inline constexpr int vbDefaultButton3 = 512;
+
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+// ---- program-wide state ----
+
+namespace msgbox::detail {
+inline bool silent = false;
+} // namespace msgbox::detail
+
+// Silent mode: while true, every box answers Yes (6) without showing anything. It is
+// read-only here: only a SilentMessages guard switches it on, so that it can never stay on
+// after the run that needed it.
+inline const bool& g_YV_logKeineMeldungen = msgbox::detail::silent;
+
+// State of the check box of the latest box that was shown (1 ticked, 0 not).
+inline int g_YV_iCheckboxWert = 0;
+
+// Pending placeholder pairs for the next catalogue message: (j,1) placeholder,
+// (j,2) replacement, j = 1..g_YV_iAnzPlatzhalter (at most 10).
+inline int g_YV_iAnzPlatzhalter = 0;
+inline QString g_YV_sPlatzhalter[11][3];
+
+// Switches the silent mode on for its lifetime and gives back the previous state,
+// also when the run that set it ends by an exception or an early return.
+class SilentMessages {
+public:
+    SilentMessages() : previous_(msgbox::detail::silent) { msgbox::detail::silent = true; }
+    ~SilentMessages() { msgbox::detail::silent = previous_; }
+    SilentMessages(const SilentMessages&) = delete;
+    SilentMessages& operator=(const SilentMessages&) = delete;
+
+private:
+    bool previous_;
+};
+
+// ---- the boxes ----
+
+// Shows a text; returns the code of the pressed button (6 in silent mode).
+int yvMsgBoxText(const QString& sPrompt, int lButtons = vbOKOnly, const QString& sTitle = QString(),
+                 const QString& sHelpFile = QString(), int lHelpContext = 0, int lShowCheckbox = 0,
+                 const QString& sCheckboxCaption = QString(), int lCheckboxOption = -2,
+                 int lCountdown = 0, const QString& sPicture = QString());
+
+// Shows the catalogue text of a key, its placeholders filled; a non-empty title replaces
+// the catalogue's. Returns the pressed button, 0 when no text could be shown, 6 in silent mode.
+int yvMsgBox(const QString& sKey, int lButtons = vbOKOnly, const QString& sTitle = QString(),
+             const QString& sHelpFile = QString(), int lHelpContext = 0, int lShowCheckbox = 0,
+             const QString& sCheckboxCaption = QString(), int lCheckboxOption = -2,
+             int lCountdown = 0, const QString& sPicture = QString());
+
+// Joins entries 1..upper bound of a text array (entry 0 unused), each non-empty entry
+// followed by CR LF, trailing CR LFs removed. With a count > 0 every entry above the
+// count is cleared first (in the caller's array).
+QString YV_FUNC_sZeilen_Verbinden(std::span<QString> sZeilen, int iAnzahl);
+QString YV_FUNC_sZeilen_Verbinden(QStringList& sZeilen, int iAnzahl);
+
+// Reports inconsistent data found by a window (its objectName) or a module.
+// The window variant sets an empty value text to "(ohne Inhalt)".
+void YV_Datenfehler_Formular(QWidget* frm, const QString& sMeldung, QString& sWert, int iStop);
+void YV_Datenfehler_Formular(QWidget* frm, const QString& sMeldung, QString&& sWert, int iStop);
+void YV_Datenfehler_Modul(const QString& sModul, const QString& sMeldung, const QString& sWert, int iStop);
+
+// ---- presenter seam ----
+
+namespace msgbox {
+
+// Everything a box shows. `key` is the catalogue key when the text came from yvMsgBox.
+struct Request {
+    QString key;
+    QString text;
+    int buttons = vbOKOnly;
+    QString title;              // as shown (two leading blanks)
+    QString helpFile;
+    int helpContext = 0;
+    bool showCheckBox = false;
+    QString checkBoxCaption;
+    int checkBoxOption = -2;    // passed through; the box always opens with the check box clear
+    int countdownSeconds = 0;   // when it runs out the box answers with its default button
+    QString picture;            // image file shown beside the text; empty for none
+};
+
+struct Answer {
+    int button = vbOK;
+    int checkBox = 0;           // 1 ticked, 0 not
+};
+
+using Presenter = std::function<Answer(const Request&)>;
+
+// Replaces the presenter (tests); an empty function restores the program's box window.
+void setPresenter(Presenter presenter);
+
+// The caption that counts down; "#sec#" stands for the remaining seconds.
+inline const QString kCountdownCaption = QStringLiteral("   ... noch #sec# Sekunden ...");
+
+} // namespace msgbox

@@ -1,0 +1,111 @@
+#include "core/message_catalog.h"
+
+#include "platform/codec.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+
+#include <QFile>
+
+namespace catalog {
+
+namespace {
+
+QString trimEnd(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && s.at(b) == QLatin1Char(' '))
+        ++b;
+    return trimEnd(s.mid(b));
+}
+
+QString cleanTextLine(const QString& line)
+{
+    QString s = line;
+    s.remove(QStringLiteral("<br>"));
+    return trimEnd(s);
+}
+
+} // namespace
+
+QStringList splitLines(const QByteArray& bytes)
+{
+    const QString text = platform::fromCp1252(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+Entry findEntry(const QStringList& fileLines, const QString& key)
+{
+    Entry entry;
+    const qsizetype n = fileLines.size();
+    qsizetype i = 0;
+    while (i < n && !fileLines.at(i).contains(key))
+        ++i;
+    if (i >= n)
+        return entry;                                    // no key line
+    ++i;
+    while (i < n && !fileLines.at(i).contains(QStringLiteral("<h1>")))
+        ++i;
+    if (i + 1 >= n)
+        return entry;                                    // no title line, or nothing after it
+
+    QString title = fileLines.at(i);
+    title.remove(QStringLiteral("<h1>"));
+    title.remove(QStringLiteral("</h1>"));
+    entry.title = trimBlanks(title);
+    ++i;
+    if (trimEnd(fileLines.at(i)) != QStringLiteral("<p>")) {
+        entry.status = Status::NoParagraph;
+        return entry;
+    }
+    for (++i; i < n; ++i) {
+        const QString line = cleanTextLine(fileLines.at(i));
+        if (line == QStringLiteral("</p>"))
+            break;
+        if (line.isEmpty())
+            continue;
+        if (entry.lines.size() < kMaxLines)
+            entry.lines.append(line == QStringLiteral("</p><p>") ? QStringLiteral(" ") : line);
+    }
+    entry.status = Status::Found;
+    return entry;
+}
+
+Entry readEntry(const QString& filePath, const QString& key)
+{
+    QFile file(platform::resolvePath(filePath));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        Entry missing;
+        missing.status = Status::FileMissing;
+        return missing;
+    }
+    return findEntry(splitLines(file.readAll()), key);
+}
+
+QString catalogPath()
+{
+    return platform::programFolder() + QStringLiteral("/INI/") + kFileName;
+}
+
+} // namespace catalog

@@ -1,0 +1,182 @@
+#include "core/progress_display.h"
+
+#include "bettypes/bettype_context.h"
+#include "platform/path_resolver.h"
+#include "shell/frm3main.h"
+#include "shell/recent_tips.h"
+#include "widgets/twips.h"
+#include "widgets/window_opener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+namespace progress {
+
+int twelfthStep(int maximum)
+{
+    return static_cast<int>(static_cast<double>(maximum) / 12.0 + 0.99999);
+}
+
+namespace {
+
+QIcon builtInImage(int number)
+{
+    QStyle* style = QApplication::style();
+    switch (number) {
+    case kBildNeuerTipp:
+        return style->standardIcon(QStyle::SP_FileIcon);
+    case kBildEntpacken:
+        return style->standardIcon(QStyle::SP_DriveHDIcon);
+    default:
+        return style->standardIcon(QStyle::SP_BrowserReload);
+    }
+}
+
+void setImage(QPushButton* notice, int number)
+{
+    notice->setIcon(builtInImage(number));
+    notice->setProperty("bildNr", number);
+    notice->setProperty("flagge", 0);
+}
+
+void setFlag(QPushButton* notice, int flag)
+{
+    auto* main = qobject_cast<frm3Main*>(widgets::mainWindow());
+    if (main && flag >= 1 && flag < static_cast<int>(main->ImageList3232.size()))
+        notice->setIcon(main->ImageList3232[flag]);
+    notice->setProperty("bildNr", 0);
+    notice->setProperty("flagge", flag);
+}
+
+void setWidth(QPushButton* notice, int twips)
+{
+    notice->resize(widgets::twipsToPixels(twips), notice->height());
+}
+
+} // namespace
+
+} // namespace progress
+
+void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetailIn)
+{
+    using namespace progress;
+    QWidget* main = widgets::mainWindow();
+    auto* notice = main ? main->findChild<QPushButton*>(QStringLiteral("cmdTmpHinweis")) : nullptr;
+    if (!notice)
+        return;
+    const QString sDetail = sDetailIn == QLatin1String("GE") ? QStringLiteral("DE") : sDetailIn;
+    const QString sBitteWarten = QStringLiteral("Bitte warten ...");
+    auto caption = [&](const QString& a, const QString& b) { notice->setText(a + QLatin1Char('\n') + b); };
+    auto neuerTipp = [&] {
+        caption(QStringLiteral("Der neue Tipp wird vorbereitet -"), sBitteWarten);
+        setImage(notice, kBildNeuerTipp);
+        setWidth(notice, 3900);
+    };
+
+    if (sAktion == QLatin1String("Wettart laden")) {
+        caption(QStringLiteral("Die Wettart wird geladen -"), sBitteWarten);
+        const int flag = WETTART_FUNC_iFlaggenNr(sDetail);
+        if (flag > 0) {
+            setFlag(notice, flag);
+        } else {
+            setImage(notice, kBildLaden);
+            setWidth(notice, 3495);
+        }
+    } else if (sAktion == QLatin1String("Neuer Tipp")) {
+        neuerTipp();
+    } else if (sAktion == QLatin1String("Tipp laden")) {
+        if (!g_TIPP_sAktTippMitPfad.isEmpty() && platform::fileExists(g_TIPP_sAktTippMitPfad)) {
+            caption(QStringLiteral("Der Tipp wird geladen -"), sBitteWarten);
+            setImage(notice, kBildLaden);
+            setWidth(notice, 3495);
+        } else {
+            neuerTipp();
+        }
+    } else if (sAktion == QLatin1String("Systeme entpacken")) {
+        caption(sDetail, QStringLiteral("werden entpackt ..."));
+        setImage(notice, kBildEntpacken);
+    } else if (sAktion == QLatin1String("Systeme anlegen")) {
+        caption(QStringLiteral("Diverse ") + sDetail, QStringLiteral("werden angelegt ..."));
+        setImage(notice, kBildEntpacken);
+    } else if (sAktion == QLatin1String("Sequenzen anlegen")) {
+        notice->setText(QStringLiteral("Die Standard-Sequenzen werden angelegt ..."));
+        setImage(notice, kBildEntpacken);
+    }
+
+    notice->setVisible(!sAktion.isEmpty());
+    const QWidget* area = notice->parentWidget() ? notice->parentWidget() : main;
+    notice->move(qMax(0, (area->width() - notice->width()) / 2), qMax(0, (area->height() - notice->height()) / 2));
+    if (notice->isVisible())
+        notice->raise();
+    QCoreApplication::processEvents();
+}
+
+void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& farbe, int nMax, int& nStep,
+                                       bool logBalkenZeigen)
+{
+    QCoreApplication::processEvents();
+    if (!frm)
+        return;
+    if (auto* lblHinweis = frm->findChild<QLabel*>(QStringLiteral("lblHinweis"))) {
+        lblHinweis->setVisible(true);
+        lblHinweis->setText(sText);
+        QPalette pal = lblHinweis->palette();
+        pal.setColor(QPalette::WindowText, farbe);
+        lblHinweis->setPalette(pal);
+        lblHinweis->repaint();
+    }
+    if (auto* progBar = frm->findChild<QProgressBar*>(QStringLiteral("progBar"))) {
+        if (logBalkenZeigen) {
+            progBar->setVisible(true);
+            progBar->setRange(0, qMax(0, nMax));
+            progBar->setValue(0);
+            nStep = progress::twelfthStep(nMax);
+        } else {
+            progBar->setVisible(false);
+        }
+    } else if (logBalkenZeigen) {
+        nStep = progress::twelfthStep(nMax);
+    }
+    QCoreApplication::processEvents();
+}
+
+void ANZEIGE_Formular_Sperren(QWidget* frm, bool logEntsperren)
+{
+    if (!frm)
+        return;
+    const QList<QWidget*> controls = frm->findChildren<QWidget*>();
+    const QList<QAction*> actions = frm->findChildren<QAction*>();
+    if (!logEntsperren) {
+        for (QWidget* c : controls) {
+            if (c->window() != frm->window() || c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (!c->testAttribute(Qt::WA_ForceDisabled)) {
+                c->setProperty(progress::kLockedProperty, true);
+                c->setEnabled(false);
+            }
+        }
+        for (QAction* a : actions) {
+            if (a->isEnabled()) {
+                a->setProperty(progress::kLockedProperty, true);
+                a->setEnabled(false);
+            }
+        }
+        return;
+    }
+    for (QWidget* c : controls) {
+        if (c->property(progress::kLockedProperty).toBool()) {
+            c->setProperty(progress::kLockedProperty, QVariant());
+            c->setEnabled(true);
+        }
+    }
+    for (QAction* a : actions) {
+        if (a->property(progress::kLockedProperty).toBool()) {
+            a->setProperty(progress::kLockedProperty, QVariant());
+            a->setEnabled(true);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Long runs: the wait notice on the main window, the hint label and progress bar of a
+// window (controls "lblHinweis" and "progBar"), and locking a window's controls.
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// Shows, changes or hides (empty action) the main window's wait notice "cmdTmpHinweis".
+void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail = QString());
+
+// Shows the hint label with the text and colour; with logBalkenZeigen shows the progress
+// bar from 0 to nMax and gives the step of one twelfth (nMax / 12 rounded up) in nStep,
+// without it hides the bar and leaves nStep alone.
+void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& farbe, int nMax,
+                                       int& nStep, bool logBalkenZeigen);
+
+// Lock: disables every enabled control of the window and marks it. Unlock: enables every
+// marked control again; controls that were disabled before the lock stay disabled.
+void ANZEIGE_Formular_Sperren(QWidget* frm, bool logEntsperren);
+
+namespace progress {
+
+// Step of a bar advanced in twelfths: the whole part of (maximum / 12 + 0.99999).
+int twelfthStep(int maximum);
+
+// The mark of a control disabled by a lock.
+inline constexpr const char* kLockedProperty = "kvGesperrt";
+
+// Built-in image numbers of the wait notice.
+inline constexpr int kBildNeuerTipp = 6103;
+inline constexpr int kBildLaden = 6110;
+inline constexpr int kBildEntpacken = 6405;
+
+} // namespace progress

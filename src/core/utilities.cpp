@@ -1,0 +1,304 @@
+#include "core/utilities.h"
+
+#include "bettypes/bettype_context.h"
+#include "core/startup.h"
+#include "core/startup_tables.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QMetaProperty>
+#include <QWidget>
+
+// ---- input snapshots ----
+
+namespace {
+
+// Input controls: text boxes, spin and combo boxes, checkable buttons (option buttons,
+// check boxes), grids, and the program's own controls that name their value as their
+// user property. Frames are containers, never inputs.
+bool isInput(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w))
+        return false;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->isCheckable();
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+        return true;
+    const char* cls = w->metaObject()->className();
+    return cls[0] != 'Q' && w->metaObject()->userProperty().isValid();
+}
+
+void appendValues(const QWidget* w, QStringList& out)
+{
+    if (const auto* cb = qobject_cast<const QCheckBox*>(w)) {
+        out << QString::number(int(cb->checkState()) == Qt::Checked ? 1 : (cb->checkState() == Qt::Unchecked ? 0 : 2));
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        out << (b->isChecked() ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+        const QAbstractItemModel* m = view->model();
+        if (!m)
+            return;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                out << m->index(r, c).data(Qt::DisplayRole).toString();
+    } else {
+        out << w->metaObject()->userProperty().read(w).toString();
+    }
+}
+
+QList<QWidget*> childWidgets(const QWidget* w)
+{
+    return w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// All inputs below `w` in creation order; an input's own inner widgets are not visited.
+void collectAll(const QWidget* w, QStringList& out)
+{
+    for (const QWidget* child : childWidgets(w)) {
+        if (isInput(child))
+            appendValues(child, out);
+        else
+            collectAll(child, out);
+    }
+}
+
+// A plain container (the picture boxes of the layouts): not a frame with a caption and no
+// control of its own kind.
+bool isPlainContainer(const QWidget* w)
+{
+    const QByteArray cls = w->metaObject()->className();
+    return cls == "QWidget" || cls == "QFrame";
+}
+
+} // namespace
+
+QString YV_FUNC_sEingabenStand(QWidget* frm)
+{
+    if (!frm)
+        return QString();
+    QStringList values;
+    collectAll(frm, values);
+    return values.join(u';');
+}
+
+QString YV_FUNC_sEingabenStand_Direkt(QWidget* frm, QWidget* container)
+{
+    if (!frm || !container)
+        return QString();
+    QStringList values;
+    for (const QWidget* child : childWidgets(container)) {
+        if (isInput(child)) {
+            appendValues(child, values);
+        } else if (isPlainContainer(child)) {
+            for (const QWidget* inner : childWidgets(child))
+                if (isInput(inner))
+                    appendValues(inner, values);
+        }
+    }
+    return values.join(u';');
+}
+
+// ---- dates ----
+
+QString YV_FUNC_sJahrWoche(const QDate& dt)
+{
+    QDate d = dt;
+    if (d.dayOfWeek() == Qt::Monday)
+        d = d.addDays(1);
+    const int iWoche = d.weekNumber();
+    const int iJahr = iWoche >= 10 ? d.addDays(-6).year() : d.addDays(6).year();
+    return QStringLiteral("%1%2").arg(iJahr, 4, 10, QChar(u'0')).arg(iWoche, 2, 10, QChar(u'0'));
+}
+
+QString YV_FUNC_sJJJJ_WW_Aus_Text(const QString& sText)
+{
+    const qsizetype slash = sText.indexOf(u'/');
+    if (slash >= 0) {
+        if (slash < 2)
+            return QString();
+        return sText.mid(slash + 1, 4) + u'-' + sText.mid(slash - 2, 2);
+    }
+    for (int iJahr = 2004; iJahr <= 2030; ++iJahr) {
+        const qsizetype pos = sText.indexOf(QString::number(iJahr));
+        if (pos >= 0)
+            return sText.mid(pos, 7);
+    }
+    return QString();
+}
+
+int YV_FUNC_iBundeslandNr(const QString& sBundesland)
+{
+    if (!g_WETTART_logDeutsch)
+        return 0;
+    for (int i = 1; i <= 16; ++i)
+        if (QString::compare(g_DRUCKEN_sBundesland[i], sBundesland, Qt::CaseInsensitive) == 0)
+            return i;
+    return 1;
+}
+
+QString YV_FUNC_sText_Wiederholen(int nAnzahl, const QString& sText)
+{
+    if (nAnzahl <= 0 || sText.isEmpty())
+        return QString();
+    return sText.repeated(nAnzahl);
+}
+
+void YV_Mauszeiger_Zuruecksetzen(QWidget* frm)
+{
+    if (!frm)
+        return;
+    frm->unsetCursor();
+    for (QWidget* w : frm->findChildren<QWidget*>())
+        w->unsetCursor();
+}
+
+// ---- file names and folders ----
+
+namespace {
+
+qsizetype lastSeparator(const QString& s)
+{
+    return std::max(s.lastIndexOf(u'\\'), s.lastIndexOf(u'/'));
+}
+
+} // namespace
+
+QString YV_FUNC_sDateiname(const QString& sPfad)
+{
+    return sPfad.mid(lastSeparator(sPfad) + 1).toUpper();
+}
+
+QString YV_FUNC_sOhneEndung(const QString& sDatei)
+{
+    const qsizetype dot = sDatei.lastIndexOf(u'.');
+    return (dot < 0 ? sDatei : sDatei.left(dot)).toUpper();
+}
+
+QString YV_FUNC_sOrdner(const QString& sPfad)
+{
+    const qsizetype sep = lastSeparator(sPfad);
+    if (sep >= 0 && sPfad.indexOf(u'.', sep + 1) >= 0)
+        return sPfad.left(sep + 1);
+    return sPfad;
+}
+
+// ---- numbers ----
+
+double YV_FUNC_dZahl_Aus_Text(const QString& sText)
+{
+    QString s = sText;
+    if (!g_YV_sTausenderzeichen.isEmpty())
+        s.remove(g_YV_sTausenderzeichen);
+    s.remove(u'\'');
+    s.replace(u'.', g_YV_sDezimalzeichen);
+    s.replace(u',', g_YV_sDezimalzeichen);
+    return YV_FUNC_dBetrag_Aus_Text(s);
+}
+
+double YV_FUNC_dBetrag_Aus_Text(const QString& sText)
+{
+    QString s = sText;
+    s.remove(u' ');
+    if (s.isEmpty())
+        return 0.0;
+    s.remove(QStringLiteral("€"));
+    s.remove(QStringLiteral("Fr"));
+    s.remove(u'%');
+    return num::CDbl(s);
+}
+
+int YV_FUNC_iCIntOhneFehler(double dWert)
+{
+    return num::CIntChecked(dWert).value_or(0);
+}
+
+int YV_FUNC_iCIntOhneFehler(const QString& sWert)
+{
+    const auto d = num::parseInForce(sWert);
+    return d ? YV_FUNC_iCIntOhneFehler(*d) : 0;
+}
+
+int YV_FUNC_nCLngOhneFehler(double dWert)
+{
+    return num::CLngChecked(dWert).value_or(0);
+}
+
+int YV_FUNC_nCLngOhneFehler(const QString& sWert)
+{
+    const auto d = num::parseInForce(sWert);
+    return d ? YV_FUNC_nCLngOhneFehler(*d) : 0;
+}
+
+namespace {
+
+std::optional<double> variantNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return num::parseInForce(v.toString());
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    }
+    }
+}
+
+} // namespace
+
+int YV_FUNC_iCIntOhneFehler(const QVariant& vWert)
+{
+    const auto d = variantNumber(vWert);
+    return d ? YV_FUNC_iCIntOhneFehler(*d) : 0;
+}
+
+int YV_FUNC_nCLngOhneFehler(const QVariant& vWert)
+{
+    const auto d = variantNumber(vWert);
+    return d ? YV_FUNC_nCLngOhneFehler(*d) : 0;
+}
+
+QString YV_FUNC_sDouble_Mit_Komma(double dWert)
+{
+    QString s = num::Str(dWert);
+    if (!g_YV_sTausenderzeichen.isEmpty())
+        s.remove(g_YV_sTausenderzeichen);
+    if (!g_YV_sDezimalzeichen.isEmpty())
+        s.replace(g_YV_sDezimalzeichen, QStringLiteral(","));
+    return s;
+}
+
+QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray)
+{
+    QString s;
+    for (const double d : dArray)
+        s += YV_FUNC_sDouble_Mit_Komma(d) + u';';
+    return s;
+}
+
+QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int, int, int iVon, int iBis,
+                                         const QString& sFueller)
+{
+    QString s(std::max(iVon, 0), u';');
+    for (int i = iVon; i <= iBis; ++i) {
+        const QString sElement = i >= 0 && i < int(sArray.size()) ? sArray[i] : QString();
+        if (!sElement.isEmpty() || sFueller.isEmpty())
+            s += sElement + u';';
+        else
+            s += sFueller + u';';
+    }
+    return s;
+}

@@ -1,0 +1,130 @@
+#include "core/window_placement.h"
+
+#include "core/ini_access.h"
+#include "core/numbers.h"
+#include "core/startup.h"
+#include "widgets/twips.h"
+#include "widgets/window_opener.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace placement {
+
+namespace {
+
+int halfEven(double x)
+{
+    return static_cast<int>(num::RoundHalfEven(x));
+}
+
+const QString kSektion = QStringLiteral("MAINWINDOW");
+
+} // namespace
+
+Twips formPosition(int mainWidth, int mainHeight, int coolbarHeight, int statusTop, int formWidth, int formHeight)
+{
+    Twips t;
+    t.width = formWidth;
+    t.height = formHeight;
+    t.top = coolbarHeight + halfEven(((mainHeight - coolbarHeight) - formHeight) / 2.0);
+    if (coolbarHeight > t.top)
+        t.top = coolbarHeight;
+    if (statusTop >= 0 && formHeight + t.top > statusTop) {
+        t.top = statusTop - formHeight;
+        if (t.top < 0)
+            t.top = 0;
+    }
+    t.left = halfEven((mainWidth - formWidth) / 2.0);
+    if (t.left < 0)
+        t.left = 0;
+    return t;
+}
+
+Twips mainWindowPosition(Twips s, Twips area)
+{
+    const int right = area.left + area.width;
+    const int bottom = area.top + area.height;
+    if (s.top < 0)
+        s.top = area.top;
+    if (s.left < 0)
+        s.left = area.left;
+    if (s.width < 500)
+        s.width = area.width;
+    if (s.height < 500)
+        s.height = area.height;
+    if (s.top > bottom - 500)
+        s.top = area.top;
+    if (s.left > right - 500)
+        s.left = area.left;
+    if (s.width > area.width) {
+        s.left = area.left;
+        s.width = area.width;
+    }
+    if (s.height > area.height) {
+        s.top = area.top;
+        s.height = area.height;
+    }
+    return s;
+}
+
+Twips workAreaTwips(const QWidget* w)
+{
+    QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {widgets::pixelsToTwips(r.left()), widgets::pixelsToTwips(r.top()), widgets::pixelsToTwips(r.width()),
+            widgets::pixelsToTwips(r.height())};
+}
+
+} // namespace placement
+
+void ANZEIGE_Form_Positionieren(QWidget* frm)
+{
+    QWidget* main = widgets::mainWindow();
+    if (!frm || !main || frm == main || frm->isMinimized())
+        return;
+    const QWidget* coolbar = main->findChild<QWidget*>(QStringLiteral("Coolbar1"));
+    const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    const int coolbarHeight = coolbar && coolbar->isVisible() ? widgets::pixelsToTwips(coolbar->height()) : 0;
+    const int statusTop = status ? widgets::pixelsToTwips(status->mapTo(main, QPoint(0, 0)).y()) : -1;
+    const QRect mainFrame = main->frameGeometry();
+    const QRect formFrame = frm->frameGeometry();
+    const placement::Twips t = placement::formPosition(
+        widgets::pixelsToTwips(mainFrame.width()), widgets::pixelsToTwips(mainFrame.height()), coolbarHeight,
+        statusTop, widgets::pixelsToTwips(formFrame.width()), widgets::pixelsToTwips(formFrame.height()));
+    frm->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
+}
+
+void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)
+{
+    if (!frmMain)
+        return;
+    placement::Twips stored;
+    stored.height = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("HEIGHT"), 15600, g_MAIN_sProgrammIni);
+    stored.width = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("WIDTH"), 13920, g_MAIN_sProgrammIni);
+    stored.top = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("TOP"), 0, g_MAIN_sProgrammIni);
+    stored.left = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("LEFT"), 0, g_MAIN_sProgrammIni);
+    const placement::Twips t = placement::mainWindowPosition(stored, placement::workAreaTwips(frmMain));
+    frmMain->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
+    frmMain->resize(widgets::twipsToPixels(t.width), widgets::twipsToPixels(t.height));
+}
+
+void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain)
+{
+    if (!frmMain)
+        return;
+    const QString& ini = g_MAIN_sProgrammIni;
+    INI_SetLong(placement::kSektion, QStringLiteral("HEIGHT"), widgets::pixelsToTwips(frmMain->height()), ini);
+    INI_SetLong(placement::kSektion, QStringLiteral("WIDTH"), widgets::pixelsToTwips(frmMain->width()), ini);
+    INI_SetLong(placement::kSektion, QStringLiteral("TOP"), widgets::pixelsToTwips(frmMain->pos().y()), ini);
+    INI_SetLong(placement::kSektion, QStringLiteral("LEFT"), widgets::pixelsToTwips(frmMain->pos().x()), ini);
+}
+
+void ANZEIGE_Formgroesse_Merken(QWidget* frm)
+{
+    if (!frm)
+        return;
+    g_ANZEIGE_nFormGroesse[0] = widgets::pixelsToTwips(frm->frameGeometry().width());
+    g_ANZEIGE_nFormGroesse[1] = widgets::pixelsToTwips(frm->frameGeometry().height());
+}

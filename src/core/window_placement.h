@@ -1,0 +1,39 @@
+#pragma once
+// Where windows stand: every window below the main window's menu bar, the main window
+// itself where it stood at the end of the last run ([MAINWINDOW] of the program INI).
+// All values in twips.
+#include <QRect>
+
+class QWidget;
+
+// Width (0) and height (1) of a window, remembered for its own resize handling.
+inline int g_ANZEIGE_nFormGroesse[2] = {0, 0};
+
+// Places a window centred below the main window's menu bar "Coolbar1", above its status
+// bar "StatusBar1".
+void ANZEIGE_Form_Positionieren(QWidget* frm);
+
+// Restores and stores the main window's position and size ([MAINWINDOW] HEIGHT, WIDTH,
+// TOP, LEFT of the program settings file).
+void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain);
+void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain);
+
+void ANZEIGE_Formgroesse_Merken(QWidget* frm);
+
+namespace placement {
+
+struct Twips {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The top and left of a window (twips) from the heights of main window, menu bar, window
+// and the top of the status bar (statusTop < 0: no status bar) and the two widths.
+Twips formPosition(int mainWidth, int mainHeight, int coolbarHeight, int statusTop, int formWidth, int formHeight);
+
+// The main window's rectangle from the stored values and the work area (all twips).
+Twips mainWindowPosition(Twips stored, Twips workArea);
+
+// Work area of the screen the window is on (the desktop without panels), in twips.
+Twips workAreaTwips(const QWidget* w);
+
+} // namespace placement

@@ -1,0 +1,55 @@
+#include "core/window_titles.h"
+
+#include "bettypes/bettype_context.h"
+#include "core/startup.h"
+#include "platform/program_folder.h"
+#include "widgets/control_tags.h"
+#include "widgets/window_opener.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+namespace titles {
+
+namespace {
+
+const QString kBlanks = QStringLiteral("     ");
+
+QString betType()
+{
+    return g_WETTART_sLandname + QLatin1Char(' ') + QString::number(g_WETTART_iAnzSpiele) + QStringLiteral(" Spiele");
+}
+
+} // namespace
+
+QString windowCaption(const QString& sTitel, bool logKurz)
+{
+    QString s = QStringLiteral("KelvoraIII - ") + g_MAIN_sProgrammVersion;
+    if (logKurz)
+        s += kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks;
+    else
+        s += QStringLiteral(" - ") + betType() + kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks
+             + kHerausgeberWebadresse;
+    s.replace(QStringLiteral("Deutschland 15 Spiele"), QStringLiteral("Deutschland 13er-Wette + SUPERSPIEL"));
+    return s;
+}
+
+QString mainCaption()
+{
+    return QStringLiteral("KelvoraIII - ") + g_MAIN_sProgrammVersion + QStringLiteral(" - ") + betType() + kBlanks
+           + QLatin1Char('<') + kHerausgeberName + QLatin1Char('>') + kBlanks + kHerausgeberWebadresse;
+}
+
+} // namespace titles
+
+void ANZEIGE_Fenstertitel_Setzen(QWidget* frm, const QString& sTitel, bool logKurz)
+{
+    QWidget* main = widgets::mainWindow();
+    if (frm && frm->objectName().toLower() != QStringLiteral("frm3main"))
+        frm->setWindowTitle(titles::windowCaption(sTitel, logKurz));
+    if (main)
+        main->setWindowTitle(titles::mainCaption());
+    widgets::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The block-filter model shared by the four block filters (kind 0 TZ, 1 GT, 2 SQ, 3 DF):
+// per kind 20 blocks, each with its selection of games, criterion rows 1..14 with a
+// minimum and a maximum text, the possible range of each row, a negation flag and the
+// counts of the last run. Index 0 of blocks, games and rows stays unused (the game
+// index 0 of a selection holds the number of selected games).
+
+#include <QString>
+
+namespace filters {
+constexpr int kKinds = 4;
+constexpr int kBlocks = 20;
+constexpr int kRows = 14;
+constexpr int kGames = 15;
+constexpr int kKindTZ = 0, kKindGT = 1, kKindSQ = 2, kKindDF = 3;
+} // namespace filters
+
+inline int g_BLOCKFILTER_iSpielauswahl[4][21][16] = {};
+inline QString g_BLOCKFILTER_sMinimum[4][21][15];
+inline QString g_BLOCKFILTER_sMaximum[4][21][15];
+inline QString g_BLOCKFILTER_sBereich[4][21][15];
+inline int g_BLOCKFILTER_iNegierung[4][21] = {};
+inline int g_BLOCKFILTER_nBetroffen[4][21][15] = {};
+inline int g_BLOCKFILTER_nGefiltert[4][21][15] = {};
+inline int g_BLOCKFILTER_nGefiltertProBlock[4][21] = {};
+inline int g_BLOCKFILTER_iAktBlockNr[4] = {};
+inline int g_BLOCKFILTER_iBereichMax[15] = {};
+
+// A criterion row has a condition when its minimum or its maximum text is not empty.
+bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile);
+
+// The number of games flagged in a block (the flags themselves, not the stored count).
+int BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(int iArt, int iBlockNr);
+
+// Makes sure the current block of every kind iVonArt..iBisArt has a selected game:
+// otherwise the lowest block with one becomes current (block 1 when none has one).
+void BLOCKFILTER_Aktuellen_Block_Prüfen(int iVonArt, int iBisArt);
+
+// Possible range of criterion rows 1..14 for the games in g_FILTERUNG_iAuswahlSpiele
+// under the current kind g_BLOCKFILTER_iFilterArtNr: fills g_BLOCKFILTER_iBereichMax and
+// files the texts "0...k" under the current block of the current kind only.
+// Returns false (nothing done) for kinds above 3. Row 13 is left to the sequence filter
+// (kept as it is; 0 for the other kinds).
+bool BLOCKFILTER_Bereiche_Errechnen();
+
+// Kind of a section name by its first two letters ("TZ" 0, "GT" 1, "SQ" 2, "DF" 3);
+// any other name shows "Bereich ungültig: <section>" titled sProzedur and gives 99.
+int BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(const QString& sSektion, const QString& sProzedur);
+
+// The settings and results sections of one kind in the INI file that belongs to sTippIni.
+void BLOCKFILTER_Eingabewerte_Einlesen(const QString& sSektion, const QString& sTippIni);
+void BLOCKFILTER_Ergebnisse_Einlesen(const QString& sSektion, const QString& sTippIni);
+void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& sTippIni);
+void BLOCKFILTER_Ergebnisse_Schreiben(const QString& sSektion, const QString& sTippIni);
+
+// Moves the game selections of kind iArt, just read from sTippIni, to the games of the
+// current tip that have the same rank in the tip plan.
+void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, int iArt);
+
+// Clears settings and/or results of blocks iVonBlock..iBisBlock of kind iArt (a from-block
+// outside 1..20 means blocks 0..20), criterion rows 0..iBisZeile. Clearing the settings also
+// clears the results and sets the kind's current block to 0.
+void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErgebnisse,
+                                    int iVonBlock, int iBisBlock, int iBisZeile);

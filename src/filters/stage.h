@@ -1,0 +1,70 @@
+#pragma once
+// The one interface through which every stage of the pipeline plugs into the driver.
+// Stage numbers: 0 TZ, 1 GT, 2 SQ, 3 DF, 4 WQ, 5 RK, 6 ZK. The pending flag and the
+// restart block of a stage are the program-wide variables of pipeline_state.h, reached
+// by the stage number. TZ and GT are built in; the others register themselves when
+// they exist; until then the driver keeps them pending and never runs them.
+#include "filters/run_window.h"
+
+#include <QString>
+
+namespace filters {
+
+constexpr int kStageTZ = 0, kStageGT = 1, kStageSQ = 2, kStageDF = 3, kStageWQ = 4, kStageRK = 5,
+              kStageZK = 6, kStageCount = 7;
+
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    // The stage run. It keeps the contract of every stage: runs its blocks from its
+    // restart block on, writes its code only into rows with code 0, polls the cancel
+    // request; on cancel it keeps its pending flag, stores the block reached as its
+    // restart block and sets the stop flag; when done it clears its flag and its restart
+    // block. `iBisBlock` is the last block to run (20 in a complete run).
+    virtual void run(RunWindow& oForm, int iBisBlock) = 0;
+
+    // Clears the stage's results (all blocks), keeping its settings.
+    virtual void clearResults() = 0;
+
+    // Resets the tip from block iBlockNr of a block-filter stage (its own reset routine).
+    virtual void resetFromBlock(RunWindow& oForm, int iBlockNr) {}
+
+    // Clears settings and/or results of blocks iVon..iBis (outside 1..20: all blocks).
+    virtual void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis)
+    {
+        if (logErgebnisse)
+            clearResults();
+    }
+
+    // The random reduction with a target number of rows runs again on every driver run.
+    virtual bool pendingOnEveryRun() const { return false; }
+
+    // Whether the stage can run now (the rank reduction stores its reason otherwise).
+    virtual bool possible(RunWindow& oForm) { return true; }
+};
+
+// The rank reduction adds the modes A..E (1..5) that the driver loops over.
+class RankStage : public Stage {
+public:
+    virtual bool optimalMode() const = 0;        // the optimal check box is ticked
+    virtual void setOptimalMode(bool on) = 0;
+    virtual int mode() const = 0;                // g_RK_iModus
+    virtual void setMode(int m) = 0;             // also selects the mode's option
+    virtual int bestMode() const = 0;            // g_RK_iBesterModus
+};
+
+// Registers the stage of a number (nullptr removes it); TZ and GT are registered from
+// the start.
+void registerStage(int iStufe, Stage* stage);
+Stage* stageOf(int iStufe);
+
+// Pending flag and restart block (nullptr for RK and ZK) of a stage number.
+bool& pendingFlag(int iStufe);
+int* restartBlock(int iStufe);
+
+// Clears the results of the registered stages from iVonStufe on (the resets of the
+// block filters call it for the stages after them).
+void clearResultsFrom(int iVonStufe);
+
+} // namespace filters

@@ -1,0 +1,23 @@
+#pragma once
+// Windows-1252 text encoding: every text file the program reads or writes uses it.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Decodes Windows-1252 bytes. The five bytes without a character (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the control characters of the same number, so they survive a
+// round trip.
+QString fromCp1252(const QByteArray& bytes);
+QString fromCp1252(const char* data, qsizetype size);
+
+// Encodes to Windows-1252; characters without a code become '?'.
+QByteArray toCp1252(const QString& text);
+
+// The Unicode character of one Windows-1252 byte.
+char16_t cp1252ToUnicode(unsigned char byte);
+
+// The Windows-1252 byte of one character, or -1 when it has none.
+int unicodeToCp1252(char16_t ch);
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/file_dialog.h"
+
+#include "platform/path_resolver.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+FileDialogResponder& responder()
+{
+    static FileDialogResponder r;
+    return r;
+}
+
+} // namespace
+
+void setFileDialogResponder(FileDialogResponder r)
+{
+    responder() = std::move(r);
+}
+
+QString qtFilterFromPairs(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty())
+            continue;
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (patterns == QLatin1String("*.*"))
+            patterns = QStringLiteral("*");
+        out << parts.at(i) + QLatin1String(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+QString askFileName(const FileDialogRequest& request, QWidget* parent)
+{
+    if (responder())
+        return responder()(request);
+    QString start = request.startFolder.isEmpty() ? QString() : resolvePath(request.startFolder);
+    if (!request.fileName.isEmpty())
+        start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
+    QFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Without QDir::CaseSensitive in the filter, "*.TIPP" also lists lower-case names.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The file-dialog seam: the program's one open and save dialog. Tests install a
+// responder that answers instead of a real dialog.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    QString filter;      // pairs "description|pattern|", e.g. "*.TIPP|*.TIPP|"
+    QString startFolder; // as the program writes paths (resolved before use)
+    QString fileName;    // proposed name; may be empty
+};
+
+// Returns the chosen path, or an empty text when the user cancels.
+using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
+
+// Installs a responder; an empty one goes back to the real dialogs.
+void setFileDialogResponder(FileDialogResponder responder);
+
+QString askFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+
+// The Qt form of a "description|pattern|" filter text ("description (pattern);;...").
+QString qtFilterFromPairs(const QString& filter);
+
+} // namespace platform

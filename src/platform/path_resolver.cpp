@@ -1,0 +1,194 @@
+#include "platform/path_resolver.h"
+
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString withSlashes(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+// The path with the placeholder expanded and '/' as the only separator.
+QString expanded(const QString& path)
+{
+    QString p = path;
+    if (p.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive))
+        p = programFolder() + QLatin1Char('/') + p.mid(kProgramFolderPlaceholder.size());
+    p = withSlashes(p);
+    if (!p.startsWith(QLatin1Char('/')))
+        p = programFolder() + QLatin1Char('/') + p;
+    return p;
+}
+
+// Found spellings, by folder and case-folded name; checked for existence on every use.
+QHash<QString, QString>& spellingCache()
+{
+    static QHash<QString, QString> cache;
+    return cache;
+}
+
+// The entry of `dir` whose name equals `name` without regard to case; empty when none.
+QString caseInsensitiveEntry(const QString& dir, const QString& name)
+{
+    const QString cacheKey = dir + QLatin1Char('/') + name.toCaseFolded();
+    auto& cache = spellingCache();
+    const auto hit = cache.constFind(cacheKey);
+    if (hit != cache.constEnd() && QFileInfo::exists(dir + QLatin1Char('/') + *hit))
+        return *hit;
+    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                  QDir::Name);
+    for (const QString& candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
+            if (cache.size() > 4096)
+                cache.clear();
+            cache.insert(cacheKey, candidate);
+            return candidate;
+        }
+    }
+    return {};
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+QRegularExpression wildcard(const QString& pattern)
+{
+    const QString p = (pattern == QLatin1String("*.*") || pattern.isEmpty()) ? QStringLiteral("*") : pattern;
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+QString resolvePath(const QString& path)
+{
+    const QString full = expanded(path);
+    const bool trailing = full.size() > 1 && full.endsWith(QLatin1Char('/'));
+    QString clean = QDir::cleanPath(full);
+    if (QFileInfo::exists(clean))
+        return trailing && clean != QLatin1String("/") ? clean + QLatin1Char('/') : clean;
+
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    bool missing = false;
+    for (const QString& part : parts) {
+        const QString exact = current + QLatin1Char('/') + part;
+        if (missing || QFileInfo::exists(exact)) {
+            current = exact;
+            continue;
+        }
+        const QString found = caseInsensitiveEntry(current.isEmpty() ? QStringLiteral("/") : current, part);
+        if (found.isEmpty()) {
+            missing = true;
+            current = exact;
+        } else {
+            current += QLatin1Char('/') + found;
+        }
+    }
+    if (current.isEmpty())
+        current = QStringLiteral("/");
+    else if (trailing)
+        current += QLatin1Char('/');
+    return current;
+}
+
+bool fileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile();
+}
+
+bool folderExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir();
+}
+
+bool createFolder(const QString& path)
+{
+    const QString local = resolvePath(path);
+    return QDir().mkpath(local) && QFileInfo(local).isDir();
+}
+
+bool removeFile(const QString& path)
+{
+    const QString local = resolvePath(path);
+    if (!QFileInfo(local).isFile())
+        return !QFileInfo::exists(local);
+    return QFile::remove(local);
+}
+
+QStringList listEntries(const QString& folder, const QString& pattern, EntryKind kind)
+{
+    QDir::Filters filters = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    if (kind != EntryKind::Folders)
+        filters |= QDir::Files;
+    if (kind != EntryKind::Files)
+        filters |= QDir::Dirs;
+    const QRegularExpression re = wildcard(pattern);
+    QStringList result;
+    const QStringList names = QDir(resolvePath(folder)).entryList(filters, QDir::Unsorted);
+    for (const QString& name : names) {
+        if (re.match(name).hasMatch())
+            result << name;
+    }
+    std::sort(result.begin(), result.end(), lessIgnoringCase);
+    return result;
+}
+
+QStringList listMatchingFiles(const QString& pathPattern)
+{
+    const QString p = withSlashes(pathPattern);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : p.left(slash + 1);
+    const QString pattern = p.mid(slash + 1);
+    QString local = resolvePath(folder.isEmpty() ? programFolder() : folder);
+    if (!local.endsWith(QLatin1Char('/')))
+        local += QLatin1Char('/');
+    QStringList result;
+    const QStringList names = listEntries(local, pattern, EntryKind::Files);
+    for (const QString& name : names)
+        result << local + name;
+    return result;
+}
+
+QString toStoredPath(const QString& path)
+{
+    QString p = withSlashes(path);
+    if (p.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive)) {
+        p = p.mid(kProgramFolderPlaceholder.size());
+    } else {
+        const QString folder = programFolder();
+        const bool inside = p.startsWith(folder, Qt::CaseInsensitive)
+            && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
+        if (!inside) {
+            p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            return p.toUpper();
+        }
+        p = p.mid(folder.size());
+    }
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return kProgramFolderPlaceholder + p.toUpper();
+}
+
+QString fromStoredPath(const QString& stored)
+{
+    if (stored.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive))
+        return programFolder() + stored.mid(kProgramFolderPlaceholder.size());
+    return stored;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// One resolver for every file access. Paths are written the way the program builds them:
+// "\" or "/" as separator, any letter case, optionally starting with the placeholder
+// "<KV3-ORDNER>" for the program folder. The resolver finds the existing entry component
+// by component (exact name first, then without regard to case); components that do not
+// exist keep the name given, so new files get exactly the name the program chose.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+inline const QString kProgramFolderPlaceholder = QStringLiteral("<KV3-ORDNER>");
+
+// The local path of the entry meant by `path`. A relative path counts from the program
+// folder. A trailing separator is kept.
+QString resolvePath(const QString& path);
+
+bool fileExists(const QString& path);   // an existing regular file
+bool folderExists(const QString& path); // an existing folder
+bool createFolder(const QString& path); // with every missing parent; true when it exists afterwards
+bool removeFile(const QString& path);   // true when the file is gone (also when it never existed)
+
+enum class EntryKind { Files, Folders, Both };
+
+// Names of the entries of `folder` matching the wildcard `pattern` ('*', '?') without
+// regard to case, sorted by name without regard to case. "*.*" matches every name.
+QStringList listEntries(const QString& folder, const QString& pattern = QStringLiteral("*"),
+                        EntryKind kind = EntryKind::Files);
+
+// Full local paths of the files matching a path whose last component is a wildcard
+// pattern, such as "<KV3-ORDNER>\TIPPS\DE13\*.TRF"; sorted like listEntries.
+QStringList listMatchingFiles(const QString& pathPattern);
+
+// The form in which paths are stored in settings: upper case, "\" as separator, the
+// program folder replaced by "<KV3-ORDNER>".
+QString toStoredPath(const QString& path);
+
+// A stored path with the placeholder replaced by the program folder; the rest is left
+// as stored (the resolver opens it whatever its case).
+QString fromStoredPath(const QString& stored);
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// Profile (INI) files with the behaviour of the Windows profile functions, on
+// Windows-1252 files with CR LF line ends (LF alone is read as well):
+// - section and key names match without regard to case (umlauts included), around
+//   blanks and tabs trimmed; the first matching section and, in it, the first matching
+//   key win;
+// - a value is read with surrounding blanks trimmed and one pair of enclosing matching
+//   double or single quotes removed;
+// - a written key replaces its own line in place or is added after the last non-empty
+//   line of its section; a new section is added at the end of the file, with its name
+//   exactly as given; every other byte of the file stays as it was;
+// - files are parsed once and cached (a change on disk is noticed by inode, size and
+//   modification time) and written back whole through a temporary file and a rename;
+//   every write reports whether it reached the disk.
+// Paths go through the path resolver. Nothing read is ever cut short.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// The value of the key, or nothing when the file, the section or the key is missing.
+std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file);
+
+// The value of the key, or `defaultValue` when the file, the section or the key is missing.
+QString profileGetString(const QString& section, const QString& key, const QString& defaultValue,
+                         const QString& file);
+
+// Writes key=value; creates the section and the file when missing (not the folder).
+bool profileWriteString(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// Removes the key's line; true also when there was nothing to remove.
+bool profileDeleteKey(const QString& section, const QString& key, const QString& file);
+
+// Removes the section's header and every line up to the next section.
+bool profileDeleteSection(const QString& section, const QString& file);
+
+// Section names in file order (each name once), and the key names of a section.
+QStringList profileSections(const QString& file);
+QStringList profileKeys(const QString& section, const QString& file);
+
+// Forgets every parsed file (the next access reads from disk).
+void profileClearCache();
+
+} // namespace platform

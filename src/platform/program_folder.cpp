@@ -1,0 +1,44 @@
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QString& overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString clean(const QString& folder)
+{
+    QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+QString programFolder()
+{
+    if (!overrideFolder().isEmpty())
+        return overrideFolder();
+    const QString fromEnv = qEnvironmentVariable("KELVORA_ORDNER");
+    if (!fromEnv.isEmpty())
+        return clean(fromEnv);
+    if (QCoreApplication::instance())
+        return clean(QCoreApplication::applicationDirPath());
+    return clean(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+}
+
+void setProgramFolder(const QString& folder)
+{
+    overrideFolder() = folder.isEmpty() ? QString() : clean(folder);
+}
+
+} // namespace platform

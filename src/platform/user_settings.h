@@ -1,0 +1,12 @@
+#pragma once
+// Per-user settings of the program (what the original kept in the user's registry): a
+// settings file in the user's configuration folder, values by section and key.
+#include <QString>
+
+namespace platform {
+
+QString userSetting(const QString& section, const QString& key, const QString& defaultValue = QString());
+void setUserSetting(const QString& section, const QString& key, const QString& value);
+void removeUserSetting(const QString& section, const QString& key);
+
+} // namespace platform

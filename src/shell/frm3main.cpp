@@ -1,0 +1,843 @@
+#include "shell/frm3main.h"
+
+#include "bettypes/bettype_context.h"
+#include "core/control_hints.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/progress_display.h"
+#include "core/startup.h"
+#include "core/utilities.h"
+#include "core/window_placement.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "platform/shell.h"
+#include "shell/main_menu.h"
+#include "shell/main_state.h"
+#include "shell/program_settings.h"
+#include "shell/recent_tips.h"
+#include "shell/window_registry.h"
+#include "tips/plan_model.h"
+#include "widgets/twips.h"
+#include "widgets/window_opener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+frm3Main* g_pHauptfenster = nullptr;
+
+const QString kPropHinweis = QStringLiteral("sHinweis");
+
+// The window surface: the colour gradient from cyan on the left to magenta on the right.
+class Hintergrund : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        constexpr int kCyan = 0xFFFF00, kMagenta = 0xFF00FF; // &HBBGGRR
+        for (const auto& band : kv::gradientBands(width(), height(), kCyan, kMagenta, 3, kv::gradientBandCount(depth())))
+            p.fillRect(band.rect, band.color);
+    }
+};
+
+QPixmap logoBild()
+{
+    // 6030 x 7065 twips.
+    QPixmap pm(widgets::twipsToPixels(6030), widgets::twipsToPixels(7065));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.setPen(QPen(QColor(0x30, 0x30, 0x80), 4));
+    p.drawRoundedRect(pm.rect().adjusted(4, 4, -4, -4), 30, 30);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPointSize(36);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(0, 0, 0, -120), Qt::AlignCenter, QStringLiteral("KelvoraIII"));
+    f.setPointSize(14);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(0, 120, 0, 0), Qt::AlignCenter, QStringLiteral("Toto-Systeme und Tipps"));
+    return pm;
+}
+
+// Flag pictures, 32 x 32: stripes in the country colours.
+QIcon flagge(int iNr)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    auto quer = [&](std::initializer_list<QColor> farben) {
+        int i = 0;
+        const int h = 24 / int(farben.size());
+        for (const QColor& c : farben)
+            p.fillRect(0, 4 + i++ * h, 32, h, c);
+    };
+    auto laengs = [&](std::initializer_list<QColor> farben) {
+        int i = 0;
+        const int b = 32 / int(farben.size()) + 1;
+        for (const QColor& c : farben)
+            p.fillRect(i++ * b, 4, b, 24, c);
+    };
+    switch (iNr) {
+    case 1: laengs({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}); break;        // FR
+    case 2: quer({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}); break;            // DE
+    case 3: quer({QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}); break; // ES
+    case 4:                                                                                 // CH
+        p.fillRect(0, 0, 32, 32, QColor(218, 41, 28));
+        p.fillRect(13, 6, 6, 20, Qt::white);
+        p.fillRect(6, 13, 20, 6, Qt::white);
+        break;
+    case 5: quer({QColor(0, 102, 51), QColor(255, 255, 255), QColor(0, 102, 51)}); break; // bookmakers
+    case 6: quer({QColor(200, 16, 46), Qt::white, QColor(200, 16, 46)}); break;           // AT
+    case 7:                                                                                 // SU
+        p.fillRect(0, 4, 32, 24, QColor(0, 106, 167));
+        p.fillRect(9, 4, 5, 24, QColor(254, 204, 0));
+        p.fillRect(0, 14, 32, 5, QColor(254, 204, 0));
+        break;
+    default: return QIcon();
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+frm3Main* MAIN_FUNC_Hauptfenster()
+{
+    return g_pHauptfenster;
+}
+
+frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frm3Main"));
+    g_pHauptfenster = this;
+    widgets::setMainWindow(this);
+
+    auto* flaeche = new Hintergrund(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche);
+
+    picKV3Logo = new QLabel(flaeche);
+    picKV3Logo->setObjectName(QStringLiteral("picKV3Logo"));
+    picKV3Logo->setPixmap(logoBild());
+    picKV3Logo->adjustSize();
+    picKV3Logo->hide();
+
+    WebBrowser1 = new QTextBrowser(flaeche);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setOpenExternalLinks(true);
+    WebBrowser1->hide();
+
+    cmdTmpHinweis = new QPushButton(flaeche);
+    cmdTmpHinweis->setObjectName(QStringLiteral("cmdTmpHinweis"));
+    cmdTmpHinweis->resize(widgets::twipsToPixels(3495), widgets::twipsToPixels(855));
+    cmdTmpHinweis->hide();
+
+    txtDateiDialogButton = new QLineEdit(flaeche);
+    txtDateiDialogButton->setObjectName(QStringLiteral("txtDateiDialogButton"));
+    txtDateiDialogButton->hide();
+    txtStatus = new QLineEdit(flaeche);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->hide();
+
+    flaggenAufbauen();
+    menueAufbauen();
+    statuszeileAufbauen();
+
+    ini_access::setCorrectionNotifier([this](const QString& sZeile) {
+        if (QLabel* p = Panel(3))
+            p->setText(sZeile);
+    });
+
+    resize(widgets::twipsToPixels(13920), widgets::twipsToPixels(15600));
+    Form_Load();
+}
+
+frm3Main::~frm3Main()
+{
+    ini_access::setCorrectionNotifier({});
+    if (g_pHauptfenster == this)
+        g_pHauptfenster = nullptr;
+    if (widgets::mainWindow() == this)
+        widgets::setMainWindow(nullptr);
+}
+
+// ---------------------------------------------------------------- building the window
+
+void frm3Main::flaggenAufbauen()
+{
+    for (int i = 1; i <= 7; ++i)
+        ImageList3232[i] = flagge(i);
+}
+
+void frm3Main::menueAufbauen()
+{
+    Coolbar1 = new QToolBar(this);
+    Coolbar1->setObjectName(QStringLiteral("Coolbar1"));
+    Coolbar1->setMovable(false);
+    Coolbar1->setFloatable(false);
+    Coolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Coolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Coolbar1->setMinimumHeight(widgets::twipsToPixels(1185));
+    Coolbar1->installEventFilter(this);
+    addToolBar(Qt::TopToolBarArea, Coolbar1);
+
+    static const QStyle::StandardPixmap symbole[] = {
+        QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
+        QStyle::SP_DialogSaveButton, QStyle::SP_DialogApplyButton, QStyle::SP_DirIcon,
+        QStyle::SP_ComputerIcon, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
+    };
+
+    const auto& def = mainmenu::MAIN_Menue_Definition();
+    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
+        const mainmenu::Knopf& k = def[b];
+        Knopf& kn = m_knoepfe[b];
+        kn.button = new QToolButton(Coolbar1);
+        kn.button->setObjectName(k.sKey);
+        kn.button->setText(k.sCaption);
+        kn.button->setIcon(style()->standardIcon(symbole[b - 1]));
+        kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        Coolbar1->addWidget(kn.button);
+        kn.items.assign(1, nullptr);
+        if (k.logDropDown) {
+            kn.menu = new QMenu(kn.button);
+            kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
+            kn.menu->setToolTipsVisible(false);
+            for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
+                const mainmenu::Eintrag& e = k.eintraege[i];
+                QAction* a = new QAction(e.sCaption, kn.menu);
+                a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
+                if (e.sCaption == QLatin1String("-"))
+                    a->setSeparator(true);
+                a->setVisible(!e.logVersteckt);
+                kn.menu->addAction(a);
+                kn.items.push_back(a);
+                const int iItem = int(i);
+                connect(a, &QAction::triggered, this, [this, b, iItem] { Coolbar1_ItemClick(b, iItem); });
+                connect(a, &QAction::hovered, this, [this, b, iItem] { Coolbar1_ItemHover(b, iItem); });
+            }
+            connect(kn.menu, &QMenu::aboutToShow, this, [this, b] { Coolbar1_MenuAboutToOpen(b); });
+            kn.button->setMenu(kn.menu);
+            kn.button->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            connect(kn.button, &QToolButton::clicked, this, [this, b] { Coolbar1_ButtonClick(b); });
+        }
+    }
+    eintraegeFreigeben();
+}
+
+void frm3Main::eintraegeFreigeben()
+{
+    const auto& def = mainmenu::MAIN_Menue_Definition();
+    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
+        const mainmenu::Knopf& k = def[b];
+        Knopf& kn = m_knoepfe[b];
+        if (!k.logDropDown) {
+            kn.button->setEnabled(MAIN_FUNC_logVerfuegbar(k.sBenoetigt));
+            continue;
+        }
+        for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
+            const mainmenu::Eintrag& e = k.eintraege[i];
+            if (e.sCaption == QLatin1String("-") && !e.logGesperrt)
+                continue;
+            kn.items[i]->setEnabled(!e.logGesperrt && MAIN_FUNC_logVerfuegbar(e.sBenoetigt));
+        }
+    }
+}
+
+void frm3Main::statuszeileAufbauen()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+    static const int breiten[8] = {0, 12, 130, -1, 180, 12, 80, 50};
+    for (int i = 1; i <= 7; ++i) {
+        auto* l = new QLabel(StatusBar1);
+        l->setObjectName(QStringLiteral("StatusBar1_Panel") + QString::number(i));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        if (breiten[i] > 0)
+            l->setFixedWidth(breiten[i]);
+        StatusBar1->addPermanentWidget(l, breiten[i] > 0 ? 0 : 1);
+        m_panels[i] = l;
+    }
+    m_panels[3]->setToolTip(QStringLiteral("Kurzbeschreibung der Programm-Funktion"));
+    m_panels[6]->setToolTip(QStringLiteral("Datum"));
+    m_panels[7]->setToolTip(QStringLiteral("Uhrzeit"));
+    uhrAktualisieren();
+    auto* uhr = new QTimer(this);
+    uhr->setObjectName(QStringLiteral("tmrUhr"));
+    connect(uhr, &QTimer::timeout, this, &frm3Main::uhrAktualisieren);
+    uhr->start(1000);
+}
+
+void frm3Main::uhrAktualisieren()
+{
+    const QDateTime t = platform::now();
+    m_panels[6]->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
+    m_panels[7]->setText(t.time().toString(QStringLiteral("hh:mm")));
+}
+
+// ---------------------------------------------------------------- shared elements
+
+QLabel* frm3Main::Panel(int iPanel) const
+{
+    return iPanel >= 1 && iPanel <= 7 ? m_panels[iPanel] : nullptr;
+}
+
+QAction* frm3Main::MenueEintrag(int iButton, int iItem) const
+{
+    if (iButton < 1 || iButton > mainmenu::kAnzKnoepfe)
+        return nullptr;
+    const Knopf& kn = m_knoepfe[iButton];
+    return iItem >= 1 && iItem < int(kn.items.size()) ? kn.items[iItem] : nullptr;
+}
+
+QToolButton* frm3Main::MenueKnopf(int iButton) const
+{
+    return iButton >= 1 && iButton <= mainmenu::kAnzKnoepfe ? m_knoepfe[iButton].button : nullptr;
+}
+
+int frm3Main::CoolbarHoehe() const
+{
+    return Coolbar1->isVisible() ? Coolbar1->height() : 0;
+}
+
+void frm3Main::LogoZeigen(bool logSichtbar)
+{
+    if (logSichtbar)
+        logoZentrieren();
+    picKV3Logo->setVisible(logSichtbar);
+}
+
+bool frm3Main::LogoSichtbar() const
+{
+    return !picKV3Logo->isHidden();
+}
+
+void frm3Main::logoZentrieren()
+{
+    const QWidget* f = centralWidget();
+    picKV3Logo->move(std::max(0, (f->width() - picKV3Logo->width()) / 2),
+                     std::max(0, (f->height() - picKV3Logo->height()) / 2));
+}
+
+// ---------------------------------------------------------------- load, activation, close
+
+void frm3Main::Form_Load()
+{
+    MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    USER_Bevorzugte_Einstellungen_Einlesen();
+    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
+    ANZEIGE_Hauptfenster_Position_Laden(this);
+    update();
+    MAIN_Menue_Darstellung_Einlesen();
+}
+
+void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
+{
+    WETTART_Kontext_Aufbauen(this);
+}
+
+void frm3Main::Form_Activate()
+{
+    Coolbar1->setEnabled(false);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+
+    if (g_MAIN_logTippFensterOeffnen) {
+        g_MAIN_logTippFensterOeffnen = false;
+        MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
+        Coolbar1->setEnabled(true);
+        return;
+    }
+
+    g_BLOCKFILTER_iMarkierteFunktion = 99;
+    ANZEIGE_BitteWarten_Anzeigen(QString());
+    g_MAIN_sFensterKZ = QStringLiteral("YV");
+    ANZEIGE_Fenstertitel_Setzen(this, QString(), false);
+
+    MAIN_Generelle_Einstellungen_Einlesen();
+
+    // An unusable user settings file (no name for prediction kind A) is created anew by the
+    // bet type's user-settings window.
+    const QString sName = INI_FUNC_sGetString(QStringLiteral("Prognoseart A"), QStringLiteral("Bezeichnung"),
+                                              QString(), g_WETTART_sUserIni);
+    if (sName.isEmpty())
+        platform::removeFile(g_WETTART_sUserIni);
+    if (!platform::fileExists(g_WETTART_sUserIni)) {
+        if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
+            fensterOeffnen(QStringLiteral("frm3WettartUser"));
+            return;
+        }
+        // Without that window nobody could make the menu usable again.
+        Coolbar1->setEnabled(true);
+        return;
+    }
+
+    eintraegeFreigeben(); // entries whose windows have become available since
+    MAIN_Menue_Spielplaene_Aktualisieren();
+    TIPPDATEI_Tipphistory_Aktualisieren(false);
+    MAIN_Menue_Zuletzt_Verwendet_Fuellen();
+
+    g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
+    m_knoepfe[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
+    if (!g_TIPP_sAktTippOhnePfad.isEmpty())
+        MenueEintrag(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
+
+    if (!WebBrowser1->isVisible())
+        LogoZeigen(true);
+
+    MAIN_Menue_Drucken_Einstellen();
+    // The bet-type part of the "Wettart" menu: the entries of the current bet type.
+    MenueEintrag(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
+    MenueEintrag(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
+    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
+    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
+
+    Coolbar1->setEnabled(true);
+}
+
+void frm3Main::closeEvent(QCloseEvent* event)
+{
+    ANZEIGE_Hauptfenster_Position_Speichern(this);
+    API_Programm_Beenden();
+    event->accept();
+}
+
+void frm3Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QWidget* f = centralWidget();
+    if (LogoSichtbar())
+        logoZentrieren();
+    cmdTmpHinweis->move(std::max(0, (f->width() - cmdTmpHinweis->width()) / 2),
+                        std::max(0, (f->height() - cmdTmpHinweis->height()) / 2));
+    WebBrowser1->setGeometry(0, 0, f->width(), f->height());
+}
+
+void frm3Main::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        picKV3Logo->hide();
+}
+
+bool frm3Main::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on the bar's own surface leaves the release-information view.
+    if (watched == Coolbar1 && event->type() == QEvent::MouseButtonPress)
+        releaseAnsichtSchliessen();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- menu appearance
+
+void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool logFett, int iSymbolgroesse, bool logSichtbar)
+{
+    Coolbar1->setVisible(logSichtbar);
+    const bool logGruen = iFarbschema == 1;
+    const QString sVon = logGruen ? QStringLiteral("#C0FFC0") : QStringLiteral("#C0FFFF");
+    const QString sBis = logGruen ? QStringLiteral("#00C000") : QStringLiteral("#81A9E2");
+    Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                           "stop:0 %1, stop:1 %2); }")
+                                .arg(sVon, sBis));
+    QFont f = Coolbar1->font();
+    if (iSchriftgroesse > 0)
+        f.setPointSize(iSchriftgroesse);
+    f.setBold(logFett);
+    Coolbar1->setFont(f);
+    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
+        m_knoepfe[b].button->setFont(f);
+        if (m_knoepfe[b].menu)
+            m_knoepfe[b].menu->setFont(f);
+    }
+    m_iSymbolgroesse = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
+    const int iPixel = mainmenu::MAIN_FUNC_iSymbolPixel(m_iSymbolgroesse);
+    Coolbar1->setIconSize(QSize(iPixel, iPixel));
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, logGruen ? QColor(0xC0, 0xFF, 0xC0) : QApplication::palette().color(QPalette::Button));
+    setPalette(pal);
+    update();
+}
+
+void frm3Main::MAIN_Menue_Darstellung_Einlesen()
+{
+    const QString& P = g_MAIN_sProgrammIni;
+    const QString s = QStringLiteral("DARSTELLUNG");
+    int iGroesse = 4;
+    if (INI_FUNC_logGetBoolean(s, QStringLiteral("Menü Grafiken maximal"), false, P))
+        iGroesse = 4;
+    else if (INI_FUNC_logGetBoolean(s, QStringLiteral("Menü Grafiken groß"), false, P))
+        iGroesse = 3;
+    else if (INI_FUNC_logGetBoolean(s, QStringLiteral("Menü Grafiken mittel"), false, P))
+        iGroesse = 2;
+    else if (INI_FUNC_logGetBoolean(s, QStringLiteral("Menü Grafiken klein"), false, P))
+        iGroesse = 1;
+    const int iFarbe = INI_FUNC_logGetBoolean(s, QStringLiteral("Menü in blauer Farbe"), true, P) ? 2 : 1;
+    const int iSchrift = INI_FUNC_iGetInteger(s, QStringLiteral("Menü Schriftgröße"), 12, P);
+    const bool logFett = INI_FUNC_logGetBoolean(s, QStringLiteral("Menü in Fettschrift"), false, P);
+    MAIN_ToogleCoolbar(iFarbe, iSchrift, logFett, iGroesse, true);
+}
+
+void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButton, int iItem)
+{
+    QAction* a = MenueEintrag(iButton, iItem);
+    if (!a)
+        return;
+    const int iNr = WETTART_FUNC_iFlaggenNr(sLandKZ);
+    a->setIcon(iNr > 0 ? ImageList3232[iNr] : QIcon());
+}
+
+// ---------------------------------------------------------------- entries changed at run time
+
+void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
+{
+    for (int i = mainmenu::kErsterZuletztEintrag; i <= mainmenu::kLetzterZuletztEintrag; ++i)
+        MenueEintrag(1, i)->setVisible(false);
+    const int iAnzahl = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
+                                             g_MAIN_sProgrammIni);
+    QStringList liste;
+    for (int k = 1; k <= 20; ++k)
+        liste << g_TIPPDATEI_sTipphistory[k];
+    const auto eintraege = mainmenu::MAIN_FUNC_ZuletztEintraege(liste, iAnzahl);
+    for (const auto& e : eintraege) {
+        QAction* a = MenueEintrag(1, e.iMenueEintrag);
+        a->setText(e.sCaption);
+        a->setProperty(kPropHinweis.toUtf8().constData(), e.sHinweis);
+        a->setVisible(true);
+    }
+    const bool logSichtbar = !eintraege.empty();
+    for (int i = 4; i <= 6; ++i)
+        MenueEintrag(1, i)->setVisible(logSichtbar);
+}
+
+void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
+{
+    // The week texts of the three lists come from the fixture-list area; without it no
+    // list is known and the three entries stay hidden.
+    const QString sTexte[4] = {};
+    for (int i = 1; i <= 3; ++i)
+        MenueEintrag(2, i)->setVisible(!sTexte[i].isEmpty());
+    const bool logDownload = INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"),
+                                                    g_WETTART_logDeutsch, g_WETTART_sWettartIni);
+    MenueEintrag(2, 8)->setVisible(logDownload);
+    MenueEintrag(2, 7)->setVisible(logDownload);
+    for (int i : {1, 2, 3, 4, 6, 8})
+        MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 2, i);
+}
+
+void frm3Main::MAIN_Menue_Drucken_Einstellen()
+{
+    QAction* a1 = MenueEintrag(4, 1);
+    QAction* a2 = MenueEintrag(4, 2);
+    if (g_WETTART_logTippscheindruck) {
+        a1->setText(QStringLiteral("Normalschein drucken"));
+        a1->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
+        a2->setVisible(true);
+    } else {
+        a1->setText(QStringLiteral("Kein Tippscheindruck möglich"));
+        a1->setEnabled(false);
+        a2->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void frm3Main::releaseAnsichtSchliessen()
+{
+    if (WebBrowser1->isVisible()) {
+        WebBrowser1->hide();
+        LogoZeigen(true);
+    }
+}
+
+void frm3Main::Coolbar1_ButtonClick(int iButton)
+{
+    releaseAnsichtSchliessen();
+    switch (iButton) {
+    case 2:
+        MAIN_Menue_Spielplaene_Aktualisieren();
+        break;
+    case 5:
+        MAIN_Tippfenster_Oeffnen(QStringLiteral("GW"), false);
+        break;
+    case 9:
+        LogoZeigen(false);
+        fensterOeffnen(QStringLiteral("frm3Spielsucht"));
+        break;
+    default:
+        break;
+    }
+}
+
+void frm3Main::Coolbar1_MenuAboutToOpen(int iButton)
+{
+    if (iButton == 2)
+        MAIN_Menue_Spielplaene_Aktualisieren();
+    if (WebBrowser1->isVisible())
+        releaseAnsichtSchliessen();
+    else
+        picKV3Logo->hide();
+}
+
+void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
+{
+    if (iItem == 0)
+        return;
+    QAction* a = MenueEintrag(iButton, iItem);
+    if (!a)
+        return;
+    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + a->property(kPropHinweis.toUtf8().constData()).toString());
+}
+
+void frm3Main::fensterOeffnen(const QString& sFensterName, bool logWettartNeu)
+{
+    if (!MAIN_Fenster_Oeffnen(sFensterName))
+        return;
+    if (logWettartNeu)
+        MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    if (widgets::openMode() == widgets::OpenMode::Modal)
+        Form_Activate();
+}
+
+void frm3Main::Coolbar1_ItemClick(int iButton, int iItem)
+{
+    releaseAnsichtSchliessen();
+    // Part codes of the tip window behind the entries of "Filter".
+    static const char* const filterTeile[19] = {nullptr, "TP", nullptr, nullptr, nullptr, "TZ", "GT", nullptr, nullptr, nullptr,
+                                                "SQ", "DF", "WQ", "WQ", nullptr, nullptr, nullptr, "RK", "ZK"};
+    static const int spielplanAnsicht[7] = {0, 2, 1, 3, 4, 0, 99};
+
+    if (iButton == 1 && iItem == 1) {
+        MAIN_Neuen_Tipp_Anlegen();
+    } else if (iButton == 1 && (iItem == 2 || iItem == 5)) {
+        MAIN_Tippdatei_Oeffnen();
+    } else if (iButton == 1 && iItem >= mainmenu::kErsterZuletztEintrag && iItem <= mainmenu::kLetzterZuletztEintrag) {
+        g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[iItem - 6].toUpper();
+        MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
+    } else if (iButton == 1 && iItem == 30) {
+        API_Programm_Beenden();
+    } else if (iButton == 2 && iItem >= 1 && iItem <= 6 && spielplanAnsicht[iItem] != 0) {
+        g_SPIELPLAN_iAnsicht = spielplanAnsicht[iItem];
+        if (iItem == 4)
+            MAIN_Spielplan_Datei_Oeffnen();
+        else
+            fensterOeffnen(QStringLiteral("frm3SpielPlan"));
+    } else if (iButton == 2 && iItem == 8) {
+        LogoZeigen(false);
+        if (MAIN_Befehl_Ausfuehren(mainmenu::kBefehlSpielplanDownload, QStringLiteral("1;3")))
+            Form_Activate();
+    } else if (iButton == 3) {
+        if (iItem >= 1 && iItem <= 18 && filterTeile[iItem]) {
+            g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
+            MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterTeile[iItem]), false);
+        }
+    } else if (iButton == 7 && iItem >= mainmenu::kErsterWettartEintrag) {
+        MAIN_Befehl_Ausfuehren(mainmenu::kBefehlWettartWechseln, QString::number(iItem - 7));
+    } else if (iButton == 8 && iItem == 2) {
+        MAIN_Release_Informationen_Anzeigen();
+    } else if (iButton == 8 && iItem == 3) {
+        MAIN_Update_Starten();
+    } else if (iButton >= 1 && iButton <= mainmenu::kAnzKnoepfe) {
+        // Every other entry opens the window it names; after a "Systeme" window the bet type is loaded anew.
+        const auto& eintraege = mainmenu::MAIN_Menue_Definition()[iButton].eintraege;
+        if (iItem >= 1 && iItem < int(eintraege.size()) && eintraege[iItem].sBenoetigt.startsWith(QLatin1String("frm3"))) {
+            LogoZeigen(false);
+            fensterOeffnen(eintraege[iItem].sBenoetigt, iButton == 6);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
+{
+    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    g_MAIN_sFensterKZ = sTeilKZ.left(2);
+    const QString sTitel = mainmenu::MAIN_FUNC_sTippfensterTitel(sTeilKZ.left(2));
+    if (!sTitel.isEmpty())
+        g_MAIN_sFensterTitel = sTitel;
+
+    if (!logNeu) {
+        QString sZeile1;
+        if (!g_TIPP_sAktTippMitPfad.isEmpty() && !platform::fileExists(g_TIPP_sAktTippMitPfad)) {
+            sZeile1 = QStringLiteral("Der Tipp ") + YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper() +
+                      QStringLiteral(" ist nicht vorhanden.");
+            g_TIPP_sAktTippMitPfad.clear();
+        } else if (g_TIPP_sAktTippMitPfad.isEmpty()) {
+            sZeile1 = QStringLiteral("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.");
+        }
+        if (g_TIPP_sAktTippMitPfad.isEmpty()) {
+            LogoZeigen(false);
+            QStringList z{QString(), sZeile1, QStringLiteral("Deswegen kann diese Funktion nicht ausgeführt werden."),
+                          QStringLiteral("Gehen Sie ins Datei-Menü und führen dort 'Tipp öffnen'"),
+                          QStringLiteral("oder 'Neuen Tipp anlegen' aus.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Funktion kann nicht ausgeführt werden"));
+            LogoZeigen(true);
+            return;
+        }
+    }
+    LogoZeigen(false);
+    ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Tipp laden"));
+    QApplication::processEvents();
+    fensterOeffnen(QStringLiteral("frm3TippErstellung"));
+}
+
+void frm3Main::MAIN_Neuen_Tipp_Anlegen()
+{
+    const QString sVorher = g_TIPP_sAktTippMitPfad;
+    LogoZeigen(false);
+    MAIN_Befehl_Ausfuehren(mainmenu::kBefehlNeuerTipp);
+    if (!g_TIPP_sAktTippMitPfad.isEmpty()) {
+        if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
+            ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Neuer Tipp"));
+            MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+            return;
+        }
+        if (g_TIPP_sAktTippMitPfad != sVorher) {
+            QStringList z{QString(), QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad,
+                          QStringLiteral("Soll dieser Tipp geöffnet werden?")};
+            if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Neuanlage mit diesem Namen nicht möglich")) ==
+                vbYes) {
+                MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+                return;
+            }
+        }
+    }
+    LogoZeigen(true);
+}
+
+void frm3Main::MAIN_Tippdatei_Oeffnen()
+{
+    LogoZeigen(false);
+    platform::FileDialogRequest r;
+    r.title = QStringLiteral("Öffnen...");
+    r.filter = QStringLiteral("*.TIPP|*.TIPP|");
+    r.startFolder = g_WETTART_sTippOrdner;
+    QString sPfad = platform::askFileName(r, this).toUpper();
+    if (sPfad.contains(QLatin1String(".INI"))) {
+        sPfad.replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
+        if (!platform::fileExists(sPfad)) {
+            yvMsgBoxText(QStringLiteral("Eine KelvoraIII-Tippdatei muss die Datei-Endung: .TIPP haben."), vbFehlerHinweis,
+                         QStringLiteral("Unzulässige Tippdatei"));
+            sPfad.clear();
+        }
+    }
+    if (!sPfad.isEmpty()) {
+        g_TIPP_sAktTippMitPfad = sPfad;
+        TIPPDATEI_Tipphistory_Aktualisieren(true);
+        MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
+    }
+    LogoZeigen(true);
+}
+
+void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
+{
+    platform::FileDialogRequest r;
+    r.title = QStringLiteral("Öffnen...");
+    r.filter = QStringLiteral("*.INI|*.INI|");
+    r.startFolder = g_WETTART_sSpielplanOrdner;
+    const QString sPfad = platform::askFileName(r, this).toUpper();
+    if (sPfad.isEmpty())
+        return;
+    MAIN_Befehl_Ausfuehren(QStringLiteral("SPIELPLAN_Aktualitätspfad_Speichern"), QString::number(g_SPIELPLAN_iAnsicht) +
+                                                                                     QLatin1Char(';') + sPfad);
+    fensterOeffnen(QStringLiteral("frm3SpielPlan"));
+}
+
+void frm3Main::MAIN_Release_Informationen_Anzeigen()
+{
+    const QString sDatei = platform::programFolder() + QStringLiteral("\\Dokumente\\KelvoraIII-History.htm");
+    if (platform::fileExists(sDatei)) {
+        WebBrowser1->setGeometry(0, 0, centralWidget()->width(), centralWidget()->height());
+        // The document is Windows-1252 like every text file of the program.
+        const QString sLokal = platform::resolvePath(sDatei);
+        WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(sLokal));
+        WebBrowser1->setHtml(platform::readCp1252File(sDatei).value_or(QString()));
+        picKV3Logo->hide();
+        WebBrowser1->show();
+        WebBrowser1->raise();
+        return;
+    }
+    picKV3Logo->hide();
+    QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."),
+                  QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
+                  QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Datei nicht vorhanden"));
+    LogoZeigen(true);
+}
+
+void frm3Main::MAIN_Update_Starten()
+{
+    LogoZeigen(false);
+    const QString sProgramm = platform::programFolder() + QStringLiteral("\\update.exe");
+    if (!platform::fileExists(sProgramm))
+        MAIN_Befehl_Ausfuehren(QStringLiteral("FTP_Update_Herunterladen"), platform::programFolder());
+    const QString sTitel = QStringLiteral("KelvoraIII - Updateinfo");
+    if (!platform::fileExists(sProgramm)) {
+        QStringList z{QString(),
+                      QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"),
+                      QStringLiteral("vorhanden. Registrierte Anwender können das Programm aus"),
+                      QStringLiteral("dem Dropbox-Bereich (Order 'kv_root') holen. Gespeichert"),
+                      QStringLiteral("werden muss es im Root-Verzeichnis der KelvoraIII-Instal-"),
+                      QStringLiteral("lation, also dort, wo sich die KelvoraIII.exe befindet.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbCritical, sTitel);
+        return;
+    }
+    // An empty entry makes an empty line.
+    const QStringList frage{
+        QStringLiteral("Der sicherste Weg, um ein Update von KelvoraIII zu installieren ist, wenn"),
+        QStringLiteral("das Update-Programm nicht von hier aus gestartet wird, sondern wie folgt:"),
+        QString(),
+        QStringLiteral("Beenden Sie KelvoraIII und rufen den Windows-Explorer auf. Suchen Sie im"),
+        QStringLiteral("Verzeichnis ") + platform::programFolder(),
+        QStringLiteral("das Programm: 'Update.exe'. Klicken Sie dieses Programm jetzt mit der"),
+        QStringLiteral("rechten Maustaste an und wählen im aufscheinenden Menü den oben steh-"),
+        QStringLiteral("enden Punkt 'Als Administrator ausführen' aus und führen das Update durch."),
+        QString(),
+        QStringLiteral("Der Hintergrund ist, dass es manchmal neue oder geänderte Komponenten"),
+        QStringLiteral("(sevTools) gibt, die ohne diese administrativen Rechte von der Firewall/"),
+        QStringLiteral("Virenscanner abgeblockt und somit nicht installiert werden. Die Folge ist,"),
+        QStringLiteral("das KV3 dann nicht mehr startet. Ist das passiert: Im Ordner \\sevTools"),
+        QStringLiteral("wird bei der Durchführung des Updates immer auch das neueste Setup"),
+        QStringLiteral("für diese sevTools mitinstalliert. Also das Spezial-Setup mit der rechten"),
+        QStringLiteral("Maustaste anklicken und als Administrator ausführen. Dann läuft KV3 wieder."),
+        QString(),
+        QStringLiteral("Sie können jetzt fortfahren und erst mal nur überprüfen, ob es überhaupt"),
+        QStringLiteral("ein Update gibt. Es gibt einen Schalter 'INFO'. Wenn Sie den anklicken "),
+        QStringLiteral("können Sie nicht nur lesen, was es Neues gibt, sondern auch, ob es evtl."),
+        QStringLiteral("neue/geänderte Komponenten oder Empfehlungen für's updaten gibt."),
+        QString(),
+        QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"),
+    };
+    if (yvMsgBoxText(frage.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes)
+        return;
+    platform::openDocument(sProgramm); // a failed start is not reported
+    close();
+}

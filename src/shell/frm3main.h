@@ -1,0 +1,104 @@
+#pragma once
+// The main window: the program's only top-level window. Menu bar Coolbar1 at the top, status
+// bar StatusBar1 with seven panels at the bottom, the logo in the centre of a colour-gradient
+// surface, the release-information view and the wait notice. Every other window opens modally
+// from its menu with this window as owner.
+
+#include <QIcon>
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextBrowser;
+class QToolBar;
+class QToolButton;
+
+class frm3Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frm3Main(QWidget* parent = nullptr);
+    ~frm3Main() override;
+
+    // ---- public methods ----
+    // Menu appearance: colour scheme 1 green / 2 blue, font size, bold, symbol size 1..4, visible.
+    void MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool logFett, int iSymbolgroesse, bool logSichtbar);
+    // Loads the current bet type and everything derived from it.
+    void MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    // Puts the flag of the country code on a drop-down item (no flag: picture cleared).
+    void MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButton, int iItem);
+
+    // ---- events the program runs explicitly ----
+    // Activation: runs when the window is shown at start, after a window it opened has closed,
+    // after a bet-type switch and after the fixture-list download.
+    void Form_Activate();
+    void MAIN_Release_Informationen_Anzeigen();
+
+    // ---- menu operations ----
+    void MAIN_Menue_Darstellung_Einlesen();
+    void MAIN_Menue_Spielplaene_Aktualisieren();
+    void MAIN_Menue_Drucken_Einstellen();
+    void MAIN_Menue_Zuletzt_Verwendet_Fuellen();
+    void MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu);
+    void MAIN_Neuen_Tipp_Anlegen();
+    void MAIN_Tippdatei_Oeffnen();
+    void MAIN_Spielplan_Datei_Oeffnen();
+    void MAIN_Update_Starten();
+
+    // Menu-bar events (button and entry numbers from 1).
+    void Coolbar1_ButtonClick(int iButton);
+    void Coolbar1_MenuAboutToOpen(int iButton);
+    void Coolbar1_ItemClick(int iButton, int iItem);
+    void Coolbar1_ItemHover(int iButton, int iItem);
+
+    // ---- shared elements ----
+    QLabel* Panel(int iPanel) const;            // StatusBar1 panels 1..7
+    QAction* MenueEintrag(int iButton, int iItem) const;
+    QToolButton* MenueKnopf(int iButton) const;
+    int CoolbarHoehe() const;                   // windows are placed below it
+    int SymbolGroesse() const { return m_iSymbolgroesse; }
+    void LogoZeigen(bool logSichtbar);
+    bool LogoSichtbar() const;
+
+    QToolBar* Coolbar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* picKV3Logo = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPushButton* cmdTmpHinweis = nullptr;
+    QLineEdit* txtDateiDialogButton = nullptr;
+    QLineEdit* txtStatus = nullptr;
+    std::array<QIcon, 8> ImageList3232{};       // flags 1..7
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void menueAufbauen();
+    void statuszeileAufbauen();
+    void flaggenAufbauen();
+    void logoZentrieren();
+    void releaseAnsichtSchliessen();
+    void uhrAktualisieren();
+    void eintraegeFreigeben();
+    void fensterOeffnen(const QString& sFensterName, bool logWettartNeu = false);
+
+    struct Knopf {
+        QToolButton* button = nullptr;
+        QMenu* menu = nullptr;
+        std::vector<QAction*> items; // index 0 unused
+    };
+    std::array<Knopf, 10> m_knoepfe{};
+    std::array<QLabel*, 8> m_panels{};
+    int m_iSymbolgroesse = 4;
+};
+
+// The main window while it exists (nullptr otherwise).
+frm3Main* MAIN_FUNC_Hauptfenster();

@@ -1,0 +1,61 @@
+#pragma once
+// The main menu as data: nine buttons, their drop-down entries numbered from 1, and what each
+// entry needs to run (a window or a command of another area). Plus the small rules of the
+// menu that do not need the window: appearance values, tip-window titles, recent-tip entries.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace mainmenu {
+
+inline constexpr int kAnzKnoepfe = 9;
+
+struct Eintrag {
+    QString sCaption;      // "-" is a separator line
+    QString sBenoetigt;    // window class or command that must be available; empty: built here
+    bool logGesperrt = false; // a heading that is always disabled
+    bool logVersteckt = false; // hidden at design time
+};
+
+struct Knopf {
+    QString sKey;          // "mnuDateien", ...
+    QString sCaption;      // "Tipps", ...
+    bool logDropDown = true;
+    QString sBenoetigt;    // for plain buttons: what the click needs
+    std::vector<Eintrag> eintraege; // index 0 unused
+};
+
+// Buttons 1..9 (index 0 unused).
+const std::vector<Knopf>& MAIN_Menue_Definition();
+
+// Button and entry of the recent tips: entry 6 + k of button 1 for k = 1..20.
+inline constexpr int kErsterZuletztEintrag = 7;
+inline constexpr int kLetzterZuletztEintrag = 26;
+// Bet-type entries 8..22 of button 7.
+inline constexpr int kErsterWettartEintrag = 8;
+
+// Commands of other areas that the menu runs (registered like windows).
+inline const QString kBefehlNeuerTipp = QStringLiteral("TIPPDATEI_Neuen_Tipp_Anlegen");
+inline const QString kBefehlSpielplanDownload = QStringLiteral("SPIELPLAN_Spielpläne_Herunterladen");
+inline const QString kBefehlWettartWechseln = QStringLiteral("MAIN_Wettart_Wechseln");
+
+// Button size in pixels for a symbol size 1..4; any other size counts as 4.
+int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse);
+
+// The title of a tip-window part code; an empty text for an unknown code.
+QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ);
+
+// One shown recent-tip entry.
+struct ZuletztEintrag {
+    int iMenueEintrag = 0; // 7..26
+    QString sCaption;      // the file name
+    QString sHinweis;      // "Speicherort: " + folder with its last "\"
+};
+
+// The recent-tip entries to show for the list (entries 1..20 of g_TIPPDATEI_sTipphistory)
+// and the stored count "Anzahl Dateien Tipphistory" (at most 20 are shown; entries
+// without a "\" are skipped).
+std::vector<ZuletztEintrag> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl);
+
+} // namespace mainmenu

@@ -1,0 +1,24 @@
+#pragma once
+// The current tip and the list of recently used tips, kept in section [AKTUELL] of the
+// bet type's user settings file as upper-case paths with "<KV3-ORDNER>" for the program folder.
+
+#include <QString>
+#include <array>
+
+// Full path of the current tip's rows file in upper case, ending ".TIPP"; empty when none.
+inline QString g_TIPP_sAktTippMitPfad;
+// The current tip's file name without folder.
+inline QString g_TIPP_sAktTippOhnePfad;
+// Entries 1..20: full paths of the recent tips, most recent first (0 and 21 unused).
+inline std::array<QString, 22> g_TIPPDATEI_sTipphistory{};
+
+// Entry 0 ("Aktueller Tipp") or recent entry 1..20, upper case, program folder resolved.
+QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag);
+
+// Writes entry 0..20 in its stored form; an empty path writes an empty value.
+void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad);
+
+// Rebuilds g_TIPPDATEI_sTipphistory from the current tip and the stored entries (existing
+// ".TIPP" files only, each once, at most 20) and stores entries 1..20 back.
+// With logAktuellMerken the current tip is first stored as "Aktueller Tipp".
+void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken);

@@ -1,0 +1,26 @@
+#include "tips/progress.h"
+
+namespace tips {
+
+void Progress::yieldIfDue()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTurn_ >= std::chrono::milliseconds(30)) {
+        lastTurn_ = now;
+        processEvents();
+    }
+}
+
+Progress& noProgress()
+{
+    static Progress none;
+    return none;
+}
+
+int twelfthStep(int maximum)
+{
+    const int step = maximum / 12;
+    return step < 1 ? 1 : step;
+}
+
+} // namespace tips

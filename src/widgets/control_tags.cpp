@@ -1,0 +1,92 @@
+#include "widgets/control_tags.h"
+
+#include "core/control_hints.h"
+#include "widgets/window_opener.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+namespace widgets {
+
+void setTag(QWidget* control, const QString& text)
+{
+    if (control)
+        control->setProperty(kTagProperty, text);
+}
+
+QString tag(const QObject* control)
+{
+    return control ? control->property(kTagProperty).toString() : QString();
+}
+
+bool hasTag(const QObject* control)
+{
+    return control && control->property(kTagProperty).isValid();
+}
+
+QWidget* hintControl(QWidget* w)
+{
+    for (QWidget* c = w; c; c = c->parentWidget()) {
+        if (hasTag(c)) {
+            if (qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c))
+                return nullptr;
+            return c;
+        }
+        if (c->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+namespace {
+
+class HintFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::FocusIn || type == QEvent::Enter) && watched->isWidgetType()) {
+            if (QWidget* control = hintControl(static_cast<QWidget*>(watched)))
+                hints::showHint(tag(control));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void installHintFilter()
+{
+    static HintFilter* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new HintFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+QLabel* statusPanel(int panel)
+{
+    QWidget* main = mainWindow();
+    return main ? main->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel%1").arg(panel)) : nullptr;
+}
+
+void setStatusPanelText(int panel, const QString& text)
+{
+    if (QLabel* label = statusPanel(panel))
+        label->setText(text);
+}
+
+QString statusPanelText(int panel)
+{
+    QLabel* label = statusPanel(panel);
+    return label ? label->text() : QString();
+}
+
+} // namespace widgets

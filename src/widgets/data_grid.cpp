@@ -1,0 +1,381 @@
+#include "widgets/data_grid.h"
+
+#include "widgets/twips.h"
+
+#include <QFont>
+#include <QHeaderView>
+
+namespace widgets {
+
+// ---------------------------------------------------------------- model
+
+int DataGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return isVirtual() ? virtualRowCount : static_cast<int>(rows.size());
+}
+
+int DataGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
+
+const std::vector<GridCell>& DataGridModel::rowCells(int row) const
+{
+    if (!isVirtual())
+        return rows[row - 1];
+    if (cachedRow_ != row) {
+        cache_.assign(columns.size() + 1, GridCell());
+        rowData(row, cache_);
+        cache_.resize(columns.size() + 1);
+        cachedRow_ = row;
+    }
+    return cache_;
+}
+
+GridCell* DataGridModel::storedCell(int row, int column)
+{
+    if (isVirtual() || row < 1 || row > static_cast<int>(rows.size()) || column < 1
+        || column > static_cast<int>(columns.size()))
+        return nullptr;
+    std::vector<GridCell>& cells = rows[row - 1];
+    if (static_cast<int>(cells.size()) <= column)
+        cells.resize(columns.size() + 1);
+    return &cells[column];
+}
+
+QVariant DataGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    const std::vector<GridCell>& cells = rowCells(row);
+    if (column >= static_cast<int>(cells.size()))
+        return QVariant();
+    const GridCell& c = cells[column];
+    const Column& col = columns[index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return col.kind == ColumnKind::CheckBox ? QVariant() : QVariant(c.text);
+    case Qt::CheckStateRole:
+        return col.kind == ColumnKind::CheckBox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::BackgroundRole:
+        return c.backColor.isValid() ? QVariant(c.backColor) : QVariant();
+    case Qt::ForegroundRole:
+        return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
+    case Qt::FontRole:
+        if (c.bold) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return QVariant();
+    case Qt::ToolTipRole:
+        return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
+    case Qt::TextAlignmentRole:
+        return QVariant(static_cast<int>(col.alignment));
+    default:
+        return QVariant();
+    }
+}
+
+bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    GridCell* c = storedCell(index.row() + 1, index.column() + 1);
+    if (!c)
+        return false;
+    if (role == Qt::CheckStateRole)
+        c->checked = value.toInt() == Qt::Checked;
+    else if (role == Qt::EditRole)
+        c->text = value.toString();
+    else
+        return false;
+    cellChanged(index.row() + 1, index.column() + 1);
+    emit cellEdited(index.row() + 1, index.column() + 1);
+    return true;
+}
+
+QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < static_cast<int>(columns.size()) ? QVariant(columns[section].caption)
+                                                                          : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Column& col = columns[index.column()];
+    if (col.editable && !isVirtual())
+        f |= col.kind == ColumnKind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return f;
+}
+
+void DataGridModel::cellChanged(int row, int column)
+{
+    if (locked)
+        return;
+    const QModelIndex i = index(row - 1, column - 1);
+    emit dataChanged(i, i);
+}
+
+void DataGridModel::reset()
+{
+    beginResetModel();
+    forgetCache();
+    endResetModel();
+}
+
+// ---------------------------------------------------------------- view
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this))
+{
+    setModel(model_);
+    setMouseTracking(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    auto key = [this](const QModelIndex& i) { return columnKey(i.column() + 1); };
+    connect(this, &QTableView::clicked, this, [this, key](const QModelIndex& i) { emit cellClicked(i.row() + 1, key(i)); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this, key](const QModelIndex& i) { emit cellDoubleClicked(i.row() + 1, key(i)); });
+    connect(this, &QTableView::entered, this, [this, key](const QModelIndex& i) { emit cellEntered(i.row() + 1, key(i)); });
+    connect(model_, &DataGridModel::cellEdited, this,
+            [this](int row, int column) { emit cellEdited(row, columnKey(column)); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, key](const QModelIndex& i) {
+        if (i.isValid())
+            emit currentCellChanged(i.row() + 1, key(i));
+    });
+}
+
+int DataGrid::addColumn(const QString& key, const QString& caption, int widthTwips, ColumnKind kind,
+                        Qt::Alignment alignment)
+{
+    const int c = gridColumnCount();
+    model_->beginInsertColumns(QModelIndex(), c, c);
+    model_->columns.push_back({key, caption, kind, alignment, false});
+    for (auto& cells : model_->rows)
+        cells.resize(model_->columns.size() + 1);
+    model_->forgetCache();
+    model_->endInsertColumns();
+    if (widthTwips > 0)
+        setColumnWidth(c, twipsToPixels(widthTwips));
+    return c + 1;
+}
+
+void DataGrid::clearColumns()
+{
+    model_->beginResetModel();
+    model_->columns.clear();
+    model_->rows.clear();
+    model_->virtualRowCount = 0;
+    model_->rowData = nullptr;
+    model_->forgetCache();
+    model_->endResetModel();
+}
+
+int DataGrid::gridColumnCount() const
+{
+    return static_cast<int>(model_->columns.size());
+}
+
+int DataGrid::columnNumber(const QString& key) const
+{
+    for (size_t i = 0; i < model_->columns.size(); ++i)
+        if (model_->columns[i].key == key)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+QString DataGrid::columnKey(int column) const
+{
+    return column >= 1 && column <= gridColumnCount() ? model_->columns[column - 1].key : QString();
+}
+
+void DataGrid::setColumnCaption(const QString& key, const QString& caption)
+{
+    if (const int c = columnNumber(key)) {
+        model_->columns[c - 1].caption = caption;
+        emit model_->headerDataChanged(Qt::Horizontal, c - 1, c - 1);
+    }
+}
+
+QString DataGrid::columnCaption(const QString& key) const
+{
+    const int c = columnNumber(key);
+    return c ? model_->columns[c - 1].caption : QString();
+}
+
+void DataGrid::setColumnVisible(const QString& key, bool visible)
+{
+    if (const int c = columnNumber(key))
+        setColumnHidden(c - 1, !visible);
+}
+
+void DataGrid::setColumnEditable(const QString& key, bool editable)
+{
+    if (const int c = columnNumber(key))
+        model_->columns[c - 1].editable = editable;
+}
+
+void DataGrid::setColumnWidthTwips(const QString& key, int widthTwips)
+{
+    if (const int c = columnNumber(key))
+        setColumnWidth(c - 1, twipsToPixels(widthTwips));
+}
+
+void DataGrid::setRowCount(int rows)
+{
+    if (rows < 0)
+        rows = 0;
+    model_->beginResetModel();
+    model_->rowData = nullptr;
+    model_->virtualRowCount = 0;
+    model_->rows.resize(rows, std::vector<GridCell>(model_->columns.size() + 1));
+    model_->forgetCache();
+    model_->endResetModel();
+}
+
+int DataGrid::gridRowCount() const
+{
+    return model_->rowCount();
+}
+
+int DataGrid::addRow()
+{
+    if (model_->isVirtual())
+        return 0;
+    const int r = static_cast<int>(model_->rows.size());
+    model_->beginInsertRows(QModelIndex(), r, r);
+    model_->rows.emplace_back(model_->columns.size() + 1);
+    model_->endInsertRows();
+    return r + 1;
+}
+
+void DataGrid::removeRow(int row)
+{
+    if (model_->isVirtual() || row < 1 || row > static_cast<int>(model_->rows.size()))
+        return;
+    model_->beginRemoveRows(QModelIndex(), row - 1, row - 1);
+    model_->rows.erase(model_->rows.begin() + (row - 1));
+    model_->endRemoveRows();
+}
+
+void DataGrid::clearRows()
+{
+    setRowCount(0);
+}
+
+GridCell DataGrid::cell(int row, const QString& key) const
+{
+    const int c = columnNumber(key);
+    if (!c || row < 1 || row > gridRowCount())
+        return GridCell();
+    const std::vector<GridCell>& cells = model_->rowCells(row);
+    return c < static_cast<int>(cells.size()) ? cells[c] : GridCell();
+}
+
+GridCell* DataGrid::editableCell(int row, const QString& key)
+{
+    return model_->storedCell(row, columnNumber(key));
+}
+
+void DataGrid::changed(int row, const QString& key)
+{
+    model_->cellChanged(row, columnNumber(key));
+}
+
+QString DataGrid::cellText(int row, const QString& key) const { return cell(row, key).text; }
+bool DataGrid::cellChecked(int row, const QString& key) const { return cell(row, key).checked; }
+QColor DataGrid::cellBackColor(int row, const QString& key) const { return cell(row, key).backColor; }
+QColor DataGrid::cellForeColor(int row, const QString& key) const { return cell(row, key).foreColor; }
+bool DataGrid::cellBold(int row, const QString& key) const { return cell(row, key).bold; }
+QString DataGrid::cellToolTip(int row, const QString& key) const { return cell(row, key).toolTip; }
+
+#define KV_GRID_SETTER(Name, Type, member)                                 \
+    void DataGrid::Name(int row, const QString& key, Type value)           \
+    {                                                                      \
+        if (GridCell* c = editableCell(row, key)) {                        \
+            c->member = value;                                             \
+            changed(row, key);                                             \
+        }                                                                  \
+    }
+KV_GRID_SETTER(setCellText, const QString&, text)
+KV_GRID_SETTER(setCellChecked, bool, checked)
+KV_GRID_SETTER(setCellBackColor, const QColor&, backColor)
+KV_GRID_SETTER(setCellForeColor, const QColor&, foreColor)
+KV_GRID_SETTER(setCellBold, bool, bold)
+KV_GRID_SETTER(setCellToolTip, const QString&, toolTip)
+#undef KV_GRID_SETTER
+
+void DataGrid::setRowBackColor(int row, const QColor& color)
+{
+    for (int c = 1; c <= gridColumnCount(); ++c)
+        setCellBackColor(row, columnKey(c), color);
+}
+
+void DataGrid::setLockUpdate(bool locked)
+{
+    model_->locked = locked;
+    setUpdatesEnabled(!locked);
+}
+
+bool DataGrid::lockUpdate() const
+{
+    return model_->locked;
+}
+
+void DataGrid::refresh()
+{
+    const int row = currentRowNumber();
+    const QString key = currentColumnKey();
+    model_->reset();
+    if (row > 0 && row <= gridRowCount())
+        setCurrentCell(row, key);
+    viewport()->update();
+}
+
+void DataGrid::setVirtualRows(int rows, DataGridModel::RowDataFunction rowData)
+{
+    model_->beginResetModel();
+    model_->rows.clear();
+    model_->rowData = std::move(rowData);
+    model_->virtualRowCount = model_->rowData ? qMax(0, rows) : 0;
+    model_->forgetCache();
+    model_->endResetModel();
+}
+
+bool DataGrid::isVirtual() const
+{
+    return model_->isVirtual();
+}
+
+int DataGrid::currentRowNumber() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+QString DataGrid::currentColumnKey() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? columnKey(i.column() + 1) : QString();
+}
+
+void DataGrid::setCurrentCell(int row, const QString& key)
+{
+    const int c = qMax(1, columnNumber(key));
+    if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
+        setCurrentIndex(model_->index(row - 1, c - 1));
+}
+
+} // namespace widgets

@@ -1,0 +1,145 @@
+#pragma once
+// The data grid of the window layouts: columns addressed by key, rows numbered from 1,
+// cells with text, colours, bold and tooltip, check-box columns, locked drawing with an
+// explicit refresh, and virtual rows whose cells a callback supplies when they are drawn.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+namespace widgets {
+
+struct GridCell {
+    QString text;
+    QColor backColor;       // invalid: the column's or grid's default
+    QColor foreColor;
+    bool bold = false;
+    bool checked = false;   // check-box columns
+    QString toolTip;
+};
+
+enum class ColumnKind { Text, CheckBox };
+
+class DataGrid;
+
+class DataGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString key;
+        QString caption;
+        ColumnKind kind = ColumnKind::Text;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        bool editable = false;
+    };
+    // Fills the cells of one row (index by column number, 1..columns; entry 0 unused).
+    using RowDataFunction = std::function<void(int row, std::vector<GridCell>& cells)>;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    std::vector<Column> columns;            // model column c is columns[c]
+    std::vector<std::vector<GridCell>> rows; // stored rows, row r at rows[r - 1], cells by column number
+    int virtualRowCount = 0;
+    RowDataFunction rowData;
+    bool locked = false;
+
+    bool isVirtual() const { return static_cast<bool>(rowData); }
+    // The cells of a row (from the callback for virtual rows, cached for one row).
+    const std::vector<GridCell>& rowCells(int row) const;
+    GridCell* storedCell(int row, int column);
+    void cellChanged(int row, int column);
+    void reset();
+    void forgetCache() { cachedRow_ = 0; }
+
+signals:
+    void cellEdited(int row, int column);
+
+private:
+    friend class DataGrid;
+    mutable int cachedRow_ = 0;
+    mutable std::vector<GridCell> cache_;
+};
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    // ---- columns, numbered from 1 ----
+    int addColumn(const QString& key, const QString& caption, int widthTwips = 0,
+                  ColumnKind kind = ColumnKind::Text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void clearColumns();                             // removes rows as well
+    int gridColumnCount() const;
+    int columnNumber(const QString& key) const;      // 0 when there is no such column
+    QString columnKey(int column) const;
+    void setColumnCaption(const QString& key, const QString& caption);
+    QString columnCaption(const QString& key) const;
+    void setColumnVisible(const QString& key, bool visible);
+    void setColumnEditable(const QString& key, bool editable);
+    void setColumnWidthTwips(const QString& key, int widthTwips);
+
+    // ---- rows, numbered from 1 ----
+    void setRowCount(int rows);
+    int gridRowCount() const;
+    int addRow();
+    void removeRow(int row);
+    void clearRows();
+
+    // ---- cells ----
+    QString cellText(int row, const QString& key) const;
+    void setCellText(int row, const QString& key, const QString& text);
+    bool cellChecked(int row, const QString& key) const;
+    void setCellChecked(int row, const QString& key, bool checked);
+    QColor cellBackColor(int row, const QString& key) const;
+    void setCellBackColor(int row, const QString& key, const QColor& color);
+    QColor cellForeColor(int row, const QString& key) const;
+    void setCellForeColor(int row, const QString& key, const QColor& color);
+    bool cellBold(int row, const QString& key) const;
+    void setCellBold(int row, const QString& key, bool bold);
+    QString cellToolTip(int row, const QString& key) const;
+    void setCellToolTip(int row, const QString& key, const QString& toolTip);
+    void setRowBackColor(int row, const QColor& color);
+    GridCell cell(int row, const QString& key) const;
+
+    // ---- drawing ----
+    // While locked, cell changes are stored but not drawn; refresh() draws everything.
+    void setLockUpdate(bool locked);
+    bool lockUpdate() const;
+    void refresh();
+
+    // ---- virtual rows ----
+    // The grid has `rows` rows whose cells `rowData` fills when they are needed; stored
+    // cells are dropped. An empty function goes back to stored rows.
+    void setVirtualRows(int rows, DataGridModel::RowDataFunction rowData);
+    bool isVirtual() const;
+
+    // ---- current cell ----
+    int currentRowNumber() const;                    // 0 when none
+    QString currentColumnKey() const;
+    void setCurrentCell(int row, const QString& key);
+
+    DataGridModel* gridModel() const { return model_; }
+
+signals:
+    void cellClicked(int row, const QString& key);
+    void cellDoubleClicked(int row, const QString& key);
+    void cellEntered(int row, const QString& key);   // the mouse moved onto a cell
+    void cellEdited(int row, const QString& key);
+    void currentCellChanged(int row, const QString& key);
+
+private:
+    GridCell* editableCell(int row, const QString& key);
+    void changed(int row, const QString& key);
+
+    DataGridModel* model_;
+};
+
+} // namespace widgets

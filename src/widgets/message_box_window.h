@@ -1,0 +1,57 @@
+#pragma once
+// The program's own message box: text, title, the buttons and symbol of a button code,
+// an optional check box, an optional countdown that closes the box by itself, a picture.
+#include "core/message_box.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace widgets {
+
+class MessageBoxWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit MessageBoxWindow(const msgbox::Request& request, QWidget* parent = nullptr);
+
+    // The answer so far: the pressed button (the default button when the countdown ran
+    // out) and the check box.
+    msgbox::Answer answer() const;
+
+    // Seconds left of the countdown (0 without one).
+    int secondsLeft() const { return secondsLeft_; }
+
+    // Updates the countdown from the clock and closes the box when it has run out;
+    // the box's timer calls it, tests call it after moving the clock on.
+    void tick();
+
+    // Code of the button that the countdown and Enter choose.
+    int defaultButtonCode() const { return defaultCode_; }
+
+protected:
+    void reject() override;
+
+private:
+    void finish(int code);
+    void updateCountdownCaption();
+
+    msgbox::Request request_;
+    QLabel* lblText_ = nullptr;
+    QLabel* lblCountdown_ = nullptr;
+    QCheckBox* chkCheckbox_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QDateTime started_;
+    int secondsLeft_ = 0;
+    int pressed_ = 0;
+    int defaultCode_ = vbOK;
+    int cancelCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
+};
+
+// Shows the box modally over the current owner and returns the answer.
+msgbox::Answer runMessageBox(const msgbox::Request& request);
+
+} // namespace widgets

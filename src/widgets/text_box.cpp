@@ -1,0 +1,80 @@
+#include "widgets/text_box.h"
+
+#include "core/numbers.h"
+
+#include <QPainter>
+
+namespace widgets {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::setUnitText(const QString& unit)
+{
+    unit_ = unit;
+    const int width = unit.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit) + 6;
+    setTextMargins(0, 0, width, 0);
+    update();
+}
+
+void TextBox::setLimits(std::optional<double> minimum, std::optional<double> maximum)
+{
+    min_ = minimum;
+    max_ = maximum;
+}
+
+double TextBox::value() const
+{
+    return num::parseInForce(text()).value_or(0.0);
+}
+
+void TextBox::setValue(double v)
+{
+    setText(format_.isEmpty() ? num::Str(v) : num::Format(v, format_));
+}
+
+void TextBox::applyNumberRules()
+{
+    if (format_.isEmpty() && !min_ && !max_)
+        return;
+    const std::optional<double> parsed = num::parseInForce(text());
+    if (!parsed)
+        return;
+    double v = *parsed;
+    if (min_ && v < *min_)
+        v = *min_;
+    if (max_ && v > *max_)
+        v = *max_;
+    if (v != *parsed || !format_.isEmpty())
+        setValue(v);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    normalPalette_ = palette();
+    if (focusColor_.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, focusColor_);
+        setPalette(pal);
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    if (focusColor_.isValid())
+        setPalette(normalPalette_);
+    applyNumberRules();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (unit_.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::PlaceholderText));
+    p.drawText(rect().adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, unit_);
+}
+
+} // namespace widgets

@@ -1,0 +1,56 @@
+#pragma once
+// The text box of the window layouts: a line edit that changes its background while it
+// has the focus, can hold a number with a format pattern and limits, and shows a unit
+// text at its right end.
+#include <QColor>
+#include <QLineEdit>
+#include <optional>
+
+namespace widgets {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // Background while the box has the focus (invalid: no change).
+    void setFocusColor(const QColor& color) { focusColor_ = color; }
+    QColor focusColor() const { return focusColor_; }
+
+    // Text shown right-aligned inside the box ("Sek.", "%"); not part of the text.
+    void setUnitText(const QString& unit);
+    QString unitText() const { return unit_; }
+
+    // Number pattern of the numbers module ("#,##0.00"); empty: plain text box.
+    void setNumberFormat(const QString& pattern) { format_ = pattern; }
+    QString numberFormat() const { return format_; }
+
+    // Limits of a number box; a number outside is set to the nearer limit when the box
+    // is left.
+    void setLimits(std::optional<double> minimum, std::optional<double> maximum);
+    std::optional<double> minimum() const { return min_; }
+    std::optional<double> maximum() const { return max_; }
+
+    // The number of the text in the notation in force (0 when it is none).
+    double value() const;
+    // Sets the number, formatted with the pattern.
+    void setValue(double v);
+
+    // Limits and pattern applied to the current text (the box runs it when it is left).
+    void applyNumberRules();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor focusColor_ = QColor(255, 255, 192);
+    QPalette normalPalette_;
+    QString unit_;
+    QString format_;
+    std::optional<double> min_;
+    std::optional<double> max_;
+};
+
+} // namespace widgets

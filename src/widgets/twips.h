@@ -1,0 +1,20 @@
+#pragma once
+// Positions and sizes of the window layouts are given in twips; the screen has 15 twips
+// to a pixel.
+#include <cmath>
+
+namespace widgets {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+} // namespace widgets

@@ -1,0 +1,71 @@
+#include "widgets/window_opener.h"
+
+#include "widgets/control_tags.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace widgets {
+
+namespace {
+
+QPointer<QWidget>& mainWindowRef()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+OpenMode& modeRef()
+{
+    static OpenMode mode = OpenMode::Modal;
+    return mode;
+}
+
+} // namespace
+
+void setMainWindow(QWidget* w)
+{
+    mainWindowRef() = w;
+    if (w)
+        installHintFilter();
+}
+
+QWidget* mainWindow()
+{
+    return mainWindowRef().data();
+}
+
+QWidget* currentOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return mainWindow();
+}
+
+void setOpenMode(OpenMode mode)
+{
+    modeRef() = mode;
+}
+
+OpenMode openMode()
+{
+    return modeRef();
+}
+
+int openWindow(QDialog* window)
+{
+    if (!window)
+        return -1;
+    QWidget* owner = mainWindow();
+    if (owner && owner != window && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags() | Qt::Dialog);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (modeRef() == OpenMode::NonBlocking) {
+        window->show();
+        return -1;
+    }
+    return window->exec();
+}
+
+} // namespace widgets

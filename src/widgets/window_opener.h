@@ -1,0 +1,26 @@
+#pragma once
+// Every window of the program is a dialog opened modally with the main window as owner.
+// Tests switch the opener to a non-blocking show, so that a test can act on the window
+// and close it itself.
+class QDialog;
+class QWidget;
+
+namespace widgets {
+
+// The main window registers itself here when it is created (nullptr when it goes);
+// this also switches the control hints on (status bar labels "StatusBar1_Panel<n>").
+void setMainWindow(QWidget* mainWindow);
+QWidget* mainWindow();
+
+// The owner of a box or window opened now: the active modal window, else the main window.
+QWidget* currentOwner();
+
+enum class OpenMode { Modal, NonBlocking };
+void setOpenMode(OpenMode mode);
+OpenMode openMode();
+
+// Opens a window with the main window as owner. Modal: returns the dialog's result when it
+// has closed. Non-blocking: shows it and returns -1 at once.
+int openWindow(QDialog* window);
+
+} // namespace widgets

@@ -1,0 +1,124 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(NumberFormat, PatternsInGermanNotation)
+{
+    const struct { double value; const char* pattern; const char* text; } cases[] = {
+        {1234.5, "#,##0.00", "1.234,50"},
+        {-1234.5, "#,##0.00", "-1.234,50"},
+        {14348907, "#,##0", "14.348.907"},
+        {999, "#,##0", "999"},
+        {0, "#,##0", "0"},
+        {0, "#,###", ""},
+        {0, "#", ""},
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {5, "#000", "005"},
+        {2.22, "#0.00", "2,22"},
+        {0.05, "0.0", "0,1"},
+        {1000.5, "#,###.#", "1.000,5"},
+        {0.5, "#.0", ",5"},
+        {12.5, "0.##", "12,5"},
+        {50, "0.##", "50"},
+        {0.256, "#0.0%", "25,6%"},
+        {3, "## Mio \xE2\x82\xAC", "3 Mio \xE2\x82\xAC"},
+        {1234, "#,##0 \xE2\x82\xAC", "1.234 \xE2\x82\xAC"},
+        {1.5, "0.00 p", "1,50 p"},
+        {-5, "0;(0)", "(5)"},
+        {0, "0;-0;\"null\"", "null"},
+        {1234567.891, "#,###,##0.00", "1.234.567,89"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+            << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormat, HalvesRoundAwayFromZeroOnTheDecimalValue)
+{
+    const struct { double value; const char* pattern; const char* text; } cases[] = {
+        {0.5, "0", "1"}, {2.5, "0", "3"}, {-2.5, "0", "-3"}, {0.125, "0.00", "0,13"},
+        {1.005, "0.00", "1,01"}, {12.345, "#0.00", "12,35"}, {9.995, "0.00", "10,00"},
+        {-0.001, "0.00", "0,00"}, {0.4, "#", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+            << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormat, WithOtherSymbols)
+{
+    EXPECT_EQ(num::FormatWith(1000.5, u"#,###.#", ".", ","), "1,000.5");
+    EXPECT_EQ(num::FormatWith(1000, u"#,##0", ",", ""), "1000");
+}
+
+TEST(NumberText, PlainTextOfANumber)
+{
+    const struct { double value; const char* text; } cases[] = {
+        {1.5, "1,5"}, {-3, "-3"}, {0, "0"}, {1234567.25, "1234567,25"}, {0.1 + 0.2, "0,3"},
+        {0.001, "0,001"}, {1e20, "1E+20"}, {0.00001, "1E-05"}, {-2.5e-7, "-2,5E-07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::Str(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(NumberParse, ValReadsTheLeadingNumberWithAPoint)
+{
+    const struct { const char* text; double value; } cases[] = {
+        {" 12", 12}, {"1.5", 1.5}, {"  -3.25abc", -3.25}, {"", 0}, {"abc", 0}, {"   ", 0},
+        {"1,5", 1}, {"1e3", 1000}, {"2E", 2}, {"+7", 7}, {".5", 0.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(num::Val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(NumberParse, WholeTextInTheNotationInForce)
+{
+    const struct { const char* text; std::optional<double> value; } cases[] = {
+        {"1.234,5", 1234.5}, {"1,5", 1.5}, {"1.5", 15}, {" 12 ", 12}, {"-2,5", -2.5}, {"2,5-", -2.5},
+        {"1,5E2", 150}, {"abc", std::nullopt}, {"", std::nullopt}, {"12abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {",", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::parseInForce(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_THROW(num::CDbl("x"), num::ConversionError);
+}
+
+TEST(NumberRounding, WholeNumbersAndHalves)
+{
+    const struct { double x; double halfEven, halfUp, intPart, fixPart; } cases[] = {
+        {2.5, 2, 3, 2, 2}, {3.5, 4, 4, 3, 3}, {-2.5, -2, -3, -3, -2}, {0.5, 0, 1, 0, 0},
+        {2.7, 3, 3, 2, 2}, {-2.7, -3, -3, -3, -2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::RoundHalfEven(c.x), c.halfEven) << c.x;
+        EXPECT_EQ(num::RoundHalfUp(c.x), c.halfUp) << c.x;
+        EXPECT_EQ(num::Int(c.x), c.intPart) << c.x;
+        EXPECT_EQ(num::Fix(c.x), c.fixPart) << c.x;
+    }
+    EXPECT_DOUBLE_EQ(num::RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(num::RoundHalfUp(0.125, 2), 0.13);
+}
+
+TEST(NumberConversion, SixteenAndThirtyTwoBit)
+{
+    EXPECT_EQ(num::CIntChecked(2.5), 2);
+    EXPECT_EQ(num::CIntChecked(3.5), 4);
+    EXPECT_EQ(num::CIntChecked(32767.4), 32767);
+    EXPECT_EQ(num::CIntChecked(32767.5), std::nullopt);
+    EXPECT_EQ(num::CIntChecked(-32768.5), -32768);
+    EXPECT_EQ(num::CIntChecked(40000), std::nullopt);
+    EXPECT_EQ(num::CIntChecked(NAN), std::nullopt);
+    EXPECT_EQ(num::CLngChecked(40000), 40000);
+    EXPECT_EQ(num::CLngChecked(2147483647.5), std::nullopt);
+    EXPECT_EQ(num::CInt(QStringLiteral("2,5")), 2);
+    EXPECT_EQ(num::CInt(QStringLiteral("3,5")), 4);
+    EXPECT_THROW(num::CInt(QStringLiteral("abc")), num::ConversionError);
+    EXPECT_THROW(num::CInt(40000.0), num::ConversionError);
+}
+
+} // namespace

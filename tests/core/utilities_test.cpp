@@ -1,0 +1,198 @@
+#include "bettypes/bettype_context.h"
+#include "core/utilities.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+TEST(Amounts, BetragAndZahlFromText)
+{
+    const struct { const char* text; double betrag; } betrag[] = {
+        {"12,50 \xE2\x82\xAC", 12.5}, {"5 %", 5}, {"", 0}, {"   ", 0}, {"1.234,5", 1234.5}, {"3 Fr", 3}};
+    for (const auto& c : betrag)
+        EXPECT_DOUBLE_EQ(YV_FUNC_dBetrag_Aus_Text(QString::fromUtf8(c.text)), c.betrag) << c.text;
+    EXPECT_THROW(YV_FUNC_dBetrag_Aus_Text("abc"), num::ConversionError);
+
+    const struct { const char* text; double zahl; } zahl[] = {
+        {"1.234,5", 1234.5}, {"1.5", 15}, {"1'234,5", 1234.5}, {"2,5", 2.5}, {"", 0}};
+    for (const auto& c : zahl)
+        EXPECT_DOUBLE_EQ(YV_FUNC_dZahl_Aus_Text(QString::fromUtf8(c.text)), c.zahl) << c.text;
+}
+
+TEST(SafeConversions, GiveZeroInsteadOfFailing)
+{
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(QStringLiteral("2,5")), 2);
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(QStringLiteral("3,5")), 4);
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(QStringLiteral("abc")), 0);
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(40000.0), 0);
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(QVariant(7.5)), 8);
+    EXPECT_EQ(YV_FUNC_iCIntOhneFehler(QVariant(QStringLiteral("12abc"))), 0);
+    EXPECT_EQ(YV_FUNC_nCLngOhneFehler(40000.0), 40000);
+    EXPECT_EQ(YV_FUNC_nCLngOhneFehler(QStringLiteral("1.000.000")), 1000000);
+    EXPECT_EQ(YV_FUNC_nCLngOhneFehler(QStringLiteral("")), 0);
+}
+
+TEST(NumberTexts, DoublesWithComma)
+{
+    EXPECT_EQ(YV_FUNC_sDouble_Mit_Komma(1234.5), "1234,5");
+    const std::vector<double> d = {0, 1.5, 2};
+    EXPECT_EQ(YV_FUNC_sDoubleArray_Als_Text(d), "0;1,5;2;");
+    const std::vector<std::vector<double>> m = {{1, 2}, {3, 4.5}};
+    EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(m), "1 2 3 4,5");
+    const std::vector<QString> s = {"", "x"};
+    EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(s), " x");
+}
+
+TEST(FileNames, PartsOfPaths)
+{
+    const struct { const char* in; const char* ordner; const char* datei; } cases[] = {
+        {"C:\\T\\A.INI", "C:\\T\\", "A.INI"},
+        {"C:\\T\\A", "C:\\T\\A", "A"},
+        {"C:\\t\\a.tipp", "C:\\t\\", "A.TIPP"},
+        {"a.tipp", "a.tipp", "A.TIPP"},
+        {"<KV3-ORDNER>/Tipps/de13/x.tipp", "<KV3-ORDNER>/Tipps/de13/", "X.TIPP"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(YV_FUNC_sOrdner(c.in), c.ordner) << c.in;
+        EXPECT_EQ(YV_FUNC_sDateiname(c.in), c.datei) << c.in;
+    }
+    EXPECT_EQ(YV_FUNC_sOhneEndung("a.tipp"), "A");
+    EXPECT_EQ(YV_FUNC_sOhneEndung("a.b.tipp"), "A.B");
+    EXPECT_EQ(YV_FUNC_sOhneEndung("name"), "NAME");
+}
+
+TEST(SemicolonText, StorageFormOfPerGameLists)
+{
+    const std::vector<QString> a = {"", "a", "", "c"};
+    EXPECT_EQ(YV_FUNC_sArray_Als_Semikolontext(a, 0, 1, 1, 3, "-"), ";a;-;c;");
+    EXPECT_EQ(YV_FUNC_sArray_Als_Semikolontext(a, 0, 1, 1, 3, ""), ";a;;c;");
+}
+
+TEST(Weeks, YearAndIsoWeek)
+{
+    const struct { QDate date; const char* code; } cases[] = {
+        {QDate(2003, 12, 29), "200401"}, {QDate(2004, 1, 4), "200401"}, {QDate(2004, 1, 5), "200402"},
+        {QDate(2024, 12, 31), "202501"}, {QDate(2021, 1, 1), "202053"}, {QDate(2023, 3, 1), "202309"},
+        {QDate(2020, 12, 28), "202053"}, {QDate(2019, 12, 30), "202001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(YV_FUNC_sJahrWoche(c.date), c.code) << c.date.toString().toStdString();
+}
+
+TEST(Weeks, YearAndWeekFromText)
+{
+    const struct { const char* text; const char* result; } cases[] = {
+        {"12/2023", "2023-12"}, {"/2023", ""}, {"1/2023", ""}, {"DE13-SPIELPLAN-2023-15.INI", "2023-15"},
+        {"ohne Jahr", ""}, {"2031-01", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(YV_FUNC_sJJJJ_WW_Aus_Text(c.text), c.result) << c.text;
+}
+
+TEST(FederalStates, NumberOfAName)
+{
+    g_WETTART_logDeutsch = true;
+    EXPECT_EQ(YV_FUNC_iBundeslandNr("bayern"), 2);
+    EXPECT_EQ(YV_FUNC_iBundeslandNr(QString::fromUtf8("THÜRINGEN")), 16);
+    EXPECT_EQ(YV_FUNC_iBundeslandNr("Atlantis"), 1);
+    g_WETTART_logDeutsch = false;
+    EXPECT_EQ(YV_FUNC_iBundeslandNr("Bayern"), 0);
+}
+
+TEST(Texts, Repeat)
+{
+    EXPECT_EQ(YV_FUNC_sText_Wiederholen(3, "ab"), "ababab");
+    EXPECT_EQ(YV_FUNC_sText_Wiederholen(0, "ab"), "");
+    EXPECT_EQ(YV_FUNC_sText_Wiederholen(-2, "ab"), "");
+    EXPECT_EQ(YV_FUNC_sText_Wiederholen(2, ""), "");
+}
+
+TEST(Sorting, ValuesInNaturalOrder)
+{
+    std::vector<double> d = {3, 1, 2, 2, -5};
+    YV_Array_Sortieren(d);
+    EXPECT_EQ(d, (std::vector<double>{-5, 1, 2, 2, 3}));
+    std::vector<int> p = {9, 4, 3, 1, 0};
+    YV_Array_Sortieren(p, 1, 3); // entries 1..3 only
+    EXPECT_EQ(p, (std::vector<int>{9, 1, 3, 4, 0}));
+    std::vector<int> q = {5, 4};
+    YV_Array_Sortieren(q, 1, 0); // highest below lowest is raised to it
+    EXPECT_EQ(q, (std::vector<int>{5, 4}));
+    QStringList s = {"b", "B", "a"};
+    YV_Array_Sortieren(s);
+    EXPECT_EQ(s, QStringList({"B", "a", "b"})); // case counts
+    int x = 1, y = 2;
+    YV_Tauschen(x, y);
+    EXPECT_EQ(x, 2);
+}
+
+TEST(Options, FirstSelectedOption)
+{
+    QWidget w;
+    widgets::ControlArray<QRadioButton> opt;
+    for (int i = 0; i < 3; ++i)
+        opt.set(i, new QRadioButton(&w));
+    EXPECT_EQ(YV_FUNC_iGewaehlteOption(opt), -1);
+    opt(2)->setChecked(true);
+    EXPECT_EQ(YV_FUNC_iGewaehlteOption(opt), 2);
+}
+
+// A window: a text box, a check box, a frame holding a text box, an option and a plain
+// container with one more text box, a grid, a spin box and a label.
+struct SnapshotWindow {
+    QWidget frm;
+    QLineEdit* txtA = new QLineEdit("a", &frm);
+    QCheckBox* chk = new QCheckBox(&frm);
+    QGroupBox* frame = new QGroupBox(&frm);
+    QLineEdit* txtB = new QLineEdit("b", frame);
+    QRadioButton* opt = new QRadioButton(frame);
+    QWidget* picture = new QWidget(frame);
+    QLineEdit* txtC = new QLineEdit("c", picture);
+    QGroupBox* inner = new QGroupBox(frame);
+    QLineEdit* txtD = new QLineEdit("d", inner);
+    QTableWidget* grid = new QTableWidget(2, 2, &frm);
+    QSpinBox* spin = new QSpinBox(&frm);
+    QLabel* lbl = new QLabel("nichts", &frm);
+    SnapshotWindow()
+    {
+        chk->setChecked(true);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1%2").arg(r).arg(c)));
+        spin->setValue(5);
+    }
+};
+
+TEST(Snapshot, AllInputsOfTheWindow)
+{
+    SnapshotWindow w;
+    const QString before = YV_FUNC_sEingabenStand(&w.frm);
+    EXPECT_EQ(before, "a;1;b;Falsch;c;d;00;01;10;11;5");
+    w.grid->item(1, 1)->setText("x");
+    EXPECT_NE(YV_FUNC_sEingabenStand(&w.frm), before);
+    QWidget empty;
+    EXPECT_EQ(YV_FUNC_sEingabenStand(&empty), "");
+}
+
+TEST(Snapshot, InputsDirectlyInAContainer)
+{
+    SnapshotWindow w;
+    EXPECT_EQ(YV_FUNC_sEingabenStand_Direkt(&w.frm, w.frame), "b;Falsch;c");
+    w.txtD->setText("changed"); // inside a nested frame: not in this snapshot
+    EXPECT_EQ(YV_FUNC_sEingabenStand_Direkt(&w.frm, w.frame), "b;Falsch;c");
+    w.opt->setChecked(true);
+    EXPECT_EQ(YV_FUNC_sEingabenStand_Direkt(&w.frm, w.frame), "b;Wahr;c");
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+// Shared set-up of the filter tests: a bet type of n games, a tip plan listed into the row
+// matrix, and every filter and pipeline variable back at its start value.
+#include "bettypes/bettype_context.h"
+#include "filters/block_filter_model.h"
+#include "filters/pipeline_state.h"
+#include "filters/sign_filter.h"
+#include "support/clock_random.h"
+#include "support/message_box_responder.h"
+#include "tips/plan_model.h"
+#include "tips/plan_rows.h"
+#include "tips/row_matrix.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kvtest {
+
+inline void resetFilterState()
+{
+    FILTERUNG_Filterstatus_Löschen();
+    g_TIPP_logFilterAbbruch = g_TIPP_logAbbruchAngefordert = g_TIPP_logFilterungLäuft = false;
+    g_TIPP_logTippGesperrt = g_TIPP_logTippGeändert = g_TIPP_logBearbeitungGesperrt = false;
+    for (int art = 0; art < filters::kKinds; ++art)
+        BLOCKFILTER_Blockdaten_Löschen(art, true, true, 0, 0, filters::kRows);
+    g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
+    g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
+    g_TIPP_nAnzTippsVorTZ = 0;
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    g_FILTERUNG_logErfolgMeldung = false;
+    g_FILTERUNG_logErfolgBeiBlockende = false;
+    g_BLOCKFILTER_iFilterArtNr = 0;
+    for (int g = 0; g < 16; ++g) {
+        g_TIPPPLAN_sGrundtipp[g].clear();
+        g_TIPPPLAN_sKracher[g].clear();
+        g_TIPPPLAN_sBomben[g].clear();
+        g_TIPPPLAN_sRangfolge[g].clear();
+        g_TIPP_iWegeJeSpiel[g] = 0;
+    }
+    g_TIPP_iBasisSystemart = 1;
+}
+
+// Bet type of n games with the draw symbol; the row matrix of its full variation.
+inline void betType(int n, const QString& draw = QStringLiteral("0"))
+{
+    g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = g_WETTART_iAnzHauptspiele = n;
+    int rows = 1;
+    for (int i = 0; i < n; ++i)
+        rows *= 3;
+    g_WETTART_nAnzVollTipps = rows;
+    g_WETTART_sTippzeichen = {draw, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+}
+
+// The plan's base tips per game (1..n) listed into the matrix as played rows.
+inline void plan(const QStringList& tips)
+{
+    const int n = int(tips.size());
+    if (g_WETTART_iAnzSpiele != n || vvTipp.games() != n)
+        betType(n);
+    for (int g = 1; g <= n; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = tips[g - 1];
+        g_TIPP_iWegeJeSpiel[g] = int(tips[g - 1].size());
+    }
+    TIPPPLAN_Wege_Auswerten();
+    TIPP_Vollvariation_Zurücksetzen(true);
+    VollVariationTippPlan(n, 0);
+    FILTERUNG_Stufenzähler_Ermitteln();
+}
+
+inline void select(int art, int block, std::initializer_list<int> games)
+{
+    for (int g = 0; g < 16; ++g)
+        g_BLOCKFILTER_iSpielauswahl[art][block][g] = 0;
+    for (int g : games)
+        g_BLOCKFILTER_iSpielauswahl[art][block][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[art][block][0] = int(games.size());
+}
+
+inline void limits(int art, int block, int row, const QString& min, const QString& max)
+{
+    g_BLOCKFILTER_sMinimum[art][block][row] = min;
+    g_BLOCKFILTER_sMaximum[art][block][row] = max;
+}
+
+// The row number of a sign vector (signs 1, 0, 2 as digits).
+inline int rowOf(const QString& signs)
+{
+    const int n = int(signs.size());
+    for (int r = 1; r <= vvTipp.lastRow(); ++r) {
+        bool same = true;
+        for (int g = 1; g <= n && same; ++g)
+            same = vvTipp(r, g) == signs.at(g - 1).digitValue();
+        if (same)
+            return r;
+    }
+    return 0;
+}
+
+inline std::vector<std::uint8_t> codes()
+{
+    std::vector<std::uint8_t> c(std::size_t(vvTipp.rows()), 0);
+    for (std::ptrdiff_t r = 1; r < vvTipp.rows(); ++r)
+        c[std::size_t(r)] = vvTipp(r, 0);
+    return c;
+}
+
+class FilterTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetFilterState(); }
+    void TearDown() override { resetFilterState(); }
+    FixedClock clock;
+};
+
+} // namespace kvtest

@@ -1,0 +1,389 @@
+// The pipeline driver: the base step, the order of the stages, partial runs, stops and
+// cancels, the rank-reduction mode loop, and counts that stay right when a stopped stage
+// runs again.
+#include "filter_fixture.h"
+
+#include "filters/pipeline.h"
+#include "filters/stage.h"
+
+using namespace kvtest;
+using namespace filters;
+
+namespace {
+
+struct DriverWindow : RunWindow {
+    int locks = 0, unlocks = 0;
+    QString hint;
+    std::function<void()> onEvents;
+    std::vector<int> invalidRows;
+    void lockFrames(const QString& key, bool lock) override { (lock ? locks : unlocks)++; }
+    void showHintState(bool, const QString& sHinweis) override { hint = sHinweis; }
+    void processEvents() override
+    {
+        if (onEvents)
+            onEvents();
+    }
+    bool invalidLimit(int iZeile, QString& title, QString& tip) override
+    {
+        title = QStringLiteral("Minimum");
+        tip = QStringLiteral("zu groß");
+        return std::find(invalidRows.begin(), invalidRows.end(), iZeile) != invalidRows.end();
+    }
+};
+
+// A stage that only records its runs.
+struct FakeStage : Stage {
+    int number;
+    std::vector<int>* log;
+    int lastBlock = 0;
+    FakeStage(int n, std::vector<int>* l) : number(n), log(l) {}
+    void run(RunWindow&, int iBisBlock) override
+    {
+        log->push_back(number);
+        lastBlock = iBisBlock;
+        pendingFlag(number) = false;
+    }
+    void clearResults() override {}
+};
+
+struct FakeRank : RankStage {
+    std::vector<int>* log;
+    bool optimal = true;
+    int m = 1, best = 3;
+    std::vector<std::pair<int, bool>> runs; // mode, optimal at the time
+    explicit FakeRank(std::vector<int>* l) : log(l) {}
+    void run(RunWindow&, int) override
+    {
+        log->push_back(kStageRK);
+        runs.push_back({m, optimal});
+    }
+    void clearResults() override {}
+    bool optimalMode() const override { return optimal; }
+    void setOptimalMode(bool on) override { optimal = on; }
+    int mode() const override { return m; }
+    void setMode(int mode) override { m = mode; }
+    int bestMode() const override { return best; }
+};
+
+class Driver : public FilterTest {
+protected:
+    void TearDown() override
+    {
+        for (int s = kStageSQ; s < kStageCount; ++s)
+            registerStage(s, nullptr);
+        FilterTest::TearDown();
+    }
+    // The plan of five three-ways and one TZ block that keeps rows with at most three 1s.
+    void tzBlock()
+    {
+        plan({"102", "102", "102", "102", "102"});
+        select(0, 1, {1, 2, 3, 4, 5});
+        limits(0, 1, 1, QString(), QStringLiteral("3"));
+        limits(0, 1, 3, QString(), QStringLiteral("3"));
+        select(0, 2, {1, 2});
+        limits(0, 2, 9, QStringLiteral("1"), QString());
+        g_TIPP_iStartBlockTZ = 1;
+        g_TIPP_logTZAusstehend = true;
+    }
+    struct Snapshot {
+        std::vector<std::uint8_t> codes;
+        int betroffen[3][15] = {}, gefiltert[3][15] = {};
+        int removed = 0;
+        bool operator==(const Snapshot& o) const
+        {
+            return codes == o.codes && std::equal(&betroffen[0][0], &betroffen[0][0] + 45, &o.betroffen[0][0])
+                && std::equal(&gefiltert[0][0], &gefiltert[0][0] + 45, &o.gefiltert[0][0]) && removed == o.removed;
+        }
+    };
+    Snapshot snapshot()
+    {
+        Snapshot s;
+        s.codes = codes();
+        for (int b = 1; b <= 2; ++b)
+            for (int r = 1; r <= 12; ++r) {
+                s.betroffen[b][r] = g_BLOCKFILTER_nBetroffen[0][b][r];
+                s.gefiltert[b][r] = g_BLOCKFILTER_nGefiltert[0][b][r];
+            }
+        s.removed = g_TIPP_nAnzEntfTZ;
+        return s;
+    }
+    Snapshot cleanRun()
+    {
+        DriverWindow w;
+        TIPP_Gesamt_Filterung_Durchführen(w);
+        return snapshot();
+    }
+};
+
+} // namespace
+
+TEST_F(Driver, NothingPendingRunsNoStage)
+{
+    std::vector<int> log;
+    FakeStage sq(kStageSQ, &log);
+    registerStage(kStageSQ, &sq);
+    plan({"1", "0"});
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(w.locks, 1);
+    EXPECT_EQ(w.unlocks, 1);
+    EXPECT_FALSE(g_TIPP_logFilterungLäuft);
+
+    // A locked tip: not even the frames.
+    g_TIPP_logTippGesperrt = true;
+    g_TIPP_logSQAusstehend = true;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_EQ(w.locks, 1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Driver, BaseStepAndStageOrder)
+{
+    std::vector<int> log;
+    FakeStage sq(kStageSQ, &log), df(kStageDF, &log), wq(kStageWQ, &log), zk(kStageZK, &log);
+    FakeRank rk(&log);
+    rk.optimal = false;
+    rk.m = 2;
+    rk.best = 2;
+    registerStage(kStageSQ, &sq);
+    registerStage(kStageDF, &df);
+    registerStage(kStageWQ, &wq);
+    registerStage(kStageRK, &rk);
+    registerStage(kStageZK, &zk);
+    plan({"10", "102", "2"});
+    FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("TP"));
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 6);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 6);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 6);
+    EXPECT_EQ(log, (std::vector<int>{kStageSQ, kStageDF, kStageWQ, kStageRK, kStageZK}));
+    EXPECT_EQ(rk.runs, (std::vector<std::pair<int, bool>>{{2, false}}));
+    for (int s = 0; s < kStageCount; ++s)
+        EXPECT_FALSE(pendingFlag(s)) << s;
+    EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
+    EXPECT_FALSE(g_TIPP_logTippPlanZurückgesetzt);
+}
+
+TEST_F(Driver, StagesNotThereStayPending)
+{
+    tzBlock();
+    g_TIPP_logWQAusstehend = true;
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logTZAusstehend);
+    EXPECT_FALSE(g_TIPP_logGTAusstehend); // GT ran (no condition)
+    EXPECT_TRUE(g_TIPP_logSQAusstehend);
+    EXPECT_TRUE(g_TIPP_logWQAusstehend);
+    EXPECT_TRUE(g_TIPP_logZKAusstehend);
+    EXPECT_GT(g_TIPP_nAnzEntfTZ, 0);
+}
+
+TEST_F(Driver, PartialRuns)
+{
+    std::vector<int> log;
+    FakeStage sq(kStageSQ, &log), df(kStageDF, &log), wq(kStageWQ, &log);
+    registerStage(kStageSQ, &sq);
+    registerStage(kStageDF, &df);
+    registerStage(kStageWQ, &wq);
+
+    // Up to GT: TZ runs, GT stays pending, nothing later runs.
+    tzBlock();
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w, QStringLiteral("GT"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(g_TIPP_logTZAusstehend);
+    EXPECT_TRUE(g_TIPP_logGTAusstehend);
+    EXPECT_EQ(w.hint, QStringLiteral("Filter-Abbruch!\nErzeugen notwendig"));
+
+    // Sequence analysis of block 5: SQ runs up to block 4, nothing after it.
+    TIPP_Gesamt_Filterung_Durchführen(w, QStringLiteral("SQ"), 4);
+    EXPECT_EQ(log, std::vector<int>{kStageSQ});
+    EXPECT_EQ(sq.lastBlock, 4);
+    EXPECT_FALSE(g_TIPP_logDFAusstehend);
+    EXPECT_FALSE(g_TIPP_logRKAusstehend);
+}
+
+TEST_F(Driver, OddsAnalysisAsksForTheSetFiltersOnly)
+{
+    std::vector<int> log;
+    FakeStage wq(kStageWQ, &log), zk(kStageZK, &log);
+    FakeRank rk(&log);
+    registerStage(kStageWQ, &wq);
+    registerStage(kStageRK, &rk);
+    registerStage(kStageZK, &zk);
+    plan({"102", "102", "102"});
+    g_TIPP_logTZAusstehend = true;
+    g_TIPP_iStartBlockTZ = 1;
+    select(1, 2, {1, 2});
+    limits(1, 2, 1, QStringLiteral("1"), QString());
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Teilweiser Filter-Durchlauf erforderlich"), vbOK);
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w, QStringLiteral("WQ"));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Grundtippfilter durchgeführt werden.")));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(g_TIPP_logWQAusstehend);
+    EXPECT_FALSE(g_TIPP_logRKAusstehend);
+    EXPECT_FALSE(g_TIPP_logGTAusstehend);
+    EXPECT_GT(g_TIPP_nAnzEntfGT, 0);
+
+    // Cancel: no stage runs, the lock is released.
+    g_TIPP_logGTAusstehend = true;
+    boxes.expect(QStringLiteral("Teilweiser Filter-Durchlauf erforderlich"), vbCancel);
+    DriverWindow w2;
+    TIPP_Gesamt_Filterung_Durchführen(w2, QStringLiteral("WQ"));
+    EXPECT_TRUE(g_TIPP_logGTAusstehend);
+    EXPECT_EQ(w2.unlocks, 1);
+    EXPECT_FALSE(g_TIPP_logFilterungLäuft);
+}
+
+TEST_F(Driver, RankModeLoop)
+{
+    struct Case {
+        int best;
+        std::vector<std::pair<int, bool>> runs;
+    } cases[] = {{3, {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {3, false}}},
+                 {5, {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}};
+    for (const Case& c : cases) {
+        std::vector<int> log;
+        FakeRank rk(&log);
+        rk.best = c.best;
+        registerStage(kStageRK, &rk);
+        plan({"1", "0"});
+        g_TIPP_logRKAusstehend = true;
+        DriverWindow w;
+        TIPP_Gesamt_Filterung_Durchführen(w);
+        EXPECT_EQ(rk.runs, c.runs);
+        EXPECT_TRUE(rk.optimal);
+        EXPECT_EQ(rk.m, c.best);
+        EXPECT_FALSE(g_TIPP_logRKAusstehend);
+        registerStage(kStageRK, nullptr);
+    }
+}
+
+TEST_F(Driver, RandomReductionWithTargetRunsEveryTime)
+{
+    struct Always : FakeStage {
+        using FakeStage::FakeStage;
+        bool pendingOnEveryRun() const override { return true; }
+    };
+    std::vector<int> log;
+    Always zk(kStageZK, &log);
+    registerStage(kStageZK, &zk);
+    plan({"1", "0"});
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_EQ(log, (std::vector<int>{kStageZK, kStageZK}));
+}
+
+TEST_F(Driver, BlockThatEmptiesTheTipStopsAndCountsStayRightOnTheNextRun)
+{
+    tzBlock();
+    limits(0, 1, 2, QStringLiteral("9"), QString()); // impossible: every row goes
+    const Snapshot clean = cleanRun();
+
+    resetFilterState();
+    tzBlock();
+    limits(0, 1, 2, QStringLiteral("9"), QString());
+    g_FILTERUNG_logErfolgMeldung = true;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("ist zu stark"));
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(g_TIPP_logFilterAbbruch);
+    EXPECT_TRUE(g_TIPP_logTZAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 0);
+    EXPECT_FALSE(g_TIPP_logGTAusstehend);
+    EXPECT_EQ(boxes.last().countdown, 5);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Durch die Filterung im Block-Nr. 1 werden alle Tippreihen entfernt.")));
+
+    // The next run goes through all blocks again; the counts are those of one run.
+    g_FILTERUNG_logErfolgMeldung = false;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(snapshot() == clean);
+}
+
+TEST_F(Driver, CancelAtAnInvalidLimitAndRunAgain)
+{
+    tzBlock();
+    const Snapshot clean = cleanRun();
+
+    resetFilterState();
+    tzBlock();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbCancel);
+    DriverWindow w;
+    w.invalidRows = {3};
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Diese Filterung überspringen oder abbrechen?")));
+    EXPECT_TRUE(g_TIPP_logFilterAbbruch);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
+    EXPECT_GT(g_BLOCKFILTER_nBetroffen[0][1][1], 0); // row 1 ran before the question
+    EXPECT_EQ(g_BLOCKFILTER_nBetroffen[0][1][3], 0);
+
+    w.invalidRows.clear();
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(snapshot() == clean);
+
+    // OK at the question skips the row.
+    resetFilterState();
+    tzBlock();
+    boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbOK);
+    w.invalidRows = {3};
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logFilterAbbruch);
+    EXPECT_EQ(g_BLOCKFILTER_nBetroffen[0][1][3], 0);
+}
+
+TEST_F(Driver, CancelButtonDuringARun)
+{
+    tzBlock();
+    const Snapshot clean = cleanRun();
+
+    resetFilterState();
+    tzBlock();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbYes);
+    DriverWindow w;
+    w.onEvents = [] { g_TIPP_logAbbruchAngefordert = true; };
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(g_TIPP_logFilterAbbruch);
+    EXPECT_TRUE(g_TIPP_logTZAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 0); // the block was reset
+
+    w.onEvents = nullptr;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(snapshot() == clean);
+
+    // No at the question: the run goes on.
+    resetFilterState();
+    tzBlock();
+    boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbNo);
+    int calls = 0;
+    w.onEvents = [&calls] {
+        if (calls++ == 0)
+            g_TIPP_logAbbruchAngefordert = true;
+    };
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logFilterAbbruch);
+    EXPECT_TRUE(snapshot() == clean);
+}
+
+TEST_F(Driver, ResultMessagePerBlock)
+{
+    tzBlock();
+    g_FILTERUNG_logErfolgMeldung = true;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Ergebnis der Tippzeichen-Filterung im Block-Nr. 1"));
+    boxes.expect(QStringLiteral("Ergebnis der Tippzeichen-Filterung im Block-Nr. 2"));
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral(" wurden 22 Tippreihen entfernt.")));
+    EXPECT_TRUE(boxes.boxes()[1].text.contains(QStringLiteral("Dadurch bleiben ")));
+}

@@ -1,0 +1,241 @@
+// Resets of a tip from a stage or a block, and the stage counters they leave.
+#include "filter_fixture.h"
+
+#include "filters/pipeline.h"
+#include "filters/stage.h"
+
+using namespace kvtest;
+using namespace filters;
+
+namespace {
+
+// Records what the resets and runs show.
+struct RecordingWindow : RunWindow {
+    std::vector<int> values;
+    QString hint;
+    bool hintWithWait = false;
+    void setValue(int v) override { values.push_back(v); }
+    void showHintState(bool logWarten, const QString& sHinweis) override
+    {
+        hint = sHinweis;
+        hintWithWait = logWarten;
+    }
+};
+
+// Writes the codes in order onto the plan's rows 1..n (one code per row).
+void paint(const std::vector<int>& codesInOrder)
+{
+    for (std::size_t i = 0; i < codesInOrder.size(); ++i)
+        vvTipp(vvPosNr[std::ptrdiff_t(i) + 1], 0) = std::uint8_t(codesInOrder[i]);
+    FILTERUNG_Stufenzähler_Ermitteln();
+}
+
+std::vector<int> painted(std::size_t n)
+{
+    std::vector<int> c;
+    for (std::size_t i = 0; i < n; ++i)
+        c.push_back(vvTipp(vvPosNr[std::ptrdiff_t(i) + 1], 0));
+    return c;
+}
+
+class Reset : public FilterTest {
+protected:
+    void SetUp() override
+    {
+        FilterTest::SetUp();
+        plan({"102", "102", "102", "102"});
+    }
+};
+
+} // namespace
+
+TEST_F(Reset, LaterStagesGiveBackTheirRanges)
+{
+    const std::vector<int> mix = {0, 1, 37, 65, 101, 181, 201, 220, 233, 237, 239, 240, 241, 254};
+    struct Case {
+        const char* teil;
+        std::vector<int> after;
+    } cases[] = {
+        {"WQ", {0, 1, 37, 65, 101, 181, 201, 220, 0, 0, 0, 0, 0, 0}},
+        {"RK", {0, 1, 37, 65, 101, 181, 201, 220, 233, 237, 239, 0, 0, 0}},
+        {"ZK", {0, 1, 37, 65, 101, 181, 201, 220, 233, 237, 239, 240, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        FILTERUNG_Filterstatus_Löschen();
+        paint(mix);
+        RecordingWindow w;
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w, QString::fromLatin1(c.teil));
+        EXPECT_EQ(painted(mix.size()), c.after) << c.teil;
+        EXPECT_EQ(w.hint, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+        EXPECT_TRUE(g_TIPP_logTippGeändert);
+    }
+    EXPECT_TRUE(g_TIPP_logZKAusstehend);
+    EXPECT_FALSE(g_TIPP_logRKAusstehend);
+}
+
+TEST_F(Reset, SecondResetFromTheSameStageOnlyMarksTheTip)
+{
+    paint({240, 240, 0});
+    RecordingWindow w;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("RK"));
+    EXPECT_TRUE(g_TIPP_logRKAusstehend);
+    paint({240, 240, 0});
+    g_TIPP_logTippGeändert = false;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("RK"));
+    EXPECT_EQ(painted(3), (std::vector<int>{240, 240, 0}));
+    EXPECT_TRUE(g_TIPP_logTippGeändert);
+
+    // A locked tip: nothing at all.
+    g_TIPP_logTippGesperrt = true;
+    g_TIPP_logTippGeändert = false;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("ZK"));
+    EXPECT_FALSE(g_TIPP_logTippGeändert);
+}
+
+TEST_F(Reset, RemapInTwelfths)
+{
+    betType(7);
+    plan({"102", "102", "102", "102", "102", "102", "12"}); // 1,458 rows
+    for (int p = 1; p <= 1000; ++p)
+        vvTipp(vvPosNr[p], 0) = 241;
+    g_TIPP_nAnzKombiTippPlan = 1000;
+    RecordingWindow w;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("ZK"));
+    std::vector<int> expected;
+    for (int i = 1; i <= 12; ++i)
+        expected.push_back(83 * i);
+    expected.push_back(1000);
+    EXPECT_EQ(std::vector<int>(w.values.begin() + 1, w.values.end()), expected);
+    EXPECT_EQ(vvTipp(vvPosNr[1000], 0), 0);
+}
+
+TEST_F(Reset, FromPlanPutsEveryRowOutside)
+{
+    paint({0, 5, 70});
+    RecordingWindow w;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("TP"));
+    for (int r = 1; r <= 81; ++r)
+        ASSERT_EQ(vvTipp(r, 0), 255);
+    EXPECT_TRUE(g_TIPP_logErzeugenNotwendig);
+    EXPECT_TRUE(g_TIPP_logTippPlanZurückgesetzt);
+    for (int s = 0; s < kStageCount; ++s)
+        EXPECT_TRUE(pendingFlag(s)) << s;
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
+    EXPECT_EQ(g_TIPP_iStartBlockWQ, 1);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorZK, 0);
+}
+
+TEST_F(Reset, FromPlanOnAnImportedTipIsAResetFromTheSignFilter)
+{
+    g_TIPP_iBasisSystemart = 5;
+    g_BLOCKFILTER_iAktBlockNr[0] = 1;
+    paint({0, 5, 70, 255});
+    RecordingWindow w;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w, QStringLiteral("TP"));
+    EXPECT_EQ(painted(4), (std::vector<int>{0, 0, 0, 255}));
+    EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
+}
+
+TEST_F(Reset, SignFilterResetRules)
+{
+    // Start block 2: a reset from block 3 only marks the tip; 1: nothing at all;
+    // 5 or 0: codes from 25 on (not 255) come back and the start block becomes 3.
+    struct Case {
+        int start;
+        bool resets;
+        bool changed;
+    } cases[] = {{2, false, true}, {1, false, false}, {5, true, true}, {0, true, true}};
+    for (const Case& c : cases) {
+        paint({24, 25, 36, 53, 65, 200, 255});
+        g_TIPP_iStartBlockTZ = c.start;
+        g_TIPP_logTippGeändert = false;
+        TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("3"));
+        EXPECT_EQ(g_TIPP_logTippGeändert, c.changed) << c.start;
+        if (c.resets) {
+            EXPECT_EQ(painted(7), (std::vector<int>{24, 0, 0, 0, 0, 0, 255})) << c.start;
+            EXPECT_EQ(g_TIPP_iStartBlockTZ, 3);
+            EXPECT_TRUE(g_TIPP_logTZAusstehend && g_TIPP_logZKAusstehend);
+            EXPECT_EQ(g_TIPP_iStartBlockGT, 1);
+        } else {
+            EXPECT_EQ(painted(7), (std::vector<int>{24, 25, 36, 53, 65, 200, 255})) << c.start;
+            EXPECT_EQ(g_TIPP_iStartBlockTZ, c.start);
+        }
+    }
+}
+
+TEST_F(Reset, BaseTipResetKeepsSignFilterRemovals)
+{
+    paint({5, 64, 65, 76, 77, 101, 181, 255});
+    g_TIPP_logTZAusstehend = false;
+    g_BLOCKFILTER_nGefiltert[0][1][5] = 1;
+    g_BLOCKFILTER_nGefiltert[1][2][1] = 1;
+    g_BLOCKFILTER_nGefiltert[1][1][1] = 1;
+    GT_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("2"));
+    EXPECT_EQ(painted(8), (std::vector<int>{5, 64, 65, 76, 0, 0, 0, 255}));
+    EXPECT_FALSE(g_TIPP_logTZAusstehend);
+    EXPECT_TRUE(g_TIPP_logGTAusstehend && g_TIPP_logSQAusstehend);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltert[0][1][5], 1); // TZ results stay
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltert[1][1][1], 1); // GT block 1 stays
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltert[1][2][1], 0);
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 2);
+    EXPECT_EQ(g_TIPP_nAnzEntfGT, 2);
+}
+
+TEST_F(Reset, CounterChain)
+{
+    g_TIPP_nAnzTippsVorTZ = 1000;
+    g_TIPP_nAnzEntfTZ = 100;
+    g_TIPP_nAnzEntfGT = 50;
+    g_TIPP_nAnzEntfSQ = 40;
+    g_TIPP_nAnzEntfDF = 30;
+    g_TIPP_nAnzEntfWQ = 20;
+    g_TIPP_nAnzEntfRK = 10;
+    g_TIPP_nAnzEntfZK = 5;
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    EXPECT_EQ(g_TIPP_nAnzTippsVorGT, 900);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorSQ, 850);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorDF, 810);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorWQ, 780);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorRK, 760);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorZK, 750);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 745);
+    EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 255);
+
+    // All rows outside: the played counter takes the value of the rows before TZ.
+    TIPP_Vollvariation_Zurücksetzen(false);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 1000);
+    EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 0);
+
+    // The recount from the codes.
+    plan({"102", "102", "102", "102"});
+    paint({1, 37, 65, 190, 205, 233, 237, 240, 241});
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 81);
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 2);
+    EXPECT_EQ(g_TIPP_nAnzEntfGT, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfSQ, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfWQ, 2);
+    EXPECT_EQ(g_TIPP_nAnzEntfRK, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfZK, 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 9);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 72);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, g_TIPP_nAnzTippsVorZK - g_TIPP_nAnzEntfZK);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[0][1], 1);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[0][4], 1);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[2][10], 1);
+}
+
+TEST_F(Reset, UndoOfReductions)
+{
+    paint({240, 241, 254, 239, 255, 233});
+    g_TIPP_nAnzEntfZK = 1;
+    FILTERUNG_Zufallskürzung_Zurücknehmen();
+    EXPECT_EQ(painted(6), (std::vector<int>{240, 0, 0, 239, 255, 233}));
+    paint({240, 241, 254, 239, 255, 233});
+    TIPP_Reduktionen_Zurücknehmen();
+    EXPECT_EQ(painted(6), (std::vector<int>{0, 0, 0, 239, 255, 233}));
+    EXPECT_EQ(g_TIPP_nAnzEntfRK, 0);
+}

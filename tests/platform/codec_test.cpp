@@ -1,0 +1,36 @@
+#include "platform/codec.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Codec, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+}
+
+TEST(Codec, HighControlRangeAndUmlauts)
+{
+    struct Case { unsigned char byte; char16_t ch; };
+    const Case cases[] = {
+        {0x80, u'€'}, {0x82, u'‚'}, {0x84, u'„'}, {0x85, u'…'}, {0x8A, u'Š'}, {0x8C, u'Œ'},
+        {0x91, u'‘'}, {0x93, u'“'}, {0x96, u'–'}, {0x97, u'—'}, {0x99, u'™'}, {0x9F, u'Ÿ'},
+        {0x81, 0x81}, {0x9D, 0x9D},
+        {0xC4, u'Ä'}, {0xD6, u'Ö'}, {0xDC, u'Ü'}, {0xE4, u'ä'}, {0xF6, u'ö'}, {0xFC, u'ü'}, {0xDF, u'ß'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp1252ToUnicode(c.byte), c.ch) << int(c.byte);
+        EXPECT_EQ(toCp1252(QString(QChar(c.ch))), QByteArray(1, char(c.byte))) << int(c.byte);
+    }
+    EXPECT_EQ(fromCp1252(QByteArray("Gr\xFC\xDF" "e \x80")), QStringLiteral("Grüße €"));
+}
+
+TEST(Codec, UnmappableCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(toCp1252(QStringLiteral("a中b")), QByteArray("a?b"));
+    // A character outside the basic plane is one '?', not two.
+    EXPECT_EQ(toCp1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y"));
+}

@@ -1,0 +1,109 @@
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class PathResolver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        setProgramFolder(root);
+        QDir(root).mkpath(QStringLiteral("Ini"));
+        QDir(root).mkpath(QStringLiteral("Wettart"));
+        touch(QStringLiteral("Ini/KelvoraIII.ini"));
+        touch(QStringLiteral("Wettart/Länderliste.txt"));
+    }
+    void TearDown() override { setProgramFolder(QString()); }
+
+    void touch(const QString& rel)
+    {
+        QFile f(root + QLatin1Char('/') + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir dir;
+    QString root;
+};
+
+} // namespace
+
+TEST_F(PathResolver, FindsExistingEntriesWhateverTheCaseAndSeparator)
+{
+    const QString actual = root + QStringLiteral("/Ini/KelvoraIII.ini");
+    const QString spellings[] = {
+        QStringLiteral("<KV3-ORDNER>\\INI\\KELVORAIII.INI"),
+        QStringLiteral("<kv3-ordner>/ini/kelvoraiii.ini"),
+        root + QStringLiteral("\\INI\\KelvoraIII.INI"),
+        root + QStringLiteral("/Ini//KELVORAIII.INI"),
+        QStringLiteral("INI\\KelvoraIII.INI"), // relative: from the program folder
+        (root + QStringLiteral("\\INI\\KelvoraIII.INI")).toUpper(), // a path stored in upper case
+    };
+    for (const QString& s : spellings)
+        EXPECT_EQ(resolvePath(s), actual) << s.toStdString();
+    EXPECT_TRUE(fileExists(QStringLiteral("<KV3-ORDNER>\\WETTART\\LÄNDERLISTE.TXT")));
+    EXPECT_TRUE(folderExists(QStringLiteral("<KV3-ORDNER>\\INI\\")));
+}
+
+TEST_F(PathResolver, MissingComponentsKeepTheGivenNames)
+{
+    EXPECT_EQ(resolvePath(QStringLiteral("<KV3-ORDNER>\\INI\\PROTOKOLL.INI")), root + QStringLiteral("/Ini/PROTOKOLL.INI"));
+    EXPECT_EQ(resolvePath(QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\")), root + QStringLiteral("/TIPPS/DE13/"));
+    ASSERT_TRUE(createFolder(QStringLiteral("<KV3-ORDNER>\\ini\\Neu\\")));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Ini/Neu")).isDir());
+}
+
+TEST_F(PathResolver, ExactNameWinsOverOtherCase)
+{
+    touch(QStringLiteral("Ini/a.txt"));
+    touch(QStringLiteral("Ini/A.TXT"));
+    EXPECT_EQ(resolvePath(QStringLiteral("<KV3-ORDNER>\\Ini\\A.TXT")), root + QStringLiteral("/Ini/A.TXT"));
+    EXPECT_EQ(resolvePath(QStringLiteral("<KV3-ORDNER>\\Ini\\a.txt")), root + QStringLiteral("/Ini/a.txt"));
+}
+
+TEST_F(PathResolver, PatternListingIgnoresCaseAndIsSorted)
+{
+    QDir(root).mkpath(QStringLiteral("Tipps/DE13"));
+    for (const char* name : {"b.tipp", "A.TIPP", "c.Tipp", "a.ini", "x.tippx"})
+        touch(QStringLiteral("Tipps/DE13/") + QLatin1String(name));
+    EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\"), QStringLiteral("*.TIPP")),
+              (QStringList{"A.TIPP", "b.tipp", "c.Tipp"}));
+    EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\"), QStringLiteral("*.*")).size(), 5);
+    EXPECT_EQ(listMatchingFiles(QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\*.ini")),
+              QStringList{root + QStringLiteral("/Tipps/DE13/a.ini")});
+    EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>"), QStringLiteral("*"), EntryKind::Folders),
+              (QStringList{"Ini", "Tipps", "Wettart"}));
+}
+
+TEST_F(PathResolver, StoredPathsUsePlaceholderAndUpperCase)
+{
+    EXPECT_EQ(toStoredPath(root + QStringLiteral("/Tipps/DE13/mein Tipp.tipp")),
+              QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\MEIN TIPP.TIPP"));
+    EXPECT_EQ(toStoredPath(root + QStringLiteral("\\Tipps\\x.tipp")), QStringLiteral("<KV3-ORDNER>\\TIPPS\\X.TIPP"));
+    EXPECT_EQ(toStoredPath(QStringLiteral("/elsewhere/a.tipp")), QStringLiteral("\\ELSEWHERE\\A.TIPP"));
+    // A folder that merely starts like the program folder is not inside it.
+    EXPECT_FALSE(toStoredPath(root + QStringLiteral("X/a")).startsWith(kProgramFolderPlaceholder));
+    const QString back = fromStoredPath(QStringLiteral("<KV3-ORDNER>\\INI\\KELVORAIII.INI"));
+    EXPECT_EQ(resolvePath(back), root + QStringLiteral("/Ini/KelvoraIII.ini"));
+}
+
+TEST_F(PathResolver, AtomicWriteAndCp1252Text)
+{
+    ASSERT_TRUE(writeCp1252File(QStringLiteral("<KV3-ORDNER>\\INI\\T.TXT"), QStringLiteral("Grüße\r\n")));
+    EXPECT_EQ(*readWholeFile(root + QStringLiteral("/Ini/T.TXT")), QByteArray("Gr\xFC\xDF" "e\r\n"));
+    QFile lf(root + QStringLiteral("/Ini/lf.txt"));
+    ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
+    lf.write("a\nb\r\nc\n");
+    lf.close();
+    EXPECT_EQ(*readCp1252File(QStringLiteral("<KV3-ORDNER>\\ini\\LF.TXT")), QStringLiteral("a\r\nb\r\nc\r\n"));
+    EXPECT_FALSE(writeFileAtomically(QStringLiteral("<KV3-ORDNER>\\FEHLT\\X.TXT"), "x"));
+}

@@ -1,0 +1,132 @@
+#include "support/message_box_responder.h"
+
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+namespace {
+
+MessageBoxResponder*& current()
+{
+    static MessageBoxResponder* r = nullptr;
+    return r;
+}
+
+bool matches(const QString& match, const QString& key, const QString& text, const QString& title)
+{
+    return match.isEmpty() || key == match || text.contains(match) || title.contains(match);
+}
+
+int firstButton(int buttons)
+{
+    const int kind = buttons & 0xF;
+    return (kind == vbYesNo || kind == vbYesNoCancel) ? vbYes : vbOK;
+}
+
+} // namespace
+
+MessageBoxResponder::MessageBoxResponder() : previous_(current())
+{
+    current() = this;
+}
+
+MessageBoxResponder::~MessageBoxResponder()
+{
+    current() = previous_;
+    if (relaxed_)
+        return;
+    for (const Expectation& e : expectations_)
+        if (!e.used)
+            ADD_FAILURE() << "expected message box did not appear: " << e.match.toStdString();
+}
+
+MessageBoxResponder& MessageBoxResponder::expect(const QString& match, int answer, int checkBox)
+{
+    expectations_.push_back({match, answer, checkBox});
+    return *this;
+}
+
+MessageBoxResponder& MessageBoxResponder::allowAny(int answer)
+{
+    allowAny_ = true;
+    anyAnswer_ = answer;
+    return *this;
+}
+
+MessageBoxResponder& MessageBoxResponder::relaxed()
+{
+    relaxed_ = true;
+    return *this;
+}
+
+bool MessageBoxResponder::saw(const QString& match) const
+{
+    for (const RecordedBox& b : boxes_)
+        if (matches(match, b.key, b.text, b.title))
+            return true;
+    return false;
+}
+
+const RecordedBox& MessageBoxResponder::last() const
+{
+    static const RecordedBox none;
+    return boxes_.empty() ? none : boxes_.back();
+}
+
+void MessageBoxResponder::clear()
+{
+    boxes_.clear();
+    expectations_.clear();
+}
+
+msgbox::Answer MessageBoxResponder::respond(const msgbox::Request& request)
+{
+    RecordedBox box;
+    box.key = request.key;
+    box.text = request.text;
+    box.title = request.title;
+    box.buttons = request.buttons;
+    box.checkBox = request.showCheckBox;
+    box.checkBoxCaption = request.checkBoxCaption;
+    box.countdown = request.countdownSeconds;
+
+    msgbox::Answer answer;
+    answer.button = firstButton(request.buttons);
+    for (Expectation& e : expectations_) {
+        if (!e.used && matches(e.match, request.key, request.text, request.title)) {
+            e.used = true;
+            box.expected = true;
+            answer.button = e.answer;
+            answer.checkBox = e.checkBox;
+            break;
+        }
+    }
+    if (!box.expected) {
+        if (allowAny_) {
+            box.expected = true;
+            answer.button = anyAnswer_;
+        } else {
+            ADD_FAILURE() << "unexpected message box: title \"" << request.title.toStdString()
+                          << "\" key \"" << request.key.toStdString() << "\" text \""
+                          << request.text.toStdString() << "\"";
+        }
+    }
+    box.answer = answer.button;
+    boxes_.push_back(box);
+    return answer;
+}
+
+void installMessageBoxGuard()
+{
+    msgbox::setPresenter([](const msgbox::Request& request) {
+        if (MessageBoxResponder* r = current())
+            return r->respond(request);
+        ADD_FAILURE() << "message box outside a responder: title \"" << request.title.toStdString()
+                      << "\" text \"" << request.text.toStdString() << "\"";
+        msgbox::Answer a;
+        a.button = firstButton(request.buttons);
+        return a;
+    });
+}
+
+} // namespace kvtest

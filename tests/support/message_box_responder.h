@@ -1,0 +1,67 @@
+#pragma once
+// Answers the program's message boxes in tests. Every box is recorded; a box that no
+// expectation matches fails the test (outside a responder every box fails the test).
+#include "core/message_box.h"
+
+#include <QString>
+#include <vector>
+
+namespace kvtest {
+
+struct RecordedBox {
+    QString key;        // catalogue key (yvMsgBox), empty for yvMsgBoxText
+    QString text;
+    QString title;      // as shown, with its two leading blanks
+    int buttons = 0;
+    bool checkBox = false;
+    QString checkBoxCaption;
+    int countdown = 0;
+    int answer = 0;
+    bool expected = false;
+};
+
+class MessageBoxResponder {
+public:
+    MessageBoxResponder();
+    // Fails the test for expectations that no box used (unless relaxed()).
+    ~MessageBoxResponder();
+    MessageBoxResponder(const MessageBoxResponder&) = delete;
+    MessageBoxResponder& operator=(const MessageBoxResponder&) = delete;
+
+    // The next box whose key equals `match` or whose text or title contains it (an empty
+    // match takes any box) gets `answer` and the check-box state. Expectations are used in
+    // the order they were given, each once.
+    MessageBoxResponder& expect(const QString& match, int answer = vbOK, int checkBox = 0);
+    // Any box that no expectation takes gets `answer` instead of failing the test.
+    MessageBoxResponder& allowAny(int answer = vbOK);
+    // Unused expectations do not fail the test.
+    MessageBoxResponder& relaxed();
+
+    const std::vector<RecordedBox>& boxes() const { return boxes_; }
+    int count() const { return static_cast<int>(boxes_.size()); }
+    // True when some recorded box has the key `match` or contains it in text or title.
+    bool saw(const QString& match) const;
+    const RecordedBox& last() const;
+    void clear();
+
+    msgbox::Answer respond(const msgbox::Request& request);
+
+private:
+    struct Expectation {
+        QString match;
+        int answer;
+        int checkBox;
+        bool used = false;
+    };
+    std::vector<Expectation> expectations_;
+    std::vector<RecordedBox> boxes_;
+    bool allowAny_ = false;
+    int anyAnswer_ = vbOK;
+    bool relaxed_ = false;
+    MessageBoxResponder* previous_ = nullptr;
+};
+
+// Installs the box dispatch of the test binaries (test main does it once).
+void installMessageBoxGuard();
+
+} // namespace kvtest

@@ -1,0 +1,109 @@
+#include "support/program_folder_fixture.h"
+
+#include "platform/codec.h"
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + QLatin1Char('/') + source.relativeFilePath(src);
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(dst))
+                return false;
+        } else if (!QFile::copy(src, dst)) {
+            return false;
+        } else {
+            QFile::setPermissions(dst, QFile::permissions(dst) | QFileDevice::WriteOwner);
+        }
+    }
+    return true;
+}
+
+TempProgramFolder::TempProgramFolder(bool withShippedData)
+{
+    EXPECT_TRUE(dir_.isValid());
+    if (withShippedData)
+        EXPECT_TRUE(copyFolder(QStringLiteral(KV_DATA_DIR), dir_.path()));
+    hadEnv_ = qEnvironmentVariableIsSet("KELVORA_ORDNER");
+    previousEnv_ = qgetenv("KELVORA_ORDNER");
+    qputenv("KELVORA_ORDNER", dir_.path().toUtf8());
+    platform::setProgramFolder(dir_.path());
+    platform::profileClearCache();
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    platform::profileClearCache();
+    platform::setProgramFolder(QString());
+    if (hadEnv_)
+        qputenv("KELVORA_ORDNER", previousEnv_);
+    else
+        qunsetenv("KELVORA_ORDNER");
+}
+
+QString TempProgramFolder::path() const
+{
+    return QDir::cleanPath(dir_.path());
+}
+
+QString TempProgramFolder::file(const QString& relative) const
+{
+    QString rel = QDir::fromNativeSeparators(relative);
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return path() + QLatin1Char('/') + rel;
+}
+
+void TempProgramFolder::writeFile(const QString& relative, const QByteArray& bytes) const
+{
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
+    f.write(bytes);
+    platform::profileClearCache();
+}
+
+void TempProgramFolder::writeText(const QString& relative, const QString& text) const
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    writeFile(relative, platform::toCp1252(normal));
+}
+
+QByteArray TempProgramFolder::readFile(const QString& relative) const
+{
+    QFile f(file(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString TempProgramFolder::readText(const QString& relative) const
+{
+    return platform::fromCp1252(readFile(relative));
+}
+
+bool TempProgramFolder::exists(const QString& relative) const
+{
+    return QFileInfo::exists(file(relative));
+}
+
+} // namespace kvtest

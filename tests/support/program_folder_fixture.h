@@ -1,0 +1,39 @@
+#pragma once
+// A fresh program folder for one test: a temporary folder holding a copy of the shipped
+// data/ folder (or nothing), made the program folder until the fixture ends.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kvtest {
+
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool withShippedData = true);
+    ~TempProgramFolder();
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+
+    // The folder, '/' separators, no trailing separator.
+    QString path() const;
+    // Local path of a file below the folder ("INI/KelvoraIII.INI"; "\" is accepted).
+    QString file(const QString& relative) const;
+
+    // Writes bytes as they are (creating folders); the program's files are cp1252 with CR LF.
+    void writeFile(const QString& relative, const QByteArray& bytes) const;
+    // Writes text as cp1252, every line end made CR LF.
+    void writeText(const QString& relative, const QString& text) const;
+    QByteArray readFile(const QString& relative) const;
+    QString readText(const QString& relative) const;   // decoded cp1252
+    bool exists(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previousEnv_;
+    bool hadEnv_ = false;
+};
+
+// Copies a folder tree; returns false on the first failure.
+bool copyFolder(const QString& from, const QString& to);
+
+} // namespace kvtest

@@ -1,0 +1,116 @@
+#include "support/ui_helpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+
+namespace kvtest {
+
+void processEvents()
+{
+    QApplication::processEvents();
+}
+
+void showWindow(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+}
+
+QWidget* findControlWidget(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QWidget*>(name);
+}
+
+void click(QWidget* w)
+{
+    if (!w)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->click();
+    } else {
+        const QPointF local(w->width() / 2.0, w->height() / 2.0);
+        const QPointF global = w->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+    QApplication::processEvents();
+}
+
+void click(QWidget* root, const QString& name)
+{
+    click(control<QWidget>(root, name));
+}
+
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(w, &release);
+}
+
+void focusIn(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(w, &event);
+    QApplication::processEvents();
+}
+
+void hover(QWidget* w)
+{
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    QEnterEvent event(local, w->mapTo(w->window(), local), w->mapToGlobal(local));
+    QApplication::sendEvent(w, &event);
+    QApplication::processEvents();
+}
+
+void typeText(QWidget* w, const QString& text, bool replace, bool leave)
+{
+    if (!w)
+        return;
+    QWidget* target = w->focusProxy() ? w->focusProxy() : w;
+    if (auto* edit = target->findChild<QLineEdit*>(); edit && !qobject_cast<QLineEdit*>(target))
+        target = edit;
+    focusIn(target);
+    if (replace) {
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            line->selectAll();
+        else
+            pressKey(target, Qt::Key_A, Qt::ControlModifier);
+    }
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+    if (leave) {
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            emit line->editingFinished();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(target, &out);
+    }
+    QApplication::processEvents();
+}
+
+void typeText(QWidget* root, const QString& name, const QString& text)
+{
+    typeText(control<QWidget>(root, name), text);
+}
+
+} // namespace kvtest

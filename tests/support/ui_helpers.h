@@ -1,0 +1,48 @@
+#pragma once
+// Acting on windows in tests (offscreen): show a window, find a control by objectName,
+// click it, type into it, give it the focus or the mouse.
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+// Shows a window (non-blocking) and lets it settle.
+void showWindow(QWidget* window);
+
+// Lets pending events run.
+void processEvents();
+
+// The child control of that objectName (or the window itself); nullptr when none.
+QWidget* findControlWidget(QWidget* root, const QString& name);
+
+// The control of that name and kind; fails the test (and gives nullptr) when missing.
+template <class T = QWidget>
+T* control(QWidget* root, const QString& name)
+{
+    QWidget* w = findControlWidget(root, name);
+    T* typed = qobject_cast<T*>(w);
+    if (!typed)
+        ADD_FAILURE() << "no control \"" << name.toStdString() << "\" of kind "
+                      << T::staticMetaObject.className();
+    return typed;
+}
+
+// Clicks a button (or presses and releases the left mouse button in the middle of a widget).
+void click(QWidget* w);
+void click(QWidget* root, const QString& name);
+
+// Gives the control the focus and types the text key by key (replacing its text by default),
+// then leaves it with Tab unless told otherwise.
+void typeText(QWidget* w, const QString& text, bool replace = true, bool leave = true);
+void typeText(QWidget* root, const QString& name, const QString& text);
+
+// Sends one key press and release.
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Sends the focus-in event a control gets when it gains the focus.
+void focusIn(QWidget* w);
+// Sends the event a control gets when the mouse enters it.
+void hover(QWidget* w);
+
+} // namespace kvtest

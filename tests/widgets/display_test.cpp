@@ -1,0 +1,314 @@
+#include "bettypes/bettype_context.h"
+#include "core/display_helpers.h"
+#include "core/progress_display.h"
+#include "core/startup.h"
+#include "core/window_placement.h"
+#include "shell/recent_tips.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+#include "support/main_window_stub.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using placement::Twips;
+
+TEST(WindowPlacement, FormBelowTheMenuBar)
+{
+    struct Case {
+        int mainW, mainH, coolbar, statusTop, formW, formH;
+        int top, left;
+    };
+    const Case cases[] = {
+        // centred in the space below the menu bar; an exact half rounds to even
+        {12000, 15000, 1185, 14500, 6000, 8000, 1185 + 2908, 3000},
+        {12001, 15001, 1000, 14500, 6000, 8000, 1000 + 3000, 3000},   // 3000.5 -> 3000
+        {12003, 15003, 1000, 14500, 6000, 8000, 1000 + 3002, 3002},   // 3001.5 -> 3002
+        // taller than the space: its bottom meets the status bar, but never above 0
+        {12000, 15000, 1185, 14500, 6000, 14000, 500, 3000},
+        {12000, 15000, 1185, 14500, 14000, 16000, 0, 0},
+        // never above the menu bar
+        {12000, 9000, 1185, -1, 6000, 8000, 1185, 3000},
+    };
+    for (const Case& c : cases) {
+        const Twips t = placement::formPosition(c.mainW, c.mainH, c.coolbar, c.statusTop, c.formW, c.formH);
+        EXPECT_EQ(t.top, c.top) << c.formH;
+        EXPECT_EQ(t.left, c.left) << c.formW;
+    }
+}
+
+TEST(WindowPlacement, MainWindowWithinTheWorkArea)
+{
+    const Twips area{0, 0, 20000, 15000};
+    struct Case {
+        Twips stored, expected;
+    };
+    const Case cases[] = {
+        {{100, 200, 13920, 12000}, {100, 200, 13920, 12000}},
+        {{100, 200, 13920, 20000}, {100, 0, 13920, 15000}},     // too tall: top and height of the area
+        {{100, 14800, 13920, 400}, {100, 0, 13920, 15000}},     // top within 500 of the bottom
+        {{-10, -20, 100, 100}, {0, 0, 20000, 15000}},           // negative and tiny values
+        {{19600, 0, 25000, 9000}, {0, 0, 20000, 9000}},         // too wide
+    };
+    for (const Case& c : cases) {
+        const Twips t = placement::mainWindowPosition(c.stored, area);
+        EXPECT_EQ(t.left, c.expected.left);
+        EXPECT_EQ(t.top, c.expected.top);
+        EXPECT_EQ(t.width, c.expected.width);
+        EXPECT_EQ(t.height, c.expected.height);
+    }
+}
+
+TEST(WindowPlacement, MainWindowSectionReadAndWritten)
+{
+    kvtest::TempProgramFolder folder(false);
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                     QStringLiteral("[ALLGEMEIN]\nA=1\n[MAINWINDOW]\nHEIGHT=6000\nWIDTH=9000\nTOP=150\nLEFT=300\n"));
+    kvtest::MainWindowStub main;
+    const Twips area = placement::workAreaTwips(&main);
+    ANZEIGE_Hauptfenster_Position_Laden(&main);
+    EXPECT_EQ(main.width(), 600);
+    EXPECT_EQ(main.height(), 400);
+    EXPECT_EQ(main.pos(), QPoint(20 + area.left / 15, 10 + area.top / 15));
+
+    main.resize(700, 500);
+    ANZEIGE_Hauptfenster_Position_Speichern(&main);
+    const QString text = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[ALLGEMEIN]\r\nA=1\r\n[MAINWINDOW]\r\nHEIGHT=7500\r\nWIDTH=10500\r\n")))
+        << text.toStdString();
+
+    // Without the section the defaults apply, fitted to the work area.
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[ALLGEMEIN]\n"));
+    ANZEIGE_Hauptfenster_Position_Laden(&main);
+    EXPECT_EQ(main.width() * 15, qMin(13920, area.width));
+    EXPECT_EQ(main.height() * 15, qMin(15600, area.height));
+    g_MAIN_sProgrammIni.clear();
+}
+
+TEST(WindowPlacement, FormPlacedOnTheMainWindow)
+{
+    kvtest::MainWindowStub main;
+    kvtest::showWindow(&main);
+    QDialog form;
+    form.resize(400, 300);
+    ANZEIGE_Form_Positionieren(&form);
+    const int coolbar = main.coolbar->height();
+    EXPECT_EQ(form.pos().x(), (main.frameGeometry().width() - form.frameGeometry().width()) / 2);
+    EXPECT_GE(form.pos().y(), coolbar);
+
+    ANZEIGE_Formgroesse_Merken(&form);
+    EXPECT_EQ(g_ANZEIGE_nFormGroesse[0], form.frameGeometry().width() * 15);
+    EXPECT_EQ(g_ANZEIGE_nFormGroesse[1], form.frameGeometry().height() * 15);
+}
+
+TEST(ProgressDisplay, StepsInTwelfths)
+{
+    EXPECT_EQ(progress::twelfthStep(1000), 84);
+    EXPECT_EQ(progress::twelfthStep(12), 1);
+    EXPECT_EQ(progress::twelfthStep(0), 0);
+    EXPECT_EQ(progress::twelfthStep(13), 2);
+    EXPECT_EQ(progress::twelfthStep(1594323), 132861);
+
+    QWidget window;
+    auto* progBar = new widgets::ProgressBar(&window);
+    progBar->setObjectName(QStringLiteral("progBar"));
+    auto* lblHinweis = new QLabel(&window);
+    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+    lblHinweis->hide();
+    progBar->hide();
+    window.show();
+
+    int nStep = -1;
+    ANZEIGE_Filterfortschritt_Starten(&window, QStringLiteral("Tippreihen werden gefiltert ..."), Qt::red, 1000, nStep, true);
+    EXPECT_EQ(nStep, 84);
+    EXPECT_TRUE(progBar->isVisible());
+    EXPECT_EQ(progBar->maximum(), 1000);
+    EXPECT_EQ(progBar->value(), 0);
+    EXPECT_TRUE(lblHinweis->isVisible());
+    EXPECT_EQ(lblHinweis->text(), QStringLiteral("Tippreihen werden gefiltert ..."));
+    EXPECT_EQ(lblHinweis->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    nStep = 7;
+    ANZEIGE_Filterfortschritt_Starten(&window, QStringLiteral("ohne Balken"), Qt::black, 50, nStep, false);
+    EXPECT_FALSE(progBar->isVisible());
+    EXPECT_EQ(nStep, 7);
+}
+
+// The lock disables every enabled control; the unlock enables exactly those again.
+TEST(ProgressDisplay, LockAndUnlockTheRightControls)
+{
+    QDialog window;
+    auto* frame = new widgets::Frame(QStringLiteral("Rahmen"), &window);
+    auto* inFrame = new QPushButton(frame);
+    auto* disabledBefore = new widgets::TextBox(&window);
+    disabledBefore->setEnabled(false);
+    auto* disabledInFrame = new widgets::CheckBox(QString(), frame);
+    disabledInFrame->setEnabled(false);
+    auto* enabled = new widgets::TextBox(&window);
+    auto* action = new QAction(QStringLiteral("Menüeintrag"), &window);
+    auto* actionOff = new QAction(QStringLiteral("aus"), &window);
+    actionOff->setEnabled(false);
+    QDialog child(&window);
+    auto* inChildWindow = new QPushButton(&child);
+
+    ANZEIGE_Formular_Sperren(&window, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{frame, inFrame, disabledBefore, disabledInFrame, enabled})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_TRUE(inChildWindow->isEnabled());
+
+    ANZEIGE_Formular_Sperren(&window, false);   // a second lock changes nothing
+    ANZEIGE_Formular_Sperren(&window, true);
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(inFrame->isEnabled());
+    EXPECT_TRUE(enabled->isEnabled());
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_FALSE(disabledBefore->isEnabled());
+    EXPECT_FALSE(disabledInFrame->isEnabled());
+    EXPECT_FALSE(actionOff->isEnabled());
+}
+
+TEST(ProgressDisplay, WaitNotice)
+{
+    kvtest::MainWindowStub main;
+    kvtest::showWindow(&main);
+    QPushButton* notice = main.notice;
+    struct Case {
+        const char* action;
+        const char* detail;
+        const char* caption;
+        int flag, image, widthTwips;
+    };
+    const Case cases[] = {
+        {"Wettart laden", "1X", "Die Wettart wird geladen -\nBitte warten ...", 5, 0, 3495},
+        {"Wettart laden", "GE", "Die Wettart wird geladen -\nBitte warten ...", 2, 0, 3495},
+        {"Neuer Tipp", "", "Der neue Tipp wird vorbereitet -\nBitte warten ...", 0, 6103, 3900},
+        {"Wettart laden", "XY", "Die Wettart wird geladen -\nBitte warten ...", 0, 6110, 3495},
+        {"Tipp laden", "", "Der neue Tipp wird vorbereitet -\nBitte warten ...", 0, 6103, 3900},
+        {"Systeme entpacken", "Profisysteme", "Profisysteme\nwerden entpackt ...", 0, 6405, 3900},
+        {"Systeme anlegen", "Eigensysteme", "Diverse Eigensysteme\nwerden angelegt ...", 0, 6405, 3900},
+        {"Sequenzen anlegen", "", "Die Standard-Sequenzen werden angelegt ...", 0, 6405, 3900},
+        {"Basisdateien entpacken", "Rangkürzungsbasen", "Die Standard-Sequenzen werden angelegt ...", 0, 6405, 3900},
+    };
+    g_TIPP_sAktTippMitPfad = QStringLiteral("/gibt/es/nicht.TIPP");
+    for (const Case& c : cases) {
+        ANZEIGE_BitteWarten_Anzeigen(QString::fromUtf8(c.action), QString::fromUtf8(c.detail));
+        EXPECT_EQ(notice->text(), QString::fromUtf8(c.caption)) << c.action;
+        EXPECT_EQ(notice->property("flagge").toInt(), c.flag) << c.action << c.detail;
+        EXPECT_EQ(notice->property("bildNr").toInt(), c.image) << c.action << c.detail;
+        EXPECT_EQ(notice->width(), widgets::twipsToPixels(c.widthTwips)) << c.action;
+        EXPECT_TRUE(notice->isVisible());
+        const QWidget* area = notice->parentWidget();
+        EXPECT_EQ(notice->x(), (area->width() - notice->width()) / 2);
+    }
+    g_TIPP_sAktTippMitPfad.clear();
+    ANZEIGE_BitteWarten_Anzeigen(QString());
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST(DisplayHelpers, OptionGroup)
+{
+    QWidget window;
+    widgets::ControlArray<widgets::OptionButton> opt;
+    for (int i : {0, 1, 3})
+        opt.set(i, new widgets::OptionButton(QString::number(i), &window));
+    const QColor grau(0xE0, 0xE0, 0xE0);
+    auto background = [&](int i) { return opt(i)->palette().color(QPalette::Window); };
+
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 3);         // none selected: select 3
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 1, grau), 1);
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 1);         // one selected: unchanged
+    EXPECT_EQ(background(1), kOptionGewaehlt);
+    EXPECT_EQ(background(0), grau);
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 150, grau), 1);        // 100 and above: unchanged
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -999, grau), -1);
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -100, grau), 0);
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 2, grau), -1);         // missing option: none, button face
+    EXPECT_EQ(background(0), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -2, grau), -1);        // missing option ignored
+}
+
+TEST(DisplayHelpers, SystemText)
+{
+    struct Case {
+        int z, d, r, g;
+        bool tipps;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 3, 1234, 4, false, "2 Zwei- und 3 Dreiwege in 1.234 Tippreihen - 4. Rang-Garantie"},
+        {1, 3, 0, 0, false, "1 Zweiweg und 3 Dreiwege"},
+        {2, 1, 0, 0, false, "2 Zweiwege und 1 Dreiweg"},
+        {1, 1, 0, 0, false, "1 Zwei- und 1 Dreiweg"},
+        {1, 0, 2, 0, true, "1 Zweiweg in 2 Tipps"},
+        {3, 0, 1, 0, true, "3 Zweiwege in 1 Tipp"},
+        {0, 0, 1, 1, false, " in 1 Tippreihe - 1. Rang-Garantie"},
+        {0, 0, 0, 0, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ANZEIGE_FUNC_sSystemText(c.z, c.d, c.r, c.g, c.tipps), QString::fromUtf8(c.text));
+}
+
+TEST(DisplayHelpers, PreviewClosed)
+{
+    QWidget window;
+    auto* vorschau = new QWidget(&window);
+    vorschau->setObjectName(QStringLiteral("frameVorschau"));
+    auto* tippplan = new QWidget(&window);
+    tippplan->setObjectName(QString::fromUtf8("frameTippplanFürFilter"));
+    tippplan->hide();
+    ANZEIGE_Vorschau_Schliessen(&window);
+    EXPECT_FALSE(vorschau->isVisibleTo(&window));
+    EXPECT_TRUE(tippplan->isVisibleTo(&window));
+    tippplan->hide();
+    ANZEIGE_Vorschau_Schliessen(&window);    // preview hidden: nothing changes
+    EXPECT_FALSE(tippplan->isVisibleTo(&window));
+}
+
+TEST(DisplayHelpers, CountryFlag)
+{
+    QWidget window;
+    auto* image = new QLabel(&window);
+    image->setObjectName(QStringLiteral("Image1"));
+    g_WETTART_sLandKZ = QStringLiteral("AT");
+    ANZEIGE_Landesflagge_Anzeigen(&window);
+    EXPECT_EQ(image->property("flagge").toInt(), 6);
+    g_WETTART_sLandKZ = QStringLiteral("XX");   // no flag: the picture stays
+    ANZEIGE_Landesflagge_Anzeigen(&window);
+    EXPECT_EQ(image->property("flagge").toInt(), 6);
+    g_WETTART_sLandKZ.clear();
+}
+
+int g_ends = 0;
+
+TEST(DisplayHelpers, DiagnosticPrompt)
+{
+    API_Programm_Beenden_EndeSetzen([] { ++g_ends; });
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Weitermachen?"), vbYes)
+        .expect(QStringLiteral("Meldung nur für YV: GT_Filterung"), vbNo)
+        .expect(QStringLiteral("iBlock=21"), vbOK);
+    ANZEIGE_Diagnose_Weitermachen(QStringLiteral("TZ_Filterung"), QStringLiteral("iArt=7"), 0);
+    EXPECT_EQ(g_ends, 0);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("iArt=7\r\nWeitermachen?").leftJustified(100, QLatin1Char(' ')));
+    EXPECT_EQ(boxes.last().buttons, vbYesNo);
+    ANZEIGE_Diagnose_Weitermachen(QStringLiteral("GT_Filterung"), QStringLiteral("iBlock=21"), 5);
+    EXPECT_EQ(boxes.last().countdown, 5);
+    EXPECT_EQ(g_ends, 1);
+    ANZEIGE_Diagnose_Weitermachen(QStringLiteral("SQ_Filterung"), QStringLiteral("iBlock=21"), 30);
+    EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
+    EXPECT_EQ(g_ends, 2);
+    API_Programm_Beenden_EndeSetzen(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "core/message_box.h"
+#include "support/clock_random.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+#include "widgets/message_box_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(MessageBox, TextBoxPassesEverythingAndKeepsTheCheckBox)
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Frage"), vbNo, 1);
+    EXPECT_EQ(yvMsgBoxText(QStringLiteral("Frage?"), vbYesNo + vbQuestion, QStringLiteral("Titel"), QString(), 0,
+                           -1, QStringLiteral("Hinweis künftig nicht mehr anzeigen"), 0, 20),
+              vbNo);
+    EXPECT_EQ(g_YV_iCheckboxWert, 1);
+    const kvtest::RecordedBox& box = boxes.last();
+    EXPECT_EQ(box.title, QStringLiteral("  Titel"));
+    EXPECT_EQ(box.buttons, vbYesNo + vbQuestion);
+    EXPECT_TRUE(box.checkBox);
+    EXPECT_EQ(box.checkBoxCaption, QStringLiteral("Hinweis künftig nicht mehr anzeigen"));
+    EXPECT_EQ(box.countdown, 20);
+    EXPECT_TRUE(box.key.isEmpty());
+}
+
+// The silent mode answers Yes without a box, and only for the run that switched it on.
+TEST(MessageBox, SilentModeIsScoped)
+{
+    kvtest::MessageBoxResponder boxes;
+    g_YV_iCheckboxWert = 1;
+    g_YV_iAnzPlatzhalter = 2;
+    {
+        SilentMessages silent;
+        EXPECT_TRUE(g_YV_logKeineMeldungen);
+        EXPECT_EQ(yvMsgBoxText(QStringLiteral("Frage?"), vbYesNo), vbYes);
+        EXPECT_EQ(yvMsgBox(QStringLiteral("TP-MSG: SPIELERGEBNISSE SPEICHERN"), vbYesNoCancel), vbYes);
+        {
+            SilentMessages nested;
+        }
+        EXPECT_TRUE(g_YV_logKeineMeldungen);
+    }
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(g_YV_iCheckboxWert, 1);
+    EXPECT_EQ(g_YV_iAnzPlatzhalter, 2);
+    g_YV_iAnzPlatzhalter = 0;
+
+    // A run that ends by an exception leaves it off, too.
+    try {
+        SilentMessages silent;
+        throw std::runtime_error("abgebrochen");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    boxes.expect(QStringLiteral("sichtbar"));
+    yvMsgBoxText(QStringLiteral("sichtbar"));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST(MessageBox, JoinLines)
+{
+    std::vector<QString> a{QString(), QStringLiteral("A"), QString(), QStringLiteral(" "), QStringLiteral("B")};
+    EXPECT_EQ(YV_FUNC_sZeilen_Verbinden(a, 4), QStringLiteral("A\r\n \r\nB"));
+    EXPECT_EQ(YV_FUNC_sZeilen_Verbinden(a, 1), QStringLiteral("A"));
+    EXPECT_TRUE(a[2].isEmpty() && a[3].isEmpty() && a[4].isEmpty());   // the caller's entries were cleared
+
+    QString c[4] = {QStringLiteral("nie"), QStringLiteral("x\r\n"), QStringLiteral("y\r\n\r\n"), QString()};
+    EXPECT_EQ(YV_FUNC_sZeilen_Verbinden(c, 0), QStringLiteral("x\r\n\r\ny"));
+    QStringList list{QString(), QStringLiteral("eins")};
+    EXPECT_EQ(YV_FUNC_sZeilen_Verbinden(list, 0), QStringLiteral("eins"));
+}
+
+TEST(MessageBox, DataErrorBoxes)
+{
+    kvtest::MessageBoxResponder boxes;
+    QWidget window;
+    window.setObjectName(QStringLiteral("frm3Test"));
+    QString value;
+    boxes.expect(QStringLiteral("Daten-Fehler!")).expect(QStringLiteral("Daten-Fehler!"));
+    YV_Datenfehler_Formular(&window, QStringLiteral("iBlock"), value, 1);
+    EXPECT_EQ(value, QStringLiteral("(ohne Inhalt)"));
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("Formular/Form: frm3Test\r\nFehler-Meldung: iBlock = (ohne Inhalt)\r\n \r\n"
+                             "Bitte diesen Fehlertext der Programmier-Abteilung mitteilen - Danke!\r\n"
+                             "Dieser Programmteil wird jetzt beendet"));
+    YV_Datenfehler_Modul(QStringLiteral("modFilter"), QStringLiteral("iArt"), QString(), 0);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Programm-Modul: modFilter\r\nFehler-Meldung: iArt = (ohne Inhalt)")));
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("Das Programm wird fortgesetzt")));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("  Daten-Fehler!"));
+}
+
+msgbox::Request request(int buttons, int countdown = 0)
+{
+    msgbox::Request r;
+    r.text = QStringLiteral("Zeile 1\r\nZeile 2");
+    r.title = QStringLiteral("  Titel");
+    r.buttons = buttons;
+    r.countdownSeconds = countdown;
+    r.showCheckBox = true;
+    r.checkBoxCaption = QStringLiteral("Hinweis künftig nicht mehr anzeigen");
+    return r;
+}
+
+TEST(MessageBoxWindow, ButtonsOfEachCode)
+{
+    struct Case {
+        int buttons;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {vbOKOnly, {"cmdOK"}},
+        {vbOKCancel, {"cmdOK", "cmdAbbrechen"}},
+        {vbYesNoCancel, {"cmdJa", "cmdNein", "cmdAbbrechen"}},
+        {vbYesNo + vbInformation, {"cmdJa", "cmdNein"}},
+        {vbFehlerHinweis, {"cmdOK"}},
+    };
+    for (const Case& c : cases) {
+        widgets::MessageBoxWindow box(request(c.buttons));
+        EXPECT_EQ(box.findChildren<QPushButton*>().size(), static_cast<qsizetype>(c.names.size())) << c.buttons;
+        for (const char* name : c.names)
+            EXPECT_NE(box.findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+TEST(MessageBoxWindow, AnswersWithPressedButtonAndCheckBox)
+{
+    struct Case {
+        int buttons;
+        const char* press;
+        int answer;
+    };
+    const Case cases[] = {
+        {vbYesNo, "cmdNein", vbNo}, {vbYesNo, "cmdJa", vbYes}, {vbYesNoCancel, "cmdAbbrechen", vbCancel},
+        {vbOKCancel, "cmdOK", vbOK},
+    };
+    for (const Case& c : cases) {
+        widgets::MessageBoxWindow box(request(c.buttons));
+        kvtest::showWindow(&box);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("  Titel"));
+        EXPECT_EQ(kvtest::control<QLabel>(&box, QStringLiteral("lblText"))->text(), QStringLiteral("Zeile 1\nZeile 2"));
+        kvtest::click(&box, QStringLiteral("chkCheckbox"));
+        kvtest::click(&box, QString::fromLatin1(c.press));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.answer().button, c.answer);
+        EXPECT_EQ(box.answer().checkBox, 1);
+    }
+}
+
+TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)
+{
+    kvtest::FixedClock clock;
+    widgets::MessageBoxWindow box(request(vbYesNo, 5));
+    kvtest::showWindow(&box);
+    auto* caption = kvtest::control<QLabel>(&box, QStringLiteral("lblCountdown"));
+    EXPECT_EQ(caption->text(), QStringLiteral("   ... noch 5 Sekunden ..."));
+    clock.advance(2500);
+    box.tick();
+    EXPECT_EQ(caption->text(), QStringLiteral("   ... noch 3 Sekunden ..."));
+    EXPECT_TRUE(box.isVisible());
+    clock.advance(2500);
+    box.tick();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.answer().button, vbYes);
+
+    widgets::MessageBoxWindow second(request(vbYesNo + vbDefaultButton2, 2));
+    kvtest::showWindow(&second);
+    clock.advance(2000);
+    second.tick();
+    EXPECT_EQ(second.answer().button, vbNo);
+}
+
+TEST(MessageBoxWindow, EscapeOnlyWhereTheBoxCanBeDismissed)
+{
+    widgets::MessageBoxWindow yesNo(request(vbYesNo));
+    kvtest::showWindow(&yesNo);
+    kvtest::pressKey(&yesNo, Qt::Key_Escape);
+    EXPECT_TRUE(yesNo.isVisible());
+
+    widgets::MessageBoxWindow withCancel(request(vbYesNoCancel));
+    kvtest::showWindow(&withCancel);
+    kvtest::pressKey(&withCancel, Qt::Key_Escape);
+    EXPECT_FALSE(withCancel.isVisible());
+    EXPECT_EQ(withCancel.answer().button, vbCancel);
+}
+
+} // namespace
