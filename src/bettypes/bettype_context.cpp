@@ -28,6 +28,7 @@ QString sLesen(const QString& sSektion, const QString& sKey, const QString& sDef
     return INI_FUNC_sGetString(sSektion, sKey, sDefault, sDatei, kPuffer);
 }
 
+// An empty line of a message is written as one blank: the joiner drops empty entries.
 void meldung(QStringList zeilen)
 {
     zeilen.prepend(QString()); // entry 0 unused
@@ -97,7 +98,10 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     g_WETTART_sLandKZ = sLesen(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), P);
     g_WETTART_sLandname = sLesen(kWettart, QStringLiteral("Landname"), QString(), P);
     g_WETTART_iAnzSpiele = INI_FUNC_iGetInteger(kWettart, QStringLiteral("Anzahl Spiele"), 0, P, kPuffer);
-    if (WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4) {
+    // A game count outside 1..15 has no tables and no full variation: treated like a
+    // missing entry.
+    if (WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
+        g_WETTART_iAnzSpiele > 15) {
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_sLandname = QStringLiteral("Deutschland");
         g_WETTART_iAnzSpiele = 13;
@@ -106,13 +110,10 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         INI_SetInteger(kWettart, QStringLiteral("Anzahl Spiele"), g_WETTART_iAnzSpiele, P);
         meldung({QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart. Deshalb"),
                  QStringLiteral("wurde als aktuelle Wettart die Wettart 'DE13' eingesetzt. Evtl. handelt"),
-                 QStringLiteral("es sich um eine unvollständige Installation."), QString(),
+                 QStringLiteral("es sich um eine unvollständige Installation."), QStringLiteral(" "),
                  QStringLiteral("In der KelvoraIII.INI sind alle Anwender-Einstellungen gespeichert und"),
                  QStringLiteral("können im Menüpunkt 'Wettart'-'Generelle Einstellungen' geändert werden.")});
     }
-    // The tables are sized for 15 games: a larger count is not loaded as it stands.
-    if (g_WETTART_iAnzSpiele > 15)
-        g_WETTART_iAnzSpiele = 15;
 
     // 3.-4. Code, files.
     const QString sKZ = WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
@@ -126,7 +127,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         INI_SetString(kWettart, QStringLiteral("Land-Kennzeichen"), g_WETTART_sLandKZ, W);
         INI_SetString(kWettart, QStringLiteral("Landname"), g_WETTART_sLandname, W);
         INI_SetInteger(kWettart, QStringLiteral("Anzahl Spiele"), g_WETTART_iAnzSpiele, W);
-        meldung({QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:") + sKZ, QString(),
+        meldung({QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:") + sKZ, QStringLiteral(" "),
                  QStringLiteral("Diese Datei ") + W, QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."),
                  QStringLiteral("Die Wettartdatei sollte umgehend bearbeitet werden damit Kelvora richtig arbeiten kann."),
                  QStringLiteral("Evtl. handelt es sich um eine unvollständige Installation - bitte überprüfen!")});
@@ -162,8 +163,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     WETTART_Abgeleitete_Werte_Setzen(sRemis);
 
     // 12. The full variation of the bet type's games.
-    if (g_WETTART_iLetzteSpielNr >= 1)
-        TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(g_WETTART_iLetzteSpielNr);
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(g_WETTART_iLetzteSpielNr);
 
     // 13. Full-system base file of the current game count.
     g_WETTART_sVollBasisDatei = (sOrdner + QStringLiteral("\\BASEN\\")).toUpper() + QStringLiteral("VOLL") +

@@ -113,7 +113,7 @@ QString ANZEIGE_FUNC_sSystemText(int Z, int D, int R, int G, bool logTipps)
 void ANZEIGE_Diagnose_Weitermachen(const QString& sTitel, const QString& sText, int iSekunden)
 {
     if (iSekunden > 20) {
-        yvMsgBoxText(sText.leftJustified(100, QLatin1Char(' ')), vbFehlerHinweis, sTitel);
+        yvMsgBoxText(sText, vbFehlerHinweis, sTitel);
         API_Programm_Beenden();
         return;
     }

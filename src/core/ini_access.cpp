@@ -31,14 +31,12 @@ std::function<void(const QString&)>& correctionNotifier()
 
 const QString kTab = QStringLiteral("\t");
 
+// The buffer size of the callers is not applied: a value is always read whole, so that a
+// long value is never cut short and then written back cut.
 QString rawRead(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,
-                const QString& sDatei, int lPuffer)
+                const QString& sDatei, int /*lPuffer*/)
 {
-    QString text = platform::profileGetString(sSektion, sSchluessel, sDefault, sDatei);
-    const int room = lPuffer > 0 ? lPuffer - 1 : 0;
-    if (text.size() > room)
-        text.truncate(room);
-    return text;
+    return platform::profileGetString(sSektion, sSchluessel, sDefault, sDatei);
 }
 
 // The key of a log entry: date and time followed by a number 0..9999 drawn after seeding
@@ -130,6 +128,8 @@ int readWholeNumber(const QString& sSektion, const QString& sSchluessel, int iDe
     const double dWert = num::Val(sBereinigt);
     const double dGrenze = sixteenBit ? 32767.0 : 2147483647.0;
     if (!(dWert >= -dGrenze && dWert <= dGrenze)) {
+        // A plain box of the system: shown in silent runs too.
+        SilentMessages loud(false);
         yvMsgBoxText(QStringLiteral("Wert ") + sBereinigt
                          + (sixteenBit ? QStringLiteral(" ist kein Integer-Wert") : QStringLiteral(" ist kein Long-Wert")),
                      vbOKOnly, sixteenBit ? QStringLiteral("INI_FUNC_iGetInteger") : QStringLiteral("INI_FUNC_nGetLong"));

@@ -18,8 +18,8 @@
 // is no "." or the only one is the first character.
 QString INI_FUNC_sIniDatei(const QString& sPfad);
 
-// Readers. The buffer size limits the text read to lPuffer - 1 characters (2048 for the
-// normal readers, 32768 for long texts). A missing file, section or key gives the default.
+// Readers. Callers pass a buffer size (2048, 32768 for long texts) as they always did; a
+// value is nevertheless read whole. A missing file, section or key gives the default.
 QString INI_FUNC_sGetString(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,
                             const QString& sDatei, int lPuffer = 2048);
 QString INI_FUNC_sGetStringLang(const QString& sSektion, const QString& sSchluessel, const QString& sDefault,

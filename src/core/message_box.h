@@ -48,11 +48,12 @@ inline int g_YV_iCheckboxWert = 0;
 inline int g_YV_iAnzPlatzhalter = 0;
 inline QString g_YV_sPlatzhalter[11][3];
 
-// Switches the silent mode on for its lifetime and gives back the previous state,
-// also when the run that set it ends by an exception or an early return.
+// Switches the silent mode on (or, with false, off: a question that a silent run must
+// still ask) for its lifetime and gives back the previous state, also when the run that
+// set it ends by an exception or an early return.
 class SilentMessages {
 public:
-    SilentMessages() : previous_(msgbox::detail::silent) { msgbox::detail::silent = true; }
+    explicit SilentMessages(bool on = true) : previous_(msgbox::detail::silent) { msgbox::detail::silent = on; }
     ~SilentMessages() { msgbox::detail::silent = previous_; }
     SilentMessages(const SilentMessages&) = delete;
     SilentMessages& operator=(const SilentMessages&) = delete;

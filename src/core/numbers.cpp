@@ -226,8 +226,7 @@ double RoundHalfEven(double x, int decimals)
 double RoundHalfUp(double x, int decimals)
 {
     const double scale = std::pow(10.0, std::max(decimals, 0));
-    const double r = std::floor(std::fabs(x) * scale + 0.5) / scale;
-    return x < 0 ? -r : r;
+    return std::floor(x * scale + 0.5) / scale;
 }
 
 namespace {

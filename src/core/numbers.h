@@ -26,7 +26,7 @@ double Int(double x);   // largest whole number <= x
 double Fix(double x);   // integer value, towards zero
 // Halves to the even neighbour (the rounding of CInt, CLng and Round).
 double RoundHalfEven(double x, int decimals = 0);
-// Halves away from zero (the rounding of the format patterns).
+// Int(x * 10^decimals + 0.5) / 10^decimals: halves upwards, so 2.5 gives 3 and -2.5 gives -2.
 double RoundHalfUp(double x, int decimals = 0);
 
 // 16-bit / 32-bit conversion: halves to even; nothing when out of range or not finite.

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cmath>
+
 namespace progress {
 
 int twelfthStep(int maximum)
@@ -109,7 +111,8 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
 
     notice->setVisible(!sAktion.isEmpty());
     const QWidget* area = notice->parentWidget() ? notice->parentWidget() : main;
-    notice->move(qMax(0, (area->width() - notice->width()) / 2), qMax(0, (area->height() - notice->height()) / 2));
+    auto half = [](int space) { return static_cast<int>(std::floor(space / 2.0)); };
+    notice->move(half(area->width() - notice->width()), half(area->height() - notice->height()));
     if (notice->isVisible())
         notice->raise();
     QCoreApplication::processEvents();

@@ -16,6 +16,7 @@
 #include "shell/program_settings.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QLockFile>
 #include <QStringList>
@@ -117,7 +118,12 @@ bool MAIN_FUNC_logEinzelinstanzPruefen()
     sperre->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (sperre->tryLock(0))
         return true;
+    // Only a lock held by a running instance counts; a lock that cannot be written at all
+    // says nothing about other instances.
+    const bool logAndereInstanz = sperre->error() == QLockFile::LockFailedError;
     sperre.reset();
+    if (!logAndereInstanz)
+        return true;
 
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Mehrere Instanzen zulassen"), false,
                                g_MAIN_sProgrammIni)) {
@@ -132,12 +138,37 @@ void MAIN_Instanzsperre_Freigeben()
     instanzSperre().reset();
 }
 
+bool MAIN_FUNC_logKomponentenPruefen(KomponentenPruefung pfPruefen)
+{
+    static const struct { const char* sDatei; int iJahr, iMonat, iTag; } kKomponenten[] = {
+        {"sevclb30.ocx", 2016, 12, 23},  {"sevcmd4.ocx", 2015, 8, 20},   {"sevdatagrid3.ocx", 2022, 11, 3},
+        {"sevein20.ocx", 2023, 3, 7},    {"sevimlib2.dll", 2015, 7, 13}, {"sevmail32.ocx", 2014, 2, 3},
+        {"sevpopup2.dll", 2015, 9, 7},   {"sevxpctl.ocx", 2010, 12, 11},
+    };
+    if (!pfPruefen)
+        pfPruefen = &API_FUNC_logKomponenteAktuell;
+    for (const auto& k : kKomponenten) {
+        if (pfPruefen(QString::fromLatin1(k.sDatei), QDate(k.iJahr, k.iMonat, k.iTag)))
+            continue;
+        // Only the first failing component is reported.
+        const bool logSetup = platform::fileExists(platform::programFolder() +
+                                                   QStringLiteral("\\sevTools\\kv3setup-sevtools-2023-03-10.exe"));
+        yvMsgBox(logSetup ? QStringLiteral("KV-MSG: HINWEIS NEUE SEVTOOLS") : QStringLiteral("KV-MSG: HINWEIS NEUINSTALLATION"),
+                 vbFehlerHinweis);
+        return false;
+    }
+    return true;
+}
+
 bool MAIN_Starten()
 {
-    // 1. Version. The component check of the original's bought controls has nothing to
-    // check here: the controls are part of the program.
+    // 1. Version.
     const QStringList teile = QStringLiteral(KV_VERSION).split(QLatin1Char('.'));
     g_MAIN_sProgrammVersion = MAIN_FUNC_sVersionstext(teile.value(0).toInt(), teile.value(1).toInt(), teile.value(2).toInt());
+
+    // 2. The controls must be new enough; otherwise end before anything is touched.
+    if (!MAIN_FUNC_logKomponentenPruefen())
+        return false;
 
     // 3. Number symbols of this process: "," and "." for the whole run.
     symboleLesen(g_YV_sTausenderzeichenBenutzer, g_YV_sDezimalzeichenBenutzer);

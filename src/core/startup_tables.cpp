@@ -223,7 +223,7 @@ void MAIN_SysInfoTab_Einlesen()
     const QString sPfad = platform::resolvePath(platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini"));
     QFile file(sPfad);
     if (!file.exists()) {
-        // The message names the file as the users know it from the original notice.
+        // The notice has always called the file 'SysInfTab.ini'.
         yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ..\\INI\\ fehlt!\r\n"
                                     "Für den Programmbetrieb zwar nicht unbedingt wichtig, dennoch\r\n"
                                     "bitte installieren (kleine Datei, kann auch per E-Mail kostenlos\r\n"

@@ -1,6 +1,7 @@
 #include "core/utilities.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/message_box.h"
 #include "core/startup.h"
 #include "core/startup_tables.h"
 
@@ -50,8 +51,14 @@ void appendValues(const QWidget* w, QStringList& out)
         if (!m)
             return;
         for (int r = 0; r < m->rowCount(); ++r)
-            for (int c = 0; c < m->columnCount(); ++c)
-                out << m->index(r, c).data(Qt::DisplayRole).toString();
+            for (int c = 0; c < m->columnCount(); ++c) {
+                // A check-box cell has no text: its state is its value.
+                const QModelIndex cell = m->index(r, c);
+                const QVariant text = cell.data(Qt::DisplayRole);
+                const QVariant check = cell.data(Qt::CheckStateRole);
+                out << (!text.isValid() && check.isValid() ? QString::number(check.toInt() == Qt::Checked ? 1 : 0)
+                                                           : text.toString());
+            }
     } else {
         out << w->metaObject()->userProperty().read(w).toString();
     }
@@ -161,6 +168,28 @@ void YV_Mauszeiger_Zuruecksetzen(QWidget* frm)
     frm->unsetCursor();
     for (QWidget* w : frm->findChildren<QWidget*>())
         w->unsetCursor();
+}
+
+namespace kv {
+
+void reportArrayDimensions()
+{
+    yvMsgBoxText(QStringLiteral("YV_FUNC_sMultiDimensionalesArray_To_String"));
+}
+
+} // namespace kv
+
+// ---- game numbers ----
+
+void YV_Spielnummern_Vorbelegen()
+{
+    if (g_SPIELPLAN_sSpielnummer[1].isEmpty())
+        for (int i = 1; i <= std::min(g_WETTART_iAnzHauptspiele, 15); ++i)
+            g_SPIELPLAN_sSpielnummer[i] = QString::number(i);
+    if (g_WETTART_sWettartKZ == QLatin1String("DE15")) {
+        g_SPIELPLAN_sSpielnummer[14] = QStringLiteral("H");
+        g_SPIELPLAN_sSpielnummer[15] = QStringLiteral("G");
+    }
 }
 
 // ---- file names and folders ----
@@ -289,16 +318,23 @@ QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray)
     return s;
 }
 
-QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int, int, int iVon, int iBis,
-                                         const QString& sFueller)
+namespace kv {
+
+QString semicolonText(const std::function<QString(int)>& element, int iVon, int iBis, const QString& sFueller)
 {
     QString s(std::max(iVon, 0), u';');
     for (int i = iVon; i <= iBis; ++i) {
-        const QString sElement = i >= 0 && i < int(sArray.size()) ? sArray[i] : QString();
-        if (!sElement.isEmpty() || sFueller.isEmpty())
-            s += sElement + u';';
-        else
-            s += sFueller + u';';
+        const QString sElement = element(i);
+        s += (sElement.isEmpty() && !sFueller.isEmpty() ? sFueller : sElement) + u';';
     }
     return s;
+}
+
+} // namespace kv
+
+QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int, int, int iVon, int iBis,
+                                         const QString& sFueller)
+{
+    return kv::semicolonText(
+        [&](int i) { return i >= 0 && i < int(sArray.size()) ? sArray[i] : QString(); }, iVon, iBis, sFueller);
 }

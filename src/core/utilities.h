@@ -12,8 +12,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -38,6 +41,14 @@ QString YV_FUNC_sJJJJ_WW_Aus_Text(const QString& sText);
 int YV_FUNC_iBundeslandNr(const QString& sBundesland);
 
 QString YV_FUNC_sText_Wiederholen(int nAnzahl, const QString& sText);
+
+// ---- game numbers ----
+// The number shown for each game of the fixture list in memory, games 1..15 (entry 0 unused);
+// the fixture-list reader fills it, an empty first entry means no numbers are set yet.
+inline std::array<QString, 16> g_SPIELPLAN_sSpielnummer;
+// Numbers the main games "1", "2", ... when the first game has no number; for DE15 games
+// 14 and 15 are always "H" and "G".
+void YV_Spielnummern_Vorbelegen();
 
 // Sets the mouse pointer of the window and of all its controls back to the default.
 void YV_Mauszeiger_Zuruecksetzen(QWidget* frm);
@@ -70,9 +81,31 @@ QString YV_FUNC_sDouble_Mit_Komma(double dWert);
 QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray);
 
 // The storage form of per-game lists: `von` times ";" then, for i = von..bis, element i and ";"
-// (an empty element written as the filler when one is given).
+// (an empty element written as the filler when one is given). A one-dimensional array ignores
+// the first index and the number of dimensions.
 QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int iErsterIndex, int iDimensionen,
                                          int iVon, int iBis, const QString& sFueller = QString());
+namespace kv {
+QString semicolonText(const std::function<QString(int)>& element, int iVon, int iBis, const QString& sFueller);
+}
+// Two dimensions: the elements (iErsterIndex, i) of a table of rows.
+template <class Rows>
+    requires std::ranges::random_access_range<Rows> &&
+             (!std::is_convertible_v<std::ranges::range_value_t<Rows>, QString>) &&
+             requires(const Rows& a) { QString(a[0][0]); }
+QString YV_FUNC_sArray_Als_Semikolontext(const Rows& sArray, int iErsterIndex, int, int iVon, int iBis,
+                                         const QString& sFueller = QString())
+{
+    const bool rowExists = iErsterIndex >= 0 && iErsterIndex < int(std::size(sArray));
+    return kv::semicolonText(
+        [&](int i) {
+            if (!rowExists)
+                return QString();
+            const auto& row = sArray[iErsterIndex];
+            return i >= 0 && i < int(std::size(row)) ? QString(row[i]) : QString();
+        },
+        iVon, iBis, sFueller);
+}
 
 // The index of the first selected option of a group, -1 when none is.
 template <class Option>
@@ -141,15 +174,41 @@ void appendElements(QString& out, bool& first, const T& value)
     }
 }
 
+template <class T>
+constexpr int dimensionsOf()
+{
+    if constexpr (TextRange<T>)
+        return 1 + dimensionsOf<std::remove_cvref_t<decltype(*std::begin(std::declval<const T&>()))>>();
+    else
+        return 0;
+}
+
+void reportArrayDimensions(); // the plain message box for an array of the wrong shape
+
 } // namespace kv
 
+// The number of dimensions of an array (nested containers; a text is one value), 0 for a
+// value that is not an array.
+template <class T>
+constexpr int YV_FUNC_iAnzahlDimensionen(const T&)
+{
+    return kv::dimensionsOf<T>();
+}
+
 // Every element of a one-, two- or three-dimensional array (nested containers) as text,
-// separated by single blanks, the first index varying slowest.
+// separated by single blanks, the first index varying slowest; any other shape is told
+// in a message box and gives the empty text.
 template <class Array>
 QString YV_FUNC_sMultiDimensionalesArray_To_String(const Array& a)
 {
-    QString out;
-    bool first = true;
-    kv::appendElements(out, first, a);
-    return out;
+    constexpr int iDimensionen = kv::dimensionsOf<Array>();
+    if constexpr (iDimensionen < 1 || iDimensionen > 3) {
+        kv::reportArrayDimensions();
+        return QString();
+    } else {
+        QString out;
+        bool first = true;
+        kv::appendElements(out, first, a);
+        return out;
+    }
 }

@@ -86,7 +86,8 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
         return;
     const QWidget* coolbar = main->findChild<QWidget*>(QStringLiteral("Coolbar1"));
     const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
-    const int coolbarHeight = coolbar && coolbar->isVisible() ? widgets::pixelsToTwips(coolbar->height()) : 0;
+    // A menu bar switched off keeps its height, so windows keep their place below it.
+    const int coolbarHeight = coolbar ? widgets::pixelsToTwips(coolbar->height()) : 0;
     const int statusTop = status ? widgets::pixelsToTwips(status->mapTo(main, QPoint(0, 0)).y()) : -1;
     const QRect mainFrame = main->frameGeometry();
     const QRect formFrame = frm->frameGeometry();

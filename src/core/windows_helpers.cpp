@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/number_symbols.h"
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "platform/shell.h"
 
 #include <QApplication>
@@ -304,14 +305,26 @@ bool deleteOne(const QString& sLokal, bool logUndo)
     return logUndo ? platform::moveToTrash(sLokal) : QFile::remove(sLokal);
 }
 
-bool deletePathOrPattern(const QString& sPfad, bool logUndo)
+// A pattern deletes files the caller never named; its folder may be built from settings
+// or file contents, so it has to lie in the program folder.
+bool insideProgramFolder(const QString& sLokal)
+{
+    QString sProgramm = platform::resolvePath(platform::programFolder());
+    if (!sProgramm.endsWith(u'/'))
+        sProgramm += u'/';
+    return QDir::cleanPath(sLokal).startsWith(sProgramm);
+}
+
+// Deletes one path, or the files (never folders) directly in the folder of a pattern
+// ("*", "?" in the last component). `logFehltOk`: a plain path naming no file counts as done.
+bool deletePathOrPattern(const QString& sPfad, bool logUndo, bool logFehltOk)
 {
     if (sPfad.isEmpty())
         return false;
     const bool wildcard = sPfad.contains(u'*') || sPfad.contains(u'?');
     if (!wildcard) {
         if (!platform::fileExists(sPfad))
-            return false;
+            return logFehltOk;
         return deleteOne(platform::resolvePath(sPfad), logUndo);
     }
     const QStringList files = platform::listMatchingFiles(sPfad);
@@ -319,8 +332,16 @@ bool deletePathOrPattern(const QString& sPfad, bool logUndo)
         return false;
     bool ok = true;
     for (const QString& f : files)
-        ok = deleteOne(f, logUndo) && ok;
+        ok = insideProgramFolder(f) && deleteOne(f, logUndo) && ok;
     return ok;
+}
+
+void deleteFinished(bool* logAbgebrochen)
+{
+    if (logAbgebrochen)
+        *logAbgebrochen = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -328,27 +349,19 @@ bool deletePathOrPattern(const QString& sPfad, bool logUndo)
 bool API_FUNC_logDateien_Loeschen(const QString& sPfad, bool logUndo, bool, bool, bool, bool, QWidget*,
                                   bool* logAbgebrochen)
 {
-    const bool ok = deletePathOrPattern(sPfad, logUndo);
-    if (logAbgebrochen)
-        *logAbgebrochen = false;
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    const bool ok = deletePathOrPattern(sPfad, logUndo, false);
+    deleteFinished(logAbgebrochen);
     return ok;
 }
 
 bool API_FUNC_logDateien_Loeschen(const QStringList& sPfade, bool logUndo, bool, bool, bool, bool, QWidget*,
                                   bool* logAbgebrochen)
 {
-    if (sPfade.isEmpty())
-        return false;
-    bool ok = true;
+    bool ok = !sPfade.isEmpty();
     for (const QString& s : sPfade)
-        if (!s.isEmpty() && platform::fileExists(s))
-            ok = deleteOne(platform::resolvePath(s), logUndo) && ok;
-    if (logAbgebrochen)
-        *logAbgebrochen = false;
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        if (!s.isEmpty())
+            ok = deletePathOrPattern(s, logUndo, true) && ok;
+    deleteFinished(logAbgebrochen);
     return ok;
 }
 
@@ -407,10 +420,10 @@ bool API_FUNC_logKomponenteAktuell(const QString& sDateiname, const QDate& dtErf
         QStringLiteral("sevclb30.ocx"),  QStringLiteral("sevcmd4.ocx"),   QStringLiteral("sevdatagrid3.ocx"),
         QStringLiteral("sevein20.ocx"),  QStringLiteral("sevimlib2.dll"), QStringLiteral("sevmail32.ocx"),
         QStringLiteral("sevpopup2.dll"), QStringLiteral("sevxpctl.ocx")};
-    const QString sPfad = kBuiltIn.contains(sDateiname, Qt::CaseInsensitive)
-                              ? QCoreApplication::applicationFilePath()
-                              : API_FUNC_sSystemOrdner() + sDateiname;
-    return kv::componentFileCurrent(sPfad, sDateiname, dtErforderlich);
+    // Built in means always current: a file date (a packager's or a copy's) must never stop the start.
+    if (kBuiltIn.contains(sDateiname, Qt::CaseInsensitive))
+        return true;
+    return kv::componentFileCurrent(API_FUNC_sSystemOrdner() + sDateiname, sDateiname, dtErforderlich);
 }
 
 // ---- text ----

@@ -74,15 +74,18 @@ std::vector<KeyStroke> keyStrokes(const QString& sTasten);
 void API_Tasten_Senden(const QString& sTasten);
 
 // ---- files ----
-// Deletes a file or the files matching a pattern ("*", "?") without asking. Allow undo
-// moves them to the trash. An empty path, or a plain path that names no file, gives false
-// without touching anything; a pattern that matches nothing gives false. The other flags
-// ask for displays this program does not show.
+// Deletes a file or the files matching a pattern ("*", "?" in the last component) without
+// asking. Allow undo moves them to the trash. An empty path, or a plain path that names no
+// file, gives false without touching anything; a pattern that matches nothing gives false.
+// A pattern only ever deletes files directly in its folder, and only inside the program
+// folder (false for any file outside). The other flags ask for displays this program does
+// not show.
 bool API_FUNC_logDateien_Loeschen(const QString& sPfad, bool logUndo = false, bool logFortschritt = false,
                                   bool logBestaetigen = false, bool logEinfacherFortschritt = false,
                                   bool logFehlerAnzeigen = false, QWidget* owner = nullptr,
                                   bool* logAbgebrochen = nullptr);
-// The same for several paths; true when every deletion succeeded.
+// The same for several paths or patterns; a path that names no file is skipped. True when
+// every deletion succeeded.
 bool API_FUNC_logDateien_Loeschen(const QStringList& sPfade, bool logUndo = false, bool logFortschritt = false,
                                   bool logBestaetigen = false, bool logEinfacherFortschritt = false,
                                   bool logFehlerAnzeigen = false, QWidget* owner = nullptr,

@@ -16,7 +16,6 @@
 #include "tips/tip_basis.h"
 
 #include <QStringList>
-#include <cmath>
 
 using namespace filters;
 

@@ -1,6 +1,7 @@
 #include "filters/pipeline_state.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/ini_access.h"
 #include "core/startup_tables.h"
 #include "filters/block_filter_model.h"
 #include "tips/row_matrix.h"
@@ -203,4 +204,39 @@ void FILTERUNG_Spielauswahl_Ermitteln(int iArt, int iBlockNr)
                 g_FILTERUNG_iAuswahlSpiele[++k] = g;
     }
     g_FILTERUNG_iAnzAuswahlSpiele = k;
+}
+
+namespace {
+
+struct CounterKey {
+    const char* key;
+    int* value;
+};
+
+const CounterKey kCounterKeys[] = {
+    {"Max. Kombi Tipp-Plan", &g_TIPP_nAnzKombiTippPlan},  {"Tipps vor TZ-Filter", &g_TIPP_nAnzTippsVorTZ},
+    {"Tipps vor GT-Filter", &g_TIPP_nAnzTippsVorGT},      {"Tipps vor SQ-Filter", &g_TIPP_nAnzTippsVorSQ},
+    {"Tipps vor DF-Filter", &g_TIPP_nAnzTippsVorDF},      {"Tipps vor WQ-Filter", &g_TIPP_nAnzTippsVorWQ},
+    {"Tipps vor Rangkürzung", &g_TIPP_nAnzTippsVorRK},    {"Tipps vor Reduktion", &g_TIPP_nAnzTippsVorZK},
+    {"Entfernt TZ-Filter", &g_TIPP_nAnzEntfTZ},           {"Entfernt GT-Filter", &g_TIPP_nAnzEntfGT},
+    {"Entfernt SQ-Filter", &g_TIPP_nAnzEntfSQ},           {"Entfernt DF-Filter", &g_TIPP_nAnzEntfDF},
+    {"Entfernt WQ-Filter", &g_TIPP_nAnzEntfWQ},           {"Entfernt Rangkürzung", &g_TIPP_nAnzEntfRK},
+    {"Entfernt Zufallskürzung", &g_TIPP_nAnzEntfZK},      {"Tippreihen Entf", &g_TIPP_nAnzEntfGesamt},
+    {"Tippreihen Rest", &g_TIPP_nAnzTippsGespielt},
+};
+
+const QString kEckdaten = QStringLiteral("ECKDATEN");
+
+} // namespace
+
+void filters::writeCounterKeys(const QString& sTippDatei)
+{
+    for (const CounterKey& k : kCounterKeys)
+        INI_SetLong(kEckdaten, QString::fromUtf8(k.key), *k.value, sTippDatei);
+}
+
+void filters::readCounterKeys(const QString& sTippDatei)
+{
+    for (const CounterKey& k : kCounterKeys)
+        *k.value = INI_FUNC_nGetLong(kEckdaten, QString::fromUtf8(k.key), 0, sTippDatei, 2048);
 }

@@ -4,6 +4,7 @@
 // every stage removes rows only by writing its code into column 0 of vvTipp,
 // and every reset gives rows back by writing 0.
 
+#include <QString>
 #include <array>
 
 // ---- pending flags and restart blocks of the stages ----
@@ -85,6 +86,16 @@ void FILTERUNG_Zufallskürzung_Zurücknehmen();
 // Fills g_FILTERUNG_iAuswahlSpiele / g_FILTERUNG_iAnzAuswahlSpiele from the game flags of
 // block iBlockNr of kind iArt (0 TZ, 1 GT, 2 SQ, 3 DF).
 void FILTERUNG_Spielauswahl_Ermitteln(int iArt, int iBlockNr);
+
+namespace filters {
+
+// The stage counters in the tip INI section [ECKDATEN] ("Max. Kombi Tipp-Plan",
+// "Tipps vor TZ-Filter" .. "Tippreihen Rest"), for the tip reader and writer; a missing key
+// reads as 0.
+void writeCounterKeys(const QString& sTippDatei);
+void readCounterKeys(const QString& sTippDatei);
+
+} // namespace filters
 
 // Code ranges of the stages.
 namespace filters {

@@ -3,10 +3,10 @@
 #include "bettypes/bettype_context.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/windows_helpers.h"
 #include "filters/block_filter_model.h"
 #include "filters/pipeline_state.h"
 #include "filters/stage.h"
-#include "core/windows_helpers.h"
 #include "tips/plan_model.h"
 #include "tips/row_matrix.h"
 
@@ -231,6 +231,7 @@ struct Kernel {
         std::vector<std::uint16_t> negatedRuns; // negated block: per mask, bits of the run rows
     };
     std::vector<Group> groups;
+    int singleGroups = 0;                  // the first groups, with one counted sign per position at most
 
     bool hasChanges = false;
     // Row 9: the class value of each sign as two bit planes: positions where sign s has a
@@ -238,6 +239,11 @@ struct Kernel {
     std::uint32_t planeLo[3] = {};
     std::uint32_t planeHi[3] = {};
     std::uint16_t changeBits[16] = {};     // per number of changes: bit of R
+    // Selected games that follow each other in the row: the changes straight from the row
+    // bytes, by the class value of each sign per column and the pairs of columns compared.
+    bool contiguous = false;
+    std::uint8_t columnValue[3][16] = {};
+    std::uint32_t pairs = 0;               // bit c: columns c and c + 1 form a pair
 
     // Per block of eight row bytes: the row bytes' bits moved to their selection positions.
     std::uint16_t compressLo[256] = {};
@@ -279,6 +285,13 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, int art, int block, const 
             for (int v = 0; v < 16; ++v)
                 if (removes(v, m, M, negated))
                     kn.changeBits[v] |= bit;
+            kn.contiguous = t.k >= 1 && t.column[t.k - 1] == t.column[0] + t.k - 1;
+            for (int j = 0; j < t.k; ++j) {
+                for (int s = 0; s < 3; ++s)
+                    kn.columnValue[s][t.column[j]] = t.value[j][s];
+                if (j + 1 < t.k)
+                    kn.pairs |= 1u << t.column[j];
+            }
             continue;
         }
         std::uint32_t counted[3] = {};
@@ -311,6 +324,12 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, int art, int block, const 
     for (Kernel::Group& g : kn.groups)
         for (int cr = 0; cr < 256; ++cr)
             g.bits[cr] = g.byCount[cr & 15] | g.byRun[cr >> 4];
+    // Groups where one sign at most counts per position first: they need one comparison.
+    auto single = [](const Kernel::Group& g) {
+        return ((g.counted[0] & g.counted[1]) | (g.counted[0] & g.counted[2]) | (g.counted[1] & g.counted[2])) == 0;
+    };
+    std::stable_partition(kn.groups.begin(), kn.groups.end(), single);
+    kn.singleGroups = int(std::count_if(kn.groups.begin(), kn.groups.end(), single));
 }
 
 void fillByMask(Kernel& kn, const std::uint8_t* countRun)
@@ -393,6 +412,7 @@ void passN(const Kernel& kn, Tally& tally, int from, int to)
     const std::uint32_t valid = kn.all & ~1u;
     int* perSet = tally.perSet.data();
     const std::uint8_t* countRun = countAndRunTable();
+    const int singleGroups = kn.singleGroups;
     std::uint32_t counted[NG + 1][3];
     const std::uint16_t* bits[NG + 1];
     for (int g = 0; g < NG; ++g) {
@@ -400,7 +420,18 @@ void passN(const Kernel& kn, Tally& tally, int from, int to)
         bits[g] = kn.groups[g].byMask.data();
     }
 
+    // Row 9 from the sign masks: class values as two bit planes, compared with the neighbour.
+    auto changes = [&](const std::uint32_t (&m)[3]) -> std::uint32_t {
+        const std::uint32_t lo = (m[0] & kn.planeLo[0]) | (m[1] & kn.planeLo[1]) | (m[2] & kn.planeLo[2]);
+        const std::uint32_t hi = (m[0] & kn.planeHi[0]) | (m[1] & kn.planeHi[1]) | (m[2] & kn.planeHi[2]);
+        const std::uint32_t differs = (lo ^ (lo << 1)) | (hi ^ (hi << 1));
+        return kn.changeBits[countRun[valid & differs] & 15u];
+    };
+
 #if defined(__SSE2__)
+    __m128i columnValue[3];
+    for (int sgn = 0; sgn < 3; ++sgn)
+        columnValue[sgn] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kn.columnValue[sgn]));
     __m128i pattern[NG + 1][2];
     const std::uint16_t* byColumns[NG + 1];
     for (int g = 0; g < NG; ++g) {
@@ -425,12 +456,22 @@ void passN(const Kernel& kn, Tally& tally, int from, int to)
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
 #pragma GCC unroll 8
             for (int g = 0; g < NG; ++g) {
-                const __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, pattern[g][0]), _mm_cmpeq_epi8(v, pattern[g][1]));
+                __m128i hit = _mm_cmpeq_epi8(v, pattern[g][0]);
+                if (g >= singleGroups)
+                    hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, pattern[g][1]));
                 r |= byColumns[g][(unsigned(_mm_movemask_epi8(hit)) >> 1) & 0x7fffu];
             }
-            if (kn.hasChanges) {
+            if (kn.hasChanges && kn.contiguous) {
+                const __m128i value = _mm_or_si128(
+                    _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), columnValue[0]),
+                                 _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(1)), columnValue[1])),
+                    _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(2)), columnValue[2]));
+                const unsigned sameAsNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(value, _mm_srli_si128(value, 1))));
+                r |= kn.changeBits[countRun[((~sameAsNext & kn.pairs) >> 1) & 0x7fffu] & 15u];
+            } else if (kn.hasChanges) {
                 signMasks(kn, row, true, m[1], m[2]);
                 m[0] = kn.all & ~(m[1] | m[2]);
+                r |= changes(m);
             }
         }
 #endif
@@ -439,12 +480,8 @@ void passN(const Kernel& kn, Tally& tally, int from, int to)
             m[0] = kn.all & ~(m[1] | m[2]);
             for (int g = 0; g < NG; ++g)
                 r |= bits[g][(m[0] & counted[g][0]) | (m[1] & counted[g][1]) | (m[2] & counted[g][2])];
-        }
-        if (kn.hasChanges) {
-            const std::uint32_t lo = (m[0] & kn.planeLo[0]) | (m[1] & kn.planeLo[1]) | (m[2] & kn.planeLo[2]);
-            const std::uint32_t hi = (m[0] & kn.planeHi[0]) | (m[1] & kn.planeHi[1]) | (m[2] & kn.planeHi[2]);
-            const std::uint32_t differs = (lo ^ (lo << 1)) | (hi ^ (hi << 1));
-            r |= kn.changeBits[countRun[valid & differs] & 15u];
+            if (kn.hasChanges)
+                r |= changes(m);
         }
         ++perSet[((unsigned(p) & 1u) << 12) | r];
         // The first criterion that removes a played row gives it its code.
@@ -785,6 +822,35 @@ void writeData(int art, const QString& sTippDatei)
     BLOCKFILTER_Ergebnisse_Schreiben(resultsSection(art), sTippDatei);
 }
 
+void deleteBlocks(RunWindow& oForm, int art, int from, int to, bool withoutQuestion)
+{
+    static const char* const names[2] = {"Tippzeichenfilters", "Grundtippfilters"};
+    const QString name = QString::fromLatin1(names[art]);
+    int first = 1;
+    QString text, title;
+    if (from == to) {
+        if (g_BLOCKFILTER_iAktBlockNr[art] != from) {
+            g_BLOCKFILTER_iAktBlockNr[art] = from;
+            oForm.showBlock(art, from, true);
+        }
+        text = QStringLiteral("Soll der Filterblock Nr. ") + QString::number(from) + QStringLiteral(" des ") + name
+            + QStringLiteral(" gelöscht werden?");
+        title = QStringLiteral("Löschung eines Filterblockes");
+        first = from;
+    } else {
+        text = QStringLiteral("Sollen alle Filterblöcke des ") + name + QStringLiteral(" gelöscht werden?");
+        title = QStringLiteral("Löschung aller Filterblöcke");
+    }
+    if (!withoutQuestion && yvMsgBoxText(text, vbYesNo, title) == vbNo)
+        return;
+    resetFrom(oForm, kindOf(art), QString::number(first));
+    initialise(kindOf(art), true, false, from, to);
+    if (art == kKindGT)
+        FILTERUNG_Stufenzähler_Ermitteln();
+    g_BLOCKFILTER_iAktBlockNr[art] = first;
+    oForm.showBlock(art, first, true);
+}
+
 void einFilter(RunWindow& oForm, int art, int iBlockNr, int iZeile)
 {
     static const char* const names[2][6] = {
@@ -841,3 +907,12 @@ void TZ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse) { re
 void GT_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse) { readData(kKindGT, sTippDatei, logErgebnisse); }
 void TZ_Filterdaten_Schreiben(const QString& sTippDatei) { writeData(kKindTZ, sTippDatei); }
 void GT_Filterdaten_Schreiben(const QString& sTippDatei) { writeData(kKindGT, sTippDatei); }
+
+void TZ_Filterblock_Löschen(RunWindow& oForm, int iVonBlock, int iBisBlock)
+{
+    deleteBlocks(oForm, kKindTZ, iVonBlock, iBisBlock, false);
+}
+void GT_Filterblock_Löschen(RunWindow& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage)
+{
+    deleteBlocks(oForm, kKindGT, iVonBlock, iBisBlock, logOhneFrage);
+}

@@ -80,3 +80,9 @@ int workingMaximum(int iArt, int iBlockNr, int iZeile);
 bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int>& rows);
 
 } // namespace filters
+
+// Deletes block iVonBlock (= iBisBlock) or all blocks (1..20) of the kind after the question
+// (the base-tip filter may leave it out): resets the tip from the first block deleted,
+// clears the blocks' settings and shows the first block deleted (block 1 after all).
+void TZ_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock);
+void GT_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage);

@@ -36,6 +36,14 @@ public:
             TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
     }
 
+    void deleteBlocks(RunWindow& oForm, int iVon, int iBis) override
+    {
+        if (gt_)
+            GT_Filterblock_Löschen(oForm, iVon, iBis, false);
+        else
+            TZ_Filterblock_Löschen(oForm, iVon, iBis);
+    }
+
 private:
     bool gt_;
 };

@@ -40,6 +40,9 @@ public:
     // The random reduction with a target number of rows runs again on every driver run.
     virtual bool pendingOnEveryRun() const { return false; }
 
+    // Deletes blocks iVon..iBis of a block-filter stage after its own question.
+    virtual void deleteBlocks(RunWindow& oForm, int iVon, int iBis) {}
+
     // Whether the stage can run now (the rank reduction stores its reason otherwise).
     virtual bool possible(RunWindow& oForm) { return true; }
 };

@@ -42,7 +42,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
         ? QFile::permissions(target.absoluteFilePath())
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     temp.setPermissions(keep);
+    temp.unsetError();
     temp.close();
+    if (temp.error() != QFileDevice::NoError)
+        return false; // some file systems report a failed write only when the file closes
     if (::rename(QFile::encodeName(temp.fileName()).constData(),
                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         return false;

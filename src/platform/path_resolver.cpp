@@ -75,6 +75,26 @@ QRegularExpression wildcard(const QString& pattern)
 
 } // namespace
 
+QString normalizedPath(const QString& path)
+{
+    return QDir::cleanPath(expanded(path));
+}
+
+QString resolveInside(const QString& folder, const QString& name)
+{
+    const QString n = withSlashes(name);
+    const bool drive = n.size() >= 2 && n.at(1) == QLatin1Char(':');
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || drive
+        || n.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive))
+        return {};
+    const QString base = normalizedPath(folder);
+    const QString joined = QDir::cleanPath(base + QLatin1Char('/') + n);
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!joined.startsWith(prefix))
+        return {};
+    return resolvePath(joined);
+}
+
 QString resolvePath(const QString& path)
 {
     const QString full = expanded(path);

@@ -15,6 +15,15 @@ inline const QString kProgramFolderPlaceholder = QStringLiteral("<KV3-ORDNER>");
 // folder. A trailing separator is kept.
 QString resolvePath(const QString& path);
 
+// The absolute path meant by `path` before the disk is asked: placeholder expanded, "/"
+// as the only separator, "." and ".." folded, no trailing separator.
+QString normalizedPath(const QString& path);
+
+// The local path of `name` inside `folder`, for names that come from outside (files,
+// pasted text, package entries, downloads): empty when the name is empty, absolute,
+// starts with the placeholder or a drive, or leads out of the folder through "..".
+QString resolveInside(const QString& folder, const QString& name);
+
 bool fileExists(const QString& path);   // an existing regular file
 bool folderExists(const QString& path); // an existing folder
 bool createFolder(const QString& path); // with every missing parent; true when it exists afterwards

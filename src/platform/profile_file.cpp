@@ -8,8 +8,14 @@
 #include <QHash>
 #include <QVector>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <time.h>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -34,6 +40,7 @@ struct FileStamp {
     quint64 inode = 0;
     qint64 size = 0;
     qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0; // changes with every write, also where the writer sets the file time back
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -42,15 +49,32 @@ struct ProfileDoc {
     QVector<Line> lines;
     QVector<SectionIndex> sections;         // in file order
     QHash<QString, int> firstSection;       // folded name -> index into sections
+    // A file changed within the time resolution of its stamp may change again without its
+    // stamp showing it (same size, same inode, same time tick). Until its stamp is old
+    // enough, the bytes are kept and compared with the disk at each use.
+    bool confirmed = false;
+    QByteArray bytes;
     quint64 lastUse = 0;
 };
 
 constexpr int kCacheLimit = 64;
 
+// Longer than the coarsest modification-time resolution of the file systems in use
+// (2 s on FAT), with room for the kernel's coarse clock.
+constexpr qint64 kStampSettleNs = 3'000'000'000LL;
+
 QHash<QString, ProfileDoc>& cache()
 {
     static QHash<QString, ProfileDoc> docs;
     return docs;
+}
+
+// Resolved local path by normalized given path, so that a cached read asks the disk
+// once: the stat of the file itself.
+QHash<QString, QString>& resolvedPaths()
+{
+    static QHash<QString, QString> paths;
+    return paths;
 }
 
 quint64 useCounter = 0;
@@ -79,6 +103,43 @@ QString trimmedBlanks(const QString& s)
 
 QString folded(const QString& name) { return trimmedBlanks(name).toCaseFolded(); }
 
+qint64 wallClockNs()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// True when no later change of the file can keep the stamp as it is.
+bool stampSettled(const FileStamp& stamp, qint64 readStartNs)
+{
+    return stamp.exists && readStartNs - std::max(stamp.mtimeNs, stamp.ctimeNs) > kStampSettleNs;
+}
+
+// Plain reads: QFile would ask the disk for the file's details three times more.
+std::optional<QByteArray> readLocal(const QString& localPath)
+{
+    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 FileStamp stampOf(const QString& localPath)
 {
     FileStamp stamp;
@@ -89,6 +150,7 @@ FileStamp stampOf(const QString& localPath)
         stamp.inode = quint64(st.st_ino);
         stamp.size = qint64(st.st_size);
         stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        stamp.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
     }
     return stamp;
 }
@@ -183,23 +245,64 @@ void trimCache()
     }
 }
 
-// The parsed file, read again when it changed on disk.
-ProfileDoc& document(const QString& localPath)
+// The local path of `file` and the stamp of what is there now: one stat when the file
+// was found before under the same path.
+std::pair<QString, FileStamp> locate(const QString& file)
+{
+    auto& paths = resolvedPaths();
+    const QString given = normalizedPath(file);
+    const auto hit = paths.constFind(given);
+    if (hit != paths.constEnd()) {
+        const FileStamp stamp = stampOf(*hit);
+        if (stamp.exists)
+            return {*hit, stamp};
+        paths.erase(hit);
+    }
+    QString local = resolvePath(file);
+    if (local.endsWith(QLatin1Char('/')) && local.size() > 1)
+        local.chop(1);
+    const FileStamp stamp = stampOf(local);
+    if (stamp.exists) {
+        if (paths.size() > 4096)
+            paths.clear();
+        paths.insert(given, local);
+    }
+    return {local, stamp};
+}
+
+void load(ProfileDoc& doc, const FileStamp& stamp, const std::optional<QByteArray>& bytes, qint64 readStartNs)
+{
+    doc.stamp = bytes ? stamp : FileStamp{};
+    doc.lines.clear();
+    if (bytes)
+        parse(doc, *bytes);
+    else
+        reindex(doc);
+    doc.confirmed = !doc.stamp.exists || stampSettled(doc.stamp, readStartNs);
+    doc.bytes = doc.confirmed ? QByteArray() : *bytes;
+}
+
+// The parsed file as it is on disk now; parsed again only when it changed.
+ProfileDoc& document(const QString& localPath, const FileStamp& now)
 {
     auto& docs = cache();
-    const FileStamp now = stampOf(localPath);
     auto it = docs.find(localPath);
     if (it == docs.end() || !(it->stamp == now)) {
         ProfileDoc doc;
-        doc.stamp = now;
-        if (now.exists) {
-            const std::optional<QByteArray> bytes = readWholeFile(localPath);
-            if (bytes)
-                parse(doc, *bytes);
-            else
-                doc.stamp = FileStamp{};
-        }
+        const qint64 start = wallClockNs();
+        load(doc, now, now.exists ? readLocal(localPath) : std::nullopt, start);
         it = docs.insert(localPath, std::move(doc));
+    } else if (!it->confirmed) {
+        const qint64 start = wallClockNs();
+        const std::optional<QByteArray> bytes = readLocal(localPath);
+        if (bytes && *bytes == it->bytes) {
+            if (stampSettled(now, start)) {
+                it->confirmed = true;
+                it->bytes.clear();
+            }
+        } else {
+            load(*it, now, bytes, start);
+        }
     }
     it->lastUse = ++useCounter;
     // Evicting may move entries of the hash, so look the document up again afterwards.
@@ -247,8 +350,11 @@ bool store(const QString& localPath, ProfileDoc& doc)
         cache().remove(localPath);
         return false;
     }
-    doc.stamp = stampOf(localPath);
-    reindex(doc);
+    // A value with a line break reads back as more than one line: parse what was written,
+    // so that the cache holds what the disk holds.
+    load(doc, stampOf(localPath), bytes, wallClockNs());
+    doc.confirmed = false;
+    doc.bytes = bytes;
     return true;
 }
 
@@ -271,7 +377,8 @@ void ensureLineEnd(ProfileDoc& doc, int index)
 
 std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file)
 {
-    const ProfileDoc& doc = document(resolvePath(file));
+    const auto [local, stamp] = locate(file);
+    const ProfileDoc& doc = document(local, stamp);
     const int line = findKey(doc, section, key);
     if (line < 0)
         return std::nullopt;
@@ -286,8 +393,10 @@ QString profileGetString(const QString& section, const QString& key, const QStri
 
 bool profileWriteString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    const QString local = resolvePath(file);
-    ProfileDoc& doc = document(local);
+    const auto [local, stamp] = locate(file);
+    ProfileDoc& doc = document(local, stamp);
+    if (stamp.exists && !doc.stamp.exists)
+        return false; // there but unreadable: never replaced by what little we know
     const QByteArray keyBytes = toCp1252(trimmedBlanks(key));
     const QByteArray valueBytes = toCp1252(value);
 
@@ -322,8 +431,10 @@ bool profileWriteString(const QString& section, const QString& key, const QStrin
 
 bool profileDeleteKey(const QString& section, const QString& key, const QString& file)
 {
-    const QString local = resolvePath(file);
-    ProfileDoc& doc = document(local);
+    const auto [local, stamp] = locate(file);
+    ProfileDoc& doc = document(local, stamp);
+    if (stamp.exists && !doc.stamp.exists)
+        return false; // there but unreadable: never replaced by what little we know
     const int line = findKey(doc, section, key);
     if (line < 0)
         return true;
@@ -333,8 +444,10 @@ bool profileDeleteKey(const QString& section, const QString& key, const QString&
 
 bool profileDeleteSection(const QString& section, const QString& file)
 {
-    const QString local = resolvePath(file);
-    ProfileDoc& doc = document(local);
+    const auto [local, stamp] = locate(file);
+    ProfileDoc& doc = document(local, stamp);
+    if (stamp.exists && !doc.stamp.exists)
+        return false; // there but unreadable: never replaced by what little we know
     const SectionIndex* s = findSection(doc, section);
     if (!s)
         return true;
@@ -345,7 +458,8 @@ bool profileDeleteSection(const QString& section, const QString& file)
 
 QStringList profileSections(const QString& file)
 {
-    const ProfileDoc& doc = document(resolvePath(file));
+    const auto [local, stamp] = locate(file);
+    const ProfileDoc& doc = document(local, stamp);
     QStringList names;
     for (const SectionIndex& s : doc.sections) {
         const Line& line = doc.lines.at(s.header);
@@ -359,7 +473,8 @@ QStringList profileSections(const QString& file)
 
 QStringList profileKeys(const QString& section, const QString& file)
 {
-    const ProfileDoc& doc = document(resolvePath(file));
+    const auto [local, stamp] = locate(file);
+    const ProfileDoc& doc = document(local, stamp);
     const SectionIndex* s = findSection(doc, section);
     QStringList names;
     if (!s)
@@ -375,6 +490,7 @@ QStringList profileKeys(const QString& section, const QString& file)
 void profileClearCache()
 {
     cache().clear();
+    resolvedPaths().clear();
 }
 
 } // namespace platform

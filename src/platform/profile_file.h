@@ -9,9 +9,12 @@
 // - a written key replaces its own line in place or is added after the last non-empty
 //   line of its section; a new section is added at the end of the file, with its name
 //   exactly as given; every other byte of the file stays as it was;
-// - files are parsed once and cached (a change on disk is noticed by inode, size and
-//   modification time) and written back whole through a temporary file and a rename;
-//   every write reports whether it reached the disk.
+// - files are parsed once and cached: a read of a cached file asks the disk once (the
+//   file's inode, size and modification time); a file changed too recently for its time
+//   to tell a further change apart is compared byte for byte until its time has settled;
+// - files are written back whole through a temporary file and a rename; every write
+//   reports whether it reached the disk, and a file that is there but cannot be read is
+//   never replaced.
 // Paths go through the path resolver. Nothing read is ever cut short.
 #include <QString>
 #include <QStringList>

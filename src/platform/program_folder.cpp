@@ -28,11 +28,20 @@ QString programFolder()
 {
     if (!overrideFolder().isEmpty())
         return overrideFolder();
+    // Asked at every file access: the cleaned forms are kept, not worked out again.
     const QString fromEnv = qEnvironmentVariable("KELVORA_ORDNER");
-    if (!fromEnv.isEmpty())
-        return clean(fromEnv);
-    if (QCoreApplication::instance())
-        return clean(QCoreApplication::applicationDirPath());
+    if (!fromEnv.isEmpty()) {
+        static QString lastEnv, lastFolder;
+        if (fromEnv != lastEnv) {
+            lastFolder = clean(fromEnv);
+            lastEnv = fromEnv;
+        }
+        return lastFolder;
+    }
+    if (QCoreApplication::instance()) {
+        static const QString exeFolder = clean(QCoreApplication::applicationDirPath());
+        return exeFolder;
+    }
     return clean(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/main_menu.h"
+#include "shell/fixture_slots.h"
 #include "shell/main_state.h"
 #include "shell/program_settings.h"
 #include "shell/recent_tips.h"
@@ -40,6 +41,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -208,7 +211,7 @@ void frm3Main::menueAufbauen()
     static const QStyle::StandardPixmap symbole[] = {
         QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
         QStyle::SP_DialogSaveButton, QStyle::SP_DialogApplyButton, QStyle::SP_DirIcon,
-        QStyle::SP_ComputerIcon, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
+        QStyle::SP_FileDialogListView, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
     };
 
     const auto& def = mainmenu::MAIN_Menue_Definition();
@@ -230,8 +233,10 @@ void frm3Main::menueAufbauen()
                 const mainmenu::Eintrag& e = k.eintraege[i];
                 QAction* a = new QAction(e.sCaption, kn.menu);
                 a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
-                if (e.sCaption == QLatin1String("-"))
+                if (e.sCaption == QLatin1String("-")) {
                     a->setSeparator(true);
+                    a->setText(QString()); // a separator with a text is drawn as a titled section
+                }
                 a->setVisible(!e.logVersteckt);
                 kn.menu->addAction(a);
                 kn.items.push_back(a);
@@ -240,6 +245,14 @@ void frm3Main::menueAufbauen()
                 connect(a, &QAction::hovered, this, [this, b, iItem] { Coolbar1_ItemHover(b, iItem); });
             }
             connect(kn.menu, &QMenu::aboutToShow, this, [this, b] { Coolbar1_MenuAboutToOpen(b); });
+            // The logo is hidden only while the menu is open: closed without a choice, it comes
+            // back (a chosen entry runs before this and leaves the logo to its command).
+            connect(kn.menu, &QMenu::aboutToHide, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_logBefehlLaeuft && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
+                        LogoZeigen(true);
+                });
+            });
             kn.button->setMenu(kn.menu);
             kn.button->setPopupMode(QToolButton::InstantPopup);
         } else {
@@ -339,11 +352,19 @@ bool frm3Main::LogoSichtbar() const
     return !picKV3Logo->isHidden();
 }
 
+QPoint frm3Main::zentriert(const QSize& groesse) const
+{
+    // Half the difference of the window's outer size and the element's size, integer part,
+    // measured from the top left of the window's inside (where the menu bar starts).
+    const QRect aussen = frameGeometry();
+    const QPoint p(int(std::floor((aussen.width() - groesse.width()) / 2.0)),
+                   int(std::floor((aussen.height() - groesse.height()) / 2.0)));
+    return p - centralWidget()->pos();
+}
+
 void frm3Main::logoZentrieren()
 {
-    const QWidget* f = centralWidget();
-    picKV3Logo->move(std::max(0, (f->width() - picKV3Logo->width()) / 2),
-                     std::max(0, (f->height() - picKV3Logo->height()) / 2));
+    picKV3Logo->move(zentriert(picKV3Logo->size()));
 }
 
 // ---------------------------------------------------------------- load, activation, close
@@ -409,8 +430,8 @@ void frm3Main::Form_Activate()
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
         MenueEintrag(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
 
-    if (!WebBrowser1->isVisible())
-        LogoZeigen(true);
+    picKV3Logo->hide();
+    LogoZeigen(true);
 
     MAIN_Menue_Drucken_Einstellen();
     // The bet-type part of the "Wettart" menu: the entries of the current bet type.
@@ -433,17 +454,17 @@ void frm3Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const QWidget* f = centralWidget();
-    if (LogoSichtbar())
-        logoZentrieren();
-    cmdTmpHinweis->move(std::max(0, (f->width() - cmdTmpHinweis->width()) / 2),
-                        std::max(0, (f->height() - cmdTmpHinweis->height()) / 2));
+    logoZentrieren();
+    cmdTmpHinweis->move(zentriert(cmdTmpHinweis->size()));
     WebBrowser1->setGeometry(0, 0, f->width(), f->height());
 }
 
 void frm3Main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    // Another window of the program became active (a window or box opened from here): the
+    // logo goes until the next activation. Switching to another program leaves it alone.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && QApplication::activeWindow())
         picKV3Logo->hide();
 }
 
@@ -461,9 +482,10 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
 {
     Coolbar1->setVisible(logSichtbar);
     const bool logGruen = iFarbschema == 1;
-    const QString sVon = logGruen ? QStringLiteral("#C0FFC0") : QStringLiteral("#C0FFFF");
-    const QString sBis = logGruen ? QStringLiteral("#00C000") : QStringLiteral("#81A9E2");
-    Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+    const QString sVon = logGruen ? QStringLiteral("rgb(192,255,192)") : QStringLiteral("rgb(192,255,255)");
+    const QString sBis = logGruen ? QStringLiteral("rgb(0,192,0)") : QStringLiteral("rgb(129,169,226)");
+    // Colours as rgb(): a gradient given in "#RRGGBB" is painted black by the style sheet engine.
+    Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                            "stop:0 %1, stop:1 %2); }")
                                 .arg(sVon, sBis));
     QFont f = Coolbar1->font();
@@ -539,11 +561,29 @@ void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
 
 void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
 {
-    // The week texts of the three lists come from the fixture-list area; without it no
-    // list is known and the three entries stay hidden.
-    const QString sTexte[4] = {};
+    // Week/year texts of the current (1), previous (2) and next (3) list, and the entry that
+    // opens each of them.
+    static const int eintragDerListe[4] = {0, 2, 1, 3};
+    QString sText[4];
+    if (!g_SPIELPLAN_logAktualitätAutomatisch) {
+        for (int i = 1; i <= 3; ++i) {
+            const QString sPfad = SPIELPLAN_FUNC_sAktualitätspfad(i);
+            if (sPfad.isEmpty())
+                continue;
+            sText[i] = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sPfad);
+            const int iPos = sPfad.lastIndexOf(QLatin1Char('\\'));
+            if (iPos >= 0)
+                MenueEintrag(2, eintragDerListe[i])
+                    ->setProperty(kPropHinweis.toUtf8().constData(), QStringLiteral("Speicherort: ") + sPfad.left(iPos + 1));
+        }
+    }
+    // With the automatic assignment the fixture-list area decides which lists these are;
+    // until it is there no list is known.
+    MenueEintrag(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
+    MenueEintrag(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
+    MenueEintrag(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);
     for (int i = 1; i <= 3; ++i)
-        MenueEintrag(2, i)->setVisible(!sTexte[i].isEmpty());
+        MenueEintrag(2, eintragDerListe[i])->setVisible(!sText[i].isEmpty());
     const bool logDownload = INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"),
                                                     g_WETTART_logDeutsch, g_WETTART_sWettartIni);
     MenueEintrag(2, 8)->setVisible(logDownload);
@@ -618,8 +658,12 @@ void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
 
 void frm3Main::fensterOeffnen(const QString& sFensterName, bool logWettartNeu)
 {
-    if (!MAIN_Fenster_Oeffnen(sFensterName))
+    if (!MAIN_Fenster_Oeffnen(sFensterName)) {
+        // Nothing opened: no wait notice may stay behind.
+        ANZEIGE_BitteWarten_Anzeigen(QString());
+        LogoZeigen(true);
         return;
+    }
     if (logWettartNeu)
         MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
     if (widgets::openMode() == widgets::OpenMode::Modal)
@@ -627,6 +671,14 @@ void frm3Main::fensterOeffnen(const QString& sFensterName, bool logWettartNeu)
 }
 
 void frm3Main::Coolbar1_ItemClick(int iButton, int iItem)
+{
+    const bool logVorher = m_logBefehlLaeuft;
+    m_logBefehlLaeuft = true;
+    befehlAusfuehren(iButton, iItem);
+    m_logBefehlLaeuft = logVorher;
+}
+
+void frm3Main::befehlAusfuehren(int iButton, int iItem)
 {
     releaseAnsichtSchliessen();
     // Part codes of the tip window behind the entries of "Filter".
@@ -720,7 +772,7 @@ void frm3Main::MAIN_Neuen_Tipp_Anlegen()
             MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
             return;
         }
-        if (g_TIPP_sAktTippMitPfad != sVorher) {
+        if (TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) != TIPPDATEI_FUNC_sProgrammform(sVorher)) {
             QStringList z{QString(), QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad,
                           QStringLiteral("Soll dieser Tipp geöffnet werden?")};
             if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Neuanlage mit diesem Namen nicht möglich")) ==
@@ -740,7 +792,7 @@ void frm3Main::MAIN_Tippdatei_Oeffnen()
     r.title = QStringLiteral("Öffnen...");
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
     r.startFolder = g_WETTART_sTippOrdner;
-    QString sPfad = platform::askFileName(r, this).toUpper();
+    QString sPfad = TIPPDATEI_FUNC_sProgrammform(platform::askFileName(r, this));
     if (sPfad.contains(QLatin1String(".INI"))) {
         sPfad.replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
         if (!platform::fileExists(sPfad)) {
@@ -766,8 +818,7 @@ void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
     const QString sPfad = platform::askFileName(r, this).toUpper();
     if (sPfad.isEmpty())
         return;
-    MAIN_Befehl_Ausfuehren(QStringLiteral("SPIELPLAN_Aktualitätspfad_Speichern"), QString::number(g_SPIELPLAN_iAnsicht) +
-                                                                                     QLatin1Char(';') + sPfad);
+    SPIELPLAN_Aktualitätspfad_Speichern(g_SPIELPLAN_iAnsicht, sPfad);
     fensterOeffnen(QStringLiteral("frm3SpielPlan"));
 }
 

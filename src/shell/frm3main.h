@@ -84,11 +84,13 @@ private:
     void menueAufbauen();
     void statuszeileAufbauen();
     void flaggenAufbauen();
+    QPoint zentriert(const QSize& groesse) const;
     void logoZentrieren();
     void releaseAnsichtSchliessen();
     void uhrAktualisieren();
     void eintraegeFreigeben();
     void fensterOeffnen(const QString& sFensterName, bool logWettartNeu = false);
+    void befehlAusfuehren(int iButton, int iItem);
 
     struct Knopf {
         QToolButton* button = nullptr;
@@ -98,6 +100,7 @@ private:
     std::array<Knopf, 10> m_knoepfe{};
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolgroesse = 4;
+    bool m_logBefehlLaeuft = false; // a chosen menu entry is running
 };
 
 // The main window while it exists (nullptr otherwise).

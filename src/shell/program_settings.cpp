@@ -120,7 +120,8 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     // 3.-5. Base-tip letters and the criterion labels.
     MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(logLesen("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
 
-    // 6. The sequence tables follow the draw symbol; they come with the sequence files.
+    // 6. Rebuilding the sequence tables for the draw symbol is the job of the sequence tables'
+    //    own module, which the program does not have yet.
 
     // 7. The switches, in this order.
     g_SPIELPLAN_logArchivToTippAutomatik = logLesen("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);

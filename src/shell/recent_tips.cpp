@@ -17,6 +17,11 @@ QString schluessel(int iEintrag)
 
 } // namespace
 
+QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad)
+{
+    return sPfad.isEmpty() ? QString() : platform::fromStoredPath(platform::toStoredPath(sPfad)).toUpper();
+}
+
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag)
 {
     const QString s = INI_FUNC_sGetString(kAktuell, schluessel(iEintrag), QString(), g_WETTART_sUserIni);
@@ -39,7 +44,9 @@ void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(0, g_TIPP_sAktTippMitPfad);
 
     QStringList liste;
-    auto aufnehmen = [&](const QString& sPfad) {
+    auto aufnehmen = [&](const QString& sEintrag) {
+        // One form for all entries, so that a tip is listed once however its path was written.
+        const QString sPfad = TIPPDATEI_FUNC_sProgrammform(sEintrag);
         if (liste.size() >= 20 || sPfad.isEmpty() || liste.contains(sPfad))
             return;
         if (platform::fileExists(sPfad))

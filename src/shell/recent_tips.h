@@ -12,6 +12,11 @@ inline QString g_TIPP_sAktTippOhnePfad;
 // Entries 1..20: full paths of the recent tips, most recent first (0 and 21 unused).
 inline std::array<QString, 22> g_TIPPDATEI_sTipphistory{};
 
+// A path in the form the program keeps paths in memory: upper case, the program folder as
+// the platform names it, "\" between the parts below it. Paths from the file dialogs come
+// with "/" and must be brought into this form before they are compared or listed.
+QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad);
+
 // Entry 0 ("Aktueller Tipp") or recent entry 1..20, upper case, program folder resolved.
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag);
 

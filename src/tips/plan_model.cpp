@@ -170,7 +170,7 @@ void TIPPPLAN_Spiele_Vertauschen(int iSpielA, int iSpielB)
     std::swap(g_TIPPPLAN_iSpielReihenfolge[iSpielA], g_TIPPPLAN_iSpielReihenfolge[iSpielB]);
 }
 
-void TIPPPLAN_Rangfolge_Errechnen(const TippplanBewertung& b)
+void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b)
 {
     const int n = std::clamp(g_WETTART_iAnzHauptspiele, 0, 15);
     double score[16] = {};

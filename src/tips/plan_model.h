@@ -65,14 +65,16 @@ void TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
 void TIPPPLAN_Wegeart_Weiterschalten(int iSpiel);
 void TIPPPLAN_Spiele_Vertauschen(int iSpielA, int iSpielB);
 
-// Rank order of the main games from their scores. bewertung(g, v) is the
-// prediction's rating of sign value v in game g; prognose(g, 0..2) the
-// prediction's own base sign, alternative and surprise (used for empty games).
+// Rank order of the main games into g_TIPPPLAN_sRangfolge. The tip window hands
+// over what it reads of the prediction: bewertung(g, v) the rating of sign value
+// v in game g (from the prediction table chosen for the tip), prognose(g, 0..2)
+// the numeric values of the prediction grid's base sign, alternative and
+// surprise cells (used for games without an entry).
 struct TippplanBewertung {
     double bewertung[16][3] = {};
     int prognose[16][3] = {};
 };
-void TIPPPLAN_Rangfolge_Errechnen(const TippplanBewertung& b);
+void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b);
 
 void TIPPPLAN_Hinweis_Eigensystem();
 void TIPPPLAN_Hinweis_Importtipp();

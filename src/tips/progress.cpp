@@ -17,10 +17,4 @@ Progress& noProgress()
     return none;
 }
 
-int twelfthStep(int maximum)
-{
-    const int step = maximum / 12;
-    return step < 1 ? 1 : step;
-}
-
 } // namespace tips

@@ -32,7 +32,4 @@ private:
 // A sink that shows nothing and never cancels.
 Progress& noProgress();
 
-// Step size for a bar moved in twelfths: maximum / 12, at least 1.
-int twelfthStep(int maximum);
-
 } // namespace tips

@@ -247,7 +247,8 @@ int MAIN_FUNC_nReihenNrAusText(const QString& sReihe)
     QString s = sReihe;
     s.remove(QLatin1Char(' '));
     s.remove(QLatin1Char('_'));
-    const int n = g_WETTART_iAnzSpiele;
+    // The bet type's game count, even while a listing has raised g_WETTART_iAnzSpiele.
+    const int n = g_WETTART_iLetzteSpielNr;
     if (n < 1 || n > 15 || s.size() != n)
         return 0;
     int nr = 1;

@@ -115,7 +115,7 @@ void TIPPBASIS_Vollvariation_Rekursiv_Bestücken(int iStufe);
 
 // Row number of a row text of the bet type's games ("1 0 2", "1X2", "1_N_2");
 // blanks and "_" are ignored, non-digits count as the draw. 0 when the length
-// does not fit.
+// does not fit or a digit 3 to 9 stands in it.
 int MAIN_FUNC_nReihenNrAusText(const QString& sReihe);
 
 // vvPosNr(1..3^n) = all rows grouped by state code, ascending within a code.

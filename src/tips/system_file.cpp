@@ -1,6 +1,7 @@
 #include "tips/system_file.h"
 
 #include "core/message_box.h"
+#include "core/progress_display.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 
@@ -19,7 +20,7 @@ std::int32_t leseInt32(const char* p)
 
 bool SYSTEM_Systemdatei_Einlesen(tips::Progress& progress, const QString& sPfad)
 {
-    if (sPfad.trimmed().isEmpty()) {
+    if (sPfad.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Der Systemname ist leer"));
         return false;
     }
@@ -45,7 +46,7 @@ bool SYSTEM_Systemdatei_Einlesen(tips::Progress& progress, const QString& sPfad)
     progress.setValue(0);
     progress.setBarVisible(anzahl > 0);
     const char* p = bytes->constData();
-    const int schritt = tips::twelfthStep(anzahl);
+    const int schritt = progress::twelfthStep(anzahl); // at least 1 when there are rows
     std::int32_t vorige = 0;
     for (int i = 1; i <= anzahl; ++i) {
         const std::int32_t r = leseInt32(p + (i - 1) * kSatz + 1);

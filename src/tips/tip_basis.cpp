@@ -5,6 +5,8 @@
 #include "core/message_box.h"
 #include "core/startup.h"
 #include "core/startup_tables.h"
+#include "core/utilities.h"
+#include "filters/block_filter_ops.h"
 #include "filters/pipeline_state.h"
 #include "filters/run_window.h"
 #include "platform/path_resolver.h"
@@ -26,12 +28,6 @@ QString zeilen(QStringList z)
 {
     z.prepend(QString());
     return YV_FUNC_sZeilen_Verbinden(z, int(z.size()) - 1);
-}
-
-QString dateiname(const QString& pfad)
-{
-    const qsizetype i = pfad.lastIndexOf(QLatin1Char('\\'));
-    return (i < 0 ? pfad : pfad.mid(i + 1)).toUpper();
 }
 
 int spieleDerWettart()
@@ -112,9 +108,9 @@ QString systemUrsprungText(int iArt, const QString& sUrsprung)
     switch (iArt) {
     case 1: text = QStringLiteral("Vollsystem"); break;
     case 2:
-    case 3: text = dateiname(sUrsprung); break;
+    case 3: text = YV_FUNC_sDateiname(sUrsprung); break;
     case 4: {
-        text = dateiname(sUrsprung);
+        text = YV_FUNC_sDateiname(sUrsprung);
         text.replace(QStringLiteral(".SYSTEM"), QString());
         // Every run of the letters A to Z keeps its first letter in upper case.
         bool inLauf = false;
@@ -364,7 +360,8 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(filters::RunWindow& oForm, const QStrin
     oForm.setRange(N);
     oForm.setHint(QStringLiteral("System umstellen ..."));
     oForm.setHintVisible(true);
-    const int c = tips::twelfthStep(N);
+    // Chunks of a twelfth (whole part), at least one row.
+    const int c = std::max(1, N / 12);
     const auto& gewicht = g_TIPP_nReihenGewicht;
     for (int i = 1; i <= N; ++i) {
         const std::int32_t p = reihen[std::size_t(i)];
@@ -383,7 +380,7 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(filters::RunWindow& oForm, const QStrin
     g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorZK = N;
     g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = g_TIPP_nAnzEntfGesamt = 0;
-    oForm.showCounts(0);
+    BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
     oForm.refreshViews();
     return true;
 }

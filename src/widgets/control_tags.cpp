@@ -3,7 +3,9 @@
 #include "core/control_hints.h"
 #include "widgets/window_opener.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +55,12 @@ protected:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::FocusIn || type == QEvent::Enter) && watched->isWidgetType()) {
-            if (QWidget* control = hintControl(static_cast<QWidget*>(watched)))
+            // Grids show their hint under the mouse only, check boxes on the focus only.
+            QWidget* control = hintControl(static_cast<QWidget*>(watched));
+            const bool shows = control
+                               && (type == QEvent::FocusIn ? !qobject_cast<QAbstractItemView*>(control)
+                                                           : !qobject_cast<QCheckBox*>(control));
+            if (shows)
                 hints::showHint(tag(control));
         }
         return false;

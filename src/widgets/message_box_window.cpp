@@ -87,6 +87,7 @@ MessageBoxWindow::MessageBoxWindow(const msgbox::Request& request, QWidget* pare
     top->addWidget(lblText_, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addStrut(320);      // room for the title in the window's frame
     layout->addLayout(top);
 
     chkCheckbox_ = new QCheckBox(request.checkBoxCaption, this);
@@ -99,6 +100,7 @@ MessageBoxWindow::MessageBoxWindow(const msgbox::Request& request, QWidget* pare
     lblCountdown_->setVisible(request.countdownSeconds > 0);
     layout->addWidget(lblCountdown_);
 
+    layout->addSpacing(6);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const std::vector<ButtonDef> defs = buttonsOf(request.buttons);

@@ -133,20 +133,32 @@ TEST_F(BettypeContextTest, ShippedDE13FillsEveryValue)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// No bet type in the program settings, or a game count the tables cannot hold: DE13.
 TEST_F(BettypeContextTest, MissingBetTypeFallsBackToDE13)
 {
-    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[ALLGEMEIN]\nA-B-C=-1\n"));
-    kvtest::MessageBoxResponder boxes;
-    boxes.expect(QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart."));
-    WETTART_Kontext_Aufbauen(nullptr);
-    EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Hinweis - Installation evtl. unvollständig"));
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("die Wettart 'DE13' eingesetzt")));
-    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE13"));
-    EXPECT_EQ(g_WETTART_iAnzHauptspiele, 13);
-    const QString ini = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
-    EXPECT_TRUE(ini.contains(QStringLiteral("Land-Kennzeichen=DE")));
-    EXPECT_TRUE(ini.contains(QStringLiteral("Landname=Deutschland")));
-    EXPECT_TRUE(ini.contains(QStringLiteral("Anzahl Spiele=13")));
+    const QString sText = QStringLiteral(
+        "In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart. Deshalb\r\n"
+        "wurde als aktuelle Wettart die Wettart 'DE13' eingesetzt. Evtl. handelt\r\n"
+        "es sich um eine unvollständige Installation.\r\n \r\n"
+        "In der KelvoraIII.INI sind alle Anwender-Einstellungen gespeichert und\r\n"
+        "können im Menüpunkt 'Wettart'-'Generelle Einstellungen' geändert werden.");
+    for (const char* sIni : {"[ALLGEMEIN]\nA-B-C=-1\n", "[Wettart]\nLand-Kennzeichen=DE\nAnzahl Spiele=0\n",
+                            "[Wettart]\nLand-Kennzeichen=DE\nAnzahl Spiele=16\n"}) {
+        SCOPED_TRACE(sIni);
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QString::fromLatin1(sIni));
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart."));
+        WETTART_Kontext_Aufbauen(nullptr);
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Hinweis - Installation evtl. unvollständig"));
+        EXPECT_EQ(boxes.last().text, sText);
+        EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE13"));
+        EXPECT_EQ(g_WETTART_iAnzHauptspiele, 13);
+        EXPECT_EQ(vvTipp.games(), 13);
+        const QString ini = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
+        EXPECT_TRUE(ini.contains(QStringLiteral("Land-Kennzeichen=DE")));
+        EXPECT_TRUE(ini.contains(QStringLiteral("Landname=Deutschland")));
+        EXPECT_TRUE(ini.contains(QStringLiteral("Anzahl Spiele=13")));
+    }
 }
 
 TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
@@ -156,7 +168,13 @@ TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."));
     WETTART_Kontext_Aufbauen(nullptr);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:IT09")));
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:IT09\r\n \r\nDiese Datei ") +
+                  platform::programFolder() +
+                  QStringLiteral("\\INI\\WETTART-IT09.INI\r\n"
+                                 "fehlte jedoch und wurde jetzt provisorisch angelegt.\r\n"
+                                 "Die Wettartdatei sollte umgehend bearbeitet werden damit Kelvora richtig arbeiten kann.\r\n"
+                                 "Evtl. handelt es sich um eine unvollständige Installation - bitte überprüfen!"));
     const QString w = folder.readText(QStringLiteral("INI/WETTART-IT09.INI"));
     EXPECT_TRUE(w.contains(QStringLiteral("[Wettart]")));
     EXPECT_TRUE(w.contains(QStringLiteral("Anzahl Spiele=9")));
@@ -166,6 +184,55 @@ TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
     EXPECT_EQ(g_WETTART_nAnzVollTipps, 19683);
     EXPECT_EQ(g_WETTART_nBasiswert100, 1968300);
     EXPECT_EQ(g_WETTART_sLigenOrdner.right(11), QStringLiteral("\\DEU-LIGEN\\"));
+}
+
+// Fifteen games: German pools with two extra games, and the bookmakers' bet type.
+TEST_F(BettypeContextTest, FifteenGameBetTypes)
+{
+    struct Fall {
+        const char* land;
+        const char* master;
+        int hauptspiele;
+        const char* kombi4;
+        const char* ligen;
+        bool deutsch, hoeher;
+        double faktor1;
+    };
+    const Fall faelle[] = {
+        {"DE", "[ALLGEMEIN]\nRemissymbol=0\n[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=0,5\nAnzahl Gewinnränge=2\n"
+               "Faktor Anteil Rang 1=0,2\n",
+         13, "10", "DEU-LIGEN", true, false, 0.1},
+        {"MB", "[ALLGEMEIN]\nRemissymbol=X\n[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=1\nAnzahl Gewinnränge=7\n",
+         15, "1X", "ENG-LIGEN", false, true, 0.05174238955},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.land);
+        wettart(QString::fromLatin1(f.land), 15, QString::fromUtf8(f.master));
+        g_WETTART_nSpielFarbe.fill(7);
+        kvtest::MessageBoxResponder boxes;
+        WETTART_Kontext_Aufbauen(nullptr);
+        const QString kz = QString::fromLatin1(f.land) + QStringLiteral("15");
+        const QString P = platform::programFolder().toUpper();
+        EXPECT_EQ(g_WETTART_sWettartKZ, kz);
+        EXPECT_EQ(g_WETTART_iLetzteSpielNr, 15);
+        EXPECT_EQ(g_WETTART_iAnzHauptspiele, f.hauptspiele);
+        EXPECT_EQ(g_WETTART_nSpielFarbe[13], 0xFFFFFF);
+        for (int i = 14; i <= 15; ++i)
+            EXPECT_EQ(g_WETTART_nSpielFarbe[i], i <= f.hauptspiele ? 0xFFFFFF : 0xF8E4D8) << i;
+        EXPECT_EQ(g_WETTART_logDeutsch, f.deutsch);
+        EXPECT_EQ(g_WETTART_sTippOrdner, P + QStringLiteral("\\TIPPS\\") + kz + QStringLiteral("\\"));
+        EXPECT_EQ(g_WETTART_sLigenOrdner, P + QStringLiteral("\\SPIELPLAN\\") + QString::fromLatin1(f.ligen) + QStringLiteral("\\"));
+        EXPECT_EQ(g_WETTART_sZeichenKombi[4], QString::fromLatin1(f.kombi4));
+        EXPECT_EQ(g_WETTART_nAnzVollTipps, 14348907);
+        EXPECT_EQ(g_WETTART_nBasiswert100, 1434890700);
+        EXPECT_EQ(g_TIPP_nReihenGewichtDiff[15 + 16 * 1 + 256 * (3 * 2 + 1)], 2 * 4782969);
+        EXPECT_EQ(g_WETTART_sVollBasisDatei.right(14), QStringLiteral("VOLL1") + g_WETTART_sTippzeichen[0] + QStringLiteral("2-15.TXT"));
+        EXPECT_EQ(g_WETTART_vHoehererPreis.toBool(), f.hoeher);
+        EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[1], f.faktor1);
+        EXPECT_EQ(vvTipp.games(), 15);
+        EXPECT_EQ(vvTipp.lastRow(), 14348907);
+        EXPECT_EQ(boxes.count(), 0);
+    }
 }
 
 TEST_F(BettypeContextTest, AustriaUsesStoredRanksAndThe12XFlag)

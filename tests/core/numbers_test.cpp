@@ -32,6 +32,10 @@ TEST(NumberFormat, PatternsInGermanNotation)
         {-5, "0;(0)", "(5)"},
         {0, "0;-0;\"null\"", "null"},
         {1234567.891, "#,###,##0.00", "1.234.567,89"},
+        {0.1, "#0.00 p", "0,10 p"}, {100, "#0.00 p", "100,00 p"},
+        {250, "#,##0", "250"}, {800000, "#,##0", "800.000"}, {1, "#.0", "1,0"},
+        {2.51, "##0.##", "2,51"}, {27, "#,###.00", "27,00"}, {14348907, "#,###.00", "14.348.907,00"},
+        {100.0 / 3, "###.#", "33,3"}, {0.12345, "#0.0000", "0,1235"}, {0, "#,###,###", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(num::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
@@ -91,7 +95,7 @@ TEST(NumberParse, WholeTextInTheNotationInForce)
 TEST(NumberRounding, WholeNumbersAndHalves)
 {
     const struct { double x; double halfEven, halfUp, intPart, fixPart; } cases[] = {
-        {2.5, 2, 3, 2, 2}, {3.5, 4, 4, 3, 3}, {-2.5, -2, -3, -3, -2}, {0.5, 0, 1, 0, 0},
+        {2.5, 2, 3, 2, 2}, {3.5, 4, 4, 3, 3}, {-2.5, -2, -2, -3, -2}, {-3.5, -4, -3, -4, -3}, {0.5, 0, 1, 0, 0},
         {2.7, 3, 3, 2, 2}, {-2.7, -3, -3, -3, -2},
     };
     for (const auto& c : cases) {
@@ -102,6 +106,7 @@ TEST(NumberRounding, WholeNumbersAndHalves)
     }
     EXPECT_DOUBLE_EQ(num::RoundHalfEven(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(num::RoundHalfUp(0.125, 2), 0.13);
+    EXPECT_DOUBLE_EQ(num::RoundHalfUp(-0.125, 2), -0.12); // Int(100 x + 0.5) / 100
 }
 
 TEST(NumberConversion, SixteenAndThirtyTwoBit)

@@ -43,9 +43,8 @@ TEST(ShippedSysInfoFile, LoadsWithFullSystemRowCounts)
     EXPECT_EQ(g_SYSTEM_nSysInfoTab(15, 15, 0), 1);
     // the full system of i two-ways and j three-ways has 2^i * 3^j rows
     for (int i = 0; i <= 15; ++i)
-        for (int j = 0; i + j <= 15; ++j)
-            if (i + j > 0)
-                ASSERT_EQ(g_SYSTEM_nSysInfoTab(i, j, 0), (1 << i) * int(std::pow(3, j))) << i << "/" << j;
+        for (int j = i == 0 ? 1 : 0; i + j <= 15; ++j)
+            ASSERT_EQ(g_SYSTEM_nSysInfoTab(i, j, 0), (1 << i) * int(std::pow(3, j))) << i << "/" << j;
 }
 
 TEST(FederalState, OfTheUserSettings)

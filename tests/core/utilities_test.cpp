@@ -1,5 +1,7 @@
 #include "bettypes/bettype_context.h"
 #include "core/utilities.h"
+#include "support/message_box_responder.h"
+#include "widgets/data_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,18 @@ TEST(NumberTexts, DoublesWithComma)
     EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(s), " x");
 }
 
+TEST(NumberTexts, DimensionsOfArrays)
+{
+    using Table = std::vector<std::vector<std::vector<std::vector<int>>>>;
+    EXPECT_EQ(YV_FUNC_iAnzahlDimensionen(5), 0);
+    EXPECT_EQ(YV_FUNC_iAnzahlDimensionen(QStringLiteral("text")), 0);
+    EXPECT_EQ(YV_FUNC_iAnzahlDimensionen(std::vector<QString>{}), 1);
+    EXPECT_EQ(YV_FUNC_iAnzahlDimensionen(Table{}), 4);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("YV_FUNC_sMultiDimensionalesArray_To_String");
+    EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(Table{{{{1}}}}), "");
+}
+
 TEST(FileNames, PartsOfPaths)
 {
     const struct { const char* in; const char* ordner; const char* datei; } cases[] = {
@@ -77,6 +91,38 @@ TEST(SemicolonText, StorageFormOfPerGameLists)
     const std::vector<QString> a = {"", "a", "", "c"};
     EXPECT_EQ(YV_FUNC_sArray_Als_Semikolontext(a, 0, 1, 1, 3, "-"), ";a;-;c;");
     EXPECT_EQ(YV_FUNC_sArray_Als_Semikolontext(a, 0, 1, 1, 3, ""), ";a;;c;");
+    const std::vector<std::vector<QString>> t = {{"x", "y", "z"}, {"", "b", ""}};
+    EXPECT_EQ(YV_FUNC_sArray_Als_Semikolontext(t, 1, 2, 1, 2, "-"), ";b;-;"); // elements (1, i)
+}
+
+struct GameNumbers : ::testing::Test {
+    void TearDown() override
+    {
+        g_SPIELPLAN_sSpielnummer = {};
+        g_WETTART_sWettartKZ.clear();
+        g_WETTART_iAnzHauptspiele = 0;
+    }
+};
+
+TEST_F(GameNumbers, MainGamesNumberedAndDE15ExtrasAlwaysHAndG)
+{
+    const struct { const char* code; const char* first; const char* numbers; } cases[] = {
+        {"DE13", "", "1 2 3 4 5 6 7 8 9 10 11 12 13 - -"},
+        {"DE15", "", "1 2 3 4 5 6 7 8 9 10 11 12 13 H G"},
+        {"DE15", "7", "7 - - - - - - - - - - - - H G"},
+        {"DE13", "7", "7 - - - - - - - - - - - - - -"},
+    };
+    for (const auto& c : cases) {
+        g_SPIELPLAN_sSpielnummer = {};
+        g_SPIELPLAN_sSpielnummer[1] = c.first;
+        g_WETTART_sWettartKZ = c.code;
+        g_WETTART_iAnzHauptspiele = 13;
+        YV_Spielnummern_Vorbelegen();
+        QStringList shown;
+        for (int g = 1; g <= 15; ++g)
+            shown << (g_SPIELPLAN_sSpielnummer[g].isEmpty() ? QStringLiteral("-") : g_SPIELPLAN_sSpielnummer[g]);
+        EXPECT_EQ(shown.join(u' '), c.numbers) << c.code << " " << c.first;
+    }
 }
 
 TEST(Weeks, YearAndIsoWeek)
@@ -88,6 +134,14 @@ TEST(Weeks, YearAndIsoWeek)
     };
     for (const auto& c : cases)
         EXPECT_EQ(YV_FUNC_sJahrWoche(c.date), c.code) << c.date.toString().toStdString();
+    // Around every year end from 2000 to 2040 the code is the ISO week-numbering year and week.
+    for (int y = 2000; y <= 2040; ++y)
+        for (QDate d(y, 12, 20); d <= QDate(y + 1, 1, 12); d = d.addDays(1)) {
+            int isoYear = 0;
+            const int week = d.weekNumber(&isoYear);
+            ASSERT_EQ(YV_FUNC_sJahrWoche(d), QStringLiteral("%1%2").arg(isoYear).arg(week, 2, 10, QChar(u'0')))
+                << d.toString(Qt::ISODate).toStdString();
+        }
 }
 
 TEST(Weeks, YearAndWeekFromText)
@@ -183,6 +237,19 @@ TEST(Snapshot, AllInputsOfTheWindow)
     EXPECT_NE(YV_FUNC_sEingabenStand(&w.frm), before);
     QWidget empty;
     EXPECT_EQ(YV_FUNC_sEingabenStand(&empty), "");
+}
+
+TEST(Snapshot, CheckBoxCellsOfAGridCount)
+{
+    QWidget frm;
+    auto* grid = new widgets::DataGrid(&frm);
+    grid->addColumn("Text", "Text");
+    grid->addColumn("An", "An", 0, widgets::ColumnKind::CheckBox);
+    grid->setRowCount(1);
+    grid->setCellText(1, "Text", "t");
+    EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;0");
+    grid->setCellChecked(1, "An", true);
+    EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;1");
 }
 
 TEST(Snapshot, InputsDirectlyInAContainer)

@@ -1,6 +1,7 @@
 #include "core/windows_helpers.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,9 @@ void touch(const QString& path, const QDateTime& modified = QDateTime())
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     f.flush(); // before the time is set, so that closing does not touch it again
-    if (modified.isValid())
+    if (modified.isValid()) {
         ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
 }
 
 TEST(NumberSymbols, SetAndReadTheProcessSymbols)
@@ -83,22 +85,40 @@ TEST(Keys, KeyTextsBecomeStrokes)
 
 TEST(Delete, PathsAndPatterns)
 {
-    QTemporaryDir dir;
-    const QString d = dir.path();
-    touch(d + "/A.TRF");
-    touch(d + "/b.trf");
-    touch(d + "/keep.txt");
+    kvtest::TempProgramFolder folder(false);
+    const QString d = folder.path() + "/TIPPS/DE13";
+    for (const char* name : {"A.TRF", "b.trf", "keep.txt", "sub/C.TRF"})
+        folder.writeFile(QStringLiteral("TIPPS/DE13/") + name, "x");
     EXPECT_FALSE(API_FUNC_logDateien_Loeschen(QString()));
     EXPECT_FALSE(API_FUNC_logDateien_Loeschen(d + "/missing.txt"));
     EXPECT_FALSE(API_FUNC_logDateien_Loeschen(d + "/*.XYZ"));
     bool aborted = true;
-    EXPECT_TRUE(API_FUNC_logDateien_Loeschen(d + "/*.TRF", false, false, false, false, false, nullptr, &aborted));
+    EXPECT_TRUE(API_FUNC_logDateien_Loeschen("<KV3-ORDNER>\\tipps\\de13\\*.TRF", false, false, false, false, false,
+                                             nullptr, &aborted));
     EXPECT_FALSE(aborted);
-    EXPECT_FALSE(QFile::exists(d + "/A.TRF"));
-    EXPECT_FALSE(QFile::exists(d + "/b.trf"));
-    EXPECT_TRUE(QFile::exists(d + "/keep.txt"));
+    EXPECT_FALSE(folder.exists("TIPPS/DE13/A.TRF"));
+    EXPECT_FALSE(folder.exists("TIPPS/DE13/b.trf"));
+    EXPECT_TRUE(folder.exists("TIPPS/DE13/keep.txt"));
+    EXPECT_TRUE(folder.exists("TIPPS/DE13/sub/C.TRF")); // only the folder given, not below it
     EXPECT_TRUE(API_FUNC_logDateien_Loeschen(d + "/keep.txt"));
-    EXPECT_FALSE(QFile::exists(d + "/keep.txt"));
+    EXPECT_FALSE(folder.exists("TIPPS/DE13/keep.txt"));
+    // a list skips paths that name no file
+    EXPECT_TRUE(API_FUNC_logDateien_Loeschen(QStringList{d + "/sub/C.TRF", d + "/gone.txt"}));
+    EXPECT_FALSE(folder.exists("TIPPS/DE13/sub/C.TRF"));
+}
+
+TEST(Delete, PatternNeverLeavesTheProgramFolder)
+{
+    QTemporaryDir outside;
+    touch(outside.path() + "/FREMD.TRF");
+    kvtest::TempProgramFolder folder(false);
+    folder.writeFile("TIPPS/X.TRF", "x");
+    const QString up = QDir(folder.path()).relativeFilePath(outside.path()); // "../../..."
+    for (const QString& pattern : {outside.path() + "/*.TRF", "<KV3-ORDNER>\\TIPPS\\..\\" + up + "\\*.TRF"}) {
+        EXPECT_FALSE(API_FUNC_logDateien_Loeschen(pattern)) << pattern.toStdString();
+        EXPECT_TRUE(QFile::exists(outside.path() + "/FREMD.TRF")) << pattern.toStdString();
+    }
+    EXPECT_TRUE(folder.exists("TIPPS/X.TRF"));
 }
 
 TEST(Pause, AsksTheClock)

@@ -12,11 +12,26 @@
 #include "tips/row_matrix.h"
 
 #include <QStringList>
+#include <array>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace kvtest {
+
+// Rows before the tip-sign filter and the seven removed counters, then the counter chain.
+inline void setCounters(int vorTZ, std::array<int, 7> removed)
+{
+    g_TIPP_nAnzTippsVorTZ = vorTZ;
+    g_TIPP_nAnzEntfTZ = removed[0];
+    g_TIPP_nAnzEntfGT = removed[1];
+    g_TIPP_nAnzEntfSQ = removed[2];
+    g_TIPP_nAnzEntfDF = removed[3];
+    g_TIPP_nAnzEntfWQ = removed[4];
+    g_TIPP_nAnzEntfRK = removed[5];
+    g_TIPP_nAnzEntfZK = removed[6];
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+}
 
 inline void resetFilterState()
 {
@@ -25,10 +40,7 @@ inline void resetFilterState()
     g_TIPP_logTippGesperrt = g_TIPP_logTippGeändert = g_TIPP_logBearbeitungGesperrt = false;
     for (int art = 0; art < filters::kKinds; ++art)
         BLOCKFILTER_Blockdaten_Löschen(art, true, true, 0, 0, filters::kRows);
-    g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
-    g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
-    g_TIPP_nAnzTippsVorTZ = 0;
-    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    setCounters(0, {});
     g_FILTERUNG_logErfolgMeldung = false;
     g_FILTERUNG_logErfolgBeiBlockende = false;
     g_BLOCKFILTER_iFilterArtNr = 0;

@@ -5,6 +5,9 @@
 
 #include "filters/pipeline.h"
 #include "filters/stage.h"
+#include "core/ini_access.h"
+#include "core/startup.h"
+#include "support/program_folder_fixture.h"
 
 using namespace kvtest;
 using namespace filters;
@@ -16,6 +19,10 @@ struct DriverWindow : RunWindow {
     QString hint;
     std::function<void()> onEvents;
     std::vector<int> invalidRows;
+    QStringList hints;
+    int arranged = 0;
+    void setHintColoured(const QString& text, int) override { hints << text; }
+    void arrangeForPart(const QString&) override { ++arranged; }
     void lockFrames(const QString& key, bool lock) override { (lock ? locks : unlocks)++; }
     void showHintState(bool, const QString& sHinweis) override { hint = sHinweis; }
     void processEvents() override
@@ -107,11 +114,15 @@ protected:
         s.removed = g_TIPP_nAnzEntfTZ;
         return s;
     }
-    Snapshot cleanRun()
+    // The result of an undisturbed run of the block set-up; the state is set up again after it.
+    Snapshot cleanRunThenSetUpAgain()
     {
         DriverWindow w;
         TIPP_Gesamt_Filterung_Durchführen(w);
-        return snapshot();
+        const Snapshot s = snapshot();
+        resetFilterState();
+        tzBlock();
+        return s;
     }
 };
 
@@ -285,10 +296,7 @@ TEST_F(Driver, BlockThatEmptiesTheTipStopsAndCountsStayRightOnTheNextRun)
 {
     tzBlock();
     limits(0, 1, 2, QStringLiteral("9"), QString()); // impossible: every row goes
-    const Snapshot clean = cleanRun();
-
-    resetFilterState();
-    tzBlock();
+    const Snapshot clean = cleanRunThenSetUpAgain();
     limits(0, 1, 2, QStringLiteral("9"), QString());
     g_FILTERUNG_logErfolgMeldung = true;
     MessageBoxResponder boxes;
@@ -311,10 +319,7 @@ TEST_F(Driver, BlockThatEmptiesTheTipStopsAndCountsStayRightOnTheNextRun)
 TEST_F(Driver, CancelAtAnInvalidLimitAndRunAgain)
 {
     tzBlock();
-    const Snapshot clean = cleanRun();
-
-    resetFilterState();
-    tzBlock();
+    const Snapshot clean = cleanRunThenSetUpAgain();
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbCancel);
     DriverWindow w;
@@ -343,10 +348,7 @@ TEST_F(Driver, CancelAtAnInvalidLimitAndRunAgain)
 TEST_F(Driver, CancelButtonDuringARun)
 {
     tzBlock();
-    const Snapshot clean = cleanRun();
-
-    resetFilterState();
-    tzBlock();
+    const Snapshot clean = cleanRunThenSetUpAgain();
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbYes);
     DriverWindow w;
@@ -356,6 +358,7 @@ TEST_F(Driver, CancelButtonDuringARun)
     EXPECT_TRUE(g_TIPP_logTZAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
     EXPECT_EQ(g_TIPP_nAnzEntfTZ, 0); // the block was reset
+    EXPECT_TRUE(w.hints.contains(QStringLiteral("Filterung Block 1\nwurde abgebrochen")));
 
     w.onEvents = nullptr;
     TIPP_Gesamt_Filterung_Durchführen(w);
@@ -386,4 +389,85 @@ TEST_F(Driver, ResultMessagePerBlock)
     TIPP_Gesamt_Filterung_Durchführen(w);
     EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral(" wurden 22 Tippreihen entfernt.")));
     EXPECT_TRUE(boxes.boxes()[1].text.contains(QStringLiteral("Dadurch bleiben ")));
+}
+
+TEST_F(Driver, EditingQuestion)
+{
+    TempProgramFolder folder(false);
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[ALLGEMEIN]\n"));
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    g_TIPP_logBearbeitungGesperrt = true;
+    g_TIPP_nAnzEntfZK = 1234;
+
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Info zur Änderung eines bestehenden Tipps"), vbNo);
+    EXPECT_FALSE(TIPP_Hinweis_Tippänderung_Anzeigen(QStringLiteral("TZ")));
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("- Zufallskürzung")));
+    EXPECT_FALSE(text.contains(QStringLiteral("- Tippzeichenfilter")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1.234 Tippreihen. Sobald Sie")));
+    EXPECT_TRUE(text.contains(QStringLiteral("wird die Filterung ab dem Tippzeichenfilter neu durchgeführt.")));
+    EXPECT_TRUE(g_TIPP_logBearbeitungGesperrt);
+
+    // Nothing removed from the part on: the short question; the ticked box switches it off.
+    g_TIPP_nAnzEntfZK = 0;
+    boxes.expect(QStringLiteral("Änderung eines bestehenden Tipps"), vbYes, 1);
+    EXPECT_TRUE(TIPP_Hinweis_Tippänderung_Anzeigen(QStringLiteral("GT")));
+    EXPECT_FALSE(g_TIPP_logBearbeitungGesperrt);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"),
+                                  QString(), g_MAIN_sProgrammIni),
+              QStringLiteral("0"));
+    g_TIPP_logBearbeitungGesperrt = true;
+    EXPECT_TRUE(TIPP_Hinweis_Tippänderung_Anzeigen(QStringLiteral("GT"))); // no question any more
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST_F(Driver, BlockTextsAndResultBoxes)
+{
+    // Block 1 removes exactly one row (five 1s); block 2 has games but no condition and runs empty.
+    plan({"102", "102", "102", "102", "102"});
+    select(0, 1, {1, 2, 3, 4, 5});
+    limits(0, 1, 1, QString(), QStringLiteral("4"));
+    select(0, 2, {1});
+    g_TIPP_iStartBlockTZ = 1;
+    g_TIPP_logTZAusstehend = true;
+    g_FILTERUNG_logErfolgMeldung = true;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Block-Nr. 1"));
+    boxes.expect(QStringLiteral("Block-Nr. 2"));
+    DriverWindow w;
+    const QDateTime before = clock.now();
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral(" wurde 1 Tippreihe entfernt\r\n")));
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("Dadurch bleiben 242 Tippreihen übrig.")));
+    EXPECT_TRUE(boxes.boxes()[1].text.contains(QStringLiteral(" wurden 0 Tippreihen entfernt.")));
+    EXPECT_TRUE(w.hints.contains(QStringLiteral("Tippzeichen-Filterung\nwurde durchgeführt")));
+    EXPECT_TRUE(w.hints.contains(QStringLiteral("Filterung Block 2\nwurde durchgeführt")));
+    EXPECT_EQ(before.msecsTo(clock.now()), 300); // 150 ms after each block
+
+    // One row left.
+    resetFilterState();
+    plan({"102", "102", "102", "102", "102"});
+    select(0, 1, {1, 2, 3, 4, 5});
+    limits(0, 1, 1, QStringLiteral("5"), QString()); // only "11111" stays
+    g_TIPP_iStartBlockTZ = 1;
+    g_TIPP_logTZAusstehend = true;
+    g_FILTERUNG_logErfolgMeldung = true;
+    boxes.expect(QStringLiteral("Block-Nr. 1"));
+    DriverWindow w2;
+    TIPP_Gesamt_Filterung_Durchführen(w2);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Dadurch bleibt 1 Tippreihe übrig.")));
+
+    // Nothing with a condition: the window is not even arranged.
+    resetFilterState();
+    plan({"102", "102"});
+    select(0, 1, {1, 2});
+    g_TIPP_iStartBlockTZ = 1;
+    g_TIPP_logTZAusstehend = true;
+    DriverWindow w3;
+    TIPP_Gesamt_Filterung_Durchführen(w3);
+    EXPECT_EQ(w3.arranged, 0);
+    EXPECT_FALSE(g_TIPP_logTZAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 0);
 }

@@ -1,6 +1,7 @@
 // Resets of a tip from a stage or a block, and the stage counters they leave.
 #include "filter_fixture.h"
 
+#include "filters/block_filter_ops.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 
@@ -186,15 +187,7 @@ TEST_F(Reset, BaseTipResetKeepsSignFilterRemovals)
 
 TEST_F(Reset, CounterChain)
 {
-    g_TIPP_nAnzTippsVorTZ = 1000;
-    g_TIPP_nAnzEntfTZ = 100;
-    g_TIPP_nAnzEntfGT = 50;
-    g_TIPP_nAnzEntfSQ = 40;
-    g_TIPP_nAnzEntfDF = 30;
-    g_TIPP_nAnzEntfWQ = 20;
-    g_TIPP_nAnzEntfRK = 10;
-    g_TIPP_nAnzEntfZK = 5;
-    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    setCounters(1000, {100, 50, 40, 30, 20, 10, 5});
     EXPECT_EQ(g_TIPP_nAnzTippsVorGT, 900);
     EXPECT_EQ(g_TIPP_nAnzTippsVorSQ, 850);
     EXPECT_EQ(g_TIPP_nAnzTippsVorDF, 810);
@@ -238,4 +231,78 @@ TEST_F(Reset, UndoOfReductions)
     TIPP_Reduktionen_Zurücknehmen();
     EXPECT_EQ(painted(6), (std::vector<int>{0, 0, 0, 239, 255, 233}));
     EXPECT_EQ(g_TIPP_nAnzEntfRK, 0);
+}
+
+TEST_F(Reset, DeletingBlocks)
+{
+    select(0, 2, {1, 2});
+    limits(0, 2, 1, QStringLiteral("1"), QString());
+    select(0, 3, {3});
+    paint({0, 13, 25, 37});
+    g_BLOCKFILTER_iFilterArtNr = kKindTZ;
+    g_BLOCKFILTER_iAktBlockNr[0] = 3;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Soll der Filterblock Nr. 2 des Tippzeichenfilters gelöscht werden?"), vbNo);
+    BLOCKFILTER_Filterblock_Löschen(noWindow(), 2);
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 2); // shown before the question
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 2);
+
+    boxes.expect(QStringLiteral("Löschung eines Filterblockes"), vbYes);
+    BLOCKFILTER_Filterblock_Löschen(noWindow(), 2);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 0);
+    EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][2][1].isEmpty());
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][3], 1);
+    EXPECT_EQ(painted(4), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 2);
+
+    boxes.expect(QStringLiteral("Sollen alle Filterblöcke des Grundtippfilters gelöscht werden?"), vbYes);
+    g_BLOCKFILTER_iFilterArtNr = kKindGT;
+    select(1, 5, {1});
+    BLOCKFILTER_Filterblock_Löschen(noWindow(), 21);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][5][1], 0);
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[1], 1);
+    // The transfer of base filters deletes without asking.
+    select(1, 6, {1});
+    GT_Filterblock_Löschen(noWindow(), 1, 20, true);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][6][1], 0);
+
+    g_BLOCKFILTER_iFilterArtNr = 4;
+    boxes.expect(QStringLiteral("g_BLOCKFILTER_iFilterArtNr =4"));
+    BLOCKFILTER_Filterblock_Anzeigen(noWindow(), 1);
+    boxes.expect(QStringLiteral("Blockfilter_Tippergebnisse_Zurücksetzen"));
+    Blockfilter_Tippergebnisse_Zurücksetzen(noWindow(), 1);
+}
+
+TEST_F(Reset, AllTipDataAndDeletingAllSettings)
+{
+    select(0, 1, {1});
+    limits(0, 1, 1, QStringLiteral("1"), QString());
+    g_BLOCKFILTER_nBetroffen[1][2][3] = 5;
+    g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("1");
+    paint({0, 1, 66});
+    g_TIPP_logTZAusstehend = true;
+    TIPP_Alle_Tippdaten_Initialisieren();
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][1], 0);
+    EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][1][1].isEmpty());
+    EXPECT_EQ(g_BLOCKFILTER_nBetroffen[1][2][3], 0);
+    EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[1].isEmpty());
+    EXPECT_EQ(vvTipp(1, 0), 255);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+    EXPECT_TRUE(g_TIPP_logTZAusstehend); // the run state is not touched
+
+    plan({"102", "102", "102", "102"});
+    select(1, 4, {2});
+    limits(1, 4, 2, QString(), QStringLiteral("0"));
+    paint({0, 101, 5});
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Komplett-Löschung aller Filter-Einstellungen"), vbNo);
+    TIPP_Alle_Filtereinstellungen_Löschen(noWindow());
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][4][2], 1);
+    boxes.expect(QStringLiteral("Sollen alle Filter-Einstellungen gelöscht werden?"), vbYes);
+    TIPP_Alle_Filtereinstellungen_Löschen(noWindow());
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][4][2], 0);
+    EXPECT_TRUE(g_BLOCKFILTER_sMaximum[1][4][2].isEmpty());
+    EXPECT_EQ(painted(3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 0);
 }

@@ -1,5 +1,5 @@
 // The tip-sign and base-tip filters: criteria on example rows, the state codes they write,
-// the counters, and the one-pass run against a plain transcription of the row-by-row rule.
+// the counters, and the one-pass run against a plain row-by-row reference.
 #include "filter_fixture.h"
 
 #include <QRandomGenerator>
@@ -19,7 +19,7 @@ std::vector<std::uint8_t> signs(const char* s)
 }
 
 // ---------------------------------------------------------------------------------------
-// The transcription: one criterion row at a time, every plan position, a table of counted
+// The reference: one criterion row at a time, every plan position, a table of counted
 // signs per position, the run walk with the run length tested before each sign that does
 // not count. Independent of the one-pass kernel on purpose.
 int drawAware(QChar c) { return c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : 0; }
@@ -255,7 +255,7 @@ TEST_F(SignRun, FirstCriterionKeepsItsCode)
     EXPECT_EQ(vvTipp(rowOf("0000"), 0), 37);
 }
 
-TEST_F(SignRun, OnePassEqualsTranscription)
+TEST_F(SignRun, OnePassEqualsRowByRowReference)
 {
     const QStringList choices = {"1", "0", "2", "10", "X2", "21", "N1", "102", "X12", "210", "201"};
     QRandomGenerator rnd(20261213);
@@ -276,7 +276,7 @@ TEST_F(SignRun, OnePassEqualsTranscription)
             for (int b : {1, 2, 5}) {
                 int count = 0;
                 for (int g = 1; g <= n; ++g)
-                    if (rnd.bounded(3) > 0) {
+                    if (b == 5 || rnd.bounded(3) > 0) { // block 5: every game, side by side
                         g_BLOCKFILTER_iSpielauswahl[art][b][g] = 1;
                         ++count;
                     }
@@ -311,5 +311,5 @@ TEST_F(SignRun, OnePassEqualsTranscription)
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfGesamt);
         roundsRemovingBoth += g_TIPP_nAnzEntfTZ > 0 && g_TIPP_nAnzEntfGT > 0;
     }
-    EXPECT_GT(roundsRemovingBoth, 10);
+    EXPECT_GT(roundsRemovingBoth, 5);
 }

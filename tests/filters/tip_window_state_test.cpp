@@ -90,8 +90,9 @@ TEST_F(TipWindowState, SaveQuestionDecisions)
         EXPECT_EQ(q.ask, c.ask) << c.what;
         EXPECT_EQ(q.title, c.title) << c.what;
         EXPECT_EQ(int(q.onYes), int(c.onYes)) << c.what;
-        if (!c.ask)
+        if (!c.ask) {
             EXPECT_TRUE(q.result) << c.what;
+        }
     }
 
     SaveState st = base;
@@ -132,14 +133,7 @@ TEST_F(TipWindowState, SaveQuestionRunsTheAnswer)
 
 TEST_F(TipWindowState, CountsPanel)
 {
-    g_TIPP_nAnzTippsVorTZ = 20000;
-    g_TIPP_nAnzEntfTZ = 1000;
-    g_TIPP_nAnzEntfGT = 500;
-    g_TIPP_nAnzEntfSQ = 10;
-    g_TIPP_nAnzEntfDF = 20;
-    g_TIPP_nAnzEntfWQ = 30;
-    g_TIPP_nAnzEntfRK = 40;
-    g_TIPP_nAnzEntfZK = 50;
+    setCounters(20000, {1000, 500, 10, 20, 30, 40, 50});
     TipCounts c = tipCounts();
     EXPECT_EQ(c.vorher[3], 18500);
     EXPECT_EQ(c.entfernt[3], -60);
@@ -153,9 +147,7 @@ TEST_F(TipWindowState, CountsPanel)
         const char* unit;
     } units[] = {{10000, "Tipps"}, {9999, "Tippreihen"}, {1, "Tippreihe"}, {0, "Tippreihen"}};
     for (const Case& u : units) {
-        g_TIPP_nAnzTippsVorTZ = u.played;
-        g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
-        g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
+        setCounters(u.played, {});
         EXPECT_EQ(tipCounts().unit, QString::fromLatin1(u.unit)) << u.played;
     }
 }

@@ -119,6 +119,14 @@ TEST_F(IniAccess, IntegerReaders)
     EXPECT_EQ(INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("fehlt"), -3, file), -3);
 }
 
+TEST_F(IniAccess, OutOfRangeBoxIsShownInSilentRunsToo)
+{
+    put(QStringLiteral("[A]\r\nk=99999\r\n"));
+    SilentMessages silent;
+    boxes.expect(QStringLiteral("Wert 99999 ist kein Integer-Wert"));
+    EXPECT_EQ(INI_FUNC_iGetInteger(QStringLiteral("A"), QStringLiteral("k"), 1, file), 0);
+}
+
 TEST_F(IniAccess, CorrectionIsLoggedAndWrittenBackOnce)
 {
     const QString original = QStringLiteral(
@@ -243,12 +251,12 @@ TEST_F(IniAccess, FailedWriteIsToldOnceAndReported)
     EXPECT_TRUE(boxes.last().text.contains(missing));
 }
 
-TEST_F(IniAccess, BufferSizeLimitsTheTextRead)
+TEST_F(IniAccess, BufferSizeNeverCutsAValue)
 {
     const QString longValue(3000, QLatin1Char('n'));
     put(QStringLiteral("[N]\r\nkurz=abcdefgh\r\nlang=%1\r\n").arg(longValue));
-    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("N"), QStringLiteral("kurz"), {}, file, 5), QStringLiteral("abcd"));
-    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("N"), QStringLiteral("lang"), {}, file).size(), 2047);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("N"), QStringLiteral("kurz"), {}, file, 5), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("N"), QStringLiteral("lang"), {}, file), longValue);
     EXPECT_EQ(INI_FUNC_sGetStringLang(QStringLiteral("N"), QStringLiteral("lang"), {}, file), longValue);
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("N"), QStringLiteral("fehlt"), QStringLiteral("vorgabe"), file), QStringLiteral("vorgabe"));
 }

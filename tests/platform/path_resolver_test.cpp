@@ -70,6 +70,17 @@ TEST_F(PathResolver, ExactNameWinsOverOtherCase)
     EXPECT_EQ(resolvePath(QStringLiteral("<KV3-ORDNER>\\Ini\\a.txt")), root + QStringLiteral("/Ini/a.txt"));
 }
 
+TEST_F(PathResolver, NamesFromOutsideStayInTheirFolder)
+{
+    const QString folder = QStringLiteral("<KV3-ORDNER>\\INI\\");
+    EXPECT_EQ(resolveInside(folder, QStringLiteral("kelvoraiii.INI")), root + QStringLiteral("/Ini/KelvoraIII.ini"));
+    EXPECT_EQ(resolveInside(folder, QStringLiteral("Neu\\a.txt")), root + QStringLiteral("/Ini/Neu/a.txt"));
+    EXPECT_EQ(resolveInside(folder, QStringLiteral("a\\..\\b.txt")), root + QStringLiteral("/Ini/b.txt"));
+    for (const char* name : {"", ".", "..", "..\\Wettart\\x.txt", "a/../../x", "/etc/passwd", "\\x",
+                             "C:\\x", "<KV3-ORDNER>\\x"})
+        EXPECT_TRUE(resolveInside(folder, QString::fromUtf8(name)).isEmpty()) << name;
+}
+
 TEST_F(PathResolver, PatternListingIgnoresCaseAndIsSorted)
 {
     QDir(root).mkpath(QStringLiteral("Tipps/DE13"));

@@ -181,3 +181,31 @@ TEST_F(ProfileFile, LongValuesAreReadWhole)
     profileClearCache();
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), value);
 }
+
+TEST_F(ProfileFile, CacheSeesRewritesThatKeepSizeAndFileTime)
+{
+    // Rewritten in place (same inode, same size) within one tick of the file time, then
+    // replaced through the platform's own writer: every read gives what the disk holds.
+    const QDateTime tick = QDateTime::currentDateTime();
+    auto putAt = [&](const QByteArray& content) {
+        put(content);
+        QFile f(local());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(tick, QFileDevice::FileModificationTime));
+    };
+    const auto k = [&] { return profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file); };
+    putAt("[S]\r\nk=1\r\n");
+    EXPECT_EQ(k(), QStringLiteral("1"));
+    putAt("[S]\r\nk=2\r\n");
+    EXPECT_EQ(k(), QStringLiteral("2"));
+    ASSERT_TRUE(writeFileAtomically(file, "[S]\r\nk=3\r\n"));
+    EXPECT_EQ(k(), QStringLiteral("3"));
+}
+
+TEST_F(ProfileFile, ValueWithLineBreakReadsBackAsTheDiskHoldsIt)
+{
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\r\n[X]\r\nn=1"), file));
+    const QString cached = profileGetString(QStringLiteral("X"), QStringLiteral("n"), QStringLiteral("-"), file);
+    profileClearCache();
+    EXPECT_EQ(cached, profileGetString(QStringLiteral("X"), QStringLiteral("n"), QStringLiteral("-"), file));
+}

@@ -2,28 +2,35 @@
 #include "bettypes/bettype_context.h"
 #include "core/startup.h"
 #include "platform/program_folder.h"
+#include "platform/shell.h"
 #include "shell/frm3main.h"
 #include "shell/main_menu.h"
+#include "shell/fixture_slots.h"
 #include "shell/main_state.h"
 #include "shell/recent_tips.h"
 #include "shell/window_registry.h"
 #include "support/clock_random.h"
+#include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "widgets/window_opener.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -117,8 +124,9 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sBenoetigt.isEmpty())
+            if (!e.sBenoetigt.isEmpty()) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+            }
         }
     }
     struct Fall { int b, i; const char* caption; bool enabled; bool visible; };
@@ -226,6 +234,14 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("TP"));
     EXPECT_EQ(g_MAIN_sFensterTitel, QStringLiteral("Tipp-Plan und Tipp-Basis"));
     EXPECT_TRUE(f->Coolbar1->isEnabled());
+
+    // With a tip but without the tip window nothing opens, and no wait notice stays behind.
+    folder.writeFile(QStringLiteral("TIPPS/DE13/T.TIPP"), "x");
+    g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/T.TIPP"));
+    g_MAIN_logTippFensterOeffnen = true;
+    f->Form_Activate();
+    EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
+    EXPECT_TRUE(f->LogoSichtbar());
 }
 
 TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
@@ -300,7 +316,19 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
     EXPECT_EQ(f->Coolbar1->iconSize(), QSize(28, 28));
     EXPECT_TRUE(f->MenueKnopf(1)->font().bold());
     EXPECT_EQ(f->MenueKnopf(1)->font().pointSize(), 10);
-    EXPECT_TRUE(f->Coolbar1->styleSheet().contains(QStringLiteral("#00C000"))); // green
+    // The bar is painted in the gradient of its scheme (an empty spot at its right end).
+    struct Schema { int nr; QRgb oben, unten; };
+    for (const Schema& c : {Schema{1, qRgb(0xC0, 0xFF, 0xC0), qRgb(0x00, 0xC0, 0x00)},
+                            Schema{2, qRgb(0xC0, 0xFF, 0xFF), qRgb(0x81, 0xA9, 0xE2)}}) {
+        f->MAIN_ToogleCoolbar(c.nr, 10, true, 2, true);
+        const QImage bild = f->Coolbar1->grab().toImage();
+        const int x = bild.width() - 3;
+        auto nah = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12 && std::abs(qBlue(a) - qBlue(b)) < 12;
+        };
+        EXPECT_TRUE(nah(bild.pixel(x, 0), c.oben)) << c.nr << std::hex << " " << bild.pixel(x, 0);
+        EXPECT_TRUE(nah(bild.pixel(x, bild.height() - 1), c.unten)) << c.nr << std::hex << " " << bild.pixel(x, bild.height() - 1);
+    }
 
     for (const int s : {0, 7}) {
         f->MAIN_ToogleCoolbar(2, 12, false, s, true);
@@ -340,6 +368,226 @@ TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("KelvoraIII - Updateinfo"));
     EXPECT_EQ(boxes.last().buttons, vbCritical);
     EXPECT_EQ(g_iEnde, 0);
+
+    // With the program there the user is asked; only Yes starts it and ends this program.
+    folder.writeFile(QStringLiteral("update.exe"), "x");
+    QStringList gestartet;
+    platform::setDocumentOpenerForTest([&](const QString& sPfad) {
+        gestartet << sPfad;
+        return true;
+    });
+    for (const int iAntwort : {vbNo, vbYes}) {
+        boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), iAntwort);
+        f->MenueEintrag(8, 3)->trigger();
+        EXPECT_EQ(boxes.last().buttons, vbYesNo + vbInformation);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Verzeichnis ") + platform::programFolder() + QStringLiteral("\r\n")));
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("durch.\r\n\r\nDer Hintergrund")));
+    }
+    platform::setDocumentOpenerForTest({});
+    EXPECT_EQ(gestartet.size(), 1);
+    EXPECT_EQ(g_iEnde, 1);
+}
+
+TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)
+{
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni + QStringLiteral("[SPIEL-PLAN]\nAktualität automatisch=0\n"));
+    folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("[SPIEL-PLAN]\nWoche/Jahr=11/2026\n"));
+    folder.writeText(QStringLiteral("SPIELPLAN/ALT/DE13-SPIELPLAN-2026-10.INI"), QStringLiteral("[SPIEL-PLAN]\nWoche/Jahr=10/2026\n"));
+    QString user = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
+    user.replace(QStringLiteral("Aktuell=\r\n"), QStringLiteral("Aktuell=<KV3-ORDNER>\\SPIELPLAN\\DE13\\DE13-SPIELPLAN-2026-11.INI\r\n"));
+    user.replace(QStringLiteral("Vorwoche=\r\n"), QStringLiteral("Vorwoche=<kv3-ordner>\\spielplan\\alt\\de13-spielplan-2026-10.ini\r\n"));
+    folder.writeText(QStringLiteral("INI/USER-DE13.INI"), user);
+
+    frm3Main* f = oeffnen();
+    EXPECT_TRUE(g_SPIELPLAN_sAktualitätspfad[2].endsWith(QStringLiteral("\\SPIELPLAN\\ALT\\DE13-SPIELPLAN-2026-10.INI")));
+    struct Fall { int eintrag; const char* caption; bool sichtbar; const char* ordner; };
+    for (const Fall& c : {Fall{1, "Spielplan der letzten Veranstaltung 10/2026", true, "\\SPIELPLAN\\ALT\\"},
+                          Fall{2, "Spielplan der aktuellen Veranstaltung 11/2026", true, "\\SPIELPLAN\\DE13\\"},
+                          Fall{3, "Spielplan der folgenden Veranstaltung ", false, nullptr}}) { // no next list stored
+        QAction* a = f->MenueEintrag(2, c.eintrag);
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(a->isVisible(), c.sichtbar) << c.eintrag;
+        if (c.ordner) {
+            const QString sHinweis = a->property("sHinweis").toString();
+            EXPECT_TRUE(sHinweis.startsWith(QStringLiteral("Speicherort: ")) && sHinweis.endsWith(QString::fromUtf8(c.ordner)))
+                << sHinweis.toStdString();
+        }
+    }
+
+    // Storing a slot writes it upper case with the placeholder, and reads back resolved.
+    SPIELPLAN_Aktualitätspfad_Speichern(4, platform::programFolder() + QStringLiteral("\\Spielplan\\x.ini"));
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Archiv=<KV3-ORDNER>\\SPIELPLAN\\X.INI")));
+    EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(4), (platform::programFolder() + QStringLiteral("\\SPIELPLAN\\X.INI")).toUpper());
+}
+
+TEST_F(MainWindowTest, LogoAndWaitNoticeCentredOnTheOuterWindow)
+{
+    frm3Main* f = oeffnen();
+    auto erwartet = [f](const QWidget* w) {
+        const QRect r = f->frameGeometry();
+        return QPoint(int(std::floor((r.width() - w->width()) / 2.0)), int(std::floor((r.height() - w->height()) / 2.0))) -
+               f->centralWidget()->pos();
+    };
+    for (const QSize groesse : {QSize(900, 1000), QSize(701, 633), QSize(300, 300)}) {
+        f->resize(groesse);
+        QApplication::processEvents();
+        EXPECT_EQ(f->picKV3Logo->pos(), erwartet(f->picKV3Logo)) << groesse.width();
+        EXPECT_EQ(f->cmdTmpHinweis->pos(), erwartet(f->cmdTmpHinweis)) << groesse.width();
+        EXPECT_EQ(f->WebBrowser1->width(), f->centralWidget()->width());
+    }
+    EXPECT_TRUE(f->LogoSichtbar());
+}
+
+TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
+{
+    folder.writeFile(QStringLiteral("TIPPS/DE13/2026-11-KV.TIPP"), "x");
+    QString user = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
+    user.replace(QStringLiteral("Zuletzt verwendet 1=\r\n"),
+                 QStringLiteral("Zuletzt verwendet 1=<KV3-ORDNER>\\TIPPS\\DE13\\2026-11-KV.TIPP\r\n"));
+    folder.writeText(QStringLiteral("INI/USER-DE13.INI"), user);
+
+    // Stand-ins that record what the opened window would read.
+    QStringList geoeffnet;
+    QList<QPointer<QDialog>> fenster;
+    auto fabrik = [&](const QString& sName, std::function<QString()> lesen) {
+        MAIN_Fenster_Registrieren(sName, [&, sName, lesen](QWidget* owner) {
+            geoeffnet << sName + QLatin1Char(':') + lesen();
+            fenster << new QDialog(owner);
+            return fenster.last().data();
+        });
+    };
+    fabrik(QStringLiteral("frm3TippErstellung"), [] { return g_MAIN_sFensterKZ + QLatin1Char('/') + g_MAIN_sFensterTitel; });
+    fabrik(QStringLiteral("frm3SpielPlan"), [] { return QString::number(g_SPIELPLAN_iAnsicht); });
+    frm3Main* f = oeffnen();
+
+    struct Fall { int b, i; const char* erwartet; };
+    const Fall faelle[] = {
+        {3, 1, "frm3TippErstellung:TP/Tipp-Plan und Tipp-Basis"},
+        {3, 5, "frm3TippErstellung:TZ/Tippzeichenfilter"},
+        {3, 6, "frm3TippErstellung:GT/Grundtipp-Filter"},
+        {3, 10, "frm3TippErstellung:SQ/Sequenzenfilter"},
+        {3, 11, "frm3TippErstellung:DF/Differenzenfilter"},
+        {3, 12, "frm3TippErstellung:WQ/Wahrscheinlichkeits- und Quoten-Filter"},
+        {3, 13, "frm3TippErstellung:WQ/Wahrscheinlichkeits- und Quoten-Filter"},
+        {3, 17, "frm3TippErstellung:RK/Rangkürzung"},
+        {3, 18, "frm3TippErstellung:ZK/Zufallskürzung"},
+        {1, 7, "frm3TippErstellung:TP/Tipp-Plan und Tipp-Basis"},
+        {2, 1, "frm3SpielPlan:2"},
+        {2, 2, "frm3SpielPlan:1"},
+        {2, 3, "frm3SpielPlan:3"},
+        {2, 6, "frm3SpielPlan:99"},
+        {3, 3, nullptr}, // a heading runs nothing
+    };
+    for (const Fall& c : faelle) {
+        geoeffnet.clear();
+        g_TIPP_sAktTippMitPfad.clear();
+        f->Coolbar1_ItemClick(c.b, c.i);
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.b).arg(c.i).toStdString());
+        EXPECT_EQ(geoeffnet, c.erwartet ? QStringList{QString::fromUtf8(c.erwartet)} : QStringList{});
+        if (c.b != 2 && c.erwartet) // the tip to work on is the first recent tip
+            EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\2026-11-KV.TIPP")));
+    }
+    geoeffnet.clear();
+    g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/2026-11-KV.TIPP")); // "Gewinne" takes the current tip
+    f->Coolbar1_ButtonClick(5);
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("frm3TippErstellung:GW/Gewinnauswertung")});
+
+    // The archive entry asks for a file, stores it as list 4 and opens it.
+    {
+        kvtest::FileDialogResponder dialoge;
+        dialoge.answer(folder.file(QStringLiteral("SPIELPLAN/DE13/alt.ini")));
+        geoeffnet.clear();
+        f->Coolbar1_ItemClick(2, 4);
+        ASSERT_EQ(dialoge.requests().size(), 1u);
+        EXPECT_EQ(dialoge.requests()[0].title, QStringLiteral("Öffnen..."));
+        EXPECT_EQ(dialoge.requests()[0].filter, QStringLiteral("*.INI|*.INI|"));
+    }
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("frm3SpielPlan:4")});
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Archiv=<KV3-ORDNER>\\SPIELPLAN\\DE13\\ALT.INI")));
+
+    for (const auto& d : fenster)
+        if (d)
+            d->close();
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SpielPlan"), {});
+}
+
+TEST_F(MainWindowTest, OpeningAndCreatingTips)
+{
+    folder.writeFile(QStringLiteral("TIPPS/DE13/A.TIPP"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/DE13/A.INI"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/DE13/B.TIPP"), "x");
+    const QString a = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
+    const QString b = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
+    int iGeoeffnet = 0;
+    QList<QPointer<QDialog>> fenster;
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [&](QWidget* owner) {
+        ++iGeoeffnet;
+        fenster << new QDialog(owner);
+        return fenster.last().data();
+    });
+    frm3Main* f = oeffnen();
+
+    // "Tipp öffnen": a settings file leads to its rows file; without one it is refused.
+    struct Oeffnen { const char* gewaehlt; const char* meldung; int geoeffnet; };
+    for (const Oeffnen& c : {Oeffnen{"TIPPS/DE13/a.ini", nullptr, 1}, Oeffnen{"TIPPS/DE13/B.TIPP", nullptr, 1},
+                             Oeffnen{"TIPPS/DE13/C.INI", "Unzulässige Tippdatei", 0}, Oeffnen{"", nullptr, 0}}) {
+        SCOPED_TRACE(c.gewaehlt);
+        kvtest::FileDialogResponder dialoge;
+        dialoge.answer(*c.gewaehlt ? folder.file(QString::fromUtf8(c.gewaehlt)) : QString());
+        kvtest::MessageBoxResponder meldungen;
+        if (c.meldung)
+            meldungen.expect(QString::fromUtf8(c.meldung));
+        g_TIPP_sAktTippMitPfad.clear();
+        iGeoeffnet = 0;
+        f->MAIN_Tippdatei_Oeffnen();
+        EXPECT_EQ(iGeoeffnet, c.geoeffnet);
+        EXPECT_EQ(dialoge.requests().at(0).filter, QStringLiteral("*.TIPP|*.TIPP|"));
+        if (c.geoeffnet)
+            EXPECT_EQ(TIPPDATEI_FUNC_sTipphistoryEintrag(0), g_TIPP_sAktTippMitPfad); // recorded as the current tip
+    }
+    EXPECT_EQ(g_TIPPDATEI_sTipphistory[1], b);
+    EXPECT_EQ(g_TIPPDATEI_sTipphistory[2], a);
+    // The dialog's paths are listed like stored ones: each tip once, named by its file.
+    f->Form_Activate();
+    EXPECT_EQ(f->MenueEintrag(1, 7)->text(), QStringLiteral("B.TIPP"));
+    EXPECT_EQ(f->MenueEintrag(1, 8)->text(), QStringLiteral("A.TIPP"));
+    EXPECT_FALSE(f->MenueEintrag(1, 9)->isVisible());
+
+    // "Neuen Tipp anlegen": the name the user gives decides.
+    QString sAntwort;
+    MAIN_Befehl_Registrieren(mainmenu::kBefehlNeuerTipp, [&](const QString&) {
+        if (!sAntwort.isEmpty())
+            g_TIPP_sAktTippMitPfad = sAntwort;
+    });
+    f->Form_Activate(); // the entry becomes available
+    EXPECT_TRUE(f->MenueEintrag(1, 1)->isEnabled());
+    struct Neu { QString vorher, antwort; const char* frage; int frageAntwort; int geoeffnet; };
+    const QString neu = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
+    for (const Neu& c : {Neu{a, QString(), nullptr, 0, 0},               // cancelled
+                         Neu{a, neu, nullptr, 0, 1},                     // a new name opens the new tip
+                         Neu{a, a, nullptr, 0, 0},                       // the current tip's own name: nothing
+                         Neu{a, folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")), nullptr, 0, 0}, // the same, as a dialog gives it
+                         Neu{a, b, "Soll dieser Tipp geöffnet werden?", vbYes, 1},
+                         Neu{a, b, "Soll dieser Tipp geöffnet werden?", vbNo, 0}}) {
+        SCOPED_TRACE(c.antwort.toStdString());
+        kvtest::MessageBoxResponder meldungen;
+        if (c.frage)
+            meldungen.expect(QString::fromUtf8(c.frage), c.frageAntwort);
+        g_TIPP_sAktTippMitPfad = c.vorher;
+        sAntwort = c.antwort;
+        iGeoeffnet = 0;
+        f->Coolbar1_ItemClick(1, 1);
+        EXPECT_EQ(iGeoeffnet, c.geoeffnet);
+        if (c.frage)
+            EXPECT_EQ(meldungen.last().title.trimmed(), QStringLiteral("Neuanlage mit diesem Namen nicht möglich"));
+    }
+
+    for (const auto& d : fenster)
+        if (d)
+            d->close();
+    MAIN_Befehl_Registrieren(mainmenu::kBefehlNeuerTipp, {});
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,47 @@ TEST(VersionText, LastDigitsAndTwoDigitRevision)
     struct Fall { int major, minor, revision; const char* text; };
     for (const Fall& f : {Fall{3, 0, 70, "3.0.70"}, Fall{13, 10, 5, "3.0.05"}, Fall{3, 1, 7, "3.1.07"}})
         EXPECT_EQ(MAIN_FUNC_sVersionstext(f.major, f.minor, f.revision), QString::fromLatin1(f.text));
+}
+
+// Components are checked in their order and only up to the first that fails; the hint
+// depends on whether the controls' setup is at hand.
+std::vector<QString> g_sGeprueft;
+QString g_sFehlerhaft;
+bool komponentePruefen(const QString& sDatei, const QDate& dt)
+{
+    g_sGeprueft.push_back(sDatei + QLatin1Char(' ') + dt.toString(QStringLiteral("dd.MM.yyyy")));
+    return sDatei != g_sFehlerhaft;
+}
+
+TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
+{
+    const QStringList alle = {"sevclb30.ocx 23.12.2016",  "sevcmd4.ocx 20.08.2015",   "sevdatagrid3.ocx 03.11.2022",
+                              "sevein20.ocx 07.03.2023",  "sevimlib2.dll 13.07.2015", "sevmail32.ocx 03.02.2014",
+                              "sevpopup2.dll 07.09.2015", "sevxpctl.ocx 11.12.2010"};
+    struct Fall { const char* sFehlerhaft; int iGeprueft; bool logSetup; const char* sKey; };
+    const Fall faelle[] = {
+        {"", 8, false, nullptr},
+        {"sevdatagrid3.ocx", 3, false, "KV-MSG: HINWEIS NEUINSTALLATION"},
+        {"sevclb30.ocx", 1, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
+        {"sevxpctl.ocx", 8, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sFehlerhaft);
+        if (f.logSetup)
+            folder.writeFile(QStringLiteral("sevTools/kv3setup-sevtools-2023-03-10.exe"), "x");
+        g_sGeprueft.clear();
+        g_sFehlerhaft = QString::fromLatin1(f.sFehlerhaft);
+        kvtest::MessageBoxResponder boxes;
+        if (f.sKey)
+            boxes.expect(QString::fromLatin1(f.sKey));
+        EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&komponentePruefen), f.sKey == nullptr);
+        EXPECT_EQ(QStringList(g_sGeprueft.begin(), g_sGeprueft.end()), alle.mid(0, f.iGeprueft));
+        if (f.sKey)
+            EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
+    }
+    // The controls are part of the program: the real check passes.
+    kvtest::MessageBoxResponder boxes;
+    EXPECT_TRUE(MAIN_FUNC_logKomponentenPruefen());
 }
 
 TEST_F(StartupTest, CreatesFoldersAndSetsPaths)
@@ -122,6 +166,7 @@ TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
         {nullptr, "KV-MSG: START VERBIETEN", vbOK, false}, // key missing: refused
         {"0", "KV-MSG: START VERBIETEN", vbOK, false},
         {"-1", "KV-MSG: INSTANZ HINWEIS", vbYes, true},
+        {"1", "KV-MSG: INSTANZ HINWEIS", vbYes, true}, // as the settings window stores it
         {"-1", "KV-MSG: INSTANZ HINWEIS", vbNo, false},
     };
     for (const Fall& f : faelle) {

@@ -37,8 +37,9 @@ bool copyFolder(const QString& from, const QString& to)
 TempProgramFolder::TempProgramFolder(bool withShippedData)
 {
     EXPECT_TRUE(dir_.isValid());
-    if (withShippedData)
+    if (withShippedData) {
         EXPECT_TRUE(copyFolder(QStringLiteral(KV_DATA_DIR), dir_.path()));
+    }
     hadEnv_ = qEnvironmentVariableIsSet("KELVORA_ORDNER");
     previousEnv_ = qgetenv("KELVORA_ORDNER");
     qputenv("KELVORA_ORDNER", dir_.path().toUtf8());

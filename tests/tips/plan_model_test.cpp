@@ -117,7 +117,7 @@ TEST(PlanModel, RankOrder)
     b.prognose[5][0] = 1;
     g_TIPPPLAN_sRangfolge[6] = QStringLiteral("9");
     g_TIPPPLAN_sRangfolge[14] = QStringLiteral("7");
-    TIPPPLAN_Rangfolge_Errechnen(b);
+    TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(b);
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[2], "1");
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[1], "2");  // tie with 7..13: lower game first
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[7], "3");

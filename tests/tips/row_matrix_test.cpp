@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "core/startup_tables.h"
 #include "support/message_box_responder.h"
+#include "tips/plan_rows.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -134,6 +135,17 @@ TEST(RowMatrix, SizesOf15Games)
     EXPECT_EQ(vvTipp.stride(), 16);
     EXPECT_EQ(zeichen(vvTipp.lastRow()), "222222222222222");
     EXPECT_EQ(zeichen(2), "111111111111110");
+
+    // The last rows of 3^15 by text and by a plan listing.
+    wettartSetzen(15);
+    EXPECT_EQ(nr("222 222 222 222 222"), 14348907);
+    planSetzen({"2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "021"});
+    VollVariationTippPlan(15, 0);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 3);
+    EXPECT_EQ(vvPosNr(1), 14348906);
+    EXPECT_EQ(vvPosNr(2), 14348907);
+    EXPECT_EQ(vvPosNr(3), 14348905);
+    EXPECT_EQ(vvTipp(14348907, 0), 0);
     vvTipp.clear();
     vvPosNr.clear();
 }

@@ -57,6 +57,9 @@ TEST(ControlHints, FocusAndHoverShowTheControlsHint)
     auto* frame = new widgets::Frame(QStringLiteral("Rahmen"), &window);
     widgets::setTag(frame, QStringLiteral("0,Rahmen"));
     auto* inFrame = new QPushButton(frame);
+    auto* check = new widgets::CheckBox(QStringLiteral("Ton"), &window);
+    widgets::setTag(check, QStringLiteral("0,Ton einschalten"));
+    layout->addWidget(check);
     layout->addWidget(text);
     layout->addWidget(button);
     layout->addWidget(grid);
@@ -72,7 +75,12 @@ TEST(ControlHints, FocusAndHoverShowTheControlsHint)
     EXPECT_EQ(main.panel(3), QStringLiteral("Spielplan"));
     kvtest::hover(inFrame);
     kvtest::hover(frame);
+    kvtest::hover(check);   // check boxes show their hint on the focus only
     EXPECT_EQ(main.panel(3), QStringLiteral("Spielplan"));
+    kvtest::focusIn(check);
+    EXPECT_EQ(main.panel(3), QStringLiteral("Ton einschalten"));
+    kvtest::focusIn(grid);  // grids under the mouse only
+    EXPECT_EQ(main.panel(3), QStringLiteral("Ton einschalten"));
 }
 
 TEST(ControlHints, TooltipsFromTags)

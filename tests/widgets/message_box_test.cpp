@@ -40,14 +40,21 @@ TEST(MessageBox, SilentModeIsScoped)
         EXPECT_TRUE(g_YV_logKeineMeldungen);
         EXPECT_EQ(yvMsgBoxText(QStringLiteral("Frage?"), vbYesNo), vbYes);
         EXPECT_EQ(yvMsgBox(QStringLiteral("TP-MSG: SPIELERGEBNISSE SPEICHERN"), vbYesNoCancel), vbYes);
+        EXPECT_EQ(g_YV_iCheckboxWert, 1);   // no box, so the last check-box state stays
         {
             SilentMessages nested;
         }
         EXPECT_TRUE(g_YV_logKeineMeldungen);
+        {
+            SilentMessages ask(false);   // a question the silent run must still ask
+            boxes.expect(QStringLiteral("Fortfahren?"), vbNo);
+            EXPECT_EQ(yvMsgBoxText(QStringLiteral("Fortfahren?"), vbYesNo), vbNo);
+        }
+        EXPECT_TRUE(g_YV_logKeineMeldungen);
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(g_YV_iCheckboxWert, 1);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(g_YV_iCheckboxWert, 0);   // the one box shown left its check box clear
     EXPECT_EQ(g_YV_iAnzPlatzhalter, 2);
     g_YV_iAnzPlatzhalter = 0;
 
@@ -60,7 +67,7 @@ TEST(MessageBox, SilentModeIsScoped)
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     boxes.expect(QStringLiteral("sichtbar"));
     yvMsgBoxText(QStringLiteral("sichtbar"));
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST(MessageBox, JoinLines)
@@ -150,6 +157,17 @@ TEST(MessageBoxWindow, AnswersWithPressedButtonAndCheckBox)
         EXPECT_EQ(box.answer().button, c.answer);
         EXPECT_EQ(box.answer().checkBox, 1);
     }
+}
+
+// A line wider than two thirds of the screen is shown whole, not cut at the box's edge.
+TEST(MessageBoxWindow, LongLinesAreShownWhole)
+{
+    msgbox::Request r = request(vbOKOnly);
+    r.text = QStringLiteral("Zeile ").repeated(40);
+    widgets::MessageBoxWindow box(r);
+    kvtest::showWindow(&box);
+    const auto* text = kvtest::control<QLabel>(&box, QStringLiteral("lblText"));
+    EXPECT_GE(text->width(), text->sizeHint().width());
 }
 
 TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)

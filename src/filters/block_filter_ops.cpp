@@ -1,0 +1,73 @@
+#include "filters/block_filter_ops.h"
+
+#include "core/message_box.h"
+#include "filters/block_filter_model.h"
+#include "filters/pipeline_state.h"
+#include "filters/stage.h"
+#include "tips/plan_model.h"
+#include "tips/row_matrix.h"
+
+using namespace filters;
+
+namespace {
+
+bool blockKind(int art) { return art >= kKindTZ && art <= kKindDF; }
+
+} // namespace
+
+void BLOCKFILTER_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr)
+{
+    const int art = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(art)) {
+        yvMsgBoxText(QStringLiteral("g_BLOCKFILTER_iFilterArtNr =") + QString::number(art), vbOKOnly);
+        return;
+    }
+    g_BLOCKFILTER_iAktBlockNr[art] = iBlockNr;
+    oForm.showBlock(art, iBlockNr, true);
+}
+
+void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
+{
+    const int art = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(art))
+        return;
+    if (Stage* st = stageOf(art)) {
+        if (iBlockNr > kBlocks)
+            st->deleteBlocks(oForm, 1, kBlocks);
+        else
+            st->deleteBlocks(oForm, iBlockNr, iBlockNr);
+    }
+}
+
+void Blockfilter_Tippergebnisse_Zurücksetzen(RunWindow& oForm, int iBlockNr)
+{
+    const int art = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(art)) {
+        yvMsgBoxText(QStringLiteral("Blockfilter_Tippergebnisse_Zurücksetzen"), vbOKOnly);
+        return;
+    }
+    if (Stage* st = stageOf(art))
+        st->resetFromBlock(oForm, iBlockNr);
+}
+
+void BLOCKFILTER_Tippanzahlen_Anzeigen(RunWindow& oForm, int iBlockNr)
+{
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    if (oForm.isTipWindow())
+        oForm.showCounts(iBlockNr);
+}
+
+void TIPP_Alle_Tippdaten_Initialisieren()
+{
+    g_TIPP_nAnzKombiTippPlan = 0;
+    g_TIPP_nAnzTippsVorTZ = 0;
+    g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
+    g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
+    g_STRUKTUR_iAktiveBlöcke.fill(0);
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    TIPPPLAN_Initialisieren();
+    for (int s = 0; s < kStageCount; ++s)
+        if (Stage* st = stageOf(s))
+            st->clearData(true, true, 0, 0);
+    TIPP_Vollvariation_Zurücksetzen(true);
+}

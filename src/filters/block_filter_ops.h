@@ -1,0 +1,18 @@
+#pragma once
+// Block operations of the tip window, dispatched to the block filter of the current kind
+// g_BLOCKFILTER_iFilterArtNr (0 TZ, 1 GT, 2 SQ, 3 DF), and the reset of all tip data.
+#include "filters/run_window.h"
+
+// Makes iBlockNr the current block of the current kind and shows it.
+void BLOCKFILTER_Filterblock_Anzeigen(filters::RunWindow& oForm, int iBlockNr);
+// Deletes block iBlockNr of the current kind; above 20: blocks 1 to 20.
+void BLOCKFILTER_Filterblock_Löschen(filters::RunWindow& oForm, int iBlockNr);
+// Resets the tip from block iBlockNr of the current kind on.
+void Blockfilter_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, int iBlockNr);
+// Recomputes the stage counters and shows the counts on the tip window.
+void BLOCKFILTER_Tippanzahlen_Anzeigen(filters::RunWindow& oForm, int iBlockNr);
+
+// Resets every datum of the current tip before a new tip is begun or a tip is loaded:
+// stage counters, tip plan, the settings and results of every stage, and every row of the
+// row matrix outside the plan in natural order. The pipeline's run state stays.
+void TIPP_Alle_Tippdaten_Initialisieren();
