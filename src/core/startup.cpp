@@ -1,6 +1,7 @@
 // Start-up and exit of the program.
 
 #include "core/startup.h"
+#include "widgets/text_box.h"
 
 #include "bettypes/bettype_context.h"
 #include "core/ini_access.h"
@@ -188,6 +189,9 @@ bool MAIN_Starten()
             return false;
         }
     }
+
+    // 5. Program-wide text-box defaults: yellow focus colour, select on click, German dates.
+    widgets::TextBox::setDefaults({QColor(255, 255, 0), true, QStringLiteral("dd.mm.yyyy")});
 
     // 6.-7. Folders.
     MAIN_Ordner_Pruefen();

@@ -2,11 +2,46 @@
 
 #include "core/numbers.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace widgets {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+TextBoxDefaults& programDefaults()
+{
+    static TextBoxDefaults d;
+    return d;
+}
+} // namespace
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent), focusColor_(programDefaults().focusColor),
+      autoSelectClick_(programDefaults().autoSelectClick), dateFormat_(programDefaults().dateFormat)
+{
+}
+
+void TextBox::setDefaults(const TextBoxDefaults& defaults)
+{
+    programDefaults() = defaults;
+}
+
+const TextBoxDefaults& TextBox::defaults()
+{
+    return programDefaults();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // The press has placed the cursor already; the click that brought the focus selects all.
+    if (selectOnRelease_) {
+        selectOnRelease_ = false;
+        if (!hasSelectedText())
+            selectAll();
+    }
+}
 
 void TextBox::setUnitText(const QString& unit)
 {
@@ -50,6 +85,7 @@ void TextBox::applyNumberRules()
 
 void TextBox::focusInEvent(QFocusEvent* event)
 {
+    selectOnRelease_ = autoSelectClick_ && event->reason() == Qt::MouseFocusReason;
     normalPalette_ = palette();
     if (focusColor_.isValid()) {
         QPalette pal = palette();
@@ -61,6 +97,7 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
+    selectOnRelease_ = false;
     if (focusColor_.isValid())
         setPalette(normalPalette_);
     applyNumberRules();

@@ -8,10 +8,24 @@
 
 namespace widgets {
 
+// Program-wide defaults that every text box takes when it is created (set at start-up).
+struct TextBoxDefaults {
+    QColor focusColor = QColor(255, 255, 0);
+    bool autoSelectClick = true; // a click that brings the focus selects the whole text
+    QString dateFormat = QStringLiteral("dd.mm.yyyy");
+};
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
+
+    static void setDefaults(const TextBoxDefaults& defaults);
+    static const TextBoxDefaults& defaults();
+
+    void setAutoSelectClick(bool on) { autoSelectClick_ = on; }
+    bool autoSelectClick() const { return autoSelectClick_; }
+    QString dateFormat() const { return dateFormat_; }
 
     // Background while the box has the focus (invalid: no change).
     void setFocusColor(const QColor& color) { focusColor_ = color; }
@@ -42,10 +56,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor focusColor_ = QColor(255, 255, 192);
+    QColor focusColor_;
+    bool autoSelectClick_ = true;
+    bool selectOnRelease_ = false;
+    QString dateFormat_;
     QPalette normalPalette_;
     QString unit_;
     QString format_;

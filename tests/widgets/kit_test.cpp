@@ -1,4 +1,8 @@
 #include "core/message_box.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/basic_controls.h"
@@ -156,6 +160,40 @@ TEST(TextBox, FocusColourLimitsFormatAndUnit)
     EXPECT_EQ(box->text(), QStringLiteral("abc"));   // no number: left as typed
     EXPECT_EQ(box->unitText(), QStringLiteral("Euro"));
     EXPECT_GT(box->textMargins().right(), 0);
+}
+
+TEST(TextBox, ProgramDefaultsAndSelectOnClick)
+{
+    const widgets::TextBoxDefaults saved = widgets::TextBox::defaults();
+    widgets::TextBox::setDefaults({QColor(255, 255, 0), true, QStringLiteral("dd.mm.yyyy")});
+    QWidget window;
+    auto* box = new widgets::TextBox(&window);
+    auto* other = new widgets::TextBox(&window);
+    widgets::TextBox::setDefaults(saved);
+    other->move(0, box->height() + 10);
+    EXPECT_EQ(box->focusColor(), QColor(255, 255, 0));
+    EXPECT_EQ(box->dateFormat(), QStringLiteral("dd.mm.yyyy"));
+    kvtest::showWindow(&window);
+    QApplication::setActiveWindow(&window);
+    box->setText(QStringLiteral("Spielplan"));
+    kvtest::focusIn(other);
+
+    // The click that brings the focus selects everything; a second click places the cursor.
+    // Through the window, as the window system delivers a click, so that the click gives the focus.
+    const auto clickThroughWindow = [&] {
+        const QPointF local = box->mapTo(&window, QPoint(5, box->height() / 2));
+        const QPointF global = window.mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.windowHandle(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.windowHandle(), &release);
+        kvtest::processEvents();
+    };
+    clickThroughWindow();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Spielplan"));
+    clickThroughWindow();
+    EXPECT_TRUE(box->selectedText().isEmpty());
 }
 
 TEST(WindowOpener, OwnerIsTheMainWindow)
