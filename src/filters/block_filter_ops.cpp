@@ -6,6 +6,9 @@
 #include "filters/stage.h"
 #include "tips/plan_model.h"
 #include "tips/row_matrix.h"
+#include "tips/tip_basis.h"
+
+#include <algorithm>
 
 using namespace filters;
 
@@ -23,7 +26,17 @@ void BLOCKFILTER_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr)
         return;
     }
     g_BLOCKFILTER_iAktBlockNr[art] = iBlockNr;
-    oForm.showBlock(art, iBlockNr, true);
+    if (Stage* st = stageOf(art))
+        st->showBlock(oForm, iBlockNr);
+}
+
+void BLOCKFILTER_Spielauswahl_Aktualisieren(RunWindow& oForm)
+{
+    const int art = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(art))
+        return;
+    if (Stage* st = stageOf(art))
+        st->takeSelection(oForm, g_BLOCKFILTER_iAktBlockNr[art]);
 }
 
 void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
@@ -59,10 +72,19 @@ void BLOCKFILTER_Tippanzahlen_Anzeigen(RunWindow& oForm, int iBlockNr)
 
 void TIPP_Alle_Tippdaten_Initialisieren()
 {
+    // General data of the tip: origin unknown, no basis, no guarantee.
+    g_TIPP_sUrsprung = QStringLiteral("unbekannt");
+    g_TIPP_iBasisSystemart = 0;
+    g_TIPP_iBasisGarantie = 0;
+    // Key data: stage counters, plan counts and the ways per game.
     g_TIPP_nAnzKombiTippPlan = 0;
     g_TIPP_nAnzTippsVorTZ = 0;
     g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
+    g_TIPP_iWegeJeSpiel.fill(0);
+    g_TIPP_iAnzBänke = g_TIPP_iAnzZweiwege = g_TIPP_iAnzDreiwege = g_TIPP_iAnzWege = g_TIPP_iAnzSpiele = 0;
+    // Structure tables.
+    std::fill(std::begin(g_STRUKTUR_nAnzahlJeCode), std::end(g_STRUKTUR_nAnzahlJeCode), 0);
     g_STRUKTUR_iAktiveBlöcke.fill(0);
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
     TIPPPLAN_Initialisieren();

@@ -5,6 +5,9 @@
 
 // Makes iBlockNr the current block of the current kind and shows it.
 void BLOCKFILTER_Filterblock_Anzeigen(filters::RunWindow& oForm, int iBlockNr);
+// After the game selection of the current block of the current kind changed: that kind's
+// take-over of the selection (count, ranges, displays).
+void BLOCKFILTER_Spielauswahl_Aktualisieren(filters::RunWindow& oForm);
 // Deletes block iBlockNr of the current kind; above 20: blocks 1 to 20.
 void BLOCKFILTER_Filterblock_Löschen(filters::RunWindow& oForm, int iBlockNr);
 // Resets the tip from block iBlockNr of the current kind on.

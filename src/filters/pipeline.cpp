@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
 #include "filters/pipeline_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
@@ -73,8 +74,7 @@ void buildRows(RunWindow& oForm)
     default:
         break;
     }
-    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
-    oForm.showCounts(0);
+    BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
     g_TIPP_logErzeugenNotwendig = false;
     g_TIPP_logTZAusstehend = true;
     oForm.showRunning(false);
@@ -90,6 +90,7 @@ void rankModeLoop(RunWindow& oForm, RankStage& rk)
         rk.setMode(m);
         if (m != lo) {
             TIPP_Reduktionen_Zurücknehmen();
+            oForm.recountSlips();
             oForm.refreshViews();
         }
         rk.run(oForm, kBlocks);
@@ -100,6 +101,7 @@ void rankModeLoop(RunWindow& oForm, RankStage& rk)
     rk.setMode(best);
     if (!(best == hi || best < 1)) {
         TIPP_Reduktionen_Zurücknehmen();
+        oForm.recountSlips();
         oForm.refreshViews();
         rk.setOptimalMode(false);
         rk.run(oForm, kBlocks);
@@ -119,7 +121,8 @@ void passOn(int from)
 void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
 {
     oForm.showCancelButton(true);
-    oForm.clearRowGrids();
+    oForm.setHintColour(255);
+    oForm.clearTipRows();
     g_TIPP_logAbbruchAngefordert = false;
 
     static const char* const stopBefore[kStageWQ + 1] = {nullptr, "GT", nullptr, "DF", "WQ"};
@@ -145,10 +148,12 @@ void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
 
     if (Stage* rk = stageOf(kStageRK); rk && g_TIPP_logRKAusstehend && !g_TIPP_logFilterAbbruch) {
         if (rk->possible(oForm)) {
-            if (auto* modes = dynamic_cast<RankStage*>(rk))
+            if (auto* modes = dynamic_cast<RankStage*>(rk)) {
                 rankModeLoop(oForm, *modes);
-            else
+            } else {
+                g_BLOCKFILTER_iFilterArtNr = kStageRK;
                 rk->run(oForm, kBlocks);
+            }
         }
         g_TIPP_logRKAusstehend = false;
         g_TIPP_logZKAusstehend = !g_TIPP_logFilterAbbruch;
@@ -156,8 +161,7 @@ void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
     if (Stage* zk = stageOf(kStageZK); zk && g_TIPP_logZKAusstehend && !g_TIPP_logFilterAbbruch) {
         g_BLOCKFILTER_iFilterArtNr = kStageZK;
         zk->run(oForm, kBlocks);
-        TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
-        oForm.showCounts(0);
+        BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
         g_TIPP_logZKAusstehend = false;
     }
 }
@@ -172,7 +176,11 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
     oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), true);
     g_TIPP_logFilterungLäuft = true;
     oForm.beginDriverRun(sBisTeil);
+    // The part shown and, for a block filter, its current block come back after the run.
+    const QString sTeil = oForm.partShown();
     g_TIPP_logFilterAbbruch = false;
+    const int iArtVorher = g_BLOCKFILTER_iFilterArtNr;
+    const int iBlockVorher = iArtVorher >= kKindTZ && iArtVorher <= kKindDF ? g_BLOCKFILTER_iAktBlockNr[iArtVorher] : 0;
 
     if (sBisTeil == QLatin1String("WQ") && !askPartialRun()) {
         oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), false);
@@ -191,6 +199,14 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
     if (anyPending)
         runStages(oForm, sBisTeil, iBisBlock);
 
+    if (!sTeil.isEmpty()) {
+        oForm.arrangeForPart(sTeil);
+        static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"),
+                                               QStringLiteral("DF")};
+        if (blockParts.contains(sTeil) && g_BLOCKFILTER_iFilterArtNr >= kKindTZ && g_BLOCKFILTER_iFilterArtNr <= kKindDF)
+            BLOCKFILTER_Filterblock_Anzeigen(oForm, iBlockVorher);
+    }
+
     g_TIPP_logTippPlanZurückgesetzt = false;
     if (sBisTeil == QLatin1String("WQ"))
         g_TIPP_logWQAusstehend = true;
@@ -201,6 +217,7 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
         g_TIPP_logRKAusstehend = false;
     if (stageOf(kStageZK))
         g_TIPP_logZKAusstehend = false;
+    oForm.recountSlips();
 
     oForm.endDriverRun(g_TIPP_logFilterAbbruch);
     if (g_TIPP_logFilterAbbruch)

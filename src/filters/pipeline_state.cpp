@@ -8,7 +8,10 @@
 
 #include <cstdint>
 
-void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen()
+namespace {
+
+// Each rows-before counter from the previous one less the previous stage's removed rows.
+void rowsBeforeChain()
 {
     g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfTZ;
     g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorGT - g_TIPP_nAnzEntfGT;
@@ -16,6 +19,13 @@ void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen()
     g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorDF - g_TIPP_nAnzEntfDF;
     g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorWQ - g_TIPP_nAnzEntfWQ;
     g_TIPP_nAnzTippsVorZK = g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK;
+}
+
+} // namespace
+
+void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen()
+{
+    rowsBeforeChain();
     g_TIPP_nAnzTippsGespielt = g_TIPP_nAnzTippsVorZK - g_TIPP_nAnzEntfZK;
     g_TIPP_nAnzEntfGesamt = g_TIPP_nAnzEntfTZ + g_TIPP_nAnzEntfGT + g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF
         + g_TIPP_nAnzEntfWQ + g_TIPP_nAnzEntfRK + g_TIPP_nAnzEntfZK;
@@ -131,8 +141,10 @@ void FILTERUNG_Stufenzähler_Ermitteln()
     for (int s = 1; s <= 9; ++s)
         total += perStage[s];
     g_TIPP_nAnzEntfGesamt = total;
+    // The rows-before chain from the top; played and total stay as counted, so that working
+    // marks of the reductions (stage 9) count as removed, not as played.
     g_TIPP_nAnzTippsVorTZ = total + g_TIPP_nAnzTippsGespielt;
-    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+    rowsBeforeChain();
 }
 
 void filters::giveBackCodes(int from, int to)

@@ -600,6 +600,16 @@ bool progressAndCancel(RunWindow& oForm, int art, int block, int row)
     return false;
 }
 
+// The selection of block n taken over: its count into element 0, the possible ranges.
+void takeSelection(RunWindow& oForm, int art, int iBlockNr)
+{
+    FILTERUNG_Spielauswahl_Ermitteln(art, iBlockNr);
+    if (iBlockNr >= 0 && iBlockNr <= kBlocks)
+        g_BLOCKFILTER_iSpielauswahl[art][iBlockNr][0] = g_FILTERUNG_iAnzAuswahlSpiele;
+    BLOCKFILTER_Bereiche_Errechnen();
+    oForm.showSelection(art, iBlockNr);
+}
+
 void clearResultsOfBlocks(int art, int from)
 {
     BLOCKFILTER_Blockdaten_Löschen(art, false, true, from, kBlocks, 12);
@@ -659,6 +669,16 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
     oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
+void blockNumberCheck(int art, int& iBlockNr);
+
+// The block display of a kind: the number checked, the window's displays, then the selection.
+void showBlock(RunWindow& oForm, int art, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    blockNumberCheck(art, iBlockNr);
+    oForm.showBlock(art, iBlockNr, logNullWerteAnzeigen);
+    takeSelection(oForm, art, iBlockNr);
+}
+
 void resultBox(const Kind& kind, int block)
 {
     const QString t = QStringLiteral("Durch die Filterung im Block-Nr. ") + QString::number(block);
@@ -712,7 +732,7 @@ void runStage(RunWindow& oForm, Kind& kind)
         if (g_BLOCKFILTER_iSpielauswahl[art][b][0] <= 0)
             continue;
         g_BLOCKFILTER_iAktBlockNr[art] = b;
-        oForm.showBlock(art, b, false);
+        showBlock(oForm, art, b, false);
 
         std::vector<int> rows;
         for (int r = 1; r <= 12; ++r)
@@ -728,30 +748,34 @@ void runStage(RunWindow& oForm, Kind& kind)
         g_FILTERUNG_nFortschrittZähler = 0;
         g_progressValue = 0;
 
-        // Limits marked inadmissible are asked about before the pass: OK skips the row,
-        // Cancel ends the block after the rows before it.
-        std::vector<int> accepted;
-        bool stopAfterAccepted = false;
-        for (int r : rows) {
-            QString title, tip;
-            if (oForm.invalidLimit(r, title, tip)) {
-                QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"),
-                                    QStringLiteral("Diese Filterung überspringen oder abbrechen?")};
-                if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel,
-                                 QStringLiteral("Ungültige Filterbedingung")) == vbCancel) {
-                    stopAfterAccepted = true;
-                    break;
-                }
-                continue;
-            }
-            accepted.push_back(r);
-        }
+        // The criterion rows run in one pass; a row whose limit is marked inadmissible is
+        // asked about once the rows before it have run: OK skips it, Cancel ends the block.
         oForm.setCreateFrameCaption(QString::fromLatin1(kind.rahmen) + QString::number(b));
         bool confirmedCancel = false;
-        if (!accepted.empty())
-            confirmedCancel = !runCriteria(oForm, art, b, accepted);
-        if (stopAfterAccepted)
-            g_TIPP_logAbbruchAngefordert = true;
+        std::vector<int> segment;
+        auto runSegment = [&] {
+            if (!segment.empty())
+                confirmedCancel = !runCriteria(oForm, art, b, segment);
+            segment.clear();
+            return !confirmedCancel && !g_TIPP_logAbbruchAngefordert;
+        };
+        for (int r : rows) {
+            QString title, tip;
+            if (!oForm.invalidLimit(r, title, tip)) {
+                segment.push_back(r);
+                continue;
+            }
+            if (!runSegment())
+                break;
+            QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"),
+                                QStringLiteral("Diese Filterung überspringen oder abbrechen?")};
+            if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel, QStringLiteral("Ungültige Filterbedingung"))
+                == vbCancel) {
+                g_TIPP_logAbbruchAngefordert = true;
+                break;
+            }
+        }
+        runSegment();
         FILTERUNG_Stufenzähler_Ermitteln();
         if (!g_FILTERUNG_logErfolgBeiBlockende) {
             oForm.showCounts(b);
@@ -831,7 +855,7 @@ void deleteBlocks(RunWindow& oForm, int art, int from, int to, bool withoutQuest
     if (from == to) {
         if (g_BLOCKFILTER_iAktBlockNr[art] != from) {
             g_BLOCKFILTER_iAktBlockNr[art] = from;
-            oForm.showBlock(art, from, true);
+            showBlock(oForm, art, from, true);
         }
         text = QStringLiteral("Soll der Filterblock Nr. ") + QString::number(from) + QStringLiteral(" des ") + name
             + QStringLiteral(" gelöscht werden?");
@@ -848,7 +872,7 @@ void deleteBlocks(RunWindow& oForm, int art, int from, int to, bool withoutQuest
     if (art == kKindGT)
         FILTERUNG_Stufenzähler_Ermitteln();
     g_BLOCKFILTER_iAktBlockNr[art] = first;
-    oForm.showBlock(art, first, true);
+    showBlock(oForm, art, first, true);
 }
 
 void einFilter(RunWindow& oForm, int art, int iBlockNr, int iZeile)
@@ -901,6 +925,17 @@ void GT_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int
 }
 
 void TZ_Blocknummer_Prüfen(int& iBlockNr) { blockNumberCheck(kKindTZ, iBlockNr); }
+
+void TZ_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    showBlock(oForm, kKindTZ, iBlockNr, logNullWerteAnzeigen);
+}
+void GT_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    showBlock(oForm, kKindGT, iBlockNr, logNullWerteAnzeigen);
+}
+void TZ_Spielauswahl_Übernehmen(RunWindow& oForm, int iBlockNr) { takeSelection(oForm, kKindTZ, iBlockNr); }
+void GT_Spielauswahl_Übernehmen(RunWindow& oForm, int iBlockNr) { takeSelection(oForm, kKindGT, iBlockNr); }
 void GT_Blocknummer_Prüfen(int& iBlockNr) { blockNumberCheck(kKindGT, iBlockNr); }
 
 void TZ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse) { readData(kKindTZ, sTippDatei, logErgebnisse); }

@@ -36,6 +36,21 @@ public:
             TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
     }
 
+    void showBlock(RunWindow& oForm, int iBlockNr) override
+    {
+        if (gt_)
+            GT_Filterblock_Anzeigen(oForm, iBlockNr, true);
+        else
+            TZ_Filterblock_Anzeigen(oForm, iBlockNr, true);
+    }
+    void takeSelection(RunWindow& oForm, int iBlockNr) override
+    {
+        if (gt_)
+            GT_Spielauswahl_Übernehmen(oForm, iBlockNr);
+        else
+            TZ_Spielauswahl_Übernehmen(oForm, iBlockNr);
+    }
+
     void deleteBlocks(RunWindow& oForm, int iVon, int iBis) override
     {
         if (gt_)

@@ -43,6 +43,10 @@ public:
     // Deletes blocks iVon..iBis of a block-filter stage after its own question.
     virtual void deleteBlocks(RunWindow& oForm, int iVon, int iBis) {}
 
+    // Block display of a block-filter stage, and the take-over of a block's changed selection.
+    virtual void showBlock(RunWindow& oForm, int iBlockNr) {}
+    virtual void takeSelection(RunWindow& oForm, int iBlockNr) {}
+
     // Whether the stage can run now (the rank reduction stores its reason otherwise).
     virtual bool possible(RunWindow& oForm) { return true; }
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-// A 24-bit linear congruential generator of the kind the original runtime used.
+// A small 24-bit linear congruential generator: reproducible sequences from a seed.
 quint32 state = 0x50000;
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Per-user settings of the program (what the original kept in the user's registry): a
+// Per-user settings of the program (sort states of grids and the like): a
 // settings file in the user's configuration folder, values by section and key.
 #include <QString>
 

@@ -3,6 +3,7 @@
 // runs again.
 #include "filter_fixture.h"
 
+#include "filters/block_filter_ops.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 #include "core/ini_access.h"
@@ -470,4 +471,86 @@ TEST_F(Driver, BlockTextsAndResultBoxes)
     EXPECT_EQ(w3.arranged, 0);
     EXPECT_FALSE(g_TIPP_logTZAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockTZ, 0);
+}
+
+TEST_F(Driver, PartShownAndItsBlockComeBackAfterTheRun)
+{
+    struct PartWindow : DriverWindow {
+        QString part;
+        QString partShown() const override { return part; }
+        void arrangeForPart(const QString& sTeil) override
+        {
+            ++arranged;
+            if (sTeil == QLatin1String("TZ"))
+                g_BLOCKFILTER_iFilterArtNr = kKindTZ;
+        }
+    };
+    // Shown: block 1 of the tip-sign filter; the run goes through blocks 1 and 2.
+    for (const char* part : {"TZ", ""}) {
+        resetFilterState();
+        tzBlock();
+        g_BLOCKFILTER_iAktBlockNr[0] = 1;
+        PartWindow w;
+        w.part = QString::fromLatin1(part);
+        TIPP_Gesamt_Filterung_Durchführen(w);
+        EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], w.part.isEmpty() ? 2 : 1) << part;
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], 5);
+    }
+}
+
+TEST_F(Driver, SelectionTakenOverForTheCurrentBlock)
+{
+    plan({"1", "10", "1", "102"});
+    g_BLOCKFILTER_iFilterArtNr = kKindGT;
+    g_BLOCKFILTER_iAktBlockNr[1] = 3;
+    g_BLOCKFILTER_iSpielauswahl[1][3][2] = 1;
+    g_BLOCKFILTER_iSpielauswahl[1][3][4] = 1; // flags set, count not yet
+    BLOCKFILTER_Spielauswahl_Aktualisieren(noWindow());
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][3][0], 2);
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[1][3][3], QStringLiteral("0...1")); // one three-way
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[1][3][14], QStringLiteral("0...2"));
+
+    // Showing a block of another number makes it current and takes its selection over.
+    g_BLOCKFILTER_iSpielauswahl[1][5][1] = 1;
+    BLOCKFILTER_Filterblock_Anzeigen(noWindow(), 5);
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[1], 5);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][5][0], 1);
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[1][5][1], QStringLiteral("0...1"));
+}
+
+TEST_F(Driver, CancelConfirmedInTheLastBlockWithACondition)
+{
+    struct LateCancel : DriverWindow {
+        bool armed = false;
+        void showBlock(int, int iBlockNr, bool) override { armed = iBlockNr == 2; }
+        void processEvents() override
+        {
+            if (armed)
+                g_TIPP_logAbbruchAngefordert = true;
+        }
+    };
+    tzBlock();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbYes);
+    LateCancel w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(w.hints.contains(QStringLiteral("Tippzeichen-Filterung\nwurde abgebrochen")));
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 2);
+    EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[0][1], 0); // block 1 stays filtered
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[0][2], 0);
+}
+
+TEST_F(Driver, InvalidLimitIsAskedOnlyAfterTheRowsBeforeItRan)
+{
+    // A cancel confirmed while row 1 runs ends the block before row 3's question.
+    tzBlock();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbYes);
+    DriverWindow w;
+    w.invalidRows = {3};
+    w.onEvents = [] { g_TIPP_logAbbruchAngefordert = true; };
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(g_TIPP_logFilterAbbruch);
+    EXPECT_EQ(g_TIPP_iStartBlockTZ, 1);
 }

@@ -4,6 +4,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
+#include "tips/tip_basis.h"
 
 using namespace kvtest;
 using namespace filters;
@@ -219,6 +220,13 @@ TEST_F(Reset, CounterChain)
     EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[0][1], 1);
     EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[0][4], 1);
     EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[2][10], 1);
+
+    // A working mark of the reductions is removed, not played.
+    plan({"102", "102", "102", "102"});
+    paint({239, 254});
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 79);
+    EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 2);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 81);
 }
 
 TEST_F(Reset, UndoOfReductions)
@@ -286,6 +294,10 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
     EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][1][1].isEmpty());
     EXPECT_EQ(g_BLOCKFILTER_nBetroffen[1][2][3], 0);
     EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[1].isEmpty());
+    EXPECT_EQ(g_TIPP_iWegeJeSpiel[1], 0); // no stale ways: the next create fills banks again
+    EXPECT_EQ(g_TIPP_iAnzDreiwege, 0);
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 0);
+    EXPECT_EQ(g_TIPP_sUrsprung, QStringLiteral("unbekannt"));
     EXPECT_EQ(vvTipp(1, 0), 255);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);

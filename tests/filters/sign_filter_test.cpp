@@ -257,37 +257,58 @@ TEST_F(SignRun, FirstCriterionKeepsItsCode)
 
 TEST_F(SignRun, OnePassEqualsRowByRowReference)
 {
+    // Small plans of 4..6 games, and every sixth round 9..12 games with seven of them open,
+    // so that the selected games also reach the row bytes 8..15.
     const QStringList choices = {"1", "0", "2", "10", "X2", "21", "N1", "102", "X12", "210", "201"};
+    const QStringList open = {"10", "X2", "21", "N1", "12", "102", "X12", "210", "201", "021"};
     QRandomGenerator rnd(20261213);
-    int roundsRemovingBoth = 0;
-    for (int round = 0; round < 40; ++round) {
+    // Criterion rows that removed rows, per kind, row, negation and block range (1..3, 4..20).
+    bool covered[2][13][2][2] = {};
+    int roundsRemovingBoth = 0, roundsRemovingGT = 0;
+    for (int round = 0; round < 48; ++round) {
         resetFilterState();
-        const int n = 4 + int(rnd.bounded(2));
         QStringList tips;
-        for (int g = 0; g < n; ++g)
-            tips << choices[int(rnd.bounded(choices.size()))];
+        if (round % 6 == 5) {
+            const int n = 9 + int(rnd.bounded(4));
+            for (int g = 0; g < n; ++g)
+                tips << choices[int(rnd.bounded(3))];
+            for (int i = 0; i < 7; ++i)
+                tips[int(rnd.bounded(n))] = open[int(rnd.bounded(open.size()))];
+        } else {
+            const int n = 4 + int(rnd.bounded(3));
+            for (int g = 0; g < n; ++g)
+                tips << choices[int(rnd.bounded(choices.size()))];
+        }
+        const int n = int(tips.size());
         plan(tips);
         for (int g = 1; g <= n; ++g) {
             static const char* const marks[] = {"", "", "1", "0", "2", "X"};
             g_TIPPPLAN_sKracher[g] = QString::fromLatin1(marks[rnd.bounded(6)]);
             g_TIPPPLAN_sBomben[g] = QString::fromLatin1(marks[rnd.bounded(6)]);
         }
-        for (int art = 0; art < 2; ++art)
-            for (int b : {1, 2, 5}) {
+        // Every criterion row in turn gets a condition in a block of each range, negated in
+        // one of them; the other rows get random conditions.
+        const int forced = round % 12 + 1;
+        const int negatedLow = (round / 12) % 2;
+        // Every fifth round has no tip-sign blocks, so that the base-tip filter meets every row.
+        for (int art = round % 5 == 4 ? 1 : 0; art < 2; ++art)
+            for (int b : {1, 3, 4, 20}) {
                 int count = 0;
                 for (int g = 1; g <= n; ++g)
-                    if (b == 5 || rnd.bounded(3) > 0) { // block 5: every game, side by side
+                    if (b == 4 || rnd.bounded(3) > 0) { // block 4: every game, side by side
                         g_BLOCKFILTER_iSpielauswahl[art][b][g] = 1;
                         ++count;
                     }
                 g_BLOCKFILTER_iSpielauswahl[art][b][0] = count;
-                g_BLOCKFILTER_iNegierung[art][b] = rnd.bounded(3) == 0;
+                g_BLOCKFILTER_iNegierung[art][b] = b == 1 ? negatedLow : b == 4 ? 1 - negatedLow : rnd.bounded(3) == 0;
                 for (int r = 1; r <= 12; ++r)
                     if (rnd.bounded(5) == 0) {
                         const int lo = int(rnd.bounded(2)), hi = lo + 1 + int(rnd.bounded(4));
                         limits(art, b, r, rnd.bounded(4) ? QString::number(lo) : QString(),
                                rnd.bounded(4) ? QString::number(hi) : QString());
                     }
+                if (b == 1 || b == 4)
+                    limits(art, b, forced, QStringLiteral("1"), QStringLiteral("2"));
             }
         Reference ref;
         ref.code = codes();
@@ -303,6 +324,8 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
                 for (int r = 1; r <= 12; ++r) {
                     ASSERT_EQ(g_BLOCKFILTER_nBetroffen[art][b][r], ref.betroffen[art][b][r]) << round << art << b << r;
                     ASSERT_EQ(g_BLOCKFILTER_nGefiltert[art][b][r], ref.gefiltert[art][b][r]) << round << art << b << r;
+                    if (ref.betroffen[art][b][r] > 0)
+                        covered[art][r][g_BLOCKFILTER_iNegierung[art][b]][b <= 3 ? 0 : 1] = true;
                 }
         int sum = 0;
         for (int b = 1; b <= 20; ++b)
@@ -310,6 +333,13 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
         EXPECT_EQ(sum, g_TIPP_nAnzEntfTZ);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfGesamt);
         roundsRemovingBoth += g_TIPP_nAnzEntfTZ > 0 && g_TIPP_nAnzEntfGT > 0;
+        roundsRemovingGT += g_TIPP_nAnzEntfGT > 0;
     }
-    EXPECT_GT(roundsRemovingBoth, 5);
+    EXPECT_GT(roundsRemovingBoth, 0);
+    EXPECT_GT(roundsRemovingGT, 5);
+    for (int art = 0; art < 2; ++art)
+        for (int r = 1; r <= 12; ++r)
+            for (int neg = 0; neg < 2; ++neg)
+                for (int range = 0; range < 2; ++range)
+                    EXPECT_TRUE(covered[art][r][neg][range]) << art << "/" << r << "/" << neg << "/" << range;
 }

@@ -175,7 +175,7 @@ TEST_F(TipWindowState, SuccessPanelAndCaptions)
     EXPECT_EQ(s.block[0], QStringLiteral("-1.239 "));
     EXPECT_EQ(s.total[0], QStringLiteral("-1.246 "));
 
-    // Special-filter layout: the difference row shows the block of the same number.
+    // Layout of the sequence and difference filters: the difference row shows the block of the same number.
     g_BLOCKFILTER_iFilterArtNr = kKindSQ;
     g_BLOCKFILTER_nGefiltert[kKindDF][4][14] = 3;
     g_BLOCKFILTER_nGefiltert[kKindSQ][4][13] = 2;
