@@ -73,10 +73,11 @@ void logCorrection(const QString& sLogSektion, const QString& sSektion, const QS
     }
 }
 
+// A write inside an open batch is only pending: it neither clears a failure nor is told.
 bool reportWrite(bool ok, const QString& sDatei)
 {
     if (ok) {
-        if (lastFailedFile == sDatei)
+        if (lastFailedFile == sDatei && !platform::profileBatchOpen())
             lastFailedFile.clear();
         return true;
     }
@@ -311,6 +312,24 @@ bool INI_DeleteSection(const QString& sSektion, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
     return reportWrite(platform::profileDeleteSection(sSektion, sIni), sIni);
+}
+
+IniWriteBatch::~IniWriteBatch()
+{
+    commit();
+}
+
+bool IniWriteBatch::commit()
+{
+    if (committed_)
+        return ok_;
+    committed_ = true;
+    ok_ = batch_.commit();
+    for (const QString& sIni : batch_.writtenFiles())
+        reportWrite(true, sIni);
+    for (const QString& sIni : batch_.failedFiles())
+        reportWrite(false, sIni);
+    return ok_;
 }
 
 namespace ini_access {

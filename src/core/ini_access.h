@@ -10,6 +10,8 @@
 //
 // Stored texts: check box "1"/"0"; Boolean "-1"/"0"; integers as plain decimal digits;
 // doubles with up to 15 significant digits, "," as decimal sign, no grouping.
+#include "platform/profile_file.h"
+
 #include <QString>
 
 #include <functional>
@@ -64,6 +66,25 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
 // QString given to INI_SetString is written as an empty value, it never removes the key.
 bool INI_DeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei);
 bool INI_DeleteSection(const QString& sSektion, const QString& sDatei);
+
+// Gathers the INI writes made while it is open into one write per file (see
+// platform::ProfileWriteBatch): the writers then return true for a pending change and
+// every read sees it. commit() (or the destructor) writes; a file that could not be
+// written is told to the user as a failed single write is, and commit() gives false.
+class IniWriteBatch {
+public:
+    IniWriteBatch() = default;
+    ~IniWriteBatch();
+    IniWriteBatch(const IniWriteBatch&) = delete;
+    IniWriteBatch& operator=(const IniWriteBatch&) = delete;
+
+    bool commit();
+
+private:
+    platform::ProfileWriteBatch batch_;
+    bool committed_ = false;
+    bool ok_ = true;
+};
 
 namespace ini_access {
 

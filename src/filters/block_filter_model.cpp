@@ -220,6 +220,7 @@ void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& 
     int counts[kBlocks + 1] = {};
     for (int b = 1; b <= kBlocks; ++b)
         counts[b] = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(art, b);
+    IniWriteBatch batch;
     INI_SetString(sSektion, QStringLiteral("Filter-Negierung"), joinNumbers(g_BLOCKFILTER_iNegierung[art], kBlocks), file);
     INI_SetString(sSektion, QStringLiteral("Anzahl Spiele pro Block"), joinNumbers(counts, kBlocks), file);
     for (int b = 1; b <= kBlocks; ++b) {
@@ -243,6 +244,7 @@ void BLOCKFILTER_Ergebnisse_Schreiben(const QString& sSektion, const QString& sT
     if (art == 99)
         return;
     const QString file = INI_FUNC_sIniDatei(sTippIni);
+    IniWriteBatch batch;
     for (int b = 1; b <= kBlocks; ++b) {
         const QString betr = blockKey("Betroffen", b);
         const QString gef = blockKey("Gefiltert", b);

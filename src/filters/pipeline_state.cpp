@@ -243,6 +243,7 @@ const QString kEckdaten = QStringLiteral("ECKDATEN");
 
 void filters::writeCounterKeys(const QString& sTippDatei)
 {
+    IniWriteBatch batch;
     for (const CounterKey& k : kCounterKeys)
         INI_SetLong(kEckdaten, QString::fromUtf8(k.key), *k.value, sTippDatei);
 }

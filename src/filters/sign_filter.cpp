@@ -1,6 +1,7 @@
 #include "filters/sign_filter.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/windows_helpers.h"
@@ -842,6 +843,7 @@ void readData(int art, const QString& sTippDatei, bool results)
 
 void writeData(int art, const QString& sTippDatei)
 {
+    IniWriteBatch batch; // both sections in one write of the file
     BLOCKFILTER_Eingabewerte_Schreiben(settingsSection(art), sTippDatei);
     BLOCKFILTER_Ergebnisse_Schreiben(resultsSection(art), sTippDatei);
 }

@@ -55,7 +55,19 @@ struct ProfileDoc {
     bool confirmed = false;
     QByteArray bytes;
     quint64 lastUse = 0;
+    // Changed inside an open write batch and not yet written: the lines are ahead of the
+    // disk, the stamp and bytes above still describe the disk.
+    bool dirty = false;
 };
+
+// The open write batches and the files they changed, in the order of their first change,
+// with the name the first writer gave.
+struct PendingFile {
+    QString local;
+    QString given;
+};
+int batchDepth = 0;
+QVector<PendingFile> pendingFiles;
 
 constexpr int kCacheLimit = 64;
 
@@ -232,17 +244,35 @@ void parse(ProfileDoc& doc, const QByteArray& bytes)
     reindex(doc);
 }
 
+// Pending changes are never evicted: only documents that match the disk are.
 void trimCache()
 {
     auto& docs = cache();
     while (docs.size() > kCacheLimit) {
-        auto oldest = docs.begin();
+        auto oldest = docs.end();
         for (auto it = docs.begin(); it != docs.end(); ++it) {
-            if (it->lastUse < oldest->lastUse)
+            if (!it->dirty && (oldest == docs.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
         }
+        if (oldest == docs.end())
+            return;
         docs.erase(oldest);
     }
+}
+
+// A file not yet on disk but created inside the open batch under a name differing in case
+// only: the resolver would find it once written, so the batch finds it as well.
+std::optional<QString> pendingTwin(const QString& local)
+{
+    const qsizetype slash = local.lastIndexOf(QLatin1Char('/'));
+    const QStringView folder = QStringView(local).left(slash + 1);
+    const QStringView name = QStringView(local).mid(slash + 1);
+    for (const PendingFile& p : std::as_const(pendingFiles)) {
+        if (p.local.size() == local.size() && QStringView(p.local).startsWith(folder)
+            && QStringView(p.local).mid(slash + 1).compare(name, Qt::CaseInsensitive) == 0)
+            return p.local;
+    }
+    return std::nullopt;
 }
 
 // The local path of `file` and the stamp of what is there now: one stat when the file
@@ -262,6 +292,10 @@ std::pair<QString, FileStamp> locate(const QString& file)
     if (local.endsWith(QLatin1Char('/')) && local.size() > 1)
         local.chop(1);
     const FileStamp stamp = stampOf(local);
+    if (!stamp.exists && !pendingFiles.isEmpty()) {
+        if (const std::optional<QString> twin = pendingTwin(local))
+            return {*twin, stampOf(*twin)};
+    }
     if (stamp.exists) {
         if (paths.size() > 4096)
             paths.clear();
@@ -287,7 +321,9 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
 {
     auto& docs = cache();
     auto it = docs.find(localPath);
-    if (it == docs.end() || !(it->stamp == now)) {
+    if (it != docs.end() && it->dirty) {
+        // Ahead of the disk until the batch writes it: never read again in between.
+    } else if (it == docs.end() || !(it->stamp == now)) {
         ProfileDoc doc;
         const qint64 start = wallClockNs();
         load(doc, now, now.exists ? readLocal(localPath) : std::nullopt, start);
@@ -333,9 +369,7 @@ QString valueOf(const Line& line)
     return fromCp1252(v);
 }
 
-// Writes the document back; on failure the cached copy is dropped so that memory never
-// claims what the disk does not hold.
-bool store(const QString& localPath, ProfileDoc& doc)
+QByteArray serialised(const ProfileDoc& doc)
 {
     QByteArray bytes;
     qsizetype total = 0;
@@ -346,6 +380,14 @@ bool store(const QString& localPath, ProfileDoc& doc)
         bytes += line.text;
         bytes += line.eol;
     }
+    return bytes;
+}
+
+// Writes the document back; on failure the cached copy is dropped so that memory never
+// claims what the disk does not hold.
+bool store(const QString& localPath, ProfileDoc& doc)
+{
+    const QByteArray bytes = serialised(doc);
     if (!writeFileAtomically(localPath, bytes)) {
         cache().remove(localPath);
         return false;
@@ -355,7 +397,33 @@ bool store(const QString& localPath, ProfileDoc& doc)
     load(doc, stampOf(localPath), bytes, wallClockNs());
     doc.confirmed = false;
     doc.bytes = bytes;
+    doc.dirty = false;
     return true;
+}
+
+// A changed document: written at once, or inside an open batch kept as a pending change.
+// A pending document is indexed as the file it will become would be read (`written` is
+// what the change put in: only a line break in it makes the lines differ from a re-read).
+bool changed(const QString& localPath, const QString& given, ProfileDoc& doc, const QByteArray& written)
+{
+    if (batchDepth == 0)
+        return store(localPath, doc);
+    if (written.contains('\n'))
+        parse(doc, serialised(doc));
+    else
+        reindex(doc);
+    if (!doc.dirty) {
+        doc.dirty = true;
+        pendingFiles.append({localPath, given});
+    }
+    return true;
+}
+
+// True when the document may not be changed: the file is there but could not be read, so
+// what little is known of it must never replace it.
+bool unreadable(const FileStamp& now, const ProfileDoc& doc)
+{
+    return now.exists && !doc.stamp.exists && !doc.dirty;
 }
 
 Line makeLine(const QByteArray& text)
@@ -395,8 +463,8 @@ bool profileWriteString(const QString& section, const QString& key, const QStrin
 {
     const auto [local, stamp] = locate(file);
     ProfileDoc& doc = document(local, stamp);
-    if (stamp.exists && !doc.stamp.exists)
-        return false; // there but unreadable: never replaced by what little we know
+    if (unreadable(stamp, doc))
+        return false;
     const QByteArray keyBytes = toCp1252(trimmedBlanks(key));
     const QByteArray valueBytes = toCp1252(value);
 
@@ -405,9 +473,10 @@ bool profileWriteString(const QString& section, const QString& key, const QStrin
         Line& line = doc.lines[existing];
         const QByteArray written = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
         if (line.text == written)
-            return doc.stamp.exists;
+            return doc.stamp.exists || doc.dirty;
         line.text = written;
-        return store(local, doc);
+        classify(line); // a value with "]" can turn a key named "[..." into a section
+        return changed(local, file, doc, valueBytes);
     }
 
     const SectionIndex* s = findSection(doc, section);
@@ -426,34 +495,34 @@ bool profileWriteString(const QString& section, const QString& key, const QStrin
         doc.lines.append(makeLine('[' + toCp1252(section) + ']'));
         doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
     }
-    return store(local, doc);
+    return changed(local, file, doc, toCp1252(section) + keyBytes + valueBytes);
 }
 
 bool profileDeleteKey(const QString& section, const QString& key, const QString& file)
 {
     const auto [local, stamp] = locate(file);
     ProfileDoc& doc = document(local, stamp);
-    if (stamp.exists && !doc.stamp.exists)
-        return false; // there but unreadable: never replaced by what little we know
+    if (unreadable(stamp, doc))
+        return false;
     const int line = findKey(doc, section, key);
     if (line < 0)
         return true;
     doc.lines.remove(line);
-    return store(local, doc);
+    return changed(local, file, doc, {});
 }
 
 bool profileDeleteSection(const QString& section, const QString& file)
 {
     const auto [local, stamp] = locate(file);
     ProfileDoc& doc = document(local, stamp);
-    if (stamp.exists && !doc.stamp.exists)
-        return false; // there but unreadable: never replaced by what little we know
+    if (unreadable(stamp, doc))
+        return false;
     const SectionIndex* s = findSection(doc, section);
     if (!s)
         return true;
     const int header = s->header;
     doc.lines.remove(header, s->end - header);
-    return store(local, doc);
+    return changed(local, file, doc, {});
 }
 
 QStringList profileSections(const QString& file)
@@ -489,8 +558,44 @@ QStringList profileKeys(const QString& section, const QString& file)
 
 void profileClearCache()
 {
-    cache().clear();
+    auto& docs = cache();
+    for (auto it = docs.begin(); it != docs.end();)
+        it = it->dirty ? std::next(it) : docs.erase(it);
     resolvedPaths().clear();
+}
+
+bool profileBatchOpen()
+{
+    return batchDepth > 0;
+}
+
+ProfileWriteBatch::ProfileWriteBatch()
+{
+    ++batchDepth;
+}
+
+ProfileWriteBatch::~ProfileWriteBatch()
+{
+    if (!closed_)
+        commit();
+}
+
+bool ProfileWriteBatch::commit()
+{
+    if (closed_)
+        return ok_;
+    closed_ = true;
+    if (--batchDepth > 0)
+        return ok_; // the outermost batch writes
+    const QVector<PendingFile> files = std::exchange(pendingFiles, {});
+    for (const PendingFile& p : files) {
+        auto it = cache().find(p.local);
+        const bool stored = it != cache().end() && it->dirty && store(p.local, *it);
+        (stored ? writtenFiles_ : failedFiles_) << p.given;
+        ok_ = ok_ && stored;
+    }
+    trimCache();
+    return ok_;
 }
 
 } // namespace platform

@@ -43,7 +43,39 @@ bool profileDeleteSection(const QString& section, const QString& file);
 QStringList profileSections(const QString& file);
 QStringList profileKeys(const QString& section, const QString& file);
 
-// Forgets every parsed file (the next access reads from disk).
+// Forgets every parsed file (the next access reads from disk); changes pending in an open
+// write batch are kept.
 void profileClearCache();
+
+// Gathers the writes and deletes made while it is open into one write per file. In the
+// meantime they change the cached file only, every read sees them and nothing reaches the
+// disk; a write that changes nothing stays without effect. Batches nest: only the
+// outermost one writes, when it is committed or destroyed, and inner ones are to be
+// closed first. A file that cannot be written is dropped from the cache, so that nothing
+// read afterwards claims its pending values.
+class ProfileWriteBatch {
+public:
+    ProfileWriteBatch();
+    ~ProfileWriteBatch(); // commits unless commit() was called
+    ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+    ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+
+    // Writes every changed file once; false when any of them could not be written. Further
+    // calls give the same answer. An inner batch writes nothing and gives true.
+    bool commit();
+
+    // After the commit: the changed files, by the name their first writer gave.
+    const QStringList& writtenFiles() const { return writtenFiles_; }
+    const QStringList& failedFiles() const { return failedFiles_; }
+
+private:
+    bool closed_ = false;
+    bool ok_ = true;
+    QStringList writtenFiles_;
+    QStringList failedFiles_;
+};
+
+// True while a write batch is open: writes then report only that they are pending.
+bool profileBatchOpen();
 
 } // namespace platform

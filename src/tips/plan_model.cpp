@@ -265,11 +265,12 @@ void TIPPPLAN_Daten_Einlesen(const QString& sTippDatei)
 bool TIPPPLAN_Daten_Schreiben(const QString& sTippDatei)
 {
     const QString f = INI_FUNC_sIniDatei(sTippDatei);
-    if (!schreibWert(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f))
-        return false;
-    if (nurSystem())
-        return true;
-    return schreibWert(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f)
-        && schreibWert(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f)
-        && schreibWert(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
+    IniWriteBatch batch;
+    bool ok = schreibWert(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f);
+    if (ok && !nurSystem())
+        ok = schreibWert(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f)
+            && schreibWert(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f)
+            && schreibWert(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
+    const bool written = batch.commit();
+    return ok && written;
 }

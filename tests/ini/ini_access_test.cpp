@@ -6,6 +6,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -269,4 +270,56 @@ TEST_F(IniAccess, CorrectionLineGoesToTheNotifier)
     EXPECT_EQ(INI_FUNC_nGetLong(QStringLiteral("A"), QStringLiteral("k"), 0, QStringLiteral("<KV3-ORDNER>\\INI\\TEST.TIPP")), 15);
     ini_access::setCorrectionNotifier({});
     EXPECT_EQ(shown, QStringList{QStringLiteral("A   k   1.5   15   <KV3-ORDNER>\\INI\\TEST.INI")});
+}
+
+TEST_F(IniAccess, BatchedWritesReachTheFileOnceWithTheSameBytes)
+{
+    put(QStringLiteral("[W]\r\nalt=1\r\n"));
+    {
+        IniWriteBatch batch;
+        EXPECT_TRUE(INI_SetLong(QStringLiteral("W"), QStringLiteral("n"), 7, QStringLiteral("<KV3-ORDNER>\\INI\\TEST.TIPP")));
+        EXPECT_TRUE(INI_SetDouble(QStringLiteral("w"), QStringLiteral("d"), 2.5, file));
+        EXPECT_TRUE(INI_DeleteKey(QStringLiteral("W"), QStringLiteral("alt"), file));
+        EXPECT_EQ(INI_FUNC_nGetLong(QStringLiteral("W"), QStringLiteral("n"), 0, file), 7);
+        EXPECT_EQ(stored(), QStringLiteral("[W]\r\nalt=1\r\n"));
+        EXPECT_TRUE(batch.commit());
+        EXPECT_EQ(stored(), QStringLiteral("[W]\r\nn=7\r\nd=2,5\r\n"));
+        EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("n"), QStringLiteral("7"), file));
+    } // committed already: the destructor writes nothing more
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(IniAccess, FailedBatchIsToldOnceAndNeverReportedAsSuccess)
+{
+    put(QStringLiteral("[W]\r\nk=1\r\n"));
+    boxes.expect(QStringLiteral("konnte nicht geschrieben werden"));
+    const QString ini = folder.file(QStringLiteral("INI"));
+    const QString away = folder.file(QStringLiteral("WEG"));
+    for (int round = 0; round < 2; ++round) {
+        IniWriteBatch batch;
+        EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("2"), file)); // pending
+        EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("m"), QStringLiteral("3"), file));
+        ASSERT_TRUE(QDir().rename(ini, away));
+        EXPECT_FALSE(batch.commit());
+        EXPECT_FALSE(batch.commit());
+        ASSERT_TRUE(QDir().rename(away, ini));
+        EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("k"), {}, file), QStringLiteral("1"));
+        EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("m"), QStringLiteral("-"), file), QStringLiteral("-"));
+    }
+    EXPECT_EQ(boxes.count(), 1); // once per file, as for single writes
+    EXPECT_TRUE(boxes.last().text.contains(file));
+    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=1\r\n"));
+    // A batch that reaches the disk clears the failure: the next one is told again.
+    {
+        IniWriteBatch batch;
+        EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("2"), file));
+    }
+    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=2\r\n"));
+    IniWriteBatch batch;
+    EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("3"), file));
+    ASSERT_TRUE(QDir().rename(ini, away));
+    boxes.expect(QStringLiteral("konnte nicht geschrieben werden"));
+    EXPECT_FALSE(batch.commit());
+    ASSERT_TRUE(QDir().rename(away, ini));
+    EXPECT_EQ(boxes.count(), 2);
 }

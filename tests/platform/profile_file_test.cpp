@@ -209,3 +209,185 @@ TEST_F(ProfileFile, ValueWithLineBreakReadsBackAsTheDiskHoldsIt)
     profileClearCache();
     EXPECT_EQ(cached, profileGetString(QStringLiteral("X"), QStringLiteral("n"), QStringLiteral("-"), file));
 }
+
+namespace {
+
+// One write, key delete or section delete; `key` empty means the whole section.
+struct Op {
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value; // nullptr deletes
+};
+
+bool apply(const Op& op, const QString& file)
+{
+    const QString section = QString::fromUtf16(op.section);
+    if (!op.key)
+        return profileDeleteSection(section, file);
+    const QString key = QString::fromUtf16(op.key);
+    if (!op.value)
+        return profileDeleteKey(section, key, file);
+    return profileWriteString(section, key, QString::fromUtf16(op.value), file);
+}
+
+const Op kOps[] = {
+    {u"allgemein", u"ANZAHL", u"13"},            // in place, first of two keys
+    {u"Allgemein", u"Neu", u"ä b"},              // added after the last non-empty line
+    {u"ALLGEMEIN", u"neu", u"ä b"},              // unchanged: no effect
+    {u"Allgemein", u"Einzel", nullptr},          // key removed
+    {u"Allgemein", u"Fehlt", nullptr},           // nothing to remove
+    {u"GRÖSSE", u"x", u"1"},                     // ß is not SS: a new section
+    {u"größe", u"ÜBERSCHRIFT", u"Ö"},
+    {u"Neu ", u"k", u"a\r\n[Allgemein]\r\nb=2"}, // a line break makes further lines
+    {u"allgemein", u"b", u"3"},                  // the first [Allgemein] still wins
+    {u"Neu", u"k", u"v"},
+    {u"Allgemein", u"[Klammer", u"1"},
+    {u"allgemein", u"[klammer", u"x]"},          // the line now reads as a section header
+    {u"Klammer=X", u"k", u"v"},
+    {u"ALLGEMEIN", nullptr, nullptr},            // first of the two sections removed
+    {u"allgemein", u"Zweiter", u"2b"},           // now the second one
+    {u"Fehlt", nullptr, nullptr},
+    {u"Größe", nullptr, nullptr},
+    {u"Letzte", u"k", u""},
+};
+
+} // namespace
+
+TEST_F(ProfileFile, BatchGivesTheBytesOfSingleWritesAndWritesOnlyAtTheEnd)
+{
+    for (const QByteArray& start : {toCp1252(kSample), QByteArray("[A]\r\nk=1"), QByteArray()}) {
+        // Every prefix of the table, so that each step is compared.
+        for (size_t n = 1; n <= std::size(kOps); ++n) {
+            if (start.isEmpty())
+                QFile::remove(local());
+            else
+                put(start);
+            profileClearCache();
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_TRUE(apply(kOps[i], file)) << i;
+            const QByteArray single = readWholeFile(local()).value_or("<missing>");
+            const QStringList sections = profileSections(file);
+
+            if (start.isEmpty())
+                QFile::remove(local());
+            else
+                put(start);
+            profileClearCache();
+            const QByteArray before = readWholeFile(local()).value_or("<missing>");
+            ProfileWriteBatch batch;
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_TRUE(apply(kOps[i], file)) << i;
+            EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), before) << n;
+            EXPECT_EQ(profileSections(file), sections) << n;
+            ASSERT_TRUE(batch.commit());
+            EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), single) << n;
+            EXPECT_EQ(batch.writtenFiles(), single == before ? QStringList() : QStringList{file}) << n;
+        }
+    }
+}
+
+TEST_F(ProfileFile, ReadsInsideABatchSeeThePendingValues)
+{
+    put(kSample);
+    const auto get = [&](const char16_t* s, const char16_t* k) {
+        return profileGetString(QString::fromUtf16(s), QString::fromUtf16(k), QStringLiteral("-"), file);
+    };
+    {
+        ProfileWriteBatch batch;
+        ASSERT_TRUE(profileWriteString(QStringLiteral("Allgemein"), QStringLiteral("Anzahl"), QStringLiteral("5"), file));
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("x\n[T]\nm=1"), file));
+        ASSERT_TRUE(profileDeleteKey(QStringLiteral("Allgemein"), QStringLiteral("Name"), file));
+        ASSERT_TRUE(profileDeleteSection(QStringLiteral("Größe"), file));
+        profileClearCache(); // pending changes are not thrown away
+        EXPECT_EQ(get(u"ALLGEMEIN", u"anzahl"), QStringLiteral("5"));
+        EXPECT_EQ(get(u"S", u"k"), QStringLiteral("x"));
+        EXPECT_EQ(get(u"T", u"m"), QStringLiteral("1"));
+        EXPECT_EQ(get(u"Allgemein", u"Name"), QStringLiteral("-"));
+        EXPECT_EQ(get(u"Größe", u"Überschrift"), QStringLiteral("-"));
+        EXPECT_EQ(profileSections(file), (QStringList{"Allgemein", "S", "T"}));
+        EXPECT_EQ(profileKeys(QStringLiteral("allgemein"), file), (QStringList{"Anzahl", "Einzel"}));
+        // An edit on disk meanwhile does not replace the pending document.
+        put(QByteArray("[Allgemein]\r\nAnzahl=77\r\n"));
+        EXPECT_EQ(get(u"Allgemein", u"Anzahl"), QStringLiteral("5"));
+        EXPECT_EQ(text(), QStringLiteral("[Allgemein]\r\nAnzahl=77\r\n"));
+    } // the destructor commits
+    EXPECT_EQ(get(u"Allgemein", u"Anzahl"), QStringLiteral("5"));
+    profileClearCache();
+    EXPECT_EQ(get(u"Allgemein", u"Anzahl"), QStringLiteral("5"));
+    EXPECT_EQ(get(u"T", u"m"), QStringLiteral("1"));
+}
+
+TEST_F(ProfileFile, NestedBatchesWriteOnceAtTheOuterEnd)
+{
+    put(QByteArray("[S]\r\nk=1\r\n"));
+    ProfileWriteBatch outer;
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"), file));
+    {
+        ProfileWriteBatch inner;
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("2"), file));
+        // A file new in the batch is found again under another letter case.
+        ASSERT_TRUE(profileWriteString(QStringLiteral("N"), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("<KV3-ORDNER>\\INI\\NEU.INI")));
+        ASSERT_TRUE(profileWriteString(QStringLiteral("N"), QStringLiteral("y"), QStringLiteral("2"), QStringLiteral("<KV3-ORDNER>\\ini\\neu.ini")));
+        EXPECT_TRUE(inner.commit());
+        EXPECT_TRUE(inner.writtenFiles().isEmpty());
+    }
+    EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=1\r\n"));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/INI/NEU.INI")));
+    ASSERT_TRUE(outer.commit());
+    EXPECT_TRUE(outer.commit()); // once only
+    EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=1\r\na=1\r\nb=2\r\n"));
+    EXPECT_EQ(readWholeFile(dir.path() + QStringLiteral("/INI/NEU.INI")).value_or("-"), QByteArray("[N]\r\nx=1\r\ny=2\r\n"));
+    EXPECT_EQ(outer.writtenFiles().size(), 2);
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/INI/neu.ini")));
+}
+
+TEST_F(ProfileFile, FailedCommitIsReportedAndNotRemembered)
+{
+    // The folder is taken away, or a file put in its place, before the commit.
+    for (const bool asFile : {false, true}) {
+        const QString ini = dir.path() + QStringLiteral("/INI");
+        put(QByteArray("[S]\r\nk=1\r\n"));
+        profileClearCache();
+        const QString other = QStringLiteral("<KV3-ORDNER>\\INI\\NEU.INI");
+        const QString kept = QStringLiteral("<KV3-ORDNER>\\K.INI");
+        ProfileWriteBatch batch;
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), file));
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"), other));
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("4"), kept));
+        ASSERT_TRUE(QDir().rename(ini, dir.path() + QStringLiteral("/weg")));
+        if (asFile) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_FALSE(batch.commit());
+        EXPECT_EQ(batch.failedFiles(), (QStringList{file, other}));
+        EXPECT_EQ(batch.writtenFiles(), QStringList{kept});
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("-"), file), QStringLiteral("-"));
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("-"), other), QStringLiteral("-"));
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("-"), kept), QStringLiteral("4"));
+        QFile::remove(ini);
+        ASSERT_TRUE(QDir().rename(dir.path() + QStringLiteral("/weg"), ini));
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), QStringLiteral("1"));
+        EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=1\r\n"));
+        QFile::remove(dir.path() + QStringLiteral("/K.INI"));
+    }
+}
+
+TEST_F(ProfileFile, PendingDocumentsSurviveCachePressure)
+{
+    // More files than the cache holds, each changed inside one batch, and read in between.
+    const int files = 150;
+    const auto name = [](int i) { return QStringLiteral("<KV3-ORDNER>\\INI\\F%1.INI").arg(i); };
+    ProfileWriteBatch batch;
+    for (int i = 0; i < files; ++i) {
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QString::number(i), name(i)));
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, name(i / 2)), QString::number(i / 2));
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/INI/F0.INI")));
+    for (int i = 0; i < files; ++i)
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("m"), QString::number(i), name(i)));
+    ASSERT_TRUE(batch.commit());
+    for (int i = 0; i < files; ++i)
+        EXPECT_EQ(readWholeFile(dir.path() + QStringLiteral("/INI/F%1.INI").arg(i)).value_or("-"),
+                  QStringLiteral("[S]\r\nk=%1\r\nm=%1\r\n").arg(i).toLatin1());
+}
