@@ -1,10 +1,10 @@
 #include "core/message_catalog.h"
 
 #include "platform/codec.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 
-#include <QFile>
 
 namespace catalog {
 
@@ -94,13 +94,13 @@ Entry findEntry(const QStringList& fileLines, const QString& key)
 
 Entry readEntry(const QString& filePath, const QString& key)
 {
-    QFile file(platform::resolvePath(filePath));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = platform::readWholeFile(filePath);
+    if (!bytes) {
         Entry missing;
         missing.status = Status::FileMissing;
         return missing;
     }
-    return findEntry(splitLines(file.readAll()), key);
+    return findEntry(splitLines(*bytes), key);
 }
 
 QString catalogPath()

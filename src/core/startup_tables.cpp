@@ -4,10 +4,10 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 
-#include <QFile>
 
 namespace kv::vocab {
 
@@ -220,9 +220,8 @@ void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table)
 
 void MAIN_SysInfoTab_Einlesen()
 {
-    const QString sPfad = platform::resolvePath(platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini"));
-    QFile file(sPfad);
-    if (!file.exists()) {
+    const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini");
+    if (!platform::fileExists(sPfad)) {
         // The notice has always called the file 'SysInfTab.ini'.
         yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ..\\INI\\ fehlt!\r\n"
                                     "Für den Programmbetrieb zwar nicht unbedingt wichtig, dennoch\r\n"
@@ -233,8 +232,8 @@ void MAIN_SysInfoTab_Einlesen()
         g_SYSTEM_nSysInfoTab(15, 15, 0) = 0;
         return;
     }
-    if (file.open(QIODevice::ReadOnly))
-        kv::loadSysInfoRecords(file.readAll(), g_SYSTEM_nSysInfoTab);
+    if (const std::optional<QByteArray> bytes = platform::readWholeFile(sPfad))
+        kv::loadSysInfoRecords(*bytes, g_SYSTEM_nSysInfoTab);
     g_SYSTEM_nSysInfoTab(15, 15, 0) = 1;
 }
 
