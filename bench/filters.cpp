@@ -1,12 +1,12 @@
 // The tip-sign filter over a full 15-game plan: one block with all twelve criterion rows,
 // measured against a plain sequential pass over the same bytes of the row matrix.
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "filters/block_filter_model.h"
-#include "filters/pipeline_state.h"
+#include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
-#include "tips/plan_model.h"
-#include "tips/plan_rows.h"
-#include "tips/row_matrix.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,7 +99,7 @@ void BM_TipSignBlockAll12(benchmark::State& state)
     double best = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        filters::giveBackCodes(1, 254);
+        tipplan::giveBackCodes(1, 254);
         BLOCKFILTER_Blockdaten_Löschen(0, false, true, 1, 1, 12);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();

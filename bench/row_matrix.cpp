@@ -1,9 +1,9 @@
 // Build of the full variation against a plain sequential pass over the same
 // bytes (the memory-speed limit of this machine).
-#include "bettypes/bettype_context.h"
-#include "tips/plan_model.h"
-#include "tips/plan_rows.h"
-#include "tips/row_matrix.h"
+#include "core/bettype_values.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -1,5 +1,6 @@
 // The program takes no arguments: start-up builds everything and shows the main window.
-#include "core/startup.h"
+#include "app/startup.h"
+#include "core/program_exit.h"
 
 #include <QApplication>
 

@@ -5,11 +5,10 @@
 
 #include "core/ini_access.h"
 #include "core/message_box.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "core/startup_tables.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
-#include "tips/row_matrix.h"
 
 #include <QStringList>
 
@@ -89,6 +88,23 @@ void preisregelEinlesen()
 
 } // namespace
 
+namespace bettypes {
+
+FullVariationBuilder& fullVariationBuilder()
+{
+    static FullVariationBuilder builder = nullptr;
+    return builder;
+}
+
+void setFullVariationBuilder(FullVariationBuilder builder)
+{
+    fullVariationBuilder() = builder;
+}
+
+} // namespace bettypes
+
+using bettypes::fullVariationBuilder;
+
 void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
 {
     const QString& P = g_MAIN_sProgrammIni;
@@ -163,7 +179,8 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     WETTART_Abgeleitete_Werte_Setzen(sRemis);
 
     // 12. The full variation of the bet type's games.
-    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(g_WETTART_iLetzteSpielNr);
+    if (fullVariationBuilder())
+        fullVariationBuilder()(g_WETTART_iLetzteSpielNr);
 
     // 13. Full-system base file of the current game count.
     g_WETTART_sVollBasisDatei = (sOrdner + QStringLiteral("\\BASEN\\")).toUpper() + QStringLiteral("VOLL") +

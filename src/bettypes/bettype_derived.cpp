@@ -101,22 +101,6 @@ void gewichtsdifferenzenSetzen()
 
 } // namespace
 
-int WETTART_FUNC_iFlaggenNr(const QString& sLandKZ)
-{
-    static const struct { const char* kz; int nr; } flaggen[] = {
-        {"FR", 1}, {"DE", 2}, {"GE", 2}, {"ES", 3}, {"CH", 4}, {"MB", 5}, {"1X", 5}, {"AT", 6}, {"SU", 7},
-    };
-    for (const auto& f : flaggen)
-        if (sLandKZ == QLatin1String(f.kz))
-            return f.nr;
-    return 0;
-}
-
-QString WETTART_FUNC_sWettartKZ(const QString& sLandKZ, int iAnzSpiele)
-{
-    return sLandKZ + zweistellig(iAnzSpiele);
-}
-
 void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol)
 {
     // Identity.

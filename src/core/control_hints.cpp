@@ -1,6 +1,7 @@
 #include "core/control_hints.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/window_opener.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,25 +12,43 @@
 #include <QRadioButton>
 #include <QWidget>
 
-namespace hints {
+namespace core {
+
+QLabel* statusPanel(int panel)
+{
+    QWidget* main = widgets::mainWindow();
+    return main ? main->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel%1").arg(panel)) : nullptr;
+}
+
+void setStatusPanelText(int panel, const QString& text)
+{
+    if (QLabel* label = statusPanel(panel))
+        label->setText(text);
+}
+
+QString statusPanelText(int panel)
+{
+    QLabel* label = statusPanel(panel);
+    return label ? label->text() : QString();
+}
 
 void showHint(const QString& sTag)
 {
     const qsizetype comma = sTag.indexOf(QLatin1Char(','));
     if (comma < 0) {
-        widgets::setStatusPanelText(2, QString());
-        widgets::setStatusPanelText(3, QString());
+        setStatusPanelText(2, QString());
+        setStatusPanelText(3, QString());
         return;
     }
-    widgets::setStatusPanelText(2, QStringLiteral("Programm-Funktion: "));
-    widgets::setStatusPanelText(3, sTag.mid(comma + 1));
+    setStatusPanelText(2, QStringLiteral("Programm-Funktion: "));
+    setStatusPanelText(3, sTag.mid(comma + 1));
 }
 
-} // namespace hints
+} // namespace core
 
 bool ANZEIGE_Hinweis_In_Statuszeile(const QString& sTag, int)
 {
-    hints::showHint(sTag);
+    core::showHint(sTag);
     QCoreApplication::processEvents();
     return true;
 }
@@ -55,11 +74,11 @@ void YV_ToolTips_Aus_Tags_Setzen(QWidget* frm, bool logAnzeigen)
             if (c->toolTip().isEmpty())
                 c->setToolTip(sHinweis);
             if (button)
-                c->setProperty(hints::kBalloonTipProperty, true);
+                c->setProperty(core::kBalloonTipProperty, true);
         } else {
             c->setToolTip(QString());
             if (button)
-                c->setProperty(hints::kBalloonTipProperty, false);
+                c->setProperty(core::kBalloonTipProperty, false);
         }
     }
 }

@@ -2,6 +2,7 @@
 // Control hints and tooltips from control tags ("<level>,<hint text>").
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Shows the hint of a tag in the main window's status bar: panel 2 "Programm-Funktion: ",
@@ -12,7 +13,13 @@ bool ANZEIGE_Hinweis_In_Statuszeile(const QString& sTag, int iFlag = 0);
 // Sets (show true) or removes the tooltips of a window's controls from their tags.
 void YV_ToolTips_Aus_Tags_Setzen(QWidget* frm, bool logAnzeigen);
 
-namespace hints {
+namespace core {
+
+// Panel n (1-based) of the main window's status bar: the label "StatusBar1_Panel<n>" of
+// the registered main window; nullptr when there is none.
+QLabel* statusPanel(int panel);
+void setStatusPanelText(int panel, const QString& text);
+QString statusPanelText(int panel);
 
 // The panel texts of a tag, without yielding (the hint filter calls it inside events).
 void showHint(const QString& sTag);
@@ -20,4 +27,4 @@ void showHint(const QString& sTag);
 // The property that stands for the balloon tooltip of a button.
 inline constexpr const char* kBalloonTipProperty = "balloonTip";
 
-} // namespace hints
+} // namespace core

@@ -1,10 +1,11 @@
 #include "core/display_helpers.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
-#include "core/startup.h"
-#include "shell/frm3main.h"
+#include "core/main_state.h"
+#include "core/program_exit.h"
+#include "core/flags.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -26,16 +27,16 @@ void ANZEIGE_Vorschau_Schliessen(QWidget* frm)
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
 {
     auto* image = frm ? frm->findChild<QLabel*>(QStringLiteral("Image1")) : nullptr;
-    auto* main = qobject_cast<frm3Main*>(widgets::mainWindow());
     const int flag = WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ);
     if (!image || flag < 1)
         return;
     image->setProperty("flagge", flag);
-    if (main && flag < static_cast<int>(main->ImageList3232.size()))
-        image->setPixmap(main->ImageList3232[flag].pixmap(32, 32));
+    const QIcon icon = core::flagIcon(flag);
+    if (!icon.isNull())
+        image->setPixmap(icon.pixmap(32, 32));
 }
 
-namespace display {
+namespace core {
 
 int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbeIn)
 {
@@ -83,7 +84,7 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
     return selected;
 }
 
-} // namespace display
+} // namespace core
 
 QString ANZEIGE_FUNC_sSystemText(int Z, int D, int R, int G, bool logTipps)
 {
@@ -99,7 +100,7 @@ QString ANZEIGE_FUNC_sSystemText(int Z, int D, int R, int G, bool logTipps)
     if (D > 0)
         s += QString::number(D) + QLatin1Char(' ') + (D == 1 ? QStringLiteral("Dreiweg") : QStringLiteral("Dreiwege"));
     if (R > 0) {
-        s += QStringLiteral(" in ") + num::Format(R, u"#,##0");
+        s += QStringLiteral(" in ") + core::Format(R, u"#,##0");
         if (logTipps)
             s += R == 1 ? QStringLiteral(" Tipp") : QStringLiteral(" Tipps");
         else

@@ -19,10 +19,10 @@ void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);
 // Background of a selected option.
 inline const QColor kOptionGewaehlt = QColor(0xC0, 0xFF, 0xFF);
 
-namespace display {
+namespace core {
 // The option group behind ANZEIGE_FUNC_iOption_Waehlen, by index.
 int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbe);
-} // namespace display
+} // namespace core
 
 // Index 0..99 selects that option (a missing one deselects all, colour button face),
 // -999 deselects all, other negatives select option -index (-100: 0) when none is
@@ -35,7 +35,7 @@ int ANZEIGE_FUNC_iOption_Waehlen(const widgets::ControlArray<T>& group, int iInd
     for (const auto& [index, control] : group)
         if (control)
             options[index] = control.data();
-    return display::chooseOption(options, iIndex, farbe);
+    return core::chooseOption(options, iIndex, farbe);
 }
 
 // "2 Zwei- und 3 Dreiwege in 1.234 Tippreihen - 4. Rang-Garantie" and its variants.

@@ -46,7 +46,7 @@ QString correctionKey(const QString& sLogSektion)
 {
     const QString stamp = platform::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     platform::randomize(double(platform::secondsSinceMidnight()));
-    const QString logFile = ini_access::correctionLogPath();
+    const QString logFile = core::correctionLogPath();
     QString key;
     for (int attempt = 0; attempt < 100000; ++attempt) {
         key = stamp + QString::number(int(std::floor(platform::rnd() * 10000.0)));
@@ -65,7 +65,7 @@ void logCorrection(const QString& sLogSektion, const QString& sSektion, const QS
                    const QString& sRoh, const QString& sBereinigt, const QString& sDatei)
 {
     const QString value = QStringList{sSektion, sSchluessel, sRoh, sBereinigt, sDatei}.join(kTab);
-    INI_SetString(sLogSektion, correctionKey(sLogSektion), value, ini_access::correctionLogPath());
+    INI_SetString(sLogSektion, correctionKey(sLogSektion), value, core::correctionLogPath());
     if (correctionNotifier()) {
         QString shown = value;
         shown.replace(kTab, QStringLiteral("   "));
@@ -126,7 +126,7 @@ int readWholeNumber(const QString& sSektion, const QString& sSchluessel, int iDe
     sBereinigt.remove(QLatin1Char('\''));
     sBereinigt.remove(QLatin1Char(','));
 
-    const double dWert = num::Val(sBereinigt);
+    const double dWert = core::Val(sBereinigt);
     const double dGrenze = sixteenBit ? 32767.0 : 2147483647.0;
     if (!(dWert >= -dGrenze && dWert <= dGrenze)) {
         // A plain box of the system: shown in silent runs too.
@@ -176,7 +176,7 @@ QString cleanedDoubleText(const QString& sText)
 
 QString withDecimalInForce(QString s)
 {
-    return s.replace(QLatin1Char(','), num::decimalSymbol());
+    return s.replace(QLatin1Char(','), core::decimalSymbol());
 }
 
 } // namespace
@@ -233,14 +233,14 @@ double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, 
                            const QString& sDatei, int lPuffer)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
-    const QString sRoh = rawRead(sSektion, sSchluessel, num::Str(dDefault), sIni, lPuffer);
+    const QString sRoh = rawRead(sSektion, sSchluessel, core::Str(dDefault), sIni, lPuffer);
     lastDoubleSection = sSektion;
     lastDoubleKey = sSchluessel;
     lastDoubleFile = sIni;
     try {
         return INI_FUNC_dDouble_Aus_Text(sRoh, true);
-    } catch (const num::ConversionError&) {
-        const QStringList lines{QStringLiteral("Der Wert ist keine Zahl; es gilt der Standardwert ") + num::Str(dDefault)
+    } catch (const core::ConversionError&) {
+        const QStringList lines{QStringLiteral("Der Wert ist keine Zahl; es gilt der Standardwert ") + core::Str(dDefault)
                                     + QLatin1Char('.'),
                                 sSektion, sSchluessel, sRoh, sIni};
         yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("INI_FUNC_dGetDouble"));
@@ -297,8 +297,8 @@ bool INI_SetLong(const QString& sSektion, const QString& sSchluessel, int nWert,
 
 bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei)
 {
-    QString text = num::Str(dWert);
-    text.replace(num::decimalSymbol(), QStringLiteral(","));
+    QString text = core::Str(dWert);
+    text.replace(core::decimalSymbol(), QStringLiteral(","));
     return INI_SetString(sSektion, sSchluessel, text, sDatei);
 }
 
@@ -332,7 +332,7 @@ bool IniWriteBatch::commit()
     return ok_;
 }
 
-namespace ini_access {
+namespace core {
 
 QString correctionLogPath()
 {
@@ -344,4 +344,4 @@ void setCorrectionNotifier(std::function<void(const QString&)> notifier)
     correctionNotifier() = std::move(notifier);
 }
 
-} // namespace ini_access
+} // namespace core

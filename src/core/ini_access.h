@@ -48,7 +48,7 @@ double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, 
 
 // Converts a text as the double reader does. With logProtokoll true a cleaned text is
 // logged and written back under the latest INI_FUNC_dGetDouble read. Raises
-// num::ConversionError when the text is no number.
+// core::ConversionError when the text is no number.
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll);
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool&& logProtokoll);
 
@@ -86,7 +86,7 @@ private:
     bool ok_ = true;
 };
 
-namespace ini_access {
+namespace core {
 
 // The correction log: <program folder>\INI\PROTOKOLL.INI.
 QString correctionLogPath();
@@ -95,4 +95,4 @@ QString correctionLogPath();
 // main window's status bar; the main window installs it, empty = nobody shows it.
 void setCorrectionNotifier(std::function<void(const QString&)> notifier);
 
-} // namespace ini_access
+} // namespace core

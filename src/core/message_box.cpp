@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-namespace msgbox {
+namespace core {
 
 namespace {
 
@@ -23,7 +23,7 @@ void setPresenter(Presenter p)
     presenter() = std::move(p);
 }
 
-} // namespace msgbox
+} // namespace core
 
 namespace {
 
@@ -35,7 +35,7 @@ int showBox(const QString& key, const QString& text, int buttons, const QString&
     if (g_YV_logKeineMeldungen)
         return vbYes;
 
-    msgbox::Request request;
+    widgets::MessageRequest request;
     request.key = key;
     request.text = text;
     request.buttons = buttons;
@@ -47,10 +47,11 @@ int showBox(const QString& key, const QString& text, int buttons, const QString&
     request.checkBoxOption = checkboxOption;
     request.countdownSeconds = countdown > 0 ? countdown : 0;
     request.picture = picture;
+    request.countdownCaption = core::kCountdownCaption;
 
     QCoreApplication::processEvents();
-    const msgbox::Presenter& p = msgbox::presenter();
-    const msgbox::Answer answer = p ? p(request) : widgets::runMessageBox(request);
+    const core::Presenter& p = core::presenter();
+    const widgets::MessageAnswer answer = p ? p(request) : widgets::runMessageBox(request);
     g_YV_iCheckboxWert = answer.checkBox;
     return answer.button;
 }
@@ -84,9 +85,9 @@ int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QSt
         return 0;
     }
 
-    catalog::Entry entry = catalog::readEntry(catalog::catalogPath(), sKey);
+    core::Entry entry = core::readEntry(core::catalogPath(), sKey);
     switch (entry.status) {
-    case catalog::Status::FileMissing:
+    case core::Status::FileMissing:
         yvMsgBoxText(joinLines({
                          QStringLiteral("Es fehlt die Datei: 'DEU-TEXTE.HTM' im '\\INI'-Ordner. Hierin sind die Texte gespeichert"),
                          QStringLiteral("die in den Hinweis-Meldungen und als INFO-Text angezeigt werden sollen."),
@@ -96,7 +97,7 @@ int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QSt
                      }),
                      vbOKOnly, QStringLiteral("Installation ist unvollständig - 'DEU-TEXTE.HTM' fehlt!"));
         return 0;
-    case catalog::Status::KeyMissing:
+    case core::Status::KeyMissing:
         yvMsgBoxText(joinLines({
                          QStringLiteral("Der Begriff für sPrompt: ") + sKey + QStringLiteral(" ist nicht in der DEU-TEXTE.HTM"),
                          QStringLiteral("Besorgen Sie sich die neueste Fassung dieser Datei. Falls Sie die BETA-"),
@@ -105,9 +106,9 @@ int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QSt
                      }),
                      vbOKOnly, QStringLiteral("Text fehlt in der DEU-TEXTE.HTM"));
         return 0;
-    case catalog::Status::NoParagraph:
+    case core::Status::NoParagraph:
         return 0;
-    case catalog::Status::Found:
+    case core::Status::Found:
         break;
     }
 

@@ -11,34 +11,18 @@
 
 class QWidget;
 
-// ---- button codes (buttons argument) and results ----
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbOKCancel = 1;
-inline constexpr int vbYesNoCancel = 3;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbFehlerHinweis = 6;   // error notice whose answer nobody evaluates
-inline constexpr int vbCritical = 16;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbInformation = 64;
-inline constexpr int vbDefaultButton2 = 256;
-inline constexpr int vbDefaultButton3 = 512;
-
-inline constexpr int vbOK = 1;
-inline constexpr int vbCancel = 2;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
+#include "widgets/message_box_types.h"
 
 // ---- program-wide state ----
 
-namespace msgbox::detail {
-inline bool silent = false;
-} // namespace msgbox::detail
+namespace core {
+inline bool silentMode = false;
+} // namespace core
 
 // Silent mode: while true, every box answers Yes (6) without showing anything. It is
 // read-only here: only a SilentMessages guard switches it on, so that it can never stay on
 // after the run that needed it.
-inline const bool& g_YV_logKeineMeldungen = msgbox::detail::silent;
+inline const bool& g_YV_logKeineMeldungen = core::silentMode;
 
 // State of the check box of the latest box that was shown (1 ticked, 0 not).
 inline int g_YV_iCheckboxWert = 0;
@@ -53,8 +37,8 @@ inline QString g_YV_sPlatzhalter[11][3];
 // set it ends by an exception or an early return.
 class SilentMessages {
 public:
-    explicit SilentMessages(bool on = true) : previous_(msgbox::detail::silent) { msgbox::detail::silent = on; }
-    ~SilentMessages() { msgbox::detail::silent = previous_; }
+    explicit SilentMessages(bool on = true) : previous_(core::silentMode) { core::silentMode = on; }
+    ~SilentMessages() { core::silentMode = previous_; }
     SilentMessages(const SilentMessages&) = delete;
     SilentMessages& operator=(const SilentMessages&) = delete;
 
@@ -91,29 +75,9 @@ void YV_Datenfehler_Modul(const QString& sModul, const QString& sMeldung, const 
 
 // ---- presenter seam ----
 
-namespace msgbox {
+namespace core {
 
-// Everything a box shows. `key` is the catalogue key when the text came from yvMsgBox.
-struct Request {
-    QString key;
-    QString text;
-    int buttons = vbOKOnly;
-    QString title;              // as shown (two leading blanks)
-    QString helpFile;
-    int helpContext = 0;
-    bool showCheckBox = false;
-    QString checkBoxCaption;
-    int checkBoxOption = -2;    // passed through; the box always opens with the check box clear
-    int countdownSeconds = 0;   // when it runs out the box answers with its default button
-    QString picture;            // image file shown beside the text; empty for none
-};
-
-struct Answer {
-    int button = vbOK;
-    int checkBox = 0;           // 1 ticked, 0 not
-};
-
-using Presenter = std::function<Answer(const Request&)>;
+using Presenter = std::function<widgets::MessageAnswer(const widgets::MessageRequest&)>;
 
 // Replaces the presenter (tests); an empty function restores the program's box window.
 void setPresenter(Presenter presenter);
@@ -121,4 +85,4 @@ void setPresenter(Presenter presenter);
 // The caption that counts down; "#sec#" stands for the remaining seconds.
 inline const QString kCountdownCaption = QStringLiteral("   ... noch #sec# Sekunden ...");
 
-} // namespace msgbox
+} // namespace core

@@ -6,7 +6,7 @@
 #include "platform/program_folder.h"
 
 
-namespace catalog {
+namespace core {
 
 namespace {
 
@@ -108,4 +108,4 @@ QString catalogPath()
     return platform::programFolder() + QStringLiteral("/INI/") + kFileName;
 }
 
-} // namespace catalog
+} // namespace core

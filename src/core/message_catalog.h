@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace catalog {
+namespace core {
 
 // File name of the catalogue, as the messages name it.
 inline const QString kFileName = QStringLiteral("DEU-TEXTE.HTM");
@@ -40,4 +40,4 @@ QString catalogPath();
 // Splits cp1252 file bytes into lines (CR LF, LF or CR end a line).
 QStringList splitLines(const QByteArray& bytes);
 
-} // namespace catalog
+} // namespace core

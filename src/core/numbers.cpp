@@ -1,6 +1,6 @@
 #include "core/numbers.h"
 
-#include "core/startup.h"
+#include "core/main_state.h"
 
 #include <QList>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace num {
+namespace core {
 
 namespace {
 
@@ -413,4 +413,4 @@ QString Format(double x, QStringView pattern)
     return FormatWith(x, pattern, decimalSymbol(), thousandsSymbol());
 }
 
-} // namespace num
+} // namespace core

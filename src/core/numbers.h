@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace num {
+namespace core {
 
 // Raised where a text that must be a number is none, or a value does not fit its type;
 // the caller decides (the safe conversions below catch it and give 0).
@@ -68,4 +68,4 @@ QString Format(double x, QStringView pattern);
 // The same with given symbols (for reading what another set of symbols would show).
 QString FormatWith(double x, QStringView pattern, const QString& decimal, const QString& thousands);
 
-} // namespace num
+} // namespace core

@@ -1,9 +1,9 @@
 #include "core/progress_display.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "platform/path_resolver.h"
-#include "shell/frm3main.h"
-#include "shell/recent_tips.h"
+#include "core/flags.h"
+#include "core/recent_tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace progress {
+namespace core {
 
 int twelfthStep(int maximum)
 {
@@ -47,9 +47,9 @@ void setImage(QPushButton* notice, int number)
 
 void setFlag(QPushButton* notice, int flag)
 {
-    auto* main = qobject_cast<frm3Main*>(widgets::mainWindow());
-    if (main && flag >= 1 && flag < static_cast<int>(main->ImageList3232.size()))
-        notice->setIcon(main->ImageList3232[flag]);
+    const QIcon icon = flagIcon(flag);
+    if (!icon.isNull())
+        notice->setIcon(icon);
     notice->setProperty("bildNr", 0);
     notice->setProperty("flagge", flag);
 }
@@ -61,11 +61,11 @@ void setWidth(QPushButton* notice, int twips)
 
 } // namespace
 
-} // namespace progress
+} // namespace core
 
 void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetailIn)
 {
-    using namespace progress;
+    using namespace core;
     QWidget* main = widgets::mainWindow();
     auto* notice = main ? main->findChild<QPushButton*>(QStringLiteral("cmdTmpHinweis")) : nullptr;
     if (!notice)
@@ -137,12 +137,12 @@ void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const
             progBar->setVisible(true);
             progBar->setRange(0, qMax(0, nMax));
             progBar->setValue(0);
-            nStep = progress::twelfthStep(nMax);
+            nStep = core::twelfthStep(nMax);
         } else {
             progBar->setVisible(false);
         }
     } else if (logBalkenZeigen) {
-        nStep = progress::twelfthStep(nMax);
+        nStep = core::twelfthStep(nMax);
     }
     QCoreApplication::processEvents();
 }
@@ -158,27 +158,27 @@ void ANZEIGE_Formular_Sperren(QWidget* frm, bool logEntsperren)
             if (c->window() != frm->window() || c->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             if (!c->testAttribute(Qt::WA_ForceDisabled)) {
-                c->setProperty(progress::kLockedProperty, true);
+                c->setProperty(core::kLockedProperty, true);
                 c->setEnabled(false);
             }
         }
         for (QAction* a : actions) {
             if (a->isEnabled()) {
-                a->setProperty(progress::kLockedProperty, true);
+                a->setProperty(core::kLockedProperty, true);
                 a->setEnabled(false);
             }
         }
         return;
     }
     for (QWidget* c : controls) {
-        if (c->property(progress::kLockedProperty).toBool()) {
-            c->setProperty(progress::kLockedProperty, QVariant());
+        if (c->property(core::kLockedProperty).toBool()) {
+            c->setProperty(core::kLockedProperty, QVariant());
             c->setEnabled(true);
         }
     }
     for (QAction* a : actions) {
-        if (a->property(progress::kLockedProperty).toBool()) {
-            a->setProperty(progress::kLockedProperty, QVariant());
+        if (a->property(core::kLockedProperty).toBool()) {
+            a->setProperty(core::kLockedProperty, QVariant());
             a->setEnabled(true);
         }
     }

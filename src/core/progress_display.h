@@ -19,7 +19,7 @@ void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const
 // marked control again; controls that were disabled before the lock stay disabled.
 void ANZEIGE_Formular_Sperren(QWidget* frm, bool logEntsperren);
 
-namespace progress {
+namespace core {
 
 // Step of a bar advanced in twelfths: the whole part of (maximum / 12 + 0.99999).
 int twelfthStep(int maximum);
@@ -32,4 +32,4 @@ inline constexpr int kBildNeuerTipp = 6103;
 inline constexpr int kBildLaden = 6110;
 inline constexpr int kBildEntpacken = 6405;
 
-} // namespace progress
+} // namespace core

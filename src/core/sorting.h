@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace kv {
+namespace core {
 
 // Sorts a[lo..hi] (inclusive). `less(x, y)` orders two elements; `middle(lo, hi)` picks
 // the pivot's index.
@@ -40,4 +40,4 @@ void quickSort(Array& a, int lo, int hi, const Less& less, const Middle& middle)
     }
 }
 
-} // namespace kv
+} // namespace core

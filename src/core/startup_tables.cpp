@@ -1,6 +1,6 @@
 #include "core/startup_tables.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -9,7 +9,7 @@
 #include "platform/program_folder.h"
 
 
-namespace kv::vocab {
+namespace core {
 
 std::array<QString, 6> tippArt()
 {
@@ -143,17 +143,17 @@ std::array<QString, 4> blockfilterKZ()
     return {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
 }
 
-} // namespace kv::vocab
+} // namespace core
 
 void MAIN_Tipparten_Und_Autoren_Fuellen()
 {
-    g_SYSTEM_sTippArt = kv::vocab::tippArt();
-    g_SYSTEM_sAutor = kv::vocab::autor();
+    g_SYSTEM_sTippArt = core::tippArt();
+    g_SYSTEM_sAutor = core::autor();
 }
 
 void MAIN_Vokabeltabellen_Fuellen()
 {
-    using namespace kv::vocab;
+    using namespace core;
     g_DRUCKEN_sBundesland = bundesland();
     g_DRUCKEN_sBundeslandKZ = bundeslandKZ();
     g_FILTERUNG_sTeilKZ = teilKZ();
@@ -175,22 +175,22 @@ void MAIN_Vokabeltabellen_Fuellen()
 
 void MAIN_Reihengewichte_Aufbauen()
 {
-    g_TIPP_nReihenGewicht = kv::buildRowWeights();
+    g_TIPP_nReihenGewicht = core::buildRowWeights();
 }
 
 void MAIN_Vollsystemtreffer_Aufbauen()
 {
-    g_GARANTIE_nVollsystemTreffer = kv::buildFullSystemHits();
+    g_GARANTIE_nVollsystemTreffer = core::buildFullSystemHits();
 }
 
-namespace kv {
+namespace core {
 
 namespace {
 
 // One fixed-width field of a record, read as a decimal number with '.' as the point.
 double fieldValue(const QByteArray& record, int offset, int width)
 {
-    return num::Val(QString::fromLatin1(record.mid(offset, width)));
+    return core::Val(QString::fromLatin1(record.mid(offset, width)));
 }
 
 } // namespace
@@ -201,8 +201,8 @@ void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table)
     const qsizetype count = bytes.size() / kRecordLength;
     for (qsizetype r = 0; r < count; ++r) {
         const QByteArray record = bytes.mid(r * kRecordLength, kRecordLength);
-        const auto i = num::CIntChecked(fieldValue(record, 0, 2));
-        const auto j = num::CIntChecked(fieldValue(record, 2, 3));
+        const auto i = core::CIntChecked(fieldValue(record, 0, 2));
+        const auto j = core::CIntChecked(fieldValue(record, 2, 3));
         // A record for a pair outside the table has no place in it and is skipped.
         if (!i || !j || *i < 0 || *i > 15 || *j < 0 || *j > 15)
             continue;
@@ -212,11 +212,11 @@ void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table)
             {5, 9, 0}, {14, 7, 1}, {21, 6, 2}, {27, 5, 3}, {32, 4, 4},
             {39, 7, 5}, {46, 6, 6}, {52, 5, 7}, {57, 4, 8}};
         for (const auto& f : kFields)
-            table(*i, *j, f.plane) = num::CLngChecked(fieldValue(record, f.offset, f.width)).value_or(0);
+            table(*i, *j, f.plane) = core::CLngChecked(fieldValue(record, f.offset, f.width)).value_or(0);
     }
 }
 
-} // namespace kv
+} // namespace core
 
 void MAIN_SysInfoTab_Einlesen()
 {
@@ -233,7 +233,7 @@ void MAIN_SysInfoTab_Einlesen()
         return;
     }
     if (const std::optional<QByteArray> bytes = platform::readWholeFile(sPfad))
-        kv::loadSysInfoRecords(*bytes, g_SYSTEM_nSysInfoTab);
+        core::loadSysInfoRecords(*bytes, g_SYSTEM_nSysInfoTab);
     g_SYSTEM_nSysInfoTab(15, 15, 0) = 1;
 }
 

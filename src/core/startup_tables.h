@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace kv {
+namespace core {
 
 // A three-index table laid out with the first index varying fastest, so that an entry
 // can be addressed either as (a, b, c) or by the flat index a + A*b + A*B*c.
@@ -87,17 +87,17 @@ constexpr FullSystemHitTable buildFullSystemHits()
 // (records of a pair outside 0..15 are skipped; a trailing partial record is ignored).
 void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table);
 
-} // namespace kv
+} // namespace core
 
 // ---- numeric tables ----
-inline kv::RowWeightTable g_TIPP_nReihenGewicht = kv::buildRowWeights();
-inline kv::FullSystemHitTable g_GARANTIE_nVollsystemTreffer = kv::buildFullSystemHits();
-inline kv::SysInfoTable g_SYSTEM_nSysInfoTab{};
+inline core::RowWeightTable g_TIPP_nReihenGewicht = core::buildRowWeights();
+inline core::FullSystemHitTable g_GARANTIE_nVollsystemTreffer = core::buildFullSystemHits();
+inline core::SysInfoTable g_SYSTEM_nSysInfoTab{};
 
 // ---- vocabulary tables (index base as used: entries the program never uses stay empty) ----
 // They hold their values from program start; the fill routines below set them again
 // (the bet-type loader rewrites entry 0 of the sign names).
-namespace kv::vocab {
+namespace core {
 std::array<QString, 6> tippArt();
 std::array<QString, 256> autor();
 std::array<QString, 17> bundesland();
@@ -117,27 +117,27 @@ std::array<int, 3> zeichenNachfolger();
 std::array<int, 3> zeichenVorgaenger();
 std::array<int, 256> filterArt();
 std::array<QString, 4> blockfilterKZ();
-} // namespace kv::vocab
+} // namespace core
 
-inline std::array<QString, 6> g_SYSTEM_sTippArt = kv::vocab::tippArt();
-inline std::array<QString, 256> g_SYSTEM_sAutor = kv::vocab::autor();
-inline std::array<QString, 17> g_DRUCKEN_sBundesland = kv::vocab::bundesland();
-inline std::array<QString, 17> g_DRUCKEN_sBundeslandKZ = kv::vocab::bundeslandKZ();
-inline std::array<QString, 8> g_FILTERUNG_sTeilKZ = kv::vocab::teilKZ();
-inline std::array<QString, 8> g_FILTERUNG_sTeilName = kv::vocab::teilName();
-inline std::array<QString, 4> g_TIPPPLAN_sWegArt = kv::vocab::wegArt();
-inline std::array<QString, 16> g_TIPPREIHEN_sTrefferName = kv::vocab::trefferName();
-inline std::array<QString, 4> g_TIPPREIHEN_sZeichenName = kv::vocab::zeichenName();
-inline std::array<QString, 4> g_TIPPREIHEN_sZeichenNamePlural = kv::vocab::zeichenNamePlural();
-inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippName = kv::vocab::grundtippName();
-inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippNamePlural = kv::vocab::grundtippNamePlural();
-inline std::array<QString, 5> g_SPIELPLAN_sAktualitaet = kv::vocab::aktualitaet();
-inline std::array<QString, 8> g_SPIELPLAN_sWochentagKZ = kv::vocab::wochentagKZ();
-inline std::array<int, 5> g_SCHEINDRUCK_iSchrittweite = kv::vocab::schrittweite();
-inline std::array<int, 3> g_TIPP_iZeichenNachfolger = kv::vocab::zeichenNachfolger();
-inline std::array<int, 3> g_TIPP_iZeichenVorgaenger = kv::vocab::zeichenVorgaenger();
-inline std::array<int, 256> g_FILTERUNG_iFilterArt = kv::vocab::filterArt();
-inline std::array<QString, 4> g_BLOCKFILTER_sFilterArtKZ = kv::vocab::blockfilterKZ();
+inline std::array<QString, 6> g_SYSTEM_sTippArt = core::tippArt();
+inline std::array<QString, 256> g_SYSTEM_sAutor = core::autor();
+inline std::array<QString, 17> g_DRUCKEN_sBundesland = core::bundesland();
+inline std::array<QString, 17> g_DRUCKEN_sBundeslandKZ = core::bundeslandKZ();
+inline std::array<QString, 8> g_FILTERUNG_sTeilKZ = core::teilKZ();
+inline std::array<QString, 8> g_FILTERUNG_sTeilName = core::teilName();
+inline std::array<QString, 4> g_TIPPPLAN_sWegArt = core::wegArt();
+inline std::array<QString, 16> g_TIPPREIHEN_sTrefferName = core::trefferName();
+inline std::array<QString, 4> g_TIPPREIHEN_sZeichenName = core::zeichenName();
+inline std::array<QString, 4> g_TIPPREIHEN_sZeichenNamePlural = core::zeichenNamePlural();
+inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippName = core::grundtippName();
+inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippNamePlural = core::grundtippNamePlural();
+inline std::array<QString, 5> g_SPIELPLAN_sAktualitaet = core::aktualitaet();
+inline std::array<QString, 8> g_SPIELPLAN_sWochentagKZ = core::wochentagKZ();
+inline std::array<int, 5> g_SCHEINDRUCK_iSchrittweite = core::schrittweite();
+inline std::array<int, 3> g_TIPP_iZeichenNachfolger = core::zeichenNachfolger();
+inline std::array<int, 3> g_TIPP_iZeichenVorgaenger = core::zeichenVorgaenger();
+inline std::array<int, 256> g_FILTERUNG_iFilterArt = core::filterArt();
+inline std::array<QString, 4> g_BLOCKFILTER_sFilterArtKZ = core::blockfilterKZ();
 
 // Index into g_DRUCKEN_sBundesland of the current federal state; 0 for bet types that are not German.
 inline int g_DRUCKEN_iAktBundesland = 0;

@@ -1,8 +1,8 @@
 #include "core/utilities.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/message_box.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "core/startup_tables.h"
 
 #include <QAbstractButton>
@@ -170,14 +170,14 @@ void YV_Mauszeiger_Zuruecksetzen(QWidget* frm)
         w->unsetCursor();
 }
 
-namespace kv {
+namespace core {
 
 void reportArrayDimensions()
 {
     yvMsgBoxText(QStringLiteral("YV_FUNC_sMultiDimensionalesArray_To_String"));
 }
 
-} // namespace kv
+} // namespace core
 
 // ---- game numbers ----
 
@@ -244,28 +244,28 @@ double YV_FUNC_dBetrag_Aus_Text(const QString& sText)
     s.remove(QStringLiteral("€"));
     s.remove(QStringLiteral("Fr"));
     s.remove(u'%');
-    return num::CDbl(s);
+    return core::CDbl(s);
 }
 
 int YV_FUNC_iCIntOhneFehler(double dWert)
 {
-    return num::CIntChecked(dWert).value_or(0);
+    return core::CIntChecked(dWert).value_or(0);
 }
 
 int YV_FUNC_iCIntOhneFehler(const QString& sWert)
 {
-    const auto d = num::parseInForce(sWert);
+    const auto d = core::parseInForce(sWert);
     return d ? YV_FUNC_iCIntOhneFehler(*d) : 0;
 }
 
 int YV_FUNC_nCLngOhneFehler(double dWert)
 {
-    return num::CLngChecked(dWert).value_or(0);
+    return core::CLngChecked(dWert).value_or(0);
 }
 
 int YV_FUNC_nCLngOhneFehler(const QString& sWert)
 {
-    const auto d = num::parseInForce(sWert);
+    const auto d = core::parseInForce(sWert);
     return d ? YV_FUNC_nCLngOhneFehler(*d) : 0;
 }
 
@@ -275,7 +275,7 @@ std::optional<double> variantNumber(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::QString:
-        return num::parseInForce(v.toString());
+        return core::parseInForce(v.toString());
     case QMetaType::Bool:
         return v.toBool() ? -1.0 : 0.0;
     default: {
@@ -302,7 +302,7 @@ int YV_FUNC_nCLngOhneFehler(const QVariant& vWert)
 
 QString YV_FUNC_sDouble_Mit_Komma(double dWert)
 {
-    QString s = num::Str(dWert);
+    QString s = core::Str(dWert);
     if (!g_YV_sTausenderzeichen.isEmpty())
         s.remove(g_YV_sTausenderzeichen);
     if (!g_YV_sDezimalzeichen.isEmpty())
@@ -318,7 +318,7 @@ QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray)
     return s;
 }
 
-namespace kv {
+namespace core {
 
 QString semicolonText(const std::function<QString(int)>& element, int iVon, int iBis, const QString& sFueller)
 {
@@ -330,11 +330,11 @@ QString semicolonText(const std::function<QString(int)>& element, int iVon, int 
     return s;
 }
 
-} // namespace kv
+} // namespace core
 
 QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int, int, int iVon, int iBis,
                                          const QString& sFueller)
 {
-    return kv::semicolonText(
+    return core::semicolonText(
         [&](int i) { return i >= 0 && i < int(sArray.size()) ? sArray[i] : QString(); }, iVon, iBis, sFueller);
 }

@@ -60,10 +60,10 @@ QString YV_FUNC_sOrdner(const QString& sPfad);      // C:\T\A.INI -> C:\T\ ; C:\
 
 // ---- numbers ----
 // German amounts: thousands separators and "'" removed, "." and "," as decimal sign:
-// "1.234,5" gives 1234.5, "1.5" gives 15. Raises num::ConversionError when no number remains.
+// "1.234,5" gives 1234.5, "1.5" gives 15. Raises core::ConversionError when no number remains.
 double YV_FUNC_dZahl_Aus_Text(const QString& sText);
 // Blanks removed (empty gives 0), then "€", "Fr" and "%" removed and the rest read in the
-// notation in force. Raises num::ConversionError when the rest is no number.
+// notation in force. Raises core::ConversionError when the rest is no number.
 double YV_FUNC_dBetrag_Aus_Text(const QString& sText);
 
 // 16-bit / 32-bit whole numbers (halves to even, texts in the notation in force);
@@ -85,7 +85,7 @@ QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray);
 // the first index and the number of dimensions.
 QString YV_FUNC_sArray_Als_Semikolontext(std::span<const QString> sArray, int iErsterIndex, int iDimensionen,
                                          int iVon, int iBis, const QString& sFueller = QString());
-namespace kv {
+namespace core {
 QString semicolonText(const std::function<QString(int)>& element, int iVon, int iBis, const QString& sFueller);
 }
 // Two dimensions: the elements (iErsterIndex, i) of a table of rows.
@@ -97,7 +97,7 @@ QString YV_FUNC_sArray_Als_Semikolontext(const Rows& sArray, int iErsterIndex, i
                                          const QString& sFueller = QString())
 {
     const bool rowExists = iErsterIndex >= 0 && iErsterIndex < int(std::size(sArray));
-    return kv::semicolonText(
+    return core::semicolonText(
         [&](int i) {
             if (!rowExists)
                 return QString();
@@ -137,13 +137,13 @@ void YV_Array_Sortieren(Array& a, std::optional<int> iUnten = std::nullopt, std:
     const int hi = std::max(iOben.value_or(n - 1), lo);
     if (lo < 0 || hi >= n)
         return;
-    kv::quickSort(
+    core::quickSort(
         a, lo, hi, [](const auto& x, const auto& y) { return x < y; },
         [](int l, int h) { return int(std::nearbyint((l + h) / 2.0)); });
 }
 
 // ---- texts of arrays (snapshots that are only compared) ----
-namespace kv {
+namespace core {
 
 inline QString elementText(const QString& s) { return s; }
 inline QString elementText(bool b) { return b ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
@@ -151,7 +151,7 @@ template <class T>
     requires std::is_arithmetic_v<T>
 QString elementText(T v)
 {
-    return num::Str(double(v));
+    return core::Str(double(v));
 }
 
 template <class T>
@@ -185,14 +185,14 @@ constexpr int dimensionsOf()
 
 void reportArrayDimensions(); // the plain message box for an array of the wrong shape
 
-} // namespace kv
+} // namespace core
 
 // The number of dimensions of an array (nested containers; a text is one value), 0 for a
 // value that is not an array.
 template <class T>
 constexpr int YV_FUNC_iAnzahlDimensionen(const T&)
 {
-    return kv::dimensionsOf<T>();
+    return core::dimensionsOf<T>();
 }
 
 // Every element of a one-, two- or three-dimensional array (nested containers) as text,
@@ -201,14 +201,14 @@ constexpr int YV_FUNC_iAnzahlDimensionen(const T&)
 template <class Array>
 QString YV_FUNC_sMultiDimensionalesArray_To_String(const Array& a)
 {
-    constexpr int iDimensionen = kv::dimensionsOf<Array>();
+    constexpr int iDimensionen = core::dimensionsOf<Array>();
     if constexpr (iDimensionen < 1 || iDimensionen > 3) {
-        kv::reportArrayDimensions();
+        core::reportArrayDimensions();
         return QString();
     } else {
         QString out;
         bool first = true;
-        kv::appendElements(out, first, a);
+        core::appendElements(out, first, a);
         return out;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/ini_access.h"
 #include "core/numbers.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
@@ -10,13 +10,13 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace placement {
+namespace core {
 
 namespace {
 
 int halfEven(double x)
 {
-    return static_cast<int>(num::RoundHalfEven(x));
+    return static_cast<int>(core::RoundHalfEven(x));
 }
 
 const QString kSektion = QStringLiteral("MAINWINDOW");
@@ -77,7 +77,7 @@ Twips workAreaTwips(const QWidget* w)
             widgets::pixelsToTwips(r.height())};
 }
 
-} // namespace placement
+} // namespace core
 
 void ANZEIGE_Form_Positionieren(QWidget* frm)
 {
@@ -91,7 +91,7 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
     const int statusTop = status ? widgets::pixelsToTwips(status->mapTo(main, QPoint(0, 0)).y()) : -1;
     const QRect mainFrame = main->frameGeometry();
     const QRect formFrame = frm->frameGeometry();
-    const placement::Twips t = placement::formPosition(
+    const core::Twips t = core::formPosition(
         widgets::pixelsToTwips(mainFrame.width()), widgets::pixelsToTwips(mainFrame.height()), coolbarHeight,
         statusTop, widgets::pixelsToTwips(formFrame.width()), widgets::pixelsToTwips(formFrame.height()));
     frm->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
@@ -101,12 +101,12 @@ void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)
 {
     if (!frmMain)
         return;
-    placement::Twips stored;
-    stored.height = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("HEIGHT"), 15600, g_MAIN_sProgrammIni);
-    stored.width = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("WIDTH"), 13920, g_MAIN_sProgrammIni);
-    stored.top = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("TOP"), 0, g_MAIN_sProgrammIni);
-    stored.left = INI_FUNC_nGetLong(placement::kSektion, QStringLiteral("LEFT"), 0, g_MAIN_sProgrammIni);
-    const placement::Twips t = placement::mainWindowPosition(stored, placement::workAreaTwips(frmMain));
+    core::Twips stored;
+    stored.height = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("HEIGHT"), 15600, g_MAIN_sProgrammIni);
+    stored.width = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("WIDTH"), 13920, g_MAIN_sProgrammIni);
+    stored.top = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("TOP"), 0, g_MAIN_sProgrammIni);
+    stored.left = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("LEFT"), 0, g_MAIN_sProgrammIni);
+    const core::Twips t = core::mainWindowPosition(stored, core::workAreaTwips(frmMain));
     frmMain->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
     frmMain->resize(widgets::twipsToPixels(t.width), widgets::twipsToPixels(t.height));
 }
@@ -116,10 +116,10 @@ void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain)
     if (!frmMain)
         return;
     const QString& ini = g_MAIN_sProgrammIni;
-    INI_SetLong(placement::kSektion, QStringLiteral("HEIGHT"), widgets::pixelsToTwips(frmMain->height()), ini);
-    INI_SetLong(placement::kSektion, QStringLiteral("WIDTH"), widgets::pixelsToTwips(frmMain->width()), ini);
-    INI_SetLong(placement::kSektion, QStringLiteral("TOP"), widgets::pixelsToTwips(frmMain->pos().y()), ini);
-    INI_SetLong(placement::kSektion, QStringLiteral("LEFT"), widgets::pixelsToTwips(frmMain->pos().x()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("HEIGHT"), widgets::pixelsToTwips(frmMain->height()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("WIDTH"), widgets::pixelsToTwips(frmMain->width()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("TOP"), widgets::pixelsToTwips(frmMain->pos().y()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("LEFT"), widgets::pixelsToTwips(frmMain->pos().x()), ini);
 }
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm)

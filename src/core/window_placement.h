@@ -20,7 +20,7 @@ void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain);
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm);
 
-namespace placement {
+namespace core {
 
 struct Twips {
     int left = 0, top = 0, width = 0, height = 0;
@@ -36,4 +36,4 @@ Twips mainWindowPosition(Twips stored, Twips workArea);
 // Work area of the screen the window is on (the desktop without panels), in twips.
 Twips workAreaTwips(const QWidget* w);
 
-} // namespace placement
+} // namespace core

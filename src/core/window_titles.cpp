@@ -1,7 +1,8 @@
 #include "core/window_titles.h"
+#include "core/control_hints.h"
 
-#include "bettypes/bettype_context.h"
-#include "core/startup.h"
+#include "core/bettype_values.h"
+#include "core/main_state.h"
 #include "platform/program_folder.h"
 #include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
@@ -10,7 +11,7 @@
 #include <QDir>
 #include <QWidget>
 
-namespace titles {
+namespace core {
 
 namespace {
 
@@ -41,15 +42,15 @@ QString mainCaption()
            + QLatin1Char('<') + kHerausgeberName + QLatin1Char('>') + kBlanks + kHerausgeberWebadresse;
 }
 
-} // namespace titles
+} // namespace core
 
 void ANZEIGE_Fenstertitel_Setzen(QWidget* frm, const QString& sTitel, bool logKurz)
 {
     QWidget* main = widgets::mainWindow();
     if (frm && frm->objectName().toLower() != QStringLiteral("frm3main"))
-        frm->setWindowTitle(titles::windowCaption(sTitel, logKurz));
+        frm->setWindowTitle(core::windowCaption(sTitel, logKurz));
     if (main)
-        main->setWindowTitle(titles::mainCaption());
-    widgets::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
+        main->setWindowTitle(core::mainCaption());
+    core::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
     QCoreApplication::processEvents();
 }

@@ -12,11 +12,11 @@ inline const QString kHerausgeberWebadresse = QStringLiteral("www.kelvora.exampl
 // and the program-folder line in panel 3 of the status bar.
 void ANZEIGE_Fenstertitel_Setzen(QWidget* frm, const QString& sTitel, bool logKurz = false);
 
-namespace titles {
+namespace core {
 
 // The caption of a window other than the main window.
 QString windowCaption(const QString& sTitel, bool logKurz);
 // The caption of the main window.
 QString mainCaption();
 
-} // namespace titles
+} // namespace core

@@ -52,13 +52,13 @@ bool API_FUNC_logTrennzeichen_Setzen(const QString& sDezimalzeichen, const QStri
 QString API_FUNC_sDezimalzeichen()
 {
     const auto sym = platform::processNumberSymbols();
-    return num::FormatWith(1.5, u"0.0", sym.decimal, sym.thousands).mid(1, 1);
+    return core::FormatWith(1.5, u"0.0", sym.decimal, sym.thousands).mid(1, 1);
 }
 
 QString API_FUNC_sTausenderzeichen()
 {
     const auto sym = platform::processNumberSymbols();
-    const QString s = num::FormatWith(1000, u"#,##0", sym.decimal, sym.thousands).mid(1, 1);
+    const QString s = core::FormatWith(1000, u"#,##0", sym.decimal, sym.thousands).mid(1, 1);
     return s == QStringLiteral("0") ? QString() : s;
 }
 
@@ -74,7 +74,7 @@ double API_FUNC_dWert_Aus_Text(const QString& sText)
     while (!s.isEmpty() && !QStringLiteral("0123456789!").contains(s.back()))
         s.chop(1);
     s.replace(u'!', u'.');
-    return num::Val(s);
+    return core::Val(s);
 }
 
 // ---- colours ----
@@ -83,7 +83,7 @@ int API_FUNC_iRotAnteil(int lFarbe) { return lFarbe & 0xFF; }
 int API_FUNC_iGruenAnteil(int lFarbe) { return (lFarbe >> 8) & 0xFF; }
 int API_FUNC_iBlauAnteil(int lFarbe) { return (lFarbe >> 16) & 0xFF; }
 
-namespace kv {
+namespace core {
 
 int gradientBandCount(int iFarbtiefe)
 {
@@ -105,26 +105,26 @@ std::vector<GradientBand> gradientBands(int w, int h, int lFarbeA, int lFarbeB, 
     // bands of zero size and is filled by the last colour.
     const bool vertical = iRichtung == 1;
     const int extent = vertical ? h : w;
-    const int bandSize = int(num::Int(double(extent) / iBaender)) * 100;
+    const int bandSize = int(core::Int(double(extent) / iBaender)) * 100;
     const int comps[3][2] = {{API_FUNC_iRotAnteil(lFarbeA), API_FUNC_iRotAnteil(lFarbeB)},
                              {API_FUNC_iGruenAnteil(lFarbeA), API_FUNC_iGruenAnteil(lFarbeB)},
                              {API_FUNC_iBlauAnteil(lFarbeA), API_FUNC_iBlauAnteil(lFarbeB)}};
     int step[3];
     int running[3];
     for (int c = 0; c < 3; ++c) {
-        step[c] = int(num::Int(double(comps[c][0] - comps[c][1] + 1) / iBaender)) * 100;
+        step[c] = int(core::Int(double(comps[c][0] - comps[c][1] + 1) / iBaender)) * 100;
         running[c] = comps[c][1] * 100;
     }
     auto colourOf = [&](bool rounded) {
         int v[3];
         for (int c = 0; c < 3; ++c)
-            v[c] = std::clamp(rounded ? int(num::RoundHalfEven(running[c] / 100.0)) : running[c] / 100, 0, 255);
+            v[c] = std::clamp(rounded ? int(core::RoundHalfEven(running[c] / 100.0)) : running[c] / 100, 0, 255);
         return QColor(v[0], v[1], v[2]);
     };
     std::vector<GradientBand> bands;
     int previous = extent;
     for (int k = 0; k < iBaender; ++k) {
-        const int edge = extent - int(num::RoundHalfEven(double(k) * bandSize / 100.0));
+        const int edge = extent - int(core::RoundHalfEven(double(k) * bandSize / 100.0));
         const QRect r = vertical ? QRect(0, edge, w, previous - edge) : QRect(edge, 0, previous - edge, h);
         bands.push_back({r, colourOf(true)});
         previous = edge;
@@ -137,7 +137,7 @@ std::vector<GradientBand> gradientBands(int w, int h, int lFarbeA, int lFarbeB, 
     return bands;
 }
 
-} // namespace kv
+} // namespace core
 
 void API_Farbverlauf_Zeichnen(QWidget* frm, int lFarbeA, int lFarbeB, int iRichtung)
 {
@@ -146,7 +146,7 @@ void API_Farbverlauf_Zeichnen(QWidget* frm, int lFarbeA, int lFarbeB, int iRicht
     // The colour depth and band count are found once per run.
     static const int iBaender = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        return kv::gradientBandCount(screen ? screen->depth() : 32);
+        return core::gradientBandCount(screen ? screen->depth() : 32);
     }();
     const QSize size = frm->size();
     if (size.isEmpty())
@@ -154,7 +154,7 @@ void API_Farbverlauf_Zeichnen(QWidget* frm, int lFarbeA, int lFarbeB, int iRicht
     QPixmap pixmap(size);
     {
         QPainter painter(&pixmap);
-        for (const auto& band : kv::gradientBands(size.width(), size.height(), lFarbeA, lFarbeB, iRichtung, iBaender))
+        for (const auto& band : core::gradientBands(size.width(), size.height(), lFarbeA, lFarbeB, iRichtung, iBaender))
             if (band.rect.isValid())
                 painter.fillRect(band.rect, band.color);
     }
@@ -197,7 +197,7 @@ void API_Fenster_MinMax_Entfernen(QWidget* frm)
 
 // ---- keys ----
 
-namespace kv {
+namespace core {
 
 namespace {
 
@@ -279,11 +279,11 @@ std::vector<KeyStroke> keyStrokes(const QString& sTasten)
     return out;
 }
 
-} // namespace kv
+} // namespace core
 
 void API_Tasten_Senden(const QString& sTasten)
 {
-    for (const auto& k : kv::keyStrokes(sTasten)) {
+    for (const auto& k : core::keyStrokes(sTasten)) {
         QWidget* target = QApplication::focusWidget();
         if (!target)
             return;
@@ -383,7 +383,7 @@ bool API_FUNC_logDatei_In_Verwendung(const QString& sPfad)
     return true;
 }
 
-namespace kv {
+namespace core {
 
 bool componentFileCurrent(const QString& sPfad, const QString& sDateiname, const QDate& dtErforderlich)
 {
@@ -411,7 +411,7 @@ bool componentFileCurrent(const QString& sPfad, const QString& sDateiname, const
     return true;
 }
 
-} // namespace kv
+} // namespace core
 
 bool API_FUNC_logKomponenteAktuell(const QString& sDateiname, const QDate& dtErforderlich)
 {
@@ -423,7 +423,7 @@ bool API_FUNC_logKomponenteAktuell(const QString& sDateiname, const QDate& dtErf
     // Built in means always current: a file date (a packager's or a copy's) must never stop the start.
     if (kBuiltIn.contains(sDateiname, Qt::CaseInsensitive))
         return true;
-    return kv::componentFileCurrent(API_FUNC_sSystemOrdner() + sDateiname, sDateiname, dtErforderlich);
+    return core::componentFileCurrent(API_FUNC_sSystemOrdner() + sDateiname, sDateiname, dtErforderlich);
 }
 
 // ---- text ----
@@ -468,7 +468,7 @@ void sortStringsIgnoringCase(Container& a, int iErster, int iLetzter)
     const int last = iLetzter < 0 ? n - 1 : std::min(iLetzter, n - 1);
     if (first >= n || last < first)
         return;
-    kv::quickSort(a, first, last,
+    core::quickSort(a, first, last,
                   [](const QString& x, const QString& y) { return QString::compare(x, y, Qt::CaseInsensitive) < 0; },
                   [](int lo, int hi) { return (lo + hi) / 2; });
 }

@@ -38,7 +38,7 @@ int API_FUNC_iRotAnteil(int lFarbe);
 int API_FUNC_iGruenAnteil(int lFarbe);
 int API_FUNC_iBlauAnteil(int lFarbe);
 
-namespace kv {
+namespace core {
 struct GradientBand {
     QRect rect;
     QColor color;
@@ -48,7 +48,7 @@ struct GradientBand {
 std::vector<GradientBand> gradientBands(int w, int h, int lFarbeA, int lFarbeB, int iRichtung, int iBaender);
 // Band count for a colour depth: 64 for 4 or 8 bits, 32 for 15, 256 for 16, 24 and 32, else 64.
 int gradientBandCount(int iFarbtiefe);
-} // namespace kv
+} // namespace core
 
 // Paints the window's background with a gradient from colour a (top/left) to colour b
 // (bottom/right); direction 1 = top to bottom, else left to right.
@@ -60,7 +60,7 @@ void API_Fenster_Icon_Setzen(QWidget* frm, const QString& sIconName = QStringLit
 void API_Fenster_MinMax_Entfernen(QWidget* frm);
 
 // ---- keys ----
-namespace kv {
+namespace core {
 struct KeyStroke {
     int key = 0;                          // Qt::Key
     Qt::KeyboardModifiers modifiers;      // modifiers held for the key
@@ -69,7 +69,7 @@ struct KeyStroke {
 };
 // The keys of a key text: "{ENTER}", "{F10}", "+" (Shift alone), "%" (Alt), "^" (Ctrl), characters.
 std::vector<KeyStroke> keyStrokes(const QString& sTasten);
-} // namespace kv
+} // namespace core
 // Sends the keys of the text to the widget that has the keyboard focus.
 void API_Tasten_Senden(const QString& sTasten);
 
@@ -102,10 +102,10 @@ bool API_FUNC_logDatei_In_Verwendung(const QString& sPfad);
 // a message and false. The control kit is built into the program, so its components are
 // dated by the program file.
 bool API_FUNC_logKomponenteAktuell(const QString& sDateiname, const QDate& dtErforderlich);
-namespace kv {
+namespace core {
 // The date check of a component file at a given path (the message names `sDateiname`).
 bool componentFileCurrent(const QString& sPfad, const QString& sDateiname, const QDate& dtErforderlich);
-} // namespace kv
+} // namespace core
 
 // ---- text ----
 void API_Strings_Tauschen(QString& s1, QString& s2);

@@ -1,11 +1,11 @@
 #include "filters/block_filter_model.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
-#include "filters/pipeline_state.h"
-#include "tips/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "tipplan/plan_model.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -40,7 +40,7 @@ QString emptyList(int count) { return QString(count, QLatin1Char(';')); }
 // Item i of a stored list (item 0 is the text before the first ";"); missing items are empty.
 QString item(const QStringList& items, int i) { return i < items.size() ? items.at(i) : QString(); }
 
-int numberItem(const QStringList& items, int i) { return int(num::Val(item(items, i))); }
+int numberItem(const QStringList& items, int i) { return int(core::Val(item(items, i))); }
 
 QString blockKey(const char* word, int b) { return QString::fromLatin1(word) + QLatin1Char(' ') + QString::number(b); }
 
@@ -126,7 +126,7 @@ bool BLOCKFILTER_Bereiche_Errechnen()
     int changes = 0;
     for (int j = 2; j <= n; ++j) {
         const bool bothBanks = ways(j - 1) == 1 && ways(j) == 1;
-        if (!bothBanks || !tips::sameSigns(g_TIPPPLAN_sGrundtipp[sel[j - 1]], g_TIPPPLAN_sGrundtipp[sel[j]]))
+        if (!bothBanks || !tipplan::sameSigns(g_TIPPPLAN_sGrundtipp[sel[j - 1]], g_TIPPPLAN_sGrundtipp[sel[j]]))
             ++changes;
     }
     g_BLOCKFILTER_iBereichMax[9] = changes;
@@ -268,7 +268,7 @@ void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, i
     int rankOld[16] = {}, rankNew[16] = {};
     for (int g = 1; g <= n; ++g) {
         rankOld[g] = numberItem(old, g);
-        rankNew[g] = int(num::Val(g_TIPPPLAN_sRangfolge[g]));
+        rankNew[g] = int(core::Val(g_TIPPPLAN_sRangfolge[g]));
     }
     for (int b = 1; b <= kBlocks; ++b) {
         int* flags = g_BLOCKFILTER_iSpielauswahl[iArt][b];
@@ -328,4 +328,17 @@ void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErg
         }
         g_BLOCKFILTER_nGefiltertProBlock[iArt][b] = 0;
     }
+}
+
+void FILTERUNG_Spielauswahl_Ermitteln(int iArt, int iBlockNr)
+{
+    int k = 0;
+    g_FILTERUNG_iAuswahlSpiele.fill(0);
+    if (iArt >= 0 && iArt < filters::kKinds && iBlockNr >= 0 && iBlockNr <= filters::kBlocks) {
+        const int games = std::min(g_WETTART_iAnzSpiele, filters::kGames);
+        for (int g = 1; g <= games; ++g)
+            if (g_BLOCKFILTER_iSpielauswahl[iArt][iBlockNr][g] > 0)
+                g_FILTERUNG_iAuswahlSpiele[++k] = g;
+    }
+    g_FILTERUNG_iAnzAuswahlSpiele = k;
 }

@@ -7,12 +7,17 @@
 
 #include <QString>
 
+#include "tipplan/tip_state.h"
+
 namespace filters {
-constexpr int kKinds = 4;
-constexpr int kBlocks = 20;
-constexpr int kRows = 14;
-constexpr int kGames = 15;
-constexpr int kKindTZ = 0, kKindGT = 1, kKindSQ = 2, kKindDF = 3;
+using tipplan::kBlocks;
+using tipplan::kGames;
+using tipplan::kKindDF;
+using tipplan::kKindGT;
+using tipplan::kKindSQ;
+using tipplan::kKindTZ;
+using tipplan::kKinds;
+using tipplan::kRows;
 } // namespace filters
 
 inline int g_BLOCKFILTER_iSpielauswahl[4][21][16] = {};
@@ -22,7 +27,6 @@ inline QString g_BLOCKFILTER_sBereich[4][21][15];
 inline int g_BLOCKFILTER_iNegierung[4][21] = {};
 inline int g_BLOCKFILTER_nBetroffen[4][21][15] = {};
 inline int g_BLOCKFILTER_nGefiltert[4][21][15] = {};
-inline int g_BLOCKFILTER_nGefiltertProBlock[4][21] = {};
 inline int g_BLOCKFILTER_iAktBlockNr[4] = {};
 inline int g_BLOCKFILTER_iBereichMax[15] = {};
 
@@ -62,3 +66,16 @@ void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, i
 // clears the results and sets the kind's current block to 0.
 void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErgebnisse,
                                     int iVonBlock, int iBisBlock, int iBisZeile);
+
+// Stage number of the running stage or of the part shown: 0 TZ, 1 GT, 2 SQ, 3 DF, 4 WQ, 5 RK, 6 ZK;
+// 99 for parts that are no stage.
+inline int g_BLOCKFILTER_iFilterArtNr = 0;
+
+// Games selected in the block being run or shown, ascending (entries 1..k), and k.
+inline std::array<int, 16> g_FILTERUNG_iAuswahlSpiele{};
+inline int g_FILTERUNG_iAnzAuswahlSpiele = 0;
+
+
+// Fills g_FILTERUNG_iAuswahlSpiele / g_FILTERUNG_iAnzAuswahlSpiele from the game flags of
+// block iBlockNr of kind iArt (0 TZ, 1 GT, 2 SQ, 3 DF).
+void FILTERUNG_Spielauswahl_Ermitteln(int iArt, int iBlockNr);

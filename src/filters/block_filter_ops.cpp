@@ -2,11 +2,11 @@
 
 #include "core/message_box.h"
 #include "filters/block_filter_model.h"
-#include "filters/pipeline_state.h"
+#include "tipplan/tip_state.h"
 #include "filters/stage.h"
-#include "tips/plan_model.h"
-#include "tips/row_matrix.h"
-#include "tips/tip_basis.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_basis.h"
 
 #include <algorithm>
 

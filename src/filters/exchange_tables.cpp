@@ -1,9 +1,9 @@
 #include "filters/exchange_tables.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "filters/sign_filter.h"
-#include "tips/plan_model.h"
+#include "tipplan/plan_model.h"
 
 #include <algorithm>
 

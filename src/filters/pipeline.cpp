@@ -1,20 +1,20 @@
 #include "filters/pipeline.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
-#include "filters/pipeline_state.h"
+#include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
-#include "tips/plan_model.h"
-#include "tips/plan_rows.h"
-#include "tips/row_matrix.h"
-#include "tips/system_file.h"
-#include "tips/tip_basis.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/system_file.h"
+#include "tipplan/tip_basis.h"
 
 #include <QStringList>
 
@@ -64,7 +64,7 @@ void buildRows(RunWindow& oForm)
         break;
     case 2:
     case 3:
-        g_TIPP_sUrsprung = tips::systemDatei(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege,
+        g_TIPP_sUrsprung = tipplan::systemDatei(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege,
                                              g_TIPP_iAnzDreiwege);
         TIPPBASIS_System_Auf_Tipp_Umstellen(oForm, g_TIPP_sUrsprung);
         break;
@@ -234,7 +234,7 @@ namespace {
 // neighbour, at least 1.
 int resetStep(int maximum)
 {
-    const int step = int(num::RoundHalfEven(maximum / 12.0));
+    const int step = int(core::RoundHalfEven(maximum / 12.0));
     return step < 1 ? 1 : step;
 }
 
@@ -245,7 +245,7 @@ void remapFrom(RunWindow& oForm, int threshold)
         return;
     std::uint8_t map[256];
     for (int c = 0; c < 256; ++c)
-        map[c] = std::uint8_t(c < threshold || c == kCodeOutside ? c : 0);
+        map[c] = std::uint8_t(c < threshold || c == tipplan::kCodeOutside ? c : 0);
     oForm.setBarVisible(true);
     oForm.setRange(maximum);
     oForm.setValue(0);
@@ -330,11 +330,11 @@ bool FILTERUNG_FUNC_logTippZurücksetzenAb(RunWindow& oForm, const QString& sTei
     } else if (sTeil == QLatin1String("RK")) {
         if (!resetLater(oForm, kStageRK, "Ab Rangkürzung löschen"))
             return false;
-        threshold = kCodeRK;
+        threshold = tipplan::kCodeRK;
     } else if (sTeil == QLatin1String("ZK")) {
         if (!resetLater(oForm, kStageZK, "Zufallskürzung löschen"))
             return false;
-        threshold = kCodeZK;
+        threshold = tipplan::kCodeZK;
     }
 
     oForm.setCreateFrameCaption(QStringLiteral("Ab ") + sTeil + QStringLiteral(" löschen"));
@@ -416,7 +416,7 @@ bool TIPP_Hinweis_Tippänderung_Anzeigen(const QString& sTeil)
                 lines << QString::fromUtf8(lineNames[i]);
         lines.last() += QStringLiteral("\r\n");
         lines << QStringLiteral("aus dem Tipp gefiltert worden waren, wieder verfügbar sind. Es handelt sich um insgesamt")
-              << num::Format(n, u"#,##0") + QStringLiteral(" Tippreihen. Sobald Sie nach allen Eingaben/Änderungen auf den Schalter")
+              << core::Format(n, u"#,##0") + QStringLiteral(" Tippreihen. Sobald Sie nach allen Eingaben/Änderungen auf den Schalter")
               << QStringLiteral("[Tippreihen erstellen] klicken, wird die Filterung ab ") + QString::fromUtf8(names[k - 1])
                 + QStringLiteral(" neu durchgeführt.\r\n")
               << QStringLiteral("Sonderfunktionen: ")

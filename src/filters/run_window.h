@@ -1,31 +1,23 @@
 #pragma once
-// What a filter run needs of the window that started it, beyond progress and cancel:
-// the displays it refreshes between blocks and the marking of inadmissible limits.
+// What a filter run needs of the window that started it, one small interface per concern:
+// progress (core::Progress), the link of the row engine (tipplan::TipWindowLink), the
+// block-filter view, the window frame and the run display. The tip-creation window
+// implements RunWindow, which gathers them; a function takes only the interface it uses.
 // Every member has an empty default, so tests, benchmarks and windows other than the
 // tip-creation window pass a plain instance.
-#include "tips/progress.h"
+#include "tipplan/tip_window_link.h"
 
 #include <QString>
 
 namespace filters {
 
-class RunWindow : public tips::Progress {
+// The block display of the block-filter kinds.
+class BlockFilterView {
 public:
-    // True for the tip-creation window: only it shows the block filters and the counts.
-    virtual bool isTipWindow() const { return false; }
-
-    // Hint line with its colour (Windows colour value: 255 red, 0 black).
-    virtual void setHintColoured(const QString& text, int colour) { setHint(text); }
-
+    virtual ~BlockFilterView() = default;
     // The minimum or maximum field of criterion row iZeile of the shown block is marked
     // inadmissible; gives the field's tool-tip title and text.
     virtual bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) { return false; }
-
-    // Displays of the tip window (arrangement for a part, block, counts, results, views).
-    // The part shown ("TP", "TZ", ..., "GW"); empty on windows without parts.
-    virtual QString partShown() const { return {}; }
-    // Arranges the window for a part; it also sets g_BLOCKFILTER_iFilterArtNr for that part.
-    virtual void arrangeForPart(const QString& sTeil) {}
     // The block display of a kind up to its results: status hint, block grid scrolled, block
     // buttons, inputs, frame titles, counts and results of block iBlockNr.
     virtual void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) {}
@@ -36,31 +28,51 @@ public:
     virtual void showSelection(int iArt, int iBlockNr) {}
     virtual void showCounts(int iBlockNr) {}
     virtual void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) {}
+    virtual void clearResultLabels(int iVonZeile, int iBisZeile) {}
+};
+
+// The frame of the tip window: its parts, captions, hint state and row views.
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    // True for the tip-creation window: only it shows the block filters and the counts.
+    virtual bool isTipWindow() const { return false; }
+    // The part shown ("TP", "TZ", ..., "GW"); empty on windows without parts.
+    virtual QString partShown() const { return {}; }
+    // Arranges the window for a part; it also sets g_BLOCKFILTER_iFilterArtNr for that part.
+    virtual void arrangeForPart(const QString& sTeil) {}
     virtual void setCreateFrameCaption(const QString& sCaption) {}
-    virtual void refreshViews() {}
+    // The "Erzeugen notwendig" state: the hint with the wait button (logWarten) or the
+    // create button.
+    virtual void showHintState(bool logWarten, const QString& sHinweis) {}
+    virtual void enableRestore(bool logEnabled) {}
     // After a reset: grids of rows, hit balance, win evaluation, open games, slips and
     // desired percentages cleared.
     virtual void clearRowGrids() {}
     // Before the stages of a run: only the grid of the tip rows cleared.
     virtual void clearTipRows() {}
-    // Colour of the hint line, its text kept.
-    virtual void setHintColour(int colour) {}
     // The number of betting slips for the rows played.
     virtual void recountSlips() {}
-    virtual void clearResultLabels(int iVonZeile, int iBisZeile) {}
-    // The "Erzeugen notwendig" state: the hint with the wait button (logWarten) or the
-    // create button.
-    virtual void showHintState(bool logWarten, const QString& sHinweis) {}
-    virtual void enableRestore(bool logEnabled) {}
+};
 
-    // The driver's run on the window: frames locked under a key, the running state, the
-    // cancel button; before the stages the window remembers the view of its middle frame
-    // (and sets the labels of the odds analysis), after them it restores that view.
+// The driver's run on the window: frames locked under a key, the running state, the cancel
+// button; before the stages the window remembers the view of its middle frame (and sets the
+// labels of the odds analysis), after them it restores that view.
+class RunDisplay {
+public:
+    virtual ~RunDisplay() = default;
     virtual void lockFrames(const QString& sSperrKey, bool logSperren) {}
     virtual void showRunning(bool logLäuft) {}
     virtual void showCancelButton(bool logLäuft) {}
     virtual void beginDriverRun(const QString& sBisTeil) {}
     virtual void endDriverRun(bool logAbbruch) {}
+};
+
+class RunWindow : public tipplan::TipWindowLink, public BlockFilterView, public WindowFrame, public RunDisplay {
+public:
+    // The pipeline's part of the row engine's link, forwarded to the driver and the counts.
+    void resetTipFrom(const QString& sTeil) override;
+    void countsChanged(int iBlockNr) override;
 };
 
 // A window that shows nothing and never cancels.

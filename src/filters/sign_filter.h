@@ -5,6 +5,7 @@
 // surprise hits (10..12). TZ counts sign values, GT the classes of the signs in the
 // game's base tip (A the base tip, B the alternative, C the surprise).
 #include "filters/run_window.h"
+#include "filters/sign_criteria.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,38 +49,6 @@ void GT_Filterdaten_Schreiben(const QString& sTippDatei);
 
 namespace filters {
 
-// Sign value of a plan character: 1, 2, the draw in any spelling ("0", "X", "N" or the bet
-// type's draw symbol) 0; -1 for any other character.
-int signValueOrNone(QChar c);
-
-// State code of criterion row r of block b of kind 0 (TZ) or 1 (GT).
-int blockCode(int iArt, int iBlockNr, int iZeile);
-// First code of block b of the kind: 1, 13, 25, b + 33 (TZ), 64 more for GT.
-int firstBlockCode(int iArt, int iBlockNr);
-
-// Per selected game the signs that count for each criterion row, and the class values
-// whose changes row 9 counts. Built from the tip plan for one block; read by the run
-// and by the check against results.
-struct CountedSigns {
-    int k = 0;                       // selected games
-    int column[16] = {};             // game number of position j = 0..k-1
-    // counts[r][j] bit s set: sign value s at position j counts for row r (1..12, 9 unused)
-    std::uint8_t counts[13][16] = {};
-    // class value of sign s at position j for row 9: TZ the sign value, GT the class 1..3 or 0
-    std::uint8_t value[16][3] = {};
-};
-CountedSigns countedSigns(int iArt, int iBlockNr);
-
-// Value of criterion row r for the signs x(0..k-1) at the selected games (count, longest
-// run or changes).
-int criterionValue(const CountedSigns& t, int iZeile, const std::uint8_t* x);
-// The removal test of a criterion row with working limits m and M.
-bool criterionRemoves(const CountedSigns& t, int iZeile, const std::uint8_t* x, int m, int M, bool logNegiert);
-
-// Working limits of a criterion row: empty minimum 0, empty maximum 999.
-int workingMinimum(int iArt, int iBlockNr, int iZeile);
-int workingMaximum(int iArt, int iBlockNr, int iZeile);
-
 // Runs the given criterion rows of one block (in ascending order) in one pass over the
 // plan's rows: the same codes and counters as running them one after the other.
 // Returns false when a cancel was confirmed.
@@ -92,3 +61,10 @@ bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int
 // clears the blocks' settings and shows the first block deleted (block 1 after all).
 void TZ_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock);
 void GT_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage);
+
+namespace filters {
+class Stage;
+// The two stages, registered with the driver at start-up.
+Stage& tipSignStage();
+Stage& baseTipStage();
+} // namespace filters

@@ -1,7 +1,6 @@
 #include "filters/stage.h"
 
-#include "filters/pipeline_state.h"
-#include "filters/sign_filter.h"
+#include "tipplan/tip_state.h"
 
 #include <QString>
 
@@ -9,64 +8,7 @@ namespace filters {
 
 namespace {
 
-class SignStage : public Stage {
-public:
-    explicit SignStage(bool gt) : gt_(gt) {}
-
-    void run(RunWindow& oForm, int) override
-    {
-        if (gt_)
-            GT_Filterung_Durchführen(oForm);
-        else
-            TZ_Filterung_Durchführen(oForm);
-    }
-    void clearResults() override { clearData(false, true, 0, 0); }
-    void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override
-    {
-        if (gt_)
-            GT_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
-        else
-            TZ_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
-    }
-    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
-    {
-        if (gt_)
-            GT_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
-        else
-            TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
-    }
-
-    void showBlock(RunWindow& oForm, int iBlockNr) override
-    {
-        if (gt_)
-            GT_Filterblock_Anzeigen(oForm, iBlockNr, true);
-        else
-            TZ_Filterblock_Anzeigen(oForm, iBlockNr, true);
-    }
-    void takeSelection(RunWindow& oForm, int iBlockNr) override
-    {
-        if (gt_)
-            GT_Spielauswahl_Übernehmen(oForm, iBlockNr);
-        else
-            TZ_Spielauswahl_Übernehmen(oForm, iBlockNr);
-    }
-
-    void deleteBlocks(RunWindow& oForm, int iVon, int iBis) override
-    {
-        if (gt_)
-            GT_Filterblock_Löschen(oForm, iVon, iBis, false);
-        else
-            TZ_Filterblock_Löschen(oForm, iVon, iBis);
-    }
-
-private:
-    bool gt_;
-};
-
-SignStage g_tz(false);
-SignStage g_gt(true);
-
-Stage* g_stages[kStageCount] = {&g_tz, &g_gt, nullptr, nullptr, nullptr, nullptr, nullptr};
+Stage* g_stages[kStageCount] = {};
 
 } // namespace
 

@@ -2,8 +2,8 @@
 // The one interface through which every stage of the pipeline plugs into the driver.
 // Stage numbers: 0 TZ, 1 GT, 2 SQ, 3 DF, 4 WQ, 5 RK, 6 ZK. The pending flag and the
 // restart block of a stage are the program-wide variables of pipeline_state.h, reached
-// by the stage number. TZ and GT are built in; the others register themselves when
-// they exist; until then the driver keeps them pending and never runs them.
+// by the stage number. Every stage is registered at start-up; a stage that is
+// not registered stays pending and is never run.
 #include "filters/run_window.h"
 
 #include <QString>
@@ -61,8 +61,7 @@ public:
     virtual int bestMode() const = 0;            // g_RK_iBesterModus
 };
 
-// Registers the stage of a number (nullptr removes it); TZ and GT are registered from
-// the start.
+// Registers the stage of a number (nullptr removes it).
 void registerStage(int iStufe, Stage* stage);
 Stage* stageOf(int iStufe);
 

@@ -1,14 +1,14 @@
 #include "filters/tip_window_state.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
 #include "filters/block_filter_model.h"
 #include "filters/pipeline.h"
-#include "filters/pipeline_state.h"
-#include "tips/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "tipplan/plan_model.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ void TIPP_Rangfolge_Aus_Grundtipp_Errechnen()
             continue;
         }
         for (int p = 1; p <= 15 && !position[g]; ++p)
-            if (!g_WETTART_sZeichenKombi[p].isEmpty() && tips::sameSigns(tip, g_WETTART_sZeichenKombi[p]))
+            if (!g_WETTART_sZeichenKombi[p].isEmpty() && tipplan::sameSigns(tip, g_WETTART_sZeichenKombi[p]))
                 position[g] = p;
     }
     for (int g = 1; g <= 15; ++g)
@@ -157,7 +157,7 @@ bool FILTERUNG_FUNC_logSpeicherAbfrage(SaveWindow& oForm, const QString& sAnlass
 
 namespace filters {
 
-QString removedText(int n) { return num::Format(-double(n), u"#,##0 "); }
+QString removedText(int n) { return core::Format(-double(n), u"#,##0 "); }
 
 TipCounts tipCounts()
 {

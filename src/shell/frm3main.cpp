@@ -5,7 +5,9 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/progress_display.h"
-#include "core/startup.h"
+#include "core/flags.h"
+#include "core/main_state.h"
+#include "core/program_exit.h"
 #include "core/utilities.h"
 #include "core/window_placement.h"
 #include "core/window_titles.h"
@@ -17,12 +19,12 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/main_menu.h"
-#include "shell/fixture_slots.h"
-#include "shell/main_state.h"
+#include "core/fixture_slots.h"
+#include "core/main_state.h"
 #include "shell/program_settings.h"
-#include "shell/recent_tips.h"
+#include "core/recent_tips.h"
 #include "shell/window_registry.h"
-#include "tips/plan_model.h"
+#include "tipplan/plan_model.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
@@ -60,7 +62,7 @@ protected:
     {
         QPainter p(this);
         constexpr int kCyan = 0xFFFF00, kMagenta = 0xFF00FF; // &HBBGGRR
-        for (const auto& band : kv::gradientBands(width(), height(), kCyan, kMagenta, 3, kv::gradientBandCount(depth())))
+        for (const auto& band : core::gradientBands(width(), height(), kCyan, kMagenta, 3, core::gradientBandCount(depth())))
             p.fillRect(band.rect, band.color);
     }
 };
@@ -85,45 +87,6 @@ QPixmap logoBild()
     p.setFont(f);
     p.drawText(pm.rect().adjusted(0, 120, 0, 0), Qt::AlignCenter, QStringLiteral("Toto-Systeme und Tipps"));
     return pm;
-}
-
-// Flag pictures, 32 x 32: stripes in the country colours.
-QIcon flagge(int iNr)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    auto quer = [&](std::initializer_list<QColor> farben) {
-        int i = 0;
-        const int h = 24 / int(farben.size());
-        for (const QColor& c : farben)
-            p.fillRect(0, 4 + i++ * h, 32, h, c);
-    };
-    auto laengs = [&](std::initializer_list<QColor> farben) {
-        int i = 0;
-        const int b = 32 / int(farben.size()) + 1;
-        for (const QColor& c : farben)
-            p.fillRect(i++ * b, 4, b, 24, c);
-    };
-    switch (iNr) {
-    case 1: laengs({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}); break;        // FR
-    case 2: quer({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}); break;            // DE
-    case 3: quer({QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}); break; // ES
-    case 4:                                                                                 // CH
-        p.fillRect(0, 0, 32, 32, QColor(218, 41, 28));
-        p.fillRect(13, 6, 6, 20, Qt::white);
-        p.fillRect(6, 13, 20, 6, Qt::white);
-        break;
-    case 5: quer({QColor(0, 102, 51), QColor(255, 255, 255), QColor(0, 102, 51)}); break; // bookmakers
-    case 6: quer({QColor(200, 16, 46), Qt::white, QColor(200, 16, 46)}); break;           // AT
-    case 7:                                                                                 // SU
-        p.fillRect(0, 4, 32, 24, QColor(0, 106, 167));
-        p.fillRect(9, 4, 5, 24, QColor(254, 204, 0));
-        p.fillRect(0, 14, 32, 5, QColor(254, 204, 0));
-        break;
-    default: return QIcon();
-    }
-    return QIcon(pm);
 }
 
 } // namespace
@@ -170,7 +133,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     menueAufbauen();
     statuszeileAufbauen();
 
-    ini_access::setCorrectionNotifier([this](const QString& sZeile) {
+    core::setCorrectionNotifier([this](const QString& sZeile) {
         if (QLabel* p = Panel(3))
             p->setText(sZeile);
     });
@@ -181,7 +144,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
 
 frm3Main::~frm3Main()
 {
-    ini_access::setCorrectionNotifier({});
+    core::setCorrectionNotifier({});
     if (g_pHauptfenster == this)
         g_pHauptfenster = nullptr;
     if (widgets::mainWindow() == this)
@@ -193,7 +156,7 @@ frm3Main::~frm3Main()
 void frm3Main::flaggenAufbauen()
 {
     for (int i = 1; i <= 7; ++i)
-        ImageList3232[i] = flagge(i);
+        ImageList3232[i] = core::flagIcon(i);
 }
 
 void frm3Main::menueAufbauen()
@@ -214,9 +177,9 @@ void frm3Main::menueAufbauen()
         QStyle::SP_FileDialogListView, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
     };
 
-    const auto& def = mainmenu::MAIN_Menue_Definition();
-    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
-        const mainmenu::Knopf& k = def[b];
+    const auto& def = shell::MAIN_Menue_Definition();
+    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
+        const shell::Knopf& k = def[b];
         Knopf& kn = m_knoepfe[b];
         kn.button = new QToolButton(Coolbar1);
         kn.button->setObjectName(k.sKey);
@@ -230,7 +193,7 @@ void frm3Main::menueAufbauen()
             kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
             kn.menu->setToolTipsVisible(false);
             for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
-                const mainmenu::Eintrag& e = k.eintraege[i];
+                const shell::Eintrag& e = k.eintraege[i];
                 QAction* a = new QAction(e.sCaption, kn.menu);
                 a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
                 if (e.sCaption == QLatin1String("-")) {
@@ -264,16 +227,16 @@ void frm3Main::menueAufbauen()
 
 void frm3Main::eintraegeFreigeben()
 {
-    const auto& def = mainmenu::MAIN_Menue_Definition();
-    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
-        const mainmenu::Knopf& k = def[b];
+    const auto& def = shell::MAIN_Menue_Definition();
+    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
+        const shell::Knopf& k = def[b];
         Knopf& kn = m_knoepfe[b];
         if (!k.logDropDown) {
             kn.button->setEnabled(MAIN_FUNC_logVerfuegbar(k.sBenoetigt));
             continue;
         }
         for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
-            const mainmenu::Eintrag& e = k.eintraege[i];
+            const shell::Eintrag& e = k.eintraege[i];
             if (e.sCaption == QLatin1String("-") && !e.logGesperrt)
                 continue;
             kn.items[i]->setEnabled(!e.logGesperrt && MAIN_FUNC_logVerfuegbar(e.sBenoetigt));
@@ -324,7 +287,7 @@ QLabel* frm3Main::Panel(int iPanel) const
 
 QAction* frm3Main::MenueEintrag(int iButton, int iItem) const
 {
-    if (iButton < 1 || iButton > mainmenu::kAnzKnoepfe)
+    if (iButton < 1 || iButton > shell::kAnzKnoepfe)
         return nullptr;
     const Knopf& kn = m_knoepfe[iButton];
     return iItem >= 1 && iItem < int(kn.items.size()) ? kn.items[iItem] : nullptr;
@@ -332,7 +295,7 @@ QAction* frm3Main::MenueEintrag(int iButton, int iItem) const
 
 QToolButton* frm3Main::MenueKnopf(int iButton) const
 {
-    return iButton >= 1 && iButton <= mainmenu::kAnzKnoepfe ? m_knoepfe[iButton].button : nullptr;
+    return iButton >= 1 && iButton <= shell::kAnzKnoepfe ? m_knoepfe[iButton].button : nullptr;
 }
 
 int frm3Main::CoolbarHoehe() const
@@ -493,13 +456,13 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
         f.setPointSize(iSchriftgroesse);
     f.setBold(logFett);
     Coolbar1->setFont(f);
-    for (int b = 1; b <= mainmenu::kAnzKnoepfe; ++b) {
+    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
         m_knoepfe[b].button->setFont(f);
         if (m_knoepfe[b].menu)
             m_knoepfe[b].menu->setFont(f);
     }
     m_iSymbolgroesse = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
-    const int iPixel = mainmenu::MAIN_FUNC_iSymbolPixel(m_iSymbolgroesse);
+    const int iPixel = shell::MAIN_FUNC_iSymbolPixel(m_iSymbolgroesse);
     Coolbar1->setIconSize(QSize(iPixel, iPixel));
 
     QPalette pal = palette();
@@ -540,14 +503,14 @@ void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButto
 
 void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
 {
-    for (int i = mainmenu::kErsterZuletztEintrag; i <= mainmenu::kLetzterZuletztEintrag; ++i)
+    for (int i = shell::kErsterZuletztEintrag; i <= shell::kLetzterZuletztEintrag; ++i)
         MenueEintrag(1, i)->setVisible(false);
     const int iAnzahl = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
                                              g_MAIN_sProgrammIni);
     QStringList liste;
     for (int k = 1; k <= 20; ++k)
         liste << g_TIPPDATEI_sTipphistory[k];
-    const auto eintraege = mainmenu::MAIN_FUNC_ZuletztEintraege(liste, iAnzahl);
+    const auto eintraege = shell::MAIN_FUNC_ZuletztEintraege(liste, iAnzahl);
     for (const auto& e : eintraege) {
         QAction* a = MenueEintrag(1, e.iMenueEintrag);
         a->setText(e.sCaption);
@@ -690,7 +653,7 @@ void frm3Main::befehlAusfuehren(int iButton, int iItem)
         MAIN_Neuen_Tipp_Anlegen();
     } else if (iButton == 1 && (iItem == 2 || iItem == 5)) {
         MAIN_Tippdatei_Oeffnen();
-    } else if (iButton == 1 && iItem >= mainmenu::kErsterZuletztEintrag && iItem <= mainmenu::kLetzterZuletztEintrag) {
+    } else if (iButton == 1 && iItem >= shell::kErsterZuletztEintrag && iItem <= shell::kLetzterZuletztEintrag) {
         g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[iItem - 6].toUpper();
         MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
     } else if (iButton == 1 && iItem == 30) {
@@ -703,22 +666,22 @@ void frm3Main::befehlAusfuehren(int iButton, int iItem)
             fensterOeffnen(QStringLiteral("frm3SpielPlan"));
     } else if (iButton == 2 && iItem == 8) {
         LogoZeigen(false);
-        if (MAIN_Befehl_Ausfuehren(mainmenu::kBefehlSpielplanDownload, QStringLiteral("1;3")))
+        if (MAIN_Befehl_Ausfuehren(shell::kBefehlSpielplanDownload, QStringLiteral("1;3")))
             Form_Activate();
     } else if (iButton == 3) {
         if (iItem >= 1 && iItem <= 18 && filterTeile[iItem]) {
             g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
             MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterTeile[iItem]), false);
         }
-    } else if (iButton == 7 && iItem >= mainmenu::kErsterWettartEintrag) {
-        MAIN_Befehl_Ausfuehren(mainmenu::kBefehlWettartWechseln, QString::number(iItem - 7));
+    } else if (iButton == 7 && iItem >= shell::kErsterWettartEintrag) {
+        MAIN_Befehl_Ausfuehren(shell::kBefehlWettartWechseln, QString::number(iItem - 7));
     } else if (iButton == 8 && iItem == 2) {
         MAIN_Release_Informationen_Anzeigen();
     } else if (iButton == 8 && iItem == 3) {
         MAIN_Update_Starten();
-    } else if (iButton >= 1 && iButton <= mainmenu::kAnzKnoepfe) {
+    } else if (iButton >= 1 && iButton <= shell::kAnzKnoepfe) {
         // Every other entry opens the window it names; after a "Systeme" window the bet type is loaded anew.
-        const auto& eintraege = mainmenu::MAIN_Menue_Definition()[iButton].eintraege;
+        const auto& eintraege = shell::MAIN_Menue_Definition()[iButton].eintraege;
         if (iItem >= 1 && iItem < int(eintraege.size()) && eintraege[iItem].sBenoetigt.startsWith(QLatin1String("frm3"))) {
             LogoZeigen(false);
             fensterOeffnen(eintraege[iItem].sBenoetigt, iButton == 6);
@@ -732,7 +695,7 @@ void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
 {
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
     g_MAIN_sFensterKZ = sTeilKZ.left(2);
-    const QString sTitel = mainmenu::MAIN_FUNC_sTippfensterTitel(sTeilKZ.left(2));
+    const QString sTitel = shell::MAIN_FUNC_sTippfensterTitel(sTeilKZ.left(2));
     if (!sTitel.isEmpty())
         g_MAIN_sFensterTitel = sTitel;
 
@@ -765,7 +728,7 @@ void frm3Main::MAIN_Neuen_Tipp_Anlegen()
 {
     const QString sVorher = g_TIPP_sAktTippMitPfad;
     LogoZeigen(false);
-    MAIN_Befehl_Ausfuehren(mainmenu::kBefehlNeuerTipp);
+    MAIN_Befehl_Ausfuehren(shell::kBefehlNeuerTipp);
     if (!g_TIPP_sAktTippMitPfad.isEmpty()) {
         if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
             ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Neuer Tipp"));

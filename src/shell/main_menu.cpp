@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mainmenu {
+namespace shell {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::vector<ZuletztEintrag> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe
     return v;
 }
 
-} // namespace mainmenu
+} // namespace shell

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace mainmenu {
+namespace shell {
 
 inline constexpr int kAnzKnoepfe = 9;
 
@@ -58,4 +58,4 @@ struct ZuletztEintrag {
 // without a "\" are skipped).
 std::vector<ZuletztEintrag> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl);
 
-} // namespace mainmenu
+} // namespace shell

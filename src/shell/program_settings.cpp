@@ -1,9 +1,9 @@
 #include "shell/program_settings.h"
 
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "core/utilities.h"
 #include "filters/sign_filter.h"
 #include "platform/path_resolver.h"

@@ -1,6 +1,5 @@
 #include "widgets/control_tags.h"
 
-#include "core/control_hints.h"
 #include "widgets/window_opener.h"
 
 #include <QAbstractItemView>
@@ -11,6 +10,8 @@
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
+
+#include <utility>
 
 namespace widgets {
 
@@ -46,6 +47,12 @@ QWidget* hintControl(QWidget* w)
 
 namespace {
 
+HintHandler& hintHandler()
+{
+    static HintHandler h;
+    return h;
+}
+
 class HintFilter : public QObject {
 public:
     using QObject::QObject;
@@ -60,8 +67,8 @@ protected:
             const bool shows = control
                                && (type == QEvent::FocusIn ? !qobject_cast<QAbstractItemView*>(control)
                                                            : !qobject_cast<QCheckBox*>(control));
-            if (shows)
-                hints::showHint(tag(control));
+            if (shows && hintHandler())
+                hintHandler()(tag(control));
         }
         return false;
     }
@@ -78,22 +85,9 @@ void installHintFilter()
     qApp->installEventFilter(filter);
 }
 
-QLabel* statusPanel(int panel)
+void setHintHandler(HintHandler handler)
 {
-    QWidget* main = mainWindow();
-    return main ? main->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel%1").arg(panel)) : nullptr;
-}
-
-void setStatusPanelText(int panel, const QString& text)
-{
-    if (QLabel* label = statusPanel(panel))
-        label->setText(text);
-}
-
-QString statusPanelText(int panel)
-{
-    QLabel* label = statusPanel(panel);
-    return label ? label->text() : QString();
+    hintHandler() = std::move(handler);
 }
 
 } // namespace widgets

@@ -1,10 +1,11 @@
 #pragma once
 // Control hints: every control carries a tag "<level>,<hint text>" (the Qt property
-// "tag"). One application-wide event filter shows the hint of the control that gets the
-// focus or the mouse in the main window's status bar.
+// "tag"). One application-wide event filter hands the tag of the control that gets the
+// focus or the mouse to the hint handler the program installs.
 #include <QString>
 
-class QLabel;
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -25,10 +26,8 @@ QWidget* hintControl(QWidget* w);
 // registering the main window installs it.
 void installHintFilter();
 
-// Panel n (1-based) of the main window's status bar: the label "StatusBar1_Panel<n>" of
-// the registered main window; nullptr when there is none.
-QLabel* statusPanel(int panel);
-void setStatusPanelText(int panel, const QString& text);
-QString statusPanelText(int panel);
+// What shows the hint of a tag (the program's status bar); installed at start-up.
+using HintHandler = std::function<void(const QString& tag)>;
+void setHintHandler(HintHandler handler);
 
 } // namespace widgets

@@ -58,7 +58,7 @@ QStyle::StandardPixmap symbolOf(int buttons)
 
 } // namespace
 
-MessageBoxWindow::MessageBoxWindow(const msgbox::Request& request, QWidget* parent)
+MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* parent)
     : QDialog(parent), request_(request)
 {
     setObjectName(QStringLiteral("frmMeldung"));
@@ -142,9 +142,9 @@ MessageBoxWindow::MessageBoxWindow(const msgbox::Request& request, QWidget* pare
     }
 }
 
-msgbox::Answer MessageBoxWindow::answer() const
+MessageAnswer MessageBoxWindow::answer() const
 {
-    msgbox::Answer a;
+    MessageAnswer a;
     a.button = pressed_;
     a.checkBox = chkCheckbox_->isChecked() ? 1 : 0;
     return a;
@@ -164,7 +164,7 @@ void MessageBoxWindow::tick()
 
 void MessageBoxWindow::updateCountdownCaption()
 {
-    QString caption = msgbox::kCountdownCaption;
+    QString caption = request_.countdownCaption;
     caption.replace(QStringLiteral("#sec#"), QString::number(secondsLeft_));
     lblCountdown_->setText(caption);
 }
@@ -183,11 +183,11 @@ void MessageBoxWindow::finish(int code)
     done(code);
 }
 
-msgbox::Answer runMessageBox(const msgbox::Request& request)
+MessageAnswer runMessageBox(const MessageRequest& request)
 {
     MessageBoxWindow box(request, currentOwner());
     box.exec();
-    msgbox::Answer a = box.answer();
+    MessageAnswer a = box.answer();
     if (a.button == 0)
         a.button = box.defaultButtonCode();
     return a;

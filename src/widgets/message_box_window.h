@@ -1,7 +1,7 @@
 #pragma once
 // The program's own message box: text, title, the buttons and symbol of a button code,
 // an optional check box, an optional countdown that closes the box by itself, a picture.
-#include "core/message_box.h"
+#include "widgets/message_box_types.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -16,11 +16,11 @@ namespace widgets {
 class MessageBoxWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit MessageBoxWindow(const msgbox::Request& request, QWidget* parent = nullptr);
+    explicit MessageBoxWindow(const MessageRequest& request, QWidget* parent = nullptr);
 
     // The answer so far: the pressed button (the default button when the countdown ran
     // out) and the check box.
-    msgbox::Answer answer() const;
+    MessageAnswer answer() const;
 
     // Seconds left of the countdown (0 without one).
     int secondsLeft() const { return secondsLeft_; }
@@ -39,7 +39,7 @@ private:
     void finish(int code);
     void updateCountdownCaption();
 
-    msgbox::Request request_;
+    MessageRequest request_;
     QLabel* lblText_ = nullptr;
     QLabel* lblCountdown_ = nullptr;
     QCheckBox* chkCheckbox_ = nullptr;
@@ -52,6 +52,6 @@ private:
 };
 
 // Shows the box modally over the current owner and returns the answer.
-msgbox::Answer runMessageBox(const msgbox::Request& request);
+MessageAnswer runMessageBox(const MessageRequest& request);
 
 } // namespace widgets

@@ -1,7 +1,5 @@
 #include "widgets/text_box.h"
 
-#include "core/numbers.h"
-
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +11,22 @@ TextBoxDefaults& programDefaults()
 {
     static TextBoxDefaults d;
     return d;
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    if (const auto& parse = programDefaults().parse)
+        return parse(text);
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+QString formatNumber(double v, const QString& pattern)
+{
+    if (const auto& format = programDefaults().format)
+        return format(v, pattern);
+    return QString::number(v, 'g', 15);
 }
 } // namespace
 
@@ -59,19 +73,19 @@ void TextBox::setLimits(std::optional<double> minimum, std::optional<double> max
 
 double TextBox::value() const
 {
-    return num::parseInForce(text()).value_or(0.0);
+    return parseNumber(text()).value_or(0.0);
 }
 
 void TextBox::setValue(double v)
 {
-    setText(format_.isEmpty() ? num::Str(v) : num::Format(v, format_));
+    setText(formatNumber(v, format_));
 }
 
 void TextBox::applyNumberRules()
 {
     if (format_.isEmpty() && !min_ && !max_)
         return;
-    const std::optional<double> parsed = num::parseInForce(text());
+    const std::optional<double> parsed = parseNumber(text());
     if (!parsed)
         return;
     double v = *parsed;

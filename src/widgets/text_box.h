@@ -4,6 +4,7 @@
 // text at its right end.
 #include <QColor>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 namespace widgets {
@@ -13,6 +14,10 @@ struct TextBoxDefaults {
     QColor focusColor = QColor(255, 255, 0);
     bool autoSelectClick = true; // a click that brings the focus selects the whole text
     QString dateFormat = QStringLiteral("dd.mm.yyyy");
+    // The program's number notation: a number formatted with a pattern, and the number
+    // of a text (none when it is no number). Unset: the C notation.
+    std::function<QString(double value, const QString& pattern)> format;
+    std::function<std::optional<double>(const QString& text)> parse;
 };
 
 class TextBox : public QLineEdit {

@@ -1,13 +1,13 @@
 // The bet-type context: every value of the shipped DE13 bet type, and the variants of other
 // bet types, draw symbols, prize rules and missing files.
 #include "bettypes/bettype_context.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "core/startup_tables.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
-#include "tips/row_matrix.h"
+#include "tipplan/row_matrix.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -38,7 +38,7 @@ TEST(NumberFormat, PatternsInGermanNotation)
         {100.0 / 3, "###.#", "33,3"}, {0.12345, "#0.0000", "0,1235"}, {0, "#,###,###", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        EXPECT_EQ(core::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
             << c.value << " " << c.pattern;
 }
 
@@ -50,14 +50,14 @@ TEST(NumberFormat, HalvesRoundAwayFromZeroOnTheDecimalValue)
         {-0.001, "0.00", "0,00"}, {0.4, "#", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        EXPECT_EQ(core::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
             << c.value << " " << c.pattern;
 }
 
 TEST(NumberFormat, WithOtherSymbols)
 {
-    EXPECT_EQ(num::FormatWith(1000.5, u"#,###.#", ".", ","), "1,000.5");
-    EXPECT_EQ(num::FormatWith(1000, u"#,##0", ",", ""), "1000");
+    EXPECT_EQ(core::FormatWith(1000.5, u"#,###.#", ".", ","), "1,000.5");
+    EXPECT_EQ(core::FormatWith(1000, u"#,##0", ",", ""), "1000");
 }
 
 TEST(NumberText, PlainTextOfANumber)
@@ -67,7 +67,7 @@ TEST(NumberText, PlainTextOfANumber)
         {0.001, "0,001"}, {1e20, "1E+20"}, {0.00001, "1E-05"}, {-2.5e-7, "-2,5E-07"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::Str(c.value), QString::fromUtf8(c.text)) << c.value;
+        EXPECT_EQ(core::Str(c.value), QString::fromUtf8(c.text)) << c.value;
 }
 
 TEST(NumberParse, ValReadsTheLeadingNumberWithAPoint)
@@ -77,7 +77,7 @@ TEST(NumberParse, ValReadsTheLeadingNumberWithAPoint)
         {"1,5", 1}, {"1e3", 1000}, {"2E", 2}, {"+7", 7}, {".5", 0.5},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(num::Val(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(core::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(NumberParse, WholeTextInTheNotationInForce)
@@ -88,8 +88,8 @@ TEST(NumberParse, WholeTextInTheNotationInForce)
         {"1,2,3", std::nullopt}, {",", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::parseInForce(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_THROW(num::CDbl("x"), num::ConversionError);
+        EXPECT_EQ(core::parseInForce(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_THROW(core::CDbl("x"), core::ConversionError);
 }
 
 TEST(NumberRounding, WholeNumbersAndHalves)
@@ -99,31 +99,31 @@ TEST(NumberRounding, WholeNumbersAndHalves)
         {2.7, 3, 3, 2, 2}, {-2.7, -3, -3, -3, -2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(num::RoundHalfEven(c.x), c.halfEven) << c.x;
-        EXPECT_EQ(num::RoundHalfUp(c.x), c.halfUp) << c.x;
-        EXPECT_EQ(num::Int(c.x), c.intPart) << c.x;
-        EXPECT_EQ(num::Fix(c.x), c.fixPart) << c.x;
+        EXPECT_EQ(core::RoundHalfEven(c.x), c.halfEven) << c.x;
+        EXPECT_EQ(core::RoundHalfUp(c.x), c.halfUp) << c.x;
+        EXPECT_EQ(core::Int(c.x), c.intPart) << c.x;
+        EXPECT_EQ(core::Fix(c.x), c.fixPart) << c.x;
     }
-    EXPECT_DOUBLE_EQ(num::RoundHalfEven(0.125, 2), 0.12);
-    EXPECT_DOUBLE_EQ(num::RoundHalfUp(0.125, 2), 0.13);
-    EXPECT_DOUBLE_EQ(num::RoundHalfUp(-0.125, 2), -0.12); // Int(100 x + 0.5) / 100
+    EXPECT_DOUBLE_EQ(core::RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(core::RoundHalfUp(0.125, 2), 0.13);
+    EXPECT_DOUBLE_EQ(core::RoundHalfUp(-0.125, 2), -0.12); // Int(100 x + 0.5) / 100
 }
 
 TEST(NumberConversion, SixteenAndThirtyTwoBit)
 {
-    EXPECT_EQ(num::CIntChecked(2.5), 2);
-    EXPECT_EQ(num::CIntChecked(3.5), 4);
-    EXPECT_EQ(num::CIntChecked(32767.4), 32767);
-    EXPECT_EQ(num::CIntChecked(32767.5), std::nullopt);
-    EXPECT_EQ(num::CIntChecked(-32768.5), -32768);
-    EXPECT_EQ(num::CIntChecked(40000), std::nullopt);
-    EXPECT_EQ(num::CIntChecked(NAN), std::nullopt);
-    EXPECT_EQ(num::CLngChecked(40000), 40000);
-    EXPECT_EQ(num::CLngChecked(2147483647.5), std::nullopt);
-    EXPECT_EQ(num::CInt(QStringLiteral("2,5")), 2);
-    EXPECT_EQ(num::CInt(QStringLiteral("3,5")), 4);
-    EXPECT_THROW(num::CInt(QStringLiteral("abc")), num::ConversionError);
-    EXPECT_THROW(num::CInt(40000.0), num::ConversionError);
+    EXPECT_EQ(core::CIntChecked(2.5), 2);
+    EXPECT_EQ(core::CIntChecked(3.5), 4);
+    EXPECT_EQ(core::CIntChecked(32767.4), 32767);
+    EXPECT_EQ(core::CIntChecked(32767.5), std::nullopt);
+    EXPECT_EQ(core::CIntChecked(-32768.5), -32768);
+    EXPECT_EQ(core::CIntChecked(40000), std::nullopt);
+    EXPECT_EQ(core::CIntChecked(NAN), std::nullopt);
+    EXPECT_EQ(core::CLngChecked(40000), 40000);
+    EXPECT_EQ(core::CLngChecked(2147483647.5), std::nullopt);
+    EXPECT_EQ(core::CInt(QStringLiteral("2,5")), 2);
+    EXPECT_EQ(core::CInt(QStringLiteral("3,5")), 4);
+    EXPECT_THROW(core::CInt(QStringLiteral("abc")), core::ConversionError);
+    EXPECT_THROW(core::CInt(40000.0), core::ConversionError);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/startup_tables.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"

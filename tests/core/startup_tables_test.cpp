@@ -117,12 +117,12 @@ QByteArray record(int i, int j, int p0, int p1, int p2, int p3, int p4, int p5, 
 
 TEST(SysInfoRecords, FieldsGoToTheirPlanes)
 {
-    kv::SysInfoTable t{};
+    core::SysInfoTable t{};
     QByteArray bytes = record(2, 1, 12, 5, 3, 2, 1, 4, 3, 2, 1) + record(0, 3, 27, 5, 3, 1, 1, 5, 3, 1, 1);
     bytes += record(2, 1, 12, 6, 3, 2, 1, 4, 3, 2, 1); // a later record of the same pair wins
     bytes += record(16, 1, 99, 99, 99, 99, 99, 99, 99, 99, 99); // no place in the table: skipped
     bytes += QByteArray(" 1  1        3"); // trailing partial record ignored
-    kv::loadSysInfoRecords(bytes, t);
+    core::loadSysInfoRecords(bytes, t);
     const int expected[] = {12, 6, 3, 2, 1, 4, 3, 2, 1};
     for (int plane = 0; plane <= 8; ++plane)
         EXPECT_EQ(t(2, 1, plane), expected[plane]) << plane;
@@ -133,9 +133,9 @@ TEST(SysInfoRecords, FieldsGoToTheirPlanes)
 
 TEST(SysInfoRecords, EmptyInputLoadsNothing)
 {
-    kv::SysInfoTable t{};
-    kv::loadSysInfoRecords(QByteArray(), t);
-    for (std::size_t k = 0; k < kv::SysInfoTable::kSize; ++k)
+    core::SysInfoTable t{};
+    core::loadSysInfoRecords(QByteArray(), t);
+    for (std::size_t k = 0; k < core::SysInfoTable::kSize; ++k)
         ASSERT_EQ(t[k], 0);
 }
 

@@ -1,4 +1,4 @@
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/utilities.h"
 #include "support/message_box_responder.h"
 #include "widgets/data_grid.h"
@@ -24,7 +24,7 @@ TEST(Amounts, BetragAndZahlFromText)
         {"12,50 \xE2\x82\xAC", 12.5}, {"5 %", 5}, {"", 0}, {"   ", 0}, {"1.234,5", 1234.5}, {"3 Fr", 3}};
     for (const auto& c : betrag)
         EXPECT_DOUBLE_EQ(YV_FUNC_dBetrag_Aus_Text(QString::fromUtf8(c.text)), c.betrag) << c.text;
-    EXPECT_THROW(YV_FUNC_dBetrag_Aus_Text("abc"), num::ConversionError);
+    EXPECT_THROW(YV_FUNC_dBetrag_Aus_Text("abc"), core::ConversionError);
 
     const struct { const char* text; double zahl; } zahl[] = {
         {"1.234,5", 1234.5}, {"1.5", 15}, {"1'234,5", 1234.5}, {"2,5", 2.5}, {"", 0}};

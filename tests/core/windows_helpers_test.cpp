@@ -67,7 +67,7 @@ TEST(Replace, Cases)
 
 TEST(Keys, KeyTextsBecomeStrokes)
 {
-    using S = kv::KeyStroke;
+    using S = core::KeyStroke;
     const struct { const char* text; std::vector<S> strokes; } cases[] = {
         {"{TAB}", {{Qt::Key_Tab, Qt::NoModifier, ""}}},
         {"+", {{Qt::Key_Shift, Qt::NoModifier, ""}}},
@@ -80,7 +80,7 @@ TEST(Keys, KeyTextsBecomeStrokes)
         {"%^", {{Qt::Key_Alt, Qt::NoModifier, ""}, {Qt::Key_Control, Qt::NoModifier, ""}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kv::keyStrokes(c.text), c.strokes) << c.text;
+        EXPECT_EQ(core::keyStrokes(c.text), c.strokes) << c.text;
 }
 
 TEST(Delete, PathsAndPatterns)
@@ -135,12 +135,12 @@ TEST(Colours, ComponentsAndBandCounts)
     EXPECT_EQ(API_FUNC_iBlauAnteil(0x123456), 0x12);
     const struct { int depth, bands; } cases[] = {{4, 64}, {8, 64}, {15, 32}, {16, 256}, {24, 256}, {32, 256}, {1, 64}};
     for (const auto& c : cases)
-        EXPECT_EQ(kv::gradientBandCount(c.depth), c.bands) << c.depth;
+        EXPECT_EQ(core::gradientBandCount(c.depth), c.bands) << c.depth;
 }
 
 TEST(Gradient, BandsRunFromColourBAtTheBottomAndCoverTheWindow)
 {
-    const auto bands = kv::gradientBands(10, 640, 0xFFFFFF, 0x000000, 1, 64);
+    const auto bands = core::gradientBands(10, 640, 0xFFFFFF, 0x000000, 1, 64);
     ASSERT_EQ(bands.size(), 65u);
     EXPECT_TRUE(bands[0].rect.isEmpty());
     EXPECT_EQ(bands[1].rect, QRect(0, 630, 10, 10));
@@ -154,7 +154,7 @@ TEST(Gradient, BandsRunFromColourBAtTheBottomAndCoverTheWindow)
 
 TEST(Gradient, WindowSmallerThanTheBandCountGetsTheLastColour)
 {
-    const auto bands = kv::gradientBands(50, 20, 0xFFFF00, 0xFF00FF, 2, 64);
+    const auto bands = core::gradientBands(50, 20, 0xFFFF00, 0xFF00FF, 2, 64);
     for (std::size_t k = 0; k + 1 < bands.size(); ++k)
         EXPECT_EQ(bands[k].rect.width(), 0) << k;
     EXPECT_EQ(bands.back().rect, QRect(0, 0, 50, 20));
@@ -176,7 +176,7 @@ TEST(Component, DatedOnOrAfterTheRequiredDay)
         if (!c.current)
             boxes.expect("Eine neuere Version ist verfügbar");
         touch(path, c.modified);
-        EXPECT_EQ(kv::componentFileCurrent(path, "sevx.ocx", required), c.current) << c.modified.toString().toStdString();
+        EXPECT_EQ(core::componentFileCurrent(path, "sevx.ocx", required), c.current) << c.modified.toString().toStdString();
         if (!c.current) {
             EXPECT_EQ(boxes.last().countdown, 20);
             EXPECT_TRUE(boxes.last().text.startsWith(QString::fromUtf8("Die Komponente sevx.ocx ist älter als der 07.03.2023\r\n\r\n")));
@@ -184,7 +184,7 @@ TEST(Component, DatedOnOrAfterTheRequiredDay)
     }
     kvtest::MessageBoxResponder boxes;
     boxes.expect("Fehlende Komponente");
-    EXPECT_FALSE(kv::componentFileCurrent(dir.path() + "/none.ocx", "none.ocx", required));
+    EXPECT_FALSE(core::componentFileCurrent(dir.path() + "/none.ocx", "none.ocx", required));
     EXPECT_EQ(boxes.last().text, "Die Komponente none.ocx ist nicht im Windows-Systemverzeichnis vorhanden!");
     // the built-in control kit is dated by the program file
     EXPECT_TRUE(API_FUNC_logKomponenteAktuell("sevdatagrid3.ocx", QDate(2022, 11, 3)));

@@ -233,14 +233,14 @@ TEST_F(BlockModel, StageCountersInTheKeyData)
     const QString tip = folder.file(QStringLiteral("TIPPS/DE13/C.TIPP"));
     g_TIPP_nAnzKombiTippPlan = 729;
     setCounters(729, {100, 50, 0, 0, 0, 0, 9});
-    writeCounterKeys(tip);
+    tipplan::writeCounterKeys(tip);
     const QString text = folder.readText(QStringLiteral("TIPPS/DE13/C.INI"));
     EXPECT_TRUE(text.contains(QStringLiteral("Tipps vor Rangkürzung=579")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tippreihen Rest=570")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wege=;3;3")));
     setCounters(0, {});
     g_TIPP_nAnzKombiTippPlan = 0;
-    readCounterKeys(tip);
+    tipplan::readCounterKeys(tip);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 729);
     EXPECT_EQ(g_TIPP_nAnzEntfZK, 9);
     EXPECT_EQ(g_TIPP_nAnzTippsVorGT, 629);

@@ -1,15 +1,15 @@
 #pragma once
 // Shared set-up of the filter tests: a bet type of n games, a tip plan listed into the row
 // matrix, and every filter and pipeline variable back at its start value.
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "filters/block_filter_model.h"
-#include "filters/pipeline_state.h"
+#include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
-#include "tips/plan_model.h"
-#include "tips/plan_rows.h"
-#include "tips/row_matrix.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
 
 #include <QStringList>
 #include <array>

@@ -7,7 +7,7 @@
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 #include "core/ini_access.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "support/program_folder_fixture.h"
 
 using namespace kvtest;

@@ -4,7 +4,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
-#include "tips/tip_basis.h"
+#include "tipplan/tip_basis.h"
 
 using namespace kvtest;
 using namespace filters;

@@ -1,13 +1,14 @@
 // The main window offscreen: menu bar, status bar, caption, activation, dispatch, close.
-#include "bettypes/bettype_context.h"
-#include "core/startup.h"
+#include "core/bettype_values.h"
+#include "app/startup.h"
+#include "core/program_exit.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/frm3main.h"
 #include "shell/main_menu.h"
-#include "shell/fixture_slots.h"
-#include "shell/main_state.h"
-#include "shell/recent_tips.h"
+#include "core/fixture_slots.h"
+#include "app/startup.h"
+#include "core/recent_tips.h"
 #include "shell/window_registry.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
@@ -89,7 +90,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
     EXPECT_TRUE(bar->isEnabled());
     const char* captions[] = {nullptr, "Tipps", "Spielpläne", "Filter", "Drucken", "Gewinne", "Systeme", "Wettart", "Hilfe", "Spielsucht"};
     for (int b = 1; b <= 9; ++b) {
-        auto* k = kvtest::control<QToolButton>(f, mainmenu::MAIN_Menue_Definition()[b].sKey);
+        auto* k = kvtest::control<QToolButton>(f, shell::MAIN_Menue_Definition()[b].sKey);
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->text(), QString::fromUtf8(captions[b]));
     }
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
 TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
 {
     frm3Main* f = oeffnen();
-    const auto& def = mainmenu::MAIN_Menue_Definition();
+    const auto& def = shell::MAIN_Menue_Definition();
     for (int b = 1; b <= 9; ++b) {
         for (std::size_t i = 1; i < def[b].eintraege.size(); ++i) {
             const auto& e = def[b].eintraege[i];
@@ -285,10 +286,10 @@ TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
         liste << (i == 3 ? QStringLiteral("OHNE-ORDNER.TIPP") : QStringLiteral("C:\\K\\TIPPS\\T%1.TIPP").arg(i));
     struct Fall { int anzahl; std::size_t gezeigt; };
     for (const Fall& f : {Fall{0, 0}, Fall{2, 2}, Fall{3, 2}, Fall{25, 19}}) {
-        const auto v = mainmenu::MAIN_FUNC_ZuletztEintraege(liste, f.anzahl);
+        const auto v = shell::MAIN_FUNC_ZuletztEintraege(liste, f.anzahl);
         EXPECT_EQ(v.size(), f.gezeigt) << f.anzahl;
     }
-    const auto v = mainmenu::MAIN_FUNC_ZuletztEintraege(liste, 20);
+    const auto v = shell::MAIN_FUNC_ZuletztEintraege(liste, 20);
     EXPECT_EQ(v[2].iMenueEintrag, 10); // the third list entry had no "\": its menu entry stays hidden
     EXPECT_EQ(v[0].sCaption, QStringLiteral("T1.TIPP"));
     EXPECT_EQ(v[0].sHinweis, QStringLiteral("Speicherort: C:\\K\\TIPPS\\"));
@@ -298,12 +299,12 @@ TEST(MainMenuRules, SymbolSizesAndTipWindowTitles)
 {
     struct Groesse { int s, px; };
     for (const Groesse& g : {Groesse{1, 20}, Groesse{2, 28}, Groesse{3, 36}, Groesse{4, 52}, Groesse{0, 52}, Groesse{7, 52}})
-        EXPECT_EQ(mainmenu::MAIN_FUNC_iSymbolPixel(g.s), g.px) << g.s;
+        EXPECT_EQ(shell::MAIN_FUNC_iSymbolPixel(g.s), g.px) << g.s;
     struct Titel { const char* kz; const char* titel; };
     for (const Titel& t : {Titel{"SQ", "Sequenzenfilter"}, Titel{"GT", "Grundtipp-Filter"},
                            Titel{"WQ", "Wahrscheinlichkeits- und Quoten-Filter"}, Titel{"GW", "Gewinnauswertung"},
                            Titel{"XX", ""}})
-        EXPECT_EQ(mainmenu::MAIN_FUNC_sTippfensterTitel(QString::fromLatin1(t.kz)), QString::fromUtf8(t.titel));
+        EXPECT_EQ(shell::MAIN_FUNC_sTippfensterTitel(QString::fromLatin1(t.kz)), QString::fromUtf8(t.titel));
 }
 
 TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
@@ -556,7 +557,7 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
 
     // "Neuen Tipp anlegen": the name the user gives decides.
     QString sAntwort;
-    MAIN_Befehl_Registrieren(mainmenu::kBefehlNeuerTipp, [&](const QString&) {
+    MAIN_Befehl_Registrieren(shell::kBefehlNeuerTipp, [&](const QString&) {
         if (!sAntwort.isEmpty())
             g_TIPP_sAktTippMitPfad = sAntwort;
     });
@@ -586,7 +587,7 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     for (const auto& d : fenster)
         if (d)
             d->close();
-    MAIN_Befehl_Registrieren(mainmenu::kBefehlNeuerTipp, {});
+    MAIN_Befehl_Registrieren(shell::kBefehlNeuerTipp, {});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
 }
 

@@ -1,6 +1,6 @@
 // The readers of the program settings file: defaults, letters and labels, refusals, preferred settings.
-#include "bettypes/bettype_context.h"
-#include "core/startup.h"
+#include "core/bettype_values.h"
+#include "core/main_state.h"
 #include "filters/sign_filter.h"
 #include "platform/program_folder.h"
 #include "shell/program_settings.h"

@@ -79,7 +79,7 @@ void MessageBoxResponder::clear()
     expectations_.clear();
 }
 
-msgbox::Answer MessageBoxResponder::respond(const msgbox::Request& request)
+widgets::MessageAnswer MessageBoxResponder::respond(const widgets::MessageRequest& request)
 {
     RecordedBox box;
     box.key = request.key;
@@ -90,7 +90,7 @@ msgbox::Answer MessageBoxResponder::respond(const msgbox::Request& request)
     box.checkBoxCaption = request.checkBoxCaption;
     box.countdown = request.countdownSeconds;
 
-    msgbox::Answer answer;
+    widgets::MessageAnswer answer;
     answer.button = firstButton(request.buttons);
     for (Expectation& e : expectations_) {
         if (!e.used && matches(e.match, request.key, request.text, request.title)) {
@@ -118,12 +118,12 @@ msgbox::Answer MessageBoxResponder::respond(const msgbox::Request& request)
 
 void installMessageBoxGuard()
 {
-    msgbox::setPresenter([](const msgbox::Request& request) {
+    core::setPresenter([](const widgets::MessageRequest& request) {
         if (MessageBoxResponder* r = current())
             return r->respond(request);
         ADD_FAILURE() << "message box outside a responder: title \"" << request.title.toStdString()
                       << "\" text \"" << request.text.toStdString() << "\"";
-        msgbox::Answer a;
+        widgets::MessageAnswer a;
         a.button = firstButton(request.buttons);
         return a;
     });

@@ -44,7 +44,7 @@ public:
     const RecordedBox& last() const;
     void clear();
 
-    msgbox::Answer respond(const msgbox::Request& request);
+    widgets::MessageAnswer respond(const widgets::MessageRequest& request);
 
 private:
     struct Expectation {

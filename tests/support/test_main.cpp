@@ -4,6 +4,7 @@
 // script fail the test instead of waiting for a user.
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "app/wiring.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -38,5 +39,6 @@ int main(int argc, char** argv)
     kvtest::installMessageBoxGuard();
     kvtest::installFileDialogGuard();
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    app::wireProgram();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,10 @@
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/display_helpers.h"
 #include "core/progress_display.h"
-#include "core/startup.h"
+#include "core/main_state.h"
+#include "core/program_exit.h"
 #include "core/window_placement.h"
-#include "shell/recent_tips.h"
+#include "core/recent_tips.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using placement::Twips;
+using core::Twips;
 
 TEST(WindowPlacement, FormBelowTheMenuBar)
 {
@@ -40,7 +41,7 @@ TEST(WindowPlacement, FormBelowTheMenuBar)
         {12000, 9000, 1185, -1, 6000, 8000, 1185, 3000},
     };
     for (const Case& c : cases) {
-        const Twips t = placement::formPosition(c.mainW, c.mainH, c.coolbar, c.statusTop, c.formW, c.formH);
+        const Twips t = core::formPosition(c.mainW, c.mainH, c.coolbar, c.statusTop, c.formW, c.formH);
         EXPECT_EQ(t.top, c.top) << c.formH;
         EXPECT_EQ(t.left, c.left) << c.formW;
     }
@@ -60,7 +61,7 @@ TEST(WindowPlacement, MainWindowWithinTheWorkArea)
         {{19600, 0, 25000, 9000}, {0, 0, 20000, 9000}},         // too wide
     };
     for (const Case& c : cases) {
-        const Twips t = placement::mainWindowPosition(c.stored, area);
+        const Twips t = core::mainWindowPosition(c.stored, area);
         EXPECT_EQ(t.left, c.expected.left);
         EXPECT_EQ(t.top, c.expected.top);
         EXPECT_EQ(t.width, c.expected.width);
@@ -75,7 +76,7 @@ TEST(WindowPlacement, MainWindowSectionReadAndWritten)
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[ALLGEMEIN]\nA=1\n[MAINWINDOW]\nHEIGHT=6000\nWIDTH=9000\nTOP=150\nLEFT=300\n"));
     kvtest::MainWindowStub main;
-    const Twips area = placement::workAreaTwips(&main);
+    const Twips area = core::workAreaTwips(&main);
     ANZEIGE_Hauptfenster_Position_Laden(&main);
     EXPECT_EQ(main.width(), 600);
     EXPECT_EQ(main.height(), 400);
@@ -113,11 +114,11 @@ TEST(WindowPlacement, FormPlacedOnTheMainWindow)
 
 TEST(ProgressDisplay, StepsInTwelfths)
 {
-    EXPECT_EQ(progress::twelfthStep(1000), 84);
-    EXPECT_EQ(progress::twelfthStep(12), 1);
-    EXPECT_EQ(progress::twelfthStep(0), 0);
-    EXPECT_EQ(progress::twelfthStep(13), 2);
-    EXPECT_EQ(progress::twelfthStep(1594323), 132861);
+    EXPECT_EQ(core::twelfthStep(1000), 84);
+    EXPECT_EQ(core::twelfthStep(12), 1);
+    EXPECT_EQ(core::twelfthStep(0), 0);
+    EXPECT_EQ(core::twelfthStep(13), 2);
+    EXPECT_EQ(core::twelfthStep(1594323), 132861);
 
     QWidget window;
     auto* progBar = new widgets::ProgressBar(&window);

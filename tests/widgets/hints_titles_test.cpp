@@ -1,6 +1,6 @@
-#include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
 #include "core/control_hints.h"
-#include "core/startup.h"
+#include "core/main_state.h"
 #include "core/window_titles.h"
 #include "platform/program_folder.h"
 #include "support/ui_helpers.h"
@@ -107,7 +107,7 @@ TEST(ControlHints, TooltipsFromTags)
     EXPECT_EQ(preset->toolTip(), QStringLiteral("schon gesetzt"));
     EXPECT_EQ(option->toolTip(), QStringLiteral("Option"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Knopf"));
-    EXPECT_TRUE(button->property(hints::kBalloonTipProperty).toBool());
+    EXPECT_TRUE(button->property(core::kBalloonTipProperty).toBool());
     EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_TRUE(grid->toolTip().isEmpty());
     EXPECT_TRUE(oneChar->toolTip().isEmpty());
@@ -115,7 +115,7 @@ TEST(ControlHints, TooltipsFromTags)
     YV_ToolTips_Aus_Tags_Setzen(&window, false);
     EXPECT_TRUE(preset->toolTip().isEmpty());
     EXPECT_TRUE(button->toolTip().isEmpty());
-    EXPECT_FALSE(button->property(hints::kBalloonTipProperty).toBool());
+    EXPECT_FALSE(button->property(core::kBalloonTipProperty).toBool());
     YV_ToolTips_Aus_Tags_Setzen(&window, true);
     EXPECT_EQ(preset->toolTip(), QStringLiteral("Hinweis"));
 }

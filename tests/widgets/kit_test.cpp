@@ -11,7 +11,7 @@
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
-#include "widgets/window_progress.h"
+#include "core/window_progress.h"
 #include "support/main_window_stub.h"
 
 #include <QDialog>
@@ -237,7 +237,7 @@ TEST(WindowProgress, DrivesTheWindowsBarAndHint)
     auto* hint = new QLabel(&window);
     hint->setObjectName(QStringLiteral("lblHinweis"));
     bool cancel = false;
-    widgets::WindowProgress progress(&window, &cancel);
+    core::WindowProgress progress(&window, &cancel);
     progress.setRange(600);
     progress.setValue(700);
     progress.setHint(QStringLiteral("Tippreihen werden gefiltert ..."));
@@ -247,7 +247,7 @@ TEST(WindowProgress, DrivesTheWindowsBarAndHint)
     EXPECT_FALSE(progress.cancelRequested());
     cancel = true;
     EXPECT_TRUE(progress.cancelRequested());
-    widgets::WindowProgress without(nullptr);
+    core::WindowProgress without(nullptr);
     without.setValue(3);   // a window without the controls is left alone
     EXPECT_FALSE(without.cancelRequested());
 }

@@ -102,13 +102,14 @@ TEST(MessageBox, DataErrorBoxes)
     EXPECT_EQ(boxes.last().title, QStringLiteral("  Daten-Fehler!"));
 }
 
-msgbox::Request request(int buttons, int countdown = 0)
+widgets::MessageRequest request(int buttons, int countdown = 0)
 {
-    msgbox::Request r;
+    widgets::MessageRequest r;
     r.text = QStringLiteral("Zeile 1\r\nZeile 2");
     r.title = QStringLiteral("  Titel");
     r.buttons = buttons;
     r.countdownSeconds = countdown;
+    r.countdownCaption = core::kCountdownCaption;
     r.showCheckBox = true;
     r.checkBoxCaption = QStringLiteral("Hinweis künftig nicht mehr anzeigen");
     return r;
@@ -162,7 +163,7 @@ TEST(MessageBoxWindow, AnswersWithPressedButtonAndCheckBox)
 // A line wider than two thirds of the screen is shown whole, not cut at the box's edge.
 TEST(MessageBoxWindow, LongLinesAreShownWhole)
 {
-    msgbox::Request r = request(vbOKOnly);
+    widgets::MessageRequest r = request(vbOKOnly);
     r.text = QStringLiteral("Zeile ").repeated(40);
     widgets::MessageBoxWindow box(r);
     kvtest::showWindow(&box);

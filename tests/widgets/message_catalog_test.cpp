@@ -50,39 +50,39 @@ const QStringList kFixture = lines({
 
 TEST(MessageCatalog, EntryRules)
 {
-    const catalog::Entry e = catalog::findEntry(kFixture, QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN"));
-    ASSERT_EQ(e.status, catalog::Status::Found);
+    const core::Entry e = core::findEntry(kFixture, QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN"));
+    ASSERT_EQ(e.status, core::Status::Found);
     EXPECT_EQ(e.title, QStringLiteral("Hinweis"));
     // "</p><p>" is an empty line (one blank), empty lines are dropped, "<br>" goes,
     // a line ending in "</p>" keeps it and does not end the block.
     EXPECT_EQ(e.lines, lines({"Erste Zeile", " ", "Zweite Zeile</p>", "DritteZeile"}));
 
     // The key may stand inside other text; no entity is decoded.
-    const catalog::Entry sek = catalog::findEntry(kFixture, QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN [SEK]"));
-    ASSERT_EQ(sek.status, catalog::Status::Found);
+    const core::Entry sek = core::findEntry(kFixture, QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN [SEK]"));
+    ASSERT_EQ(sek.status, core::Status::Found);
     EXPECT_EQ(sek.title, QStringLiteral("Sekunden"));
     EXPECT_EQ(sek.lines, lines({"Platz &amp; Halter #A# und #A#, #B#"}));
 
     // Without an end line the text runs to the end of the file.
-    const catalog::Entry open = catalog::findEntry(kFixture, QStringLiteral("TD-MSG: OHNE ENDE"));
-    ASSERT_EQ(open.status, catalog::Status::Found);
+    const core::Entry open = core::findEntry(kFixture, QStringLiteral("TD-MSG: OHNE ENDE"));
+    ASSERT_EQ(open.status, core::Status::Found);
     EXPECT_EQ(open.lines, lines({"letzte Zeile", "TITEL AM ENDE", "<h1>Zu spät</h1>"}));
 
-    EXPECT_EQ(catalog::findEntry(kFixture, QStringLiteral("TD-MSG: OHNE ABSATZ")).status,
-              catalog::Status::NoParagraph);
-    EXPECT_EQ(catalog::findEntry(kFixture, QStringLiteral("GIBT ES NICHT")).status, catalog::Status::KeyMissing);
+    EXPECT_EQ(core::findEntry(kFixture, QStringLiteral("TD-MSG: OHNE ABSATZ")).status,
+              core::Status::NoParagraph);
+    EXPECT_EQ(core::findEntry(kFixture, QStringLiteral("GIBT ES NICHT")).status, core::Status::KeyMissing);
     // Case counts.
-    EXPECT_EQ(catalog::findEntry(kFixture, QStringLiteral("td-msg: ohne ende")).status, catalog::Status::KeyMissing);
+    EXPECT_EQ(core::findEntry(kFixture, QStringLiteral("td-msg: ohne ende")).status, core::Status::KeyMissing);
     // A title line with nothing after it counts as a missing key.
-    EXPECT_EQ(catalog::findEntry(kFixture, QStringLiteral("TITEL AM ENDE")).status, catalog::Status::KeyMissing);
+    EXPECT_EQ(core::findEntry(kFixture, QStringLiteral("TITEL AM ENDE")).status, core::Status::KeyMissing);
 }
 
 TEST(MessageCatalog, PrefixKeyFindsTheFirstEntry)
 {
     const QStringList file = lines({"KEY LANG", "<h1>Lang</h1>", "<p>", "a", "</p>",
                                     "KEY", "<h1>Kurz</h1>", "<p>", "b", "</p>"});
-    EXPECT_EQ(catalog::findEntry(file, QStringLiteral("KEY")).title, QStringLiteral("Lang"));
-    EXPECT_EQ(catalog::findEntry(file, QStringLiteral("KEY LANG")).title, QStringLiteral("Lang"));
+    EXPECT_EQ(core::findEntry(file, QStringLiteral("KEY")).title, QStringLiteral("Lang"));
+    EXPECT_EQ(core::findEntry(file, QStringLiteral("KEY LANG")).title, QStringLiteral("Lang"));
 }
 
 TEST(MessageCatalog, AtMostFortyLines)
@@ -91,7 +91,7 @@ TEST(MessageCatalog, AtMostFortyLines)
     for (int i = 1; i <= 45; ++i)
         file << QStringLiteral("Zeile %1<br>").arg(i);
     file << QStringLiteral("</p>");
-    const catalog::Entry e = catalog::findEntry(file, QStringLiteral("K"));
+    const core::Entry e = core::findEntry(file, QStringLiteral("K"));
     ASSERT_EQ(e.lines.size(), 40);
     EXPECT_EQ(e.lines.last(), QStringLiteral("Zeile 40"));
 }
@@ -99,7 +99,7 @@ TEST(MessageCatalog, AtMostFortyLines)
 TEST(MessageCatalog, SplitsCp1252LinesAtAnyLineEnd)
 {
     const QByteArray bytes("a\r\nb\nc\r\xfc\r\n");
-    EXPECT_EQ(catalog::splitLines(bytes), lines({"a", "b", "c", "ü"}));
+    EXPECT_EQ(core::splitLines(bytes), lines({"a", "b", "c", "ü"}));
 }
 
 // Every key the program shows is in the shipped catalogue with a title and a text.
@@ -125,18 +125,18 @@ TEST(MessageCatalog, ShippedCatalogueHasEveryKey)
     const QByteArray bytes = f.readAll();
     EXPECT_FALSE(bytes.contains("\n\n")) << "every line ends in CR LF";
     EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
-    const QStringList file = catalog::splitLines(bytes);
+    const QStringList file = core::splitLines(bytes);
     QStringList titles;
     for (const QString& key : keys) {
-        const catalog::Entry e = catalog::findEntry(file, key);
-        ASSERT_EQ(e.status, catalog::Status::Found) << key.toStdString();
+        const core::Entry e = core::findEntry(file, key);
+        ASSERT_EQ(e.status, core::Status::Found) << key.toStdString();
         EXPECT_FALSE(e.title.isEmpty()) << key.toStdString();
         EXPECT_FALSE(e.lines.isEmpty()) << key.toStdString();
         titles << e.title;
     }
     // Keys that begin another key find their own entry.
-    EXPECT_NE(catalog::findEntry(file, keys.at(32)).lines, catalog::findEntry(file, keys.at(31)).lines);
-    EXPECT_NE(catalog::findEntry(file, keys.at(19)).lines, catalog::findEntry(file, keys.at(18)).lines);
+    EXPECT_NE(core::findEntry(file, keys.at(32)).lines, core::findEntry(file, keys.at(31)).lines);
+    EXPECT_NE(core::findEntry(file, keys.at(19)).lines, core::findEntry(file, keys.at(18)).lines);
 }
 
 class CatalogMessages : public ::testing::Test {

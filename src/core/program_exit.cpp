@@ -1,0 +1,112 @@
+#include "core/program_exit.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/windows_helpers.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+
+#include <QApplication>
+#include <QLockFile>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> p;
+    return p;
+}
+
+ProgrammEndeFunktion& processEnd()
+{
+    static ProgrammEndeFunktion f = nullptr;
+    return f;
+}
+
+bool& exitRunning()
+{
+    static bool b = false;
+    return b;
+}
+
+} // namespace
+
+bool MAIN_FUNC_logEinzelinstanzPruefen()
+{
+    auto& sperre = instanceLock();
+    if (sperre && sperre->isLocked())
+        return true;
+    sperre = std::make_unique<QLockFile>(platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName +
+                                                               QStringLiteral(".lock")));
+    sperre->setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (sperre->tryLock(0))
+        return true;
+    // Only a lock held by a running instance counts; a lock that cannot be written at all
+    // says nothing about other instances.
+    const bool logAndereInstanz = sperre->error() == QLockFile::LockFailedError;
+    sperre.reset();
+    if (!logAndereInstanz)
+        return true;
+
+    if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Mehrere Instanzen zulassen"), false,
+                               g_MAIN_sProgrammIni)) {
+        return yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;
+    }
+    yvMsgBox(QStringLiteral("KV-MSG: START VERBIETEN"), vbFehlerHinweis);
+    return false;
+}
+
+void MAIN_Instanzsperre_Freigeben()
+{
+    instanceLock().reset();
+}
+
+void API_Programm_Beenden_Aufraeumen()
+{
+    // 1. The user's number symbols back.
+    if (!g_YV_sDezimalzeichenBenutzer.isEmpty())
+        API_FUNC_logTrennzeichen_Setzen(g_YV_sDezimalzeichenBenutzer, g_YV_sTausenderzeichenBenutzer, false);
+
+    // 2. Temporary list files: only in the tips folder of a loaded bet type. Without one the
+    // pattern would name the current folder, whatever that is.
+    if (!g_WETTART_sTippOrdner.isEmpty() && !g_WETTART_sWettartKZ.isEmpty())
+        API_FUNC_logDateien_Loeschen(g_WETTART_sTippOrdner + QStringLiteral("*.TRF"));
+}
+
+void API_Programm_Beenden()
+{
+    // Closing the windows below runs the main window's close event, which calls this again.
+    if (exitRunning())
+        return;
+    exitRunning() = true;
+
+    API_Programm_Beenden_Aufraeumen();
+    MAIN_Instanzsperre_Freigeben();
+
+    // 3. Unload every window.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            w->close();
+    }
+
+    // 4. End the process at once.
+    if (ProgrammEndeFunktion f = processEnd()) {
+        f();
+        exitRunning() = false;
+        return;
+    }
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+void API_Programm_Beenden_EndeSetzen(ProgrammEndeFunktion pfEnde)
+{
+    processEnd() = pfEnde;
+}

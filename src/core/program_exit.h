@@ -1,0 +1,27 @@
+#pragma once
+// The single-instance rule and the one exit routine of the program.
+
+#include <QString>
+
+namespace core {
+// The program file's name: it names the settings file and the instance lock.
+inline const QString kProgramName = QStringLiteral("KelvoraIII");
+} // namespace core
+
+// Single-instance rule. Returns true when this instance may run.
+bool MAIN_FUNC_logEinzelinstanzPruefen();
+// Releases the instance lock (exit routine, tests).
+void MAIN_Instanzsperre_Freigeben();
+
+// The exit routine. Restores the number symbols, deletes the temporary list files of the
+// loaded bet type's tips folder, unloads every window and ends the process at once.
+// It does not return, except when a test has replaced the process end.
+void API_Programm_Beenden();
+
+// The part of the exit routine that runs before the process ends (tests call it directly).
+void API_Programm_Beenden_Aufraeumen();
+
+// Seam for tests: replaces the final process end (default: end the process at once).
+// nullptr restores the default.
+using ProgrammEndeFunktion = void (*)();
+void API_Programm_Beenden_EndeSetzen(ProgrammEndeFunktion pfEnde);

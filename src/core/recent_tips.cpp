@@ -1,0 +1,68 @@
+#include "core/recent_tips.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "platform/path_resolver.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kAktuell = QStringLiteral("AKTUELL");
+
+QString schluessel(int iEintrag)
+{
+    return iEintrag == 0 ? QStringLiteral("Aktueller Tipp") : QStringLiteral("Zuletzt verwendet ") + QString::number(iEintrag);
+}
+
+} // namespace
+
+QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad)
+{
+    return sPfad.isEmpty() ? QString() : platform::fromStoredPath(platform::toStoredPath(sPfad)).toUpper();
+}
+
+QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag)
+{
+    const QString s = INI_FUNC_sGetString(kAktuell, schluessel(iEintrag), QString(), g_WETTART_sUserIni);
+    return platform::fromStoredPath(s.toUpper()).toUpper();
+}
+
+void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
+{
+    const QString sWert = sPfad.isEmpty() ? QString() : platform::toStoredPath(sPfad);
+    // The list is stored at every activation: leave the file alone when nothing changed.
+    const QString sAlt = INI_FUNC_sGetString(kAktuell, schluessel(iEintrag), QStringLiteral("\x01"), g_WETTART_sUserIni);
+    if (sAlt != sWert)
+        INI_SetString(kAktuell, schluessel(iEintrag), sWert, g_WETTART_sUserIni);
+}
+
+void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
+{
+    g_TIPP_sAktTippMitPfad = g_TIPP_sAktTippMitPfad.toUpper();
+    if (logAktuellMerken)
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(0, g_TIPP_sAktTippMitPfad);
+
+    QStringList liste;
+    auto aufnehmen = [&](const QString& sEintrag) {
+        // One form for all entries, so that a tip is listed once however its path was written.
+        const QString sPfad = TIPPDATEI_FUNC_sProgrammform(sEintrag);
+        if (liste.size() >= 20 || sPfad.isEmpty() || liste.contains(sPfad))
+            return;
+        if (platform::fileExists(sPfad))
+            liste << sPfad;
+    };
+    aufnehmen(g_TIPP_sAktTippMitPfad);
+    for (int i = 1; i <= 20; ++i) {
+        const QString s = TIPPDATEI_FUNC_sTipphistoryEintrag(i);
+        if (s.endsWith(QLatin1String(".TIPP")))
+            aufnehmen(s);
+    }
+
+    for (auto& s : g_TIPPDATEI_sTipphistory)
+        s.clear();
+    for (int i = 1; i <= 20; ++i) {
+        g_TIPPDATEI_sTipphistory[i] = i <= liste.size() ? liste.at(i - 1) : QString();
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(i, g_TIPPDATEI_sTipphistory[i]);
+    }
+}

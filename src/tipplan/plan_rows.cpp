@@ -1,0 +1,208 @@
+#include "tipplan/plan_rows.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "core/startup_tables.h"
+#include "tipplan/tip_state.h"
+#include "tipplan/plan_model.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The three-way in the order 1, draw, 2, whatever the draw is written as.
+bool isFullThreeWay(const QString& grundtipp)
+{
+    return grundtipp.size() == 3 && tipplan::signValue(grundtipp.at(0)) == 1
+        && tipplan::signValue(grundtipp.at(1)) == 0 && tipplan::signValue(grundtipp.at(2)) == 2;
+}
+
+void setAllCodes(std::uint8_t code)
+{
+    const std::ptrdiff_t last = vvTipp.lastRow();
+    const int stride = vvTipp.stride();
+    std::uint8_t* p = vvTipp.data();
+    for (std::ptrdiff_t r = 1; r <= last; ++r)
+        p[r * stride] = code;
+}
+
+} // namespace
+
+void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progress& progress)
+{
+    const int n = std::clamp(iAnzSpiele, 0, 15);
+
+    long long produkt = 1;
+    for (int g = 1; g <= n; ++g)
+        produkt *= std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
+    progress.setRange(int(produkt));
+    progress.setBarVisible(true);
+    progress.setValue(0);
+    progress.setHintVisible(true);
+
+    int zeichen[16][4] = {};
+    int wegeJe[16] = {};
+    g_TIPP_logVollsystem = true;
+    long long anzKombi = 1;
+    for (int g = 1; g <= n; ++g) {
+        const QString& gt = g_TIPPPLAN_sGrundtipp[g];
+        const int wege = std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
+        wegeJe[g] = wege;
+        for (int k = 1; k <= wege; ++k)
+            zeichen[g][k] = k <= gt.size() ? tipplan::signValue(gt.at(k - 1)) : 0;
+        if (!isFullThreeWay(gt))
+            g_TIPP_logVollsystem = false;
+        anzKombi *= wege;
+    }
+    g_TIPP_nAnzKombiTippPlan = int(anzKombi);
+    g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzKombiTippPlan;
+
+    if (g_TIPP_logVollsystem) {
+        progress.setHint(QStringLiteral("Tipp erzeugen ..."));
+        const std::ptrdiff_t N = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
+        const int stride = vvTipp.stride();
+        std::uint8_t* p = vvTipp.data();
+        for (std::ptrdiff_t r = 1; r <= N; ++r) {
+            p[r * stride] = iFilterKZ;
+            vvPosNr[r] = std::int32_t(r);
+        }
+        progress.setBarVisible(false);
+        g_TIPP_nAnzTippsVorTZ = int(N);
+        return;
+    }
+
+    // A plan of more games than the matrix holds: build it for them. The new
+    // matrix has every code 0, so the rows outside the plan are marked 255 here.
+    if (n > g_WETTART_iAnzSpiele || vvTipp.games() < n) {
+        const int gespeichert = g_WETTART_iAnzSpiele;
+        g_WETTART_iAnzSpiele = n;
+        const bool gebaut = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+        g_WETTART_iAnzSpiele = gespeichert;
+        if (!gebaut) {
+            progress.setBarVisible(false);
+            return;
+        }
+        setAllCodes(255);
+    }
+
+    long long i = 0;
+    if (anzKombi > 0 && n > 0) {
+        const auto& gewicht = g_TIPP_nReihenGewicht;
+        int idx[16] = {};
+        int summe[16] = {};
+        summe[0] = 1;
+        for (int g = 1; g < n; ++g) {
+            idx[g] = 1;
+            summe[g] = summe[g - 1] + gewicht(n, g, zeichen[g][1]);
+        }
+        int innen[4] = {};
+        const int wegeN = wegeJe[n];
+        for (int k = 1; k <= wegeN; ++k)
+            innen[k] = gewicht(n, n, zeichen[n][k]);
+        std::uint8_t* p = vvTipp.data();
+        const int stride = vvTipp.stride();
+        std::int32_t* pos = vvPosNr.data();
+        for (;;) {
+            const int basis = summe[n - 1];
+            for (int k = 1; k <= wegeN; ++k) {
+                const int r = basis + innen[k];
+                p[std::ptrdiff_t(r) * stride] = iFilterKZ;
+                pos[++i] = r;
+                if (n <= 2)
+                    progress.setValue(int(i));
+            }
+            int g = n - 1;
+            while (g >= 1 && idx[g] == wegeJe[g]) {
+                idx[g] = 1;
+                --g;
+            }
+            if (g < 1)
+                break;
+            ++idx[g];
+            if (g <= 2 && n > 2)
+                progress.setValue(int(i)); // a sign of game 2 is done
+            for (int h = g; h < n; ++h)
+                summe[h] = summe[h - 1] + gewicht(n, h, zeichen[h][idx[h]]);
+        }
+        progress.setValue(int(i));
+    }
+
+    if (anzKombi != i)
+        yvMsgBoxText(QStringLiteral("VollVariationTippPlan"));
+    progress.setBarVisible(false);
+}
+
+void TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen()
+{
+    for (int g = 1; g <= 15; ++g)
+        g_TIPP_iWegeJeSpiel[g] = 2;
+    g_TIPP_iAnzBänke = 0;
+    g_TIPP_iAnzDreiwege = 0;
+    g_TIPP_iAnzZweiwege = 15;
+    g_TIPP_iAnzWege = 15;
+}
+
+void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byKennziffer, int iAnzSpiele)
+{
+    g_TIPPBASIS_iZeichenFolge[1] = 1;
+    g_TIPPBASIS_iZeichenFolge[2] = 0;
+    g_TIPPBASIS_iZeichenFolge[3] = 2;
+    const int n = std::clamp(iAnzSpiele != 0 ? iAnzSpiele : g_WETTART_iLetzteSpielNr, 1, 15);
+    g_TIPPBASIS_iRekursionsTiefe = n;
+    g_TIPPBASIS_byKennziffer = byKennziffer;
+    g_TIPPBASIS_nReihe = 1;
+    g_TIPPBASIS_nAnzMarkiert = 0;
+    g_TIPP_nAnzKombiTippPlan = 1;
+
+    // The marking reads the signs of the full variation of n games.
+    if (vvTipp.games() != n && !TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n))
+        return;
+    std::memset(vvPosNr.data(), 0, std::size_t(vvPosNr.size()) * sizeof(std::int32_t));
+    setAllCodes(255);
+    std::fill(std::begin(g_TIPPBASIS_iZeichenVektor), std::end(g_TIPPBASIS_iZeichenVektor), 0);
+
+    TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen();
+    long long anzKombi = 1;
+    for (int g = 1; g <= n; ++g) {
+        const QString& gt = g_TIPPPLAN_sGrundtipp[g];
+        if (!gt.isEmpty()) {
+            int erlaubt[3] = {};
+            for (QChar c : gt)
+                erlaubt[tipplan::signValue(c)] = 1;
+            for (int v = 0; v <= 2; ++v)
+                g_TIPPBASIS_iZeichenErlaubt[g][v] = erlaubt[v];
+        }
+        anzKombi *= g_TIPP_iWegeJeSpiel[g];
+    }
+    g_TIPP_nAnzKombiTippPlan = int(anzKombi);
+    long long voll = 1;
+    for (int g = 1; g <= iAnzSpiele; ++g)
+        voll *= 3;
+    g_TIPP_logVollsystem = anzKombi == voll;
+
+    TIPPBASIS_TippPlan_Rekursiv_Prüfen(1);
+}
+
+void TIPPBASIS_TippPlan_Rekursiv_Prüfen(int iStufe)
+{
+    for (int i = 1; i <= 3; ++i) {
+        g_TIPPBASIS_iZeichenVektor[iStufe] = g_TIPPBASIS_iZeichenFolge[i];
+        if (iStufe < g_TIPPBASIS_iRekursionsTiefe) {
+            TIPPBASIS_TippPlan_Rekursiv_Prüfen(iStufe + 1);
+            continue;
+        }
+        const int r = g_TIPPBASIS_nReihe;
+        int summe = 0;
+        for (int g = 1; g <= g_TIPPBASIS_iRekursionsTiefe; ++g)
+            summe += g_TIPPBASIS_iZeichenErlaubt[g][g_TIPPBASIS_iZeichenVektor[g]];
+        if (summe == g_TIPPBASIS_iRekursionsTiefe) {
+            vvTipp(r, 0) = g_TIPPBASIS_byKennziffer;
+            ++g_TIPPBASIS_nAnzMarkiert;
+            vvPosNr(g_TIPPBASIS_nAnzMarkiert) = r;
+        } else {
+            vvTipp(r, 0) = 255;
+        }
+        ++g_TIPPBASIS_nReihe;
+    }
+}

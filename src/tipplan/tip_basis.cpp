@@ -1,0 +1,421 @@
+#include "tipplan/tip_basis.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/main_state.h"
+#include "core/startup_tables.h"
+#include "core/utilities.h"
+#include "tipplan/tip_state.h"
+#include "platform/path_resolver.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/system_file.h"
+
+#include <algorithm>
+
+namespace tipplan {
+
+namespace {
+const QString kUnbekannt = QStringLiteral("unbek.");
+const QString kHundert = QStringLiteral("100,00%");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString zeilen(QStringList z)
+{
+    z.prepend(QString());
+    return YV_FUNC_sZeilen_Verbinden(z, int(z.size()) - 1);
+}
+
+int spieleDerWettart()
+{
+    return std::clamp(g_WETTART_iAnzSpiele, 0, 15);
+}
+} // namespace
+
+BasisView& noBasisView()
+{
+    static BasisView none;
+    return none;
+}
+
+QString systemDatei(int iArt, int iRang, int iZweiwege, int iDreiwege)
+{
+    QString ordner;
+    QString buchstabe;
+    if (iArt == 2) {
+        ordner = g_SYSTEM_sStandardOrdner;
+        buchstabe = QStringLiteral("S");
+    } else if (iArt == 3) {
+        ordner = g_SYSTEM_sProfiOrdner;
+        buchstabe = QStringLiteral("P");
+    } else {
+        return QString();
+    }
+    return ordner + buchstabe + QString::number(iRang) + QLatin1Char('-')
+        + QStringLiteral("%1").arg(iZweiwege, 2, 10, QLatin1Char('0')) + QLatin1Char('-')
+        + QStringLiteral("%1").arg(iDreiwege, 2, 10, QLatin1Char('0')) + QStringLiteral(".SYSTEM");
+}
+
+void garantieAb100Prozent(std::array<QString, 8>& texte)
+{
+    for (int k = 1; k <= 7; ++k)
+        if (texte[k] == kHundert) {
+            for (int r = k + 1; r <= 7; ++r)
+                texte[r] = kHundert;
+            return;
+        }
+}
+
+QString basisArtText(int iArt)
+{
+    switch (iArt) {
+    case 1: return QStringLiteral("Vollsystem");
+    case 2: return QStringLiteral("Standardsys.");
+    case 3: return QStringLiteral("Profisystem");
+    case 4: return QStringLiteral("Eigensystem");
+    case 5: return QStringLiteral("Importier. Tipp");
+    default: return QString();
+    }
+}
+
+QString basisRangText(int iRang, const QString& sUrsprung)
+{
+    const int b = sUrsprung.startsWith(QLatin1String("import"), Qt::CaseInsensitive) ? 0 : iRang;
+    if (b >= 1 && b <= 4)
+        return QString::number(b) + QStringLiteral(". Rang Gar.");
+    return QStringLiteral("Garant. unbek");
+}
+
+int markierteSpalte(int iArt, int iRang)
+{
+    const bool rang2bis5 = iRang >= 2 && iRang <= 5;
+    switch (iArt) {
+    case 1: return 0;
+    case 2: return rang2bis5 ? iRang - 1 : 0;
+    case 3: return rang2bis5 ? iRang + 3 : 0;
+    case 4: return 9;
+    default: return (iRang >= 2 && iRang <= 4) ? iRang + 2 : 0;
+    }
+}
+
+QString systemUrsprungText(int iArt, const QString& sUrsprung)
+{
+    QString text;
+    switch (iArt) {
+    case 1: text = QStringLiteral("Vollsystem"); break;
+    case 2:
+    case 3: text = YV_FUNC_sDateiname(sUrsprung); break;
+    case 4: {
+        text = YV_FUNC_sDateiname(sUrsprung);
+        text.replace(QStringLiteral(".SYSTEM"), QString());
+        // Every run of the letters A to Z keeps its first letter in upper case.
+        bool inLauf = false;
+        for (QChar& c : text) {
+            const bool buchstabe = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+            if (buchstabe && inLauf)
+                c = c.toLower();
+            inLauf = buchstabe;
+        }
+        break;
+    }
+    case 5: text = QStringLiteral("unbekannt"); break;
+    default: break;
+    }
+    if (text.size() < 20)
+        return QStringLiteral("Basis-System: ") + text;
+    return text.left(40);
+}
+
+SystemInfo systemInfo()
+{
+    SystemInfo info;
+    if (g_SYSTEM_nSysInfoTab[255] == 0)
+        return info;
+    info.verfügbar = true;
+    info.markiert = markierteSpalte(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie);
+    if (g_TIPP_iAnzSpiele <= 0)
+        return info;
+    const int zw = std::clamp(g_TIPP_iAnzZweiwege, 0, 15);
+    const int dw = std::clamp(g_TIPP_iAnzDreiwege, 0, 15);
+    for (int m = 0; m <= 9; ++m)
+        info.reihen[m] = g_SYSTEM_nSysInfoTab(zw, dw, m);
+    if (info.markiert == 9) {
+        const int rang = g_TIPP_iBasisGarantie;
+        if (rang >= 2 && rang <= 7) {
+            info.rangText9 = QString::number(rang) + QStringLiteral(". Rg:");
+        } else {
+            info.rangText9 = QStringLiteral("?. Rg:");
+            g_SYSTEM_nSysInfoTab(0, 0, 9) = g_TIPP_nAnzTippsVorTZ;
+        }
+        info.reihen[9] = g_SYSTEM_nSysInfoTab(0, 0, 9);
+    }
+    return info;
+}
+
+void systemSpalten(int n, int (&spalte)[16])
+{
+    struct Eintrag { int klasse, rang, spiel; };
+    Eintrag e[16];
+    for (int g = 1; g <= n; ++g) {
+        const int r = validRank(g, n);
+        e[g - 1] = {std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3), r ? r : 100 + g, g};
+    }
+    std::sort(e, e + n, [](const Eintrag& a, const Eintrag& b) {
+        return a.klasse != b.klasse ? a.klasse < b.klasse : a.rang < b.rang;
+    });
+    std::fill(std::begin(spalte), std::end(spalte), 0);
+    for (int q = 0; q < n; ++q)
+        spalte[e[q].spiel] = q + 1;
+}
+
+} // namespace tipplan
+
+void SYSTEM_Garantie_Daten_Einlesen(const QString& sGarantieDatei, int iArt)
+{
+    if (iArt == 1) {
+        g_SYSTEM_sGarantieProRang[0] = QStringLiteral("1. Rang");
+        for (int r = 1; r <= 7; ++r)
+            g_SYSTEM_sGarantieProRang[r] = tipplan::kHundert;
+        return;
+    }
+    const QStringList felder = INI_FUNC_sGetString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
+                                                   QString(), sGarantieDatei, 2048)
+                                   .split(QLatin1Char(';'));
+    for (int r = 0; r <= 7; ++r)
+        g_SYSTEM_sGarantieProRang[r] = r < felder.size() && !felder[r].isEmpty() ? felder[r] : tipplan::kUnbekannt;
+}
+
+bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm)
+{
+    QString garantieDatei;
+    const int art = g_TIPP_iBasisSystemart;
+    switch (art) {
+    case 1:
+        oForm.setGuaranteeButtonEnabled(g_TIPP_iAnzZweiwege > 0 || g_TIPP_iAnzDreiwege > 0);
+        break;
+    case 2:
+    case 3:
+        garantieDatei = tipplan::systemDatei(art, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege);
+        garantieDatei.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
+        oForm.setGuaranteeButtonEnabled(platform::fileExists(garantieDatei));
+        break;
+    case 4:
+        garantieDatei = g_TIPP_sUrsprung;
+        garantieDatei.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
+        oForm.setGuaranteeButtonEnabled(!garantieDatei.isEmpty() && platform::fileExists(garantieDatei));
+        break;
+    case 5:
+        oForm.setGuaranteeButtonEnabled(false);
+        break;
+    default:
+        break;
+    }
+    const bool an = oForm.guaranteeButtonEnabled();
+    if (an) {
+        SYSTEM_Garantie_Daten_Einlesen(garantieDatei, art);
+        tipplan::garantieAb100Prozent(g_SYSTEM_sGarantieProRang);
+    } else {
+        for (int r = 1; r <= 7; ++r)
+            g_SYSTEM_sGarantieProRang[r] = tipplan::kUnbekannt;
+    }
+    return an;
+}
+
+void TIPPBASIS_Eigensystem_Laden(tipplan::BasisView& oForm)
+{
+    oForm.showOptions();
+    if (!platform::fileExists(g_TIPP_sUrsprung)) {
+        g_TIPP_logTippGesperrt = true;
+        oForm.lockTip();
+        yvMsgBoxText(tipplan::zeilen({QStringLiteral("Es fehlt das Eigensystem ") + g_TIPP_sUrsprung,
+                                   QStringLiteral("Der Tipp kann deshalb nicht verändert werden! "),
+                                   QStringLiteral("Die Gewinnauswertung kann jedoch durchgeführt werden! ")}),
+                     vbOKOnly, QStringLiteral("Ausgewähltes Eigensystem ist nicht vorhanden"));
+    }
+    oForm.showInfo();
+    oForm.switchOffRankReduction();
+    TIPPBASIS_FUNC_logGarantieAnzeigen(oForm);
+    oForm.showOptions();
+}
+
+void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm)
+{
+    if (g_TIPP_iBasisSystemart == 4) {
+        TIPPBASIS_Eigensystem_Laden(oForm);
+        return;
+    }
+    TIPPPLAN_Wege_Zählen();
+    if (g_TIPP_iBasisSystemart == 5) {
+        oForm.showOptions();
+    } else {
+        const int zw = g_TIPP_iAnzZweiwege;
+        const int dw = g_TIPP_iAnzDreiwege;
+        int gefunden = 1;
+        for (int r = g_TIPP_iBasisGarantie; r >= 2; --r) {
+            const QString datei = tipplan::systemDatei(g_TIPP_iBasisSystemart, r, zw, dw);
+            if (datei.isEmpty() || !platform::fileExists(datei))
+                continue;
+            if (INI_FUNC_iGetInteger(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Zweiwege"), 0, datei) == zw
+                && INI_FUNC_iGetInteger(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Dreiwege"), 0, datei) == dw) {
+                gefunden = r;
+                break;
+            }
+        }
+        if (zw == 0 && dw == 0) {
+            // A plan of banks only is its own full combination.
+            gefunden = 1;
+            g_TIPP_iBasisGarantie = 1;
+            g_TIPP_iBasisSystemart = 1;
+        }
+        g_TIPP_sUrsprung = gefunden == 1 ? QStringLiteral("Vollsystem")
+                                         : tipplan::systemDatei(g_TIPP_iBasisSystemart, gefunden, zw, dw);
+        if (gefunden == g_TIPP_iBasisGarantie || g_TIPP_nAnzTippsVorTZ <= 0) {
+            oForm.showOptions();
+        } else {
+            g_TIPP_logTippGesperrt = true;
+            oForm.lockTip();
+            oForm.showOptions();
+            yvMsgBoxText(tipplan::zeilen({QStringLiteral("Es fehlt das Garantie-Kürzungssystem für den ")
+                                           + QString::number(g_TIPP_iBasisGarantie) + QStringLiteral(". Rang "),
+                                       QStringLiteral("für ") + QString::number(zw) + QStringLiteral(" Zweiwege und ")
+                                           + QString::number(dw) + QStringLiteral(" Dreiwege.") + tipplan::kCrLf,
+                                       QStringLiteral("Der Tipp kann deshalb nicht verändert werden! "),
+                                       QStringLiteral("Die Gewinnauswertung kann jedoch durchgeführt werden! ")}),
+                         vbOKOnly, QStringLiteral("Ausgewähltes Kürzungssystem ist nicht vorhanden"));
+        }
+    }
+    oForm.showInfo();
+    if (g_TIPP_iBasisGarantie != 1)
+        oForm.switchOffRankReduction();
+    else
+        oForm.enableRankReduction();
+    TIPPBASIS_FUNC_logGarantieAnzeigen(oForm);
+}
+
+bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QString& sSystemDatei)
+{
+    if (!platform::fileExists(sSystemDatei)) {
+        yvMsgBoxText(QStringLiteral("System fehlt"), vbFehlerHinweis);
+        return false;
+    }
+    // Every game of the bet type takes part, so the tip rows are rows of the matrix.
+    const int n = tipplan::spieleDerWettart();
+    int T[16][3] = {};
+    for (int g = 1; g <= n; ++g) {
+        const int wege = g_TIPP_iWegeJeSpiel[g];
+        if (wege == 0) {
+            yvMsgBoxText(QStringLiteral("Spielvorhersage für Spiel Nr") + QString::number(g) + QStringLiteral("fehlt"));
+            return false;
+        }
+        const QString& gt = g_TIPPPLAN_sGrundtipp[g];
+        auto zeichen = [&](int k) { return k < gt.size() ? tipplan::signValue(gt.at(k)) : 0; };
+        T[g][1] = zeichen(0);
+        if (wege >= 2)
+            T[g][0] = zeichen(1);
+        if (wege >= 3)
+            T[g][2] = zeichen(2);
+    }
+    if (!SYSTEM_Systemdatei_Einlesen(oForm, sSystemDatei))
+        return false;
+    if (vvTipp.games() != n && !TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n))
+        return false;
+
+    // Which system column each game follows; the system must fit the plan's ways:
+    // its rows lie in the full combination of the plan's ways, a bank reads only
+    // "1" and a two-way never "2".
+    int spalte[16];
+    tipplan::systemSpalten(n, spalte);
+    const int W = g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege;
+    long long maxReihe = 1;
+    for (int i = 0; i < W; ++i)
+        maxReihe *= 3;
+    const int N = g_SYSTEM_nAnzReihen;
+    const auto& reihen = g_SYSTEM_nReihenPosNr;
+    for (int i = 1; i <= N; ++i) {
+        const std::int32_t p = reihen[std::size_t(i)];
+        bool passt = p <= maxReihe && p <= vvTipp.lastRow();
+        for (int g = 1; g <= n && passt; ++g) {
+            const int v = vvTipp(p, spalte[g]);
+            const int wege = g_TIPP_iWegeJeSpiel[g];
+            passt = wege >= 3 || (wege == 2 && v != 2) || (wege == 1 && v == 1);
+        }
+        if (!passt) {
+            yvMsgBoxText(tipplan::zeilen({QStringLiteral("Das System ") + sSystemDatei,
+                                       QStringLiteral("passt nicht zum Tippplan mit ") + QString::number(g_TIPP_iAnzZweiwege)
+                                           + QStringLiteral(" Zweiwegen und ") + QString::number(g_TIPP_iAnzDreiwege)
+                                           + QStringLiteral(" Dreiwegen."),
+                                       QStringLiteral("Die Tippreihen wurden nicht verändert.")}));
+            return false;
+        }
+    }
+
+    VollVariationTippPlan(n, 255, oForm);
+
+    oForm.setBarVisible(true);
+    oForm.setValue(0);
+    oForm.setRange(N);
+    oForm.setHint(QStringLiteral("System umstellen ..."));
+    oForm.setHintVisible(true);
+    // Chunks of a twelfth (whole part), at least one row.
+    const int c = std::max(1, N / 12);
+    const auto& gewicht = g_TIPP_nReihenGewicht;
+    for (int i = 1; i <= N; ++i) {
+        const std::int32_t p = reihen[std::size_t(i)];
+        int r = 1;
+        for (int g = 1; g <= n; ++g)
+            r += gewicht(n, g, T[g][vvTipp(p, spalte[g])]);
+        vvTipp(r, 0) = 0;
+        if (i % c == 0 || i == N) {
+            oForm.setValue(i);
+            oForm.processEvents();
+        }
+    }
+
+    g_TIPP_nAnzTippsGespielt = N;
+    g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorDF = N;
+    g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorZK = N;
+    g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
+    g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = g_TIPP_nAnzEntfGesamt = 0;
+    oForm.countsChanged(0);
+    oForm.refreshViews();
+    return true;
+}
+
+bool TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(const QString& sFensterKZ, bool logBearbeitungSofortFreigeben)
+{
+    const QString schlüssel = QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen");
+    if (sFensterKZ != QLatin1String("TP")
+        || !INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), schlüssel, true, g_MAIN_sProgrammIni))
+        return false;
+    QStringList z{
+        QStringLiteral("Ein Tipp kann jederzeit verändert werden. Sobald eine Änderung vorgenommen wird, werden die Filte-"),
+        QStringLiteral("rungen ganz oder teilweise zurückgesetzt. Zurückgesetzt werden nur die Filter-Ergebnisse, nicht die "),
+        QStringLiteral("gemachten Eingaben. Die Rücksetzung beginnt ab dem Bereich, der gerade bearbeitet wird. Es kann sich"),
+        QStringLiteral("somit - je nach Filterart - nur um eine Teilrücksetzung handeln. Das hat natürlich große Vorteile,"),
+        QStringLiteral("besonders bei Filterarten, die zuletzt durchgeführt werden. So kann eine neue Zufallskürzung durchge-"),
+        QStringLiteral("führt werden, ohne dass alle zuvor liegenden Filtermaßnahmen erneut abgearbeitet werden müssen. Das "),
+        QStringLiteral("ist unter Umständen ein großer Zeitgewinn.") + tipplan::kCrLf,
+        QStringLiteral("Auf Wunsch können alle gemachten Eingaben und Einstellungen des Tipps ebenfalls zurückgesetzt werden:"),
+        QStringLiteral("Schalter [Sonst.] im Mittelfenster, dann die Position: 'Alle Filter-Eingaben löschen' auswählen."),
+    };
+    const QString titel = QStringLiteral("Info zur Bearbeitung eines bestehenden Tipps");
+    const QString checkbox = QStringLiteral("Hinweis künftig nicht mehr anzeigen");
+    int antwort = 0;
+    bool jaNein = false;
+    if (logBearbeitungSofortFreigeben) {
+        antwort = yvMsgBoxText(tipplan::zeilen(z), vbOKOnly, titel, QString(), 0, -1, checkbox);
+    } else {
+        z << tipplan::kCrLf + QStringLiteral("Um ungewollte Veränderungen zu verhindern, ist der Tipp momentan für die Bearbeitung gesperrt.")
+          << QStringLiteral("Ausnahme: Spielergebnisse können jederzeit eingegeben werden. Nicht gesperrt ist das Betrachten aller")
+          << QStringLiteral("Informationen rund um den Tipp: Prognosen, Strukturen, Filter-Einstellungen, Filter-Erfolge und Treffer.")
+          << QStringLiteral("Nach den Klick auf den roten Schalter [Bearbeitung ist gesperrt] kann der Tipp verändert werden.") + tipplan::kCrLf
+          << QStringLiteral("Sperre sofort aufheben: Wollen Sie den Tipp jetzt gleich für die Bearbeitung freigeben?");
+        antwort = yvMsgBoxText(tipplan::zeilen(z), vbYesNo, titel, QString(), 0, -1, checkbox);
+        jaNein = true;
+    }
+    if (g_YV_iCheckboxWert == 1)
+        INI_SetCheckBox(QStringLiteral("ALLGEMEIN"), schlüssel, 0, g_MAIN_sProgrammIni);
+    return jaNein && antwort == vbYes;
+}

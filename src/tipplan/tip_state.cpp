@@ -1,0 +1,241 @@
+#include "tipplan/tip_state.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/startup_tables.h"
+#include "tipplan/row_matrix.h"
+
+#include <cstdint>
+
+namespace {
+
+// Each rows-before counter from the previous one less the previous stage's removed rows.
+void rowsBeforeChain()
+{
+    g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfTZ;
+    g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorGT - g_TIPP_nAnzEntfGT;
+    g_TIPP_nAnzTippsVorDF = g_TIPP_nAnzTippsVorSQ - g_TIPP_nAnzEntfSQ;
+    g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorDF - g_TIPP_nAnzEntfDF;
+    g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorWQ - g_TIPP_nAnzEntfWQ;
+    g_TIPP_nAnzTippsVorZK = g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK;
+}
+
+} // namespace
+
+void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen()
+{
+    rowsBeforeChain();
+    g_TIPP_nAnzTippsGespielt = g_TIPP_nAnzTippsVorZK - g_TIPP_nAnzEntfZK;
+    g_TIPP_nAnzEntfGesamt = g_TIPP_nAnzEntfTZ + g_TIPP_nAnzEntfGT + g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF
+        + g_TIPP_nAnzEntfWQ + g_TIPP_nAnzEntfRK + g_TIPP_nAnzEntfZK;
+}
+
+void TIPP_Vollvariation_Zurücksetzen(bool logPosNrNeu)
+{
+    const std::ptrdiff_t last = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
+    const int stride = vvTipp.stride();
+    if (last > 0) {
+        std::uint8_t* p = vvTipp.row(1);
+        for (std::ptrdiff_t i = 1; i <= last; ++i, p += stride)
+            *p = tipplan::kCodeOutside;
+        if (logPosNrNeu && vvPosNr.size() > last)
+            for (std::ptrdiff_t i = 1; i <= last; ++i)
+                vvPosNr[i] = std::int32_t(i);
+    }
+    g_TIPP_nAnzEntfTZ = g_TIPP_nAnzEntfGT = g_TIPP_nAnzEntfSQ = g_TIPP_nAnzEntfDF = 0;
+    g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 0;
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+}
+
+void FILTERUNG_Filterstatus_Löschen()
+{
+    g_TIPP_logErzeugenNotwendig = false;
+    g_TIPP_logTippPlanZurückgesetzt = false;
+    g_TIPP_logTZAusstehend = g_TIPP_logGTAusstehend = g_TIPP_logSQAusstehend = false;
+    g_TIPP_logDFAusstehend = g_TIPP_logWQAusstehend = false;
+    g_TIPP_logRKAusstehend = g_TIPP_logZKAusstehend = false;
+    g_TIPP_iStartBlockTZ = g_TIPP_iStartBlockGT = g_TIPP_iStartBlockSQ = 0;
+    g_TIPP_iStartBlockDF = g_TIPP_iStartBlockWQ = 0;
+}
+
+namespace {
+
+// Rows per state code over the plan's rows (code 255 included).
+void countCodes(int (&perCode)[256])
+{
+    for (int& c : perCode)
+        c = 0;
+    const int n = g_TIPP_nAnzKombiTippPlan;
+    if (n <= 0 || vvTipp.empty())
+        return;
+    const std::uint8_t* base = vvTipp.data();
+    const int stride = vvTipp.stride();
+    const std::int32_t* pos = vvPosNr.data();
+    for (int p = 1; p <= n; ++p)
+        ++perCode[base[std::ptrdiff_t(pos[p]) * stride]];
+}
+
+// Code of block b (1..20) of a block-filter kind, for counting: TZ and GT blocks 1..3 own
+// twelve codes each; the codes are mapped back to their block here.
+int blockOfCode(int code, int& kind)
+{
+    if (code >= 1 && code <= 64) {
+        kind = tipplan::kKindTZ;
+    } else if (code >= 65 && code <= 128) {
+        kind = tipplan::kKindGT;
+        code -= 64;
+    } else if (code >= 181 && code <= 200) {
+        kind = tipplan::kKindSQ;
+        return code - 180;
+    } else if (code >= 201 && code <= 220) {
+        kind = tipplan::kKindDF;
+        return code - 200;
+    } else {
+        return 0;
+    }
+    if (code <= 36)
+        return (code - 1) / 12 + 1;
+    if (code <= 53)
+        return code - 33;
+    return 0; // inside the stage's range, written by no block
+}
+
+} // namespace
+
+void FILTERUNG_Stufenzähler_Ermitteln()
+{
+    int perCode[256];
+    countCodes(perCode);
+
+    int perStage[11] = {};
+    for (int c = 0; c < 255; ++c)
+        perStage[g_FILTERUNG_iFilterArt[c]] += perCode[c];
+
+    for (int k = 0; k < tipplan::kKinds; ++k)
+        for (int b = 1; b <= tipplan::kBlocks; ++b)
+            g_BLOCKFILTER_nGefiltertProBlock[k][b] = 0;
+    for (int c = 1; c < 255; ++c) {
+        int kind = -1;
+        const int b = blockOfCode(c, kind);
+        if (b > 0)
+            g_BLOCKFILTER_nGefiltertProBlock[kind][b] += perCode[c];
+    }
+    g_STRUKTUR_iAktiveBlöcke.fill(0);
+    for (int k = 0; k < tipplan::kKinds; ++k)
+        for (int b = 1; b <= tipplan::kBlocks; ++b)
+            if (g_BLOCKFILTER_nGefiltertProBlock[k][b] > 0)
+                ++g_STRUKTUR_iAktiveBlöcke[k + 1];
+    g_STRUKTUR_iAktiveBlöcke[5] = perCode[tipplan::kCodeW] > 0 ? 1 : 0;
+    g_STRUKTUR_iAktiveBlöcke[6] = perCode[tipplan::kCodeQ] > 0 ? 1 : 0;
+
+    g_TIPP_nAnzTippsGespielt = perCode[0];
+    g_TIPP_nAnzEntfTZ = perStage[1];
+    g_TIPP_nAnzEntfGT = perStage[2];
+    g_TIPP_nAnzEntfSQ = perStage[3];
+    g_TIPP_nAnzEntfDF = perStage[4];
+    g_TIPP_nAnzEntfWQ = perStage[5] + perStage[6];
+    g_TIPP_nAnzEntfRK = perStage[7];
+    g_TIPP_nAnzEntfZK = perStage[8];
+    int total = 0;
+    for (int s = 1; s <= 9; ++s)
+        total += perStage[s];
+    g_TIPP_nAnzEntfGesamt = total;
+    // The rows-before chain from the top; played and total stay as counted, so that working
+    // marks of the reductions (stage 9) count as removed, not as played.
+    g_TIPP_nAnzTippsVorTZ = total + g_TIPP_nAnzTippsGespielt;
+    rowsBeforeChain();
+}
+
+void tipplan::giveBackCodes(int from, int to)
+{
+    if (from < 0)
+        from = 0;
+    if (to > 254)
+        to = 254;
+    if (from > to || vvTipp.empty())
+        return;
+    std::uint8_t map[256];
+    for (int c = 0; c < 256; ++c)
+        map[c] = std::uint8_t(c >= from && c <= to ? 0 : c);
+    std::uint8_t* base = vvTipp.data();
+    const int stride = vvTipp.stride();
+    const std::int32_t* pos = vvPosNr.data();
+    for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
+        std::uint8_t& code = base[std::ptrdiff_t(pos[p]) * stride];
+        code = map[code];
+    }
+}
+
+namespace {
+
+void undoReductions(int from)
+{
+    if (vvTipp.empty())
+        return;
+    if (g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps) {
+        std::uint8_t* p = vvTipp.row(1);
+        const int stride = vvTipp.stride();
+        for (int i = 1; i <= g_WETTART_nAnzVollTipps; ++i, p += stride)
+            if (*p >= from && *p <= 254)
+                *p = 0;
+    } else {
+        tipplan::giveBackCodes(from, 254);
+    }
+}
+
+} // namespace
+
+void TIPP_Reduktionen_Zurücknehmen()
+{
+    if (g_TIPP_nAnzEntfRK + g_TIPP_nAnzEntfZK > 0) {
+        undoReductions(tipplan::kCodeRK);
+        g_TIPP_nAnzEntfRK = 0;
+        g_TIPP_nAnzEntfZK = 0;
+    }
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+}
+
+void FILTERUNG_Zufallskürzung_Zurücknehmen()
+{
+    if (g_TIPP_nAnzEntfZK > 0) {
+        undoReductions(tipplan::kCodeZK);
+        g_TIPP_nAnzEntfZK = 0;
+    }
+    TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+}
+
+namespace {
+
+struct CounterKey {
+    const char* key;
+    int* value;
+};
+
+const CounterKey kCounterKeys[] = {
+    {"Max. Kombi Tipp-Plan", &g_TIPP_nAnzKombiTippPlan},  {"Tipps vor TZ-Filter", &g_TIPP_nAnzTippsVorTZ},
+    {"Tipps vor GT-Filter", &g_TIPP_nAnzTippsVorGT},      {"Tipps vor SQ-Filter", &g_TIPP_nAnzTippsVorSQ},
+    {"Tipps vor DF-Filter", &g_TIPP_nAnzTippsVorDF},      {"Tipps vor WQ-Filter", &g_TIPP_nAnzTippsVorWQ},
+    {"Tipps vor Rangkürzung", &g_TIPP_nAnzTippsVorRK},    {"Tipps vor Reduktion", &g_TIPP_nAnzTippsVorZK},
+    {"Entfernt TZ-Filter", &g_TIPP_nAnzEntfTZ},           {"Entfernt GT-Filter", &g_TIPP_nAnzEntfGT},
+    {"Entfernt SQ-Filter", &g_TIPP_nAnzEntfSQ},           {"Entfernt DF-Filter", &g_TIPP_nAnzEntfDF},
+    {"Entfernt WQ-Filter", &g_TIPP_nAnzEntfWQ},           {"Entfernt Rangkürzung", &g_TIPP_nAnzEntfRK},
+    {"Entfernt Zufallskürzung", &g_TIPP_nAnzEntfZK},      {"Tippreihen Entf", &g_TIPP_nAnzEntfGesamt},
+    {"Tippreihen Rest", &g_TIPP_nAnzTippsGespielt},
+};
+
+const QString kEckdaten = QStringLiteral("ECKDATEN");
+
+} // namespace
+
+void tipplan::writeCounterKeys(const QString& sTippDatei)
+{
+    IniWriteBatch batch;
+    for (const CounterKey& k : kCounterKeys)
+        INI_SetLong(kEckdaten, QString::fromUtf8(k.key), *k.value, sTippDatei);
+}
+
+void tipplan::readCounterKeys(const QString& sTippDatei)
+{
+    for (const CounterKey& k : kCounterKeys)
+        *k.value = INI_FUNC_nGetLong(kEckdaten, QString::fromUtf8(k.key), 0, sTippDatei, 2048);
+}

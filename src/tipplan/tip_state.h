@@ -1,0 +1,111 @@
+#pragma once
+// The tip's run state in the filter pipeline, its stage counters and its state codes.
+// The pipeline runs its stages in the fixed order TZ, GT, SQ, DF, WQ, RK, ZK;
+// every stage removes rows only by writing its code into column 0 of vvTipp,
+// and every reset gives rows back by writing 0.
+
+#include <QString>
+#include <array>
+
+// ---- pending flags and restart blocks of the stages ----
+inline bool g_TIPP_logTZAusstehend = false;
+inline bool g_TIPP_logGTAusstehend = false;
+inline bool g_TIPP_logSQAusstehend = false;
+inline bool g_TIPP_logDFAusstehend = false;
+inline bool g_TIPP_logWQAusstehend = false;
+inline bool g_TIPP_logRKAusstehend = false;
+inline bool g_TIPP_logZKAusstehend = false;
+
+// First block (1..20) a block-filter stage runs next time; 0 = nothing to redo, 1 = all blocks.
+inline int g_TIPP_iStartBlockTZ = 0;
+inline int g_TIPP_iStartBlockGT = 0;
+inline int g_TIPP_iStartBlockSQ = 0;
+inline int g_TIPP_iStartBlockDF = 0;
+inline int g_TIPP_iStartBlockWQ = 0; // 1 = WQ must run again
+
+inline bool g_TIPP_logErzeugenNotwendig = false;      // rows must be built before any stage runs
+inline bool g_TIPP_logTippPlanZurückgesetzt = false;  // reset from the plan, not run since
+inline bool g_TIPP_logFilterAbbruch = false;          // stop flag of the current run
+inline bool g_TIPP_logAbbruchAngefordert = false;     // cancel request (the cancel button)
+inline bool g_TIPP_logFilterungLäuft = false;         // the driver runs
+inline bool g_TIPP_logTippGesperrt = false;           // the tip may not be changed at all
+inline bool g_TIPP_logTippGeändert = false;           // unsaved changes
+inline bool g_TIPP_logBearbeitungGesperrt = false;    // a stored tip is shown, not yet released
+inline bool g_TIPP_logSperreAngezeigt = false;        // the window shows the editing lock
+
+// ---- stage counters (32-bit; stored in the tip INI section [ECKDATEN]) ----
+inline int g_TIPP_nAnzTippsVorTZ = 0;
+inline int g_TIPP_nAnzTippsVorGT = 0;
+inline int g_TIPP_nAnzTippsVorSQ = 0;
+inline int g_TIPP_nAnzTippsVorDF = 0;
+inline int g_TIPP_nAnzTippsVorWQ = 0;
+inline int g_TIPP_nAnzTippsVorRK = 0;
+inline int g_TIPP_nAnzTippsVorZK = 0;
+inline int g_TIPP_nAnzEntfTZ = 0;
+inline int g_TIPP_nAnzEntfGT = 0;
+inline int g_TIPP_nAnzEntfSQ = 0;
+inline int g_TIPP_nAnzEntfDF = 0;
+inline int g_TIPP_nAnzEntfWQ = 0;
+inline int g_TIPP_nAnzEntfRK = 0;
+inline int g_TIPP_nAnzEntfZK = 0;
+inline int g_TIPP_nAnzEntfGesamt = 0;
+inline int g_TIPP_nAnzTippsGespielt = 0;
+
+// Kinds, blocks, criterion rows and games of the block filters (kind 0 TZ, 1 GT, 2 SQ, 3 DF).
+namespace tipplan {
+constexpr int kKinds = 4;
+constexpr int kBlocks = 20;
+constexpr int kRows = 14;
+constexpr int kGames = 15;
+constexpr int kKindTZ = 0, kKindGT = 1, kKindSQ = 2, kKindDF = 3;
+} // namespace tipplan
+
+// Rows removed per block of each block-filter kind (the stage recount fills it).
+inline int g_BLOCKFILTER_nGefiltertProBlock[4][21] = {};
+
+// Per stage (1 TZ, 2 GT, 3 SQ, 4 DF, 5 W, 6 Q) the number of blocks that removed rows.
+inline std::array<int, 11> g_STRUKTUR_iAktiveBlöcke{};
+
+// Recomputes the rows-before counters, the played rows and the removed total from
+// g_TIPP_nAnzTippsVorTZ and the seven removed counters.
+void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
+
+// Every row of the full variation outside the plan (code 255); with logPosNrNeu the
+// processing order becomes the natural order. Removed counters 0, counters recomputed.
+void TIPP_Vollvariation_Zurücksetzen(bool logPosNrNeu);
+
+// Clears the pipeline's run state: pending flags, restart blocks, build and plan-reset flags.
+// The stop flag and the cancel request are left as they are.
+void FILTERUNG_Filterstatus_Löschen();
+
+// Recounts the stage counters from the state codes of the plan's rows: removed rows per
+// stage, played rows, the rows-before chain from the bottom, the removed rows per block of
+// TZ, GT, SQ and DF and the blocks per stage that removed rows.
+void FILTERUNG_Stufenzähler_Ermitteln();
+
+// Undo of the reductions: codes 240..254 (rank and random) or 241..254 (random only) back to 0.
+void TIPP_Reduktionen_Zurücknehmen();
+void FILTERUNG_Zufallskürzung_Zurücknehmen();
+
+namespace tipplan {
+
+// The stage counters in the tip INI section [ECKDATEN] ("Max. Kombi Tipp-Plan",
+// "Tipps vor TZ-Filter" .. "Tippreihen Rest"), for the tip reader and writer; a missing key
+// reads as 0.
+void writeCounterKeys(const QString& sTippDatei);
+void readCounterKeys(const QString& sTippDatei);
+
+} // namespace tipplan
+
+// Code ranges of the stages.
+namespace tipplan {
+constexpr int kCodeTZFirst = 1, kCodeTZLast = 64;
+constexpr int kCodeGTFirst = 65, kCodeGTLast = 128;
+constexpr int kCodeSQBase = 180, kCodeDFBase = 200;
+constexpr int kCodeW = 233, kCodeQ = 237, kCodeRK = 240, kCodeZK = 241;
+constexpr int kCodeOutside = 255;
+
+// Gives every plan row whose code lies in [from, to] the code 0 (255 never).
+// The rows walked are the plan's positions 1..g_TIPP_nAnzKombiTippPlan.
+void giveBackCodes(int from, int to);
+} // namespace tipplan

@@ -1,0 +1,230 @@
+// Start-up and exit: folders, version, number symbols, single instance, temporary list files.
+#include "core/bettype_values.h"
+#include "app/startup.h"
+#include "core/program_exit.h"
+#include "platform/number_symbols.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+int g_iEndeAufrufe = 0;
+void endeZaehlen() { ++g_iEndeAufrufe; }
+
+// A program folder for start-up: the shipped data, with the system information table present.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
+            folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
+        g_iEndeAufrufe = 0;
+        API_Programm_Beenden_EndeSetzen(&endeZaehlen);
+        // No bet type is loaded before the main window exists.
+        g_WETTART_sTippOrdner.clear();
+        g_WETTART_sWettartKZ.clear();
+        g_WETTART_sUserIni.clear();
+        g_YV_sDezimalzeichenBenutzer.clear();
+    }
+    void TearDown() override
+    {
+        MAIN_Instanzsperre_Freigeben();
+        API_Programm_Beenden_EndeSetzen(nullptr);
+        platform::setSystemNumberSymbolsForTest({});
+        platform::setNumberSymbolSwitchFailsForTest(false);
+        platform::setProcessNumberSymbols(QStringLiteral(","), QStringLiteral("."));
+    }
+
+    kvtest::TempProgramFolder folder;
+};
+
+TEST(VersionText, LastDigitsAndTwoDigitRevision)
+{
+    struct Fall { int major, minor, revision; const char* text; };
+    for (const Fall& f : {Fall{3, 0, 70, "3.0.70"}, Fall{13, 10, 5, "3.0.05"}, Fall{3, 1, 7, "3.1.07"}})
+        EXPECT_EQ(MAIN_FUNC_sVersionstext(f.major, f.minor, f.revision), QString::fromLatin1(f.text));
+}
+
+// Components are checked in their order and only up to the first that fails; the hint
+// depends on whether the controls' setup is at hand.
+std::vector<QString> g_sGeprueft;
+QString g_sFehlerhaft;
+bool komponentePruefen(const QString& sDatei, const QDate& dt)
+{
+    g_sGeprueft.push_back(sDatei + QLatin1Char(' ') + dt.toString(QStringLiteral("dd.MM.yyyy")));
+    return sDatei != g_sFehlerhaft;
+}
+
+TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
+{
+    const QStringList alle = {"sevclb30.ocx 23.12.2016",  "sevcmd4.ocx 20.08.2015",   "sevdatagrid3.ocx 03.11.2022",
+                              "sevein20.ocx 07.03.2023",  "sevimlib2.dll 13.07.2015", "sevmail32.ocx 03.02.2014",
+                              "sevpopup2.dll 07.09.2015", "sevxpctl.ocx 11.12.2010"};
+    struct Fall { const char* sFehlerhaft; int iGeprueft; bool logSetup; const char* sKey; };
+    const Fall faelle[] = {
+        {"", 8, false, nullptr},
+        {"sevdatagrid3.ocx", 3, false, "KV-MSG: HINWEIS NEUINSTALLATION"},
+        {"sevclb30.ocx", 1, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
+        {"sevxpctl.ocx", 8, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sFehlerhaft);
+        if (f.logSetup)
+            folder.writeFile(QStringLiteral("sevTools/kv3setup-sevtools-2023-03-10.exe"), "x");
+        g_sGeprueft.clear();
+        g_sFehlerhaft = QString::fromLatin1(f.sFehlerhaft);
+        kvtest::MessageBoxResponder boxes;
+        if (f.sKey)
+            boxes.expect(QString::fromLatin1(f.sKey));
+        EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&komponentePruefen), f.sKey == nullptr);
+        EXPECT_EQ(QStringList(g_sGeprueft.begin(), g_sGeprueft.end()), alle.mid(0, f.iGeprueft));
+        if (f.sKey)
+            EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
+    }
+    // The controls are part of the program: the real check passes.
+    kvtest::MessageBoxResponder boxes;
+    EXPECT_TRUE(MAIN_FUNC_logKomponentenPruefen());
+}
+
+TEST_F(StartupTest, CreatesFoldersAndSetsPaths)
+{
+    QDir(folder.file(QStringLiteral("INI"))).removeRecursively();
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Der \\INI\\-Ordner fehlte und wurde angelegt"))
+        .expect(QStringLiteral("SysInfTab.ini"));
+
+    ASSERT_TRUE(MAIN_Starten());
+
+    EXPECT_EQ(g_MAIN_sProgrammVersion, QStringLiteral("3.0.70"));
+    for (const char* sub : {"INI", "StandardSysteme", "ProfiSysteme", "EigenSysteme", "SEQUENZEN/02", "SEQUENZEN/03",
+                            "SEQUENZEN/04", "SEQUENZEN/05", "SEQUENZEN/06"})
+        EXPECT_TRUE(QDir(folder.file(QString::fromLatin1(sub))).exists()) << sub;
+    const QString p = platform::programFolder();
+    EXPECT_EQ(g_SYSTEM_sStandardOrdner, p + QStringLiteral("\\StandardSysteme\\"));
+    EXPECT_EQ(g_SYSTEM_sProfiOrdner, p + QStringLiteral("\\ProfiSysteme\\"));
+    EXPECT_EQ(g_SYSTEM_sEigenOrdner, p + QStringLiteral("\\EigenSysteme\\"));
+    EXPECT_EQ(g_SQ_sSequenzenOrdner, (p + QStringLiteral("\\Sequenzen\\")).toUpper());
+    EXPECT_EQ(g_MAIN_sProgrammIni, p + QStringLiteral("\\INI\\KelvoraIII.INI"));
+    EXPECT_EQ(g_iEndeAufrufe, 0);
+}
+
+TEST_F(StartupTest, SwitchesNumberSymbolsAndExitGivesTheUsersBack)
+{
+    // An English user format: "," groups thousands and "." is the decimal symbol.
+    platform::setSystemNumberSymbolsForTest({QStringLiteral("."), QStringLiteral(",")});
+    platform::setProcessNumberSymbols(QStringLiteral("."), QStringLiteral(","));
+    kvtest::MessageBoxResponder boxes;
+    ASSERT_TRUE(MAIN_Starten());
+
+    EXPECT_EQ(g_YV_sTausenderzeichenBenutzer, QStringLiteral(","));
+    EXPECT_EQ(g_YV_sDezimalzeichenBenutzer, QStringLiteral("."));
+    EXPECT_EQ(g_YV_sTausenderzeichen, QStringLiteral("."));
+    EXPECT_EQ(g_YV_sDezimalzeichen, QStringLiteral(","));
+    EXPECT_EQ(platform::processNumberSymbols(), (platform::NumberSymbols{QStringLiteral(","), QStringLiteral(".")}));
+
+    API_Programm_Beenden();
+    EXPECT_EQ(g_iEndeAufrufe, 1);
+    EXPECT_EQ(platform::processNumberSymbols(), (platform::NumberSymbols{QStringLiteral("."), QStringLiteral(",")}));
+}
+
+TEST_F(StartupTest, FailedSwitchAsksWhetherToEnd)
+{
+    platform::setSystemNumberSymbolsForTest({QStringLiteral("."), QStringLiteral(",")});
+    platform::setProcessNumberSymbols(QStringLiteral("."), QStringLiteral(","));
+    platform::setNumberSymbolSwitchFailsForTest(true);
+    for (const int iAntwort : {vbNo, vbYes}) {
+        g_iEndeAufrufe = 0;
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Umstellung auf deutsche Zeichen hat nicht geklappt. Programm beenden?"), iAntwort);
+        const bool logGestartet = MAIN_Starten();
+        EXPECT_EQ(logGestartet, iAntwort == vbNo);
+        EXPECT_EQ(g_iEndeAufrufe, iAntwort == vbYes ? 1 : 0);
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Tausenderpunkt/Dezimalsymbol"));
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Tausenderpunkt war ',' und ist nun ','")));
+        MAIN_Instanzsperre_Freigeben();
+    }
+}
+
+// A second instance: another process holding the lock is stood in for by a lock of our own.
+TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
+{
+    QLockFile andere(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
+    ASSERT_TRUE(andere.tryLock(0));
+
+    struct Fall { const char* sWert; const char* sKey; int iAntwort; bool logLaeuft; };
+    const Fall faelle[] = {
+        {nullptr, "KV-MSG: START VERBIETEN", vbOK, false}, // key missing: refused
+        {"0", "KV-MSG: START VERBIETEN", vbOK, false},
+        {"-1", "KV-MSG: INSTANZ HINWEIS", vbYes, true},
+        {"1", "KV-MSG: INSTANZ HINWEIS", vbYes, true}, // as the settings window stores it
+        {"-1", "KV-MSG: INSTANZ HINWEIS", vbNo, false},
+    };
+    for (const Fall& f : faelle) {
+        QString ini = QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n");
+        if (f.sWert)
+            ini += QStringLiteral("[ALLGEMEIN]\nMehrere Instanzen zulassen=") + QString::fromLatin1(f.sWert) + QStringLiteral("\n");
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), ini);
+        g_iEndeAufrufe = 0;
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QString::fromLatin1(f.sKey), f.iAntwort);
+        EXPECT_EQ(MAIN_Starten(), f.logLaeuft) << f.sKey << " " << (f.sWert ? f.sWert : "-");
+        EXPECT_EQ(g_iEndeAufrufe, f.logLaeuft ? 0 : 1);
+    }
+}
+
+TEST_F(StartupTest, OnlyOneInstanceHoldsTheLock)
+{
+    kvtest::MessageBoxResponder boxes;
+    ASSERT_TRUE(MAIN_Starten());
+    QLockFile zweite(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
+    EXPECT_FALSE(zweite.tryLock(0));
+    MAIN_Instanzsperre_Freigeben();
+    EXPECT_TRUE(zweite.tryLock(0));
+}
+
+// The exit deletes "*.TRF" only in the tips folder of a loaded bet type, never in the
+// current folder when no bet type is loaded yet.
+TEST_F(StartupTest, ExitDeletesListFilesOnlyInTheLoadedTipsFolder)
+{
+    QTemporaryDir arbeitsordner;
+    const QString sVorher = QDir::currentPath();
+    QDir::setCurrent(arbeitsordner.path());
+    auto schreiben = [](const QString& sPfad) {
+        QFile f(sPfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    schreiben(arbeitsordner.filePath(QStringLiteral("FREMD.TRF")));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/DE13/GEWINNREIHEN.trf"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/DE13/MEIN.TIPP"), "x");
+
+    // No bet type loaded: nothing is deleted anywhere.
+    API_Programm_Beenden();
+    EXPECT_TRUE(QFile::exists(arbeitsordner.filePath(QStringLiteral("FREMD.TRF"))));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF")));
+
+    // DE13 loaded: its list files go, everything else stays.
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    g_WETTART_sTippOrdner = (platform::programFolder() + QStringLiteral("\\TIPPS\\DE13\\")).toUpper();
+    API_Programm_Beenden();
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/GEWINNREIHEN.trf")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/MEIN.TIPP")));
+    EXPECT_TRUE(QFile::exists(arbeitsordner.filePath(QStringLiteral("FREMD.TRF"))));
+    EXPECT_EQ(g_iEndeAufrufe, 2);
+    QDir::setCurrent(sVorher);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "tips_fixture.h"
+
+#include "tipplan/carry_over.h"
+#include "tipplan/plan_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace tipstest;
+
+namespace {
+
+// An imported tip of three games: the plan, its ranks and the rows it holds.
+void importierterTipp(std::initializer_list<const char*> plan, std::initializer_list<const char*> ränge,
+                      std::initializer_list<const char*> reihen)
+{
+    wettartSetzen(3);
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
+    planSetzen(plan);
+    int g = 0;
+    for (const char* r : ränge)
+        g_TIPPPLAN_sRangfolge[++g] = QString::fromUtf8(r);
+    g_TIPP_iBasisSystemart = 5;
+    alleCodes(255);
+    VollVariationTippPlan(3, 255);
+    for (const char* r : reihen)
+        vvTipp(nr(r), 0) = 0;
+    g_TIPP_nAnzTippsVorTZ = int(reihen.size());
+    g_TIPP_nAnzTippsGespielt = int(reihen.size());
+    TIPPPLAN_Tippplan_Merken();
+}
+
+} // namespace
+
+TEST(CarryOver, SwappedGamesTakeTheirRowsAlong)
+{
+    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    TIPPPLAN_Spiele_Vertauschen(1, 2);
+    TIPPPLAN_Wege_Zählen();
+    TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+    EXPECT_EQ(gespielt(), sortiert({"011", "201", "111"}));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 3);
+    EXPECT_TRUE(g_TIPP_logTippGeändert);
+    // The new snapshot: the swap record starts again.
+    EXPECT_EQ(g_TIPPPLAN_iSpielReihenfolge[1], 1);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtippGemerkt[1], "102");
+}
+
+TEST(CarryOver, UnchangedPlanOnlyResetsTheCounters)
+{
+    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    vvTipp(nr("021"), 0) = 7;
+    g_TIPP_nAnzTippsVorTZ = 99;
+    g_TIPP_nAnzTippsGespielt = 2;
+    TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 3);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    EXPECT_EQ(vvTipp(nr("021"), 0), 7);
+    // "1X" and "10" are the same base tip: still nothing changed.
+    g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("1X");
+    TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+    EXPECT_EQ(vvTipp(nr("021"), 0), 7);
+}
+
+TEST(CarryOver, ChangedOrderTranslatesTheSignsByClass)
+{
+    const struct { int spiel; const char* neu; std::initializer_list<const char*> erwartet; } fälle[] = {
+        {1, "12", {"101", "221", "111"}},   // the draw became the 2
+        {2, "120", {"121", "001", "111"}},  // 0 and 2 exchanged, the base tip kept
+        {2, "10", {"101", "001", "111"}},   // the surprise has no place left: draw
+    };
+    for (const auto& f : fälle) {
+        importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+        vvTipp(nr("021"), 0) = 7; // a removed row is carried as well and comes back played
+        g_TIPPPLAN_sGrundtipp[f.spiel] = QString::fromUtf8(f.neu);
+        TIPPPLAN_Wege_Zählen();
+        TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+        QStringList erwartet;
+        for (const char* e : f.erwartet)
+            erwartet << QString::fromUtf8(e);
+        erwartet.removeDuplicates();
+        EXPECT_EQ(gespielt(), sortiert(erwartet)) << f.neu;
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    }
+}
+
+TEST(CarryOver, PredictionTransferMatchesGamesByRank)
+{
+    // Base tips rewritten in place: every row keeps the class of its signs.
+    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("01");
+    TIPPPLAN_Wege_Zählen();
+    TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
+    EXPECT_EQ(gespielt(), sortiert({"001", "121", "011"}));
+
+    // Games ordered by the prediction's ranking: the rows follow their games.
+    importierterTipp({"10", "102", "1"}, {"2", "1", "3"}, {"101", "021", "111"});
+    TIPPPLAN_Spiele_Vertauschen(1, 2);
+    TIPPPLAN_Wege_Zählen();
+    TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
+    EXPECT_EQ(gespielt(), sortiert({"011", "201", "111"}));
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 3);
+}
+
+TEST(CarryOver, MissingOrRepeatedRanksStillGiveEveryGameAPartner)
+{
+    importierterTipp({"10", "102", "1"}, {"1", "1", "17"}, {"101", "021", "111"});
+    TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
+    EXPECT_EQ(gespielt(), sortiert({"101", "021", "111"}));
+}

@@ -1,0 +1,168 @@
+#include "tips_fixture.h"
+
+#include "support/message_box_responder.h"
+#include "tipplan/plan_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace tipstest;
+
+namespace {
+
+struct ZählFortschritt : core::Progress {
+    int werte = 0;
+    int letzter = -1;
+    int maximum = -1;
+    bool balken = false;
+    QString hinweis;
+    void setValue(int v) override { ++werte; letzter = v; }
+    void setRange(int m) override { maximum = m; }
+    void setBarVisible(bool b) override { balken = b; }
+    void setHint(const QString& h) override { hinweis = h; }
+};
+
+QList<int> posNr(int bis)
+{
+    QList<int> out;
+    for (int k = 1; k <= bis; ++k)
+        out << vvPosNr(k);
+    return out;
+}
+
+void neu(int n, const QString& remis = QStringLiteral("0"))
+{
+    wettartSetzen(n, remis);
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
+    alleCodes(255);
+}
+
+} // namespace
+
+TEST(PlanRows, ListedInPlanOrder)
+{
+    neu(3);
+    planSetzen({"10", "021", "1"});
+    ZählFortschritt f;
+    VollVariationTippPlan(3, 0, f);
+    EXPECT_EQ(posNr(6), (QList<int>{4, 7, 1, 13, 16, 10}));
+    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4, 7, 10, 13, 16}));
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 6);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 6);
+    EXPECT_FALSE(g_TIPP_logVollsystem);
+    EXPECT_EQ(zeichen(vvPosNr(1)), "101");
+    EXPECT_EQ(zeichen(vvPosNr(2)), "121");
+    EXPECT_EQ(f.maximum, 6);
+    EXPECT_EQ(f.letzter, 6);
+    EXPECT_LE(f.werte, 9 + 1);
+    EXPECT_FALSE(f.balken);
+}
+
+TEST(PlanRows, AllBanksGiveOneRow)
+{
+    neu(4);
+    planSetzen({"2", "X", "1", "2"});
+    VollVariationTippPlan(4, 0);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 1);
+    EXPECT_EQ(vvPosNr(1), nr("2012"));
+    EXPECT_EQ(gespielteReihen(), (QList<int>{nr("2012")}));
+}
+
+TEST(PlanRows, FullThreeWayTakesTheShortcutWhateverTheDrawIsWrittenAs)
+{
+    for (const char* remis : {"0", "X", "N"}) {
+        neu(3, QString::fromUtf8(remis));
+        const QByteArray dreiweg = QByteArray("1") + remis + "2";
+        planSetzen({dreiweg.constData(), dreiweg.constData(), "102"});
+        ZählFortschritt f;
+        VollVariationTippPlan(3, 0, f);
+        EXPECT_TRUE(g_TIPP_logVollsystem) << remis;
+        EXPECT_EQ(f.hinweis, "Tipp erzeugen ...");
+        EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 27);
+        EXPECT_EQ(gespielteReihen().size(), 27);
+        for (int k = 1; k <= 27; ++k)
+            EXPECT_EQ(vvPosNr(k), k);
+    }
+    // The draw typed "N" or "X" in a bet type that writes it "0" is the same sign.
+    neu(3);
+    planSetzen({"1N2", "1X2", "102"});
+    VollVariationTippPlan(3, 0);
+    EXPECT_TRUE(g_TIPP_logVollsystem);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1N2");
+
+    // "120" is a three-way too, but listed in its own order by the general path.
+    neu(3);
+    planSetzen({"102", "120", "102"});
+    VollVariationTippPlan(3, 0);
+    EXPECT_FALSE(g_TIPP_logVollsystem);
+    EXPECT_EQ(gespielteReihen().size(), 27);
+    EXPECT_EQ(posNr(6), (QList<int>{1, 2, 3, 7, 8, 9}));
+}
+
+TEST(PlanRows, Code255OnlyReordersThePositions)
+{
+    neu(3);
+    planSetzen({"10", "021", "1"});
+    VollVariationTippPlan(3, 255);
+    EXPECT_TRUE(gespielteReihen().isEmpty());
+    for (int r = 1; r <= 27; ++r)
+        EXPECT_EQ(vvTipp(r, 0), 255);
+    EXPECT_EQ(posNr(6), (QList<int>{4, 7, 1, 13, 16, 10}));
+}
+
+TEST(PlanRows, MoreGamesThanTheBetTypeRebuildsAndMarksTheRestOutside)
+{
+    neu(2);
+    planSetzen({"1", "10", "2"});
+    g_TIPP_iWegeJeSpiel[3] = 1; // the bet type counts only its own games
+    VollVariationTippPlan(3, 0);
+    EXPECT_EQ(g_WETTART_iAnzSpiele, 2);
+    EXPECT_EQ(vvTipp.games(), 3);
+    EXPECT_EQ(gespielteReihen(), (QList<int>{3, 6}));
+    int außerhalb = 0;
+    for (int r = 1; r <= 27; ++r)
+        außerhalb += vvTipp(r, 0) == 255;
+    EXPECT_EQ(außerhalb, 25);
+}
+
+TEST(PlanRows, ZeroGamesTakeTheShortcut)
+{
+    neu(2);
+    planSetzen({});
+    VollVariationTippPlan(0, 0);
+    EXPECT_TRUE(g_TIPP_logVollsystem);
+    EXPECT_EQ(gespielteReihen().size(), 9);
+}
+
+TEST(PlanRows, GameWithoutWaysListsNothing)
+{
+    neu(3);
+    planSetzen({"1", "", "2"});
+    VollVariationTippPlan(3, 0);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+    EXPECT_TRUE(gespielteReihen().isEmpty());
+}
+
+TEST(PlanRows, RecursiveMarking)
+{
+    neu(2);
+    planSetzen({"10", "1"});
+    TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
+    EXPECT_EQ(vvPosNr(1), 1);
+    EXPECT_EQ(vvPosNr(2), 4);
+    EXPECT_EQ(g_TIPPBASIS_nAnzMarkiert, 2);
+    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4}));
+    int außerhalb = 0;
+    for (int r = 1; r <= 9; ++r)
+        außerhalb += vvTipp(r, 0) == 255;
+    EXPECT_EQ(außerhalb, 7);
+    for (int g = 1; g <= 15; ++g)
+        EXPECT_EQ(g_TIPP_iWegeJeSpiel[g], 2);
+    EXPECT_EQ(g_TIPP_iAnzZweiwege, 15);
+    EXPECT_FALSE(g_TIPP_logVollsystem);
+
+    // The draw written "X" is the same sign as the draw symbol "0".
+    neu(2);
+    planSetzen({"1X", "1"});
+    TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
+    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4}));
+}

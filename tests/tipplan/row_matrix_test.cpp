@@ -1,0 +1,192 @@
+#include "tips_fixture.h"
+
+#include "core/main_state.h"
+#include "core/program_exit.h"
+#include "core/startup_tables.h"
+#include "support/message_box_responder.h"
+#include "tipplan/plan_rows.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace tipstest;
+
+namespace {
+
+// The enumeration exactly as described: fresh zero-filled arrays, then one
+// recursive step per game level.
+void bestückeNachBeschreibung(int n)
+{
+    std::ptrdiff_t N = 1;
+    for (int i = 0; i < n; ++i)
+        N *= 3;
+    vvTipp.reshape(n);
+    std::memset(vvTipp.data(), 0, vvTipp.bytes());
+    vvPosNr.resize(N);
+    std::memset(vvPosNr.data(), 0, std::size_t(vvPosNr.size()) * sizeof(std::int32_t));
+    std::fill(std::begin(g_TIPPBASIS_iZeichenVektor), std::end(g_TIPPBASIS_iZeichenVektor), 0);
+    g_TIPPBASIS_iZeichenFolge[1] = 1;
+    g_TIPPBASIS_iZeichenFolge[2] = 0;
+    g_TIPPBASIS_iZeichenFolge[3] = 2;
+    g_TIPPBASIS_iRekursionsTiefe = n;
+    g_TIPPBASIS_nReihe = 1;
+    TIPPBASIS_Vollvariation_Rekursiv_Bestücken(1);
+}
+
+} // namespace
+
+TEST(RowMatrix, OneGameAndThreeGames)
+{
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(1));
+    EXPECT_EQ(vvTipp.lastRow(), 3);
+    EXPECT_EQ(zeichen(1), "1");
+    EXPECT_EQ(zeichen(2), "0");
+    EXPECT_EQ(zeichen(3), "2");
+
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
+    const char* erste[] = {"111", "110", "112", "101", "100", "102"};
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(zeichen(r), erste[r - 1]) << r;
+    EXPECT_EQ(zeichen(27), "222");
+    for (int c = 0; c <= 3; ++c)
+        EXPECT_EQ(vvTipp(0, c), 0);
+    for (int r = 1; r <= 27; ++r) {
+        EXPECT_EQ(vvTipp(r, 0), 0);
+        EXPECT_EQ(vvPosNr(r), r);
+    }
+}
+
+TEST(RowMatrix, FastBuildEqualsTheDescribedEnumeration)
+{
+    for (int n = 1; n <= 9; ++n) {
+        ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
+        std::vector<std::uint8_t> schnell(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
+        std::vector<std::int32_t> posSchnell(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
+        const int reiheSchnell = g_TIPPBASIS_nReihe;
+
+        bestückeNachBeschreibung(n);
+        std::vector<std::uint8_t> beschrieben(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
+        std::vector<std::int32_t> posBeschrieben(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
+        EXPECT_EQ(schnell, beschrieben) << n;
+        EXPECT_EQ(posSchnell, posBeschrieben) << n;
+        EXPECT_EQ(reiheSchnell, g_TIPPBASIS_nReihe) << n;
+    }
+}
+
+TEST(RowMatrix, EveryRowCarriesItsNumberByTheWeightRule)
+{
+    wettartSetzen(7);
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(7));
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {
+        int nummer = 1;
+        for (int g = 1; g <= 7; ++g)
+            nummer += g_TIPP_nReihenGewicht(7, g, vvTipp(r, g));
+        ASSERT_EQ(nummer, r);
+    }
+}
+
+TEST(RowMatrix, RowNumberOfText)
+{
+    wettartSetzen(3);
+    const struct { const char* text; int nr; } fälle[] = {
+        {"1 0 2", 6}, {"222", 27}, {"1X2", 6}, {"1N2", 6}, {"1_0_2", 6}, {"111", 1},
+        {"11", 0}, {"1112", 0}, {"", 0},
+        {"132", 0}, // a digit that is no sign names no row
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(nr(f.text), f.nr) << f.text;
+
+    wettartSetzen(13);
+    EXPECT_EQ(nr("102 021 210 111 0"), nr("1020212101110"));
+    EXPECT_GT(nr("1020212101110"), 0);
+    EXPECT_EQ(nr("102 021 210 111 "), 0);
+}
+
+TEST(RowMatrix, SortByStateCode)
+{
+    wettartSetzen(3);
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
+    alleCodes(255);
+    MAIN_vvPosNr_Nach_Filterkennziffer_Sortieren();
+    for (int k = 1; k <= 27; ++k)
+        EXPECT_EQ(vvPosNr(k), k);
+    EXPECT_EQ(g_MAIN_nAnzahlVorCode[255], 0);
+    EXPECT_EQ(g_STRUKTUR_nAnzahlJeCode[255], 27);
+
+    // Played rows first in ascending order, then the others; codes in between grouped.
+    for (int r : {4, 9, 20})
+        vvTipp(r, 0) = 0;
+    vvTipp(2, 0) = 7;
+    vvTipp(26, 0) = 7;
+    MAIN_vvPosNr_Nach_Filterkennziffer_Sortieren();
+    const int erwartet[] = {4, 9, 20, 2, 26, 1, 3, 5};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(vvPosNr(k), erwartet[k - 1]) << k;
+    EXPECT_EQ(vvPosNr(27), 27);
+    EXPECT_EQ(g_MAIN_nAnzahlVorCode[255], 5);
+    EXPECT_EQ(g_STRUKTUR_nAnzahlJeCode[0], 3);
+    EXPECT_EQ(g_MAIN_nAnzahlVorCode[7], 3);
+}
+
+TEST(RowMatrix, SizesOf15Games)
+{
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(15));
+    EXPECT_EQ(vvTipp.bytes(), 229582528u);
+    EXPECT_EQ(std::size_t(vvPosNr.size()) * sizeof(std::int32_t), 57395632u);
+    EXPECT_EQ(vvTipp.stride(), 16);
+    EXPECT_EQ(zeichen(vvTipp.lastRow()), "222222222222222");
+    EXPECT_EQ(zeichen(2), "111111111111110");
+
+    // The last rows of 3^15 by text and by a plan listing.
+    wettartSetzen(15);
+    EXPECT_EQ(nr("222 222 222 222 222"), 14348907);
+    planSetzen({"2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "021"});
+    VollVariationTippPlan(15, 0);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 3);
+    EXPECT_EQ(vvPosNr(1), 14348906);
+    EXPECT_EQ(vvPosNr(2), 14348907);
+    EXPECT_EQ(vvPosNr(3), 14348905);
+    EXPECT_EQ(vvTipp(14348907, 0), 0);
+    vvTipp.clear();
+    vvPosNr.clear();
+}
+
+TEST(RowMatrix, LoanGivesTheTipsMatrixBack)
+{
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
+    vvTipp(5, 0) = 42;
+    vvPosNr(1) = 5;
+    g_TIPP_nAnzKombiTippPlan = 1;
+    g_TIPP_nAnzTippsVorTZ = 1;
+    {
+        tipplan::RowMatrixLoan loan;
+        EXPECT_TRUE(vvTipp.empty());
+        ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(5));
+        g_TIPP_nAnzKombiTippPlan = 243;
+        g_TIPP_nAnzTippsVorTZ = 243;
+        EXPECT_EQ(vvTipp.games(), 5);
+    }
+    EXPECT_EQ(vvTipp.games(), 3);
+    EXPECT_EQ(vvTipp(5, 0), 42);
+    EXPECT_EQ(vvPosNr(1), 5);
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 1);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 1);
+}
+
+namespace {
+bool g_beendet = false;
+void endeMerken() { g_beendet = true; }
+} // namespace
+
+TEST(RowMatrix, ZeroGamesEndsTheProgramAfterTheMessage)
+{
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(2));
+    kvtest::MessageBoxResponder boxen;
+    boxen.expect(QStringLiteral("iAnzSpiele=0"));
+    API_Programm_Beenden_EndeSetzen(&endeMerken);
+    g_beendet = false;
+    EXPECT_FALSE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(0));
+    API_Programm_Beenden_EndeSetzen(nullptr);
+    EXPECT_TRUE(g_beendet);
+    EXPECT_EQ(vvTipp.games(), 2); // nothing else changed
+}
