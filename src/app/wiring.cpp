@@ -1,10 +1,17 @@
 #include "app/wiring.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/fixture_slots.h"
 #include "core/kit_defaults.h"
+#include "core/program_settings_values.h"
+#include "core/recent_tips.h"
+#include "filters/filter_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
 #include "tipplan/row_matrix.h"
+#include "tipplan/tipplan_state.h"
 
 namespace app {
 
@@ -18,6 +25,13 @@ void wireProgram()
 
 void resetProgramState()
 {
+    coreState.reset();
+    betTypeState.reset();
+    shellState.reset();
+    fixtureState.reset();
+    tipFileState.reset();
+    tipPlanState.reset();
+    filterState.reset();
 }
 
 } // namespace app

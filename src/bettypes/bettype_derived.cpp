@@ -11,12 +11,6 @@ namespace {
 constexpr int kFarbeHauptspiel = 0xFFFFFF; // white
 constexpr int kFarbeZusatzspiel = 0xF8E4D8; // light blue (&HBBGGRR)
 
-QString zweistellig(int iZahl)
-{
-    const QString s = QStringLiteral("00") + QString::number(iZahl);
-    return s.right(2);
-}
-
 void filtertexteSetzen(const QString& d)
 {
     const QString q = QStringLiteral("\"");

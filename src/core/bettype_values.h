@@ -9,58 +9,104 @@
 #include <QVariant>
 #include <array>
 
+// Everything the bet-type loader sets; the names below refer to its members.
+struct BetTypeState {
+    QString g_WETTART_sLandKZ; // country code ("DE", "GE", "AT", ...)
+    QString g_WETTART_sLandname; // country name
+    int g_WETTART_iAnzSpiele = 0; // number of games 1..15
+    QString g_WETTART_sWettartKZ; // bet-type code, e.g. "DE13"
+    int g_WETTART_iLetzteSpielNr = 0; // copy of the number of games: loop bound
+    int g_WETTART_iAnzHauptspiele = 0; // main games (13 for DE15)
+    std::array<int, 16> g_WETTART_nSpielFarbe{}; // (1..15) row colour per game as a Windows colour value &HBBGGRR
+    bool g_WETTART_logDeutsch = false; // country code DE or GE
+    QString g_WETTART_sUserIni; // <program folder>\INI\USER-<code>.INI
+    QString g_WETTART_sWettartIni; // <program folder>\INI\WETTART-<code>.INI
+    bool g_WETTART_logTippscheindruck = false; // tips can be printed on betting slips
+    QString g_WETTART_sTippOrdner; // <PROGRAM FOLDER>\TIPPS\<code>\ (upper case)
+    QString g_WETTART_sSpielplanOrdner; // <PROGRAM FOLDER>\SPIELPLAN\<code>\ (upper case)
+    QString g_WETTART_sLigenOrdner; // <PROGRAM FOLDER>\SPIELPLAN\<league folder>\ (upper case)
+    QString g_WETTART_sSpieldauer; // usual total match time "hh:mm"
+    bool g_WETTART_logSuperspiel = false;
+    int g_WETTART_nAnzVollTipps = 0; // 3^games
+    int g_WETTART_nBasiswert100 = 0; // 3^games * 100
+    std::array<int, 2304> g_TIPP_nReihenGewichtDiff{};
+    std::array<QString, 4> g_WETTART_sTippzeichen{}; // (0) draw symbol, (1) "1", (2) "2", (3) "V"
+    std::array<QString, 17> g_WETTART_sZeichenKombi{}; // (1..16) sign combinations of one game
+    std::array<QString, 256> g_FILTERUNG_sFilterKZ{}; // short code of each removal code
+    std::array<QString, 256> g_FILTERUNG_sFilterText{}; // description of each removal code
+    std::array<QString, 7> g_PROGNOSE_sArtName{}; // (1..6) "[A] " .. "[F] " + name
+    std::array<QString, 7> g_PROGNOSE_sArtKurzname{}; // (1..6) the same with the short name
+    std::array<QString, 14> g_PROGNOSE_sTabellenName{}; // (0..13) "Prognose: ..."
+    QString g_WETTART_sVollBasisDatei; // full-system base file of the current game count
+    double g_WETTART_dEinsatzJeTipp = 0.0;
+    int g_WETTART_iAnzGewinnraenge = 0; // prize ranks as stored
+    int g_WETTART_iAnzRaenge = 0; // prize ranks evaluated
+    std::array<double, 8> g_WETTART_dRangFaktor{}; // (1..7) share of one row's stake per rank
+    QVariant g_WETTART_vHoehererPreis; // holds a bool once a rule was read
+    bool g_WETTART_log12XDarstellung = false; // AT only: signs shown as 1, 2, draw
+    bool g_WETTART_logSpielausfall2 = false;
+    bool g_WETTART_logSpielplanNummer = false;
+    bool g_SPIELPLAN_logSpielplanschutz = false;
+    bool g_SPIELPLAN_logErgebnisschutz = false;
+    bool g_SPIELPLAN_logPrognoseschutz = false;
+    bool g_TIPP_logJJJJWWPruefen = false;
+
+    void reset() { *this = BetTypeState(); }
+};
+inline BetTypeState betTypeState;
+
 // ---- identity, paths and folders ----
-inline QString g_WETTART_sLandKZ;                 // country code ("DE", "GE", "AT", ...)
-inline QString g_WETTART_sLandname;               // country name
-inline int g_WETTART_iAnzSpiele = 0;              // number of games 1..15
-inline QString g_WETTART_sWettartKZ;              // bet-type code, e.g. "DE13"
-inline int g_WETTART_iLetzteSpielNr = 0;          // copy of the number of games: loop bound
-inline int g_WETTART_iAnzHauptspiele = 0;         // main games (13 for DE15)
-inline std::array<int, 16> g_WETTART_nSpielFarbe{}; // (1..15) row colour per game as a Windows colour value &HBBGGRR
-inline bool g_WETTART_logDeutsch = false;         // country code DE or GE
-inline QString g_WETTART_sUserIni;                // <program folder>\INI\USER-<code>.INI
-inline QString g_WETTART_sWettartIni;             // <program folder>\INI\WETTART-<code>.INI
-inline bool g_WETTART_logTippscheindruck = false; // tips can be printed on betting slips
-inline QString g_WETTART_sTippOrdner;             // <PROGRAM FOLDER>\TIPPS\<code>\ (upper case)
-inline QString g_WETTART_sSpielplanOrdner;        // <PROGRAM FOLDER>\SPIELPLAN\<code>\ (upper case)
-inline QString g_WETTART_sLigenOrdner;            // <PROGRAM FOLDER>\SPIELPLAN\<league folder>\ (upper case)
-inline QString g_WETTART_sSpieldauer;             // usual total match time "hh:mm"
-inline bool g_WETTART_logSuperspiel = false;
+inline auto& g_WETTART_sLandKZ = betTypeState.g_WETTART_sLandKZ; // country code ("DE", "GE", "AT", ...)
+inline auto& g_WETTART_sLandname = betTypeState.g_WETTART_sLandname; // country name
+inline auto& g_WETTART_iAnzSpiele = betTypeState.g_WETTART_iAnzSpiele; // number of games 1..15
+inline auto& g_WETTART_sWettartKZ = betTypeState.g_WETTART_sWettartKZ; // bet-type code, e.g. "DE13"
+inline auto& g_WETTART_iLetzteSpielNr = betTypeState.g_WETTART_iLetzteSpielNr; // copy of the number of games: loop bound
+inline auto& g_WETTART_iAnzHauptspiele = betTypeState.g_WETTART_iAnzHauptspiele; // main games (13 for DE15)
+inline auto& g_WETTART_nSpielFarbe = betTypeState.g_WETTART_nSpielFarbe; // (1..15) row colour per game as a Windows colour value &HBBGGRR
+inline auto& g_WETTART_logDeutsch = betTypeState.g_WETTART_logDeutsch; // country code DE or GE
+inline auto& g_WETTART_sUserIni = betTypeState.g_WETTART_sUserIni; // <program folder>\INI\USER-<code>.INI
+inline auto& g_WETTART_sWettartIni = betTypeState.g_WETTART_sWettartIni; // <program folder>\INI\WETTART-<code>.INI
+inline auto& g_WETTART_logTippscheindruck = betTypeState.g_WETTART_logTippscheindruck; // tips can be printed on betting slips
+inline auto& g_WETTART_sTippOrdner = betTypeState.g_WETTART_sTippOrdner; // <PROGRAM FOLDER>\TIPPS\<code>\ (upper case)
+inline auto& g_WETTART_sSpielplanOrdner = betTypeState.g_WETTART_sSpielplanOrdner; // <PROGRAM FOLDER>\SPIELPLAN\<code>\ (upper case)
+inline auto& g_WETTART_sLigenOrdner = betTypeState.g_WETTART_sLigenOrdner; // <PROGRAM FOLDER>\SPIELPLAN\<league folder>\ (upper case)
+inline auto& g_WETTART_sSpieldauer = betTypeState.g_WETTART_sSpieldauer; // usual total match time "hh:mm"
+inline auto& g_WETTART_logSuperspiel = betTypeState.g_WETTART_logSuperspiel;
 
 // ---- rows and weights ----
-inline int g_WETTART_nAnzVollTipps = 0;           // 3^games
-inline int g_WETTART_nBasiswert100 = 0;           // 3^games * 100
+inline auto& g_WETTART_nAnzVollTipps = betTypeState.g_WETTART_nAnzVollTipps; // 3^games
+inline auto& g_WETTART_nBasiswert100 = betTypeState.g_WETTART_nBasiswert100; // 3^games * 100
 // Change of the row number when one sign changes:
 // entry n + 16*p + 256*(3*a + b) = weight(a) - weight(b) at position p of an n-game row.
-inline std::array<int, 2304> g_TIPP_nReihenGewichtDiff{};
+inline auto& g_TIPP_nReihenGewichtDiff = betTypeState.g_TIPP_nReihenGewichtDiff;
 
 // ---- signs and texts ----
-inline std::array<QString, 4> g_WETTART_sTippzeichen{};    // (0) draw symbol, (1) "1", (2) "2", (3) "V"
-inline std::array<QString, 17> g_WETTART_sZeichenKombi{};  // (1..16) sign combinations of one game
-inline std::array<QString, 256> g_FILTERUNG_sFilterKZ{};   // short code of each removal code
-inline std::array<QString, 256> g_FILTERUNG_sFilterText{}; // description of each removal code
-inline std::array<QString, 7> g_PROGNOSE_sArtName{};       // (1..6) "[A] " .. "[F] " + name
-inline std::array<QString, 7> g_PROGNOSE_sArtKurzname{};   // (1..6) the same with the short name
-inline std::array<QString, 14> g_PROGNOSE_sTabellenName{}; // (0..13) "Prognose: ..."
-inline QString g_WETTART_sVollBasisDatei;                  // full-system base file of the current game count
+inline auto& g_WETTART_sTippzeichen = betTypeState.g_WETTART_sTippzeichen; // (0) draw symbol, (1) "1", (2) "2", (3) "V"
+inline auto& g_WETTART_sZeichenKombi = betTypeState.g_WETTART_sZeichenKombi; // (1..16) sign combinations of one game
+inline auto& g_FILTERUNG_sFilterKZ = betTypeState.g_FILTERUNG_sFilterKZ; // short code of each removal code
+inline auto& g_FILTERUNG_sFilterText = betTypeState.g_FILTERUNG_sFilterText; // description of each removal code
+inline auto& g_PROGNOSE_sArtName = betTypeState.g_PROGNOSE_sArtName; // (1..6) "[A] " .. "[F] " + name
+inline auto& g_PROGNOSE_sArtKurzname = betTypeState.g_PROGNOSE_sArtKurzname; // (1..6) the same with the short name
+inline auto& g_PROGNOSE_sTabellenName = betTypeState.g_PROGNOSE_sTabellenName; // (0..13) "Prognose: ..."
+inline auto& g_WETTART_sVollBasisDatei = betTypeState.g_WETTART_sVollBasisDatei; // full-system base file of the current game count
 
 // ---- newest prize rule ----
-inline double g_WETTART_dEinsatzJeTipp = 0.0;
-inline int g_WETTART_iAnzGewinnraenge = 0;        // prize ranks as stored
-inline int g_WETTART_iAnzRaenge = 0;              // prize ranks evaluated
-inline std::array<double, 8> g_WETTART_dRangFaktor{}; // (1..7) share of one row's stake per rank
-inline QVariant g_WETTART_vHoehererPreis;         // holds a bool once a rule was read
-inline bool g_WETTART_log12XDarstellung = false;  // AT only: signs shown as 1, 2, draw
+inline auto& g_WETTART_dEinsatzJeTipp = betTypeState.g_WETTART_dEinsatzJeTipp;
+inline auto& g_WETTART_iAnzGewinnraenge = betTypeState.g_WETTART_iAnzGewinnraenge; // prize ranks as stored
+inline auto& g_WETTART_iAnzRaenge = betTypeState.g_WETTART_iAnzRaenge; // prize ranks evaluated
+inline auto& g_WETTART_dRangFaktor = betTypeState.g_WETTART_dRangFaktor; // (1..7) share of one row's stake per rank
+inline auto& g_WETTART_vHoehererPreis = betTypeState.g_WETTART_vHoehererPreis; // holds a bool once a rule was read
+inline auto& g_WETTART_log12XDarstellung = betTypeState.g_WETTART_log12XDarstellung; // AT only: signs shown as 1, 2, draw
 
 // Set by the main window right after the loader (bet-type switch).
-inline bool g_WETTART_logSpielausfall2 = false;
-inline bool g_WETTART_logSpielplanNummer = false;
+inline auto& g_WETTART_logSpielausfall2 = betTypeState.g_WETTART_logSpielausfall2;
+inline auto& g_WETTART_logSpielplanNummer = betTypeState.g_WETTART_logSpielplanNummer;
 
 // ---- the user's protections of fixture data (user settings [SPIEL-PLAN]) ----
-inline bool g_SPIELPLAN_logSpielplanschutz = false;
-inline bool g_SPIELPLAN_logErgebnisschutz = false;
-inline bool g_SPIELPLAN_logPrognoseschutz = false;
-inline bool g_TIPP_logJJJJWWPruefen = false;
+inline auto& g_SPIELPLAN_logSpielplanschutz = betTypeState.g_SPIELPLAN_logSpielplanschutz;
+inline auto& g_SPIELPLAN_logErgebnisschutz = betTypeState.g_SPIELPLAN_logErgebnisschutz;
+inline auto& g_SPIELPLAN_logPrognoseschutz = betTypeState.g_SPIELPLAN_logPrognoseschutz;
+inline auto& g_TIPP_logJJJJWWPruefen = betTypeState.g_TIPP_logJJJJWWPruefen;
 
 // Bet-type code: country code and the number of games as two digits ("DE13", "AT07").
 QString WETTART_FUNC_sWettartKZ(const QString& sLandKZ, int iAnzSpiele);

@@ -6,8 +6,18 @@
 #include <QString>
 #include <array>
 
+// The fixture lists the program points at and the game numbers of the current list; the names refer to its members.
+struct FixtureState {
+    std::array<QString, 5> g_SPIELPLAN_sAktualitätspfad{};
+    std::array<QString, 16> g_SPIELPLAN_sSpielnummer;
+    int g_SPIELPLAN_iAnsicht = 0;
+
+    void reset() { *this = FixtureState(); }
+};
+inline FixtureState fixtureState;
+
 // Slots 1..4: current, previous, next and archive list, the program folder resolved (0 unused).
-inline std::array<QString, 5> g_SPIELPLAN_sAktualitätspfad{};
+inline auto& g_SPIELPLAN_sAktualitätspfad = fixtureState.g_SPIELPLAN_sAktualitätspfad;
 
 // Reads slot 1..4, upper case with the program folder resolved, and keeps it in
 // g_SPIELPLAN_sAktualitätspfad. An empty key gives an empty path.

@@ -3,6 +3,9 @@
 // of the message catalogue (data/INI/DEU-TEXTE.HTM) by its key. Both go through a
 // presenter seam: the program shows its own box window, tests install a responder.
 
+#include "core/core_state.h"
+#include "widgets/message_box_types.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,34 +14,28 @@
 
 class QWidget;
 
-#include "widgets/message_box_types.h"
-
 // ---- program-wide state ----
-
-namespace core {
-inline bool silentMode = false;
-} // namespace core
 
 // Silent mode: while true, every box answers Yes (6) without showing anything. It is
 // read-only here: only a SilentMessages guard switches it on, so that it can never stay on
 // after the run that needed it.
-inline const bool& g_YV_logKeineMeldungen = core::silentMode;
+inline const bool& g_YV_logKeineMeldungen = coreState.g_YV_logKeineMeldungen;
 
 // State of the check box of the latest box that was shown (1 ticked, 0 not).
-inline int g_YV_iCheckboxWert = 0;
+inline auto& g_YV_iCheckboxWert = coreState.g_YV_iCheckboxWert;
 
 // Pending placeholder pairs for the next catalogue message: (j,1) placeholder,
 // (j,2) replacement, j = 1..g_YV_iAnzPlatzhalter (at most 10).
-inline int g_YV_iAnzPlatzhalter = 0;
-inline QString g_YV_sPlatzhalter[11][3];
+inline auto& g_YV_iAnzPlatzhalter = coreState.g_YV_iAnzPlatzhalter;
+inline auto& g_YV_sPlatzhalter = coreState.g_YV_sPlatzhalter;
 
 // Switches the silent mode on (or, with false, off: a question that a silent run must
 // still ask) for its lifetime and gives back the previous state, also when the run that
 // set it ends by an exception or an early return.
 class SilentMessages {
 public:
-    explicit SilentMessages(bool on = true) : previous_(core::silentMode) { core::silentMode = on; }
-    ~SilentMessages() { core::silentMode = previous_; }
+    explicit SilentMessages(bool on = true) : previous_(coreState.g_YV_logKeineMeldungen) { coreState.g_YV_logKeineMeldungen = on; }
+    ~SilentMessages() { coreState.g_YV_logKeineMeldungen = previous_; }
     SilentMessages(const SilentMessages&) = delete;
     SilentMessages& operator=(const SilentMessages&) = delete;
 

@@ -6,32 +6,58 @@
 #include <QString>
 #include <array>
 
+// The values of the program settings file; the names below refer to its members.
+struct ShellState {
+    std::array<QString, 5> g_TIPP_sGrundtippZeichen{};
+    std::array<QString, 13> g_TZ_sFilterBezeichnung{};
+    std::array<QString, 13> g_GT_sFilterBezeichnung{};
+    bool g_SPIELPLAN_logAktualitätAutomatisch = false;
+    bool g_SPIELPLAN_logArchivToTipp = false;
+    bool g_SPIELPLAN_logArchivToTippAutomatik = false;
+    bool g_SPIELPLAN_logTippToArchiv = false;
+    int g_PROGNOSE_iGrundtippRegelNull = 0; // used as a Boolean
+    bool g_PROGNOSE_logPrognosedatumAnzeigen = false;
+    bool g_PROGNOSE_logWQRundung = false;
+    int g_DF_logSchnellmodus = 0; // 0 or 1
+    bool g_FILTERKONTROLLE_logDeaktiviert = false;
+    int g_BLOCKFILTER_iMarkierteFunktion = 99; // 99: none
+    int g_ZK_iWPKuerzungsziel = 0; // 0 least deviation, 1 higher coverage
+    std::array<int, 2> g_ZK_iBlockdivisor{}; // (0) block divisor, (1) minimum percentage
+    std::array<double, 3> g_ZK_dPrognoseGewichtung{}; // (1) from, (2) to
+    double g_USER_dBevorzugterEinsatz = 0.0;
+    int g_USER_iBevorzugtePrognoseart = 0;
+    int g_USER_iWPBevorzugteVerteilung = 0;
+
+    void reset() { *this = ShellState(); }
+};
+inline ShellState shellState;
+
 // ---- base-tip letters and filter labels ----
 // (1) base tip, (2) alternative, (3) surprise: "A","B","C" or "G","A","Ü"; (4) "V";
 // (0) the three joined by "-".
-inline std::array<QString, 5> g_TIPP_sGrundtippZeichen{};
+inline auto& g_TIPP_sGrundtippZeichen = shellState.g_TIPP_sGrundtippZeichen;
 // (1..12) criterion labels of the tip-sign filter and of the base-tip filter.
-inline std::array<QString, 13> g_TZ_sFilterBezeichnung{};
-inline std::array<QString, 13> g_GT_sFilterBezeichnung{};
+inline auto& g_TZ_sFilterBezeichnung = shellState.g_TZ_sFilterBezeichnung;
+inline auto& g_GT_sFilterBezeichnung = shellState.g_GT_sFilterBezeichnung;
 
 // ---- switches of the fixture lists and predictions ----
-inline bool g_SPIELPLAN_logAktualitätAutomatisch = false;
-inline bool g_SPIELPLAN_logArchivToTipp = false;
-inline bool g_SPIELPLAN_logArchivToTippAutomatik = false;
-inline bool g_SPIELPLAN_logTippToArchiv = false;
-inline int g_PROGNOSE_iGrundtippRegelNull = 0;        // used as a Boolean
-inline bool g_PROGNOSE_logPrognosedatumAnzeigen = false;
-inline bool g_PROGNOSE_logWQRundung = false;
+inline auto& g_SPIELPLAN_logAktualitätAutomatisch = shellState.g_SPIELPLAN_logAktualitätAutomatisch;
+inline auto& g_SPIELPLAN_logArchivToTipp = shellState.g_SPIELPLAN_logArchivToTipp;
+inline auto& g_SPIELPLAN_logArchivToTippAutomatik = shellState.g_SPIELPLAN_logArchivToTippAutomatik;
+inline auto& g_SPIELPLAN_logTippToArchiv = shellState.g_SPIELPLAN_logTippToArchiv;
+inline auto& g_PROGNOSE_iGrundtippRegelNull = shellState.g_PROGNOSE_iGrundtippRegelNull; // used as a Boolean
+inline auto& g_PROGNOSE_logPrognosedatumAnzeigen = shellState.g_PROGNOSE_logPrognosedatumAnzeigen;
+inline auto& g_PROGNOSE_logWQRundung = shellState.g_PROGNOSE_logWQRundung;
 
 // ---- filters and reductions ----
-inline int g_DF_logSchnellmodus = 0;                  // 0 or 1
-inline bool g_FILTERKONTROLLE_logDeaktiviert = false;
-inline int g_BLOCKFILTER_iMarkierteFunktion = 99;     // 99: none
-inline int g_ZK_iWPKuerzungsziel = 0;                 // 0 least deviation, 1 higher coverage
-inline std::array<int, 2> g_ZK_iBlockdivisor{};       // (0) block divisor, (1) minimum percentage
-inline std::array<double, 3> g_ZK_dPrognoseGewichtung{}; // (1) from, (2) to
+inline auto& g_DF_logSchnellmodus = shellState.g_DF_logSchnellmodus; // 0 or 1
+inline auto& g_FILTERKONTROLLE_logDeaktiviert = shellState.g_FILTERKONTROLLE_logDeaktiviert;
+inline auto& g_BLOCKFILTER_iMarkierteFunktion = shellState.g_BLOCKFILTER_iMarkierteFunktion; // 99: none
+inline auto& g_ZK_iWPKuerzungsziel = shellState.g_ZK_iWPKuerzungsziel; // 0 least deviation, 1 higher coverage
+inline auto& g_ZK_iBlockdivisor = shellState.g_ZK_iBlockdivisor; // (0) block divisor, (1) minimum percentage
+inline auto& g_ZK_dPrognoseGewichtung = shellState.g_ZK_dPrognoseGewichtung; // (1) from, (2) to
 
 // ---- preferred settings ----
-inline double g_USER_dBevorzugterEinsatz = 0.0;
-inline int g_USER_iBevorzugtePrognoseart = 0;
-inline int g_USER_iWPBevorzugteVerteilung = 0;
+inline auto& g_USER_dBevorzugterEinsatz = shellState.g_USER_dBevorzugterEinsatz;
+inline auto& g_USER_iBevorzugtePrognoseart = shellState.g_USER_iBevorzugtePrognoseart;
+inline auto& g_USER_iWPBevorzugteVerteilung = shellState.g_USER_iWPBevorzugteVerteilung;

@@ -5,12 +5,22 @@
 #include <QString>
 #include <array>
 
+// The current tip and the recent tips; the names below refer to its members.
+struct TipFileState {
+    QString g_TIPP_sAktTippMitPfad;
+    QString g_TIPP_sAktTippOhnePfad;
+    std::array<QString, 22> g_TIPPDATEI_sTipphistory{};
+
+    void reset() { *this = TipFileState(); }
+};
+inline TipFileState tipFileState;
+
 // Full path of the current tip's rows file in upper case, ending ".TIPP"; empty when none.
-inline QString g_TIPP_sAktTippMitPfad;
+inline auto& g_TIPP_sAktTippMitPfad = tipFileState.g_TIPP_sAktTippMitPfad;
 // The current tip's file name without folder.
-inline QString g_TIPP_sAktTippOhnePfad;
+inline auto& g_TIPP_sAktTippOhnePfad = tipFileState.g_TIPP_sAktTippOhnePfad;
 // Entries 1..20: full paths of the recent tips, most recent first (0 and 21 unused).
-inline std::array<QString, 22> g_TIPPDATEI_sTipphistory{};
+inline auto& g_TIPPDATEI_sTipphistory = tipFileState.g_TIPPDATEI_sTipphistory;
 
 // A path in the form the program keeps paths in memory: upper case, the program folder as
 // the platform names it, "\" between the parts below it. Paths from the file dialogs come

@@ -3,144 +3,43 @@
 // the row weights that number the rows of the full combination, the hit counts of
 // full systems and the system information read from \INI\SysInfoTab.ini.
 
-#include <QByteArray>
-#include <QString>
-#include <array>
-#include <cstddef>
+#include "core/tables.h"
+#include "core/core_state.h"
 
-namespace core {
 
-// A three-index table laid out with the first index varying fastest, so that an entry
-// can be addressed either as (a, b, c) or by the flat index a + A*b + A*B*c.
-template <typename T, int A, int B, int C>
-struct Table3 {
-    static constexpr int kDim1 = A, kDim2 = B, kDim3 = C;
-    static constexpr std::size_t kSize = std::size_t(A) * B * C;
-    std::array<T, kSize> v{};
-
-    static constexpr std::size_t flat(int a, int b, int c) { return std::size_t(a) + std::size_t(A) * (std::size_t(b) + std::size_t(B) * std::size_t(c)); }
-    constexpr T& operator()(int a, int b, int c) { return v[flat(a, b, c)]; }
-    constexpr const T& operator()(int a, int b, int c) const { return v[flat(a, b, c)]; }
-    constexpr T& operator[](std::size_t i) { return v[i]; }
-    constexpr const T& operator[](std::size_t i) const { return v[i]; }
-    constexpr T* data() { return v.data(); }
-    constexpr const T* data() const { return v.data(); }
-    constexpr void fill(const T& x) { v.fill(x); }
-};
-
-using RowWeightTable = Table3<int, 16, 16, 51>;   // (games n, position p, sign key c)
-using FullSystemHitTable = Table3<int, 16, 16, 8>; // (two-ways i, three-ways j, rank plane n)
-using SysInfoTable = Table3<int, 16, 16, 10>;      // (two-ways i, three-ways j, plane)
-
-// Row weights: sign key 1/49 -> 0, 0/48 -> 3^(n-p), 2/50 -> 2*3^(n-p) for 1 <= p <= n <= 15.
-constexpr RowWeightTable buildRowWeights()
-{
-    RowWeightTable t{};
-    for (int n = 15; n >= 1; --n) {
-        int power = 1; // 3^k with k = n - p
-        for (int p = n; p >= 1; --p) {
-            t(n, p, 1) = 0;
-            t(n, p, 49) = 0;
-            t(n, p, 0) = power;
-            t(n, p, 48) = power;
-            t(n, p, 2) = 2 * power;
-            t(n, p, 50) = 2 * power;
-            power *= 3;
-        }
-    }
-    return t;
-}
-
-constexpr long long binomial(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    long long r = 1;
-    for (int f = 1; f <= k; ++f)
-        r = r * (n - k + f) / f;
-    return r;
-}
-
-// Rows of the full system of i two-ways and j three-ways with exactly n-1 wrong signs.
-constexpr FullSystemHitTable buildFullSystemHits()
-{
-    FullSystemHitTable t{};
-    for (int i = 0; i <= 15; ++i)
-        for (int j = 0; j <= 15; ++j) {
-            if (i + j <= 0 || i + j >= 16)
-                continue;
-            for (int n = 1; n <= 7; ++n) {
-                long long sum = 0;
-                for (int l = 0; l <= n - 1 && l <= j; ++l) {
-                    const int k = n - 1 - l;
-                    if (k > i)
-                        continue;
-                    sum += binomial(i, k) * binomial(j, l) * (1LL << l);
-                }
-                t(i, j, n) = int(sum);
-            }
-        }
-    return t;
-}
-
-// Reads the fixed 80-byte records of the system information file into `table`
-// (records of a pair outside 0..15 are skipped; a trailing partial record is ignored).
-void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table);
-
-} // namespace core
 
 // ---- numeric tables ----
-inline core::RowWeightTable g_TIPP_nReihenGewicht = core::buildRowWeights();
-inline core::FullSystemHitTable g_GARANTIE_nVollsystemTreffer = core::buildFullSystemHits();
-inline core::SysInfoTable g_SYSTEM_nSysInfoTab{};
+inline auto& g_TIPP_nReihenGewicht = coreState.g_TIPP_nReihenGewicht;
+inline auto& g_GARANTIE_nVollsystemTreffer = coreState.g_GARANTIE_nVollsystemTreffer;
+inline auto& g_SYSTEM_nSysInfoTab = coreState.g_SYSTEM_nSysInfoTab;
 
 // ---- vocabulary tables (index base as used: entries the program never uses stay empty) ----
 // They hold their values from program start; the fill routines below set them again
 // (the bet-type loader rewrites entry 0 of the sign names).
-namespace core {
-std::array<QString, 6> tippArt();
-std::array<QString, 256> autor();
-std::array<QString, 17> bundesland();
-std::array<QString, 17> bundeslandKZ();
-std::array<QString, 8> teilKZ();
-std::array<QString, 8> teilName();
-std::array<QString, 4> wegArt();
-std::array<QString, 16> trefferName();
-std::array<QString, 4> zeichenName();
-std::array<QString, 4> zeichenNamePlural();
-std::array<QString, 5> grundtippName();
-std::array<QString, 5> grundtippNamePlural();
-std::array<QString, 5> aktualitaet();
-std::array<QString, 8> wochentagKZ();
-std::array<int, 5> schrittweite();
-std::array<int, 3> zeichenNachfolger();
-std::array<int, 3> zeichenVorgaenger();
-std::array<int, 256> filterArt();
-std::array<QString, 4> blockfilterKZ();
-} // namespace core
 
-inline std::array<QString, 6> g_SYSTEM_sTippArt = core::tippArt();
-inline std::array<QString, 256> g_SYSTEM_sAutor = core::autor();
-inline std::array<QString, 17> g_DRUCKEN_sBundesland = core::bundesland();
-inline std::array<QString, 17> g_DRUCKEN_sBundeslandKZ = core::bundeslandKZ();
-inline std::array<QString, 8> g_FILTERUNG_sTeilKZ = core::teilKZ();
-inline std::array<QString, 8> g_FILTERUNG_sTeilName = core::teilName();
-inline std::array<QString, 4> g_TIPPPLAN_sWegArt = core::wegArt();
-inline std::array<QString, 16> g_TIPPREIHEN_sTrefferName = core::trefferName();
-inline std::array<QString, 4> g_TIPPREIHEN_sZeichenName = core::zeichenName();
-inline std::array<QString, 4> g_TIPPREIHEN_sZeichenNamePlural = core::zeichenNamePlural();
-inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippName = core::grundtippName();
-inline std::array<QString, 5> g_TIPPREIHEN_sGrundtippNamePlural = core::grundtippNamePlural();
-inline std::array<QString, 5> g_SPIELPLAN_sAktualitaet = core::aktualitaet();
-inline std::array<QString, 8> g_SPIELPLAN_sWochentagKZ = core::wochentagKZ();
-inline std::array<int, 5> g_SCHEINDRUCK_iSchrittweite = core::schrittweite();
-inline std::array<int, 3> g_TIPP_iZeichenNachfolger = core::zeichenNachfolger();
-inline std::array<int, 3> g_TIPP_iZeichenVorgaenger = core::zeichenVorgaenger();
-inline std::array<int, 256> g_FILTERUNG_iFilterArt = core::filterArt();
-inline std::array<QString, 4> g_BLOCKFILTER_sFilterArtKZ = core::blockfilterKZ();
+
+inline auto& g_SYSTEM_sTippArt = coreState.g_SYSTEM_sTippArt;
+inline auto& g_SYSTEM_sAutor = coreState.g_SYSTEM_sAutor;
+inline auto& g_DRUCKEN_sBundesland = coreState.g_DRUCKEN_sBundesland;
+inline auto& g_DRUCKEN_sBundeslandKZ = coreState.g_DRUCKEN_sBundeslandKZ;
+inline auto& g_FILTERUNG_sTeilKZ = coreState.g_FILTERUNG_sTeilKZ;
+inline auto& g_FILTERUNG_sTeilName = coreState.g_FILTERUNG_sTeilName;
+inline auto& g_TIPPPLAN_sWegArt = coreState.g_TIPPPLAN_sWegArt;
+inline auto& g_TIPPREIHEN_sTrefferName = coreState.g_TIPPREIHEN_sTrefferName;
+inline auto& g_TIPPREIHEN_sZeichenName = coreState.g_TIPPREIHEN_sZeichenName;
+inline auto& g_TIPPREIHEN_sZeichenNamePlural = coreState.g_TIPPREIHEN_sZeichenNamePlural;
+inline auto& g_TIPPREIHEN_sGrundtippName = coreState.g_TIPPREIHEN_sGrundtippName;
+inline auto& g_TIPPREIHEN_sGrundtippNamePlural = coreState.g_TIPPREIHEN_sGrundtippNamePlural;
+inline auto& g_SPIELPLAN_sAktualitaet = coreState.g_SPIELPLAN_sAktualitaet;
+inline auto& g_SPIELPLAN_sWochentagKZ = coreState.g_SPIELPLAN_sWochentagKZ;
+inline auto& g_SCHEINDRUCK_iSchrittweite = coreState.g_SCHEINDRUCK_iSchrittweite;
+inline auto& g_TIPP_iZeichenNachfolger = coreState.g_TIPP_iZeichenNachfolger;
+inline auto& g_TIPP_iZeichenVorgaenger = coreState.g_TIPP_iZeichenVorgaenger;
+inline auto& g_FILTERUNG_iFilterArt = coreState.g_FILTERUNG_iFilterArt;
+inline auto& g_BLOCKFILTER_sFilterArtKZ = coreState.g_BLOCKFILTER_sFilterArtKZ;
 
 // Index into g_DRUCKEN_sBundesland of the current federal state; 0 for bet types that are not German.
-inline int g_DRUCKEN_iAktBundesland = 0;
+inline auto& g_DRUCKEN_iAktBundesland = coreState.g_DRUCKEN_iAktBundesland;
 
 // Tip kinds and author names (start-up step 8).
 void MAIN_Tipparten_Und_Autoren_Fuellen();

@@ -20,6 +20,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include "core/fixture_slots.h"
 
 class QWidget;
 
@@ -45,7 +46,7 @@ QString YV_FUNC_sText_Wiederholen(int nAnzahl, const QString& sText);
 // ---- game numbers ----
 // The number shown for each game of the fixture list in memory, games 1..15 (entry 0 unused);
 // the fixture-list reader fills it, an empty first entry means no numbers are set yet.
-inline std::array<QString, 16> g_SPIELPLAN_sSpielnummer;
+inline auto& g_SPIELPLAN_sSpielnummer = fixtureState.g_SPIELPLAN_sSpielnummer;
 // Numbers the main games "1", "2", ... when the first game has no number; for DE15 games
 // 14 and 15 are always "H" and "G".
 void YV_Spielnummern_Vorbelegen();

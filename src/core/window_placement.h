@@ -3,11 +3,12 @@
 // itself where it stood at the end of the last run ([MAINWINDOW] of the program INI).
 // All values in twips.
 #include <QRect>
+#include "core/core_state.h"
 
 class QWidget;
 
 // Width (0) and height (1) of a window, remembered for its own resize handling.
-inline int g_ANZEIGE_nFormGroesse[2] = {0, 0};
+inline auto& g_ANZEIGE_nFormGroesse = coreState.g_ANZEIGE_nFormGroesse;
 
 // Places a window centred below the main window's menu bar "Coolbar1", above its status
 // bar "StatusBar1".

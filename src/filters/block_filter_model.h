@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "tipplan/tip_state.h"
+#include "filters/filter_state.h"
 
 namespace filters {
 using tipplan::kBlocks;
@@ -20,15 +21,15 @@ using tipplan::kKinds;
 using tipplan::kRows;
 } // namespace filters
 
-inline int g_BLOCKFILTER_iSpielauswahl[4][21][16] = {};
-inline QString g_BLOCKFILTER_sMinimum[4][21][15];
-inline QString g_BLOCKFILTER_sMaximum[4][21][15];
-inline QString g_BLOCKFILTER_sBereich[4][21][15];
-inline int g_BLOCKFILTER_iNegierung[4][21] = {};
-inline int g_BLOCKFILTER_nBetroffen[4][21][15] = {};
-inline int g_BLOCKFILTER_nGefiltert[4][21][15] = {};
-inline int g_BLOCKFILTER_iAktBlockNr[4] = {};
-inline int g_BLOCKFILTER_iBereichMax[15] = {};
+inline auto& g_BLOCKFILTER_iSpielauswahl = filterState.g_BLOCKFILTER_iSpielauswahl;
+inline auto& g_BLOCKFILTER_sMinimum = filterState.g_BLOCKFILTER_sMinimum;
+inline auto& g_BLOCKFILTER_sMaximum = filterState.g_BLOCKFILTER_sMaximum;
+inline auto& g_BLOCKFILTER_sBereich = filterState.g_BLOCKFILTER_sBereich;
+inline auto& g_BLOCKFILTER_iNegierung = filterState.g_BLOCKFILTER_iNegierung;
+inline auto& g_BLOCKFILTER_nBetroffen = filterState.g_BLOCKFILTER_nBetroffen;
+inline auto& g_BLOCKFILTER_nGefiltert = filterState.g_BLOCKFILTER_nGefiltert;
+inline auto& g_BLOCKFILTER_iAktBlockNr = filterState.g_BLOCKFILTER_iAktBlockNr;
+inline auto& g_BLOCKFILTER_iBereichMax = filterState.g_BLOCKFILTER_iBereichMax;
 
 // A criterion row has a condition when its minimum or its maximum text is not empty.
 bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile);
@@ -69,11 +70,11 @@ void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErg
 
 // Stage number of the running stage or of the part shown: 0 TZ, 1 GT, 2 SQ, 3 DF, 4 WQ, 5 RK, 6 ZK;
 // 99 for parts that are no stage.
-inline int g_BLOCKFILTER_iFilterArtNr = 0;
+inline auto& g_BLOCKFILTER_iFilterArtNr = filterState.g_BLOCKFILTER_iFilterArtNr;
 
 // Games selected in the block being run or shown, ascending (entries 1..k), and k.
-inline std::array<int, 16> g_FILTERUNG_iAuswahlSpiele{};
-inline int g_FILTERUNG_iAnzAuswahlSpiele = 0;
+inline auto& g_FILTERUNG_iAuswahlSpiele = filterState.g_FILTERUNG_iAuswahlSpiele;
+inline auto& g_FILTERUNG_iAnzAuswahlSpiele = filterState.g_FILTERUNG_iAnzAuswahlSpiele;
 
 
 // Fills g_FILTERUNG_iAuswahlSpiele / g_FILTERUNG_iAnzAuswahlSpiele from the game flags of

@@ -10,16 +10,17 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
+#include "filters/filter_state.h"
 
 // Settings read by the runs.
-inline bool g_FILTERUNG_logErfolgBeiBlockende = false; // results only at the end of a block
-inline bool g_FILTERUNG_logErfolgMeldung = false;      // a result box after each block
-inline int g_FILTERUNG_iErfolgSekunden = 5;            // seconds the result box stays
+inline auto& g_FILTERUNG_logErfolgBeiBlockende = filterState.g_FILTERUNG_logErfolgBeiBlockende; // results only at the end of a block
+inline auto& g_FILTERUNG_logErfolgMeldung = filterState.g_FILTERUNG_logErfolgMeldung; // a result box after each block
+inline auto& g_FILTERUNG_iErfolgSekunden = filterState.g_FILTERUNG_iErfolgSekunden; // seconds the result box stays
 
 // Run state shared by the block-filter runs.
-inline int g_FILTERUNG_iLetzterBlock = 0;       // last block from the start block on with a condition
-inline int g_FILTERUNG_nFortschrittSchritt = 0; // progress step of the running block
-inline int g_FILTERUNG_nFortschrittZähler = 0;  // work done since the last step
+inline auto& g_FILTERUNG_iLetzterBlock = filterState.g_FILTERUNG_iLetzterBlock; // last block from the start block on with a condition
+inline auto& g_FILTERUNG_nFortschrittSchritt = filterState.g_FILTERUNG_nFortschrittSchritt; // progress step of the running block
+inline auto& g_FILTERUNG_nFortschrittZähler = filterState.g_FILTERUNG_nFortschrittZähler; // work done since the last step
 
 // ---- tip-sign filter ----
 void TZ_Filterung_Durchführen(filters::RunWindow& oForm);

@@ -3,35 +3,36 @@
 // surprise marks, the rank number, and the counts derived from them.
 #include <QString>
 #include <array>
+#include "tipplan/tipplan_state.h"
 
 namespace tipplan { class TipWindowLink; }
 
 // ---- the plan (index = game 1..15, entry 0 unused) ----
-inline std::array<QString, 16> g_TIPPPLAN_sGrundtipp{};
-inline std::array<QString, 16> g_TIPPPLAN_sKracher{};
-inline std::array<QString, 16> g_TIPPPLAN_sBomben{};
-inline std::array<QString, 16> g_TIPPPLAN_sRangfolge{};
+inline auto& g_TIPPPLAN_sGrundtipp = tipPlanState.g_TIPPPLAN_sGrundtipp;
+inline auto& g_TIPPPLAN_sKracher = tipPlanState.g_TIPPPLAN_sKracher;
+inline auto& g_TIPPPLAN_sBomben = tipPlanState.g_TIPPPLAN_sBomben;
+inline auto& g_TIPPPLAN_sRangfolge = tipPlanState.g_TIPPPLAN_sRangfolge;
 
-inline std::array<int, 16> g_TIPP_iWegeJeSpiel{};   // 0 none, 1 bank, 2 two-way, 3 three-way
-inline int g_TIPP_iAnzBänke = 0;
-inline int g_TIPP_iAnzZweiwege = 0;
-inline int g_TIPP_iAnzDreiwege = 0;
-inline int g_TIPP_iAnzWege = 0;                      // two-ways + three-ways
-inline int g_TIPP_iAnzSpiele = 0;                    // games with an entry
+inline auto& g_TIPP_iWegeJeSpiel = tipPlanState.g_TIPP_iWegeJeSpiel; // 0 none, 1 bank, 2 two-way, 3 three-way
+inline auto& g_TIPP_iAnzBänke = tipPlanState.g_TIPP_iAnzBänke;
+inline auto& g_TIPP_iAnzZweiwege = tipPlanState.g_TIPP_iAnzZweiwege;
+inline auto& g_TIPP_iAnzDreiwege = tipPlanState.g_TIPP_iAnzDreiwege;
+inline auto& g_TIPP_iAnzWege = tipPlanState.g_TIPP_iAnzWege; // two-ways + three-ways
+inline auto& g_TIPP_iAnzSpiele = tipPlanState.g_TIPP_iAnzSpiele; // games with an entry
 // (v, g) = 1 when sign value v (0 draw, 1, 2) is in game g's base tip; (3, g) when a sign other than "1" is.
-inline int g_TIPPPLAN_iZeichenImPlan[4][16] = {};
+inline auto& g_TIPPPLAN_iZeichenImPlan = tipPlanState.g_TIPPPLAN_iZeichenImPlan;
 // 0 none, 1 full combination, 2 standard system, 3 profi system, 4 own system, 5 imported tip.
-inline int g_TIPP_iBasisSystemart = 0;
+inline auto& g_TIPP_iBasisSystemart = tipPlanState.g_TIPP_iBasisSystemart;
 
 // "Tipp" or "System": a system window reads and writes only the base tips.
-inline QString g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+inline auto& g_TIPP_sTippOderSystem = tipPlanState.g_TIPP_sTippOderSystem;
 
 // ---- snapshot for carrying an imported tip's rows over (entry 0 unused) ----
-inline int g_TIPPPLAN_nAnzTippsGemerkt = 0;
-inline std::array<int, 16> g_TIPPPLAN_iSpielJeRangGemerkt{};
-inline std::array<QString, 16> g_TIPPPLAN_sGrundtippJeRangGemerkt{};
-inline std::array<QString, 16> g_TIPPPLAN_sGrundtippGemerkt{};
-inline std::array<int, 16> g_TIPPPLAN_iSpielReihenfolge{};
+inline auto& g_TIPPPLAN_nAnzTippsGemerkt = tipPlanState.g_TIPPPLAN_nAnzTippsGemerkt;
+inline auto& g_TIPPPLAN_iSpielJeRangGemerkt = tipPlanState.g_TIPPPLAN_iSpielJeRangGemerkt;
+inline auto& g_TIPPPLAN_sGrundtippJeRangGemerkt = tipPlanState.g_TIPPPLAN_sGrundtippJeRangGemerkt;
+inline auto& g_TIPPPLAN_sGrundtippGemerkt = tipPlanState.g_TIPPPLAN_sGrundtippGemerkt;
+inline auto& g_TIPPPLAN_iSpielReihenfolge = tipPlanState.g_TIPPPLAN_iSpielReihenfolge;
 
 namespace tipplan {
 

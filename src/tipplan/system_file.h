@@ -8,11 +8,12 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
+#include "tipplan/tipplan_state.h"
 
 // Rows of the system read last: g_SYSTEM_nReihenPosNr[1..g_SYSTEM_nAnzReihen]
 // hold the row numbers in the full combination of the system's ways.
-inline int g_SYSTEM_nAnzReihen = 0;
-inline std::vector<std::int32_t> g_SYSTEM_nReihenPosNr;
+inline auto& g_SYSTEM_nAnzReihen = tipPlanState.g_SYSTEM_nAnzReihen;
+inline auto& g_SYSTEM_nReihenPosNr = tipPlanState.g_SYSTEM_nReihenPosNr;
 
 // Reads the rows of a system file. Shows "System einlesen ..." while it runs.
 // An empty path, a missing file or a damaged file give a message and false;

@@ -7,11 +7,12 @@
 #include <array>
 
 #include "tipplan/tip_window_link.h"
+#include "tipplan/tipplan_state.h"
 
-inline int g_TIPP_iBasisGarantie = 0;   // guaranteed prize rank 1..7 (1 = full combination)
-inline QString g_TIPP_sUrsprung;        // "Vollsystem", the system file, "import..." or "unbekannt"
+inline auto& g_TIPP_iBasisGarantie = tipPlanState.g_TIPP_iBasisGarantie; // guaranteed prize rank 1..7 (1 = full combination)
+inline auto& g_TIPP_sUrsprung = tipPlanState.g_TIPP_sUrsprung; // "Vollsystem", the system file, "import..." or "unbekannt"
 // Guarantee texts of the basis per prize rank 1..7 (entry 0 the minimum guarantee).
-inline std::array<QString, 8> g_SYSTEM_sGarantieProRang{};
+inline auto& g_SYSTEM_sGarantieProRang = tipPlanState.g_SYSTEM_sGarantieProRang;
 
 namespace tipplan {
 

@@ -6,50 +6,51 @@
 
 #include <QString>
 #include <array>
+#include "tipplan/tipplan_state.h"
 
 // ---- pending flags and restart blocks of the stages ----
-inline bool g_TIPP_logTZAusstehend = false;
-inline bool g_TIPP_logGTAusstehend = false;
-inline bool g_TIPP_logSQAusstehend = false;
-inline bool g_TIPP_logDFAusstehend = false;
-inline bool g_TIPP_logWQAusstehend = false;
-inline bool g_TIPP_logRKAusstehend = false;
-inline bool g_TIPP_logZKAusstehend = false;
+inline auto& g_TIPP_logTZAusstehend = tipPlanState.g_TIPP_logTZAusstehend;
+inline auto& g_TIPP_logGTAusstehend = tipPlanState.g_TIPP_logGTAusstehend;
+inline auto& g_TIPP_logSQAusstehend = tipPlanState.g_TIPP_logSQAusstehend;
+inline auto& g_TIPP_logDFAusstehend = tipPlanState.g_TIPP_logDFAusstehend;
+inline auto& g_TIPP_logWQAusstehend = tipPlanState.g_TIPP_logWQAusstehend;
+inline auto& g_TIPP_logRKAusstehend = tipPlanState.g_TIPP_logRKAusstehend;
+inline auto& g_TIPP_logZKAusstehend = tipPlanState.g_TIPP_logZKAusstehend;
 
 // First block (1..20) a block-filter stage runs next time; 0 = nothing to redo, 1 = all blocks.
-inline int g_TIPP_iStartBlockTZ = 0;
-inline int g_TIPP_iStartBlockGT = 0;
-inline int g_TIPP_iStartBlockSQ = 0;
-inline int g_TIPP_iStartBlockDF = 0;
-inline int g_TIPP_iStartBlockWQ = 0; // 1 = WQ must run again
+inline auto& g_TIPP_iStartBlockTZ = tipPlanState.g_TIPP_iStartBlockTZ;
+inline auto& g_TIPP_iStartBlockGT = tipPlanState.g_TIPP_iStartBlockGT;
+inline auto& g_TIPP_iStartBlockSQ = tipPlanState.g_TIPP_iStartBlockSQ;
+inline auto& g_TIPP_iStartBlockDF = tipPlanState.g_TIPP_iStartBlockDF;
+inline auto& g_TIPP_iStartBlockWQ = tipPlanState.g_TIPP_iStartBlockWQ; // 1 = WQ must run again
 
-inline bool g_TIPP_logErzeugenNotwendig = false;      // rows must be built before any stage runs
-inline bool g_TIPP_logTippPlanZurückgesetzt = false;  // reset from the plan, not run since
-inline bool g_TIPP_logFilterAbbruch = false;          // stop flag of the current run
-inline bool g_TIPP_logAbbruchAngefordert = false;     // cancel request (the cancel button)
-inline bool g_TIPP_logFilterungLäuft = false;         // the driver runs
-inline bool g_TIPP_logTippGesperrt = false;           // the tip may not be changed at all
-inline bool g_TIPP_logTippGeändert = false;           // unsaved changes
-inline bool g_TIPP_logBearbeitungGesperrt = false;    // a stored tip is shown, not yet released
-inline bool g_TIPP_logSperreAngezeigt = false;        // the window shows the editing lock
+inline auto& g_TIPP_logErzeugenNotwendig = tipPlanState.g_TIPP_logErzeugenNotwendig; // rows must be built before any stage runs
+inline auto& g_TIPP_logTippPlanZurückgesetzt = tipPlanState.g_TIPP_logTippPlanZurückgesetzt; // reset from the plan, not run since
+inline auto& g_TIPP_logFilterAbbruch = tipPlanState.g_TIPP_logFilterAbbruch; // stop flag of the current run
+inline auto& g_TIPP_logAbbruchAngefordert = tipPlanState.g_TIPP_logAbbruchAngefordert; // cancel request (the cancel button)
+inline auto& g_TIPP_logFilterungLäuft = tipPlanState.g_TIPP_logFilterungLäuft; // the driver runs
+inline auto& g_TIPP_logTippGesperrt = tipPlanState.g_TIPP_logTippGesperrt; // the tip may not be changed at all
+inline auto& g_TIPP_logTippGeändert = tipPlanState.g_TIPP_logTippGeändert; // unsaved changes
+inline auto& g_TIPP_logBearbeitungGesperrt = tipPlanState.g_TIPP_logBearbeitungGesperrt; // a stored tip is shown, not yet released
+inline auto& g_TIPP_logSperreAngezeigt = tipPlanState.g_TIPP_logSperreAngezeigt; // the window shows the editing lock
 
 // ---- stage counters (32-bit; stored in the tip INI section [ECKDATEN]) ----
-inline int g_TIPP_nAnzTippsVorTZ = 0;
-inline int g_TIPP_nAnzTippsVorGT = 0;
-inline int g_TIPP_nAnzTippsVorSQ = 0;
-inline int g_TIPP_nAnzTippsVorDF = 0;
-inline int g_TIPP_nAnzTippsVorWQ = 0;
-inline int g_TIPP_nAnzTippsVorRK = 0;
-inline int g_TIPP_nAnzTippsVorZK = 0;
-inline int g_TIPP_nAnzEntfTZ = 0;
-inline int g_TIPP_nAnzEntfGT = 0;
-inline int g_TIPP_nAnzEntfSQ = 0;
-inline int g_TIPP_nAnzEntfDF = 0;
-inline int g_TIPP_nAnzEntfWQ = 0;
-inline int g_TIPP_nAnzEntfRK = 0;
-inline int g_TIPP_nAnzEntfZK = 0;
-inline int g_TIPP_nAnzEntfGesamt = 0;
-inline int g_TIPP_nAnzTippsGespielt = 0;
+inline auto& g_TIPP_nAnzTippsVorTZ = tipPlanState.g_TIPP_nAnzTippsVorTZ;
+inline auto& g_TIPP_nAnzTippsVorGT = tipPlanState.g_TIPP_nAnzTippsVorGT;
+inline auto& g_TIPP_nAnzTippsVorSQ = tipPlanState.g_TIPP_nAnzTippsVorSQ;
+inline auto& g_TIPP_nAnzTippsVorDF = tipPlanState.g_TIPP_nAnzTippsVorDF;
+inline auto& g_TIPP_nAnzTippsVorWQ = tipPlanState.g_TIPP_nAnzTippsVorWQ;
+inline auto& g_TIPP_nAnzTippsVorRK = tipPlanState.g_TIPP_nAnzTippsVorRK;
+inline auto& g_TIPP_nAnzTippsVorZK = tipPlanState.g_TIPP_nAnzTippsVorZK;
+inline auto& g_TIPP_nAnzEntfTZ = tipPlanState.g_TIPP_nAnzEntfTZ;
+inline auto& g_TIPP_nAnzEntfGT = tipPlanState.g_TIPP_nAnzEntfGT;
+inline auto& g_TIPP_nAnzEntfSQ = tipPlanState.g_TIPP_nAnzEntfSQ;
+inline auto& g_TIPP_nAnzEntfDF = tipPlanState.g_TIPP_nAnzEntfDF;
+inline auto& g_TIPP_nAnzEntfWQ = tipPlanState.g_TIPP_nAnzEntfWQ;
+inline auto& g_TIPP_nAnzEntfRK = tipPlanState.g_TIPP_nAnzEntfRK;
+inline auto& g_TIPP_nAnzEntfZK = tipPlanState.g_TIPP_nAnzEntfZK;
+inline auto& g_TIPP_nAnzEntfGesamt = tipPlanState.g_TIPP_nAnzEntfGesamt;
+inline auto& g_TIPP_nAnzTippsGespielt = tipPlanState.g_TIPP_nAnzTippsGespielt;
 
 // Kinds, blocks, criterion rows and games of the block filters (kind 0 TZ, 1 GT, 2 SQ, 3 DF).
 namespace tipplan {
@@ -61,10 +62,10 @@ constexpr int kKindTZ = 0, kKindGT = 1, kKindSQ = 2, kKindDF = 3;
 } // namespace tipplan
 
 // Rows removed per block of each block-filter kind (the stage recount fills it).
-inline int g_BLOCKFILTER_nGefiltertProBlock[4][21] = {};
+inline auto& g_BLOCKFILTER_nGefiltertProBlock = tipPlanState.g_BLOCKFILTER_nGefiltertProBlock;
 
 // Per stage (1 TZ, 2 GT, 3 SQ, 4 DF, 5 W, 6 Q) the number of blocks that removed rows.
-inline std::array<int, 11> g_STRUKTUR_iAktiveBlöcke{};
+inline auto& g_STRUKTUR_iAktiveBlöcke = tipPlanState.g_STRUKTUR_iAktiveBlöcke;
 
 // Recomputes the rows-before counters, the played rows and the removed total from
 // g_TIPP_nAnzTippsVorTZ and the seven removed counters.

@@ -31,11 +31,6 @@ protected:
             folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
         g_iEndeAufrufe = 0;
         API_Programm_Beenden_EndeSetzen(&endeZaehlen);
-        // No bet type is loaded before the main window exists.
-        g_WETTART_sTippOrdner.clear();
-        g_WETTART_sWettartKZ.clear();
-        g_WETTART_sUserIni.clear();
-        g_YV_sDezimalzeichenBenutzer.clear();
     }
     void TearDown() override
     {

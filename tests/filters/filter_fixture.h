@@ -1,6 +1,7 @@
 #pragma once
-// Shared set-up of the filter tests: a bet type of n games, a tip plan listed into the row
-// matrix, and every filter and pipeline variable back at its start value.
+// Shared set-up of the filter tests: a bet type of n games and a tip plan listed into the row
+// matrix.
+#include "app/wiring.h"
 #include "core/bettype_values.h"
 #include "filters/block_filter_model.h"
 #include "tipplan/tip_state.h"
@@ -33,24 +34,10 @@ inline void setCounters(int vorTZ, std::array<int, 7> removed)
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
 }
 
-inline void resetFilterState()
+// The program's start values, plans laid on the full combination (a test that starts over).
+inline void freshState()
 {
-    FILTERUNG_Filterstatus_Löschen();
-    g_TIPP_logFilterAbbruch = g_TIPP_logAbbruchAngefordert = g_TIPP_logFilterungLäuft = false;
-    g_TIPP_logTippGesperrt = g_TIPP_logTippGeändert = g_TIPP_logBearbeitungGesperrt = false;
-    for (int art = 0; art < filters::kKinds; ++art)
-        BLOCKFILTER_Blockdaten_Löschen(art, true, true, 0, 0, filters::kRows);
-    setCounters(0, {});
-    g_FILTERUNG_logErfolgMeldung = false;
-    g_FILTERUNG_logErfolgBeiBlockende = false;
-    g_BLOCKFILTER_iFilterArtNr = 0;
-    for (int g = 0; g < 16; ++g) {
-        g_TIPPPLAN_sGrundtipp[g].clear();
-        g_TIPPPLAN_sKracher[g].clear();
-        g_TIPPPLAN_sBomben[g].clear();
-        g_TIPPPLAN_sRangfolge[g].clear();
-        g_TIPP_iWegeJeSpiel[g] = 0;
-    }
+    app::resetProgramState();
     g_TIPP_iBasisSystemart = 1;
 }
 
@@ -121,8 +108,7 @@ inline std::vector<std::uint8_t> codes()
 
 class FilterTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetFilterState(); }
-    void TearDown() override { resetFilterState(); }
+    void SetUp() override { freshState(); }
     FixedClock clock;
 };
 

@@ -121,7 +121,7 @@ protected:
         DriverWindow w;
         TIPP_Gesamt_Filterung_Durchführen(w);
         const Snapshot s = snapshot();
-        resetFilterState();
+        freshState();
         tzBlock();
         return s;
     }
@@ -337,7 +337,7 @@ TEST_F(Driver, CancelAtAnInvalidLimitAndRunAgain)
     EXPECT_TRUE(snapshot() == clean);
 
     // OK at the question skips the row.
-    resetFilterState();
+    freshState();
     tzBlock();
     boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbOK);
     w.invalidRows = {3};
@@ -366,7 +366,7 @@ TEST_F(Driver, CancelButtonDuringARun)
     EXPECT_TRUE(snapshot() == clean);
 
     // No at the question: the run goes on.
-    resetFilterState();
+    freshState();
     tzBlock();
     boxes.expect(QStringLiteral("Soll die Tippzeichen-Filterung abgebrochen werden?"), vbNo);
     int calls = 0;
@@ -448,7 +448,7 @@ TEST_F(Driver, BlockTextsAndResultBoxes)
     EXPECT_EQ(before.msecsTo(clock.now()), 300); // 150 ms after each block
 
     // One row left.
-    resetFilterState();
+    freshState();
     plan({"102", "102", "102", "102", "102"});
     select(0, 1, {1, 2, 3, 4, 5});
     limits(0, 1, 1, QStringLiteral("5"), QString()); // only "11111" stays
@@ -461,7 +461,7 @@ TEST_F(Driver, BlockTextsAndResultBoxes)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Dadurch bleibt 1 Tippreihe übrig.")));
 
     // Nothing with a condition: the window is not even arranged.
-    resetFilterState();
+    freshState();
     plan({"102", "102"});
     select(0, 1, {1, 2});
     g_TIPP_iStartBlockTZ = 1;
@@ -487,7 +487,7 @@ TEST_F(Driver, PartShownAndItsBlockComeBackAfterTheRun)
     };
     // Shown: block 1 of the tip-sign filter; the run goes through blocks 1 and 2.
     for (const char* part : {"TZ", ""}) {
-        resetFilterState();
+        freshState();
         tzBlock();
         g_BLOCKFILTER_iAktBlockNr[0] = 1;
         PartWindow w;

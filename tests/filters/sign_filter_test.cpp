@@ -266,7 +266,7 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
     bool covered[2][13][2][2] = {};
     int roundsRemovingBoth = 0, roundsRemovingGT = 0;
     for (int round = 0; round < 48; ++round) {
-        resetFilterState();
+        freshState();
         QStringList tips;
         if (round % 6 == 5) {
             const int n = 9 + int(rnd.bounded(4));

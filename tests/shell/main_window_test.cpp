@@ -52,8 +52,6 @@ protected:
         g_iEnde = 0;
         API_Programm_Beenden_EndeSetzen(&endeZaehlen);
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-        g_MAIN_logTippFensterOeffnen = false;
-        g_TIPP_sAktTippMitPfad.clear();
         ASSERT_TRUE(MAIN_Starten());
     }
     void TearDown() override

@@ -25,6 +25,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         g_previousHandler(type, context, message);
 }
 
+// Every test starts from the program's start values.
+class FreshState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { app::resetProgramState(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,5 +45,6 @@ int main(int argc, char** argv)
     kvtest::installFileDialogGuard();
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     app::wireProgram();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     return RUN_ALL_TESTS();
 }

@@ -165,7 +165,11 @@ TEST(TextBox, FocusColourLimitsFormatAndUnit)
 TEST(TextBox, ProgramDefaultsAndSelectOnClick)
 {
     const widgets::TextBoxDefaults saved = widgets::TextBox::defaults();
-    widgets::TextBox::setDefaults({QColor(255, 255, 0), true, QStringLiteral("dd.mm.yyyy")});
+    widgets::TextBoxDefaults yellow = saved;
+    yellow.focusColor = QColor(255, 255, 0);
+    yellow.autoSelectClick = true;
+    yellow.dateFormat = QStringLiteral("dd.mm.yyyy");
+    widgets::TextBox::setDefaults(yellow);
     QWidget window;
     auto* box = new widgets::TextBox(&window);
     auto* other = new widgets::TextBox(&window);

@@ -1,0 +1,59 @@
+#pragma once
+// The program-wide state of the program's base: version, number symbols, folders, the
+// message boxes, the start-up tables and the window sizes. The names of the program refer
+// to its members (declared where they are used).
+#include "core/tables.h"
+
+#include <QString>
+#include <array>
+
+// Base state; the names declared in main_state.h, message_box.h, startup_tables.h and window_placement.h refer to its members.
+struct CoreState {
+    QString g_MAIN_sFormName;
+    QString g_MAIN_sFensterKZ;
+    QString g_MAIN_sFensterTitel;
+    bool g_MAIN_logTippFensterOeffnen = false;
+    QString g_MAIN_sProgrammVersion;
+    QString g_YV_sTausenderzeichenBenutzer;
+    QString g_YV_sDezimalzeichenBenutzer;
+    QString g_YV_sTausenderzeichen = QStringLiteral(".");
+    QString g_YV_sDezimalzeichen = QStringLiteral(",");
+    QString g_SYSTEM_sStandardOrdner; // "<program folder>\StandardSysteme\"
+    QString g_SYSTEM_sProfiOrdner; // "<program folder>\ProfiSysteme\"
+    QString g_SYSTEM_sEigenOrdner; // "<program folder>\EigenSysteme\"
+    QString g_SQ_sSequenzenOrdner; // "<PROGRAM FOLDER>\SEQUENZEN\"
+    QString g_MAIN_sProgrammIni; // "<program folder>\INI\KelvoraIII.INI"
+    QString g_TG_sDropBoxPfad;
+    QString g_TG_sDesktopAufPC;
+    bool g_YV_logKeineMeldungen = false; // silent mode, switched only by a SilentMessages guard
+    int g_YV_iCheckboxWert = 0;
+    int g_YV_iAnzPlatzhalter = 0;
+    QString g_YV_sPlatzhalter[11][3];
+    core::RowWeightTable g_TIPP_nReihenGewicht = core::buildRowWeights();
+    core::FullSystemHitTable g_GARANTIE_nVollsystemTreffer = core::buildFullSystemHits();
+    core::SysInfoTable g_SYSTEM_nSysInfoTab{};
+    std::array<QString, 6> g_SYSTEM_sTippArt = core::tippArt();
+    std::array<QString, 256> g_SYSTEM_sAutor = core::autor();
+    std::array<QString, 17> g_DRUCKEN_sBundesland = core::bundesland();
+    std::array<QString, 17> g_DRUCKEN_sBundeslandKZ = core::bundeslandKZ();
+    std::array<QString, 8> g_FILTERUNG_sTeilKZ = core::teilKZ();
+    std::array<QString, 8> g_FILTERUNG_sTeilName = core::teilName();
+    std::array<QString, 4> g_TIPPPLAN_sWegArt = core::wegArt();
+    std::array<QString, 16> g_TIPPREIHEN_sTrefferName = core::trefferName();
+    std::array<QString, 4> g_TIPPREIHEN_sZeichenName = core::zeichenName();
+    std::array<QString, 4> g_TIPPREIHEN_sZeichenNamePlural = core::zeichenNamePlural();
+    std::array<QString, 5> g_TIPPREIHEN_sGrundtippName = core::grundtippName();
+    std::array<QString, 5> g_TIPPREIHEN_sGrundtippNamePlural = core::grundtippNamePlural();
+    std::array<QString, 5> g_SPIELPLAN_sAktualitaet = core::aktualitaet();
+    std::array<QString, 8> g_SPIELPLAN_sWochentagKZ = core::wochentagKZ();
+    std::array<int, 5> g_SCHEINDRUCK_iSchrittweite = core::schrittweite();
+    std::array<int, 3> g_TIPP_iZeichenNachfolger = core::zeichenNachfolger();
+    std::array<int, 3> g_TIPP_iZeichenVorgaenger = core::zeichenVorgaenger();
+    std::array<int, 256> g_FILTERUNG_iFilterArt = core::filterArt();
+    std::array<QString, 4> g_BLOCKFILTER_sFilterArtKZ = core::blockfilterKZ();
+    int g_DRUCKEN_iAktBundesland = 0;
+    int g_ANZEIGE_nFormGroesse[2] = {0, 0};
+
+    void reset() { *this = CoreState(); }
+};
+inline CoreState coreState;

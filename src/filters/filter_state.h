@@ -1,0 +1,32 @@
+#pragma once
+// The program-wide state of the filter stages: the block-filter model, the run state of the
+// block filters and the exchange tables of the base-tip filter. The names of the program
+// refer to its members (declared where they are used).
+#include <QString>
+#include <array>
+
+// Filter state; the names are declared in block_filter_model.h, sign_filter.h and exchange_tables.h.
+struct FilterState {
+    int g_BLOCKFILTER_iSpielauswahl[4][21][16] = {};
+    QString g_BLOCKFILTER_sMinimum[4][21][15];
+    QString g_BLOCKFILTER_sMaximum[4][21][15];
+    QString g_BLOCKFILTER_sBereich[4][21][15];
+    int g_BLOCKFILTER_iNegierung[4][21] = {};
+    int g_BLOCKFILTER_nBetroffen[4][21][15] = {};
+    int g_BLOCKFILTER_nGefiltert[4][21][15] = {};
+    int g_BLOCKFILTER_iAktBlockNr[4] = {};
+    int g_BLOCKFILTER_iBereichMax[15] = {};
+    int g_BLOCKFILTER_iFilterArtNr = 0;
+    std::array<int, 16> g_FILTERUNG_iAuswahlSpiele{};
+    int g_FILTERUNG_iAnzAuswahlSpiele = 0;
+    bool g_FILTERUNG_logErfolgBeiBlockende = false; // results only at the end of a block
+    bool g_FILTERUNG_logErfolgMeldung = false; // a result box after each block
+    int g_FILTERUNG_iErfolgSekunden = 5; // seconds the result box stays
+    int g_FILTERUNG_iLetzterBlock = 0; // last block from the start block on with a condition
+    int g_FILTERUNG_nFortschrittSchritt = 0; // progress step of the running block
+    int g_FILTERUNG_nFortschrittZähler = 0; // work done since the last step
+    QString g_GT_sAustauschtabelle[3][16];
+
+    void reset() { *this = FilterState(); }
+};
+inline FilterState filterState;

@@ -1,0 +1,77 @@
+#pragma once
+// The storage of the row matrix and of the processing order: contiguous blocks without
+// per-row allocation.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace tipplan {
+
+// Rows 0..3^n by columns 0..n, one contiguous row-major byte block.
+// vvTipp(r, c) reads like the formulas; row(r) gives the row's first byte.
+// Frees the blocks of the row matrix and the position list.
+struct BlockFree {
+    void operator()(void* p) const noexcept;
+};
+
+class RowMatrix {
+public:
+    RowMatrix() = default;
+    RowMatrix(RowMatrix&&) noexcept = default;
+    RowMatrix& operator=(RowMatrix&&) noexcept = default;
+
+    std::uint8_t& operator()(std::ptrdiff_t row, int col) { return data_[row * stride_ + col]; }
+    std::uint8_t operator()(std::ptrdiff_t row, int col) const { return data_[row * stride_ + col]; }
+    std::uint8_t* row(std::ptrdiff_t r) { return data_.get() + r * stride_; }
+    const std::uint8_t* row(std::ptrdiff_t r) const { return data_.get() + r * stride_; }
+
+    int games() const { return games_; }                     // n
+    int stride() const { return stride_; }                    // n + 1 bytes a row
+    std::ptrdiff_t rows() const { return rows_; }             // 3^n + 1 (row 0 included)
+    std::ptrdiff_t lastRow() const { return rows_ - 1; }      // 3^n
+    std::size_t bytes() const { return std::size_t(rows_) * std::size_t(stride_); }
+    std::uint8_t* data() { return data_.get(); }
+    const std::uint8_t* data() const { return data_.get(); }
+    bool empty() const { return rows_ == 0; }
+
+    // Shape for n games. The contents are undefined afterwards; the block is
+    // reused when it has the size already. Throws std::bad_alloc.
+    void reshape(int nGames);
+    void clear();
+    void swap(RowMatrix& other) noexcept;
+
+private:
+    std::unique_ptr<std::uint8_t[], BlockFree> data_;
+    std::size_t capacity_ = 0;
+    std::ptrdiff_t rows_ = 0;
+    int stride_ = 0;
+    int games_ = 0;
+};
+
+// Entries 0..3^n of 32-bit row numbers, entry 0 unused.
+class PosNrList {
+public:
+    PosNrList() = default;
+    PosNrList(PosNrList&&) noexcept = default;
+    PosNrList& operator=(PosNrList&&) noexcept = default;
+
+    std::int32_t& operator()(std::ptrdiff_t k) { return data_[k]; }
+    std::int32_t operator()(std::ptrdiff_t k) const { return data_[k]; }
+    std::int32_t& operator[](std::ptrdiff_t k) { return data_[k]; }
+    std::int32_t operator[](std::ptrdiff_t k) const { return data_[k]; }
+
+    std::ptrdiff_t size() const { return size_; }             // 3^n + 1
+    std::int32_t* data() { return data_.get(); }
+    const std::int32_t* data() const { return data_.get(); }
+
+    // Size for entries 0..last; contents undefined; reuses a block of that size.
+    void resize(std::ptrdiff_t last);
+    void clear();
+    void swap(PosNrList& other) noexcept;
+
+private:
+    std::unique_ptr<std::int32_t[], BlockFree> data_;
+    std::ptrdiff_t size_ = 0;
+};
+
+} // namespace tipplan
