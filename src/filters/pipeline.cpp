@@ -238,7 +238,7 @@ int resetStep(int maximum)
     return step < 1 ? 1 : step;
 }
 
-void remapFrom(RunWindow& oForm, int threshold)
+void remapFrom(core::Progress& oForm, int threshold)
 {
     const int maximum = g_TIPP_nAnzKombiTippPlan;
     if (threshold <= 0 || maximum <= 0 || vvTipp.empty())

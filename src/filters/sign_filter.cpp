@@ -102,7 +102,7 @@ QString blockText(const Kind& kind, int block, const char* was)
     return head + QLatin1Char('\n') + QString::fromUtf8(was);
 }
 
-void showDone(RunWindow& oForm, const QString& text)
+void showDone(core::Progress& oForm, const QString& text)
 {
     oForm.setBarVisible(false);
     oForm.setHintColoured(text, 0);
@@ -136,7 +136,7 @@ bool progressAndCancel(RunWindow& oForm, int art, int block, int row)
 }
 
 // The selection of block n taken over: its count into element 0, the possible ranges.
-void takeSelection(RunWindow& oForm, int art, int iBlockNr)
+void takeSelection(BlockFilterView& oForm, int art, int iBlockNr)
 {
     FILTERUNG_Spielauswahl_Ermitteln(art, iBlockNr);
     if (iBlockNr >= 0 && iBlockNr <= kBlocks)
@@ -207,7 +207,7 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
 void blockNumberCheck(int art, int& iBlockNr);
 
 // The block display of a kind: the number checked, the window's displays, then the selection.
-void showBlock(RunWindow& oForm, int art, int iBlockNr, bool logNullWerteAnzeigen)
+void showBlock(BlockFilterView& oForm, int art, int iBlockNr, bool logNullWerteAnzeigen)
 {
     blockNumberCheck(art, iBlockNr);
     oForm.showBlock(art, iBlockNr, logNullWerteAnzeigen);
@@ -462,16 +462,16 @@ void GT_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int
 
 void TZ_Blocknummer_Prüfen(int& iBlockNr) { blockNumberCheck(kKindTZ, iBlockNr); }
 
-void TZ_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen)
+void TZ_Filterblock_Anzeigen(BlockFilterView& oForm, int iBlockNr, bool logNullWerteAnzeigen)
 {
     showBlock(oForm, kKindTZ, iBlockNr, logNullWerteAnzeigen);
 }
-void GT_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen)
+void GT_Filterblock_Anzeigen(BlockFilterView& oForm, int iBlockNr, bool logNullWerteAnzeigen)
 {
     showBlock(oForm, kKindGT, iBlockNr, logNullWerteAnzeigen);
 }
-void TZ_Spielauswahl_Übernehmen(RunWindow& oForm, int iBlockNr) { takeSelection(oForm, kKindTZ, iBlockNr); }
-void GT_Spielauswahl_Übernehmen(RunWindow& oForm, int iBlockNr) { takeSelection(oForm, kKindGT, iBlockNr); }
+void TZ_Spielauswahl_Übernehmen(BlockFilterView& oForm, int iBlockNr) { takeSelection(oForm, kKindTZ, iBlockNr); }
+void GT_Spielauswahl_Übernehmen(BlockFilterView& oForm, int iBlockNr) { takeSelection(oForm, kKindGT, iBlockNr); }
 void GT_Blocknummer_Prüfen(int& iBlockNr) { blockNumberCheck(kKindGT, iBlockNr); }
 
 void TZ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse) { readData(kKindTZ, sTippDatei, logErgebnisse); }

@@ -31,8 +31,8 @@ void TZ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int
 void TZ_Blocknummer_Prüfen(int& iBlockNr);
 // Shows block n of the kind (a number outside 1..20: the current block, else 1) and takes
 // over its selection: the count of selected games into element 0 and the possible ranges.
-void TZ_Filterblock_Anzeigen(filters::RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen);
-void TZ_Spielauswahl_Übernehmen(filters::RunWindow& oForm, int iBlockNr);
+void TZ_Filterblock_Anzeigen(filters::BlockFilterView& oForm, int iBlockNr, bool logNullWerteAnzeigen);
+void TZ_Spielauswahl_Übernehmen(filters::BlockFilterView& oForm, int iBlockNr);
 void TZ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
 void TZ_Filterdaten_Schreiben(const QString& sTippDatei);
 
@@ -43,8 +43,8 @@ bool GT_FUNC_logFortschrittUndAbbruch(filters::RunWindow& oForm, int iBlockNr, i
 void GT_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
 void GT_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
 void GT_Blocknummer_Prüfen(int& iBlockNr);
-void GT_Filterblock_Anzeigen(filters::RunWindow& oForm, int iBlockNr, bool logNullWerteAnzeigen);
-void GT_Spielauswahl_Übernehmen(filters::RunWindow& oForm, int iBlockNr);
+void GT_Filterblock_Anzeigen(filters::BlockFilterView& oForm, int iBlockNr, bool logNullWerteAnzeigen);
+void GT_Spielauswahl_Übernehmen(filters::BlockFilterView& oForm, int iBlockNr);
 void GT_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
 void GT_Filterdaten_Schreiben(const QString& sTippDatei);
 

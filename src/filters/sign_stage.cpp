@@ -35,14 +35,14 @@ public:
             TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
     }
 
-    void showBlock(RunWindow& oForm, int iBlockNr) override
+    void showBlock(BlockFilterView& oForm, int iBlockNr) override
     {
         if (gt_)
             GT_Filterblock_Anzeigen(oForm, iBlockNr, true);
         else
             TZ_Filterblock_Anzeigen(oForm, iBlockNr, true);
     }
-    void takeSelection(RunWindow& oForm, int iBlockNr) override
+    void takeSelection(BlockFilterView& oForm, int iBlockNr) override
     {
         if (gt_)
             GT_Spielauswahl_Übernehmen(oForm, iBlockNr);

@@ -44,8 +44,8 @@ public:
     virtual void deleteBlocks(RunWindow& oForm, int iVon, int iBis) {}
 
     // Block display of a block-filter stage, and the take-over of a block's changed selection.
-    virtual void showBlock(RunWindow& oForm, int iBlockNr) {}
-    virtual void takeSelection(RunWindow& oForm, int iBlockNr) {}
+    virtual void showBlock(BlockFilterView& oForm, int iBlockNr) {}
+    virtual void takeSelection(BlockFilterView& oForm, int iBlockNr) {}
 
     // Whether the stage can run now (the rank reduction stores its reason otherwise).
     virtual bool possible(RunWindow& oForm) { return true; }
