@@ -80,16 +80,16 @@ void MAIN_Ordner_Pruefen()
     }
 }
 
-bool MAIN_FUNC_logKomponentenPruefen(KomponentenPruefung pfPruefen)
+bool MAIN_FUNC_logKomponentenPruefen(ComponentCheck pfPruefen)
 {
-    static const struct { const char* sDatei; int iJahr, iMonat, iTag; } kKomponenten[] = {
+    static const struct { const char* sDatei; int iJahr, iMonat, iTag; } kComponents[] = {
         {"sevclb30.ocx", 2016, 12, 23},  {"sevcmd4.ocx", 2015, 8, 20},   {"sevdatagrid3.ocx", 2022, 11, 3},
         {"sevein20.ocx", 2023, 3, 7},    {"sevimlib2.dll", 2015, 7, 13}, {"sevmail32.ocx", 2014, 2, 3},
         {"sevpopup2.dll", 2015, 9, 7},   {"sevxpctl.ocx", 2010, 12, 11},
     };
     if (!pfPruefen)
         pfPruefen = &API_FUNC_logKomponenteAktuell;
-    for (const auto& k : kKomponenten) {
+    for (const auto& k : kComponents) {
         if (pfPruefen(QString::fromLatin1(k.sDatei), QDate(k.iJahr, k.iMonat, k.iTag)))
             continue;
         // Only the first failing component is reported.
@@ -105,8 +105,8 @@ bool MAIN_FUNC_logKomponentenPruefen(KomponentenPruefung pfPruefen)
 bool MAIN_Starten()
 {
     // 1. Version.
-    const QStringList teile = QStringLiteral(KV_VERSION).split(QLatin1Char('.'));
-    g_MAIN_sProgrammVersion = MAIN_FUNC_sVersionstext(teile.value(0).toInt(), teile.value(1).toInt(), teile.value(2).toInt());
+    const QStringList parts = QStringLiteral(KV_VERSION).split(QLatin1Char('.'));
+    g_MAIN_sProgrammVersion = MAIN_FUNC_sVersionstext(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
 
     // 2. The controls must be new enough; otherwise end before anything is touched.
     if (!MAIN_FUNC_logKomponentenPruefen())

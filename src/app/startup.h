@@ -14,8 +14,8 @@ QString MAIN_FUNC_sVersionstext(int iMajor, int iMinor, int iRevision);
 // Checks the control components in their order, up to the first that is missing or too old
 // (its own message), then shows the catalogue hint for a new installation and gives false.
 // `pfPruefen` replaces the check of one component (tests); nullptr: API_FUNC_logKomponenteAktuell.
-using KomponentenPruefung = bool (*)(const QString& sDateiname, const QDate& dtErforderlich);
-bool MAIN_FUNC_logKomponentenPruefen(KomponentenPruefung pfPruefen = nullptr);
+using ComponentCheck = bool (*)(const QString& sDateiname, const QDate& dtErforderlich);
+bool MAIN_FUNC_logKomponentenPruefen(ComponentCheck pfPruefen = nullptr);
 
 // The start-up procedure up to (not including) showing the main window.
 // Returns false when start-up was refused (the caller then ends without a window).

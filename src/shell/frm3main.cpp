@@ -50,10 +50,10 @@ namespace {
 
 frm3Main* g_pHauptfenster = nullptr;
 
-const QString kPropHinweis = QStringLiteral("sHinweis");
+const QString kHintProperty = QStringLiteral("sHinweis");
 
 // The window surface: the colour gradient from cyan on the left to magenta on the right.
-class Hintergrund : public QWidget {
+class GradientBackground : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-QPixmap logoBild()
+QPixmap logoPixmap()
 {
     // 6030 x 7065 twips.
     QPixmap pm(widgets::twipsToPixels(6030), widgets::twipsToPixels(7065));
@@ -102,36 +102,36 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     g_pHauptfenster = this;
     widgets::setMainWindow(this);
 
-    auto* flaeche = new Hintergrund(this);
-    flaeche->setObjectName(QStringLiteral("Flaeche"));
-    setCentralWidget(flaeche);
+    auto* surface = new GradientBackground(this);
+    surface->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(surface);
 
-    picKV3Logo = new QLabel(flaeche);
+    picKV3Logo = new QLabel(surface);
     picKV3Logo->setObjectName(QStringLiteral("picKV3Logo"));
-    picKV3Logo->setPixmap(logoBild());
+    picKV3Logo->setPixmap(logoPixmap());
     picKV3Logo->adjustSize();
     picKV3Logo->hide();
 
-    WebBrowser1 = new QTextBrowser(flaeche);
+    WebBrowser1 = new QTextBrowser(surface);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenExternalLinks(true);
     WebBrowser1->hide();
 
-    cmdTmpHinweis = new QPushButton(flaeche);
+    cmdTmpHinweis = new QPushButton(surface);
     cmdTmpHinweis->setObjectName(QStringLiteral("cmdTmpHinweis"));
     cmdTmpHinweis->resize(widgets::twipsToPixels(3495), widgets::twipsToPixels(855));
     cmdTmpHinweis->hide();
 
-    txtDateiDialogButton = new QLineEdit(flaeche);
+    txtDateiDialogButton = new QLineEdit(surface);
     txtDateiDialogButton->setObjectName(QStringLiteral("txtDateiDialogButton"));
     txtDateiDialogButton->hide();
-    txtStatus = new QLineEdit(flaeche);
+    txtStatus = new QLineEdit(surface);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->hide();
 
-    flaggenAufbauen();
-    menueAufbauen();
-    statuszeileAufbauen();
+    buildFlags();
+    buildMenu();
+    buildStatusBar();
 
     core::setCorrectionNotifier([this](const QString& sZeile) {
         if (QLabel* p = Panel(3))
@@ -153,13 +153,13 @@ frm3Main::~frm3Main()
 
 // ---------------------------------------------------------------- building the window
 
-void frm3Main::flaggenAufbauen()
+void frm3Main::buildFlags()
 {
     for (int i = 1; i <= 7; ++i)
         ImageList3232[i] = core::flagIcon(i);
 }
 
-void frm3Main::menueAufbauen()
+void frm3Main::buildMenu()
 {
     Coolbar1 = new QToolBar(this);
     Coolbar1->setObjectName(QStringLiteral("Coolbar1"));
@@ -171,20 +171,20 @@ void frm3Main::menueAufbauen()
     Coolbar1->installEventFilter(this);
     addToolBar(Qt::TopToolBarArea, Coolbar1);
 
-    static const QStyle::StandardPixmap symbole[] = {
+    static const QStyle::StandardPixmap symbols[] = {
         QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
         QStyle::SP_DialogSaveButton, QStyle::SP_DialogApplyButton, QStyle::SP_DirIcon,
         QStyle::SP_FileDialogListView, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
     };
 
     const auto& def = shell::MAIN_Menue_Definition();
-    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
-        const shell::Knopf& k = def[b];
-        Knopf& kn = m_knoepfe[b];
+    for (int b = 1; b <= shell::kButtonCount; ++b) {
+        const shell::MenuButton& k = def[b];
+        MenuButton& kn = m_buttons[b];
         kn.button = new QToolButton(Coolbar1);
         kn.button->setObjectName(k.sKey);
         kn.button->setText(k.sCaption);
-        kn.button->setIcon(style()->standardIcon(symbole[b - 1]));
+        kn.button->setIcon(style()->standardIcon(symbols[b - 1]));
         kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         Coolbar1->addWidget(kn.button);
         kn.items.assign(1, nullptr);
@@ -192,15 +192,15 @@ void frm3Main::menueAufbauen()
             kn.menu = new QMenu(kn.button);
             kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
             kn.menu->setToolTipsVisible(false);
-            for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
-                const shell::Eintrag& e = k.eintraege[i];
+            for (std::size_t i = 1; i < k.entries.size(); ++i) {
+                const shell::MenuEntry& e = k.entries[i];
                 QAction* a = new QAction(e.sCaption, kn.menu);
                 a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
                 if (e.sCaption == QLatin1String("-")) {
                     a->setSeparator(true);
                     a->setText(QString()); // a separator with a text is drawn as a titled section
                 }
-                a->setVisible(!e.logVersteckt);
+                a->setVisible(!e.logHidden);
                 kn.menu->addAction(a);
                 kn.items.push_back(a);
                 const int iItem = int(i);
@@ -212,8 +212,8 @@ void frm3Main::menueAufbauen()
             // back (a chosen entry runs before this and leaves the logo to its command).
             connect(kn.menu, &QMenu::aboutToHide, this, [this] {
                 QTimer::singleShot(0, this, [this] {
-                    if (!m_logBefehlLaeuft && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
-                        LogoZeigen(true);
+                    if (!m_logCommandRunning && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
+                        showLogo(true);
                 });
             });
             kn.button->setMenu(kn.menu);
@@ -222,56 +222,56 @@ void frm3Main::menueAufbauen()
             connect(kn.button, &QToolButton::clicked, this, [this, b] { Coolbar1_ButtonClick(b); });
         }
     }
-    eintraegeFreigeben();
+    enableEntries();
 }
 
-void frm3Main::eintraegeFreigeben()
+void frm3Main::enableEntries()
 {
     const auto& def = shell::MAIN_Menue_Definition();
-    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
-        const shell::Knopf& k = def[b];
-        Knopf& kn = m_knoepfe[b];
+    for (int b = 1; b <= shell::kButtonCount; ++b) {
+        const shell::MenuButton& k = def[b];
+        MenuButton& kn = m_buttons[b];
         if (!k.logDropDown) {
-            kn.button->setEnabled(MAIN_FUNC_logVerfuegbar(k.sBenoetigt));
+            kn.button->setEnabled(MAIN_FUNC_logVerfuegbar(k.sRequires));
             continue;
         }
-        for (std::size_t i = 1; i < k.eintraege.size(); ++i) {
-            const shell::Eintrag& e = k.eintraege[i];
-            if (e.sCaption == QLatin1String("-") && !e.logGesperrt)
+        for (std::size_t i = 1; i < k.entries.size(); ++i) {
+            const shell::MenuEntry& e = k.entries[i];
+            if (e.sCaption == QLatin1String("-") && !e.logDisabled)
                 continue;
-            kn.items[i]->setEnabled(!e.logGesperrt && MAIN_FUNC_logVerfuegbar(e.sBenoetigt));
+            kn.items[i]->setEnabled(!e.logDisabled && MAIN_FUNC_logVerfuegbar(e.sRequires));
         }
     }
 }
 
-void frm3Main::statuszeileAufbauen()
+void frm3Main::buildStatusBar()
 {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
-    static const int breiten[8] = {0, 12, 130, -1, 180, 12, 80, 50};
+    static const int widths[8] = {0, 12, 130, -1, 180, 12, 80, 50};
     for (int i = 1; i <= 7; ++i) {
         auto* l = new QLabel(StatusBar1);
         l->setObjectName(QStringLiteral("StatusBar1_Panel") + QString::number(i));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        if (breiten[i] > 0)
-            l->setFixedWidth(breiten[i]);
-        StatusBar1->addPermanentWidget(l, breiten[i] > 0 ? 0 : 1);
+        if (widths[i] > 0)
+            l->setFixedWidth(widths[i]);
+        StatusBar1->addPermanentWidget(l, widths[i] > 0 ? 0 : 1);
         m_panels[i] = l;
     }
     m_panels[3]->setToolTip(QStringLiteral("Kurzbeschreibung der Programm-Funktion"));
     m_panels[6]->setToolTip(QStringLiteral("Datum"));
     m_panels[7]->setToolTip(QStringLiteral("Uhrzeit"));
-    uhrAktualisieren();
-    auto* uhr = new QTimer(this);
-    uhr->setObjectName(QStringLiteral("tmrUhr"));
-    connect(uhr, &QTimer::timeout, this, &frm3Main::uhrAktualisieren);
-    uhr->start(1000);
+    updateClock();
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("tmrUhr"));
+    connect(clock, &QTimer::timeout, this, &frm3Main::updateClock);
+    clock->start(1000);
 }
 
-void frm3Main::uhrAktualisieren()
+void frm3Main::updateClock()
 {
     const QDateTime t = platform::now();
     m_panels[6]->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
@@ -285,49 +285,49 @@ QLabel* frm3Main::Panel(int iPanel) const
     return iPanel >= 1 && iPanel <= 7 ? m_panels[iPanel] : nullptr;
 }
 
-QAction* frm3Main::MenueEintrag(int iButton, int iItem) const
+QAction* frm3Main::menuEntry(int iButton, int iItem) const
 {
-    if (iButton < 1 || iButton > shell::kAnzKnoepfe)
+    if (iButton < 1 || iButton > shell::kButtonCount)
         return nullptr;
-    const Knopf& kn = m_knoepfe[iButton];
+    const MenuButton& kn = m_buttons[iButton];
     return iItem >= 1 && iItem < int(kn.items.size()) ? kn.items[iItem] : nullptr;
 }
 
-QToolButton* frm3Main::MenueKnopf(int iButton) const
+QToolButton* frm3Main::menuButton(int iButton) const
 {
-    return iButton >= 1 && iButton <= shell::kAnzKnoepfe ? m_knoepfe[iButton].button : nullptr;
+    return iButton >= 1 && iButton <= shell::kButtonCount ? m_buttons[iButton].button : nullptr;
 }
 
-int frm3Main::CoolbarHoehe() const
+int frm3Main::coolbarHeight() const
 {
     return Coolbar1->isVisible() ? Coolbar1->height() : 0;
 }
 
-void frm3Main::LogoZeigen(bool logSichtbar)
+void frm3Main::showLogo(bool logSichtbar)
 {
     if (logSichtbar)
-        logoZentrieren();
+        centreLogo();
     picKV3Logo->setVisible(logSichtbar);
 }
 
-bool frm3Main::LogoSichtbar() const
+bool frm3Main::logoVisible() const
 {
     return !picKV3Logo->isHidden();
 }
 
-QPoint frm3Main::zentriert(const QSize& groesse) const
+QPoint frm3Main::centred(const QSize& size) const
 {
     // Half the difference of the window's outer size and the element's size, integer part,
     // measured from the top left of the window's inside (where the menu bar starts).
-    const QRect aussen = frameGeometry();
-    const QPoint p(int(std::floor((aussen.width() - groesse.width()) / 2.0)),
-                   int(std::floor((aussen.height() - groesse.height()) / 2.0)));
+    const QRect outer = frameGeometry();
+    const QPoint p(int(std::floor((outer.width() - size.width()) / 2.0)),
+                   int(std::floor((outer.height() - size.height()) / 2.0)));
     return p - centralWidget()->pos();
 }
 
-void frm3Main::logoZentrieren()
+void frm3Main::centreLogo()
 {
-    picKV3Logo->move(zentriert(picKV3Logo->size()));
+    picKV3Logo->move(centred(picKV3Logo->size()));
 }
 
 // ---------------------------------------------------------------- load, activation, close
@@ -374,7 +374,7 @@ void frm3Main::Form_Activate()
         platform::removeFile(g_WETTART_sUserIni);
     if (!platform::fileExists(g_WETTART_sUserIni)) {
         if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
-            fensterOeffnen(QStringLiteral("frm3WettartUser"));
+            openWindow(QStringLiteral("frm3WettartUser"));
             return;
         }
         // Without that window nobody could make the menu usable again.
@@ -382,24 +382,24 @@ void frm3Main::Form_Activate()
         return;
     }
 
-    eintraegeFreigeben(); // entries whose windows have become available since
+    enableEntries(); // entries whose windows have become available since
     MAIN_Menue_Spielplaene_Aktualisieren();
     TIPPDATEI_Tipphistory_Aktualisieren(false);
     MAIN_Menue_Zuletzt_Verwendet_Fuellen();
 
     g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
-    m_knoepfe[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
+    m_buttons[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
-        MenueEintrag(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
+        menuEntry(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
 
     picKV3Logo->hide();
-    LogoZeigen(true);
+    showLogo(true);
 
     MAIN_Menue_Drucken_Einstellen();
     // The bet-type part of the "Wettart" menu: the entries of the current bet type.
-    MenueEintrag(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
-    MenueEintrag(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
+    menuEntry(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
+    menuEntry(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
 
@@ -417,8 +417,8 @@ void frm3Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const QWidget* f = centralWidget();
-    logoZentrieren();
-    cmdTmpHinweis->move(zentriert(cmdTmpHinweis->size()));
+    centreLogo();
+    cmdTmpHinweis->move(centred(cmdTmpHinweis->size()));
     WebBrowser1->setGeometry(0, 0, f->width(), f->height());
 }
 
@@ -435,7 +435,7 @@ bool frm3Main::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the bar's own surface leaves the release-information view.
     if (watched == Coolbar1 && event->type() == QEvent::MouseButtonPress)
-        releaseAnsichtSchliessen();
+        closeReleaseView();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -444,9 +444,9 @@ bool frm3Main::eventFilter(QObject* watched, QEvent* event)
 void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool logFett, int iSymbolgroesse, bool logSichtbar)
 {
     Coolbar1->setVisible(logSichtbar);
-    const bool logGruen = iFarbschema == 1;
-    const QString sVon = logGruen ? QStringLiteral("rgb(192,255,192)") : QStringLiteral("rgb(192,255,255)");
-    const QString sBis = logGruen ? QStringLiteral("rgb(0,192,0)") : QStringLiteral("rgb(129,169,226)");
+    const bool logGreen = iFarbschema == 1;
+    const QString sVon = logGreen ? QStringLiteral("rgb(192,255,192)") : QStringLiteral("rgb(192,255,255)");
+    const QString sBis = logGreen ? QStringLiteral("rgb(0,192,0)") : QStringLiteral("rgb(129,169,226)");
     // Colours as rgb(): a gradient given in "#RRGGBB" is painted black by the style sheet engine.
     Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                            "stop:0 %1, stop:1 %2); }")
@@ -456,17 +456,17 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
         f.setPointSize(iSchriftgroesse);
     f.setBold(logFett);
     Coolbar1->setFont(f);
-    for (int b = 1; b <= shell::kAnzKnoepfe; ++b) {
-        m_knoepfe[b].button->setFont(f);
-        if (m_knoepfe[b].menu)
-            m_knoepfe[b].menu->setFont(f);
+    for (int b = 1; b <= shell::kButtonCount; ++b) {
+        m_buttons[b].button->setFont(f);
+        if (m_buttons[b].menu)
+            m_buttons[b].menu->setFont(f);
     }
-    m_iSymbolgroesse = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
-    const int iPixel = shell::MAIN_FUNC_iSymbolPixel(m_iSymbolgroesse);
+    m_iSymbolSize = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
+    const int iPixel = shell::MAIN_FUNC_iSymbolPixel(m_iSymbolSize);
     Coolbar1->setIconSize(QSize(iPixel, iPixel));
 
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, logGruen ? QColor(0xC0, 0xFF, 0xC0) : QApplication::palette().color(QPalette::Button));
+    pal.setColor(QPalette::Window, logGreen ? QColor(0xC0, 0xFF, 0xC0) : QApplication::palette().color(QPalette::Button));
     setPalette(pal);
     update();
 }
@@ -492,7 +492,7 @@ void frm3Main::MAIN_Menue_Darstellung_Einlesen()
 
 void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButton, int iItem)
 {
-    QAction* a = MenueEintrag(iButton, iItem);
+    QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
     const int iNr = WETTART_FUNC_iFlaggenNr(sLandKZ);
@@ -503,30 +503,30 @@ void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButto
 
 void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
 {
-    for (int i = shell::kErsterZuletztEintrag; i <= shell::kLetzterZuletztEintrag; ++i)
-        MenueEintrag(1, i)->setVisible(false);
+    for (int i = shell::kFirstRecentEntry; i <= shell::kLastRecentEntry; ++i)
+        menuEntry(1, i)->setVisible(false);
     const int iAnzahl = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
                                              g_MAIN_sProgrammIni);
-    QStringList liste;
+    QStringList recentList;
     for (int k = 1; k <= 20; ++k)
-        liste << g_TIPPDATEI_sTipphistory[k];
-    const auto eintraege = shell::MAIN_FUNC_ZuletztEintraege(liste, iAnzahl);
-    for (const auto& e : eintraege) {
-        QAction* a = MenueEintrag(1, e.iMenueEintrag);
+        recentList << g_TIPPDATEI_sTipphistory[k];
+    const auto entries = shell::MAIN_FUNC_ZuletztEintraege(recentList, iAnzahl);
+    for (const auto& e : entries) {
+        QAction* a = menuEntry(1, e.iMenueEintrag);
         a->setText(e.sCaption);
-        a->setProperty(kPropHinweis.toUtf8().constData(), e.sHinweis);
+        a->setProperty(kHintProperty.toUtf8().constData(), e.sHinweis);
         a->setVisible(true);
     }
-    const bool logSichtbar = !eintraege.empty();
+    const bool logSichtbar = !entries.empty();
     for (int i = 4; i <= 6; ++i)
-        MenueEintrag(1, i)->setVisible(logSichtbar);
+        menuEntry(1, i)->setVisible(logSichtbar);
 }
 
 void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
 {
     // Week/year texts of the current (1), previous (2) and next (3) list, and the entry that
     // opens each of them.
-    static const int eintragDerListe[4] = {0, 2, 1, 3};
+    static const int listEntry[4] = {0, 2, 1, 3};
     QString sText[4];
     if (!g_SPIELPLAN_logAktualitätAutomatisch) {
         for (int i = 1; i <= 3; ++i) {
@@ -536,29 +536,29 @@ void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
             sText[i] = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sPfad);
             const int iPos = sPfad.lastIndexOf(QLatin1Char('\\'));
             if (iPos >= 0)
-                MenueEintrag(2, eintragDerListe[i])
-                    ->setProperty(kPropHinweis.toUtf8().constData(), QStringLiteral("Speicherort: ") + sPfad.left(iPos + 1));
+                menuEntry(2, listEntry[i])
+                    ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + sPfad.left(iPos + 1));
         }
     }
     // With the automatic assignment the fixture-list area decides which lists these are;
     // until it is there no list is known.
-    MenueEintrag(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
-    MenueEintrag(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
-    MenueEintrag(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);
+    menuEntry(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
+    menuEntry(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
+    menuEntry(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);
     for (int i = 1; i <= 3; ++i)
-        MenueEintrag(2, eintragDerListe[i])->setVisible(!sText[i].isEmpty());
+        menuEntry(2, listEntry[i])->setVisible(!sText[i].isEmpty());
     const bool logDownload = INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"),
                                                     g_WETTART_logDeutsch, g_WETTART_sWettartIni);
-    MenueEintrag(2, 8)->setVisible(logDownload);
-    MenueEintrag(2, 7)->setVisible(logDownload);
+    menuEntry(2, 8)->setVisible(logDownload);
+    menuEntry(2, 7)->setVisible(logDownload);
     for (int i : {1, 2, 3, 4, 6, 8})
         MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 2, i);
 }
 
 void frm3Main::MAIN_Menue_Drucken_Einstellen()
 {
-    QAction* a1 = MenueEintrag(4, 1);
-    QAction* a2 = MenueEintrag(4, 2);
+    QAction* a1 = menuEntry(4, 1);
+    QAction* a2 = menuEntry(4, 2);
     if (g_WETTART_logTippscheindruck) {
         a1->setText(QStringLiteral("Normalschein drucken"));
         a1->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
@@ -572,17 +572,17 @@ void frm3Main::MAIN_Menue_Drucken_Einstellen()
 
 // ---------------------------------------------------------------- dispatch
 
-void frm3Main::releaseAnsichtSchliessen()
+void frm3Main::closeReleaseView()
 {
     if (WebBrowser1->isVisible()) {
         WebBrowser1->hide();
-        LogoZeigen(true);
+        showLogo(true);
     }
 }
 
 void frm3Main::Coolbar1_ButtonClick(int iButton)
 {
-    releaseAnsichtSchliessen();
+    closeReleaseView();
     switch (iButton) {
     case 2:
         MAIN_Menue_Spielplaene_Aktualisieren();
@@ -591,8 +591,8 @@ void frm3Main::Coolbar1_ButtonClick(int iButton)
         MAIN_Tippfenster_Oeffnen(QStringLiteral("GW"), false);
         break;
     case 9:
-        LogoZeigen(false);
-        fensterOeffnen(QStringLiteral("frm3Spielsucht"));
+        showLogo(false);
+        openWindow(QStringLiteral("frm3Spielsucht"));
         break;
     default:
         break;
@@ -604,7 +604,7 @@ void frm3Main::Coolbar1_MenuAboutToOpen(int iButton)
     if (iButton == 2)
         MAIN_Menue_Spielplaene_Aktualisieren();
     if (WebBrowser1->isVisible())
-        releaseAnsichtSchliessen();
+        closeReleaseView();
     else
         picKV3Logo->hide();
 }
@@ -613,18 +613,18 @@ void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
 {
     if (iItem == 0)
         return;
-    QAction* a = MenueEintrag(iButton, iItem);
+    QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
-    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + a->property(kPropHinweis.toUtf8().constData()).toString());
+    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + a->property(kHintProperty.toUtf8().constData()).toString());
 }
 
-void frm3Main::fensterOeffnen(const QString& sFensterName, bool logWettartNeu)
+void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
 {
     if (!MAIN_Fenster_Oeffnen(sFensterName)) {
         // Nothing opened: no wait notice may stay behind.
         ANZEIGE_BitteWarten_Anzeigen(QString());
-        LogoZeigen(true);
+        showLogo(true);
         return;
     }
     if (logWettartNeu)
@@ -635,56 +635,56 @@ void frm3Main::fensterOeffnen(const QString& sFensterName, bool logWettartNeu)
 
 void frm3Main::Coolbar1_ItemClick(int iButton, int iItem)
 {
-    const bool logVorher = m_logBefehlLaeuft;
-    m_logBefehlLaeuft = true;
-    befehlAusfuehren(iButton, iItem);
-    m_logBefehlLaeuft = logVorher;
+    const bool logVorher = m_logCommandRunning;
+    m_logCommandRunning = true;
+    runCommand(iButton, iItem);
+    m_logCommandRunning = logVorher;
 }
 
-void frm3Main::befehlAusfuehren(int iButton, int iItem)
+void frm3Main::runCommand(int iButton, int iItem)
 {
-    releaseAnsichtSchliessen();
+    closeReleaseView();
     // Part codes of the tip window behind the entries of "Filter".
-    static const char* const filterTeile[19] = {nullptr, "TP", nullptr, nullptr, nullptr, "TZ", "GT", nullptr, nullptr, nullptr,
+    static const char* const filterParts[19] = {nullptr, "TP", nullptr, nullptr, nullptr, "TZ", "GT", nullptr, nullptr, nullptr,
                                                 "SQ", "DF", "WQ", "WQ", nullptr, nullptr, nullptr, "RK", "ZK"};
-    static const int spielplanAnsicht[7] = {0, 2, 1, 3, 4, 0, 99};
+    static const int fixtureView[7] = {0, 2, 1, 3, 4, 0, 99};
 
     if (iButton == 1 && iItem == 1) {
         MAIN_Neuen_Tipp_Anlegen();
     } else if (iButton == 1 && (iItem == 2 || iItem == 5)) {
         MAIN_Tippdatei_Oeffnen();
-    } else if (iButton == 1 && iItem >= shell::kErsterZuletztEintrag && iItem <= shell::kLetzterZuletztEintrag) {
+    } else if (iButton == 1 && iItem >= shell::kFirstRecentEntry && iItem <= shell::kLastRecentEntry) {
         g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[iItem - 6].toUpper();
         MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
     } else if (iButton == 1 && iItem == 30) {
         API_Programm_Beenden();
-    } else if (iButton == 2 && iItem >= 1 && iItem <= 6 && spielplanAnsicht[iItem] != 0) {
-        g_SPIELPLAN_iAnsicht = spielplanAnsicht[iItem];
+    } else if (iButton == 2 && iItem >= 1 && iItem <= 6 && fixtureView[iItem] != 0) {
+        g_SPIELPLAN_iAnsicht = fixtureView[iItem];
         if (iItem == 4)
             MAIN_Spielplan_Datei_Oeffnen();
         else
-            fensterOeffnen(QStringLiteral("frm3SpielPlan"));
+            openWindow(QStringLiteral("frm3SpielPlan"));
     } else if (iButton == 2 && iItem == 8) {
-        LogoZeigen(false);
-        if (MAIN_Befehl_Ausfuehren(shell::kBefehlSpielplanDownload, QStringLiteral("1;3")))
+        showLogo(false);
+        if (MAIN_Befehl_Ausfuehren(shell::kCommandFixtureDownload, QStringLiteral("1;3")))
             Form_Activate();
     } else if (iButton == 3) {
-        if (iItem >= 1 && iItem <= 18 && filterTeile[iItem]) {
+        if (iItem >= 1 && iItem <= 18 && filterParts[iItem]) {
             g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
-            MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterTeile[iItem]), false);
+            MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterParts[iItem]), false);
         }
-    } else if (iButton == 7 && iItem >= shell::kErsterWettartEintrag) {
-        MAIN_Befehl_Ausfuehren(shell::kBefehlWettartWechseln, QString::number(iItem - 7));
+    } else if (iButton == 7 && iItem >= shell::kFirstBetTypeEntry) {
+        MAIN_Befehl_Ausfuehren(shell::kCommandSwitchBetType, QString::number(iItem - 7));
     } else if (iButton == 8 && iItem == 2) {
         MAIN_Release_Informationen_Anzeigen();
     } else if (iButton == 8 && iItem == 3) {
         MAIN_Update_Starten();
-    } else if (iButton >= 1 && iButton <= shell::kAnzKnoepfe) {
+    } else if (iButton >= 1 && iButton <= shell::kButtonCount) {
         // Every other entry opens the window it names; after a "Systeme" window the bet type is loaded anew.
-        const auto& eintraege = shell::MAIN_Menue_Definition()[iButton].eintraege;
-        if (iItem >= 1 && iItem < int(eintraege.size()) && eintraege[iItem].sBenoetigt.startsWith(QLatin1String("frm3"))) {
-            LogoZeigen(false);
-            fensterOeffnen(eintraege[iItem].sBenoetigt, iButton == 6);
+        const auto& entries = shell::MAIN_Menue_Definition()[iButton].entries;
+        if (iItem >= 1 && iItem < int(entries.size()) && entries[iItem].sRequires.startsWith(QLatin1String("frm3"))) {
+            showLogo(false);
+            openWindow(entries[iItem].sRequires, iButton == 6);
         }
     }
 }
@@ -709,26 +709,26 @@ void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
             sZeile1 = QStringLiteral("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.");
         }
         if (g_TIPP_sAktTippMitPfad.isEmpty()) {
-            LogoZeigen(false);
+            showLogo(false);
             QStringList z{QString(), sZeile1, QStringLiteral("Deswegen kann diese Funktion nicht ausgeführt werden."),
                           QStringLiteral("Gehen Sie ins Datei-Menü und führen dort 'Tipp öffnen'"),
                           QStringLiteral("oder 'Neuen Tipp anlegen' aus.")};
             yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Funktion kann nicht ausgeführt werden"));
-            LogoZeigen(true);
+            showLogo(true);
             return;
         }
     }
-    LogoZeigen(false);
+    showLogo(false);
     ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Tipp laden"));
     QApplication::processEvents();
-    fensterOeffnen(QStringLiteral("frm3TippErstellung"));
+    openWindow(QStringLiteral("frm3TippErstellung"));
 }
 
 void frm3Main::MAIN_Neuen_Tipp_Anlegen()
 {
     const QString sVorher = g_TIPP_sAktTippMitPfad;
-    LogoZeigen(false);
-    MAIN_Befehl_Ausfuehren(shell::kBefehlNeuerTipp);
+    showLogo(false);
+    MAIN_Befehl_Ausfuehren(shell::kCommandNewTip);
     if (!g_TIPP_sAktTippMitPfad.isEmpty()) {
         if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
             ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Neuer Tipp"));
@@ -745,12 +745,12 @@ void frm3Main::MAIN_Neuen_Tipp_Anlegen()
             }
         }
     }
-    LogoZeigen(true);
+    showLogo(true);
 }
 
 void frm3Main::MAIN_Tippdatei_Oeffnen()
 {
-    LogoZeigen(false);
+    showLogo(false);
     platform::FileDialogRequest r;
     r.title = QStringLiteral("Öffnen...");
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
@@ -769,7 +769,7 @@ void frm3Main::MAIN_Tippdatei_Oeffnen()
         TIPPDATEI_Tipphistory_Aktualisieren(true);
         MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
     }
-    LogoZeigen(true);
+    showLogo(true);
 }
 
 void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
@@ -782,7 +782,7 @@ void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
     if (sPfad.isEmpty())
         return;
     SPIELPLAN_Aktualitätspfad_Speichern(g_SPIELPLAN_iAnsicht, sPfad);
-    fensterOeffnen(QStringLiteral("frm3SpielPlan"));
+    openWindow(QStringLiteral("frm3SpielPlan"));
 }
 
 void frm3Main::MAIN_Release_Informationen_Anzeigen()
@@ -804,12 +804,12 @@ void frm3Main::MAIN_Release_Informationen_Anzeigen()
                   QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
                   QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Datei nicht vorhanden"));
-    LogoZeigen(true);
+    showLogo(true);
 }
 
 void frm3Main::MAIN_Update_Starten()
 {
-    LogoZeigen(false);
+    showLogo(false);
     const QString sProgramm = platform::programFolder() + QStringLiteral("\\update.exe");
     if (!platform::fileExists(sProgramm))
         MAIN_Befehl_Ausfuehren(QStringLiteral("FTP_Update_Herunterladen"), platform::programFolder());
@@ -825,7 +825,7 @@ void frm3Main::MAIN_Update_Starten()
         return;
     }
     // An empty entry makes an empty line.
-    const QStringList frage{
+    const QStringList question{
         QStringLiteral("Der sicherste Weg, um ein Update von KelvoraIII zu installieren ist, wenn"),
         QStringLiteral("das Update-Programm nicht von hier aus gestartet wird, sondern wie folgt:"),
         QString(),
@@ -850,7 +850,7 @@ void frm3Main::MAIN_Update_Starten()
         QString(),
         QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"),
     };
-    if (yvMsgBoxText(frage.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes)
+    if (yvMsgBoxText(question.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes)
         return;
     platform::openDocument(sProgramm); // a failed start is not reported
     close();

@@ -57,12 +57,12 @@ public:
 
     // ---- shared elements ----
     QLabel* Panel(int iPanel) const;            // StatusBar1 panels 1..7
-    QAction* MenueEintrag(int iButton, int iItem) const;
-    QToolButton* MenueKnopf(int iButton) const;
-    int CoolbarHoehe() const;                   // windows are placed below it
-    int SymbolGroesse() const { return m_iSymbolgroesse; }
-    void LogoZeigen(bool logSichtbar);
-    bool LogoSichtbar() const;
+    QAction* menuEntry(int iButton, int iItem) const;
+    QToolButton* menuButton(int iButton) const;
+    int coolbarHeight() const;                   // windows are placed below it
+    int symbolSize() const { return m_iSymbolSize; }
+    void showLogo(bool logSichtbar);
+    bool logoVisible() const;
 
     QToolBar* Coolbar1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -81,26 +81,26 @@ protected:
 
 private:
     void Form_Load();
-    void menueAufbauen();
-    void statuszeileAufbauen();
-    void flaggenAufbauen();
-    QPoint zentriert(const QSize& groesse) const;
-    void logoZentrieren();
-    void releaseAnsichtSchliessen();
-    void uhrAktualisieren();
-    void eintraegeFreigeben();
-    void fensterOeffnen(const QString& sFensterName, bool logWettartNeu = false);
-    void befehlAusfuehren(int iButton, int iItem);
+    void buildMenu();
+    void buildStatusBar();
+    void buildFlags();
+    QPoint centred(const QSize& size) const;
+    void centreLogo();
+    void closeReleaseView();
+    void updateClock();
+    void enableEntries();
+    void openWindow(const QString& sFensterName, bool logWettartNeu = false);
+    void runCommand(int iButton, int iItem);
 
-    struct Knopf {
+    struct MenuButton {
         QToolButton* button = nullptr;
         QMenu* menu = nullptr;
         std::vector<QAction*> items; // index 0 unused
     };
-    std::array<Knopf, 10> m_knoepfe{};
+    std::array<MenuButton, 10> m_buttons{};
     std::array<QLabel*, 8> m_panels{};
-    int m_iSymbolgroesse = 4;
-    bool m_logBefehlLaeuft = false; // a chosen menu entry is running
+    int m_iSymbolSize = 4;
+    bool m_logCommandRunning = false; // a chosen menu entry is running
 };
 
 // The main window while it exists (nullptr otherwise).

@@ -6,104 +6,104 @@ namespace shell {
 
 namespace {
 
-Eintrag e(const QString& sCaption, const QString& sBenoetigt = QString())
+MenuEntry e(const QString& sCaption, const QString& sRequires = QString())
 {
-    return Eintrag{sCaption, sBenoetigt, false, false};
+    return MenuEntry{sCaption, sRequires, false, false};
 }
 
-Eintrag trenner()
+MenuEntry separator()
 {
-    return Eintrag{QStringLiteral("-"), QString(), false, false};
+    return MenuEntry{QStringLiteral("-"), QString(), false, false};
 }
 
-Eintrag ueberschrift(const QString& sCaption)
+MenuEntry heading(const QString& sCaption)
 {
-    return Eintrag{sCaption, QString(), true, false};
+    return MenuEntry{sCaption, QString(), true, false};
 }
 
-std::vector<Knopf> aufbauen()
+std::vector<MenuButton> buildButtons()
 {
-    const QString tippfenster = QStringLiteral("frm3TippErstellung");
+    const QString tipWindow = QStringLiteral("frm3TippErstellung");
     const QString spielplan = QStringLiteral("frm3SpielPlan");
-    std::vector<Knopf> k(kAnzKnoepfe + 1);
+    std::vector<MenuButton> k(kButtonCount + 1);
 
-    k[1] = Knopf{QStringLiteral("mnuDateien"), QStringLiteral("Tipps"), true, QString(), {Eintrag{}}};
-    auto& tipps = k[1].eintraege;
-    tipps.push_back(e(QStringLiteral("Neuen Tipp anlegen"), kBefehlNeuerTipp));
-    tipps.push_back(e(QStringLiteral("Tipp öffnen - Windows-Dateiauswahl"), tippfenster));
-    tipps.push_back(e(QStringLiteral("Tipp öffnen - Kelvora - Dateiauswahl"), QStringLiteral("frm3TippUebersicht")));
-    tipps.push_back(trenner());
-    tipps.push_back(e(QStringLiteral("ZULETZT VERWENDET:"), tippfenster));
-    tipps.push_back(Eintrag{QStringLiteral("-"), QString(), true, false});
+    k[1] = MenuButton{QStringLiteral("mnuDateien"), QStringLiteral("Tipps"), true, QString(), {MenuEntry{}}};
+    auto& tips = k[1].entries;
+    tips.push_back(e(QStringLiteral("Neuen Tipp anlegen"), kCommandNewTip));
+    tips.push_back(e(QStringLiteral("Tipp öffnen - Windows-Dateiauswahl"), tipWindow));
+    tips.push_back(e(QStringLiteral("Tipp öffnen - Kelvora - Dateiauswahl"), QStringLiteral("frm3TippUebersicht")));
+    tips.push_back(separator());
+    tips.push_back(e(QStringLiteral("ZULETZT VERWENDET:"), tipWindow));
+    tips.push_back(MenuEntry{QStringLiteral("-"), QString(), true, false});
     for (int i = 1; i <= 20; ++i)
-        tipps.push_back(Eintrag{QStringLiteral("Zuletzt verwendeter Tipp #") + QString::number(i), tippfenster, false, true});
-    tipps.push_back(trenner());
-    tipps.push_back(e(QStringLiteral("Importieren"), QStringLiteral("frm3TippImport")));
-    tipps.push_back(trenner());
-    tipps.push_back(e(QStringLiteral("Beenden")));
+        tips.push_back(MenuEntry{QStringLiteral("Zuletzt verwendeter Tipp #") + QString::number(i), tipWindow, false, true});
+    tips.push_back(separator());
+    tips.push_back(e(QStringLiteral("Importieren"), QStringLiteral("frm3TippImport")));
+    tips.push_back(separator());
+    tips.push_back(e(QStringLiteral("Beenden")));
 
-    k[2] = Knopf{QStringLiteral("mnuSpielpläne"), QStringLiteral("Spielpläne"), true, QString(), {Eintrag{}}};
-    auto& sp = k[2].eintraege;
+    k[2] = MenuButton{QStringLiteral("mnuSpielpläne"), QStringLiteral("Spielpläne"), true, QString(), {MenuEntry{}}};
+    auto& sp = k[2].entries;
     sp.push_back(e(QStringLiteral("Spielplan der letzten Veranstaltung "), spielplan));
     sp.push_back(e(QStringLiteral("Spielplan der aktuellen Veranstaltung "), spielplan));
     sp.push_back(e(QStringLiteral("Spielplan der folgenden Veranstaltung "), spielplan));
     sp.push_back(e(QStringLiteral("Spielplan-Archiv"), spielplan));
-    sp.push_back(trenner());
+    sp.push_back(separator());
     sp.push_back(e(QStringLiteral("Neuen Spielplan anlegen"), spielplan));
-    sp.push_back(trenner());
-    sp.push_back(e(QStringLiteral("Spielpläne downloaden"), kBefehlSpielplanDownload));
-    sp.push_back(Eintrag{QStringLiteral("-"), QString(), false, true});
-    sp.push_back(Eintrag{QStringLiteral("Datenbank"), QStringLiteral("frm3Datenbank"), false, true});
+    sp.push_back(separator());
+    sp.push_back(e(QStringLiteral("Spielpläne downloaden"), kCommandFixtureDownload));
+    sp.push_back(MenuEntry{QStringLiteral("-"), QString(), false, true});
+    sp.push_back(MenuEntry{QStringLiteral("Datenbank"), QStringLiteral("frm3Datenbank"), false, true});
 
-    k[3] = Knopf{QStringLiteral("mnuFilter"), QStringLiteral("Filter"), true, QString(), {Eintrag{}}};
-    auto& fi = k[3].eintraege;
-    fi.push_back(e(QStringLiteral("Aktueller Tipp:"), tippfenster));
-    fi.push_back(trenner());
-    fi.push_back(ueberschrift(QStringLiteral("STANDARD-FILTER:")));
-    fi.push_back(trenner());
-    fi.push_back(e(QStringLiteral("Tippzeichen-Filter"), tippfenster));
-    fi.push_back(e(QStringLiteral("Grundtipp-Filter"), tippfenster));
-    fi.push_back(trenner());
-    fi.push_back(ueberschrift(QStringLiteral("SPEZIAL-FILTER:")));
-    fi.push_back(trenner());
-    fi.push_back(e(QStringLiteral("Sequenzen-Filter"), tippfenster));
-    fi.push_back(e(QStringLiteral("Differenzen-Filter"), tippfenster));
-    fi.push_back(e(QStringLiteral("Wahrscheinlichkeits-Filter"), tippfenster));
-    fi.push_back(e(QStringLiteral("Quoten-Filter"), tippfenster));
-    fi.push_back(trenner());
-    fi.push_back(ueberschrift(QStringLiteral("REDUKTIONS-VERFAHREN:")));
-    fi.push_back(trenner());
-    fi.push_back(e(QStringLiteral("Rangkürzung"), tippfenster));
-    fi.push_back(e(QStringLiteral("Zufallskürzung"), tippfenster));
+    k[3] = MenuButton{QStringLiteral("mnuFilter"), QStringLiteral("Filter"), true, QString(), {MenuEntry{}}};
+    auto& fi = k[3].entries;
+    fi.push_back(e(QStringLiteral("Aktueller Tipp:"), tipWindow));
+    fi.push_back(separator());
+    fi.push_back(heading(QStringLiteral("STANDARD-FILTER:")));
+    fi.push_back(separator());
+    fi.push_back(e(QStringLiteral("Tippzeichen-Filter"), tipWindow));
+    fi.push_back(e(QStringLiteral("Grundtipp-Filter"), tipWindow));
+    fi.push_back(separator());
+    fi.push_back(heading(QStringLiteral("SPEZIAL-FILTER:")));
+    fi.push_back(separator());
+    fi.push_back(e(QStringLiteral("Sequenzen-Filter"), tipWindow));
+    fi.push_back(e(QStringLiteral("Differenzen-Filter"), tipWindow));
+    fi.push_back(e(QStringLiteral("Wahrscheinlichkeits-Filter"), tipWindow));
+    fi.push_back(e(QStringLiteral("Quoten-Filter"), tipWindow));
+    fi.push_back(separator());
+    fi.push_back(heading(QStringLiteral("REDUKTIONS-VERFAHREN:")));
+    fi.push_back(separator());
+    fi.push_back(e(QStringLiteral("Rangkürzung"), tipWindow));
+    fi.push_back(e(QStringLiteral("Zufallskürzung"), tipWindow));
 
-    k[4] = Knopf{QStringLiteral("mnuDrucken"), QStringLiteral("Drucken"), true, QString(), {Eintrag{}}};
-    k[4].eintraege.push_back(e(QStringLiteral("Normalschein drucken"), QStringLiteral("frm3ScheinDruck")));
-    k[4].eintraege.push_back(e(QStringLiteral("Tippschein-Druckparameter"), QStringLiteral("frm3Scheinparameter")));
+    k[4] = MenuButton{QStringLiteral("mnuDrucken"), QStringLiteral("Drucken"), true, QString(), {MenuEntry{}}};
+    k[4].entries.push_back(e(QStringLiteral("Normalschein drucken"), QStringLiteral("frm3ScheinDruck")));
+    k[4].entries.push_back(e(QStringLiteral("Tippschein-Druckparameter"), QStringLiteral("frm3Scheinparameter")));
 
-    k[5] = Knopf{QStringLiteral("mnuGewinn"), QStringLiteral("Gewinne"), false, tippfenster, {Eintrag{}}};
+    k[5] = MenuButton{QStringLiteral("mnuGewinn"), QStringLiteral("Gewinne"), false, tipWindow, {MenuEntry{}}};
 
-    k[6] = Knopf{QStringLiteral("mnuSysteme"), QStringLiteral("Systeme"), true, QString(), {Eintrag{}}};
-    auto& sy = k[6].eintraege;
+    k[6] = MenuButton{QStringLiteral("mnuSysteme"), QStringLiteral("Systeme"), true, QString(), {MenuEntry{}}};
+    auto& sy = k[6].entries;
     sy.push_back(e(QStringLiteral("Übersicht"), QStringLiteral("frm3SystemUebersicht")));
     sy.push_back(e(QStringLiteral("Garantieberechnung"), QStringLiteral("frm3Garantie")));
     sy.push_back(e(QStringLiteral("Eigensysteme erstellen"), QStringLiteral("frm3SystemImport")));
-    sy.push_back(trenner());
+    sy.push_back(separator());
     sy.push_back(e(QStringLiteral("Garantieberechnung aus KV2"), QStringLiteral("frm3GarantieBerechnen")));
 
-    k[7] = Knopf{QStringLiteral("mnuWettarten"), QStringLiteral("Wettart"), true, QString(), {Eintrag{}}};
-    auto& wa = k[7].eintraege;
+    k[7] = MenuButton{QStringLiteral("mnuWettarten"), QStringLiteral("Wettart"), true, QString(), {MenuEntry{}}};
+    auto& wa = k[7].entries;
     wa.push_back(e(QStringLiteral("Generelle Einstellungen"), QStringLiteral("frm3User")));
-    wa.push_back(trenner());
+    wa.push_back(separator());
     wa.push_back(e(QStringLiteral("Wettart-Stammdaten "), QStringLiteral("frm3Wettarten")));
     wa.push_back(e(QStringLiteral("Anwenderdaten und -Einstellungen"), QStringLiteral("frm3WettartUser")));
-    wa.push_back(trenner());
-    wa.push_back(ueberschrift(QStringLiteral("WETTART WECHSELN:")));
-    wa.push_back(trenner());
+    wa.push_back(separator());
+    wa.push_back(heading(QStringLiteral("WETTART WECHSELN:")));
+    wa.push_back(separator());
     for (int i = 1; i <= 15; ++i)
-        wa.push_back(Eintrag{QStringLiteral("Wettart ") + QString::number(i), kBefehlWettartWechseln, false, true});
+        wa.push_back(MenuEntry{QStringLiteral("Wettart ") + QString::number(i), kCommandSwitchBetType, false, true});
 
-    k[8] = Knopf{QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe"), true, QString(), {Eintrag{}}};
-    auto& hi = k[8].eintraege;
+    k[8] = MenuButton{QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe"), true, QString(), {MenuEntry{}}};
+    auto& hi = k[8].entries;
     hi.push_back(e(QStringLiteral("Info"), QStringLiteral("frm3About")));
     hi.push_back(e(QStringLiteral("Release Informationen")));
     hi.push_back(e(QStringLiteral("Update suchen")));
@@ -114,15 +114,15 @@ std::vector<Knopf> aufbauen()
     hi.push_back(e(QStringLiteral("VA-Datum und Quoten"), QStringLiteral("frm3TGVADaten")));
     hi.push_back(e(QStringLiteral("TG Tipps incl. Treffer"), QStringLiteral("frm3TGTippdaten")));
 
-    k[9] = Knopf{QStringLiteral("mnuSpielsucht"), QStringLiteral("Spielsucht"), false, QStringLiteral("frm3Spielsucht"), {Eintrag{}}};
+    k[9] = MenuButton{QStringLiteral("mnuSpielsucht"), QStringLiteral("Spielsucht"), false, QStringLiteral("frm3Spielsucht"), {MenuEntry{}}};
     return k;
 }
 
 } // namespace
 
-const std::vector<Knopf>& MAIN_Menue_Definition()
+const std::vector<MenuButton>& MAIN_Menue_Definition()
 {
-    static const std::vector<Knopf> k = aufbauen();
+    static const std::vector<MenuButton> k = buildButtons();
     return k;
 }
 
@@ -138,27 +138,27 @@ int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse)
 
 QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ)
 {
-    static const struct { const char* kz; const char* titel; } titel[] = {
+    static const struct { const char* kz; const char* title; } title[] = {
         {"TP", "Tipp-Plan und Tipp-Basis"}, {"TZ", "Tippzeichenfilter"}, {"GT", "Grundtipp-Filter"},
         {"SQ", "Sequenzenfilter"}, {"DF", "Differenzenfilter"}, {"WQ", "Wahrscheinlichkeits- und Quoten-Filter"},
         {"RK", "Rangkürzung"}, {"ZK", "Zufallskürzung"}, {"GW", "Gewinnauswertung"},
     };
-    for (const auto& t : titel)
+    for (const auto& t : title)
         if (sTeilKZ == QLatin1String(t.kz))
-            return QString::fromUtf8(t.titel);
+            return QString::fromUtf8(t.title);
     return QString();
 }
 
-std::vector<ZuletztEintrag> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl)
+std::vector<RecentEntry> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl)
 {
-    std::vector<ZuletztEintrag> v;
+    std::vector<RecentEntry> v;
     const int n = std::min({iAnzahl, 20, int(sListe1bis20.size())});
     for (int k = 1; k <= n; ++k) {
         const QString& s = sListe1bis20.at(k - 1);
         const int iPos = s.lastIndexOf(QLatin1Char('\\'));
         if (iPos < 0)
             continue;
-        v.push_back(ZuletztEintrag{6 + k, s.mid(iPos + 1), QStringLiteral("Speicherort: ") + s.left(iPos + 1)});
+        v.push_back(RecentEntry{6 + k, s.mid(iPos + 1), QStringLiteral("Speicherort: ") + s.left(iPos + 1)});
     }
     return v;
 }

@@ -9,36 +9,36 @@
 
 namespace shell {
 
-inline constexpr int kAnzKnoepfe = 9;
+inline constexpr int kButtonCount = 9;
 
-struct Eintrag {
+struct MenuEntry {
     QString sCaption;      // "-" is a separator line
-    QString sBenoetigt;    // window class or command that must be available; empty: built here
-    bool logGesperrt = false; // a heading that is always disabled
-    bool logVersteckt = false; // hidden at design time
+    QString sRequires;    // window class or command that must be available; empty: built here
+    bool logDisabled = false; // a heading that is always disabled
+    bool logHidden = false; // hidden at design time
 };
 
-struct Knopf {
+struct MenuButton {
     QString sKey;          // "mnuDateien", ...
     QString sCaption;      // "Tipps", ...
     bool logDropDown = true;
-    QString sBenoetigt;    // for plain buttons: what the click needs
-    std::vector<Eintrag> eintraege; // index 0 unused
+    QString sRequires;    // for plain buttons: what the click needs
+    std::vector<MenuEntry> entries; // index 0 unused
 };
 
 // Buttons 1..9 (index 0 unused).
-const std::vector<Knopf>& MAIN_Menue_Definition();
+const std::vector<MenuButton>& MAIN_Menue_Definition();
 
 // Button and entry of the recent tips: entry 6 + k of button 1 for k = 1..20.
-inline constexpr int kErsterZuletztEintrag = 7;
-inline constexpr int kLetzterZuletztEintrag = 26;
+inline constexpr int kFirstRecentEntry = 7;
+inline constexpr int kLastRecentEntry = 26;
 // Bet-type entries 8..22 of button 7.
-inline constexpr int kErsterWettartEintrag = 8;
+inline constexpr int kFirstBetTypeEntry = 8;
 
 // Commands of other areas that the menu runs (registered like windows).
-inline const QString kBefehlNeuerTipp = QStringLiteral("TIPPDATEI_Neuen_Tipp_Anlegen");
-inline const QString kBefehlSpielplanDownload = QStringLiteral("SPIELPLAN_Spielpläne_Herunterladen");
-inline const QString kBefehlWettartWechseln = QStringLiteral("MAIN_Wettart_Wechseln");
+inline const QString kCommandNewTip = QStringLiteral("TIPPDATEI_Neuen_Tipp_Anlegen");
+inline const QString kCommandFixtureDownload = QStringLiteral("SPIELPLAN_Spielpläne_Herunterladen");
+inline const QString kCommandSwitchBetType = QStringLiteral("MAIN_Wettart_Wechseln");
 
 // Button size in pixels for a symbol size 1..4; any other size counts as 4.
 int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse);
@@ -47,7 +47,7 @@ int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse);
 QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ);
 
 // One shown recent-tip entry.
-struct ZuletztEintrag {
+struct RecentEntry {
     int iMenueEintrag = 0; // 7..26
     QString sCaption;      // the file name
     QString sHinweis;      // "Speicherort: " + folder with its last "\"
@@ -56,6 +56,6 @@ struct ZuletztEintrag {
 // The recent-tip entries to show for the list (entries 1..20 of g_TIPPDATEI_sTipphistory)
 // and the stored count "Anzahl Dateien Tipphistory" (at most 20 are shown; entries
 // without a "\" are skipped).
-std::vector<ZuletztEintrag> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl);
+std::vector<RecentEntry> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl);
 
 } // namespace shell

@@ -17,7 +17,7 @@ constexpr int kPuffer = 2048;
 
 QString ini() { return g_MAIN_sProgrammIni; }
 
-bool logLesen(const char* sSektion, const char* sKey, bool logDefault)
+bool readBool(const char* sSektion, const char* sKey, bool logDefault)
 {
     return INI_FUNC_logGetBoolean(QString::fromUtf8(sSektion), QString::fromUtf8(sKey), logDefault, ini(), kPuffer);
 }
@@ -27,19 +27,19 @@ int iCheckBox(const char* sSektion, const char* sKey, int iDefault)
     return INI_FUNC_iGetCheckBox(QString::fromUtf8(sSektion), QString::fromUtf8(sKey), iDefault, ini(), kPuffer);
 }
 
-int iLesen(const char* sSektion, const char* sKey, int iDefault)
+int readInt(const char* sSektion, const char* sKey, int iDefault)
 {
     return INI_FUNC_iGetInteger(QString::fromUtf8(sSektion), QString::fromUtf8(sKey), iDefault, ini(), kPuffer);
 }
 
-double dLesen(const char* sSektion, const char* sKey, double dDefault)
+double readDouble(const char* sSektion, const char* sKey, double dDefault)
 {
     return INI_FUNC_dGetDouble(QString::fromUtf8(sSektion), QString::fromUtf8(sKey), dDefault, ini(), kPuffer);
 }
 
 // Sends the user to the general settings; when that window has closed the main window's
 // activation runs again and reads the settings as they were saved.
-void generelleEinstellungenOeffnen()
+void openGeneralSettings()
 {
     if (MAIN_Fenster_Oeffnen(QStringLiteral("frm3User")) && widgets::openMode() == widgets::OpenMode::Modal) {
         if (frm3Main* frm = MAIN_FUNC_Hauptfenster())
@@ -104,7 +104,7 @@ void MAIN_Generelle_Einstellungen_Einlesen()
         yvMsgBox(QStringLiteral("KV-MSG: KELVORA.INI FEHLT"), vbOKOnly,
                  QStringLiteral("Die generelle Einstellungsdatei ") + YV_FUNC_sDateiname(g_MAIN_sProgrammIni) +
                      QStringLiteral(" fehlt."));
-        generelleEinstellungenOeffnen();
+        openGeneralSettings();
         return;
     }
 
@@ -113,30 +113,30 @@ void MAIN_Generelle_Einstellungen_Einlesen()
                                                    QStringLiteral("INITIALEN"), ini(), kPuffer);
     if (sInitialen == QLatin1String("INITIALEN")) {
         yvMsgBox(QStringLiteral("KV-MSG: HINWEIS INITIALEN"), vbOKOnly);
-        generelleEinstellungenOeffnen();
+        openGeneralSettings();
         return;
     }
 
     // 3.-5. Base-tip letters and the criterion labels.
-    MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(logLesen("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
+    MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(readBool("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
 
     // 6. Rebuilding the sequence tables for the draw symbol is the job of the sequence tables'
     //    own module, which the program does not have yet.
 
     // 7. The switches, in this order.
-    g_SPIELPLAN_logArchivToTippAutomatik = logLesen("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);
-    g_SPIELPLAN_logArchivToTipp = logLesen("SPIEL-PLAN", "Spielplan ArchivToTipp", false);
-    g_SPIELPLAN_logTippToArchiv = logLesen("SPIEL-PLAN", "Spielplan TippToArchiv", false);
-    g_PROGNOSE_iGrundtippRegelNull = logLesen("SPIEL-PLAN", "Grundtipp-Regelung für NULL", false) ? -1 : 0;
-    g_PROGNOSE_logPrognosedatumAnzeigen = logLesen("SPIEL-PLAN", "Prognosedatum anzeigen", true);
-    g_SPIELPLAN_logAktualitätAutomatisch = logLesen("SPIEL-PLAN", "Aktualität automatisch", true);
+    g_SPIELPLAN_logArchivToTippAutomatik = readBool("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);
+    g_SPIELPLAN_logArchivToTipp = readBool("SPIEL-PLAN", "Spielplan ArchivToTipp", false);
+    g_SPIELPLAN_logTippToArchiv = readBool("SPIEL-PLAN", "Spielplan TippToArchiv", false);
+    g_PROGNOSE_iGrundtippRegelNull = readBool("SPIEL-PLAN", "Grundtipp-Regelung für NULL", false) ? -1 : 0;
+    g_PROGNOSE_logPrognosedatumAnzeigen = readBool("SPIEL-PLAN", "Prognosedatum anzeigen", true);
+    g_SPIELPLAN_logAktualitätAutomatisch = readBool("SPIEL-PLAN", "Aktualität automatisch", true);
     g_DF_logSchnellmodus = iCheckBox("ALLGEMEIN", "Differenzenfilter Schnellmodus", 0);
-    g_ZK_iWPKuerzungsziel = iLesen("ALLGEMEIN", "WP Kürzungsziel Abw/Abd", 0);
-    g_ZK_iBlockdivisor[0] = iLesen("BREVALON", "Blockdivisor", 18);
-    g_ZK_iBlockdivisor[1] = iLesen("BREVALON", "Mindestprozentanteil", 0);
-    g_ZK_dPrognoseGewichtung[1] = dLesen("BREVALON", "Prognose-Gewichtung von", 1.6667);
-    g_ZK_dPrognoseGewichtung[2] = dLesen("BREVALON", "Prognose-Gewichtung bis", 2.0);
-    g_PROGNOSE_logWQRundung = logLesen("ALLGEMEIN", "WQ Rundung", false);
+    g_ZK_iWPKuerzungsziel = readInt("ALLGEMEIN", "WP Kürzungsziel Abw/Abd", 0);
+    g_ZK_iBlockdivisor[0] = readInt("BREVALON", "Blockdivisor", 18);
+    g_ZK_iBlockdivisor[1] = readInt("BREVALON", "Mindestprozentanteil", 0);
+    g_ZK_dPrognoseGewichtung[1] = readDouble("BREVALON", "Prognose-Gewichtung von", 1.6667);
+    g_ZK_dPrognoseGewichtung[2] = readDouble("BREVALON", "Prognose-Gewichtung bis", 2.0);
+    g_PROGNOSE_logWQRundung = readBool("ALLGEMEIN", "WQ Rundung", false);
     g_FILTERKONTROLLE_logDeaktiviert = iCheckBox("FILTER-VERHALTEN", "FILTERKONTROLLE_Durchführen deaktivieren", 0) == 1;
     g_FILTERUNG_logErfolgBeiBlockende = iCheckBox("FILTER-VERHALTEN", "Filtererfolge erst bei Blockende anzeigen", 0) == 1;
 }
@@ -150,12 +150,12 @@ void USER_Bevorzugte_Einstellungen_Einlesen()
     } else {
         const QString sSektion = QStringLiteral("ALLGEMEIN"), sKey = QStringLiteral("Bevorzugter Einsatz je Tipp");
         g_USER_dBevorzugterEinsatz = INI_FUNC_dGetDouble(sSektion, sKey, g_WETTART_dEinsatzJeTipp, g_WETTART_sUserIni, kPuffer);
-        const bool logHoeher = g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool();
-        if ((g_USER_dBevorzugterEinsatz == 0.0 || !logHoeher) && g_USER_dBevorzugterEinsatz != g_WETTART_dEinsatzJeTipp) {
+        const bool logHigher = g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool();
+        if ((g_USER_dBevorzugterEinsatz == 0.0 || !logHigher) && g_USER_dBevorzugterEinsatz != g_WETTART_dEinsatzJeTipp) {
             g_USER_dBevorzugterEinsatz = g_WETTART_dEinsatzJeTipp;
             INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
         }
     }
-    g_USER_iBevorzugtePrognoseart = iLesen("ALLGEMEIN", "Bevorzugte Prognoseart", 0);
-    g_USER_iWPBevorzugteVerteilung = iLesen("ALLGEMEIN", "WP Bevorzugte Verteilung", 0);
+    g_USER_iBevorzugtePrognoseart = readInt("ALLGEMEIN", "Bevorzugte Prognoseart", 0);
+    g_USER_iWPBevorzugteVerteilung = readInt("ALLGEMEIN", "WP Bevorzugte Verteilung", 0);
 }

@@ -8,20 +8,20 @@
 namespace {
 
 // Window factories by class name in lower case, commands by name.
-QHash<QString, FensterFabrik>& fabriken()
+QHash<QString, WindowFactory>& factories()
 {
-    static QHash<QString, FensterFabrik> h;
+    static QHash<QString, WindowFactory> h;
     return h;
 }
 
-QHash<QString, MenueBefehl>& befehle()
+QHash<QString, MenuCommand>& commands()
 {
-    static QHash<QString, MenueBefehl> h;
+    static QHash<QString, MenuCommand> h;
     return h;
 }
 
 template <class F>
-void eintragen(QHash<QString, F>& h, const QString& sName, F f)
+void addEntry(QHash<QString, F>& h, const QString& sName, F f)
 {
     if (f)
         h.insert(sName, std::move(f));
@@ -31,20 +31,20 @@ void eintragen(QHash<QString, F>& h, const QString& sName, F f)
 
 } // namespace
 
-void MAIN_Fenster_Registrieren(const QString& sFensterName, FensterFabrik fabrik)
+void MAIN_Fenster_Registrieren(const QString& sFensterName, WindowFactory factory)
 {
-    eintragen(fabriken(), sFensterName.toLower(), std::move(fabrik));
+    addEntry(factories(), sFensterName.toLower(), std::move(factory));
 }
 
 bool MAIN_FUNC_logFensterVorhanden(const QString& sFensterName)
 {
-    return fabriken().contains(sFensterName.toLower());
+    return factories().contains(sFensterName.toLower());
 }
 
 bool MAIN_Fenster_Oeffnen(const QString& sFensterName)
 {
-    const auto it = fabriken().constFind(sFensterName.toLower());
-    if (it == fabriken().constEnd())
+    const auto it = factories().constFind(sFensterName.toLower());
+    if (it == factories().constEnd())
         return false;
     QDialog* frm = (*it)(widgets::mainWindow());
     if (!frm)
@@ -54,15 +54,15 @@ bool MAIN_Fenster_Oeffnen(const QString& sFensterName)
     return true;
 }
 
-void MAIN_Befehl_Registrieren(const QString& sBefehl, MenueBefehl befehl)
+void MAIN_Befehl_Registrieren(const QString& sBefehl, MenuCommand command)
 {
-    eintragen(befehle(), sBefehl, std::move(befehl));
+    addEntry(commands(), sBefehl, std::move(command));
 }
 
 bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument)
 {
-    const auto it = befehle().constFind(sBefehl);
-    if (it == befehle().constEnd())
+    const auto it = commands().constFind(sBefehl);
+    if (it == commands().constEnd())
         return false;
     (*it)(sArgument);
     return true;
@@ -70,5 +70,5 @@ bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument)
 
 bool MAIN_FUNC_logVerfuegbar(const QString& sName)
 {
-    return sName.isEmpty() || MAIN_FUNC_logFensterVorhanden(sName) || befehle().contains(sName);
+    return sName.isEmpty() || MAIN_FUNC_logFensterVorhanden(sName) || commands().contains(sName);
 }

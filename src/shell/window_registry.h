@@ -9,10 +9,10 @@
 class QDialog;
 class QWidget;
 
-using FensterFabrik = std::function<QDialog*(QWidget* owner)>;
+using WindowFactory = std::function<QDialog*(QWidget* owner)>;
 
 // Registers (or with an empty factory removes) the factory of a window such as "frm3SpielPlan".
-void MAIN_Fenster_Registrieren(const QString& sFensterName, FensterFabrik fabrik);
+void MAIN_Fenster_Registrieren(const QString& sFensterName, WindowFactory factory);
 
 // True when a factory for the window is registered.
 bool MAIN_FUNC_logFensterVorhanden(const QString& sFensterName);
@@ -23,8 +23,8 @@ bool MAIN_Fenster_Oeffnen(const QString& sFensterName);
 
 // Commands of other areas that the menu runs (a download, a new tip, a bet-type switch
 // with its argument). Registered the same way; an empty function removes it.
-using MenueBefehl = std::function<void(const QString& sArgument)>;
-void MAIN_Befehl_Registrieren(const QString& sBefehl, MenueBefehl befehl);
+using MenuCommand = std::function<void(const QString& sArgument)>;
+void MAIN_Befehl_Registrieren(const QString& sBefehl, MenuCommand command);
 // Runs the command; false when it is not available.
 bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument = QString());
 

@@ -20,7 +20,7 @@
 namespace {
 
 int g_iEndeAufrufe = 0;
-void endeZaehlen() { ++g_iEndeAufrufe; }
+void countExit() { ++g_iEndeAufrufe; }
 
 // A program folder for start-up: the shipped data, with the system information table present.
 class StartupTest : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
         if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
             folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
         g_iEndeAufrufe = 0;
-        API_Programm_Beenden_EndeSetzen(&endeZaehlen);
+        API_Programm_Beenden_EndeSetzen(&countExit);
     }
     void TearDown() override
     {
@@ -46,8 +46,8 @@ protected:
 
 TEST(VersionText, LastDigitsAndTwoDigitRevision)
 {
-    struct Fall { int major, minor, revision; const char* text; };
-    for (const Fall& f : {Fall{3, 0, 70, "3.0.70"}, Fall{13, 10, 5, "3.0.05"}, Fall{3, 1, 7, "3.1.07"}})
+    struct Case { int major, minor, revision; const char* text; };
+    for (const Case& f : {Case{3, 0, 70, "3.0.70"}, Case{13, 10, 5, "3.0.05"}, Case{3, 1, 7, "3.1.07"}})
         EXPECT_EQ(MAIN_FUNC_sVersionstext(f.major, f.minor, f.revision), QString::fromLatin1(f.text));
 }
 
@@ -55,7 +55,7 @@ TEST(VersionText, LastDigitsAndTwoDigitRevision)
 // depends on whether the controls' setup is at hand.
 std::vector<QString> g_sGeprueft;
 QString g_sFehlerhaft;
-bool komponentePruefen(const QString& sDatei, const QDate& dt)
+bool checkComponent(const QString& sDatei, const QDate& dt)
 {
     g_sGeprueft.push_back(sDatei + QLatin1Char(' ') + dt.toString(QStringLiteral("dd.MM.yyyy")));
     return sDatei != g_sFehlerhaft;
@@ -66,14 +66,14 @@ TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
     const QStringList alle = {"sevclb30.ocx 23.12.2016",  "sevcmd4.ocx 20.08.2015",   "sevdatagrid3.ocx 03.11.2022",
                               "sevein20.ocx 07.03.2023",  "sevimlib2.dll 13.07.2015", "sevmail32.ocx 03.02.2014",
                               "sevpopup2.dll 07.09.2015", "sevxpctl.ocx 11.12.2010"};
-    struct Fall { const char* sFehlerhaft; int iGeprueft; bool logSetup; const char* sKey; };
-    const Fall faelle[] = {
+    struct Case { const char* sFehlerhaft; int iGeprueft; bool logSetup; const char* sKey; };
+    const Case cases[] = {
         {"", 8, false, nullptr},
         {"sevdatagrid3.ocx", 3, false, "KV-MSG: HINWEIS NEUINSTALLATION"},
         {"sevclb30.ocx", 1, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
         {"sevxpctl.ocx", 8, true, "KV-MSG: HINWEIS NEUE SEVTOOLS"},
     };
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         SCOPED_TRACE(f.sFehlerhaft);
         if (f.logSetup)
             folder.writeFile(QStringLiteral("sevTools/kv3setup-sevtools-2023-03-10.exe"), "x");
@@ -82,7 +82,7 @@ TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
         kvtest::MessageBoxResponder boxes;
         if (f.sKey)
             boxes.expect(QString::fromLatin1(f.sKey));
-        EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&komponentePruefen), f.sKey == nullptr);
+        EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&checkComponent), f.sKey == nullptr);
         EXPECT_EQ(QStringList(g_sGeprueft.begin(), g_sGeprueft.end()), alle.mid(0, f.iGeprueft));
         if (f.sKey)
             EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
@@ -138,13 +138,13 @@ TEST_F(StartupTest, FailedSwitchAsksWhetherToEnd)
     platform::setSystemNumberSymbolsForTest({QStringLiteral("."), QStringLiteral(",")});
     platform::setProcessNumberSymbols(QStringLiteral("."), QStringLiteral(","));
     platform::setNumberSymbolSwitchFailsForTest(true);
-    for (const int iAntwort : {vbNo, vbYes}) {
+    for (const int iAnswer : {vbNo, vbYes}) {
         g_iEndeAufrufe = 0;
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Die Umstellung auf deutsche Zeichen hat nicht geklappt. Programm beenden?"), iAntwort);
+        boxes.expect(QStringLiteral("Die Umstellung auf deutsche Zeichen hat nicht geklappt. Programm beenden?"), iAnswer);
         const bool logGestartet = MAIN_Starten();
-        EXPECT_EQ(logGestartet, iAntwort == vbNo);
-        EXPECT_EQ(g_iEndeAufrufe, iAntwort == vbYes ? 1 : 0);
+        EXPECT_EQ(logGestartet, iAnswer == vbNo);
+        EXPECT_EQ(g_iEndeAufrufe, iAnswer == vbYes ? 1 : 0);
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Tausenderpunkt/Dezimalsymbol"));
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Tausenderpunkt war ',' und ist nun ','")));
         MAIN_Instanzsperre_Freigeben();
@@ -157,22 +157,22 @@ TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
     QLockFile andere(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
     ASSERT_TRUE(andere.tryLock(0));
 
-    struct Fall { const char* sWert; const char* sKey; int iAntwort; bool logLaeuft; };
-    const Fall faelle[] = {
+    struct Case { const char* sWert; const char* sKey; int iAnswer; bool logLaeuft; };
+    const Case cases[] = {
         {nullptr, "KV-MSG: START VERBIETEN", vbOK, false}, // key missing: refused
         {"0", "KV-MSG: START VERBIETEN", vbOK, false},
         {"-1", "KV-MSG: INSTANZ HINWEIS", vbYes, true},
         {"1", "KV-MSG: INSTANZ HINWEIS", vbYes, true}, // as the settings window stores it
         {"-1", "KV-MSG: INSTANZ HINWEIS", vbNo, false},
     };
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         QString ini = QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n");
         if (f.sWert)
             ini += QStringLiteral("[ALLGEMEIN]\nMehrere Instanzen zulassen=") + QString::fromLatin1(f.sWert) + QStringLiteral("\n");
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), ini);
         g_iEndeAufrufe = 0;
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QString::fromLatin1(f.sKey), f.iAntwort);
+        boxes.expect(QString::fromLatin1(f.sKey), f.iAnswer);
         EXPECT_EQ(MAIN_Starten(), f.logLaeuft) << f.sKey << " " << (f.sWert ? f.sWert : "-");
         EXPECT_EQ(g_iEndeAufrufe, f.logLaeuft ? 0 : 1);
     }
@@ -182,32 +182,32 @@ TEST_F(StartupTest, OnlyOneInstanceHoldsTheLock)
 {
     kvtest::MessageBoxResponder boxes;
     ASSERT_TRUE(MAIN_Starten());
-    QLockFile zweite(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
-    EXPECT_FALSE(zweite.tryLock(0));
+    QLockFile second(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
+    EXPECT_FALSE(second.tryLock(0));
     MAIN_Instanzsperre_Freigeben();
-    EXPECT_TRUE(zweite.tryLock(0));
+    EXPECT_TRUE(second.tryLock(0));
 }
 
 // The exit deletes "*.TRF" only in the tips folder of a loaded bet type, never in the
 // current folder when no bet type is loaded yet.
 TEST_F(StartupTest, ExitDeletesListFilesOnlyInTheLoadedTipsFolder)
 {
-    QTemporaryDir arbeitsordner;
+    QTemporaryDir workFolder;
     const QString sVorher = QDir::currentPath();
-    QDir::setCurrent(arbeitsordner.path());
-    auto schreiben = [](const QString& sPfad) {
+    QDir::setCurrent(workFolder.path());
+    auto writeOutside = [](const QString& sPfad) {
         QFile f(sPfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
     };
-    schreiben(arbeitsordner.filePath(QStringLiteral("FREMD.TRF")));
+    writeOutside(workFolder.filePath(QStringLiteral("FREMD.TRF")));
     folder.writeFile(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/GEWINNREIHEN.trf"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/MEIN.TIPP"), "x");
 
     // No bet type loaded: nothing is deleted anywhere.
     API_Programm_Beenden();
-    EXPECT_TRUE(QFile::exists(arbeitsordner.filePath(QStringLiteral("FREMD.TRF"))));
+    EXPECT_TRUE(QFile::exists(workFolder.filePath(QStringLiteral("FREMD.TRF"))));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF")));
 
     // DE13 loaded: its list files go, everything else stays.
@@ -217,7 +217,7 @@ TEST_F(StartupTest, ExitDeletesListFilesOnlyInTheLoadedTipsFolder)
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/TIPPREIHEN.TRF")));
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/GEWINNREIHEN.trf")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/MEIN.TIPP")));
-    EXPECT_TRUE(QFile::exists(arbeitsordner.filePath(QStringLiteral("FREMD.TRF"))));
+    EXPECT_TRUE(QFile::exists(workFolder.filePath(QStringLiteral("FREMD.TRF"))));
     EXPECT_EQ(g_iEndeAufrufe, 2);
     QDir::setCurrent(sVorher);
 }

@@ -37,7 +37,7 @@
 namespace {
 
 int g_iEnde = 0;
-void endeZaehlen() { ++g_iEnde; }
+void countExit() { ++g_iEnde; }
 
 const QString kProgrammIni = QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
                                              "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n");
@@ -50,7 +50,7 @@ protected:
             folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni);
         g_iEnde = 0;
-        API_Programm_Beenden_EndeSetzen(&endeZaehlen);
+        API_Programm_Beenden_EndeSetzen(&countExit);
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         ASSERT_TRUE(MAIN_Starten());
     }
@@ -71,7 +71,7 @@ protected:
     }
 
     kvtest::TempProgramFolder folder;
-    kvtest::FixedClock uhr{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     kvtest::MessageBoxResponder boxes;
     std::unique_ptr<frm3Main> frm;
 };
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
     EXPECT_TRUE(f->Panel(3)->text().startsWith(QStringLiteral("KelvoraIII-Ordner: ")));
     EXPECT_GT(f->Panel(3)->width(), f->Panel(2)->width());
 
-    EXPECT_TRUE(f->LogoSichtbar());
+    EXPECT_TRUE(f->logoVisible());
     EXPECT_FALSE(f->WebBrowser1->isVisible());
     EXPECT_EQ(g_MAIN_sFormName, QStringLiteral("frm3Main"));
     EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("YV"));
@@ -117,19 +117,19 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
     frm3Main* f = oeffnen();
     const auto& def = shell::MAIN_Menue_Definition();
     for (int b = 1; b <= 9; ++b) {
-        for (std::size_t i = 1; i < def[b].eintraege.size(); ++i) {
-            const auto& e = def[b].eintraege[i];
-            QAction* a = f->MenueEintrag(b, int(i));
+        for (std::size_t i = 1; i < def[b].entries.size(); ++i) {
+            const auto& e = def[b].entries[i];
+            QAction* a = f->menuEntry(b, int(i));
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sBenoetigt.isEmpty()) {
+            if (!e.sRequires.isEmpty()) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
     }
-    struct Fall { int b, i; const char* caption; bool enabled; bool visible; };
-    const Fall faelle[] = {
+    struct Case { int b, i; const char* caption; bool enabled; bool visible; };
+    const Case cases[] = {
         {1, 1, "Neuen Tipp anlegen", false, true},
         {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", false, true},
         {1, 28, "Importieren", false, true},
@@ -152,35 +152,35 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {8, 3, "Update suchen", true, true},
         {8, 9, "TG Tipps incl. Treffer", false, true},
     };
-    for (const Fall& c : faelle) {
-        QAction* a = f->MenueEintrag(c.b, c.i);
+    for (const Case& c : cases) {
+        QAction* a = f->menuEntry(c.b, c.i);
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(a->isEnabled(), c.enabled);
         EXPECT_EQ(a->isVisible(), c.visible);
     }
-    EXPECT_FALSE(f->MenueKnopf(5)->isEnabled()); // "Gewinne" needs the tip window
-    EXPECT_FALSE(f->MenueKnopf(9)->isEnabled()); // "Spielsucht" needs its notice window
-    EXPECT_FALSE(f->MenueKnopf(3)->isEnabled()); // no current tip
-    EXPECT_FALSE(f->MenueEintrag(7, 3)->icon().isNull()); // German flag
+    EXPECT_FALSE(f->menuButton(5)->isEnabled()); // "Gewinne" needs the tip window
+    EXPECT_FALSE(f->menuButton(9)->isEnabled()); // "Spielsucht" needs its notice window
+    EXPECT_FALSE(f->menuButton(3)->isEnabled()); // no current tip
+    EXPECT_FALSE(f->menuEntry(7, 3)->icon().isNull()); // German flag
 }
 
 TEST_F(MainWindowTest, RegisteredWindowIsEnabledAndOpensWithTheMainWindowAsOwner)
 {
-    QPointer<QDialog> geoeffnet;
+    QPointer<QDialog> opened;
     MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [&](QWidget* owner) {
-        geoeffnet = new QDialog(owner);
-        geoeffnet->setObjectName(QStringLiteral("frm3About"));
-        return geoeffnet.data();
+        opened = new QDialog(owner);
+        opened->setObjectName(QStringLiteral("frm3About"));
+        return opened.data();
     });
     frm3Main* f = oeffnen();
-    QAction* info = f->MenueEintrag(8, 1);
+    QAction* info = f->menuEntry(8, 1);
     EXPECT_TRUE(info->isEnabled());
     info->trigger();
-    ASSERT_FALSE(geoeffnet.isNull());
-    EXPECT_EQ(geoeffnet->parentWidget(), f);
-    EXPECT_TRUE(geoeffnet->isVisible());
-    geoeffnet->close();
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_EQ(opened->parentWidget(), f);
+    EXPECT_TRUE(opened->isVisible());
+    opened->close();
     MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), {});
     f->Form_Activate();
     EXPECT_FALSE(info->isEnabled());
@@ -189,15 +189,15 @@ TEST_F(MainWindowTest, RegisteredWindowIsEnabledAndOpensWithTheMainWindowAsOwner
 TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
 {
     frm3Main* f = oeffnen();
-    f->MenueEintrag(8, 2)->trigger();
+    f->menuEntry(8, 2)->trigger();
     EXPECT_TRUE(f->WebBrowser1->isVisible());
-    EXPECT_FALSE(f->LogoSichtbar());
+    EXPECT_FALSE(f->logoVisible());
     EXPECT_TRUE(f->WebBrowser1->toPlainText().contains(QStringLiteral("Release-Informationen")));
     EXPECT_EQ(f->WebBrowser1->width(), f->centralWidget()->width());
     // A click on a menu-bar button leaves the view.
     f->Coolbar1_ButtonClick(1);
     EXPECT_FALSE(f->WebBrowser1->isVisible());
-    EXPECT_TRUE(f->LogoSichtbar());
+    EXPECT_TRUE(f->logoVisible());
 
     folder.writeFile(QStringLiteral("Dokumente/KelvoraIII-History.htm"), QByteArray());
     QFile::remove(folder.file(QStringLiteral("Dokumente/KelvoraIII-History.htm")));
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
     f->MAIN_Release_Informationen_Anzeigen();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Datei nicht vorhanden"));
     EXPECT_FALSE(f->WebBrowser1->isVisible());
-    EXPECT_TRUE(f->LogoSichtbar());
+    EXPECT_TRUE(f->logoVisible());
 }
 
 TEST_F(MainWindowTest, ClosingStoresPlacementAndRunsTheExitRoutine)
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, ClosingStoresPlacementAndRunsTheExitRoutine)
 
     // "Beenden" runs the same routine.
     frm3Main* g = oeffnen();
-    g->MenueEintrag(1, 30)->trigger();
+    g->menuEntry(1, 30)->trigger();
     EXPECT_EQ(g_iEnde, 2);
 }
 
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     g_MAIN_logTippFensterOeffnen = true;
     f->Form_Activate();
     EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
-    EXPECT_TRUE(f->LogoSichtbar());
+    EXPECT_TRUE(f->logoVisible());
 }
 
 TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
@@ -255,18 +255,18 @@ TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
     folder.writeText(QStringLiteral("INI/USER-DE13.INI"), user);
 
     frm3Main* f = oeffnen();
-    EXPECT_EQ(f->MenueEintrag(1, 7)->text(), QStringLiteral("2026-11-KV.TIPP"));
-    EXPECT_TRUE(f->MenueEintrag(1, 7)->isVisible());
-    EXPECT_EQ(f->MenueEintrag(1, 8)->text(), QStringLiteral("ALT.TIPP")); // a vanished tip is dropped
-    EXPECT_FALSE(f->MenueEintrag(1, 9)->isVisible());
+    EXPECT_EQ(f->menuEntry(1, 7)->text(), QStringLiteral("2026-11-KV.TIPP"));
+    EXPECT_TRUE(f->menuEntry(1, 7)->isVisible());
+    EXPECT_EQ(f->menuEntry(1, 8)->text(), QStringLiteral("ALT.TIPP")); // a vanished tip is dropped
+    EXPECT_FALSE(f->menuEntry(1, 9)->isVisible());
     for (int i = 4; i <= 6; ++i)
-        EXPECT_TRUE(f->MenueEintrag(1, i)->isVisible());
-    EXPECT_TRUE(f->MenueEintrag(1, 7)->property("sHinweis").toString().startsWith(QStringLiteral("Speicherort: ")));
-    EXPECT_TRUE(f->MenueEintrag(1, 7)->property("sHinweis").toString().endsWith(QStringLiteral("\\TIPPS\\DE13\\")));
+        EXPECT_TRUE(f->menuEntry(1, i)->isVisible());
+    EXPECT_TRUE(f->menuEntry(1, 7)->property("sHinweis").toString().startsWith(QStringLiteral("Speicherort: ")));
+    EXPECT_TRUE(f->menuEntry(1, 7)->property("sHinweis").toString().endsWith(QStringLiteral("\\TIPPS\\DE13\\")));
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\TIPPS\\DE13\\2026-11-KV.TIPP")));
     EXPECT_EQ(g_TIPP_sAktTippOhnePfad, QStringLiteral("2026-11-KV.TIPP"));
-    EXPECT_TRUE(f->MenueKnopf(3)->isEnabled());
-    EXPECT_EQ(f->MenueEintrag(3, 1)->text(), QStringLiteral("Aktueller Tipp: 2026-11-KV.TIPP"));
+    EXPECT_TRUE(f->menuButton(3)->isEnabled());
+    EXPECT_EQ(f->menuEntry(3, 1)->text(), QStringLiteral("Aktueller Tipp: 2026-11-KV.TIPP"));
     // The list is stored back without the vanished tip.
     const QString gespeichert = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
     EXPECT_TRUE(gespeichert.contains(QStringLiteral("Zuletzt verwendet 2=<KV3-ORDNER>\\TIPPS\\DE13\\ALT.TIPP")));
@@ -279,15 +279,15 @@ TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
 
 TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
 {
-    QStringList liste;
+    QStringList recentList;
     for (int i = 1; i <= 20; ++i)
-        liste << (i == 3 ? QStringLiteral("OHNE-ORDNER.TIPP") : QStringLiteral("C:\\K\\TIPPS\\T%1.TIPP").arg(i));
-    struct Fall { int anzahl; std::size_t gezeigt; };
-    for (const Fall& f : {Fall{0, 0}, Fall{2, 2}, Fall{3, 2}, Fall{25, 19}}) {
-        const auto v = shell::MAIN_FUNC_ZuletztEintraege(liste, f.anzahl);
-        EXPECT_EQ(v.size(), f.gezeigt) << f.anzahl;
+        recentList << (i == 3 ? QStringLiteral("OHNE-ORDNER.TIPP") : QStringLiteral("C:\\K\\TIPPS\\T%1.TIPP").arg(i));
+    struct Case { int anzahl; std::size_t shown; };
+    for (const Case& f : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{25, 19}}) {
+        const auto v = shell::MAIN_FUNC_ZuletztEintraege(recentList, f.anzahl);
+        EXPECT_EQ(v.size(), f.shown) << f.anzahl;
     }
-    const auto v = shell::MAIN_FUNC_ZuletztEintraege(liste, 20);
+    const auto v = shell::MAIN_FUNC_ZuletztEintraege(recentList, 20);
     EXPECT_EQ(v[2].iMenueEintrag, 10); // the third list entry had no "\": its menu entry stays hidden
     EXPECT_EQ(v[0].sCaption, QStringLiteral("T1.TIPP"));
     EXPECT_EQ(v[0].sHinweis, QStringLiteral("Speicherort: C:\\K\\TIPPS\\"));
@@ -295,14 +295,14 @@ TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
 
 TEST(MainMenuRules, SymbolSizesAndTipWindowTitles)
 {
-    struct Groesse { int s, px; };
-    for (const Groesse& g : {Groesse{1, 20}, Groesse{2, 28}, Groesse{3, 36}, Groesse{4, 52}, Groesse{0, 52}, Groesse{7, 52}})
+    struct SizeCase { int s, px; };
+    for (const SizeCase& g : {SizeCase{1, 20}, SizeCase{2, 28}, SizeCase{3, 36}, SizeCase{4, 52}, SizeCase{0, 52}, SizeCase{7, 52}})
         EXPECT_EQ(shell::MAIN_FUNC_iSymbolPixel(g.s), g.px) << g.s;
-    struct Titel { const char* kz; const char* titel; };
-    for (const Titel& t : {Titel{"SQ", "Sequenzenfilter"}, Titel{"GT", "Grundtipp-Filter"},
-                           Titel{"WQ", "Wahrscheinlichkeits- und Quoten-Filter"}, Titel{"GW", "Gewinnauswertung"},
-                           Titel{"XX", ""}})
-        EXPECT_EQ(shell::MAIN_FUNC_sTippfensterTitel(QString::fromLatin1(t.kz)), QString::fromUtf8(t.titel));
+    struct TitleCase { const char* kz; const char* title; };
+    for (const TitleCase& t : {TitleCase{"SQ", "Sequenzenfilter"}, TitleCase{"GT", "Grundtipp-Filter"},
+                           TitleCase{"WQ", "Wahrscheinlichkeits- und Quoten-Filter"}, TitleCase{"GW", "Gewinnauswertung"},
+                           TitleCase{"XX", ""}})
+        EXPECT_EQ(shell::MAIN_FUNC_sTippfensterTitel(QString::fromLatin1(t.kz)), QString::fromUtf8(t.title));
 }
 
 TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
@@ -311,22 +311,22 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
                      kProgrammIni + QStringLiteral("[DARSTELLUNG]\nMenü Grafiken klein=-1\nMenü Grafiken mittel=-1\n"
                                                    "Menü in blauer Farbe=0\nMenü Schriftgröße=10\nMenü in Fettschrift=-1\n"));
     frm3Main* f = oeffnen();
-    EXPECT_EQ(f->SymbolGroesse(), 2); // the largest size switched on wins
+    EXPECT_EQ(f->symbolSize(), 2); // the largest size switched on wins
     EXPECT_EQ(f->Coolbar1->iconSize(), QSize(28, 28));
-    EXPECT_TRUE(f->MenueKnopf(1)->font().bold());
-    EXPECT_EQ(f->MenueKnopf(1)->font().pointSize(), 10);
+    EXPECT_TRUE(f->menuButton(1)->font().bold());
+    EXPECT_EQ(f->menuButton(1)->font().pointSize(), 10);
     // The bar is painted in the gradient of its scheme (an empty spot at its right end).
-    struct Schema { int nr; QRgb oben, unten; };
-    for (const Schema& c : {Schema{1, qRgb(0xC0, 0xFF, 0xC0), qRgb(0x00, 0xC0, 0x00)},
-                            Schema{2, qRgb(0xC0, 0xFF, 0xFF), qRgb(0x81, 0xA9, 0xE2)}}) {
-        f->MAIN_ToogleCoolbar(c.nr, 10, true, 2, true);
-        const QImage bild = f->Coolbar1->grab().toImage();
-        const int x = bild.width() - 3;
-        auto nah = [](QRgb a, QRgb b) {
+    struct SchemeCase { int scheme; QRgb top, bottom; };
+    for (const SchemeCase& c : {SchemeCase{1, qRgb(0xC0, 0xFF, 0xC0), qRgb(0x00, 0xC0, 0x00)},
+                            SchemeCase{2, qRgb(0xC0, 0xFF, 0xFF), qRgb(0x81, 0xA9, 0xE2)}}) {
+        f->MAIN_ToogleCoolbar(c.scheme, 10, true, 2, true);
+        const QImage image = f->Coolbar1->grab().toImage();
+        const int x = image.width() - 3;
+        auto near = [](QRgb a, QRgb b) {
             return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12 && std::abs(qBlue(a) - qBlue(b)) < 12;
         };
-        EXPECT_TRUE(nah(bild.pixel(x, 0), c.oben)) << c.nr << std::hex << " " << bild.pixel(x, 0);
-        EXPECT_TRUE(nah(bild.pixel(x, bild.height() - 1), c.unten)) << c.nr << std::hex << " " << bild.pixel(x, bild.height() - 1);
+        EXPECT_TRUE(near(image.pixel(x, 0), c.top)) << c.scheme << std::hex << " " << image.pixel(x, 0);
+        EXPECT_TRUE(near(image.pixel(x, image.height() - 1), c.bottom)) << c.scheme << std::hex << " " << image.pixel(x, image.height() - 1);
     }
 
     for (const int s : {0, 7}) {
@@ -352,18 +352,18 @@ TEST_F(MainWindowTest, NoSlipPrintingForTheBetType)
     w.replace(QStringLiteral("Datenservice wird angeboten=1"), QStringLiteral("Datenservice wird angeboten=0"));
     folder.writeText(QStringLiteral("INI/WETTART-DE13.INI"), w);
     frm3Main* f = oeffnen();
-    EXPECT_EQ(f->MenueEintrag(4, 1)->text(), QStringLiteral("Kein Tippscheindruck möglich"));
-    EXPECT_FALSE(f->MenueEintrag(4, 1)->isEnabled());
-    EXPECT_FALSE(f->MenueEintrag(4, 2)->isVisible());
-    EXPECT_FALSE(f->MenueEintrag(2, 8)->isVisible());
-    EXPECT_FALSE(f->MenueEintrag(2, 7)->isVisible());
+    EXPECT_EQ(f->menuEntry(4, 1)->text(), QStringLiteral("Kein Tippscheindruck möglich"));
+    EXPECT_FALSE(f->menuEntry(4, 1)->isEnabled());
+    EXPECT_FALSE(f->menuEntry(4, 2)->isVisible());
+    EXPECT_FALSE(f->menuEntry(2, 8)->isVisible());
+    EXPECT_FALSE(f->menuEntry(2, 7)->isVisible());
 }
 
 TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
 {
     frm3Main* f = oeffnen();
     boxes.expect(QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"));
-    f->MenueEintrag(8, 3)->trigger();
+    f->menuEntry(8, 3)->trigger();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("KelvoraIII - Updateinfo"));
     EXPECT_EQ(boxes.last().buttons, vbCritical);
     EXPECT_EQ(g_iEnde, 0);
@@ -375,9 +375,9 @@ TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
         gestartet << sPfad;
         return true;
     });
-    for (const int iAntwort : {vbNo, vbYes}) {
-        boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), iAntwort);
-        f->MenueEintrag(8, 3)->trigger();
+    for (const int iAnswer : {vbNo, vbYes}) {
+        boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), iAnswer);
+        f->menuEntry(8, 3)->trigger();
         EXPECT_EQ(boxes.last().buttons, vbYesNo + vbInformation);
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Verzeichnis ") + platform::programFolder() + QStringLiteral("\r\n")));
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("durch.\r\n\r\nDer Hintergrund")));
@@ -399,16 +399,16 @@ TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)
 
     frm3Main* f = oeffnen();
     EXPECT_TRUE(g_SPIELPLAN_sAktualitätspfad[2].endsWith(QStringLiteral("\\SPIELPLAN\\ALT\\DE13-SPIELPLAN-2026-10.INI")));
-    struct Fall { int eintrag; const char* caption; bool sichtbar; const char* ordner; };
-    for (const Fall& c : {Fall{1, "Spielplan der letzten Veranstaltung 10/2026", true, "\\SPIELPLAN\\ALT\\"},
-                          Fall{2, "Spielplan der aktuellen Veranstaltung 11/2026", true, "\\SPIELPLAN\\DE13\\"},
-                          Fall{3, "Spielplan der folgenden Veranstaltung ", false, nullptr}}) { // no next list stored
-        QAction* a = f->MenueEintrag(2, c.eintrag);
+    struct Case { int entry; const char* caption; bool visible; const char* folder; };
+    for (const Case& c : {Case{1, "Spielplan der letzten Veranstaltung 10/2026", true, "\\SPIELPLAN\\ALT\\"},
+                          Case{2, "Spielplan der aktuellen Veranstaltung 11/2026", true, "\\SPIELPLAN\\DE13\\"},
+                          Case{3, "Spielplan der folgenden Veranstaltung ", false, nullptr}}) { // no next list stored
+        QAction* a = f->menuEntry(2, c.entry);
         EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(a->isVisible(), c.sichtbar) << c.eintrag;
-        if (c.ordner) {
+        EXPECT_EQ(a->isVisible(), c.visible) << c.entry;
+        if (c.folder) {
             const QString sHinweis = a->property("sHinweis").toString();
-            EXPECT_TRUE(sHinweis.startsWith(QStringLiteral("Speicherort: ")) && sHinweis.endsWith(QString::fromUtf8(c.ordner)))
+            EXPECT_TRUE(sHinweis.startsWith(QStringLiteral("Speicherort: ")) && sHinweis.endsWith(QString::fromUtf8(c.folder)))
                 << sHinweis.toStdString();
         }
     }
@@ -422,19 +422,19 @@ TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)
 TEST_F(MainWindowTest, LogoAndWaitNoticeCentredOnTheOuterWindow)
 {
     frm3Main* f = oeffnen();
-    auto erwartet = [f](const QWidget* w) {
+    auto expected = [f](const QWidget* w) {
         const QRect r = f->frameGeometry();
         return QPoint(int(std::floor((r.width() - w->width()) / 2.0)), int(std::floor((r.height() - w->height()) / 2.0))) -
                f->centralWidget()->pos();
     };
-    for (const QSize groesse : {QSize(900, 1000), QSize(701, 633), QSize(300, 300)}) {
-        f->resize(groesse);
+    for (const QSize size : {QSize(900, 1000), QSize(701, 633), QSize(300, 300)}) {
+        f->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(f->picKV3Logo->pos(), erwartet(f->picKV3Logo)) << groesse.width();
-        EXPECT_EQ(f->cmdTmpHinweis->pos(), erwartet(f->cmdTmpHinweis)) << groesse.width();
+        EXPECT_EQ(f->picKV3Logo->pos(), expected(f->picKV3Logo)) << size.width();
+        EXPECT_EQ(f->cmdTmpHinweis->pos(), expected(f->cmdTmpHinweis)) << size.width();
         EXPECT_EQ(f->WebBrowser1->width(), f->centralWidget()->width());
     }
-    EXPECT_TRUE(f->LogoSichtbar());
+    EXPECT_TRUE(f->logoVisible());
 }
 
 TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
@@ -446,21 +446,21 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
     folder.writeText(QStringLiteral("INI/USER-DE13.INI"), user);
 
     // Stand-ins that record what the opened window would read.
-    QStringList geoeffnet;
-    QList<QPointer<QDialog>> fenster;
-    auto fabrik = [&](const QString& sName, std::function<QString()> lesen) {
+    QStringList opened;
+    QList<QPointer<QDialog>> window;
+    auto factory = [&](const QString& sName, std::function<QString()> lesen) {
         MAIN_Fenster_Registrieren(sName, [&, sName, lesen](QWidget* owner) {
-            geoeffnet << sName + QLatin1Char(':') + lesen();
-            fenster << new QDialog(owner);
-            return fenster.last().data();
+            opened << sName + QLatin1Char(':') + lesen();
+            window << new QDialog(owner);
+            return window.last().data();
         });
     };
-    fabrik(QStringLiteral("frm3TippErstellung"), [] { return g_MAIN_sFensterKZ + QLatin1Char('/') + g_MAIN_sFensterTitel; });
-    fabrik(QStringLiteral("frm3SpielPlan"), [] { return QString::number(g_SPIELPLAN_iAnsicht); });
+    factory(QStringLiteral("frm3TippErstellung"), [] { return g_MAIN_sFensterKZ + QLatin1Char('/') + g_MAIN_sFensterTitel; });
+    factory(QStringLiteral("frm3SpielPlan"), [] { return QString::number(g_SPIELPLAN_iAnsicht); });
     frm3Main* f = oeffnen();
 
-    struct Fall { int b, i; const char* erwartet; };
-    const Fall faelle[] = {
+    struct Case { int b, i; const char* expected; };
+    const Case cases[] = {
         {3, 1, "frm3TippErstellung:TP/Tipp-Plan und Tipp-Basis"},
         {3, 5, "frm3TippErstellung:TZ/Tippzeichenfilter"},
         {3, 6, "frm3TippErstellung:GT/Grundtipp-Filter"},
@@ -477,34 +477,34 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
         {2, 6, "frm3SpielPlan:99"},
         {3, 3, nullptr}, // a heading runs nothing
     };
-    for (const Fall& c : faelle) {
-        geoeffnet.clear();
+    for (const Case& c : cases) {
+        opened.clear();
         g_TIPP_sAktTippMitPfad.clear();
         f->Coolbar1_ItemClick(c.b, c.i);
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.b).arg(c.i).toStdString());
-        EXPECT_EQ(geoeffnet, c.erwartet ? QStringList{QString::fromUtf8(c.erwartet)} : QStringList{});
-        if (c.b != 2 && c.erwartet) // the tip to work on is the first recent tip
+        EXPECT_EQ(opened, c.expected ? QStringList{QString::fromUtf8(c.expected)} : QStringList{});
+        if (c.b != 2 && c.expected) // the tip to work on is the first recent tip
             EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\2026-11-KV.TIPP")));
     }
-    geoeffnet.clear();
+    opened.clear();
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/2026-11-KV.TIPP")); // "Gewinne" takes the current tip
     f->Coolbar1_ButtonClick(5);
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("frm3TippErstellung:GW/Gewinnauswertung")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frm3TippErstellung:GW/Gewinnauswertung")});
 
     // The archive entry asks for a file, stores it as list 4 and opens it.
     {
-        kvtest::FileDialogResponder dialoge;
-        dialoge.answer(folder.file(QStringLiteral("SPIELPLAN/DE13/alt.ini")));
-        geoeffnet.clear();
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(QStringLiteral("SPIELPLAN/DE13/alt.ini")));
+        opened.clear();
         f->Coolbar1_ItemClick(2, 4);
-        ASSERT_EQ(dialoge.requests().size(), 1u);
-        EXPECT_EQ(dialoge.requests()[0].title, QStringLiteral("Öffnen..."));
-        EXPECT_EQ(dialoge.requests()[0].filter, QStringLiteral("*.INI|*.INI|"));
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].title, QStringLiteral("Öffnen..."));
+        EXPECT_EQ(dialogs.requests()[0].filter, QStringLiteral("*.INI|*.INI|"));
     }
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("frm3SpielPlan:4")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frm3SpielPlan:4")});
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Archiv=<KV3-ORDNER>\\SPIELPLAN\\DE13\\ALT.INI")));
 
-    for (const auto& d : fenster)
+    for (const auto& d : window)
         if (d)
             d->close();
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
@@ -519,73 +519,73 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     const QString a = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
     const QString b = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
     int iGeoeffnet = 0;
-    QList<QPointer<QDialog>> fenster;
+    QList<QPointer<QDialog>> window;
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [&](QWidget* owner) {
         ++iGeoeffnet;
-        fenster << new QDialog(owner);
-        return fenster.last().data();
+        window << new QDialog(owner);
+        return window.last().data();
     });
     frm3Main* f = oeffnen();
 
     // "Tipp öffnen": a settings file leads to its rows file; without one it is refused.
-    struct Oeffnen { const char* gewaehlt; const char* meldung; int geoeffnet; };
-    for (const Oeffnen& c : {Oeffnen{"TIPPS/DE13/a.ini", nullptr, 1}, Oeffnen{"TIPPS/DE13/B.TIPP", nullptr, 1},
-                             Oeffnen{"TIPPS/DE13/C.INI", "Unzulässige Tippdatei", 0}, Oeffnen{"", nullptr, 0}}) {
-        SCOPED_TRACE(c.gewaehlt);
-        kvtest::FileDialogResponder dialoge;
-        dialoge.answer(*c.gewaehlt ? folder.file(QString::fromUtf8(c.gewaehlt)) : QString());
-        kvtest::MessageBoxResponder meldungen;
-        if (c.meldung)
-            meldungen.expect(QString::fromUtf8(c.meldung));
+    struct OpenCase { const char* chosen; const char* message; int opened; };
+    for (const OpenCase& c : {OpenCase{"TIPPS/DE13/a.ini", nullptr, 1}, OpenCase{"TIPPS/DE13/B.TIPP", nullptr, 1},
+                             OpenCase{"TIPPS/DE13/C.INI", "Unzulässige Tippdatei", 0}, OpenCase{"", nullptr, 0}}) {
+        SCOPED_TRACE(c.chosen);
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(*c.chosen ? folder.file(QString::fromUtf8(c.chosen)) : QString());
+        kvtest::MessageBoxResponder messages;
+        if (c.message)
+            messages.expect(QString::fromUtf8(c.message));
         g_TIPP_sAktTippMitPfad.clear();
         iGeoeffnet = 0;
         f->MAIN_Tippdatei_Oeffnen();
-        EXPECT_EQ(iGeoeffnet, c.geoeffnet);
-        EXPECT_EQ(dialoge.requests().at(0).filter, QStringLiteral("*.TIPP|*.TIPP|"));
-        if (c.geoeffnet)
+        EXPECT_EQ(iGeoeffnet, c.opened);
+        EXPECT_EQ(dialogs.requests().at(0).filter, QStringLiteral("*.TIPP|*.TIPP|"));
+        if (c.opened)
             EXPECT_EQ(TIPPDATEI_FUNC_sTipphistoryEintrag(0), g_TIPP_sAktTippMitPfad); // recorded as the current tip
     }
     EXPECT_EQ(g_TIPPDATEI_sTipphistory[1], b);
     EXPECT_EQ(g_TIPPDATEI_sTipphistory[2], a);
     // The dialog's paths are listed like stored ones: each tip once, named by its file.
     f->Form_Activate();
-    EXPECT_EQ(f->MenueEintrag(1, 7)->text(), QStringLiteral("B.TIPP"));
-    EXPECT_EQ(f->MenueEintrag(1, 8)->text(), QStringLiteral("A.TIPP"));
-    EXPECT_FALSE(f->MenueEintrag(1, 9)->isVisible());
+    EXPECT_EQ(f->menuEntry(1, 7)->text(), QStringLiteral("B.TIPP"));
+    EXPECT_EQ(f->menuEntry(1, 8)->text(), QStringLiteral("A.TIPP"));
+    EXPECT_FALSE(f->menuEntry(1, 9)->isVisible());
 
     // "Neuen Tipp anlegen": the name the user gives decides.
-    QString sAntwort;
-    MAIN_Befehl_Registrieren(shell::kBefehlNeuerTipp, [&](const QString&) {
-        if (!sAntwort.isEmpty())
-            g_TIPP_sAktTippMitPfad = sAntwort;
+    QString sAnswer;
+    MAIN_Befehl_Registrieren(shell::kCommandNewTip, [&](const QString&) {
+        if (!sAnswer.isEmpty())
+            g_TIPP_sAktTippMitPfad = sAnswer;
     });
     f->Form_Activate(); // the entry becomes available
-    EXPECT_TRUE(f->MenueEintrag(1, 1)->isEnabled());
-    struct Neu { QString vorher, antwort; const char* frage; int frageAntwort; int geoeffnet; };
+    EXPECT_TRUE(f->menuEntry(1, 1)->isEnabled());
+    struct NewCase { QString before, answer; const char* question; int questionAnswer; int opened; };
     const QString neu = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
-    for (const Neu& c : {Neu{a, QString(), nullptr, 0, 0},               // cancelled
-                         Neu{a, neu, nullptr, 0, 1},                     // a new name opens the new tip
-                         Neu{a, a, nullptr, 0, 0},                       // the current tip's own name: nothing
-                         Neu{a, folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")), nullptr, 0, 0}, // the same, as a dialog gives it
-                         Neu{a, b, "Soll dieser Tipp geöffnet werden?", vbYes, 1},
-                         Neu{a, b, "Soll dieser Tipp geöffnet werden?", vbNo, 0}}) {
-        SCOPED_TRACE(c.antwort.toStdString());
-        kvtest::MessageBoxResponder meldungen;
-        if (c.frage)
-            meldungen.expect(QString::fromUtf8(c.frage), c.frageAntwort);
-        g_TIPP_sAktTippMitPfad = c.vorher;
-        sAntwort = c.antwort;
+    for (const NewCase& c : {NewCase{a, QString(), nullptr, 0, 0},               // cancelled
+                         NewCase{a, neu, nullptr, 0, 1},                     // a new name opens the new tip
+                         NewCase{a, a, nullptr, 0, 0},                       // the current tip's own name: nothing
+                         NewCase{a, folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")), nullptr, 0, 0}, // the same, as a dialog gives it
+                         NewCase{a, b, "Soll dieser Tipp geöffnet werden?", vbYes, 1},
+                         NewCase{a, b, "Soll dieser Tipp geöffnet werden?", vbNo, 0}}) {
+        SCOPED_TRACE(c.answer.toStdString());
+        kvtest::MessageBoxResponder messages;
+        if (c.question)
+            messages.expect(QString::fromUtf8(c.question), c.questionAnswer);
+        g_TIPP_sAktTippMitPfad = c.before;
+        sAnswer = c.answer;
         iGeoeffnet = 0;
         f->Coolbar1_ItemClick(1, 1);
-        EXPECT_EQ(iGeoeffnet, c.geoeffnet);
-        if (c.frage)
-            EXPECT_EQ(meldungen.last().title.trimmed(), QStringLiteral("Neuanlage mit diesem Namen nicht möglich"));
+        EXPECT_EQ(iGeoeffnet, c.opened);
+        if (c.question)
+            EXPECT_EQ(messages.last().title.trimmed(), QStringLiteral("Neuanlage mit diesem Namen nicht möglich"));
     }
 
-    for (const auto& d : fenster)
+    for (const auto& d : window)
         if (d)
             d->close();
-    MAIN_Befehl_Registrieren(shell::kBefehlNeuerTipp, {});
+    MAIN_Befehl_Registrieren(shell::kCommandNewTip, {});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
 }
 

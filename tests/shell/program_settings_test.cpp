@@ -20,14 +20,14 @@ protected:
         g_WETTART_sUserIni = platform::programFolder() + QStringLiteral("\\INI\\USER-DE13.INI");
         g_WETTART_sTippzeichen[0] = QStringLiteral("0");
     }
-    void einstellungen(const QString& sText) { folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), sText); }
+    void settings(const QString& sText) { folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), sText); }
 
     kvtest::TempProgramFolder folder;
 };
 
 TEST_F(ProgramSettingsTest, MissingKeysTakeTheReadersDefaults)
 {
-    einstellungen(QStringLiteral("[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
+    settings(QStringLiteral("[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
     // Values the reader must overwrite.
     g_SPIELPLAN_logArchivToTipp = g_SPIELPLAN_logArchivToTippAutomatik = g_SPIELPLAN_logTippToArchiv = true;
     g_PROGNOSE_iGrundtippRegelNull = -1;
@@ -63,7 +63,7 @@ TEST_F(ProgramSettingsTest, MissingKeysTakeTheReadersDefaults)
 
 TEST_F(ProgramSettingsTest, StoredValuesAreRead)
 {
-    einstellungen(QStringLiteral("[ALLGEMEIN]\nNamensvorschlag Initialen-Text=initialen\nDifferenzenfilter Schnellmodus=1\n"
+    settings(QStringLiteral("[ALLGEMEIN]\nNamensvorschlag Initialen-Text=initialen\nDifferenzenfilter Schnellmodus=1\n"
                                  "WP Kürzungsziel Abw/Abd=1\nWQ Rundung=-1\nA-B-C=0\n"
                                  "[SPIEL-PLAN]\nSpielplan ArchivToTipp=1\nAktualität automatisch=0\nGrundtipp-Regelung für NULL=1\n"
                                  "[BREVALON]\nBlockdivisor=12\nMindestprozentanteil=5\nPrognose-Gewichtung von=1,5\n"
@@ -89,8 +89,8 @@ TEST_F(ProgramSettingsTest, StoredValuesAreRead)
 TEST(BaseTipLetters, LabelsFollowLettersAndDrawSymbol)
 {
     MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(true, QStringLiteral("X"));
-    struct Fall { const std::array<QString, 13>& tabelle; int nr; const char* text; };
-    const Fall faelle[] = {
+    struct Case { const std::array<QString, 13>& tabelle; int scheme; const char* text; };
+    const Case cases[] = {
         {g_GT_sFilterBezeichnung, 1, "Grundtipp (A)"},   {g_GT_sFilterBezeichnung, 2, "Ausweichtipp (B)"},
         {g_GT_sFilterBezeichnung, 3, "Überraschung (C)"}, {g_GT_sFilterBezeichnung, 4, "GT-Varianten (B+C)"},
         {g_GT_sFilterBezeichnung, 7, "Zeichenfolge (C)"}, {g_GT_sFilterBezeichnung, 8, "Zeichenfolge (B+C)"},
@@ -99,8 +99,8 @@ TEST(BaseTipLetters, LabelsFollowLettersAndDrawSymbol)
         {g_TZ_sFilterBezeichnung, 4, "Tippzchn.Anzahl X+2"}, {g_TZ_sFilterBezeichnung, 6, "Tippzeichenfolge X"},
         {g_TZ_sFilterBezeichnung, 8, "Tippzchn.Folge X+2"}, {g_TZ_sFilterBezeichnung, 12, "Anz. Kracher+Bomben"},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(f.tabelle[f.nr], QString::fromUtf8(f.text)) << f.nr;
+    for (const Case& f : cases)
+        EXPECT_EQ(f.tabelle[f.scheme], QString::fromUtf8(f.text)) << f.scheme;
 }
 
 TEST_F(ProgramSettingsTest, MissingFileOrInitialsSendTheUserToTheSettings)
@@ -118,7 +118,7 @@ TEST_F(ProgramSettingsTest, MissingFileOrInitialsSendTheUserToTheSettings)
 
     for (const char* sInhalt : {"[ALLGEMEIN]\nDifferenzenfilter Schnellmodus=1\n",
                                 "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=INITIALEN\nDifferenzenfilter Schnellmodus=1\n"}) {
-        einstellungen(QString::fromUtf8(sInhalt));
+        settings(QString::fromUtf8(sInhalt));
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         MAIN_Generelle_Einstellungen_Einlesen();
@@ -128,16 +128,16 @@ TEST_F(ProgramSettingsTest, MissingFileOrInitialsSendTheUserToTheSettings)
 
 TEST_F(ProgramSettingsTest, PreferredSettings)
 {
-    einstellungen(QStringLiteral("[ALLGEMEIN]\nBevorzugte Prognoseart=2\nWP Bevorzugte Verteilung=7\n"));
+    settings(QStringLiteral("[ALLGEMEIN]\nBevorzugte Prognoseart=2\nWP Bevorzugte Verteilung=7\n"));
     g_WETTART_dEinsatzJeTipp = 0.5;
-    struct Fall { const char* gespeichert; bool hoeher; double ergebnis; bool zurueckgeschrieben; };
-    const Fall faelle[] = {
+    struct Case { const char* gespeichert; bool hoeher; double ergebnis; bool writtenBack; };
+    const Case cases[] = {
         {"0", true, 0.5, true},     // 0 is replaced by the bet type's stake
         {"0,8", true, 0.8, false},  // a higher price is allowed: it stays
         {"0,8", false, 0.5, true},  // not allowed: replaced
         {nullptr, false, 0.5, false},
     };
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         QString user = QStringLiteral("[Prognoseart A]\nBezeichnung=X\n");
         if (f.gespeichert)
             user += QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=") + QString::fromLatin1(f.gespeichert) + QLatin1Char('\n');
@@ -148,7 +148,7 @@ TEST_F(ProgramSettingsTest, PreferredSettings)
         SCOPED_TRACE(f.gespeichert ? f.gespeichert : "-");
         EXPECT_DOUBLE_EQ(g_USER_dBevorzugterEinsatz, f.ergebnis);
         EXPECT_EQ(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Bevorzugter Einsatz je Tipp=0,5")),
-                  f.zurueckgeschrieben);
+                  f.writtenBack);
     }
     EXPECT_EQ(g_USER_iBevorzugtePrognoseart, 2);
     EXPECT_EQ(g_USER_iWPBevorzugteVerteilung, 7);
