@@ -16,12 +16,12 @@ void ANZEIGE_Vorschau_Schliessen(QWidget* frm)
 {
     if (!frm)
         return;
-    QWidget* vorschau = frm->findChild<QWidget*>(QStringLiteral("frameVorschau"));
-    if (!vorschau || !vorschau->isVisibleTo(frm))
+    QWidget* preview = frm->findChild<QWidget*>(QStringLiteral("frameVorschau"));
+    if (!preview || !preview->isVisibleTo(frm))
         return;
     if (QWidget* tippplan = frm->findChild<QWidget*>(QString::fromUtf8("frameTippplanFürFilter")))
         tippplan->setVisible(true);
-    vorschau->setVisible(false);
+    preview->setVisible(false);
 }
 
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
@@ -38,9 +38,9 @@ void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
 
 namespace core {
 
-int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbeIn)
+int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& colourIn)
 {
-    QColor farbe = farbeIn;
+    QColor colour = colourIn;
     auto find = [&](int i) -> QRadioButton* {
         auto it = group.find(i);
         return it == group.end() ? nullptr : it->second;
@@ -58,7 +58,7 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
             o->setChecked(true);
         } else {
             deselectAll();
-            farbe = QApplication::palette().color(QPalette::Button);
+            colour = QApplication::palette().color(QPalette::Button);
         }
     } else if (iIndex == -999) {
         deselectAll();
@@ -73,8 +73,8 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
     int selected = -1;
     for (const auto& [i, o] : group) {
         QPalette pal = o->palette();
-        pal.setColor(QPalette::Window, o->isChecked() ? kOptionGewaehlt : farbe);
-        pal.setColor(QPalette::Button, o->isChecked() ? kOptionGewaehlt : farbe);
+        pal.setColor(QPalette::Window, o->isChecked() ? kOptionChosenColour : colour);
+        pal.setColor(QPalette::Button, o->isChecked() ? kOptionChosenColour : colour);
         o->setPalette(pal);
         o->setAutoFillBackground(true);
         if (o->isChecked())
@@ -90,12 +90,12 @@ QString ANZEIGE_FUNC_sSystemText(int Z, int D, int R, int G, bool logTipps)
 {
     QString s;
     if (Z > 0) {
-        QString wort;
+        QString word;
         if (Z == 1)
-            wort = D == 0 ? QStringLiteral("Zweiweg") : D == 1 ? QStringLiteral("Zwei- und ") : QStringLiteral("Zweiweg und ");
+            word = D == 0 ? QStringLiteral("Zweiweg") : D == 1 ? QStringLiteral("Zwei- und ") : QStringLiteral("Zweiweg und ");
         else
-            wort = D == 0 ? QStringLiteral("Zweiwege") : D == 1 ? QStringLiteral("Zweiwege und ") : QStringLiteral("Zwei- und ");
-        s += QString::number(Z) + QLatin1Char(' ') + wort;
+            word = D == 0 ? QStringLiteral("Zweiwege") : D == 1 ? QStringLiteral("Zweiwege und ") : QStringLiteral("Zwei- und ");
+        s += QString::number(Z) + QLatin1Char(' ') + word;
     }
     if (D > 0)
         s += QString::number(D) + QLatin1Char(' ') + (D == 1 ? QStringLiteral("Dreiweg") : QStringLiteral("Dreiwege"));

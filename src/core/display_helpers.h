@@ -17,11 +17,11 @@ void ANZEIGE_Vorschau_Schliessen(QWidget* frm);
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);
 
 // Background of a selected option.
-inline const QColor kOptionGewaehlt = QColor(0xC0, 0xFF, 0xFF);
+inline const QColor kOptionChosenColour = QColor(0xC0, 0xFF, 0xFF);
 
 namespace core {
 // The option group behind ANZEIGE_FUNC_iOption_Waehlen, by index.
-int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& farbe);
+int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& colour);
 } // namespace core
 
 // Index 0..99 selects that option (a missing one deselects all, colour button face),
@@ -29,13 +29,13 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
 // selected, 100 and above change nothing. Colours the group; returns the selected index
 // or -1.
 template <class T>
-int ANZEIGE_FUNC_iOption_Waehlen(const widgets::ControlArray<T>& group, int iIndex, const QColor& farbe)
+int ANZEIGE_FUNC_iOption_Waehlen(const widgets::ControlArray<T>& group, int iIndex, const QColor& colour)
 {
     std::map<int, QRadioButton*> options;
     for (const auto& [index, control] : group)
         if (control)
             options[index] = control.data();
-    return core::chooseOption(options, iIndex, farbe);
+    return core::chooseOption(options, iIndex, colour);
 }
 
 // "2 Zwei- und 3 Dreiwege in 1.234 Tippreihen - 4. Rang-Garantie" and its variants.

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString schluessel(int iNr)
+QString keyOf(int iNr)
 {
     static const char* const keys[] = {"", "Aktuell", "Vorwoche", "Folgewoche", "Archiv"};
     return iNr >= 1 && iNr <= 4 ? QString::fromLatin1(keys[iNr]) : QString();
@@ -16,7 +16,7 @@ QString schluessel(int iNr)
 
 QString SPIELPLAN_FUNC_sAktualitätspfad(int iNr)
 {
-    const QString sKey = schluessel(iNr);
+    const QString sKey = keyOf(iNr);
     if (sKey.isEmpty())
         return QString();
     const QString s = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), sKey, QString(), g_WETTART_sUserIni);
@@ -27,7 +27,7 @@ QString SPIELPLAN_FUNC_sAktualitätspfad(int iNr)
 
 void SPIELPLAN_Aktualitätspfad_Speichern(int iNr, const QString& sPfad)
 {
-    const QString sKey = schluessel(iNr);
+    const QString sKey = keyOf(iNr);
     if (sKey.isEmpty())
         return;
     INI_SetString(QStringLiteral("SPIEL-PLAN"), sKey, sPfad.isEmpty() ? QString() : platform::toStoredPath(sPfad),

@@ -24,9 +24,9 @@ std::unique_ptr<QLockFile>& instanceLock()
     return p;
 }
 
-ProgrammEndeFunktion& processEnd()
+ProgramExitFunction& processEnd()
 {
-    static ProgrammEndeFunktion f = nullptr;
+    static ProgramExitFunction f = nullptr;
     return f;
 }
 
@@ -40,18 +40,18 @@ bool& exitRunning()
 
 bool MAIN_FUNC_logEinzelinstanzPruefen()
 {
-    auto& sperre = instanceLock();
-    if (sperre && sperre->isLocked())
+    auto& lock = instanceLock();
+    if (lock && lock->isLocked())
         return true;
-    sperre = std::make_unique<QLockFile>(platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName +
+    lock = std::make_unique<QLockFile>(platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName +
                                                                QStringLiteral(".lock")));
-    sperre->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (sperre->tryLock(0))
+    lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (lock->tryLock(0))
         return true;
     // Only a lock held by a running instance counts; a lock that cannot be written at all
     // says nothing about other instances.
-    const bool logAndereInstanz = sperre->error() == QLockFile::LockFailedError;
-    sperre.reset();
+    const bool logAndereInstanz = lock->error() == QLockFile::LockFailedError;
+    lock.reset();
     if (!logAndereInstanz)
         return true;
 
@@ -97,7 +97,7 @@ void API_Programm_Beenden()
     }
 
     // 4. End the process at once.
-    if (ProgrammEndeFunktion f = processEnd()) {
+    if (ProgramExitFunction f = processEnd()) {
         f();
         exitRunning() = false;
         return;
@@ -106,7 +106,7 @@ void API_Programm_Beenden()
     ::_exit(0);
 }
 
-void API_Programm_Beenden_EndeSetzen(ProgrammEndeFunktion pfEnde)
+void API_Programm_Beenden_EndeSetzen(ProgramExitFunction pfEnde)
 {
     processEnd() = pfEnde;
 }

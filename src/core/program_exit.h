@@ -23,5 +23,5 @@ void API_Programm_Beenden_Aufraeumen();
 
 // Seam for tests: replaces the final process end (default: end the process at once).
 // nullptr restores the default.
-using ProgrammEndeFunktion = void (*)();
-void API_Programm_Beenden_EndeSetzen(ProgrammEndeFunktion pfEnde);
+using ProgramExitFunction = void (*)();
+void API_Programm_Beenden_EndeSetzen(ProgramExitFunction pfEnde);

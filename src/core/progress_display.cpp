@@ -29,9 +29,9 @@ QIcon builtInImage(int number)
 {
     QStyle* style = QApplication::style();
     switch (number) {
-    case kBildNeuerTipp:
+    case kImageNewTip:
         return style->standardIcon(QStyle::SP_FileIcon);
-    case kBildEntpacken:
+    case kImageUnpack:
         return style->standardIcon(QStyle::SP_DriveHDIcon);
     default:
         return style->standardIcon(QStyle::SP_BrowserReload);
@@ -73,9 +73,9 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
     const QString sDetail = sDetailIn == QLatin1String("GE") ? QStringLiteral("DE") : sDetailIn;
     const QString sBitteWarten = QStringLiteral("Bitte warten ...");
     auto caption = [&](const QString& a, const QString& b) { notice->setText(a + QLatin1Char('\n') + b); };
-    auto neuerTipp = [&] {
+    auto newTip = [&] {
         caption(QStringLiteral("Der neue Tipp wird vorbereitet -"), sBitteWarten);
-        setImage(notice, kBildNeuerTipp);
+        setImage(notice, kImageNewTip);
         setWidth(notice, 3900);
     };
 
@@ -85,28 +85,28 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
         if (flag > 0) {
             setFlag(notice, flag);
         } else {
-            setImage(notice, kBildLaden);
+            setImage(notice, kImageLoad);
             setWidth(notice, 3495);
         }
     } else if (sAktion == QLatin1String("Neuer Tipp")) {
-        neuerTipp();
+        newTip();
     } else if (sAktion == QLatin1String("Tipp laden")) {
         if (!g_TIPP_sAktTippMitPfad.isEmpty() && platform::fileExists(g_TIPP_sAktTippMitPfad)) {
             caption(QStringLiteral("Der Tipp wird geladen -"), sBitteWarten);
-            setImage(notice, kBildLaden);
+            setImage(notice, kImageLoad);
             setWidth(notice, 3495);
         } else {
-            neuerTipp();
+            newTip();
         }
     } else if (sAktion == QLatin1String("Systeme entpacken")) {
         caption(sDetail, QStringLiteral("werden entpackt ..."));
-        setImage(notice, kBildEntpacken);
+        setImage(notice, kImageUnpack);
     } else if (sAktion == QLatin1String("Systeme anlegen")) {
         caption(QStringLiteral("Diverse ") + sDetail, QStringLiteral("werden angelegt ..."));
-        setImage(notice, kBildEntpacken);
+        setImage(notice, kImageUnpack);
     } else if (sAktion == QLatin1String("Sequenzen anlegen")) {
         notice->setText(QStringLiteral("Die Standard-Sequenzen werden angelegt ..."));
-        setImage(notice, kBildEntpacken);
+        setImage(notice, kImageUnpack);
     }
 
     notice->setVisible(!sAktion.isEmpty());
@@ -118,7 +118,7 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
     QCoreApplication::processEvents();
 }
 
-void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& farbe, int nMax, int& nStep,
+void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& colour, int nMax, int& nStep,
                                        bool logBalkenZeigen)
 {
     QCoreApplication::processEvents();
@@ -128,7 +128,7 @@ void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const
         lblHinweis->setVisible(true);
         lblHinweis->setText(sText);
         QPalette pal = lblHinweis->palette();
-        pal.setColor(QPalette::WindowText, farbe);
+        pal.setColor(QPalette::WindowText, colour);
         lblHinweis->setPalette(pal);
         lblHinweis->repaint();
     }

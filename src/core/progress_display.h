@@ -12,7 +12,7 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
 // Shows the hint label with the text and colour; with logBalkenZeigen shows the progress
 // bar from 0 to nMax and gives the step of one twelfth (nMax / 12 rounded up) in nStep,
 // without it hides the bar and leaves nStep alone.
-void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& farbe, int nMax,
+void ANZEIGE_Filterfortschritt_Starten(QWidget* frm, const QString& sText, const QColor& colour, int nMax,
                                        int& nStep, bool logBalkenZeigen);
 
 // Lock: disables every enabled control of the window and marks it. Unlock: enables every
@@ -28,8 +28,8 @@ int twelfthStep(int maximum);
 inline constexpr const char* kLockedProperty = "kvGesperrt";
 
 // Built-in image numbers of the wait notice.
-inline constexpr int kBildNeuerTipp = 6103;
-inline constexpr int kBildLaden = 6110;
-inline constexpr int kBildEntpacken = 6405;
+inline constexpr int kImageNewTip = 6103;
+inline constexpr int kImageLoad = 6110;
+inline constexpr int kImageUnpack = 6405;
 
 } // namespace core

@@ -10,7 +10,7 @@ namespace {
 
 const QString kAktuell = QStringLiteral("AKTUELL");
 
-QString schluessel(int iEintrag)
+QString keyOf(int iEintrag)
 {
     return iEintrag == 0 ? QStringLiteral("Aktueller Tipp") : QStringLiteral("Zuletzt verwendet ") + QString::number(iEintrag);
 }
@@ -24,7 +24,7 @@ QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad)
 
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag)
 {
-    const QString s = INI_FUNC_sGetString(kAktuell, schluessel(iEintrag), QString(), g_WETTART_sUserIni);
+    const QString s = INI_FUNC_sGetString(kAktuell, keyOf(iEintrag), QString(), g_WETTART_sUserIni);
     return platform::fromStoredPath(s.toUpper()).toUpper();
 }
 
@@ -32,9 +32,9 @@ void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
 {
     const QString sWert = sPfad.isEmpty() ? QString() : platform::toStoredPath(sPfad);
     // The list is stored at every activation: leave the file alone when nothing changed.
-    const QString sAlt = INI_FUNC_sGetString(kAktuell, schluessel(iEintrag), QStringLiteral("\x01"), g_WETTART_sUserIni);
+    const QString sAlt = INI_FUNC_sGetString(kAktuell, keyOf(iEintrag), QStringLiteral("\x01"), g_WETTART_sUserIni);
     if (sAlt != sWert)
-        INI_SetString(kAktuell, schluessel(iEintrag), sWert, g_WETTART_sUserIni);
+        INI_SetString(kAktuell, keyOf(iEintrag), sWert, g_WETTART_sUserIni);
 }
 
 void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
@@ -43,26 +43,26 @@ void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
     if (logAktuellMerken)
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(0, g_TIPP_sAktTippMitPfad);
 
-    QStringList liste;
-    auto aufnehmen = [&](const QString& sEintrag) {
+    QStringList list;
+    auto take = [&](const QString& sEintrag) {
         // One form for all entries, so that a tip is listed once however its path was written.
         const QString sPfad = TIPPDATEI_FUNC_sProgrammform(sEintrag);
-        if (liste.size() >= 20 || sPfad.isEmpty() || liste.contains(sPfad))
+        if (list.size() >= 20 || sPfad.isEmpty() || list.contains(sPfad))
             return;
         if (platform::fileExists(sPfad))
-            liste << sPfad;
+            list << sPfad;
     };
-    aufnehmen(g_TIPP_sAktTippMitPfad);
+    take(g_TIPP_sAktTippMitPfad);
     for (int i = 1; i <= 20; ++i) {
         const QString s = TIPPDATEI_FUNC_sTipphistoryEintrag(i);
         if (s.endsWith(QLatin1String(".TIPP")))
-            aufnehmen(s);
+            take(s);
     }
 
     for (auto& s : g_TIPPDATEI_sTipphistory)
         s.clear();
     for (int i = 1; i <= 20; ++i) {
-        g_TIPPDATEI_sTipphistory[i] = i <= liste.size() ? liste.at(i - 1) : QString();
+        g_TIPPDATEI_sTipphistory[i] = i <= list.size() ? list.at(i - 1) : QString();
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(i, g_TIPPDATEI_sTipphistory[i]);
     }
 }

@@ -11,13 +11,13 @@
 
 namespace core {
 
-std::array<QString, 6> tippArt()
+std::array<QString, 6> tipKinds()
 {
     return {QStringLiteral("Tipp"), QStringLiteral("Vollsystem"), QStringLiteral("Standardsystem"),
             QStringLiteral("Profisystem"), QStringLiteral("Eigensystem"), QStringLiteral("Importierter Tipp")};
 }
 
-std::array<QString, 256> autor()
+std::array<QString, 256> authors()
 {
     std::array<QString, 256> a;
     a[251] = QStringLiteral("Autor Heinrich Wendtland");
@@ -28,7 +28,7 @@ std::array<QString, 256> autor()
     return a;
 }
 
-std::array<QString, 17> bundesland()
+std::array<QString, 17> federalStates()
 {
     return {QStringLiteral("<kein Bundesland>"), QStringLiteral("Baden-Württemberg"), QStringLiteral("Bayern"),
             QStringLiteral("Berlin"), QStringLiteral("Brandenburg"), QStringLiteral("Bremen"),
@@ -38,7 +38,7 @@ std::array<QString, 17> bundesland()
             QStringLiteral("Schleswig-Holstein"), QStringLiteral("Thüringen")};
 }
 
-std::array<QString, 17> bundeslandKZ()
+std::array<QString, 17> federalStateCodes()
 {
     // Schleswig-Holstein shares "SL" with Saarland: the slip-layout sections and keys
     // stored by existing installations are named that way.
@@ -49,13 +49,13 @@ std::array<QString, 17> bundeslandKZ()
             QStringLiteral("TH")};
 }
 
-std::array<QString, 8> teilKZ()
+std::array<QString, 8> partCodes()
 {
     return {QStringLiteral("TP"), QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"),
             QStringLiteral("DF"), QStringLiteral("WQ"), QStringLiteral("RK"), QStringLiteral("ZK")};
 }
 
-std::array<QString, 8> teilName()
+std::array<QString, 8> partNames()
 {
     return {QStringLiteral("Tipp-Plan und Tipp-Basis"), QStringLiteral("Tippzeichenfilter"),
             QStringLiteral("Grundtippfilter"), QStringLiteral("Sequenzenfilter"),
@@ -63,12 +63,12 @@ std::array<QString, 8> teilName()
             QStringLiteral("Rangkürzung"), QStringLiteral("Zufallskürzung")};
 }
 
-std::array<QString, 4> wegArt()
+std::array<QString, 4> wayKinds()
 {
     return {QString(), QStringLiteral("Bank"), QStringLiteral("Zweiweg"), QStringLiteral("Dreiweg")};
 }
 
-std::array<QString, 16> trefferName()
+std::array<QString, 16> hitNames()
 {
     return {QStringLiteral("Keine"), QStringLiteral("Einer"), QStringLiteral("Zweier"), QStringLiteral("Dreier"),
             QStringLiteral("Vierer"), QStringLiteral("Fünfer"), QStringLiteral("Sechser"), QStringLiteral("Siebener"),
@@ -77,47 +77,47 @@ std::array<QString, 16> trefferName()
             QStringLiteral("Fünfzehner")};
 }
 
-std::array<QString, 4> zeichenName()
+std::array<QString, 4> signNames()
 {
     return {QStringLiteral("Null"), QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Variante")};
 }
 
-std::array<QString, 4> zeichenNamePlural()
+std::array<QString, 4> signNamesPlural()
 {
     return {QStringLiteral("Nullen"), QStringLiteral("Einser"), QStringLiteral("Zweier"), QStringLiteral("Varianten")};
 }
 
-std::array<QString, 5> grundtippName()
+std::array<QString, 5> baseTipNames()
 {
     return {QString(), QStringLiteral("Grundtipp"), QStringLiteral("Ausweichtipp"), QStringLiteral("Überraschung"),
             QStringLiteral("GT-Variante")};
 }
 
-std::array<QString, 5> grundtippNamePlural()
+std::array<QString, 5> baseTipNamesPlural()
 {
     return {QString(), QStringLiteral("Grundtipps"), QStringLiteral("Ausweichtipps"),
             QStringLiteral("Überraschungen"), QStringLiteral("GT-Varianten")};
 }
 
-std::array<QString, 5> aktualitaet()
+std::array<QString, 5> fixtureListAges()
 {
     return {QString(), QStringLiteral("Aktuell"), QStringLiteral("Vorwoche"), QStringLiteral("Folgewoche"),
             QStringLiteral("Archiv")};
 }
 
-std::array<QString, 8> wochentagKZ()
+std::array<QString, 8> weekdayCodes()
 {
     return {QString(), QStringLiteral("SO"), QStringLiteral("MO"), QStringLiteral("DI"), QStringLiteral("MI"),
             QStringLiteral("DO"), QStringLiteral("FR"), QStringLiteral("SA")};
 }
 
-std::array<int, 5> schrittweite() { return {0, 1, 2, 5, 10}; }
+std::array<int, 5> stepWidths() { return {0, 1, 2, 5, 10}; }
 
 // Indexed by sign value 0, 1, 2: the first and the second of the two other signs.
-std::array<int, 3> zeichenNachfolger() { return {2, 0, 1}; }
-std::array<int, 3> zeichenVorgaenger() { return {1, 2, 0}; }
+std::array<int, 3> signSuccessors() { return {2, 0, 1}; }
+std::array<int, 3> signPredecessors() { return {1, 2, 0}; }
 
-std::array<int, 256> filterArt()
+std::array<int, 256> filterKinds()
 {
     std::array<int, 256> a;
     a.fill(9);
@@ -138,7 +138,7 @@ std::array<int, 256> filterArt()
     return a;
 }
 
-std::array<QString, 4> blockfilterKZ()
+std::array<QString, 4> blockFilterCodes()
 {
     return {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
 }
@@ -147,30 +147,30 @@ std::array<QString, 4> blockfilterKZ()
 
 void MAIN_Tipparten_Und_Autoren_Fuellen()
 {
-    g_SYSTEM_sTippArt = core::tippArt();
-    g_SYSTEM_sAutor = core::autor();
+    g_SYSTEM_sTippArt = core::tipKinds();
+    g_SYSTEM_sAutor = core::authors();
 }
 
 void MAIN_Vokabeltabellen_Fuellen()
 {
     using namespace core;
-    g_DRUCKEN_sBundesland = bundesland();
-    g_DRUCKEN_sBundeslandKZ = bundeslandKZ();
-    g_FILTERUNG_sTeilKZ = teilKZ();
-    g_FILTERUNG_sTeilName = teilName();
-    g_TIPPPLAN_sWegArt = wegArt();
-    g_TIPPREIHEN_sTrefferName = trefferName();
-    g_TIPPREIHEN_sZeichenName = zeichenName();
-    g_TIPPREIHEN_sZeichenNamePlural = zeichenNamePlural();
-    g_TIPPREIHEN_sGrundtippName = grundtippName();
-    g_TIPPREIHEN_sGrundtippNamePlural = grundtippNamePlural();
-    g_SPIELPLAN_sAktualitaet = aktualitaet();
-    g_SPIELPLAN_sWochentagKZ = wochentagKZ();
-    g_SCHEINDRUCK_iSchrittweite = schrittweite();
-    g_TIPP_iZeichenNachfolger = zeichenNachfolger();
-    g_TIPP_iZeichenVorgaenger = zeichenVorgaenger();
-    g_FILTERUNG_iFilterArt = filterArt();
-    g_BLOCKFILTER_sFilterArtKZ = blockfilterKZ();
+    g_DRUCKEN_sBundesland = federalStates();
+    g_DRUCKEN_sBundeslandKZ = federalStateCodes();
+    g_FILTERUNG_sTeilKZ = partCodes();
+    g_FILTERUNG_sTeilName = partNames();
+    g_TIPPPLAN_sWegArt = wayKinds();
+    g_TIPPREIHEN_sTrefferName = hitNames();
+    g_TIPPREIHEN_sZeichenName = signNames();
+    g_TIPPREIHEN_sZeichenNamePlural = signNamesPlural();
+    g_TIPPREIHEN_sGrundtippName = baseTipNames();
+    g_TIPPREIHEN_sGrundtippNamePlural = baseTipNamesPlural();
+    g_SPIELPLAN_sAktualitaet = fixtureListAges();
+    g_SPIELPLAN_sWochentagKZ = weekdayCodes();
+    g_SCHEINDRUCK_iSchrittweite = stepWidths();
+    g_TIPP_iZeichenNachfolger = signSuccessors();
+    g_TIPP_iZeichenVorgaenger = signPredecessors();
+    g_FILTERUNG_iFilterArt = filterKinds();
+    g_BLOCKFILTER_sFilterArtKZ = blockFilterCodes();
 }
 
 void MAIN_Reihengewichte_Aufbauen()

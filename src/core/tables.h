@@ -90,23 +90,23 @@ void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table);
 } // namespace core
 
 namespace core {
-std::array<QString, 6> tippArt();
-std::array<QString, 256> autor();
-std::array<QString, 17> bundesland();
-std::array<QString, 17> bundeslandKZ();
-std::array<QString, 8> teilKZ();
-std::array<QString, 8> teilName();
-std::array<QString, 4> wegArt();
-std::array<QString, 16> trefferName();
-std::array<QString, 4> zeichenName();
-std::array<QString, 4> zeichenNamePlural();
-std::array<QString, 5> grundtippName();
-std::array<QString, 5> grundtippNamePlural();
-std::array<QString, 5> aktualitaet();
-std::array<QString, 8> wochentagKZ();
-std::array<int, 5> schrittweite();
-std::array<int, 3> zeichenNachfolger();
-std::array<int, 3> zeichenVorgaenger();
-std::array<int, 256> filterArt();
-std::array<QString, 4> blockfilterKZ();
+std::array<QString, 6> tipKinds();
+std::array<QString, 256> authors();
+std::array<QString, 17> federalStates();
+std::array<QString, 17> federalStateCodes();
+std::array<QString, 8> partCodes();
+std::array<QString, 8> partNames();
+std::array<QString, 4> wayKinds();
+std::array<QString, 16> hitNames();
+std::array<QString, 4> signNames();
+std::array<QString, 4> signNamesPlural();
+std::array<QString, 5> baseTipNames();
+std::array<QString, 5> baseTipNamesPlural();
+std::array<QString, 5> fixtureListAges();
+std::array<QString, 8> weekdayCodes();
+std::array<int, 5> stepWidths();
+std::array<int, 3> signSuccessors();
+std::array<int, 3> signPredecessors();
+std::array<int, 256> filterKinds();
+std::array<QString, 4> blockFilterCodes();
 } // namespace core

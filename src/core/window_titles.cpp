@@ -31,7 +31,7 @@ QString windowCaption(const QString& sTitel, bool logKurz)
         s += kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks;
     else
         s += QStringLiteral(" - ") + betType() + kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks
-             + kHerausgeberWebadresse;
+             + kPublisherWebAddress;
     s.replace(QStringLiteral("Deutschland 15 Spiele"), QStringLiteral("Deutschland 13er-Wette + SUPERSPIEL"));
     return s;
 }
@@ -39,7 +39,7 @@ QString windowCaption(const QString& sTitel, bool logKurz)
 QString mainCaption()
 {
     return QStringLiteral("KelvoraIII - ") + g_MAIN_sProgrammVersion + QStringLiteral(" - ") + betType() + kBlanks
-           + QLatin1Char('<') + kHerausgeberName + QLatin1Char('>') + kBlanks + kHerausgeberWebadresse;
+           + QLatin1Char('<') + kPublisherName + QLatin1Char('>') + kBlanks + kPublisherWebAddress;
 }
 
 } // namespace core

@@ -5,8 +5,8 @@
 class QWidget;
 
 // Publisher shown in the captions.
-inline const QString kHerausgeberName = QStringLiteral("Kelvora Software");
-inline const QString kHerausgeberWebadresse = QStringLiteral("www.kelvora.example");
+inline const QString kPublisherName = QStringLiteral("Kelvora Software");
+inline const QString kPublisherWebAddress = QStringLiteral("www.kelvora.example");
 
 // Sets the caption of a window (not of the main window itself) and of the main window,
 // and the program-folder line in panel 3 of the status bar.

@@ -64,7 +64,7 @@ void buildRows(RunWindow& oForm)
         break;
     case 2:
     case 3:
-        g_TIPP_sUrsprung = tipplan::systemDatei(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege,
+        g_TIPP_sUrsprung = tipplan::systemFile(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege,
                                              g_TIPP_iAnzDreiwege);
         TIPPBASIS_System_Auf_Tipp_Umstellen(oForm, g_TIPP_sUrsprung);
         break;

@@ -83,8 +83,8 @@ void TIPPPLAN_Wege_Zählen()
 
 void TIPPPLAN_Wege_Auswerten()
 {
-    for (auto& zeile : g_TIPPPLAN_iZeichenImPlan)
-        std::fill(std::begin(zeile), std::end(zeile), 0);
+    for (auto& line : g_TIPPPLAN_iZeichenImPlan)
+        std::fill(std::begin(line), std::end(line), 0);
     const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
     for (int g = 1; g <= n; ++g)
         for (QChar c : g_TIPPPLAN_sGrundtipp[g]) {
@@ -113,15 +113,15 @@ void TIPPPLAN_Änderung_Übernehmen(tipplan::TipWindowLink& oForm)
 
 void TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen()
 {
-    bool gefüllt = false;
+    bool filled = false;
     const int n = std::clamp(g_WETTART_iLetzteSpielNr, 0, 15);
     for (int g = 1; g <= n; ++g)
         if (g_TIPP_iWegeJeSpiel[g] == 0) {
             g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
             g_TIPP_iWegeJeSpiel[g] = 1;
-            gefüllt = true;
+            filled = true;
         }
-    if (gefüllt)
+    if (filled)
         TIPPPLAN_Wege_Auswerten();
 }
 
@@ -132,27 +132,27 @@ void TIPPPLAN_Wegeart_Weiterschalten(int iSpiel)
     QString s = g_TIPPPLAN_sGrundtipp[iSpiel];
     s.replace(QLatin1Char('X'), QLatin1Char('0'));
     s.replace(QLatin1Char('N'), QLatin1Char('0'));
-    static const struct { int wege; const char* alt; const char* neu; } kSchritte[] = {
+    static const struct { int ways; const char* alt; const char* neu; } kSteps[] = {
         {1, "1", "10"},   {1, "0", "02"},   {1, "2", "20"},
         {2, "10", "102"}, {2, "12", "120"}, {2, "01", "012"},
         {2, "02", "021"}, {2, "21", "210"}, {2, "20", "201"},
     };
-    const int wege = g_TIPP_iWegeJeSpiel[iSpiel];
+    const int ways = g_TIPP_iWegeJeSpiel[iSpiel];
     QString neu = s;
-    if (wege == 1 || wege == 2) {
-        for (const auto& schritt : kSchritte)
-            if (schritt.wege == wege && s == QLatin1String(schritt.alt)) {
-                neu = QLatin1String(schritt.neu);
+    if (ways == 1 || ways == 2) {
+        for (const auto& step : kSteps)
+            if (step.ways == ways && s == QLatin1String(step.alt)) {
+                neu = QLatin1String(step.neu);
                 break;
             }
-    } else if (wege == 3) {
+    } else if (ways == 3) {
         neu = s.left(1);
         g_TIPPPLAN_sKracher[iSpiel].clear();
         g_TIPPPLAN_sBomben[iSpiel].clear();
     } else {
         neu = QStringLiteral("1");
     }
-    if (neu == s && (wege == 1 || wege == 2))
+    if (neu == s && (ways == 1 || ways == 2))
         return; // not in the table: the base tip stays as typed
     neu.replace(QLatin1Char('0'), g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0]);
     g_TIPPPLAN_sGrundtipp[iSpiel] = neu;
@@ -205,47 +205,47 @@ void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b)
 }
 
 namespace {
-void zeigeHinweis(const char* z1, const char* z2, const char* z3)
+void showHint(const char* z1, const char* z2, const char* z3)
 {
-    QStringList zeilen{QString(), QString::fromUtf8(z1), QString::fromUtf8(z2), QString::fromUtf8(z3)};
-    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(zeilen, 3), vbOKOnly,
+    QStringList lines{QString(), QString::fromUtf8(z1), QString::fromUtf8(z2), QString::fromUtf8(z3)};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKOnly,
                  QStringLiteral("Funktion hier nicht möglich"));
 }
 } // namespace
 
 void TIPPPLAN_Hinweis_Eigensystem()
 {
-    zeigeHinweis("Bei einem Tipp, der mit einem Eigensystem erstellt wird, ist diese",
+    showHint("Bei einem Tipp, der mit einem Eigensystem erstellt wird, ist diese",
                  "Funktion unzulässig, denn das Tippgerüst (Anzahl Bänke, Zwei- und",
                  "Dreiwege muss den Gegebenheiten im Eigensystem entsprechen.");
 }
 
 void TIPPPLAN_Hinweis_Importtipp()
 {
-    zeigeHinweis("Bei einem importierten Tipp ist diese Funktion unzulässig",
+    showHint("Bei einem importierten Tipp ist diese Funktion unzulässig",
                  "denn das Tippgerüst (Anzahl Bänke, Zwei- und Dreiwege) darf",
                  "bei einem importierten Tipp nicht verändert werden.");
 }
 
 namespace {
 const QString kSektion = QStringLiteral("TIPP-PLAN");
-const QString kLeer = QStringLiteral(";;;;;;;;;;;;;;;");
+const QString kEmptyFields = QStringLiteral(";;;;;;;;;;;;;;;");
 
 // One stored value into a plan array: field i is entry i. A hand-edited value
 // with fewer fields leaves the rest empty; fields beyond game 15 are dropped.
-void liesWert(std::array<QString, 16>& ziel, const QString& schlüssel, const QString& datei)
+void readValue(std::array<QString, 16>& target, const QString& key, const QString& datei)
 {
-    const QStringList felder = INI_FUNC_sGetString(kSektion, schlüssel, kLeer, datei, 2048).split(QLatin1Char(';'));
+    const QStringList fields = INI_FUNC_sGetString(kSektion, key, kEmptyFields, datei, 2048).split(QLatin1Char(';'));
     for (int i = 0; i < 16; ++i)
-        ziel[i] = i < felder.size() ? felder[i] : QString();
+        target[i] = i < fields.size() ? fields[i] : QString();
 }
 
-bool schreibWert(const std::array<QString, 16>& quelle, const QString& schlüssel, const QString& datei)
+bool writeValue(const std::array<QString, 16>& source, const QString& key, const QString& datei)
 {
-    return INI_SetString(kSektion, schlüssel, QStringList(quelle.begin(), quelle.end()).join(QLatin1Char(';')), datei);
+    return INI_SetString(kSektion, key, QStringList(source.begin(), source.end()).join(QLatin1Char(';')), datei);
 }
 
-bool nurSystem()
+bool systemOnly()
 {
     return g_TIPP_sTippOderSystem == QLatin1String("System");
 }
@@ -254,23 +254,23 @@ bool nurSystem()
 void TIPPPLAN_Daten_Einlesen(const QString& sTippDatei)
 {
     const QString f = INI_FUNC_sIniDatei(sTippDatei);
-    liesWert(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f);
-    if (nurSystem())
+    readValue(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f);
+    if (systemOnly())
         return;
-    liesWert(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f);
-    liesWert(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f);
-    liesWert(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
+    readValue(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f);
+    readValue(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f);
+    readValue(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
 }
 
 bool TIPPPLAN_Daten_Schreiben(const QString& sTippDatei)
 {
     const QString f = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
-    bool ok = schreibWert(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f);
-    if (ok && !nurSystem())
-        ok = schreibWert(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f)
-            && schreibWert(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f)
-            && schreibWert(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
+    bool ok = writeValue(g_TIPPPLAN_sGrundtipp, QStringLiteral("Grundtipp"), f);
+    if (ok && !systemOnly())
+        ok = writeValue(g_TIPPPLAN_sKracher, QStringLiteral("Kracher"), f)
+            && writeValue(g_TIPPPLAN_sBomben, QStringLiteral("Bomben"), f)
+            && writeValue(g_TIPPPLAN_sRangfolge, QStringLiteral("Rangfolge"), f);
     const bool written = batch.commit();
     return ok && written;
 }

@@ -33,29 +33,29 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
 {
     const int n = std::clamp(iAnzSpiele, 0, 15);
 
-    long long produkt = 1;
+    long long product = 1;
     for (int g = 1; g <= n; ++g)
-        produkt *= std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
-    progress.setRange(int(produkt));
+        product *= std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
+    progress.setRange(int(product));
     progress.setBarVisible(true);
     progress.setValue(0);
     progress.setHintVisible(true);
 
-    int zeichen[16][4] = {};
-    int wegeJe[16] = {};
+    int signs[16][4] = {};
+    int waysPerGame[16] = {};
     g_TIPP_logVollsystem = true;
-    long long anzKombi = 1;
+    long long combinations = 1;
     for (int g = 1; g <= n; ++g) {
         const QString& gt = g_TIPPPLAN_sGrundtipp[g];
-        const int wege = std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
-        wegeJe[g] = wege;
-        for (int k = 1; k <= wege; ++k)
-            zeichen[g][k] = k <= gt.size() ? tipplan::signValue(gt.at(k - 1)) : 0;
+        const int ways = std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
+        waysPerGame[g] = ways;
+        for (int k = 1; k <= ways; ++k)
+            signs[g][k] = k <= gt.size() ? tipplan::signValue(gt.at(k - 1)) : 0;
         if (!isFullThreeWay(gt))
             g_TIPP_logVollsystem = false;
-        anzKombi *= wege;
+        combinations *= ways;
     }
-    g_TIPP_nAnzKombiTippPlan = int(anzKombi);
+    g_TIPP_nAnzKombiTippPlan = int(combinations);
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzKombiTippPlan;
 
     if (g_TIPP_logVollsystem) {
@@ -77,9 +77,9 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
     if (n > g_WETTART_iAnzSpiele || vvTipp.games() < n) {
         const int gespeichert = g_WETTART_iAnzSpiele;
         g_WETTART_iAnzSpiele = n;
-        const bool gebaut = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+        const bool built = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
         g_WETTART_iAnzSpiele = gespeichert;
-        if (!gebaut) {
+        if (!built) {
             progress.setBarVisible(false);
             return;
         }
@@ -87,33 +87,33 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
     }
 
     long long i = 0;
-    if (anzKombi > 0 && n > 0) {
-        const auto& gewicht = g_TIPP_nReihenGewicht;
+    if (combinations > 0 && n > 0) {
+        const auto& weight = g_TIPP_nReihenGewicht;
         int idx[16] = {};
-        int summe[16] = {};
-        summe[0] = 1;
+        int sum[16] = {};
+        sum[0] = 1;
         for (int g = 1; g < n; ++g) {
             idx[g] = 1;
-            summe[g] = summe[g - 1] + gewicht(n, g, zeichen[g][1]);
+            sum[g] = sum[g - 1] + weight(n, g, signs[g][1]);
         }
-        int innen[4] = {};
-        const int wegeN = wegeJe[n];
-        for (int k = 1; k <= wegeN; ++k)
-            innen[k] = gewicht(n, n, zeichen[n][k]);
+        int inner[4] = {};
+        const int waysOfGame = waysPerGame[n];
+        for (int k = 1; k <= waysOfGame; ++k)
+            inner[k] = weight(n, n, signs[n][k]);
         std::uint8_t* p = vvTipp.data();
         const int stride = vvTipp.stride();
         std::int32_t* pos = vvPosNr.data();
         for (;;) {
-            const int basis = summe[n - 1];
-            for (int k = 1; k <= wegeN; ++k) {
-                const int r = basis + innen[k];
+            const int basis = sum[n - 1];
+            for (int k = 1; k <= waysOfGame; ++k) {
+                const int r = basis + inner[k];
                 p[std::ptrdiff_t(r) * stride] = iFilterKZ;
                 pos[++i] = r;
                 if (n <= 2)
                     progress.setValue(int(i));
             }
             int g = n - 1;
-            while (g >= 1 && idx[g] == wegeJe[g]) {
+            while (g >= 1 && idx[g] == waysPerGame[g]) {
                 idx[g] = 1;
                 --g;
             }
@@ -123,12 +123,12 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
             if (g <= 2 && n > 2)
                 progress.setValue(int(i)); // a sign of game 2 is done
             for (int h = g; h < n; ++h)
-                summe[h] = summe[h - 1] + gewicht(n, h, zeichen[h][idx[h]]);
+                sum[h] = sum[h - 1] + weight(n, h, signs[h][idx[h]]);
         }
         progress.setValue(int(i));
     }
 
-    if (anzKombi != i)
+    if (combinations != i)
         yvMsgBoxText(QStringLiteral("VollVariationTippPlan"));
     progress.setBarVisible(false);
 }
@@ -163,7 +163,7 @@ void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byKennziffer, int iAnzSp
     std::fill(std::begin(g_TIPPBASIS_iZeichenVektor), std::end(g_TIPPBASIS_iZeichenVektor), 0);
 
     TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen();
-    long long anzKombi = 1;
+    long long combinations = 1;
     for (int g = 1; g <= n; ++g) {
         const QString& gt = g_TIPPPLAN_sGrundtipp[g];
         if (!gt.isEmpty()) {
@@ -173,13 +173,13 @@ void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byKennziffer, int iAnzSp
             for (int v = 0; v <= 2; ++v)
                 g_TIPPBASIS_iZeichenErlaubt[g][v] = erlaubt[v];
         }
-        anzKombi *= g_TIPP_iWegeJeSpiel[g];
+        combinations *= g_TIPP_iWegeJeSpiel[g];
     }
-    g_TIPP_nAnzKombiTippPlan = int(anzKombi);
+    g_TIPP_nAnzKombiTippPlan = int(combinations);
     long long voll = 1;
     for (int g = 1; g <= iAnzSpiele; ++g)
         voll *= 3;
-    g_TIPP_logVollsystem = anzKombi == voll;
+    g_TIPP_logVollsystem = combinations == voll;
 
     TIPPBASIS_TippPlan_Rekursiv_Prüfen(1);
 }
@@ -193,10 +193,10 @@ void TIPPBASIS_TippPlan_Rekursiv_Prüfen(int iStufe)
             continue;
         }
         const int r = g_TIPPBASIS_nReihe;
-        int summe = 0;
+        int sum = 0;
         for (int g = 1; g <= g_TIPPBASIS_iRekursionsTiefe; ++g)
-            summe += g_TIPPBASIS_iZeichenErlaubt[g][g_TIPPBASIS_iZeichenVektor[g]];
-        if (summe == g_TIPPBASIS_iRekursionsTiefe) {
+            sum += g_TIPPBASIS_iZeichenErlaubt[g][g_TIPPBASIS_iZeichenVektor[g]];
+        if (sum == g_TIPPBASIS_iRekursionsTiefe) {
             vvTipp(r, 0) = g_TIPPBASIS_byKennziffer;
             ++g_TIPPBASIS_nAnzMarkiert;
             vvPosNr(g_TIPPBASIS_nAnzMarkiert) = r;

@@ -162,7 +162,7 @@ void PosNrList::swap(PosNrList& other) noexcept
 }
 
 RowMatrixLoan::RowMatrixLoan()
-    : anzKombiTippPlan_(g_TIPP_nAnzKombiTippPlan), anzTippsVorTZ_(g_TIPP_nAnzTippsVorTZ),
+    : planCombinations_(g_TIPP_nAnzKombiTippPlan), tipsBeforeTZ_(g_TIPP_nAnzTippsVorTZ),
       vollsystem_(g_TIPP_logVollsystem)
 {
     tipp_.swap(vvTipp);
@@ -183,8 +183,8 @@ void RowMatrixLoan::giveBack()
     vvPosNr.swap(posNr_);
     tipp_.clear();
     posNr_.clear();
-    g_TIPP_nAnzKombiTippPlan = anzKombiTippPlan_;
-    g_TIPP_nAnzTippsVorTZ = anzTippsVorTZ_;
+    g_TIPP_nAnzKombiTippPlan = planCombinations_;
+    g_TIPP_nAnzTippsVorTZ = tipsBeforeTZ_;
     g_TIPP_logVollsystem = vollsystem_;
 }
 
@@ -268,7 +268,7 @@ int MAIN_FUNC_nReihenNrAusText(const QString& sReihe)
 
 void MAIN_vvPosNr_Nach_Filterkennziffer_Sortieren()
 {
-    int laufend[256] = {};
+    int running[256] = {};
     std::fill(std::begin(g_STRUKTUR_nAnzahlJeCode), std::end(g_STRUKTUR_nAnzahlJeCode), 0);
     std::fill(std::begin(g_MAIN_nAnzahlVorCode), std::end(g_MAIN_nAnzahlVorCode), 0);
     // The sort walks the matrix as built; it never reads past it.
@@ -279,7 +279,7 @@ void MAIN_vvPosNr_Nach_Filterkennziffer_Sortieren()
         g_MAIN_nAnzahlVorCode[z] = g_MAIN_nAnzahlVorCode[z - 1] + g_STRUKTUR_nAnzahlJeCode[z - 1];
     for (std::ptrdiff_t i = 1; i <= N; ++i) {
         const int z = vvTipp(i, 0);
-        ++laufend[z];
-        vvPosNr(g_MAIN_nAnzahlVorCode[z] + laufend[z]) = std::int32_t(i);
+        ++running[z];
+        vvPosNr(g_MAIN_nAnzahlVorCode[z] + running[z]) = std::int32_t(i);
     }
 }

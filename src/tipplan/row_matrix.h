@@ -72,8 +72,8 @@ public:
 private:
     RowMatrix tipp_;
     PosNrList posNr_;
-    int anzKombiTippPlan_ = 0;
-    int anzTippsVorTZ_ = 0;
+    int planCombinations_ = 0;
+    int tipsBeforeTZ_ = 0;
     bool vollsystem_ = false;
     bool active_ = true;
 };

@@ -6,11 +6,11 @@
 #include "platform/path_resolver.h"
 
 namespace {
-constexpr int kSatz = 5;
+constexpr int kRecordSize = 5;
 constexpr int kTrailer = 5;
-constexpr std::int32_t kMaxReihe = 14348907; // 3^15
+constexpr std::int32_t kMaxRow = 14348907; // 3^15
 
-std::int32_t leseInt32(const char* p)
+std::int32_t readInt32(const char* p)
 {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return std::int32_t(std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16
@@ -29,16 +29,16 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
         return false;
     }
     const auto bytes = platform::readWholeFile(sPfad);
-    const qsizetype länge = bytes ? bytes->size() : -1;
-    auto beschädigt = [&] {
+    const qsizetype length = bytes ? bytes->size() : -1;
+    auto damaged = [&] {
         yvMsgBoxText(QStringLiteral("Die Systemdatei ") + sPfad
                      + QStringLiteral(" ist beschädigt und kann nicht gelesen werden."));
         return false;
     };
-    if (länge < kSatz * kTrailer || länge % kSatz != 0)
-        return beschädigt();
+    if (length < kRecordSize * kTrailer || length % kRecordSize != 0)
+        return damaged();
 
-    const int anzahl = int(länge / kSatz) - kTrailer;
+    const int anzahl = int(length / kRecordSize) - kTrailer;
     std::vector<std::int32_t> reihen(std::size_t(anzahl) + 1, 0);
     progress.setHint(QStringLiteral("System einlesen ..."));
     progress.setHintVisible(true);
@@ -46,18 +46,18 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
     progress.setValue(0);
     progress.setBarVisible(anzahl > 0);
     const char* p = bytes->constData();
-    const int schritt = core::twelfthStep(anzahl); // at least 1 when there are rows
-    std::int32_t vorige = 0;
+    const int step = core::twelfthStep(anzahl); // at least 1 when there are rows
+    std::int32_t previous = 0;
     for (int i = 1; i <= anzahl; ++i) {
-        const std::int32_t r = leseInt32(p + (i - 1) * kSatz + 1);
+        const std::int32_t r = readInt32(p + (i - 1) * kRecordSize + 1);
         // Rows ascend, each once, within the full combination of 15 games at most.
-        if (r <= vorige || r > kMaxReihe) {
+        if (r <= previous || r > kMaxRow) {
             progress.setBarVisible(false);
             progress.setHintVisible(false);
-            return beschädigt();
+            return damaged();
         }
-        reihen[std::size_t(i)] = vorige = r;
-        if (i % schritt == 0) {
+        reihen[std::size_t(i)] = previous = r;
+        if (i % step == 0) {
             progress.setValue(i);
             progress.yieldIfDue();
         }

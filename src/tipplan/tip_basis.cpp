@@ -19,16 +19,16 @@ namespace tipplan {
 
 namespace {
 const QString kUnbekannt = QStringLiteral("unbek.");
-const QString kHundert = QStringLiteral("100,00%");
+const QString kHundredPercent = QStringLiteral("100,00%");
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString zeilen(QStringList z)
+QString lines(QStringList z)
 {
     z.prepend(QString());
     return YV_FUNC_sZeilen_Verbinden(z, int(z.size()) - 1);
 }
 
-int spieleDerWettart()
+int gamesOfBetType()
 {
     return std::clamp(g_WETTART_iAnzSpiele, 0, 15);
 }
@@ -40,35 +40,35 @@ BasisView& noBasisView()
     return none;
 }
 
-QString systemDatei(int iArt, int iRang, int iZweiwege, int iDreiwege)
+QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege)
 {
     QString ordner;
-    QString buchstabe;
+    QString letter;
     if (iArt == 2) {
         ordner = g_SYSTEM_sStandardOrdner;
-        buchstabe = QStringLiteral("S");
+        letter = QStringLiteral("S");
     } else if (iArt == 3) {
         ordner = g_SYSTEM_sProfiOrdner;
-        buchstabe = QStringLiteral("P");
+        letter = QStringLiteral("P");
     } else {
         return QString();
     }
-    return ordner + buchstabe + QString::number(iRang) + QLatin1Char('-')
+    return ordner + letter + QString::number(iRang) + QLatin1Char('-')
         + QStringLiteral("%1").arg(iZweiwege, 2, 10, QLatin1Char('0')) + QLatin1Char('-')
         + QStringLiteral("%1").arg(iDreiwege, 2, 10, QLatin1Char('0')) + QStringLiteral(".SYSTEM");
 }
 
-void garantieAb100Prozent(std::array<QString, 8>& texte)
+void guaranteeFrom100Percent(std::array<QString, 8>& texte)
 {
     for (int k = 1; k <= 7; ++k)
-        if (texte[k] == kHundert) {
+        if (texte[k] == kHundredPercent) {
             for (int r = k + 1; r <= 7; ++r)
-                texte[r] = kHundert;
+                texte[r] = kHundredPercent;
             return;
         }
 }
 
-QString basisArtText(int iArt)
+QString basisKindText(int iArt)
 {
     switch (iArt) {
     case 1: return QStringLiteral("Vollsystem");
@@ -80,7 +80,7 @@ QString basisArtText(int iArt)
     }
 }
 
-QString basisRangText(int iRang, const QString& sUrsprung)
+QString basisRankText(int iRang, const QString& sUrsprung)
 {
     const int b = sUrsprung.startsWith(QLatin1String("import"), Qt::CaseInsensitive) ? 0 : iRang;
     if (b >= 1 && b <= 4)
@@ -88,7 +88,7 @@ QString basisRangText(int iRang, const QString& sUrsprung)
     return QStringLiteral("Garant. unbek");
 }
 
-int markierteSpalte(int iArt, int iRang)
+int markedColumn(int iArt, int iRang)
 {
     const bool rang2bis5 = iRang >= 2 && iRang <= 5;
     switch (iArt) {
@@ -100,7 +100,7 @@ int markierteSpalte(int iArt, int iRang)
     }
 }
 
-QString systemUrsprungText(int iArt, const QString& sUrsprung)
+QString systemOriginText(int iArt, const QString& sUrsprung)
 {
     QString text;
     switch (iArt) {
@@ -111,12 +111,12 @@ QString systemUrsprungText(int iArt, const QString& sUrsprung)
         text = YV_FUNC_sDateiname(sUrsprung);
         text.replace(QStringLiteral(".SYSTEM"), QString());
         // Every run of the letters A to Z keeps its first letter in upper case.
-        bool inLauf = false;
+        bool inRun = false;
         for (QChar& c : text) {
-            const bool buchstabe = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-            if (buchstabe && inLauf)
+            const bool letter = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+            if (letter && inRun)
                 c = c.toLower();
-            inLauf = buchstabe;
+            inRun = letter;
         }
         break;
     }
@@ -133,8 +133,8 @@ SystemInfo systemInfo()
     SystemInfo info;
     if (g_SYSTEM_nSysInfoTab[255] == 0)
         return info;
-    info.verfügbar = true;
-    info.markiert = markierteSpalte(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie);
+    info.available = true;
+    info.markiert = markedColumn(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie);
     if (g_TIPP_iAnzSpiele <= 0)
         return info;
     const int zw = std::clamp(g_TIPP_iAnzZweiwege, 0, 15);
@@ -154,20 +154,20 @@ SystemInfo systemInfo()
     return info;
 }
 
-void systemSpalten(int n, int (&spalte)[16])
+void systemColumns(int n, int (&column)[16])
 {
-    struct Eintrag { int klasse, rang, spiel; };
+    struct Eintrag { int signClass, rang, spiel; };
     Eintrag e[16];
     for (int g = 1; g <= n; ++g) {
         const int r = validRank(g, n);
         e[g - 1] = {std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3), r ? r : 100 + g, g};
     }
     std::sort(e, e + n, [](const Eintrag& a, const Eintrag& b) {
-        return a.klasse != b.klasse ? a.klasse < b.klasse : a.rang < b.rang;
+        return a.signClass != b.signClass ? a.signClass < b.signClass : a.rang < b.rang;
     });
-    std::fill(std::begin(spalte), std::end(spalte), 0);
+    std::fill(std::begin(column), std::end(column), 0);
     for (int q = 0; q < n; ++q)
-        spalte[e[q].spiel] = q + 1;
+        column[e[q].spiel] = q + 1;
 }
 
 } // namespace tipplan
@@ -177,34 +177,34 @@ void SYSTEM_Garantie_Daten_Einlesen(const QString& sGarantieDatei, int iArt)
     if (iArt == 1) {
         g_SYSTEM_sGarantieProRang[0] = QStringLiteral("1. Rang");
         for (int r = 1; r <= 7; ++r)
-            g_SYSTEM_sGarantieProRang[r] = tipplan::kHundert;
+            g_SYSTEM_sGarantieProRang[r] = tipplan::kHundredPercent;
         return;
     }
-    const QStringList felder = INI_FUNC_sGetString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
+    const QStringList fields = INI_FUNC_sGetString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
                                                    QString(), sGarantieDatei, 2048)
                                    .split(QLatin1Char(';'));
     for (int r = 0; r <= 7; ++r)
-        g_SYSTEM_sGarantieProRang[r] = r < felder.size() && !felder[r].isEmpty() ? felder[r] : tipplan::kUnbekannt;
+        g_SYSTEM_sGarantieProRang[r] = r < fields.size() && !fields[r].isEmpty() ? fields[r] : tipplan::kUnbekannt;
 }
 
 bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm)
 {
-    QString garantieDatei;
-    const int art = g_TIPP_iBasisSystemart;
-    switch (art) {
+    QString guaranteeFile;
+    const int kind = g_TIPP_iBasisSystemart;
+    switch (kind) {
     case 1:
         oForm.setGuaranteeButtonEnabled(g_TIPP_iAnzZweiwege > 0 || g_TIPP_iAnzDreiwege > 0);
         break;
     case 2:
     case 3:
-        garantieDatei = tipplan::systemDatei(art, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege);
-        garantieDatei.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
-        oForm.setGuaranteeButtonEnabled(platform::fileExists(garantieDatei));
+        guaranteeFile = tipplan::systemFile(kind, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege);
+        guaranteeFile.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
+        oForm.setGuaranteeButtonEnabled(platform::fileExists(guaranteeFile));
         break;
     case 4:
-        garantieDatei = g_TIPP_sUrsprung;
-        garantieDatei.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
-        oForm.setGuaranteeButtonEnabled(!garantieDatei.isEmpty() && platform::fileExists(garantieDatei));
+        guaranteeFile = g_TIPP_sUrsprung;
+        guaranteeFile.replace(QStringLiteral(".SYSTEM"), QStringLiteral(".GAR"));
+        oForm.setGuaranteeButtonEnabled(!guaranteeFile.isEmpty() && platform::fileExists(guaranteeFile));
         break;
     case 5:
         oForm.setGuaranteeButtonEnabled(false);
@@ -214,8 +214,8 @@ bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm)
     }
     const bool an = oForm.guaranteeButtonEnabled();
     if (an) {
-        SYSTEM_Garantie_Daten_Einlesen(garantieDatei, art);
-        tipplan::garantieAb100Prozent(g_SYSTEM_sGarantieProRang);
+        SYSTEM_Garantie_Daten_Einlesen(guaranteeFile, kind);
+        tipplan::guaranteeFrom100Percent(g_SYSTEM_sGarantieProRang);
     } else {
         for (int r = 1; r <= 7; ++r)
             g_SYSTEM_sGarantieProRang[r] = tipplan::kUnbekannt;
@@ -229,7 +229,7 @@ void TIPPBASIS_Eigensystem_Laden(tipplan::BasisView& oForm)
     if (!platform::fileExists(g_TIPP_sUrsprung)) {
         g_TIPP_logTippGesperrt = true;
         oForm.lockTip();
-        yvMsgBoxText(tipplan::zeilen({QStringLiteral("Es fehlt das Eigensystem ") + g_TIPP_sUrsprung,
+        yvMsgBoxText(tipplan::lines({QStringLiteral("Es fehlt das Eigensystem ") + g_TIPP_sUrsprung,
                                    QStringLiteral("Der Tipp kann deshalb nicht verändert werden! "),
                                    QStringLiteral("Die Gewinnauswertung kann jedoch durchgeführt werden! ")}),
                      vbOKOnly, QStringLiteral("Ausgewähltes Eigensystem ist nicht vorhanden"));
@@ -254,7 +254,7 @@ void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm)
         const int dw = g_TIPP_iAnzDreiwege;
         int gefunden = 1;
         for (int r = g_TIPP_iBasisGarantie; r >= 2; --r) {
-            const QString datei = tipplan::systemDatei(g_TIPP_iBasisSystemart, r, zw, dw);
+            const QString datei = tipplan::systemFile(g_TIPP_iBasisSystemart, r, zw, dw);
             if (datei.isEmpty() || !platform::fileExists(datei))
                 continue;
             if (INI_FUNC_iGetInteger(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Zweiwege"), 0, datei) == zw
@@ -270,14 +270,14 @@ void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm)
             g_TIPP_iBasisSystemart = 1;
         }
         g_TIPP_sUrsprung = gefunden == 1 ? QStringLiteral("Vollsystem")
-                                         : tipplan::systemDatei(g_TIPP_iBasisSystemart, gefunden, zw, dw);
+                                         : tipplan::systemFile(g_TIPP_iBasisSystemart, gefunden, zw, dw);
         if (gefunden == g_TIPP_iBasisGarantie || g_TIPP_nAnzTippsVorTZ <= 0) {
             oForm.showOptions();
         } else {
             g_TIPP_logTippGesperrt = true;
             oForm.lockTip();
             oForm.showOptions();
-            yvMsgBoxText(tipplan::zeilen({QStringLiteral("Es fehlt das Garantie-Kürzungssystem für den ")
+            yvMsgBoxText(tipplan::lines({QStringLiteral("Es fehlt das Garantie-Kürzungssystem für den ")
                                            + QString::number(g_TIPP_iBasisGarantie) + QStringLiteral(". Rang "),
                                        QStringLiteral("für ") + QString::number(zw) + QStringLiteral(" Zweiwege und ")
                                            + QString::number(dw) + QStringLiteral(" Dreiwege.") + tipplan::kCrLf,
@@ -301,21 +301,21 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QS
         return false;
     }
     // Every game of the bet type takes part, so the tip rows are rows of the matrix.
-    const int n = tipplan::spieleDerWettart();
+    const int n = tipplan::gamesOfBetType();
     int T[16][3] = {};
     for (int g = 1; g <= n; ++g) {
-        const int wege = g_TIPP_iWegeJeSpiel[g];
-        if (wege == 0) {
+        const int ways = g_TIPP_iWegeJeSpiel[g];
+        if (ways == 0) {
             yvMsgBoxText(QStringLiteral("Spielvorhersage für Spiel Nr") + QString::number(g) + QStringLiteral("fehlt"));
             return false;
         }
         const QString& gt = g_TIPPPLAN_sGrundtipp[g];
-        auto zeichen = [&](int k) { return k < gt.size() ? tipplan::signValue(gt.at(k)) : 0; };
-        T[g][1] = zeichen(0);
-        if (wege >= 2)
-            T[g][0] = zeichen(1);
-        if (wege >= 3)
-            T[g][2] = zeichen(2);
+        auto signs = [&](int k) { return k < gt.size() ? tipplan::signValue(gt.at(k)) : 0; };
+        T[g][1] = signs(0);
+        if (ways >= 2)
+            T[g][0] = signs(1);
+        if (ways >= 3)
+            T[g][2] = signs(2);
     }
     if (!SYSTEM_Systemdatei_Einlesen(oForm, sSystemDatei))
         return false;
@@ -325,24 +325,24 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QS
     // Which system column each game follows; the system must fit the plan's ways:
     // its rows lie in the full combination of the plan's ways, a bank reads only
     // "1" and a two-way never "2".
-    int spalte[16];
-    tipplan::systemSpalten(n, spalte);
+    int column[16];
+    tipplan::systemColumns(n, column);
     const int W = g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege;
-    long long maxReihe = 1;
+    long long maxRow = 1;
     for (int i = 0; i < W; ++i)
-        maxReihe *= 3;
+        maxRow *= 3;
     const int N = g_SYSTEM_nAnzReihen;
     const auto& reihen = g_SYSTEM_nReihenPosNr;
     for (int i = 1; i <= N; ++i) {
         const std::int32_t p = reihen[std::size_t(i)];
-        bool passt = p <= maxReihe && p <= vvTipp.lastRow();
+        bool passt = p <= maxRow && p <= vvTipp.lastRow();
         for (int g = 1; g <= n && passt; ++g) {
-            const int v = vvTipp(p, spalte[g]);
-            const int wege = g_TIPP_iWegeJeSpiel[g];
-            passt = wege >= 3 || (wege == 2 && v != 2) || (wege == 1 && v == 1);
+            const int v = vvTipp(p, column[g]);
+            const int ways = g_TIPP_iWegeJeSpiel[g];
+            passt = ways >= 3 || (ways == 2 && v != 2) || (ways == 1 && v == 1);
         }
         if (!passt) {
-            yvMsgBoxText(tipplan::zeilen({QStringLiteral("Das System ") + sSystemDatei,
+            yvMsgBoxText(tipplan::lines({QStringLiteral("Das System ") + sSystemDatei,
                                        QStringLiteral("passt nicht zum Tippplan mit ") + QString::number(g_TIPP_iAnzZweiwege)
                                            + QStringLiteral(" Zweiwegen und ") + QString::number(g_TIPP_iAnzDreiwege)
                                            + QStringLiteral(" Dreiwegen."),
@@ -360,12 +360,12 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QS
     oForm.setHintVisible(true);
     // Chunks of a twelfth (whole part), at least one row.
     const int c = std::max(1, N / 12);
-    const auto& gewicht = g_TIPP_nReihenGewicht;
+    const auto& weight = g_TIPP_nReihenGewicht;
     for (int i = 1; i <= N; ++i) {
         const std::int32_t p = reihen[std::size_t(i)];
         int r = 1;
         for (int g = 1; g <= n; ++g)
-            r += gewicht(n, g, T[g][vvTipp(p, spalte[g])]);
+            r += weight(n, g, T[g][vvTipp(p, column[g])]);
         vvTipp(r, 0) = 0;
         if (i % c == 0 || i == N) {
             oForm.setValue(i);
@@ -385,9 +385,9 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QS
 
 bool TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(const QString& sFensterKZ, bool logBearbeitungSofortFreigeben)
 {
-    const QString schlüssel = QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen");
+    const QString key = QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen");
     if (sFensterKZ != QLatin1String("TP")
-        || !INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), schlüssel, true, g_MAIN_sProgrammIni))
+        || !INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), key, true, g_MAIN_sProgrammIni))
         return false;
     QStringList z{
         QStringLiteral("Ein Tipp kann jederzeit verändert werden. Sobald eine Änderung vorgenommen wird, werden die Filte-"),
@@ -403,19 +403,19 @@ bool TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(const QString& sFensterKZ, bool 
     const QString titel = QStringLiteral("Info zur Bearbeitung eines bestehenden Tipps");
     const QString checkbox = QStringLiteral("Hinweis künftig nicht mehr anzeigen");
     int antwort = 0;
-    bool jaNein = false;
+    bool yesNo = false;
     if (logBearbeitungSofortFreigeben) {
-        antwort = yvMsgBoxText(tipplan::zeilen(z), vbOKOnly, titel, QString(), 0, -1, checkbox);
+        antwort = yvMsgBoxText(tipplan::lines(z), vbOKOnly, titel, QString(), 0, -1, checkbox);
     } else {
         z << tipplan::kCrLf + QStringLiteral("Um ungewollte Veränderungen zu verhindern, ist der Tipp momentan für die Bearbeitung gesperrt.")
           << QStringLiteral("Ausnahme: Spielergebnisse können jederzeit eingegeben werden. Nicht gesperrt ist das Betrachten aller")
           << QStringLiteral("Informationen rund um den Tipp: Prognosen, Strukturen, Filter-Einstellungen, Filter-Erfolge und Treffer.")
           << QStringLiteral("Nach den Klick auf den roten Schalter [Bearbeitung ist gesperrt] kann der Tipp verändert werden.") + tipplan::kCrLf
           << QStringLiteral("Sperre sofort aufheben: Wollen Sie den Tipp jetzt gleich für die Bearbeitung freigeben?");
-        antwort = yvMsgBoxText(tipplan::zeilen(z), vbYesNo, titel, QString(), 0, -1, checkbox);
-        jaNein = true;
+        antwort = yvMsgBoxText(tipplan::lines(z), vbYesNo, titel, QString(), 0, -1, checkbox);
+        yesNo = true;
     }
     if (g_YV_iCheckboxWert == 1)
-        INI_SetCheckBox(QStringLiteral("ALLGEMEIN"), schlüssel, 0, g_MAIN_sProgrammIni);
-    return jaNein && antwort == vbYes;
+        INI_SetCheckBox(QStringLiteral("ALLGEMEIN"), key, 0, g_MAIN_sProgrammIni);
+    return yesNo && antwort == vbYes;
 }

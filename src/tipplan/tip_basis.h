@@ -37,23 +37,23 @@ BasisView& noBasisView();
 
 // Path of the standard (kind 2) or profi (kind 3) system of a rank for the
 // given two-ways and three-ways, such as ...\S3-04-02.SYSTEM; empty for other kinds.
-QString systemDatei(int iArt, int iRang, int iZweiwege, int iDreiwege);
+QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege);
 
 // For the smallest rank whose text is "100,00%", every later rank gets it too.
-void garantieAb100Prozent(std::array<QString, 8>& texte);
+void guaranteeFrom100Percent(std::array<QString, 8>& texte);
 
 // Texts of the basis information.
-QString basisArtText(int iArt);                 // "Vollsystem", "Standardsys.", ...
-QString basisRangText(int iRang, const QString& sUrsprung); // "3. Rang Gar." or "Garant. unbek"
-int markierteSpalte(int iArt, int iRang);       // the column of the system-information table
-QString systemUrsprungText(int iArt, const QString& sUrsprung);
+QString basisKindText(int iArt);                 // "Vollsystem", "Standardsys.", ...
+QString basisRankText(int iRang, const QString& sUrsprung); // "3. Rang Gar." or "Garant. unbek"
+int markedColumn(int iArt, int iRang);       // the column of the system-information table
+QString systemOriginText(int iArt, const QString& sUrsprung);
 
 // What the system-information boxes show: per column m (0 full combination,
 // 1..4 standard ranks 2..5, 5..8 profi ranks 2..5, 9 own system) the rows of the
 // basis for the plan's two-ways and three-ways, the marked column and the
 // caption of column 9. Not available when the table was not read at start-up.
 struct SystemInfo {
-    bool verfügbar = false;
+    bool available = false;
     std::array<int, 10> reihen{};
     int markiert = 0;
     QString rangText9;
@@ -66,7 +66,7 @@ SystemInfo systemInfo();
 // three-ways, each group in the order of the games' rank numbers (games without
 // a valid rank after those with one, by game number). With ranks that already
 // follow this layout the columns are the rank numbers themselves.
-void systemSpalten(int n, int (&spalte)[16]);
+void systemColumns(int n, int (&column)[16]);
 
 } // namespace tipplan
 

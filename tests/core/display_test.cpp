@@ -229,7 +229,7 @@ TEST(DisplayHelpers, OptionGroup)
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 3);         // none selected: select 3
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 1, grau), 1);
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 1);         // one selected: unchanged
-    EXPECT_EQ(background(1), kOptionGewaehlt);
+    EXPECT_EQ(background(1), kOptionChosenColour);
     EXPECT_EQ(background(0), grau);
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 150, grau), 1);        // 100 and above: unchanged
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -999, grau), -1);
@@ -263,13 +263,13 @@ TEST(DisplayHelpers, SystemText)
 TEST(DisplayHelpers, PreviewClosed)
 {
     QWidget window;
-    auto* vorschau = new QWidget(&window);
-    vorschau->setObjectName(QStringLiteral("frameVorschau"));
+    auto* preview = new QWidget(&window);
+    preview->setObjectName(QStringLiteral("frameVorschau"));
     auto* tippplan = new QWidget(&window);
     tippplan->setObjectName(QString::fromUtf8("frameTippplanFürFilter"));
     tippplan->hide();
     ANZEIGE_Vorschau_Schliessen(&window);
-    EXPECT_FALSE(vorschau->isVisibleTo(&window));
+    EXPECT_FALSE(preview->isVisibleTo(&window));
     EXPECT_TRUE(tippplan->isVisibleTo(&window));
     tippplan->hide();
     ANZEIGE_Vorschau_Schliessen(&window);    // preview hidden: nothing changes

@@ -132,9 +132,9 @@ TEST(WindowTitles, CaptionsOfWindowAndMainWindow)
 
     ANZEIGE_Fenstertitel_Setzen(&window, QStringLiteral("Tipp erstellen"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70 - Deutschland 13er-Wette + SUPERSPIEL     "
-                                                   "<Tipp erstellen>     ") + kHerausgeberWebadresse);
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70 - Deutschland 15 Spiele     <") + kHerausgeberName
-                                      + QStringLiteral(">     ") + kHerausgeberWebadresse);
+                                                   "<Tipp erstellen>     ") + kPublisherWebAddress);
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70 - Deutschland 15 Spiele     <") + kPublisherName
+                                      + QStringLiteral(">     ") + kPublisherWebAddress);
     EXPECT_EQ(main.panel(3), QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
 
     ANZEIGE_Fenstertitel_Setzen(&window, QStringLiteral("Garantietabelle"), true);

@@ -20,16 +20,16 @@ namespace {
 
 TEST(Amounts, BetragAndZahlFromText)
 {
-    const struct { const char* text; double betrag; } betrag[] = {
+    const struct { const char* text; double amounts; } amounts[] = {
         {"12,50 \xE2\x82\xAC", 12.5}, {"5 %", 5}, {"", 0}, {"   ", 0}, {"1.234,5", 1234.5}, {"3 Fr", 3}};
-    for (const auto& c : betrag)
-        EXPECT_DOUBLE_EQ(YV_FUNC_dBetrag_Aus_Text(QString::fromUtf8(c.text)), c.betrag) << c.text;
+    for (const auto& c : amounts)
+        EXPECT_DOUBLE_EQ(YV_FUNC_dBetrag_Aus_Text(QString::fromUtf8(c.text)), c.amounts) << c.text;
     EXPECT_THROW(YV_FUNC_dBetrag_Aus_Text("abc"), core::ConversionError);
 
-    const struct { const char* text; double zahl; } zahl[] = {
+    const struct { const char* text; double numbers; } numbers[] = {
         {"1.234,5", 1234.5}, {"1.5", 15}, {"1'234,5", 1234.5}, {"2,5", 2.5}, {"", 0}};
-    for (const auto& c : zahl)
-        EXPECT_DOUBLE_EQ(YV_FUNC_dZahl_Aus_Text(QString::fromUtf8(c.text)), c.zahl) << c.text;
+    for (const auto& c : numbers)
+        EXPECT_DOUBLE_EQ(YV_FUNC_dZahl_Aus_Text(QString::fromUtf8(c.text)), c.numbers) << c.text;
 }
 
 TEST(SafeConversions, GiveZeroInsteadOfFailing)

@@ -226,16 +226,16 @@ TEST(RotatedText, TurnsCounterClockwise)
         QPainter p(&img);
         API_Text_Gedreht_Ausgeben(p, 100, 100, 90, "WWWWWW", 14.0, true);
     }
-    auto inkIn = [&](QRect r) {
+    auto inkInside = [&](QRect r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 if (qGray(img.pixel(x, y)) < 128)
                     return true;
         return false;
     };
-    EXPECT_TRUE(inkIn(QRect(100, 30, 40, 69)));    // the text runs upwards from (100, 100)
-    EXPECT_FALSE(inkIn(QRect(0, 101, 200, 99)));   // nothing below the start
-    EXPECT_FALSE(inkIn(QRect(150, 0, 50, 200)));   // nor far to the right
+    EXPECT_TRUE(inkInside(QRect(100, 30, 40, 69)));    // the text runs upwards from (100, 100)
+    EXPECT_FALSE(inkInside(QRect(0, 101, 200, 99)));   // nothing below the start
+    EXPECT_FALSE(inkInside(QRect(150, 0, 50, 200)));   // nor far to the right
 }
 
 } // namespace

@@ -10,17 +10,17 @@ using namespace tipstest;
 namespace {
 
 // An imported tip of three games: the plan, its ranks and the rows it holds.
-void importierterTipp(std::initializer_list<const char*> plan, std::initializer_list<const char*> ränge,
+void importedTip(std::initializer_list<const char*> plan, std::initializer_list<const char*> ranks,
                       std::initializer_list<const char*> reihen)
 {
-    wettartSetzen(3);
+    setBetType(3);
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
-    planSetzen(plan);
+    setPlan(plan);
     int g = 0;
-    for (const char* r : ränge)
+    for (const char* r : ranks)
         g_TIPPPLAN_sRangfolge[++g] = QString::fromUtf8(r);
     g_TIPP_iBasisSystemart = 5;
-    alleCodes(255);
+    allCodes(255);
     VollVariationTippPlan(3, 255);
     for (const char* r : reihen)
         vvTipp(nr(r), 0) = 0;
@@ -33,7 +33,7 @@ void importierterTipp(std::initializer_list<const char*> plan, std::initializer_
 
 TEST(CarryOver, SwappedGamesTakeTheirRowsAlong)
 {
-    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    importedTip({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
     TIPPPLAN_Spiele_Vertauschen(1, 2);
     TIPPPLAN_Wege_Zählen();
     TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
@@ -48,7 +48,7 @@ TEST(CarryOver, SwappedGamesTakeTheirRowsAlong)
 
 TEST(CarryOver, UnchangedPlanOnlyResetsTheCounters)
 {
-    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    importedTip({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
     vvTipp(nr("021"), 0) = 7;
     g_TIPP_nAnzTippsVorTZ = 99;
     g_TIPP_nAnzTippsGespielt = 2;
@@ -70,7 +70,7 @@ TEST(CarryOver, ChangedOrderTranslatesTheSignsByClass)
         {2, "10", {"101", "001", "111"}},   // the surprise has no place left: draw
     };
     for (const auto& f : fälle) {
-        importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+        importedTip({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
         vvTipp(nr("021"), 0) = 7; // a removed row is carried as well and comes back played
         g_TIPPPLAN_sGrundtipp[f.spiel] = QString::fromUtf8(f.neu);
         TIPPPLAN_Wege_Zählen();
@@ -87,14 +87,14 @@ TEST(CarryOver, ChangedOrderTranslatesTheSignsByClass)
 TEST(CarryOver, PredictionTransferMatchesGamesByRank)
 {
     // Base tips rewritten in place: every row keeps the class of its signs.
-    importierterTipp({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
+    importedTip({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("01");
     TIPPPLAN_Wege_Zählen();
     TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
     EXPECT_EQ(gespielt(), sortiert({"001", "121", "011"}));
 
     // Games ordered by the prediction's ranking: the rows follow their games.
-    importierterTipp({"10", "102", "1"}, {"2", "1", "3"}, {"101", "021", "111"});
+    importedTip({"10", "102", "1"}, {"2", "1", "3"}, {"101", "021", "111"});
     TIPPPLAN_Spiele_Vertauschen(1, 2);
     TIPPPLAN_Wege_Zählen();
     TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
@@ -104,7 +104,7 @@ TEST(CarryOver, PredictionTransferMatchesGamesByRank)
 
 TEST(CarryOver, MissingOrRepeatedRanksStillGiveEveryGameAPartner)
 {
-    importierterTipp({"10", "102", "1"}, {"1", "1", "17"}, {"101", "021", "111"});
+    importedTip({"10", "102", "1"}, {"1", "1", "17"}, {"101", "021", "111"});
     TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen();
     EXPECT_EQ(gespielt(), sortiert({"101", "021", "111"}));
 }

@@ -11,13 +11,13 @@ using namespace tipstest;
 
 namespace {
 int g_aufrufe = 0;
-void zählen() { ++g_aufrufe; }
+void countRefresh() { ++g_aufrufe; }
 } // namespace
 
 TEST(PlanModel, EvaluationCountsWaysAndSigns)
 {
-    wettartSetzen(4, QStringLiteral("0"));
-    planSetzen({"X1", "102", "2", ""});
+    setBetType(4, QStringLiteral("0"));
+    setPlan({"X1", "102", "2", ""});
     TIPPPLAN_Wege_Auswerten();
     EXPECT_EQ(g_TIPP_iWegeJeSpiel[1], 2);
     EXPECT_EQ(g_TIPP_iAnzBänke, 1);
@@ -37,21 +37,21 @@ TEST(PlanModel, EvaluationCountsWaysAndSigns)
 
 TEST(PlanModel, WayKindSteps)
 {
-    const struct { const char* remis; const char* vorher; int wege; const char* nachher; } fälle[] = {
+    const struct { const char* draw; const char* vorher; int ways; const char* nachher; } fälle[] = {
         {"0", "2", 1, "20"},   {"0", "20", 2, "201"}, {"0", "201", 3, "2"}, {"0", "", 0, "1"},
         {"X", "2", 1, "2X"},   {"X", "2X", 2, "2X1"}, {"X", "X", 1, "X2"},  {"N", "1N", 2, "1N2"},
         {"0", "12", 2, "120"}, {"0", "11", 2, "11"},   // not in the table: unchanged
     };
     for (const auto& f : fälle) {
-        wettartSetzen(3, QString::fromUtf8(f.remis));
-        planSetzen({f.vorher});
-        g_TIPP_iWegeJeSpiel[1] = f.wege;
+        setBetType(3, QString::fromUtf8(f.draw));
+        setPlan({f.vorher});
+        g_TIPP_iWegeJeSpiel[1] = f.ways;
         TIPPPLAN_Wegeart_Weiterschalten(1);
         EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QString::fromUtf8(f.nachher)) << f.vorher;
     }
     // A three-way falling back to a bank loses its marks, a bank keeps them.
-    wettartSetzen(3);
-    planSetzen({"102", "1"});
+    setBetType(3);
+    setPlan({"102", "1"});
     g_TIPPPLAN_sKracher[1] = g_TIPPPLAN_sKracher[2] = QStringLiteral("2");
     g_TIPPPLAN_sBomben[1] = g_TIPPPLAN_sBomben[2] = QStringLiteral("0");
     TIPPPLAN_Wegeart_Weiterschalten(1);
@@ -64,11 +64,11 @@ TEST(PlanModel, WayKindSteps)
 
 TEST(PlanModel, ClearFillAndSwap)
 {
-    wettartSetzen(3);
-    planSetzen({"10", "2", "102"});
+    setBetType(3);
+    setPlan({"10", "2", "102"});
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("2");
     g_TIPPPLAN_sKracher[3] = QStringLiteral("2");
-    tipplan::setPlanViewsRefresh(&zählen);
+    tipplan::setPlanViewsRefresh(&countRefresh);
     g_aufrufe = 0;
 
     TIPPPLAN_Änderung_Übernehmen(filters::noWindow());
@@ -89,7 +89,7 @@ TEST(PlanModel, ClearFillAndSwap)
     EXPECT_EQ(g_aufrufe, 2);
     tipplan::setPlanViewsRefresh(nullptr);
 
-    planSetzen({"10", "2", "102"});
+    setPlan({"10", "2", "102"});
     g_TIPPPLAN_sRangfolge = {QString(), "3", "1", "2"};
     g_TIPPPLAN_iSpielReihenfolge = {0, 1, 2, 3};
     TIPPPLAN_Spiele_Vertauschen(2, 2);
@@ -105,9 +105,9 @@ TEST(PlanModel, ClearFillAndSwap)
 
 TEST(PlanModel, RankOrder)
 {
-    wettartSetzen(15, QStringLiteral("0")); // DE15: 13 main games
+    setBetType(15, QStringLiteral("0")); // DE15: 13 main games
     ASSERT_EQ(g_WETTART_iAnzHauptspiele, 13);
-    planSetzen({"1", "1", "10", "102", "", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    setPlan({"1", "1", "10", "102", "", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     TippplanBewertung b;
     for (int g = 1; g <= 15; ++g)
         for (int v = 0; v <= 2; ++v)
@@ -132,7 +132,7 @@ TEST(PlanModel, RankOrder)
 
 TEST(PlanModel, RanksOutOfRangeOrTakenAreNoRanks)
 {
-    wettartSetzen(15);
+    setBetType(15);
     TIPPPLAN_Initialisieren();
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("3");
     g_TIPPPLAN_sRangfolge[2] = QStringLiteral("3");
@@ -154,7 +154,7 @@ TEST(PlanModel, TipIniSectionRoundTrip)
     kvtest::TempProgramFolder ordner(false);
     const QString tipp = ordner.file(QStringLiteral("TIPPS/DE13/WOCHE.TIPP"));
     const QString ini = QStringLiteral("TIPPS/DE13/WOCHE.INI");
-    wettartSetzen(13, QStringLiteral("X"));
+    setBetType(13, QStringLiteral("X"));
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
 
     TIPPPLAN_Initialisieren();
@@ -164,7 +164,7 @@ TEST(PlanModel, TipIniSectionRoundTrip)
               "[ALLGEMEIN]\r\nNotizen=x\r\n[TIPP-PLAN]\r\nGrundtipp=;;;;;;;;;;;;;;;\r\nKracher=;;;;;;;;;;;;;;;\r\n"
               "Bomben=;;;;;;;;;;;;;;;\r\nRangfolge=;;;;;;;;;;;;;;;\r\n");
 
-    planSetzen({"1X", "2", "1X2", "N", "0", "21", "1", "1", "1", "1", "1", "X21", "2"});
+    setPlan({"1X", "2", "1X2", "N", "0", "21", "1", "1", "1", "1", "1", "X21", "2"});
     g_TIPPPLAN_sKracher[3] = QStringLiteral("2");
     g_TIPPPLAN_sBomben[12] = QStringLiteral("1");
     for (int g = 1; g <= 13; ++g)
@@ -173,10 +173,10 @@ TEST(PlanModel, TipIniSectionRoundTrip)
     const QByteArray erstes = ordner.readFile(ini);
     EXPECT_TRUE(erstes.contains("Grundtipp=;1X;2;1X2;N;0;21;1;1;1;1;1;X21;2;;\r\n"));
 
-    const auto geschrieben = g_TIPPPLAN_sGrundtipp;
+    const auto written = g_TIPPPLAN_sGrundtipp;
     TIPPPLAN_Initialisieren();
     TIPPPLAN_Daten_Einlesen(tipp);
-    EXPECT_EQ(g_TIPPPLAN_sGrundtipp, geschrieben);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp, written);
     EXPECT_EQ(g_TIPPPLAN_sKracher[3], "2");
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[13], "1");
     ASSERT_TRUE(TIPPPLAN_Daten_Schreiben(tipp));
@@ -197,8 +197,8 @@ TEST(PlanModel, SystemWindowTouchesOnlyTheBaseTips)
 {
     kvtest::TempProgramFolder ordner(false);
     const QString datei = ordner.file(QStringLiteral("S.SYSTEM"));
-    wettartSetzen(3);
-    planSetzen({"10", "1", "102"});
+    setBetType(3);
+    setPlan({"10", "1", "102"});
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("3");
     g_TIPP_sTippOderSystem = QStringLiteral("System");
     ASSERT_TRUE(TIPPPLAN_Daten_Schreiben(datei));
@@ -212,13 +212,13 @@ TEST(PlanModel, SystemWindowTouchesOnlyTheBaseTips)
 
 TEST(PlanModel, HintsOnAFixedPlanFrame)
 {
-    kvtest::MessageBoxResponder boxen;
-    boxen.expect(QStringLiteral("Eigensystem erstellt")).expect(QStringLiteral("importierten Tipp"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Eigensystem erstellt")).expect(QStringLiteral("importierten Tipp"));
     TIPPPLAN_Hinweis_Eigensystem();
     TIPPPLAN_Hinweis_Importtipp();
-    ASSERT_EQ(boxen.count(), 2);
-    EXPECT_EQ(boxen.boxes()[0].title.trimmed(), "Funktion hier nicht möglich");
-    EXPECT_EQ(boxen.boxes()[1].text,
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].title.trimmed(), "Funktion hier nicht möglich");
+    EXPECT_EQ(boxes.boxes()[1].text,
               "Bei einem importierten Tipp ist diese Funktion unzulässig\r\n"
               "denn das Tippgerüst (Anzahl Bänke, Zwei- und Dreiwege) darf\r\n"
               "bei einem importierten Tipp nicht verändert werden.");

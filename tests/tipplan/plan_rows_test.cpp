@@ -9,16 +9,16 @@ using namespace tipstest;
 
 namespace {
 
-struct ZählFortschritt : core::Progress {
+struct CountingProgress : core::Progress {
     int werte = 0;
     int letzter = -1;
     int maximum = -1;
-    bool balken = false;
-    QString hinweis;
+    bool bar = false;
+    QString hint;
     void setValue(int v) override { ++werte; letzter = v; }
     void setRange(int m) override { maximum = m; }
-    void setBarVisible(bool b) override { balken = b; }
-    void setHint(const QString& h) override { hinweis = h; }
+    void setBarVisible(bool b) override { bar = b; }
+    void setHint(const QString& h) override { hint = h; }
 };
 
 QList<int> posNr(int bis)
@@ -29,11 +29,11 @@ QList<int> posNr(int bis)
     return out;
 }
 
-void neu(int n, const QString& remis = QStringLiteral("0"))
+void neu(int n, const QString& draw = QStringLiteral("0"))
 {
-    wettartSetzen(n, remis);
+    setBetType(n, draw);
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
-    alleCodes(255);
+    allCodes(255);
 }
 
 } // namespace
@@ -41,69 +41,69 @@ void neu(int n, const QString& remis = QStringLiteral("0"))
 TEST(PlanRows, ListedInPlanOrder)
 {
     neu(3);
-    planSetzen({"10", "021", "1"});
-    ZählFortschritt f;
+    setPlan({"10", "021", "1"});
+    CountingProgress f;
     VollVariationTippPlan(3, 0, f);
     EXPECT_EQ(posNr(6), (QList<int>{4, 7, 1, 13, 16, 10}));
-    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4, 7, 10, 13, 16}));
+    EXPECT_EQ(playedRows(), (QList<int>{1, 4, 7, 10, 13, 16}));
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 6);
     EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 6);
     EXPECT_FALSE(g_TIPP_logVollsystem);
-    EXPECT_EQ(zeichen(vvPosNr(1)), "101");
-    EXPECT_EQ(zeichen(vvPosNr(2)), "121");
+    EXPECT_EQ(signs(vvPosNr(1)), "101");
+    EXPECT_EQ(signs(vvPosNr(2)), "121");
     EXPECT_EQ(f.maximum, 6);
     EXPECT_EQ(f.letzter, 6);
     EXPECT_LE(f.werte, 9 + 1);
-    EXPECT_FALSE(f.balken);
+    EXPECT_FALSE(f.bar);
 }
 
 TEST(PlanRows, AllBanksGiveOneRow)
 {
     neu(4);
-    planSetzen({"2", "X", "1", "2"});
+    setPlan({"2", "X", "1", "2"});
     VollVariationTippPlan(4, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 1);
     EXPECT_EQ(vvPosNr(1), nr("2012"));
-    EXPECT_EQ(gespielteReihen(), (QList<int>{nr("2012")}));
+    EXPECT_EQ(playedRows(), (QList<int>{nr("2012")}));
 }
 
 TEST(PlanRows, FullThreeWayTakesTheShortcutWhateverTheDrawIsWrittenAs)
 {
-    for (const char* remis : {"0", "X", "N"}) {
-        neu(3, QString::fromUtf8(remis));
-        const QByteArray dreiweg = QByteArray("1") + remis + "2";
-        planSetzen({dreiweg.constData(), dreiweg.constData(), "102"});
-        ZählFortschritt f;
+    for (const char* draw : {"0", "X", "N"}) {
+        neu(3, QString::fromUtf8(draw));
+        const QByteArray threeWay = QByteArray("1") + draw + "2";
+        setPlan({threeWay.constData(), threeWay.constData(), "102"});
+        CountingProgress f;
         VollVariationTippPlan(3, 0, f);
-        EXPECT_TRUE(g_TIPP_logVollsystem) << remis;
-        EXPECT_EQ(f.hinweis, "Tipp erzeugen ...");
+        EXPECT_TRUE(g_TIPP_logVollsystem) << draw;
+        EXPECT_EQ(f.hint, "Tipp erzeugen ...");
         EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 27);
-        EXPECT_EQ(gespielteReihen().size(), 27);
+        EXPECT_EQ(playedRows().size(), 27);
         for (int k = 1; k <= 27; ++k)
             EXPECT_EQ(vvPosNr(k), k);
     }
     // The draw typed "N" or "X" in a bet type that writes it "0" is the same sign.
     neu(3);
-    planSetzen({"1N2", "1X2", "102"});
+    setPlan({"1N2", "1X2", "102"});
     VollVariationTippPlan(3, 0);
     EXPECT_TRUE(g_TIPP_logVollsystem);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1N2");
 
     // "120" is a three-way too, but listed in its own order by the general path.
     neu(3);
-    planSetzen({"102", "120", "102"});
+    setPlan({"102", "120", "102"});
     VollVariationTippPlan(3, 0);
     EXPECT_FALSE(g_TIPP_logVollsystem);
-    EXPECT_EQ(gespielteReihen().size(), 27);
+    EXPECT_EQ(playedRows().size(), 27);
     EXPECT_EQ(posNr(6), (QList<int>{1, 2, 3, 7, 8, 9}));
 }
 
 TEST(PlanRows, Code255OnlyReordersThePositions)
 {
     neu(3);
-    planSetzen({"10", "021", "1"});
+    setPlan({"10", "021", "1"});
     VollVariationTippPlan(3, 255);
-    EXPECT_TRUE(gespielteReihen().isEmpty());
+    EXPECT_TRUE(playedRows().isEmpty());
     for (int r = 1; r <= 27; ++r)
         EXPECT_EQ(vvTipp(r, 0), 255);
     EXPECT_EQ(posNr(6), (QList<int>{4, 7, 1, 13, 16, 10}));
@@ -112,49 +112,49 @@ TEST(PlanRows, Code255OnlyReordersThePositions)
 TEST(PlanRows, MoreGamesThanTheBetTypeRebuildsAndMarksTheRestOutside)
 {
     neu(2);
-    planSetzen({"1", "10", "2"});
+    setPlan({"1", "10", "2"});
     g_TIPP_iWegeJeSpiel[3] = 1; // the bet type counts only its own games
     VollVariationTippPlan(3, 0);
     EXPECT_EQ(g_WETTART_iAnzSpiele, 2);
     EXPECT_EQ(vvTipp.games(), 3);
-    EXPECT_EQ(gespielteReihen(), (QList<int>{3, 6}));
-    int außerhalb = 0;
+    EXPECT_EQ(playedRows(), (QList<int>{3, 6}));
+    int outside = 0;
     for (int r = 1; r <= 27; ++r)
-        außerhalb += vvTipp(r, 0) == 255;
-    EXPECT_EQ(außerhalb, 25);
+        outside += vvTipp(r, 0) == 255;
+    EXPECT_EQ(outside, 25);
 }
 
 TEST(PlanRows, ZeroGamesTakeTheShortcut)
 {
     neu(2);
-    planSetzen({});
+    setPlan({});
     VollVariationTippPlan(0, 0);
     EXPECT_TRUE(g_TIPP_logVollsystem);
-    EXPECT_EQ(gespielteReihen().size(), 9);
+    EXPECT_EQ(playedRows().size(), 9);
 }
 
 TEST(PlanRows, GameWithoutWaysListsNothing)
 {
     neu(3);
-    planSetzen({"1", "", "2"});
+    setPlan({"1", "", "2"});
     VollVariationTippPlan(3, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
-    EXPECT_TRUE(gespielteReihen().isEmpty());
+    EXPECT_TRUE(playedRows().isEmpty());
 }
 
 TEST(PlanRows, RecursiveMarking)
 {
     neu(2);
-    planSetzen({"10", "1"});
+    setPlan({"10", "1"});
     TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
     EXPECT_EQ(vvPosNr(1), 1);
     EXPECT_EQ(vvPosNr(2), 4);
     EXPECT_EQ(g_TIPPBASIS_nAnzMarkiert, 2);
-    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4}));
-    int außerhalb = 0;
+    EXPECT_EQ(playedRows(), (QList<int>{1, 4}));
+    int outside = 0;
     for (int r = 1; r <= 9; ++r)
-        außerhalb += vvTipp(r, 0) == 255;
-    EXPECT_EQ(außerhalb, 7);
+        outside += vvTipp(r, 0) == 255;
+    EXPECT_EQ(outside, 7);
     for (int g = 1; g <= 15; ++g)
         EXPECT_EQ(g_TIPP_iWegeJeSpiel[g], 2);
     EXPECT_EQ(g_TIPP_iAnzZweiwege, 15);
@@ -162,7 +162,7 @@ TEST(PlanRows, RecursiveMarking)
 
     // The draw written "X" is the same sign as the draw symbol "0".
     neu(2);
-    planSetzen({"1X", "1"});
+    setPlan({"1X", "1"});
     TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
-    EXPECT_EQ(gespielteReihen(), (QList<int>{1, 4}));
+    EXPECT_EQ(playedRows(), (QList<int>{1, 4}));
 }

@@ -15,7 +15,7 @@ namespace {
 
 // The enumeration exactly as described: fresh zero-filled arrays, then one
 // recursive step per game level.
-void bestückeNachBeschreibung(int n)
+void fillAsDescribed(int n)
 {
     std::ptrdiff_t N = 1;
     for (int i = 0; i < n; ++i)
@@ -39,15 +39,15 @@ TEST(RowMatrix, OneGameAndThreeGames)
 {
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(1));
     EXPECT_EQ(vvTipp.lastRow(), 3);
-    EXPECT_EQ(zeichen(1), "1");
-    EXPECT_EQ(zeichen(2), "0");
-    EXPECT_EQ(zeichen(3), "2");
+    EXPECT_EQ(signs(1), "1");
+    EXPECT_EQ(signs(2), "0");
+    EXPECT_EQ(signs(3), "2");
 
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
     const char* erste[] = {"111", "110", "112", "101", "100", "102"};
     for (int r = 1; r <= 6; ++r)
-        EXPECT_EQ(zeichen(r), erste[r - 1]) << r;
-    EXPECT_EQ(zeichen(27), "222");
+        EXPECT_EQ(signs(r), erste[r - 1]) << r;
+    EXPECT_EQ(signs(27), "222");
     for (int c = 0; c <= 3; ++c)
         EXPECT_EQ(vvTipp(0, c), 0);
     for (int r = 1; r <= 27; ++r) {
@@ -61,33 +61,33 @@ TEST(RowMatrix, FastBuildEqualsTheDescribedEnumeration)
     for (int n = 1; n <= 9; ++n) {
         ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
         std::vector<std::uint8_t> schnell(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
-        std::vector<std::int32_t> posSchnell(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
-        const int reiheSchnell = g_TIPPBASIS_nReihe;
+        std::vector<std::int32_t> posFast(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
+        const int rowFast = g_TIPPBASIS_nReihe;
 
-        bestückeNachBeschreibung(n);
-        std::vector<std::uint8_t> beschrieben(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
-        std::vector<std::int32_t> posBeschrieben(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
-        EXPECT_EQ(schnell, beschrieben) << n;
-        EXPECT_EQ(posSchnell, posBeschrieben) << n;
-        EXPECT_EQ(reiheSchnell, g_TIPPBASIS_nReihe) << n;
+        fillAsDescribed(n);
+        std::vector<std::uint8_t> asDescribed(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
+        std::vector<std::int32_t> posDescribed(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
+        EXPECT_EQ(schnell, asDescribed) << n;
+        EXPECT_EQ(posFast, posDescribed) << n;
+        EXPECT_EQ(rowFast, g_TIPPBASIS_nReihe) << n;
     }
 }
 
 TEST(RowMatrix, EveryRowCarriesItsNumberByTheWeightRule)
 {
-    wettartSetzen(7);
+    setBetType(7);
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(7));
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {
-        int nummer = 1;
+        int number = 1;
         for (int g = 1; g <= 7; ++g)
-            nummer += g_TIPP_nReihenGewicht(7, g, vvTipp(r, g));
-        ASSERT_EQ(nummer, r);
+            number += g_TIPP_nReihenGewicht(7, g, vvTipp(r, g));
+        ASSERT_EQ(number, r);
     }
 }
 
 TEST(RowMatrix, RowNumberOfText)
 {
-    wettartSetzen(3);
+    setBetType(3);
     const struct { const char* text; int nr; } fälle[] = {
         {"1 0 2", 6}, {"222", 27}, {"1X2", 6}, {"1N2", 6}, {"1_0_2", 6}, {"111", 1},
         {"11", 0}, {"1112", 0}, {"", 0},
@@ -96,7 +96,7 @@ TEST(RowMatrix, RowNumberOfText)
     for (const auto& f : fälle)
         EXPECT_EQ(nr(f.text), f.nr) << f.text;
 
-    wettartSetzen(13);
+    setBetType(13);
     EXPECT_EQ(nr("102 021 210 111 0"), nr("1020212101110"));
     EXPECT_GT(nr("1020212101110"), 0);
     EXPECT_EQ(nr("102 021 210 111 "), 0);
@@ -104,9 +104,9 @@ TEST(RowMatrix, RowNumberOfText)
 
 TEST(RowMatrix, SortByStateCode)
 {
-    wettartSetzen(3);
+    setBetType(3);
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
-    alleCodes(255);
+    allCodes(255);
     MAIN_vvPosNr_Nach_Filterkennziffer_Sortieren();
     for (int k = 1; k <= 27; ++k)
         EXPECT_EQ(vvPosNr(k), k);
@@ -134,13 +134,13 @@ TEST(RowMatrix, SizesOf15Games)
     EXPECT_EQ(vvTipp.bytes(), 229582528u);
     EXPECT_EQ(std::size_t(vvPosNr.size()) * sizeof(std::int32_t), 57395632u);
     EXPECT_EQ(vvTipp.stride(), 16);
-    EXPECT_EQ(zeichen(vvTipp.lastRow()), "222222222222222");
-    EXPECT_EQ(zeichen(2), "111111111111110");
+    EXPECT_EQ(signs(vvTipp.lastRow()), "222222222222222");
+    EXPECT_EQ(signs(2), "111111111111110");
 
     // The last rows of 3^15 by text and by a plan listing.
-    wettartSetzen(15);
+    setBetType(15);
     EXPECT_EQ(nr("222 222 222 222 222"), 14348907);
-    planSetzen({"2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "021"});
+    setPlan({"2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "021"});
     VollVariationTippPlan(15, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 3);
     EXPECT_EQ(vvPosNr(1), 14348906);
@@ -175,15 +175,15 @@ TEST(RowMatrix, LoanGivesTheTipsMatrixBack)
 
 namespace {
 bool g_beendet = false;
-void endeMerken() { g_beendet = true; }
+void noteExit() { g_beendet = true; }
 } // namespace
 
 TEST(RowMatrix, ZeroGamesEndsTheProgramAfterTheMessage)
 {
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(2));
-    kvtest::MessageBoxResponder boxen;
-    boxen.expect(QStringLiteral("iAnzSpiele=0"));
-    API_Programm_Beenden_EndeSetzen(&endeMerken);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("iAnzSpiele=0"));
+    API_Programm_Beenden_EndeSetzen(&noteExit);
     g_beendet = false;
     EXPECT_FALSE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(0));
     API_Programm_Beenden_EndeSetzen(nullptr);

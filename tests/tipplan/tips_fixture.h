@@ -17,26 +17,26 @@ QT_END_NAMESPACE
 
 namespace tipstest {
 
-inline void wettartSetzen(int n, const QString& remis = QStringLiteral("0"), const QString& land = QStringLiteral("DE"))
+inline void setBetType(int n, const QString& draw = QStringLiteral("0"), const QString& land = QStringLiteral("DE"))
 {
     g_WETTART_sLandKZ = land;
     g_WETTART_iAnzSpiele = n;
-    WETTART_Abgeleitete_Werte_Setzen(remis);
+    WETTART_Abgeleitete_Werte_Setzen(draw);
 }
 
 // The plan of games 1.. from base tips, counted.
-inline void planSetzen(std::initializer_list<const char*> grundtipps)
+inline void setPlan(std::initializer_list<const char*> baseTips)
 {
     TIPPPLAN_Initialisieren();
     g_TIPP_iWegeJeSpiel.fill(0);
     int g = 0;
-    for (const char* gt : grundtipps)
+    for (const char* gt : baseTips)
         g_TIPPPLAN_sGrundtipp[++g] = QString::fromUtf8(gt);
     TIPPPLAN_Wege_Zählen();
 }
 
 // Sign columns of a row as text, draw written "0".
-inline QString zeichen(std::ptrdiff_t r)
+inline QString signs(std::ptrdiff_t r)
 {
     QString s;
     for (int g = 1; g <= vvTipp.games(); ++g)
@@ -50,14 +50,14 @@ inline int nr(const char* text)
     return MAIN_FUNC_nReihenNrAusText(QString::fromUtf8(text));
 }
 
-inline void alleCodes(std::uint8_t code)
+inline void allCodes(std::uint8_t code)
 {
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
         vvTipp(r, 0) = code;
 }
 
 // Rows coded 0, ascending.
-inline QList<int> gespielteReihen()
+inline QList<int> playedRows()
 {
     QList<int> out;
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
@@ -70,8 +70,8 @@ inline QList<int> gespielteReihen()
 inline QStringList gespielt()
 {
     QStringList out;
-    for (int r : gespielteReihen())
-        out << zeichen(r);
+    for (int r : playedRows())
+        out << signs(r);
     out.sort();
     return out;
 }
