@@ -44,9 +44,9 @@ int numberItem(const QStringList& items, int i) { return int(core::Val(item(item
 
 QString blockKey(const char* word, int b) { return QString::fromLatin1(word) + QLatin1Char(' ') + QString::number(b); }
 
-QStringList readList(const QString& sektion, const QString& key, int count, const QString& file, bool appendRows = false)
+QStringList readList(const QString& section, const QString& key, int count, const QString& file, bool appendRows = false)
 {
-    QString v = INI_FUNC_sGetString(sektion, key, emptyList(count), file, 2048);
+    QString v = INI_FUNC_sGetString(section, key, emptyList(count), file, 2048);
     if (appendRows)
         v += QStringLiteral(";;");
     return v.split(QLatin1Char(';'));
@@ -89,8 +89,8 @@ void BLOCKFILTER_Aktuellen_Block_Prüfen(int iVonArt, int iBisArt)
 
 bool BLOCKFILTER_Bereiche_Errechnen()
 {
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (!validKind(art))
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (!validKind(kindIndex))
         return false;
     const int n = g_FILTERUNG_iAnzAuswahlSpiele;
     const auto& sel = g_FILTERUNG_iAuswahlSpiele;
@@ -104,7 +104,7 @@ bool BLOCKFILTER_Bereiche_Errechnen()
     for (int i = 0; i < 4; ++i) {
         // Does position j qualify for the count row and the run row of sign i?
         auto qualifies = [&](int j, bool forRun) {
-            if (art == kKindTZ)
+            if (kindIndex == kKindTZ)
                 return g_TIPPPLAN_iZeichenImPlan[signOfRow[i]][sel[j]] != 0;
             switch (i) {
             case 0: return true;
@@ -139,15 +139,15 @@ bool BLOCKFILTER_Bereiche_Errechnen()
         g_BLOCKFILTER_iBereichMax[12] += kr || bo;
     }
     // Row 13 belongs to the sequence filter, which computes it for its own kind only.
-    if (art == kKindSQ)
+    if (kindIndex == kKindSQ)
         g_BLOCKFILTER_iBereichMax[13] = keep13;
     g_BLOCKFILTER_iBereichMax[14] = n;
 
     // The texts go to the current block of the current kind only: the games were counted for it.
-    const int block = g_BLOCKFILTER_iAktBlockNr[art];
+    const int block = g_BLOCKFILTER_iAktBlockNr[kindIndex];
     if (block >= 1 && block <= kBlocks)
         for (int r = 1; r <= kRows; ++r)
-            g_BLOCKFILTER_sBereich[art][block][r] = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
+            g_BLOCKFILTER_sBereich[kindIndex][block][r] = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
     return true;
 }
 
@@ -168,69 +168,69 @@ int BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(const QString& sSektion, const QStri
 
 void BLOCKFILTER_Eingabewerte_Einlesen(const QString& sSektion, const QString& sTippIni)
 {
-    const int art = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Eingabewerte_Einlesen"));
-    if (art == 99)
+    const int kindIndex = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Eingabewerte_Einlesen"));
+    if (kindIndex == 99)
         return;
     const QString file = INI_FUNC_sIniDatei(sTippIni);
     const QStringList neg = readList(sSektion, QStringLiteral("Filter-Negierung"), kBlocks, file);
     const QStringList cnt = readList(sSektion, QStringLiteral("Anzahl Spiele pro Block"), kBlocks, file);
     for (int b = 1; b <= kBlocks; ++b) {
-        g_BLOCKFILTER_iNegierung[art][b] = numberItem(neg, b);
-        g_BLOCKFILTER_iSpielauswahl[art][b][0] = numberItem(cnt, b);
+        g_BLOCKFILTER_iNegierung[kindIndex][b] = numberItem(neg, b);
+        g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] = numberItem(cnt, b);
         const QStringList sel = readList(sSektion, blockKey("Spielauswahl", b), kGames, file);
         for (int g = 1; g <= kGames; ++g)
-            g_BLOCKFILTER_iSpielauswahl[art][b][g] = numberItem(sel, g);
+            g_BLOCKFILTER_iSpielauswahl[kindIndex][b][g] = numberItem(sel, g);
         const QStringList mins = readList(sSektion, blockKey("Minimum", b), kRows, file, true);
         const QStringList maxs = readList(sSektion, blockKey("Maximum", b), kRows, file, true);
         const QStringList range = readList(sSektion, blockKey("Bereich", b), kRows, file, true);
         for (int r = 1; r <= kRows; ++r) {
-            g_BLOCKFILTER_sMinimum[art][b][r] = item(mins, r);
-            g_BLOCKFILTER_sMaximum[art][b][r] = item(maxs, r);
-            g_BLOCKFILTER_sBereich[art][b][r] = item(range, r);
+            g_BLOCKFILTER_sMinimum[kindIndex][b][r] = item(mins, r);
+            g_BLOCKFILTER_sMaximum[kindIndex][b][r] = item(maxs, r);
+            g_BLOCKFILTER_sBereich[kindIndex][b][r] = item(range, r);
         }
     }
 }
 
 void BLOCKFILTER_Ergebnisse_Einlesen(const QString& sSektion, const QString& sTippIni)
 {
-    const int art = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Ergebnisse_Einlesen"));
-    if (art == 99)
+    const int kindIndex = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Ergebnisse_Einlesen"));
+    if (kindIndex == 99)
         return;
     const QString file = INI_FUNC_sIniDatei(sTippIni);
     for (int b = 1; b <= kBlocks; ++b) {
         const QStringList betr = readList(sSektion, blockKey("Betroffen", b), kRows, file, true);
         const QStringList gef = readList(sSektion, blockKey("Gefiltert", b), kRows, file, true);
         for (int r = 1; r <= kRows; ++r) {
-            g_BLOCKFILTER_nBetroffen[art][b][r] = numberItem(betr, r);
-            g_BLOCKFILTER_nGefiltert[art][b][r] = numberItem(gef, r);
+            g_BLOCKFILTER_nBetroffen[kindIndex][b][r] = numberItem(betr, r);
+            g_BLOCKFILTER_nGefiltert[kindIndex][b][r] = numberItem(gef, r);
         }
     }
-    const QStringList proBlock = readList(sSektion, QStringLiteral("Gefiltert pro Block"), kBlocks, file);
+    const QStringList perBlock = readList(sSektion, QStringLiteral("Gefiltert pro Block"), kBlocks, file);
     for (int b = 1; b <= kBlocks; ++b)
-        g_BLOCKFILTER_nGefiltertProBlock[art][b] = numberItem(proBlock, b);
+        g_BLOCKFILTER_nGefiltertProBlock[kindIndex][b] = numberItem(perBlock, b);
 }
 
 void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& sTippIni)
 {
-    const int art = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Eingabewerte_Schreiben"));
-    if (art == 99)
+    const int kindIndex = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Eingabewerte_Schreiben"));
+    if (kindIndex == 99)
         return;
     const QString file = INI_FUNC_sIniDatei(sTippIni);
     // A block is stored by its flags: a stale count of 0 must not drop a selection.
     int counts[kBlocks + 1] = {};
     for (int b = 1; b <= kBlocks; ++b)
-        counts[b] = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(art, b);
+        counts[b] = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(kindIndex, b);
     IniWriteBatch batch;
-    INI_SetString(sSektion, QStringLiteral("Filter-Negierung"), joinNumbers(g_BLOCKFILTER_iNegierung[art], kBlocks), file);
+    INI_SetString(sSektion, QStringLiteral("Filter-Negierung"), joinNumbers(g_BLOCKFILTER_iNegierung[kindIndex], kBlocks), file);
     INI_SetString(sSektion, QStringLiteral("Anzahl Spiele pro Block"), joinNumbers(counts, kBlocks), file);
     for (int b = 1; b <= kBlocks; ++b) {
         const QString keys[4] = {blockKey("Spielauswahl", b), blockKey("Minimum", b), blockKey("Maximum", b),
                                  blockKey("Bereich", b)};
         if (counts[b] >= 1) {
-            INI_SetString(sSektion, keys[0], joinNumbers(g_BLOCKFILTER_iSpielauswahl[art][b], kGames), file);
-            INI_SetString(sSektion, keys[1], joinList(g_BLOCKFILTER_sMinimum[art][b], kRows), file);
-            INI_SetString(sSektion, keys[2], joinList(g_BLOCKFILTER_sMaximum[art][b], kRows), file);
-            INI_SetString(sSektion, keys[3], joinList(g_BLOCKFILTER_sBereich[art][b], kRows), file);
+            INI_SetString(sSektion, keys[0], joinNumbers(g_BLOCKFILTER_iSpielauswahl[kindIndex][b], kGames), file);
+            INI_SetString(sSektion, keys[1], joinList(g_BLOCKFILTER_sMinimum[kindIndex][b], kRows), file);
+            INI_SetString(sSektion, keys[2], joinList(g_BLOCKFILTER_sMaximum[kindIndex][b], kRows), file);
+            INI_SetString(sSektion, keys[3], joinList(g_BLOCKFILTER_sBereich[kindIndex][b], kRows), file);
         } else {
             for (const QString& k : keys)
                 INI_DeleteKey(sSektion, k, file);
@@ -240,23 +240,23 @@ void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& 
 
 void BLOCKFILTER_Ergebnisse_Schreiben(const QString& sSektion, const QString& sTippIni)
 {
-    const int art = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Ergebnisse_Schreiben"));
-    if (art == 99)
+    const int kindIndex = BLOCKFILTER_FUNC_iFilterArt_Aus_Sektion(sSektion, QStringLiteral("BLOCKFILTER_Ergebnisse_Schreiben"));
+    if (kindIndex == 99)
         return;
     const QString file = INI_FUNC_sIniDatei(sTippIni);
     IniWriteBatch batch;
     for (int b = 1; b <= kBlocks; ++b) {
         const QString betr = blockKey("Betroffen", b);
         const QString gef = blockKey("Gefiltert", b);
-        if (BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(art, b) >= 1) {
-            INI_SetString(sSektion, betr, joinNumbers(g_BLOCKFILTER_nBetroffen[art][b], kRows), file);
-            INI_SetString(sSektion, gef, joinNumbers(g_BLOCKFILTER_nGefiltert[art][b], kRows), file);
+        if (BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(kindIndex, b) >= 1) {
+            INI_SetString(sSektion, betr, joinNumbers(g_BLOCKFILTER_nBetroffen[kindIndex][b], kRows), file);
+            INI_SetString(sSektion, gef, joinNumbers(g_BLOCKFILTER_nGefiltert[kindIndex][b], kRows), file);
         } else {
             INI_DeleteKey(sSektion, betr, file);
             INI_DeleteKey(sSektion, gef, file);
         }
     }
-    INI_SetString(sSektion, QStringLiteral("Gefiltert pro Block"), joinNumbers(g_BLOCKFILTER_nGefiltertProBlock[art], kBlocks), file);
+    INI_SetString(sSektion, QStringLiteral("Gefiltert pro Block"), joinNumbers(g_BLOCKFILTER_nGefiltertProBlock[kindIndex], kBlocks), file);
 }
 
 void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, int iArt)

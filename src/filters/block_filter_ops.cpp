@@ -14,37 +14,37 @@ using namespace filters;
 
 namespace {
 
-bool blockKind(int art) { return art >= kKindTZ && art <= kKindDF; }
+bool blockKind(int kindIndex) { return kindIndex >= kKindTZ && kindIndex <= kKindDF; }
 
 } // namespace
 
 void BLOCKFILTER_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr)
 {
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockKind(art)) {
-        yvMsgBoxText(QStringLiteral("g_BLOCKFILTER_iFilterArtNr =") + QString::number(art), vbOKOnly);
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(kindIndex)) {
+        yvMsgBoxText(QStringLiteral("g_BLOCKFILTER_iFilterArtNr =") + QString::number(kindIndex), vbOKOnly);
         return;
     }
-    g_BLOCKFILTER_iAktBlockNr[art] = iBlockNr;
-    if (Stage* st = stageOf(art))
+    g_BLOCKFILTER_iAktBlockNr[kindIndex] = iBlockNr;
+    if (Stage* st = stageOf(kindIndex))
         st->showBlock(oForm, iBlockNr);
 }
 
 void BLOCKFILTER_Spielauswahl_Aktualisieren(RunWindow& oForm)
 {
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockKind(art))
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(kindIndex))
         return;
-    if (Stage* st = stageOf(art))
-        st->takeSelection(oForm, g_BLOCKFILTER_iAktBlockNr[art]);
+    if (Stage* st = stageOf(kindIndex))
+        st->takeSelection(oForm, g_BLOCKFILTER_iAktBlockNr[kindIndex]);
 }
 
 void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
 {
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockKind(art))
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(kindIndex))
         return;
-    if (Stage* st = stageOf(art)) {
+    if (Stage* st = stageOf(kindIndex)) {
         if (iBlockNr > kBlocks)
             st->deleteBlocks(oForm, 1, kBlocks);
         else
@@ -54,12 +54,12 @@ void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
 
 void Blockfilter_Tippergebnisse_Zurücksetzen(RunWindow& oForm, int iBlockNr)
 {
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockKind(art)) {
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockKind(kindIndex)) {
         yvMsgBoxText(QStringLiteral("Blockfilter_Tippergebnisse_Zurücksetzen"), vbOKOnly);
         return;
     }
-    if (Stage* st = stageOf(art))
+    if (Stage* st = stageOf(kindIndex))
         st->resetFromBlock(oForm, iBlockNr);
 }
 

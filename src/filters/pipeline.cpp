@@ -22,11 +22,11 @@ using namespace filters;
 
 namespace {
 
-bool kindHasCondition(int art)
+bool kindHasCondition(int kindIndex)
 {
     for (int b = 1; b <= kBlocks; ++b)
         for (int r = 1; r <= kRows; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(art, b, r))
+            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
                 return true;
     return false;
 }
@@ -36,9 +36,9 @@ bool askPartialRun()
 {
     static const char* const names[3] = {"Tippzeichenfilter", "Grundtippfilter", "Spezialfilter"};
     QStringList set;
-    for (int art = kKindTZ; art <= kKindSQ; ++art)
-        if (kindHasCondition(art))
-            set << QString::fromUtf8(names[art]);
+    for (int kindIndex = kKindTZ; kindIndex <= kKindSQ; ++kindIndex)
+        if (kindHasCondition(kindIndex))
+            set << QString::fromUtf8(names[kindIndex]);
     const bool anythingToRun = g_TIPP_logErzeugenNotwendig || g_TIPP_logTZAusstehend || g_TIPP_logGTAusstehend
         || g_TIPP_logSQAusstehend || g_TIPP_logDFAusstehend;
     if (set.isEmpty() || !anythingToRun)
@@ -315,13 +315,13 @@ bool FILTERUNG_FUNC_logTippZurücksetzenAb(RunWindow& oForm, const QString& sTei
         resetFromPlan(oForm);
     } else if (sTeil == QLatin1String("TZ") || sTeil == QLatin1String("GT") || sTeil == QLatin1String("SQ")
                || sTeil == QLatin1String("SP") || sTeil == QLatin1String("DF")) {
-        const int art = sTeil == QLatin1String("TZ") ? kKindTZ
+        const int kindIndex = sTeil == QLatin1String("TZ") ? kKindTZ
             : sTeil == QLatin1String("GT")           ? kKindGT
             : sTeil == QLatin1String("DF")           ? kKindDF
                                                      : kKindSQ;
-        g_BLOCKFILTER_iFilterArtNr = art;
-        if (Stage* st = stageOf(art))
-            st->resetFromBlock(oForm, g_BLOCKFILTER_iAktBlockNr[art]);
+        g_BLOCKFILTER_iFilterArtNr = kindIndex;
+        if (Stage* st = stageOf(kindIndex))
+            st->resetFromBlock(oForm, g_BLOCKFILTER_iAktBlockNr[kindIndex]);
         return false;
     } else if (sTeil == QLatin1String("WQ")) {
         if (!resetLater(oForm, kStageWQ, "Ab WQ-Filter löschen"))
@@ -360,8 +360,8 @@ void TIPP_Alle_Filtereinstellungen_Löschen(RunWindow& oForm)
                      QStringLiteral("Komplett-Löschung aller Filter-Einstellungen")) != vbYes)
         return;
     g_BLOCKFILTER_iFilterArtNr = kStageTZ;
-    for (int art = 0; art < kKinds; ++art)
-        g_BLOCKFILTER_iAktBlockNr[art] = 1;
+    for (int kindIndex = 0; kindIndex < kKinds; ++kindIndex)
+        g_BLOCKFILTER_iAktBlockNr[kindIndex] = 1;
     TZ_Tippergebnisse_Zurücksetzen(oForm, QStringLiteral("1"));
     for (int s = 0; s < kStageCount; ++s)
         if (Stage* st = stageOf(s))

@@ -206,9 +206,9 @@ struct Kernel {
     std::uint16_t compressHi[256] = {};
 };
 
-void prepareKernel(Kernel& kn, const CountedSigns& t, int art, int block, const std::vector<int>& rows)
+void prepareKernel(Kernel& kn, const CountedSigns& t, int kindIndex, int block, const std::vector<int>& rows)
 {
-    const bool negated = g_BLOCKFILTER_iNegierung[art][block] == 1;
+    const bool negated = g_BLOCKFILTER_iNegierung[kindIndex][block] == 1;
     kn.k = t.k;
     kn.all = t.k >= 32 ? ~0u : (1u << t.k) - 1u;
     for (int j = 0; j < t.k; ++j)
@@ -225,9 +225,9 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, int art, int block, const 
     for (int r : rows) {
         const int i = kn.nCriteria++;
         kn.row[i] = r;
-        kn.code[i] = std::uint8_t(blockCode(art, block, r));
-        const int m = workingMinimum(art, block, r);
-        const int M = workingMaximum(art, block, r);
+        kn.code[i] = std::uint8_t(blockCode(kindIndex, block, r));
+        const int m = workingMinimum(kindIndex, block, r);
+        const int M = workingMaximum(kindIndex, block, r);
         const std::uint16_t bit = std::uint16_t(1u << i);
         if (r == 9) {
             kn.hasChanges = true;

@@ -26,17 +26,17 @@ namespace {
 
 // What differs between the two twins.
 struct Kind {
-    int art;                  // 0 TZ, 1 GT
-    const char* teil;         // part code
-    const char* filterung;    // stage text
-    const char* frage;        // cancel question
-    const char* ergebnis;     // title of the result box
-    const char* rahmen;       // caption of the create frame during a run
-    const char* einFilter;    // message for a criterion row outside 1..12
+    int kindIndex;                  // 0 TZ, 1 GT
+    const char* part;         // part code
+    const char* stage;    // stage text
+    const char* question;        // cancel question
+    const char* resultTitle;     // title of the result box
+    const char* frameCaption;       // caption of the create frame during a run
+    const char* badRowMessage;    // message for a criterion row outside 1..12
     int& startBlock;
-    bool& ausstehend;
-    int& entfernt;
-    int& nachher;             // rows left after the stage
+    bool& pending;
+    int& removedCount;
+    int& after;             // rows left after the stage
 };
 
 Kind& kindTZ()
@@ -55,7 +55,7 @@ Kind& kindGT()
     return k;
 }
 
-Kind& kindOf(int art) { return art == kKindGT ? kindGT() : kindTZ(); }
+Kind& kindOf(int kindIndex) { return kindIndex == kKindGT ? kindGT() : kindTZ(); }
 
 constexpr int kLastCode[2] = {tipplan::kCodeTZLast, tipplan::kCodeGTLast};
 
@@ -69,7 +69,7 @@ int g_progressValue = 0;
 
 namespace {
 
-bool progressAndCancel(RunWindow& oForm, int art, int block, int row);
+bool progressAndCancel(RunWindow& oForm, int kindIndex, int block, int row);
 
 } // namespace
 
@@ -78,7 +78,7 @@ bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int
     std::vector<int> valid;
     for (int r : rows) {
         if (r < 1 || r > 12)
-            yvMsgBoxText(QString::fromLatin1(kindOf(iArt).einFilter), vbOKOnly);
+            yvMsgBoxText(QString::fromLatin1(kindOf(iArt).badRowMessage), vbOKOnly);
         else
             valid.push_back(r);
     }
@@ -97,7 +97,7 @@ namespace {
 
 QString blockText(const Kind& kind, int block, const char* was)
 {
-    const QString head = block == g_FILTERUNG_iLetzterBlock ? QString::fromUtf8(kind.filterung)
+    const QString head = block == g_FILTERUNG_iLetzterBlock ? QString::fromUtf8(kind.stage)
                                                              : QStringLiteral("Filterung Block ") + QString::number(block);
     return head + QLatin1Char('\n') + QString::fromUtf8(was);
 }
@@ -109,13 +109,13 @@ void showDone(core::Progress& oForm, const QString& text)
     oForm.setHintVisible(true);
 }
 
-bool progressAndCancel(RunWindow& oForm, int art, int block, int row)
+bool progressAndCancel(RunWindow& oForm, int kindIndex, int block, int row)
 {
-    Kind& kind = kindOf(art);
+    Kind& kind = kindOf(kindIndex);
     if (g_TIPP_logAbbruchAngefordert) {
-        if (yvMsgBoxText(QString::fromUtf8(kind.frage), vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
+        if (yvMsgBoxText(QString::fromUtf8(kind.question), vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
             kind.startBlock = 99;
-            if (art == kKindGT)
+            if (kindIndex == kKindGT)
                 GT_Tippergebnisse_Zurücksetzen(oForm, QString::number(block));
             else
                 TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(block));
@@ -129,38 +129,38 @@ bool progressAndCancel(RunWindow& oForm, int art, int block, int row)
         oForm.setValue(g_progressValue);
         g_FILTERUNG_nFortschrittZähler = 0;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showResults(art, block, row, row, true);
+            oForm.showResults(kindIndex, block, row, row, true);
     }
     oForm.processEvents();
     return false;
 }
 
 // The selection of block n taken over: its count into element 0, the possible ranges.
-void takeSelection(BlockFilterView& oForm, int art, int iBlockNr)
+void takeSelection(BlockFilterView& oForm, int kindIndex, int iBlockNr)
 {
-    FILTERUNG_Spielauswahl_Ermitteln(art, iBlockNr);
+    FILTERUNG_Spielauswahl_Ermitteln(kindIndex, iBlockNr);
     if (iBlockNr >= 0 && iBlockNr <= kBlocks)
-        g_BLOCKFILTER_iSpielauswahl[art][iBlockNr][0] = g_FILTERUNG_iAnzAuswahlSpiele;
+        g_BLOCKFILTER_iSpielauswahl[kindIndex][iBlockNr][0] = g_FILTERUNG_iAnzAuswahlSpiele;
     BLOCKFILTER_Bereiche_Errechnen();
-    oForm.showSelection(art, iBlockNr);
+    oForm.showSelection(kindIndex, iBlockNr);
 }
 
-void clearResultsOfBlocks(int art, int from)
+void clearResultsOfBlocks(int kindIndex, int from)
 {
-    BLOCKFILTER_Blockdaten_Löschen(art, false, true, from, kBlocks, 12);
+    BLOCKFILTER_Blockdaten_Löschen(kindIndex, false, true, from, kBlocks, 12);
 }
 
 void sumRemoved(Kind& kind)
 {
     int sum = 0;
     for (int b = 1; b <= kBlocks; ++b)
-        sum += g_BLOCKFILTER_nGefiltertProBlock[kind.art][b];
-    kind.entfernt = sum;
+        sum += g_BLOCKFILTER_nGefiltertProBlock[kind.kindIndex][b];
+    kind.removedCount = sum;
 }
 
 void initialise(Kind& kind, bool settings, bool results, int from, int to)
 {
-    BLOCKFILTER_Blockdaten_Löschen(kind.art, settings, results, from, to, 12);
+    BLOCKFILTER_Blockdaten_Löschen(kind.kindIndex, settings, results, from, to, 12);
     if (settings || results)
         sumRemoved(kind);
 }
@@ -176,12 +176,12 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
     kind.startBlock = n;
     initialise(kind, false, true, n, kBlocks);
     oForm.clearResultLabels(1, 12);
-    if (kind.art == kKindTZ)
+    if (kind.kindIndex == kKindTZ)
         initialise(kindGT(), false, true, 0, 0);
     clearResultsFrom(kStageSQ);
 
     // Every row from the block's first code on goes back to the tip (255 never).
-    const int threshold = firstBlockCode(kind.art, n);
+    const int threshold = firstBlockCode(kind.kindIndex, n);
     const std::ptrdiff_t last = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
     if (last > 0) {
         std::uint8_t* p = vvTipp.row(1);
@@ -191,9 +191,9 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
                 *p = 0;
     }
 
-    for (int s = kind.art; s < kStageCount; ++s)
+    for (int s = kind.kindIndex; s < kStageCount; ++s)
         pendingFlag(s) = true;
-    for (int s = kind.art + 1; s <= kStageWQ; ++s)
+    for (int s = kind.kindIndex + 1; s <= kStageWQ; ++s)
         *restartBlock(s) = 1;
 
     oForm.clearRowGrids();
@@ -204,21 +204,21 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
     oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
-void blockNumberCheck(int art, int& iBlockNr);
+void blockNumberCheck(int kindIndex, int& iBlockNr);
 
 // The block display of a kind: the number checked, the window's displays, then the selection.
-void showBlock(BlockFilterView& oForm, int art, int iBlockNr, bool logNullWerteAnzeigen)
+void showBlock(BlockFilterView& oForm, int kindIndex, int iBlockNr, bool logNullWerteAnzeigen)
 {
-    blockNumberCheck(art, iBlockNr);
-    oForm.showBlock(art, iBlockNr, logNullWerteAnzeigen);
-    takeSelection(oForm, art, iBlockNr);
+    blockNumberCheck(kindIndex, iBlockNr);
+    oForm.showBlock(kindIndex, iBlockNr, logNullWerteAnzeigen);
+    takeSelection(oForm, kindIndex, iBlockNr);
 }
 
 void resultBox(const Kind& kind, int block)
 {
     const QString t = QStringLiteral("Durch die Filterung im Block-Nr. ") + QString::number(block);
     const int seconds = g_FILTERUNG_iErfolgSekunden;
-    if (kind.nachher == 0) {
+    if (kind.after == 0) {
         QString lines[3] = {QString(), t + QStringLiteral(" werden alle Tippreihen entfernt."),
                             QStringLiteral("Weitere Filtermaßnahmen sind somit sinnlos, es wird abgebrochen.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly,
@@ -226,29 +226,29 @@ void resultBox(const Kind& kind, int block)
                      QString(), 0, 0, QString(), -2, seconds);
         return;
     }
-    const int removed = g_BLOCKFILTER_nGefiltertProBlock[kind.art][block];
+    const int removed = g_BLOCKFILTER_nGefiltertProBlock[kind.kindIndex][block];
     QString lines[3];
     lines[1] = removed == 1 ? t + QStringLiteral(" wurde 1 Tippreihe entfernt")
                             : t + QStringLiteral(" wurden ") + formatCount(removed) + QStringLiteral(" Tippreihen entfernt.");
     lines[2] = g_TIPP_nAnzTippsVorRK == 1
         ? QStringLiteral("Dadurch bleibt 1 Tippreihe übrig.")
         : QStringLiteral("Dadurch bleiben ") + formatCount(g_TIPP_nAnzTippsVorRK) + QStringLiteral(" Tippreihen übrig.");
-    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QString::fromUtf8(kind.ergebnis) + QString::number(block),
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QString::fromUtf8(kind.resultTitle) + QString::number(block),
                  QString(), 0, 0, QString(), -2, seconds);
 }
 
 void runStage(RunWindow& oForm, Kind& kind)
 {
-    const int art = kind.art;
+    const int kindIndex = kind.kindIndex;
     g_TIPP_logAbbruchAngefordert = false;
     g_FILTERUNG_iLetzterBlock = 0;
     const int start = kind.startBlock;
     for (int b = std::max(start, 1); b <= kBlocks; ++b)
         for (int r = 1; r <= 12; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(art, b, r))
+            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
                 g_FILTERUNG_iLetzterBlock = b;
     if (g_FILTERUNG_iLetzterBlock == 0) {
-        kind.ausstehend = false;
+        kind.pending = false;
         kind.startBlock = 0;
         return;
     }
@@ -257,21 +257,21 @@ void runStage(RunWindow& oForm, Kind& kind)
     // removals and counts of its blocks behind; running those blocks again must not count
     // them twice, so the stage gives them back first.
     const int first = std::max(start, 1);
-    tipplan::giveBackCodes(firstBlockCode(art, first), kLastCode[art]);
-    clearResultsOfBlocks(art, first);
+    tipplan::giveBackCodes(firstBlockCode(kindIndex, first), kLastCode[kindIndex]);
+    clearResultsOfBlocks(kindIndex, first);
     FILTERUNG_Stufenzähler_Ermitteln();
 
-    oForm.arrangeForPart(QString::fromLatin1(kind.teil));
+    oForm.arrangeForPart(QString::fromLatin1(kind.part));
     int stopBlock = 0;
     for (int b = first; b <= kBlocks; ++b) {
-        if (g_BLOCKFILTER_iSpielauswahl[art][b][0] <= 0)
+        if (g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] <= 0)
             continue;
-        g_BLOCKFILTER_iAktBlockNr[art] = b;
-        showBlock(oForm, art, b, false);
+        g_BLOCKFILTER_iAktBlockNr[kindIndex] = b;
+        showBlock(oForm, kindIndex, b, false);
 
         std::vector<int> rows;
         for (int r = 1; r <= 12; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(art, b, r))
+            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
                 rows.push_back(r);
         const long long maximum = (long long)rows.size() * g_TIPP_nAnzKombiTippPlan;
         oForm.setHintColoured(QString(), 255);
@@ -285,12 +285,12 @@ void runStage(RunWindow& oForm, Kind& kind)
 
         // The criterion rows run in one pass; a row whose limit is marked inadmissible is
         // asked about once the rows before it have run: OK skips it, Cancel ends the block.
-        oForm.setCreateFrameCaption(QString::fromLatin1(kind.rahmen) + QString::number(b));
+        oForm.setCreateFrameCaption(QString::fromLatin1(kind.frameCaption) + QString::number(b));
         bool confirmedCancel = false;
         std::vector<int> segment;
         auto runSegment = [&] {
             if (!segment.empty())
-                confirmedCancel = !runCriteria(oForm, art, b, segment);
+                confirmedCancel = !runCriteria(oForm, kindIndex, b, segment);
             segment.clear();
             return !confirmedCancel && !g_TIPP_logAbbruchAngefordert;
         };
@@ -314,7 +314,7 @@ void runStage(RunWindow& oForm, Kind& kind)
         FILTERUNG_Stufenzähler_Ermitteln();
         if (!g_FILTERUNG_logErfolgBeiBlockende) {
             oForm.showCounts(b);
-            oForm.showResults(art, b, 1, 12, true);
+            oForm.showResults(kindIndex, b, 1, 12, true);
         }
 
         // Block tail.
@@ -324,7 +324,7 @@ void runStage(RunWindow& oForm, Kind& kind)
         showDone(oForm, blockText(kind, b, confirmedCancel ? "wurde abgebrochen" : "wurde durchgeführt"));
         if (g_FILTERUNG_logErfolgBeiBlockende) {
             oForm.showCounts(b);
-            oForm.showResults(art, b, 1, 12, true);
+            oForm.showResults(kindIndex, b, 1, 12, true);
         }
         if (g_TIPP_logAbbruchAngefordert) {
             stopBlock = b;
@@ -332,7 +332,7 @@ void runStage(RunWindow& oForm, Kind& kind)
         }
         if (g_FILTERUNG_logErfolgMeldung) {
             resultBox(kind, b);
-            if (kind.nachher == 0) {
+            if (kind.after == 0) {
                 g_TIPP_logAbbruchAngefordert = true;
                 break;
             }
@@ -344,54 +344,54 @@ void runStage(RunWindow& oForm, Kind& kind)
     if (g_TIPP_logAbbruchAngefordert) {
         kind.startBlock = stopBlock;
         g_TIPP_logFilterAbbruch = true;
-        kind.ausstehend = true;
+        kind.pending = true;
     } else {
-        showDone(oForm, QString::fromUtf8(kind.filterung) + QStringLiteral("\nwurde durchgeführt"));
+        showDone(oForm, QString::fromUtf8(kind.stage) + QStringLiteral("\nwurde durchgeführt"));
         kind.startBlock = 0;
-        kind.ausstehend = false;
+        kind.pending = false;
     }
     oForm.refreshViews();
 }
 
-void blockNumberCheck(int art, int& iBlockNr)
+void blockNumberCheck(int kindIndex, int& iBlockNr)
 {
-    g_BLOCKFILTER_iFilterArtNr = art;
+    g_BLOCKFILTER_iFilterArtNr = kindIndex;
     if (iBlockNr >= 1 && iBlockNr <= kBlocks)
         return;
-    iBlockNr = g_BLOCKFILTER_iAktBlockNr[art];
+    iBlockNr = g_BLOCKFILTER_iAktBlockNr[kindIndex];
     if (iBlockNr < 1 || iBlockNr > kBlocks) {
         iBlockNr = 1;
-        g_BLOCKFILTER_iAktBlockNr[art] = 1;
+        g_BLOCKFILTER_iAktBlockNr[kindIndex] = 1;
     }
 }
 
-QString settingsSection(int art) { return QString::fromLatin1(kindOf(art).teil) + QStringLiteral("-FILTER EINGABEWERTE"); }
-QString resultsSection(int art) { return QString::fromLatin1(kindOf(art).teil) + QStringLiteral("-FILTER ERGEBNISSE"); }
+QString settingsSection(int kindIndex) { return QString::fromLatin1(kindOf(kindIndex).part) + QStringLiteral("-FILTER EINGABEWERTE"); }
+QString resultsSection(int kindIndex) { return QString::fromLatin1(kindOf(kindIndex).part) + QStringLiteral("-FILTER ERGEBNISSE"); }
 
-void readData(int art, const QString& sTippDatei, bool results)
+void readData(int kindIndex, const QString& sTippDatei, bool results)
 {
-    BLOCKFILTER_Eingabewerte_Einlesen(settingsSection(art), sTippDatei);
+    BLOCKFILTER_Eingabewerte_Einlesen(settingsSection(kindIndex), sTippDatei);
     if (results)
-        BLOCKFILTER_Ergebnisse_Einlesen(resultsSection(art), sTippDatei);
+        BLOCKFILTER_Ergebnisse_Einlesen(resultsSection(kindIndex), sTippDatei);
 }
 
-void writeData(int art, const QString& sTippDatei)
+void writeData(int kindIndex, const QString& sTippDatei)
 {
     IniWriteBatch batch; // both sections in one write of the file
-    BLOCKFILTER_Eingabewerte_Schreiben(settingsSection(art), sTippDatei);
-    BLOCKFILTER_Ergebnisse_Schreiben(resultsSection(art), sTippDatei);
+    BLOCKFILTER_Eingabewerte_Schreiben(settingsSection(kindIndex), sTippDatei);
+    BLOCKFILTER_Ergebnisse_Schreiben(resultsSection(kindIndex), sTippDatei);
 }
 
-void deleteBlocks(RunWindow& oForm, int art, int from, int to, bool withoutQuestion)
+void deleteBlocks(RunWindow& oForm, int kindIndex, int from, int to, bool withoutQuestion)
 {
     static const char* const names[2] = {"Tippzeichenfilters", "Grundtippfilters"};
-    const QString name = QString::fromLatin1(names[art]);
+    const QString name = QString::fromLatin1(names[kindIndex]);
     int first = 1;
     QString text, title;
     if (from == to) {
-        if (g_BLOCKFILTER_iAktBlockNr[art] != from) {
-            g_BLOCKFILTER_iAktBlockNr[art] = from;
-            showBlock(oForm, art, from, true);
+        if (g_BLOCKFILTER_iAktBlockNr[kindIndex] != from) {
+            g_BLOCKFILTER_iAktBlockNr[kindIndex] = from;
+            showBlock(oForm, kindIndex, from, true);
         }
         text = QStringLiteral("Soll der Filterblock Nr. ") + QString::number(from) + QStringLiteral(" des ") + name
             + QStringLiteral(" gelöscht werden?");
@@ -403,25 +403,25 @@ void deleteBlocks(RunWindow& oForm, int art, int from, int to, bool withoutQuest
     }
     if (!withoutQuestion && yvMsgBoxText(text, vbYesNo, title) == vbNo)
         return;
-    resetFrom(oForm, kindOf(art), QString::number(first));
-    initialise(kindOf(art), true, false, from, to);
-    if (art == kKindGT)
+    resetFrom(oForm, kindOf(kindIndex), QString::number(first));
+    initialise(kindOf(kindIndex), true, false, from, to);
+    if (kindIndex == kKindGT)
         FILTERUNG_Stufenzähler_Ermitteln();
-    g_BLOCKFILTER_iAktBlockNr[art] = first;
-    showBlock(oForm, art, first, true);
+    g_BLOCKFILTER_iAktBlockNr[kindIndex] = first;
+    showBlock(oForm, kindIndex, first, true);
 }
 
-void einFilter(RunWindow& oForm, int art, int iBlockNr, int iZeile)
+void badRowMessage(RunWindow& oForm, int kindIndex, int iBlockNr, int iZeile)
 {
     static const char* const names[2][6] = {
         {"TZ-Anzahl", "TZ-Folge", "TZ-Wechsel", "TZ-Kracher", "TZ-Bomben", "TZ-Kr.&& Bomb."},
         {"GT-Anzahl", "GT-Folge", "GT-Wechsel", "GT-Kracher", "GT-Bomben", "GT-Kr.&& Bomb."}};
     if (iZeile >= 1 && iZeile <= 12) {
         const int group = iZeile <= 4 ? 0 : iZeile <= 8 ? 1 : iZeile - 7;
-        oForm.setHintColoured(QString::fromLatin1(names[art][group]), 255);
+        oForm.setHintColoured(QString::fromLatin1(names[kindIndex][group]), 255);
         oForm.processEvents();
     }
-    runCriteria(oForm, art, iBlockNr, {iZeile});
+    runCriteria(oForm, kindIndex, iBlockNr, {iZeile});
 }
 
 } // namespace
@@ -436,8 +436,8 @@ void GT_Filterung_Durchführen(RunWindow& oForm)
     runStage(oForm, kindGT());
 }
 
-void TZ_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { einFilter(oForm, kKindTZ, iBlockNr, iZeile); }
-void GT_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { einFilter(oForm, kKindGT, iBlockNr, iZeile); }
+void TZ_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindTZ, iBlockNr, iZeile); }
+void GT_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindGT, iBlockNr, iZeile); }
 
 bool TZ_FUNC_logFortschrittUndAbbruch(RunWindow& oForm, int iBlockNr, int iZeile)
 {

@@ -63,7 +63,7 @@ SaveQuestion saveQuestion(const SaveState& st)
         q.lines << QString()
                 << (st.rowsIncomplete ? QStringLiteral("Die Tippreihen sind noch nicht vollständig erzeugt.")
                                       : QStringLiteral("Der Tipp ") + st.name + QStringLiteral(" enthält keine gespielten Tippreihen."))
-                << st.anlass << QStringLiteral("dafür aber die Tippreihen jetzt erzeugt werden?");
+                << st.reason << QStringLiteral("dafür aber die Tippreihen jetzt erzeugt werden?");
         q.onYes = st.rowsIncomplete ? SaveQuestion::OnYes::CreateRows : SaveQuestion::OnYes::ResetAndCreateRows;
         return q;
     }
@@ -122,7 +122,7 @@ SaveQuestion saveQuestion(const SaveState& st)
 bool FILTERUNG_FUNC_logSpeicherAbfrage(SaveWindow& oForm, const QString& sAnlass, bool logNurPrüfen)
 {
     SaveState st = oForm.saveState();
-    st.anlass = sAnlass;
+    st.reason = sAnlass;
     st.onlyCheck = logNurPrüfen;
     st.played = g_TIPP_nAnzTippsGespielt;
     st.tipChanged = g_TIPP_logTippGeändert;
@@ -163,19 +163,19 @@ TipCounts tipCounts()
 {
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
     TipCounts c;
-    c.bloecke[1] = g_STRUKTUR_iAktiveBlöcke[1];
-    c.bloecke[2] = g_STRUKTUR_iAktiveBlöcke[2];
-    c.bloecke[3] = g_STRUKTUR_iAktiveBlöcke[3] + g_STRUKTUR_iAktiveBlöcke[4] + g_STRUKTUR_iAktiveBlöcke[5]
+    c.blocks[1] = g_STRUKTUR_iAktiveBlöcke[1];
+    c.blocks[2] = g_STRUKTUR_iAktiveBlöcke[2];
+    c.blocks[3] = g_STRUKTUR_iAktiveBlöcke[3] + g_STRUKTUR_iAktiveBlöcke[4] + g_STRUKTUR_iAktiveBlöcke[5]
         + g_STRUKTUR_iAktiveBlöcke[6];
-    const int vorher[6] = {0, g_TIPP_nAnzTippsVorTZ, g_TIPP_nAnzTippsVorGT, g_TIPP_nAnzTippsVorSQ, g_TIPP_nAnzTippsVorRK,
+    const int before[6] = {0, g_TIPP_nAnzTippsVorTZ, g_TIPP_nAnzTippsVorGT, g_TIPP_nAnzTippsVorSQ, g_TIPP_nAnzTippsVorRK,
                            g_TIPP_nAnzTippsVorZK};
-    const int entfernt[6] = {0, g_TIPP_nAnzEntfTZ, g_TIPP_nAnzEntfGT,
+    const int removedCount[6] = {0, g_TIPP_nAnzEntfTZ, g_TIPP_nAnzEntfGT,
                              g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfRK,
                              g_TIPP_nAnzEntfZK};
     for (int i = 1; i <= 5; ++i) {
-        c.vorher[i] = vorher[i];
-        c.entfernt[i] = -entfernt[i];
-        c.nachher[i] = i < 5 ? vorher[i + 1] : g_TIPP_nAnzTippsGespielt;
+        c.before[i] = before[i];
+        c.removedCount[i] = -removedCount[i];
+        c.after[i] = i < 5 ? before[i + 1] : g_TIPP_nAnzTippsGespielt;
     }
     c.gespielt = g_TIPP_nAnzTippsGespielt;
     if (c.gespielt == 1) {
@@ -194,15 +194,15 @@ TipCounts tipCounts()
 SuccessPanel successPanel(int iProgrammfunktion, int iBlockNr)
 {
     SuccessPanel s;
-    const int art = g_BLOCKFILTER_iFilterArtNr;
-    if (iProgrammfunktion == 5 || iProgrammfunktion == 6 || art < 0 || art > 3)
+    const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
+    if (iProgrammfunktion == 5 || iProgrammfunktion == 6 || kindIndex < 0 || kindIndex > 3)
         return s;
-    const int b = iBlockNr > 0 ? iBlockNr : g_BLOCKFILTER_iAktBlockNr[art];
+    const int b = iBlockNr > 0 ? iBlockNr : g_BLOCKFILTER_iAktBlockNr[kindIndex];
     if (b < 1 || b > kBlocks)
         return s;
     s.blockCaption = QStringLiteral("Block ") + QString::number(b);
-    s.frameCaption = art >= kKindSQ ? QStringLiteral("SP-Filter-Erfolge")
-                                    : g_FILTERUNG_sTeilKZ[art + 1] + QStringLiteral("-Filter-Erfolge");
+    s.frameCaption = kindIndex >= kKindSQ ? QStringLiteral("SP-Filter-Erfolge")
+                                    : g_FILTERUNG_sTeilKZ[kindIndex + 1] + QStringLiteral("-Filter-Erfolge");
     auto rowsSum = [](int kind, int block, int from, int to) {
         int sum = 0;
         for (int r = from; r <= to; ++r)
@@ -217,17 +217,17 @@ SuccessPanel successPanel(int iProgrammfunktion, int iBlockNr)
     };
     if (iProgrammfunktion == 1 || iProgrammfunktion == 2) {
         s.filled = true;
-        const QString t = art == kKindTZ ? QStringLiteral("Tippzeichen") : QStringLiteral("Grundtipp");
+        const QString t = kindIndex == kKindTZ ? QStringLiteral("Tippzeichen") : QStringLiteral("Grundtipp");
         s.unit[1] = t + QStringLiteral("-Anzahl");
         s.unit[2] = t + QStringLiteral("-Folge");
         s.unit[3] = t + QStringLiteral("-Wechsel");
         s.unit[4] = QStringLiteral("Kracher und Bomben");
         static const int groups[5][2] = {{0, 0}, {1, 4}, {5, 8}, {9, 9}, {10, 12}};
-        s.block[0] = removedText(g_BLOCKFILTER_nGefiltertProBlock[art][b]);
-        s.total[0] = removedText(art == kKindTZ ? g_TIPP_nAnzEntfTZ : g_TIPP_nAnzEntfGT);
+        s.block[0] = removedText(g_BLOCKFILTER_nGefiltertProBlock[kindIndex][b]);
+        s.total[0] = removedText(kindIndex == kKindTZ ? g_TIPP_nAnzEntfTZ : g_TIPP_nAnzEntfGT);
         for (int i = 1; i <= 4; ++i) {
-            s.block[i] = removedText(rowsSum(art, b, groups[i][0], groups[i][1]));
-            s.total[i] = removedText(allBlocks(art, groups[i][0], groups[i][1]));
+            s.block[i] = removedText(rowsSum(kindIndex, b, groups[i][0], groups[i][1]));
+            s.total[i] = removedText(allBlocks(kindIndex, groups[i][0], groups[i][1]));
         }
     } else if (iProgrammfunktion == 3 || iProgrammfunktion == 4) {
         s.filled = true;
@@ -243,7 +243,7 @@ SuccessPanel successPanel(int iProgrammfunktion, int iBlockNr)
         s.block[2] = removedText(g_BLOCKFILTER_nGefiltert[kKindDF][b][14]);
         s.total[2] = removedText(df);
         s.blockUnit[3] = s.blockUnit[4] = QStringLiteral("-");
-        s.block[0] = removedText(g_BLOCKFILTER_nGefiltertProBlock[art][b]);
+        s.block[0] = removedText(g_BLOCKFILTER_nGefiltertProBlock[kindIndex][b]);
         s.total[0] = removedText(g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfWQ);
         if (sq != g_TIPP_nAnzEntfSQ)
             s.deviations << QStringLiteral("Abweichung SQ")

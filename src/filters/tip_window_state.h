@@ -34,7 +34,7 @@ struct SaveState {
     QString name;                 // txtDateiname
     QString archiveName;          // archive file name without folder and extension, upper case
     QString weekYear;             // txtWWJJJJ
-    QString anlass;
+    QString reason;
 };
 
 struct SaveQuestion {
@@ -67,10 +67,10 @@ bool FILTERUNG_FUNC_logSpeicherAbfrage(filters::SaveWindow& oForm, const QString
 namespace filters {
 
 struct TipCounts {
-    int bloecke[4] = {};     // txtAnzBlöcke (1..3)
-    int vorher[6] = {};      // txtAnzTippsVorher (1..5)
-    int entfernt[6] = {};    // txtAnzEntfernt (1..5), negative
-    int nachher[6] = {};     // txtAnzTippsNachher (1..5)
+    int blocks[4] = {};     // txtAnzBlöcke (1..3)
+    int before[6] = {};      // txtAnzTippsVorher (1..5)
+    int removedCount[6] = {};    // txtAnzEntfernt (1..5), negative
+    int after[6] = {};     // txtAnzTippsNachher (1..5)
     int gespielt = 0;
     QString unit;            // "Tipps", "Tippreihen" or "Tippreihe"
     int unitWidth = 0;       // twips

@@ -73,8 +73,8 @@ TEST_F(BlockModel, SectionsRoundTripByteForByte)
     const QString copy = folder.file(QStringLiteral("TIPPS/DE13/COPY.TIPP"));
     writeAll(copy);
     const QByteArray first = folder.readFile(QStringLiteral("TIPPS/DE13/COPY.INI"));
-    for (int art = 0; art < 3; ++art)
-        BLOCKFILTER_Blockdaten_Löschen(art, true, true, 0, 0, kRows);
+    for (int kindIndex = 0; kindIndex < 3; ++kindIndex)
+        BLOCKFILTER_Blockdaten_Löschen(kindIndex, true, true, 0, 0, kRows);
     readAll(copy);
     const QString again = folder.file(QStringLiteral("TIPPS/DE13/AGAIN.TIPP"));
     writeAll(again);

@@ -69,19 +69,19 @@ inline void plan(const QStringList& tips)
     FILTERUNG_Stufenzähler_Ermitteln();
 }
 
-inline void select(int art, int block, std::initializer_list<int> games)
+inline void select(int kindIndex, int block, std::initializer_list<int> games)
 {
     for (int g = 0; g < 16; ++g)
-        g_BLOCKFILTER_iSpielauswahl[art][block][g] = 0;
+        g_BLOCKFILTER_iSpielauswahl[kindIndex][block][g] = 0;
     for (int g : games)
-        g_BLOCKFILTER_iSpielauswahl[art][block][g] = 1;
-    g_BLOCKFILTER_iSpielauswahl[art][block][0] = int(games.size());
+        g_BLOCKFILTER_iSpielauswahl[kindIndex][block][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[kindIndex][block][0] = int(games.size());
 }
 
-inline void limits(int art, int block, int row, const QString& min, const QString& max)
+inline void limits(int kindIndex, int block, int row, const QString& min, const QString& max)
 {
-    g_BLOCKFILTER_sMinimum[art][block][row] = min;
-    g_BLOCKFILTER_sMaximum[art][block][row] = max;
+    g_BLOCKFILTER_sMinimum[kindIndex][block][row] = min;
+    g_BLOCKFILTER_sMaximum[kindIndex][block][row] = max;
 }
 
 // The row number of a sign vector (signs 1, 0, 2 as digits).

@@ -55,7 +55,7 @@ TEST_F(Reset, LaterStagesGiveBackTheirRanges)
 {
     const std::vector<int> mix = {0, 1, 37, 65, 101, 181, 201, 220, 233, 237, 239, 240, 241, 254};
     struct Case {
-        const char* teil;
+        const char* part;
         std::vector<int> after;
     } cases[] = {
         {"WQ", {0, 1, 37, 65, 101, 181, 201, 220, 0, 0, 0, 0, 0, 0}},
@@ -66,8 +66,8 @@ TEST_F(Reset, LaterStagesGiveBackTheirRanges)
         FILTERUNG_Filterstatus_Löschen();
         paint(mix);
         RecordingWindow w;
-        FILTERUNG_FUNC_logTippZurücksetzenAb(w, QString::fromLatin1(c.teil));
-        EXPECT_EQ(painted(mix.size()), c.after) << c.teil;
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w, QString::fromLatin1(c.part));
+        EXPECT_EQ(painted(mix.size()), c.after) << c.part;
         EXPECT_EQ(w.hint, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
         EXPECT_TRUE(g_TIPP_logTippGeändert);
     }

@@ -30,19 +30,19 @@ struct Reference {
     int gefiltert[2][21][15] = {};
 };
 
-void referenceCriterion(Reference& ref, int art, int b, int r)
+void referenceCriterion(Reference& ref, int kindIndex, int b, int r)
 {
     std::vector<int> s;
     for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
-        if (g_BLOCKFILTER_iSpielauswahl[art][b][g] > 0)
+        if (g_BLOCKFILTER_iSpielauswahl[kindIndex][b][g] > 0)
             s.push_back(g);
     const int k = int(s.size());
-    const QString& smin = g_BLOCKFILTER_sMinimum[art][b][r];
-    const QString& smax = g_BLOCKFILTER_sMaximum[art][b][r];
+    const QString& smin = g_BLOCKFILTER_sMinimum[kindIndex][b][r];
+    const QString& smax = g_BLOCKFILTER_sMaximum[kindIndex][b][r];
     const int m = smin.isEmpty() ? 0 : smin.toInt();
     const int M = smax.isEmpty() ? 999 : smax.toInt();
-    const bool neg = g_BLOCKFILTER_iNegierung[art][b] == 1;
-    const int c = (b <= 3 ? 12 * (b - 1) + r : b + 33) + (art == 1 ? 64 : 0);
+    const bool neg = g_BLOCKFILTER_iNegierung[kindIndex][b] == 1;
+    const int c = (b <= 3 ? 12 * (b - 1) + r : b + 33) + (kindIndex == 1 ? 64 : 0);
 
     // counted[j][sign] and, for row 9, the compared value of each sign.
     std::vector<std::array<bool, 3>> counted(static_cast<std::size_t>(k));
@@ -61,7 +61,7 @@ void referenceCriterion(Reference& ref, int art, int b, int r)
             const int group = (r - 1) % 4; // rows 1..4 and 5..8
             bool cnt = false;
             if (r <= 8) {
-                if (art == 0)
+                if (kindIndex == 0)
                     cnt = group == 0 ? x == 1 : group == 1 ? x == 0 : group == 2 ? x == 2 : (x == 0 || x == 2);
                 else
                     cnt = group == 0 ? x == cls[0] : group == 1 ? x == cls[1] : group == 2 ? x == cls[2] : (x == cls[1] || x == cls[2]);
@@ -73,7 +73,7 @@ void referenceCriterion(Reference& ref, int art, int b, int r)
                 cnt = x == kr || x == bo;
             }
             counted[std::size_t(j)][std::size_t(x)] = cnt;
-            value[std::size_t(j)][std::size_t(x)] = art == 0 ? x : x == cls[0] ? 1 : x == cls[1] ? 2 : x == cls[2] ? 3 : 0;
+            value[std::size_t(j)][std::size_t(x)] = kindIndex == 0 ? x : x == cls[0] ? 1 : x == cls[1] ? 2 : x == cls[2] ? 3 : 0;
         }
     }
 
@@ -110,22 +110,22 @@ void referenceCriterion(Reference& ref, int art, int b, int r)
             remove = neg ? (v >= m && v <= M) : (v < m || v > M);
         }
         if (remove) {
-            ++ref.betroffen[art][b][r];
+            ++ref.betroffen[kindIndex][b][r];
             if (ref.code[std::size_t(row)] == 0) {
-                ++ref.gefiltert[art][b][r];
+                ++ref.gefiltert[kindIndex][b][r];
                 ref.code[std::size_t(row)] = std::uint8_t(c);
             }
         }
     }
 }
 
-void referenceStage(Reference& ref, int art)
+void referenceStage(Reference& ref, int kindIndex)
 {
     for (int b = 1; b <= 20; ++b)
-        if (g_BLOCKFILTER_iSpielauswahl[art][b][0] > 0)
+        if (g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] > 0)
             for (int r = 1; r <= 12; ++r)
-                if (BLOCKFILTER_FUNC_logBedingung(art, b, r))
-                    referenceCriterion(ref, art, b, r);
+                if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
+                    referenceCriterion(ref, kindIndex, b, r);
 }
 
 } // namespace
@@ -133,11 +133,11 @@ void referenceStage(Reference& ref, int art)
 TEST(SignFilterCodes, CodesPerBlockAndCriterion)
 {
     struct Case {
-        int art, block, row, code;
+        int kindIndex, block, row, code;
     } cases[] = {{0, 1, 1, 1},   {0, 3, 12, 36}, {0, 4, 1, 37},   {0, 4, 9, 37},   {0, 20, 5, 53},
                  {1, 1, 12, 76}, {1, 3, 12, 100}, {1, 4, 3, 101}, {1, 20, 1, 117}, {0, 2, 3, 15}};
     for (const Case& c : cases)
-        EXPECT_EQ(blockCode(c.art, c.block, c.row), c.code) << c.art << "/" << c.block << "/" << c.row;
+        EXPECT_EQ(blockCode(c.kindIndex, c.block, c.row), c.code) << c.kindIndex << "/" << c.block << "/" << c.row;
     EXPECT_EQ(firstBlockCode(0, 3), 25);
     EXPECT_EQ(firstBlockCode(1, 2), 77);
     EXPECT_EQ(firstBlockCode(1, 4), 101);
@@ -291,24 +291,24 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
         const int forced = round % 12 + 1;
         const int negatedLow = (round / 12) % 2;
         // Every fifth round has no tip-sign blocks, so that the base-tip filter meets every row.
-        for (int art = round % 5 == 4 ? 1 : 0; art < 2; ++art)
+        for (int kindIndex = round % 5 == 4 ? 1 : 0; kindIndex < 2; ++kindIndex)
             for (int b : {1, 3, 4, 20}) {
                 int count = 0;
                 for (int g = 1; g <= n; ++g)
                     if (b == 4 || rnd.bounded(3) > 0) { // block 4: every game, side by side
-                        g_BLOCKFILTER_iSpielauswahl[art][b][g] = 1;
+                        g_BLOCKFILTER_iSpielauswahl[kindIndex][b][g] = 1;
                         ++count;
                     }
-                g_BLOCKFILTER_iSpielauswahl[art][b][0] = count;
-                g_BLOCKFILTER_iNegierung[art][b] = b == 1 ? negatedLow : b == 4 ? 1 - negatedLow : rnd.bounded(3) == 0;
+                g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] = count;
+                g_BLOCKFILTER_iNegierung[kindIndex][b] = b == 1 ? negatedLow : b == 4 ? 1 - negatedLow : rnd.bounded(3) == 0;
                 for (int r = 1; r <= 12; ++r)
                     if (rnd.bounded(5) == 0) {
                         const int lo = int(rnd.bounded(2)), hi = lo + 1 + int(rnd.bounded(4));
-                        limits(art, b, r, rnd.bounded(4) ? QString::number(lo) : QString(),
+                        limits(kindIndex, b, r, rnd.bounded(4) ? QString::number(lo) : QString(),
                                rnd.bounded(4) ? QString::number(hi) : QString());
                     }
                 if (b == 1 || b == 4)
-                    limits(art, b, forced, QStringLiteral("1"), QStringLiteral("2"));
+                    limits(kindIndex, b, forced, QStringLiteral("1"), QStringLiteral("2"));
             }
         Reference ref;
         ref.code = codes();
@@ -319,13 +319,13 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
         TZ_Filterung_Durchführen(noWindow());
         GT_Filterung_Durchführen(noWindow());
         ASSERT_EQ(codes(), ref.code) << "round " << round << " plan " << tips.join(',').toStdString();
-        for (int art = 0; art < 2; ++art)
+        for (int kindIndex = 0; kindIndex < 2; ++kindIndex)
             for (int b = 1; b <= 20; ++b)
                 for (int r = 1; r <= 12; ++r) {
-                    ASSERT_EQ(g_BLOCKFILTER_nBetroffen[art][b][r], ref.betroffen[art][b][r]) << round << art << b << r;
-                    ASSERT_EQ(g_BLOCKFILTER_nGefiltert[art][b][r], ref.gefiltert[art][b][r]) << round << art << b << r;
-                    if (ref.betroffen[art][b][r] > 0)
-                        covered[art][r][g_BLOCKFILTER_iNegierung[art][b]][b <= 3 ? 0 : 1] = true;
+                    ASSERT_EQ(g_BLOCKFILTER_nBetroffen[kindIndex][b][r], ref.betroffen[kindIndex][b][r]) << round << kindIndex << b << r;
+                    ASSERT_EQ(g_BLOCKFILTER_nGefiltert[kindIndex][b][r], ref.gefiltert[kindIndex][b][r]) << round << kindIndex << b << r;
+                    if (ref.betroffen[kindIndex][b][r] > 0)
+                        covered[kindIndex][r][g_BLOCKFILTER_iNegierung[kindIndex][b]][b <= 3 ? 0 : 1] = true;
                 }
         int sum = 0;
         for (int b = 1; b <= 20; ++b)
@@ -337,9 +337,9 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
     }
     EXPECT_GT(roundsRemovingBoth, 0);
     EXPECT_GT(roundsRemovingGT, 5);
-    for (int art = 0; art < 2; ++art)
+    for (int kindIndex = 0; kindIndex < 2; ++kindIndex)
         for (int r = 1; r <= 12; ++r)
             for (int neg = 0; neg < 2; ++neg)
                 for (int range = 0; range < 2; ++range)
-                    EXPECT_TRUE(covered[art][r][neg][range]) << art << "/" << r << "/" << neg << "/" << range;
+                    EXPECT_TRUE(covered[kindIndex][r][neg][range]) << kindIndex << "/" << r << "/" << neg << "/" << range;
 }

@@ -57,7 +57,7 @@ TEST_F(TipWindowState, SaveQuestionDecisions)
     base.name = QStringLiteral("Test");
     base.archiveName = QStringLiteral("DE13-SPIELPLAN-2026-11");
     base.weekYear = QStringLiteral("11/2026");
-    base.anlass = QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,");
+    base.reason = QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,");
 
     struct Case {
         const char* what;
@@ -135,10 +135,10 @@ TEST_F(TipWindowState, CountsPanel)
 {
     setCounters(20000, {1000, 500, 10, 20, 30, 40, 50});
     TipCounts c = tipCounts();
-    EXPECT_EQ(c.vorher[3], 18500);
-    EXPECT_EQ(c.entfernt[3], -60);
-    EXPECT_EQ(c.nachher[3], 18440);
-    EXPECT_EQ(c.nachher[5], 18350);
+    EXPECT_EQ(c.before[3], 18500);
+    EXPECT_EQ(c.removedCount[3], -60);
+    EXPECT_EQ(c.after[3], 18440);
+    EXPECT_EQ(c.after[5], 18350);
     EXPECT_EQ(c.unit, QStringLiteral("Tipps"));
     EXPECT_EQ(c.unitWidth, 450);
 
