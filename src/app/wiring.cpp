@@ -10,6 +10,8 @@
 #include "filters/filter_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
+#include "reductions/reduction_state.h"
+#include "reductions/stages.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -21,6 +23,7 @@ void wireProgram()
     bettypes::setFullVariationBuilder(&TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
+    reductions::registerStages();
 }
 
 void resetProgramState()
@@ -32,6 +35,7 @@ void resetProgramState()
     tipFileState.reset();
     tipPlanState.reset();
     filterState.reset();
+    reductionState.reset();
 }
 
 } // namespace app

@@ -75,6 +75,13 @@ struct FakeRank : RankStage {
 
 class Driver : public FilterTest {
 protected:
+    // The driver tests use stand-ins for the stages after GT; the program's own are taken off.
+    void SetUp() override
+    {
+        FilterTest::SetUp();
+        for (int s = kStageSQ; s < kStageCount; ++s)
+            registerStage(s, nullptr);
+    }
     void TearDown() override
     {
         for (int s = kStageSQ; s < kStageCount; ++s)

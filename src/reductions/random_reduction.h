@@ -1,0 +1,131 @@
+#pragma once
+// The random reduction (stage ZK, row code 241): its settings and results, the desired
+// percentages ("Wunschprozente", WP) per game and sign, the conversions between percentages
+// and row counts, the plain random draw, the reproducible reduction and the attempts
+// towards the desired percentages.
+#include "filters/run_window.h"
+#include "reductions/reduction_state.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace filters { class Stage; }
+
+inline auto& g_ZK_iKürzungsart = reductionState.g_ZK_iKürzungsart;
+inline auto& g_ZK_iWunschprozentArt = reductionState.g_ZK_iWunschprozentArt;
+inline auto& g_ZK_iPrognoseTab = reductionState.g_ZK_iPrognoseTab;
+inline auto& g_ZK_nAnzahlGewünscht = reductionState.g_ZK_nAnzahlGewünscht;
+inline auto& g_ZK_iKürzungszielTipp = reductionState.g_ZK_iKürzungszielTipp;
+inline auto& g_ZK_iInterneMindestdifferenz = reductionState.g_ZK_iInterneMindestdifferenz;
+inline auto& g_ZK_logReproduzierbar = reductionState.g_ZK_logReproduzierbar;
+inline auto& g_ZK_iIndividuelleWP = reductionState.g_ZK_iIndividuelleWP;
+inline auto& g_ZK_sWunschprozente = reductionState.g_ZK_sWunschprozente;
+inline auto& g_ZK_iSimTippreihenVon = reductionState.g_ZK_iSimTippreihenVon;
+inline auto& g_ZK_iSimTippreihenBis = reductionState.g_ZK_iSimTippreihenBis;
+inline auto& g_ZK_iSimTippreihenStep = reductionState.g_ZK_iSimTippreihenStep;
+inline auto& g_ZK_iSimMindestdifferenzVon = reductionState.g_ZK_iSimMindestdifferenzVon;
+inline auto& g_ZK_iSimMindestdifferenzBis = reductionState.g_ZK_iSimMindestdifferenzBis;
+inline auto& g_ZK_sSimErgebnis = reductionState.g_ZK_sSimErgebnis;
+inline auto& g_ZK_iSimErgebnisAnzahl = reductionState.g_ZK_iSimErgebnisAnzahl;
+inline auto& g_ZK_sHinweis = reductionState.g_ZK_sHinweis;
+inline auto& g_ZK_dAbdeckungProzent = reductionState.g_ZK_dAbdeckungProzent;
+inline auto& g_ZK_dAbweichungProzent = reductionState.g_ZK_dAbweichungProzent;
+
+namespace reductions {
+
+// Our own generator: the same seed gives the same numbers on every machine (splitmix64,
+// 53-bit doubles in [0, 1)); no library distribution is involved.
+class ZkRandom {
+public:
+    explicit ZkRandom(std::uint64_t seed = 0x4B56335AULL) : state_(seed) {}
+    void seed(std::uint64_t s) { state_ = s; }
+    std::uint64_t next64()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    double next() { return double(next64() >> 11) * (1.0 / 9007199254740992.0); }
+
+private:
+    std::uint64_t state_;
+};
+
+// The generator of the plain draw, and the seed of a random run: every run draws a fresh
+// seed unless one was fixed for the next run (tests, benchmarks, a user who wants a run
+// again); the seed used is kept in lastRunSeed().
+ZkRandom& zkRandom();
+void fixNextRunSeed(std::uint64_t seed);
+std::uint64_t lastRunSeed();
+std::uint64_t takeRunSeed();
+
+// What the random reduction shows in the tip-creation window besides progress and hint.
+class RandomView {
+public:
+    virtual ~RandomView() = default;
+    virtual void clearResultGrid() {}                                        // gridZufallskürzungResultat
+    virtual void setStateLabel(const QString& text, int fore, int back) {}   // lblZKHinweis(0)
+    virtual void showDeviation(const QString& text) {}                       // ZK_Abweichung_Anzeigen
+    virtual void showWishGrid() {}                                           // ZK_GridWunschprozente_Anzeigen
+    virtual void setButtonCaption(const QString& caption) {}                 // cmdProgrammfunktion(7)
+};
+void setRandomView(RandomView* view);
+RandomView& randomView();
+
+// The general settings the attempts read (program INI [ALLGEMEIN], "WP ..." keys).
+struct WishStopRules {
+    int coverage = 2;          // "WP Abdeckungsbreite"
+    int maxAttempts = 1000;    // "WP Maximal Durchläufe"; 0 = as many as kHardAttemptLimit
+    double minDeviation = 0;   // "WP Mindestprozent"
+    QString totalTime = QStringLiteral("00:05");
+    QString findTime = QStringLiteral("00:01");
+};
+WishStopRules readStopRules();
+// "Unlimited" attempts still end: after this many the search stops like a set maximum.
+constexpr int kHardAttemptLimit = 100000;
+
+// Leading number of a WP cell, rounded half to even; no number gives 0.
+int cellPercent(const QString& cell);
+
+// Quotas Q(s, g) of the current kind for T rows; false after a failed conversion (the box
+// has been shown).
+bool wishQuotas(int T, std::array<std::array<int, 16>, 3>& Q);
+
+} // namespace reductions
+
+void ZK_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse);
+void ZK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
+bool ZK_Filterdaten_Schreiben(const QString& sTippDatei);
+void ZK_Programmfunktion_Beschriften(reductions::RandomView& oForm);
+
+bool ZK_Prozente_In_Anzahlen_Umrechnen(int nAnzahl, int iProz1, int iProz0, int iProz2, int& n1, int& n0, int& n2);
+bool ZK_Anzahlen_In_Prozente_Umrechnen(int& i1, int& i0, int& i2, int n1, int n0, int n2);
+void ZK_Wunschanzahlen_Errechnen(int iSlot);
+
+// "hh:mm" to seconds and the German phrase: phrase + old sText + verb.
+void ZK_Zeitdauer_Text_Bilden(const QString& sZeit, QString& sText, int& nSekunden);
+
+// The stage run; only the tip-creation window runs it.
+void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm);
+void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm);
+
+namespace reductions {
+
+// Free-row list of the stage (entries 1..nAnzFrei), rebuilt by every run.
+inline std::vector<std::int32_t> g_ZK_nFreieReihen;
+inline int nAnzFrei = 0;
+
+// The plain random draw of T rows among the free rows; returns the played count.
+int plainDraw(int T, ZkRandom& rng);
+
+// The attempts towards the desired percentages; returns the played count and sets the stop
+// reason (empty when none). `seed` starts the attempts.
+int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund);
+
+// The stage object that the program registers with the pipeline driver as ZK.
+filters::Stage& randomStage();
+
+} // namespace reductions

@@ -1,0 +1,232 @@
+// Both reductions as stages of the pipeline driver; their settings and results round-trip
+// through the tip INI sections; the precondition test, captions and report texts.
+#include "rank_fixture.h"
+
+#include "core/ini_access.h"
+#include "core/program_settings_values.h"
+#include "filters/pipeline.h"
+#include "filters/stage.h"
+#include "reductions/random_reduction.h"
+#include "reductions/stages.h"
+
+using namespace kvtest;
+using namespace reductions;
+
+namespace {
+
+class StageTest : public ReductionTest {
+protected:
+    void SetUp() override
+    {
+        ReductionTest::SetUp();
+        ZK_Filterdaten_Initialisieren(true, true);
+        registerStages();
+    }
+};
+
+struct CaptionView : RankView {
+    QString caption, hint, button;
+    void setGridCaption(const QString& s) override { caption = s; }
+    void setHint(const QString& s) override { hint = s; }
+    void setButtonCaption(const QString& s) override { button = s; }
+};
+
+void fillRankValues()
+{
+    wantRank(3, 4, 95, 0);
+    g_RK_iProzentstufe = 1;
+    g_RK_iVorgabeProzVon = 80;
+    g_RK_iZufallsverteilung = 2;
+    g_RK_logModusOptimal = true;
+    g_RK_iErreichteGarantie = 95;
+    for (int p = 0; p <= 100; ++p) {
+        g_RK_nTippsJeProz[std::size_t(p)] = p * 37 + 1;
+        g_RK_iProzAufwand[std::size_t(p)] = p;
+        for (int k = 1; k <= 6; ++k)
+            g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)] = p * k;
+    }
+    g_RK_nErsttrefferTippreihe = {0, 0, 0, 12, 3, 1, 1};
+    g_RK_sHinweis = QStringLiteral("Es wurde eine Rangkürzung bezogen auf den 3 .Rang durchgeführt.");
+}
+
+void fillRandomValues()
+{
+    g_ZK_iKürzungsart = 1;
+    g_ZK_iWunschprozentArt = 5;
+    g_ZK_iPrognoseTab = 3;
+    g_ZK_iKürzungszielTipp = 1;
+    g_ZK_iInterneMindestdifferenz = 2;
+    g_ZK_dPrognoseGewichtung[0] = 2.25;
+    g_ZK_nAnzahlGewünscht = 40000;
+    g_ZK_logReproduzierbar = true;
+    for (int s = 0; s <= 2; ++s)
+        for (int g = 1; g <= 15; ++g)
+            g_ZK_iIndividuelleWP[std::size_t(s)][std::size_t(g)] = s * 10 + g;
+    g_ZK_sHinweis = QStringLiteral("Durch die Zufallskürzung wurden 9 Tippreihen entfernt.");
+    g_ZK_dAbdeckungProzent = 100;
+    g_ZK_dAbweichungProzent = 4.17;
+    g_ZK_iSimTippreihenVon = 20;
+    g_ZK_sSimErgebnis[1] = QStringLiteral("erste Zeile");
+    g_ZK_sSimErgebnis[2] = QStringLiteral("zweite Zeile");
+}
+
+} // namespace
+
+TEST_F(StageTest, SettingsAndResultsRoundTripByteForByte)
+{
+    fillRankValues();
+    fillRandomValues();
+    const QString first = folder.file(QStringLiteral("TIPPS/DE13/ERSTER.TIPP"));
+    const QString second = folder.file(QStringLiteral("TIPPS/DE13/ZWEITER.TIPP"));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/ERSTER.INI"), QByteArray());
+    folder.writeFile(QStringLiteral("TIPPS/DE13/ZWEITER.INI"), QByteArray());
+    ASSERT_TRUE(RK_Filterdaten_Schreiben(first));
+    ASSERT_TRUE(ZK_Filterdaten_Schreiben(first));
+    const QByteArray written = folder.readFile(QStringLiteral("TIPPS/DE13/ERSTER.INI"));
+    EXPECT_TRUE(written.contains("Ersttreffer Tippreihe=;0;0;12;3;1;1\r\n"));
+    EXPECT_TRUE(written.contains("Individuelle Wunschprozente 0=;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15\r\n"));
+    EXPECT_TRUE(written.contains("QK-4-0002=zweite Zeile\r\n"));
+    EXPECT_TRUE(written.contains("WP Interne Gewichtung=2,25\r\n"));
+
+    RK_Filterdaten_Initialisieren(true, true);
+    ZK_Filterdaten_Initialisieren(true, true);
+    g_ZK_sSimErgebnis.assign(10001, QString());
+    RK_Filterdaten_Einlesen(first, true);
+    ZK_Filterdaten_Einlesen(first, true);
+    EXPECT_EQ(g_ZK_iSimErgebnisAnzahl, 2);
+    ASSERT_TRUE(RK_Filterdaten_Schreiben(second));
+    ASSERT_TRUE(ZK_Filterdaten_Schreiben(second));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/ZWEITER.INI")), written);
+    g_ZK_sSimErgebnis.assign(10001, QString());
+}
+
+TEST_F(StageTest, MissingSectionsAndOutOfRangeValuesReadAsDefaults)
+{
+    folder.writeText(QStringLiteral("TIPPS/T.INI"), QStringLiteral("[RK-FILTER EINGABEWERTE]\nRang=7\nModus=9\n"
+                                                                   "[RK-FILTER ERGEBNISSE]\nErsttreffer Tippreihe=;4;5\n"
+                                                                   "[ZK-FILTER EINGABEWERTE]\nArt Zufallsermittlung=12\n"));
+    const QString tip = folder.file(QStringLiteral("TIPPS/T.TIPP"));
+    RK_Filterdaten_Einlesen(tip, true);
+    ZK_Filterdaten_Einlesen(tip, true);
+    EXPECT_EQ(g_RK_iRang, 0);
+    EXPECT_EQ(g_RK_iModus, 0);
+    EXPECT_EQ(g_RK_nErsttrefferTippreihe, (std::array<int, 7>{0, 4, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(g_RK_sHinweis, QStringLiteral("Es wurde keine Rangkürzung durchgeführt"));
+    EXPECT_EQ(g_ZK_iWunschprozentArt, 0);
+    EXPECT_EQ(g_ZK_iInterneMindestdifferenz, 1);
+    EXPECT_DOUBLE_EQ(g_ZK_dPrognoseGewichtung[0], 9.0);
+    for (int g = 1; g <= 15; ++g) {
+        EXPECT_EQ(g_ZK_iIndividuelleWP[1][std::size_t(g)], 34);
+        EXPECT_EQ(g_ZK_iIndividuelleWP[0][std::size_t(g)], 33);
+        EXPECT_EQ(g_ZK_iIndividuelleWP[2][std::size_t(g)], 33);
+    }
+}
+
+TEST_F(StageTest, PreconditionTextsAndButtonCaption)
+{
+    plan({"102", "102", "102"});
+    CaptionView view;
+    struct Case {
+        int wanted, rank, mode, proz, tipps;
+        bool optimal;
+        int basis;
+        int vorRK;
+        bool ok;
+        const char* hintPart;
+        const char* button;
+    };
+    for (const Case& c : {
+             Case{0, 0, 0, 100, 0, false, 1, 27, false, "Es soll keine Rangkürzung durchgeführt werden!", "Rang- kürzung"},
+             Case{0, 0, 0, 100, 0, false, 2, 27, false, "kein Vollsystem ist.", "Rang- kürzung"},
+             Case{1, 1, 1, 100, 0, false, 1, 27, false, "werden alle Tippreihen benötigt", "Rang- kürzung"},
+             Case{1, 2, 0, 100, 0, false, 1, 27, false, "wenn ein Kürzungsmodus (A-E)", "Rangkür- zung [1]"},
+             Case{1, 2, 1, 100, 0, false, 1, 1, false, "ist nur eine Tippreihe vorhanden.", "Rangkür- zung [1]"},
+             Case{1, 2, 1, 100, 0, false, 1, 0, false, "sind keine Tippreihen verfügbar.", "Rangkür- zung [1]"},
+             Case{1, 2, 1, 0, 0, false, 1, 27, false, "weder eine gewünschte Prozentangabe", "Rangkür- zung [1]"},
+             Case{1, 2, 1, 0, 27, false, 1, 27, false, "Zustand aller Filterungen (=27 Tippreihen).", "Rangkür- zung [1]"},
+             Case{1, 2, 1, 0, 26, false, 1, 27, true, "nach max. 26 ermittelten Tippreihen", "Rangkür- zung [1]"},
+             Case{1, 2, 0, 90, 0, true, 1, 27, true, "Es finden fünf Kürzungsläufe", "Rangkür- zung [1]"}}) {
+        SCOPED_TRACE(c.hintPart);
+        g_RK_iGewünscht = c.wanted;
+        g_RK_iRang = c.rank;
+        g_RK_iModus = c.mode;
+        g_RK_iVorgabeProzBis = c.proz;
+        g_RK_nVorgabeTipps = c.tipps;
+        g_RK_logModusOptimal = c.optimal;
+        g_TIPP_iBasisSystemart = c.basis;
+        g_TIPP_nAnzTippsVorRK = c.vorRK;
+        EXPECT_EQ(RK_FUNC_logRangkürzung_Möglich(view), c.ok);
+        EXPECT_TRUE(view.hint.contains(QString::fromUtf8(c.hintPart))) << view.hint.toStdString();
+        RK_Programmfunktion_Beschriften(view);
+        EXPECT_EQ(view.button, QString::fromUtf8(c.button));
+    }
+    EXPECT_EQ(view.caption, QStringLiteral("Rangkürzung - Kürzung auf den 2. Rang - optimaler Modus"));
+}
+
+TEST_F(StageTest, ReportTextsByPlanAndFilters)
+{
+    struct Case { QStringList plan; bool filtered; const char* condition; };
+    for (const Case& c : {Case{{"102", "102", "102"}, false, "beträgt 100%. Für diese"},
+                          Case{{"102", "102", "102"}, true, "beträgt 100%, vorausgesetzt, alle Filterbedingungen treffen ein! Für"},
+                          Case{{"1", "102", "102"}, true, "vorausgesetzt es gibt keine Bankfehler und alle Filterbedingungen treffen ein! "},
+                          Case{{"1", "10", "102"}, false, "vorausgesetzt es gibt keine Bank- oder Zweiweg-Fehler. Für"},
+                          Case{{"21", "10", "102"}, false, "vorausgesetzt es gibt keine Zweiwegfehler. Für"}}) {
+        plan(c.plan);
+        if (c.filtered) {
+            vvTipp(vvPosNr[1], 0) = 1;
+            FILTERUNG_Stufenzähler_Ermitteln();
+        }
+        wantRank(2, 1);
+        RK_Rangkürzung_Durchführen(window);
+        EXPECT_TRUE(g_RK_sHinweis.contains(QString::fromUtf8(c.condition))) << g_RK_sHinweis.toStdString();
+        EXPECT_TRUE(g_RK_sHinweis.startsWith(QStringLiteral("Es wurde eine Rangkürzung bezogen auf den 2 .Rang durchgeführt.")));
+    }
+    // A desired percentage: the effort sentence follows.
+    plan({"102", "102", "102", "102"});
+    wantRank(2, 1, 50);
+    RK_Rangkürzung_Durchführen(window);
+    EXPECT_TRUE(g_RK_sHinweis.contains(QStringLiteral("Diese Anzahl entspricht einem Aufwand von ")));
+    EXPECT_TRUE(g_RK_sHinweis.endsWith(QStringLiteral(" Tippreihen, die für die 100%-ige 2. Rang-Garantie benötigt werden.")));
+}
+
+TEST_F(StageTest, DriverRunsTheOptimalSearchAndTheRandomReduction)
+{
+    plan({"102", "102", "102", "102", "102"});
+    wantRank(2, 0);
+    g_RK_logModusOptimal = true;
+    g_ZK_iKürzungsart = 1;
+    g_ZK_nAnzahlGewünscht = 20;
+    g_TIPP_logRKAusstehend = true;
+    g_FILTERUNG_logErfolgMeldung = true;
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbOK);
+    fixNextRunSeed(5);
+    TIPP_Gesamt_Filterung_Durchführen(window);
+    // Five mode runs, then the best mode again when it was not the last.
+    int rkBoxes = 0;
+    for (const RecordedBox& b : boxes.boxes())
+        rkBoxes += b.title.contains(QStringLiteral("Rang"));
+    EXPECT_GE(rkBoxes, 5);
+    EXPECT_GE(g_RK_iBesterModus, 1);
+    EXPECT_EQ(g_RK_iModus, g_RK_iBesterModus);
+    int fewest = g_RK_nRestTippsJeModus[1];
+    for (int m = 2; m <= 5; ++m)
+        fewest = std::min(fewest, g_RK_nRestTippsJeModus[std::size_t(m)]);
+    EXPECT_EQ(g_RK_nRestTippsJeModus[std::size_t(g_RK_iBesterModus)], fewest);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorZK, fewest);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 20);
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
+    // Cancel in a result message stops the search: no further mode runs.
+    TIPP_Reduktionen_Zurücknehmen();
+    FILTERUNG_Stufenzähler_Ermitteln();
+    g_RK_iModus = 0;
+    g_TIPP_logRKAusstehend = true;
+    MessageBoxResponder cancel;
+    cancel.expect(QStringLiteral("Suche Optimal-Modus"), vbOK).expect(QStringLiteral("Suche Optimal-Modus"), vbCancel).allowAny();
+    TIPP_Gesamt_Filterung_Durchführen(window);
+    int searchBoxes = 0;
+    for (const RecordedBox& b : cancel.boxes())
+        searchBoxes += b.title.contains(QStringLiteral("Suche Optimal-Modus"));
+    EXPECT_EQ(searchBoxes, 2);
+    EXPECT_FALSE(cancel.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
+}
