@@ -275,8 +275,12 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
                   QStringLiteral(" Bytes. Die Rangkürzung wird nicht durchgeführt.");
         return false;
     }
-    std::vector<std::uint8_t> c(std::size_t(rows + 1), 0);
+    // The caller's buffer is reused from run to run (no fresh pages for every run).
+    std::vector<std::uint8_t>& c = classes;
+    c.resize(std::size_t(rows + 1));
+    c[0] = 0;
     if (file.read(reinterpret_cast<char*>(c.data() + 1), rows) != rows) {
+        c.clear();
         sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" kann nicht gelesen werden.");
         return false;
     }
@@ -286,9 +290,9 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
                       QString::number(r) + QStringLiteral(" hat die Klasse ") + QString::number(c[std::size_t(r)]) +
                       QStringLiteral(", erlaubt sind 1 bis ") + QString::number(k) +
                       QStringLiteral(". Die Rangkürzung wird nicht durchgeführt.");
+            c.clear();
             return false;
         }
-    classes.swap(c);
     return true;
 }
 

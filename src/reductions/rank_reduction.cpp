@@ -283,7 +283,8 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     const NeighbourSteps ns(n);
 
     // Free rows in processing order.
-    std::vector<std::int32_t> free;
+    static std::vector<std::int32_t> free;   // reused by every run
+    free.clear();
     free.reserve(std::size_t(g_TIPP_nAnzKombiTippPlan));
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
         if (state(vvPosNr[k]) == 0)

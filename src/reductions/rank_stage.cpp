@@ -80,7 +80,7 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
         oForm.processEvents();
 
         // The base file first: a missing or damaged file changes no row.
-        std::vector<std::uint8_t> classes;
+        static std::vector<std::uint8_t> classes;   // reused by every run
         QString sFehler;
         const int mode = g_RK_iModus;
         const bool modeOk = mode >= 1 && mode <= kModes;

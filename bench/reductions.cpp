@@ -1,0 +1,207 @@
+// The reductions on a full 13-game plan of three-ways: the rank reduction at ranks 2 and 3,
+// the optimal-mode search (five runs and the best once more) and the random reduction
+// towards desired percentages, each against a plain sequential pass over the same bytes.
+#include "app/wiring.h"
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "filters/pipeline.h"
+#include "filters/run_window.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "reductions/random_reduction.h"
+#include "reductions/rank_base_files.h"
+#include "reductions/rank_reduction.h"
+#include "reductions/stages.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_state.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+constexpr int kGames = 13;
+
+struct TipWindow : filters::RunWindow {
+    bool isTipWindow() const override { return true; }
+};
+
+TipWindow g_window;
+QTemporaryDir* g_folder = nullptr;
+
+void setUpPlan()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The pauses of the runs (the progress bar shown full) move a clock that stands still.
+    static platform::ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+    platform::installClock(&clock);
+    g_folder = new QTemporaryDir;
+    platform::setProgramFolder(g_folder->path());
+    reductions::registerStages();
+    g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = g_WETTART_iAnzHauptspiele = kGames;
+    g_WETTART_nAnzVollTipps = 1594323;
+    g_WETTART_sTippzeichen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
+    TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(kGames);
+    for (int g = 1; g <= kGames; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
+        g_TIPP_iWegeJeSpiel[g] = 3;
+    }
+    g_TIPP_iBasisSystemart = 1;
+    TIPPPLAN_Wege_Auswerten();
+    TIPP_Vollvariation_Zurücksetzen(true);
+    VollVariationTippPlan(kGames, 0);
+    FILTERUNG_Stufenzähler_Ermitteln();
+    reductions::ensureBaseFiles(kGames);
+    g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
+    QDir().mkpath(g_folder->path() + QStringLiteral("/INI"));
+    INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Maximal Durchläufe"), 1, g_MAIN_sProgrammIni);
+}
+
+std::uint64_t sequentialPass()
+{
+    const std::uint64_t* p = reinterpret_cast<const std::uint64_t*>(vvTipp.data());
+    const std::size_t words = vvTipp.bytes() / sizeof(std::uint64_t);
+    std::uint64_t a = 0, b = 0, c = 0, d = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= words; i += 4) {
+        a += p[i];
+        b ^= p[i + 1];
+        c += p[i + 2];
+        d ^= p[i + 3];
+    }
+    for (; i < words; ++i)
+        a += p[i];
+    return a + b + c + d;
+}
+
+double passSeconds()
+{
+    static double best = 0.0;
+    if (best == 0.0)
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(sequentialPass());
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (best == 0.0 || s < best)
+                best = s;
+        }
+    return best;
+}
+
+void restore()
+{
+    TIPP_Reduktionen_Zurücknehmen();
+    FILTERUNG_Stufenzähler_Ermitteln();
+}
+
+// Times `run` on a restored plan; reports the best time, the ratio and the rows played.
+template <typename Run>
+void measure(benchmark::State& state, Run run)
+{
+    setUpPlan();
+    const double pass = passSeconds();
+    double best = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restore();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (best == 0.0 || s < best)
+            best = s;
+    }
+    state.counters["rows"] = double(g_TIPP_nAnzKombiTippPlan);
+    state.counters["played"] = double(g_TIPP_nAnzTippsGespielt);
+    state.counters["pass_ms"] = pass * 1e3;
+    state.counters["run_ms"] = best * 1e3;
+    state.counters["ratio"] = best / pass;
+}
+
+void rank(int iRang, int iModus)
+{
+    g_RK_iGewünscht = 1;
+    g_RK_iRang = iRang;
+    g_RK_iModus = iModus;
+    g_RK_iVorgabeProzBis = 100;
+    g_RK_nVorgabeTipps = 0;
+    g_RK_logModusOptimal = false;
+    RK_Rangkürzung_Durchführen(g_window);
+}
+
+void BM_SequentialPass(benchmark::State& state)
+{
+    setUpPlan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sequentialPass());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(vvTipp.bytes()));
+}
+
+void BM_RankRank2ModeC(benchmark::State& state) { measure(state, [] { rank(2, 3); }); }
+void BM_RankRank2ModeE(benchmark::State& state) { measure(state, [] { rank(2, 5); }); }
+void BM_RankRank3ModeE(benchmark::State& state) { measure(state, [] { rank(3, 5); }); }
+void BM_RankRank3ModeA(benchmark::State& state) { measure(state, [] { rank(3, 1); }); }
+
+void BM_RankOptimalModeRank3(benchmark::State& state)
+{
+    measure(state, [] {
+        g_RK_iGewünscht = 1;
+        g_RK_iRang = 3;
+        g_RK_iModus = 0;
+        g_RK_iVorgabeProzBis = 100;
+        g_RK_nVorgabeTipps = 0;
+        g_RK_logModusOptimal = true;
+        g_TIPP_logRKAusstehend = true;
+        g_ZK_iKürzungsart = 0;
+        TIPP_Gesamt_Filterung_Durchführen(g_window);
+    });
+}
+
+// Two attempts (the limit of one attempt after the first result) of 36 rows out of 1,594,323.
+void BM_RandomTowardsDesiredPercentages(benchmark::State& state)
+{
+    measure(state, [] {
+        SilentMessages silent;
+        g_ZK_iKürzungsart = 1;
+        g_ZK_nAnzahlGewünscht = 36;
+        g_ZK_iWunschprozentArt = 4;
+        for (int g = 1; g <= kGames; ++g)
+            g_ZK_sWunschprozente[4][std::size_t(g)] = {QStringLiteral("30 %"), QStringLiteral("45 %"), QStringLiteral("25 %")};
+        reductions::fixNextRunSeed(1);
+        ZK_Zufallskürzung_Durchführen(g_window);
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_SequentialPass)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RankRank2ModeC)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RankRank2ModeE)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RankRank3ModeE)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RankRank3ModeA)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RankOptimalModeRank3)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RandomTowardsDesiredPercentages)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    app::wireProgram();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete g_folder;
+    return 0;
+}
