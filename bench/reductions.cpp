@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "sequential_pass.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -70,22 +72,7 @@ void setUpPlan()
     INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Maximal Durchläufe"), 1, g_MAIN_sProgrammIni);
 }
 
-std::uint64_t sequentialPass()
-{
-    const std::uint64_t* p = reinterpret_cast<const std::uint64_t*>(vvTipp.data());
-    const std::size_t words = vvTipp.bytes() / sizeof(std::uint64_t);
-    std::uint64_t a = 0, b = 0, c = 0, d = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= words; i += 4) {
-        a += p[i];
-        b ^= p[i + 1];
-        c += p[i + 2];
-        d ^= p[i + 3];
-    }
-    for (; i < words; ++i)
-        a += p[i];
-    return a + b + c + d;
-}
+using bench::sequentialPass;
 
 double passSeconds()
 {
