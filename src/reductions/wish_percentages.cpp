@@ -1,0 +1,177 @@
+#include "reductions/wish_percentages.h"
+
+#include "core/bettype_values.h"
+#include "core/numbers.h"
+#include "reductions/random_reduction.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reductions {
+
+namespace {
+
+const QString kPercent = QStringLiteral(" %");
+
+// Shape of a base tip: a bank (one sign), a two-way (first sign preferred) or neither.
+struct Shape {
+    int ways = 0;        // 1 bank, 2 two-way, 0 other
+    int a = -1, b = -1;  // sign values 0 draw, 1, 2
+};
+
+Shape shapeOf(const QString& grundtipp)
+{
+    Shape s;
+    const QString t = grundtipp.trimmed();
+    auto sign = [](QChar c) { return c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : 0; };
+    if (t.size() == 1) {
+        s.ways = 1;
+        s.a = sign(t.at(0));
+    } else if (t.size() == 2 && sign(t.at(0)) != sign(t.at(1))) {
+        s.ways = 2;
+        s.a = sign(t.at(0));
+        s.b = sign(t.at(1));
+    }
+    return s;
+}
+
+bool isThirds(double p1, double p0, double p2)
+{
+    auto is = [](double x, double v) { return std::fabs(x - v) < 1e-9; };
+    return (is(p1, 34) && is(p0, 33) && is(p2, 33)) || (is(p1, 33) && is(p0, 34) && is(p2, 33)) ||
+           (is(p1, 33) && is(p0, 33) && is(p2, 34));
+}
+
+QString wholePercent(double x) { return QString::number(int(core::RoundHalfEven(x))) + kPercent; }
+
+// Kind 4 texts of one game (signs 0, 1, 2).
+std::array<QString, 3> equalShares(const Shape& s)
+{
+    if (s.ways == 1) {
+        std::array<QString, 3> t{};
+        t[std::size_t(s.a)] = QStringLiteral("100 %");
+        return t;
+    }
+    if (s.ways == 2) {
+        std::array<QString, 3> t{};
+        t[std::size_t(s.a)] = t[std::size_t(s.b)] = QStringLiteral("50 %");
+        return t;
+    }
+    return {QStringLiteral("33 %"), QStringLiteral("34 %"), QStringLiteral("33 %")};
+}
+
+} // namespace
+
+void structureBeforeRandom(WishSources& sources)
+{
+    std::array<std::array<int, 16>, 3> count{};
+    const int n = vvTipp.games();
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+        const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
+        if (row[0] != 0 && row[0] != tipplan::kCodeZK)
+            continue;
+        for (int g = 1; g <= n; ++g)
+            ++count[row[g]][std::size_t(g)];
+    }
+    for (int g = 1; g <= n && g <= 15; ++g) {
+        int p1 = 0, p0 = 0, p2 = 0;
+        ZK_Anzahlen_In_Prozente_Umrechnen(p1, p0, p2, count[1][std::size_t(g)], count[0][std::size_t(g)], count[2][std::size_t(g)]);
+        const int p[3] = {p0, p1, p2};
+        for (int s = 0; s < 3; ++s)
+            sources.struktur[std::size_t(g)][std::size_t(s)] =
+                count[std::size_t(s)][std::size_t(g)] > 0 ? QString::number(p[s]) + kPercent : QString();
+    }
+}
+
+} // namespace reductions
+
+using namespace reductions;
+
+void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
+{
+    if (iWPArt < 0 || iWPArt > 6)
+        return;
+    auto& slot = g_ZK_sWunschprozente[std::size_t(iWPArt)];
+    const int n = g_WETTART_iAnzSpiele < 15 ? g_WETTART_iAnzSpiele : 15;
+    for (int g = 1; g <= n; ++g) {
+        const std::size_t G = std::size_t(g);
+        const Shape shape = shapeOf(g_TIPPPLAN_sGrundtipp[G]);
+        auto& cells = slot[G];   // signs 0, 1, 2
+        switch (iWPArt) {
+        case 0:
+            for (int s = 0; s < 3; ++s)
+                cells[std::size_t(s)] = src.struktur[G][std::size_t(s)].isEmpty() ? QString() : QStringLiteral("-  ");
+            break;
+        case 1: case 2: case 3: {
+            std::array<double, 3> p{};   // signs 0, 1, 2
+            if (iWPArt == 1) {
+                QString t = src.tendenz[G];
+                if (t.size() < 5)
+                    t = QStringLiteral("4-3-3");
+                p[1] = core::Val(QString(t.at(0)) + QLatin1Char('0'));
+                p[0] = core::Val(QString(t.at(2)) + QLatin1Char('0'));
+                p[2] = core::Val(QString(t.at(4)) + QLatin1Char('0'));
+            } else if (iWPArt == 2) {
+                p[1] = core::Val(src.prozent[G][1]);
+                p[0] = core::Val(src.prozent[G][0]);
+                p[2] = core::Val(src.prozent[G][2]);
+            } else {
+                // An odds value of 0 (no odds) gives that sign no share.
+                const double q2 = src.quote[G][2], q0 = src.quote[G][0];
+                p[2] = q2 > 0 ? std::floor(100 / q2 + 0.5) : 0;
+                p[0] = q0 > 0 ? std::floor(100 / q0 + 0.5) : 0;
+                p[1] = std::max(0.0, 100 - p[2] - p[0]);
+            }
+            if (isThirds(p[1], p[0], p[2]))
+                p = {100.0 / 3, 100.0 / 3, 100.0 / 3};
+            if (shape.ways == 1) {
+                p = {0, 0, 0};
+                p[std::size_t(shape.a)] = 100;
+            } else if (shape.ways == 2) {
+                const int c = 3 - shape.a - shape.b;
+                const double pc = p[std::size_t(c)];
+                // A left-out sign with 100 % has nothing to spread: both signs get half.
+                double pa = pc >= 100 ? 50 : std::floor(p[std::size_t(shape.a)] * (pc / (100 - pc) + 1) + 0.5);
+                // Sources that add up to more than 100 would spread beyond 100: the share is clamped.
+                pa = std::clamp(pa, 0.0, 100.0);
+                p[std::size_t(shape.a)] = pa;
+                p[std::size_t(shape.b)] = 100 - pa;
+                p[std::size_t(c)] = 0;
+            }
+            if (isThirds(p[1], p[0], p[2]) || std::fabs(p[1] - 100.0 / 3) < 1e-9)
+                cells = {QStringLiteral("33 %"), QStringLiteral("34 %"), QStringLiteral("33 %")};
+            else
+                for (int s = 0; s < 3; ++s)
+                    cells[std::size_t(s)] = wholePercent(p[std::size_t(s)]);
+            break;
+        }
+        case 4:
+            cells = equalShares(shape);
+            break;
+        case 5: {
+            int sum = 0;
+            for (int s = 0; s < 3; ++s)
+                sum += g_ZK_iIndividuelleWP[std::size_t(s)][G];
+            if (sum != 100) {
+                cells = equalShares(shape);
+                for (int s = 0; s < 3; ++s)
+                    g_ZK_iIndividuelleWP[std::size_t(s)][G] = int(core::Val(cells[std::size_t(s)]));
+            } else {
+                for (int s = 0; s < 3; ++s)
+                    cells[std::size_t(s)] = QString::number(g_ZK_iIndividuelleWP[std::size_t(s)][G]) + kPercent;
+            }
+            break;
+        }
+        case 6:
+            for (int s = 0; s < 3; ++s) {
+                const QString& t = src.struktur[G][std::size_t(s)];
+                cells[std::size_t(s)] = src.spieltag[G] == QLatin1String("XX") ? QString(t).remove(kPercent) : t;
+            }
+            break;
+        }
+    }
+    ZK_Wunschanzahlen_Errechnen(iWPArt);
+}
