@@ -5,20 +5,20 @@
 
 namespace reductions {
 
-ZkStateLabel zkStateLabel(bool logKeineKürzung, int nZiel)
+ZkStateLabel zkStateLabel(bool noReduction, int target)
 {
     constexpr int kYellow = 0xFFFF, kRed = 0xFF;
     auto label = [](const char* text, int fore, int back) {
         return ZkStateLabel{QString::fromUtf8(text), fore, back, back != kButtonFace};
     };
-    if (logKeineKürzung)
+    if (noReduction)
         return label("Zufallskürzung ist nicht ausgewählt.", 0, kButtonFace);
-    if (nZiel == 0)
+    if (target == 0)
         return label("Wie viele Reihen sollen übrigbleiben?", 0, kYellow);
     if (g_TIPP_nAnzTippsVorZK < 2)
-        return nZiel < 2 ? label("Kürzung erfordert mind. 2 Reihen", 0, kYellow)
+        return target < 2 ? label("Kürzung erfordert mind. 2 Reihen", 0, kYellow)
                          : label("Kürzung wurde noch nicht durchgeführt!", 0, kYellow);
-    if (nZiel >= g_TIPP_nAnzTippsVorZK)
+    if (target >= g_TIPP_nAnzTippsVorZK)
         return label("Kürzung ist nicht möglich, Anzahl zu hoch!", kRed, kYellow);
     if (g_TIPP_nAnzEntfZK == 0)
         return label("Kürzung wurde noch nicht durchgeführt!", 0, kYellow);
@@ -45,9 +45,9 @@ ZkControlStates zkControlStates(int iKürzungsart, int& iWunschprozentArt, int n
 
 } // namespace reductions
 
-void ZK_Hinweis_Anzeigen(reductions::RandomView& oForm, bool logKeineKürzung, int nZiel)
+void ZK_Hinweis_Anzeigen(reductions::RandomView& oForm, bool noReduction, int target)
 {
-    const reductions::ZkStateLabel l = reductions::zkStateLabel(logKeineKürzung, nZiel);
+    const reductions::ZkStateLabel l = reductions::zkStateLabel(noReduction, target);
     g_ZK_sHinweis = l.text;
     oForm.setStateLabel(l.text, l.fore, l.back);
 }

@@ -16,7 +16,7 @@ struct ZkStateLabel {
 };
 
 // The state label for a target typed into the panel (optZKFilterungOnOff(0) = no reduction).
-ZkStateLabel zkStateLabel(bool logKeineKürzung, int nZiel);
+ZkStateLabel zkStateLabel(bool noReduction, int target);
 
 struct ZkControlStates {
     std::array<bool, 7> wishOptionEnabled{};   // optZKWunschPrz(0..6)
@@ -33,4 +33,4 @@ ZkControlStates zkControlStates(int iKürzungsart, int& iWunschprozentArt, int n
 
 // The state label of the tip window from the settings; stores its text as g_ZK_sHinweis.
 namespace reductions { class RandomView; }
-void ZK_Hinweis_Anzeigen(reductions::RandomView& oForm, bool logKeineKürzung, int nZiel);
+void ZK_Hinweis_Anzeigen(reductions::RandomView& oForm, bool noReduction, int target);

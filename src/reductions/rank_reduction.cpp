@@ -291,14 +291,14 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             free.push_back(vvPosNr[k]);
     int F = int(free.size());
 
-    const int vor = s.anzTippsVorRK;
-    int zielArt = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
-    const int zielDeckung = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
-    int L = s.vorgabeTipps > 0 ? s.vorgabeTipps : vor;
+    const int before = s.anzTippsVorRK;
+    int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
+    const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
+    int L = s.vorgabeTipps > 0 ? s.vorgabeTipps : before;
     std::array<int, 101> T{};
     for (int p = 1; p <= 99; ++p)
-        T[std::size_t(p)] = floorHalf(double(p) * vor / 100.0);
-    T[100] = vor;
+        T[std::size_t(p)] = floorHalf(double(p) * before / 100.0);
+    T[100] = before;
     int M = 0;
     for (int g = 1; g <= n; ++g)
         M += g_TIPP_iWegeJeSpiel[std::size_t(g)] == 3 ? 2 : g_TIPP_iWegeJeSpiel[std::size_t(g)] == 2 ? 1 : 0;
@@ -395,12 +395,12 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 for (int k = 1; k <= 6; ++k)
                     g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
             }
-            if ((zielArt == 1 && V >= zielDeckung) || (zielArt == 2 && C == L)) {
-                g_RK_iErreichteGarantie = vor > 0 ? floorHalf(double(V) * 100.0 / vor) : 100;
+            if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
+                g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
                 for (int k = 1; k <= 6; ++k)
                     g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
                 L = C;
-                zielArt = 0;
+                targetKind = 0;
                 stopped = true;
             }
         }
