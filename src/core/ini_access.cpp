@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -179,6 +180,16 @@ QString withDecimalInForce(QString s)
     return s.replace(QLatin1Char(','), core::decimalSymbol());
 }
 
+// True when the double reader gives exactly `dWert` for the stored text.
+bool readsBackAs(const QString& sText, double dWert)
+{
+    try {
+        return INI_FUNC_dDouble_Aus_Text(sText, false) == dWert;
+    } catch (const core::ConversionError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QString INI_FUNC_sIniDatei(const QString& sPfad)
@@ -299,6 +310,11 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
 {
     QString text = core::Str(dWert);
     text.replace(core::decimalSymbol(), QStringLiteral(","));
+    if (std::isfinite(dWert) && !readsBackAs(text, dWert)) {
+        // 15 digits do not hold every double: the shortest text that reads back to it.
+        text = QString::number(dWert, 'g', QLocale::FloatingPointShortest);
+        text.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
+    }
     return INI_SetString(sSektion, sSchluessel, text, sDatei);
 }
 

@@ -306,13 +306,16 @@ bool deleteOne(const QString& sLokal, bool logUndo)
 }
 
 // A pattern deletes files the caller never named; its folder may be built from settings
-// or file contents, so it has to lie in the program folder.
+// or file contents, so it has to lie in the program folder. Compared on the folders with
+// every link followed: a folder link inside the program folder may lead out of it (a file
+// that is a link is removed as the link).
 bool insideProgramFolder(const QString& sLokal)
 {
-    QString sProgramm = platform::resolvePath(platform::programFolder());
-    if (!sProgramm.endsWith(u'/'))
-        sProgramm += u'/';
-    return QDir::cleanPath(sLokal).startsWith(sProgramm);
+    const QString sOrdner = QFileInfo(QFileInfo(sLokal).absolutePath()).canonicalFilePath();
+    const QString sProgramm = QFileInfo(platform::resolvePath(platform::programFolder())).canonicalFilePath();
+    if (sOrdner.isEmpty() || sProgramm.isEmpty())
+        return false;
+    return sOrdner == sProgramm || sOrdner.startsWith(sProgramm + u'/');
 }
 
 // Deletes one path, or the files (never folders) directly in the folder of a pattern

@@ -40,7 +40,15 @@ QString emptyList(int count) { return QString(count, QLatin1Char(';')); }
 // Item i of a stored list (item 0 is the text before the first ";"); missing items are empty.
 QString item(const QStringList& items, int i) { return i < items.size() ? items.at(i) : QString(); }
 
-int numberItem(const QStringList& items, int i) { return int(core::Val(item(items, i))); }
+// The whole number at the start of a stored text; 0 where it does not fit an int (a
+// hand-edited file must not turn into any value by an unchecked conversion).
+int wholeNumber(const QString& text)
+{
+    const double v = core::Fix(core::Val(text));
+    return v >= -2147483648.0 && v <= 2147483647.0 ? int(v) : 0;
+}
+
+int numberItem(const QStringList& items, int i) { return wholeNumber(item(items, i)); }
 
 QString blockKey(const char* word, int b) { return QString::fromLatin1(word) + QLatin1Char(' ') + QString::number(b); }
 
@@ -268,7 +276,7 @@ void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, i
     int rankOld[16] = {}, rankNew[16] = {};
     for (int g = 1; g <= n; ++g) {
         rankOld[g] = numberItem(old, g);
-        rankNew[g] = int(core::Val(g_TIPPPLAN_sRangfolge[g]));
+        rankNew[g] = wholeNumber(g_TIPPPLAN_sRangfolge[g]);
     }
     for (int b = 1; b <= kBlocks; ++b) {
         int* flags = g_BLOCKFILTER_iSpielauswahl[iArt][b];

@@ -4,52 +4,251 @@
 #include "platform/path_resolver.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QHash>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-std::optional<QByteArray> readWholeFile(const QString& path)
+namespace {
+
+std::function<int(FileStep, const QString&)>& faultHook()
 {
-    QFile file(resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    static std::function<int(FileStep, const QString&)> hook;
+    return hook;
+}
+
+// True when the step may go ahead; otherwise errno holds the injected error.
+bool stepAllowed(FileStep step, const QString& localPath)
+{
+    if (!faultHook())
+        return true;
+    const int error = faultHook()(step, localPath);
+    if (error != 0)
+        errno = error;
+    return error == 0;
+}
+
+QByteArray native(const QString& localPath) { return QFile::encodeName(localPath); }
+
+struct HeldLock {
+    int fd = -1;
+    int depth = 0;
+};
+
+QHash<QString, HeldLock>& heldLocks()
+{
+    static QHash<QString, HeldLock> locks;
+    return locks;
+}
+
+// Temporary files are named ".<target>.~kv" plus six letters or digits, hidden beside
+// their target.
+const char kTempMark[] = ".~kv";
+constexpr int kTempRandom = 6;
+
+bool isTemporaryName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    const size_t mark = sizeof kTempMark - 1;
+    if (name[0] != '.' || n < 2 + mark + kTempRandom)
+        return false;
+    if (std::memcmp(name + n - kTempRandom - mark, kTempMark, mark) != 0)
+        return false;
+    for (size_t i = n - kTempRandom; i < n; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Every writer holds the folder's lock from creating its temporary file to the rename,
+// so under the lock a temporary file of ours belongs to a writer that was killed.
+void removeStaleTemporaries(const QByteArray& folder)
+{
+    DIR* d = ::opendir(folder.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        if (!isTemporaryName(e->d_name))
+            continue;
+        const QByteArray path = folder + '/' + e->d_name;
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+    ::closedir(d);
+}
+
+QByteArray temporaryName(const QByteArray& folder, const QByteArray& fileName)
+{
+    static std::mt19937 random(std::random_device{}());
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = folder + "/." + fileName + kTempMark;
+    for (int i = 0; i < kTempRandom; ++i)
+        name += letters[random() % (sizeof letters - 1)];
+    return name;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The file a write to `local` replaces: the path itself, or the existing file a link
+// leads to. Nothing for a folder, a link that leads nowhere, or a file without write
+// permission (checked on the mode bits too, which the superuser would otherwise ignore).
+std::optional<QByteArray> writeTarget(const QString& local, struct stat& st, bool& exists)
+{
+    QByteArray path = native(local);
+    exists = false;
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT ? std::optional(path) : std::nullopt;
+    if (S_ISLNK(st.st_mode)) {
+        char* real = ::realpath(path.constData(), nullptr);
+        if (!real)
+            return std::nullopt;
+        path = real;
+        ::free(real);
+        if (::stat(path.constData(), &st) != 0)
+            return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if ((st.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0) {
+        errno = EACCES;
         return std::nullopt;
+    }
+    exists = true;
+    return path;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const QString& localFolder) : folder_(localFolder)
+{
+    HeldLock& held = heldLocks()[folder_];
+    if (held.depth++ > 0)
+        return;
+    held.fd = ::open(native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held.fd < 0)
+        return;
+    while (::flock(held.fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(held.fd);
+            held.fd = -1;
+            return;
+        }
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    auto it = heldLocks().find(folder_);
+    if (it == heldLocks().end() || --it->depth > 0)
+        return;
+    if (it->fd >= 0)
+        ::close(it->fd); // closing releases the lock
+    heldLocks().erase(it);
+}
+
+std::optional<QByteArray> readLocalFile(const QString& localPath)
+{
+    if (!stepAllowed(FileStep::Read, localPath))
+        return std::nullopt;
+    const int fd = ::open(native(localPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    ::close(fd);
     return bytes;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+std::optional<QByteArray> readWholeFile(const QString& path)
+{
+    return readLocalFile(resolvePath(path));
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability)
 {
     // The new content goes into a temporary file beside the target, which then replaces
-    // the target by a rename: readers see the old or the new file, never a part. No
-    // fsync: settings are written key by key and a sync per key costs milliseconds; the
-    // file system orders the data before a rename that replaces a file.
-    QFileInfo target(resolvePath(path));
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    if (target.isDir())
+    // the target by a rename: readers see the old or the new file, never a part.
+    struct stat st;
+    bool exists = false;
+    const std::optional<QByteArray> target = writeTarget(resolvePath(path), st, exists);
+    if (!target || target->endsWith('/'))
         return false;
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
+    const qsizetype slash = target->lastIndexOf('/');
+    const QByteArray folder = slash <= 0 ? QByteArray("/") : target->left(slash);
+    const QString localFolder = QFile::decodeName(folder);
+    FolderLock lock(localFolder);
+    removeStaleTemporaries(folder);
+
+    // Created with the permissions the user's umask gives a new file.
+    QByteArray temp;
+    QString tempPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = temporaryName(folder, target->mid(slash + 1));
+        tempPath = QFile::decodeName(temp);
+        if (!stepAllowed(FileStep::Open, tempPath))
+            return false;
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
         return false;
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
+    const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
+        && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
+        && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
+    // Some file systems report a failed write only when the file closes.
+    const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
+    if (!written || !closed || !stepAllowed(FileStep::Rename, tempPath)
+        || ::rename(temp.constData(), target->constData()) != 0) {
+        ::unlink(temp.constData());
         return false;
-    const QFileDevice::Permissions keep = target.exists()
-        ? QFile::permissions(target.absoluteFilePath())
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    temp.setPermissions(keep);
-    temp.unsetError();
-    temp.close();
-    if (temp.error() != QFileDevice::NoError)
-        return false; // some file systems report a failed write only when the file closes
-    if (::rename(QFile::encodeName(temp.fileName()).constData(),
-                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
+    }
+    if (durability == Durability::Flushed && stepAllowed(FileStep::SyncFolder, localFolder)) {
+        // The rename is done and visible; a failed sync of the folder cannot take it back.
+        const int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
     return true;
 }
 
@@ -80,9 +279,14 @@ std::optional<QString> readCp1252File(const QString& path)
     return normalizedToCrLf(fromCp1252(*bytes));
 }
 
-bool writeCp1252File(const QString& path, const QString& text)
+bool writeCp1252File(const QString& path, const QString& text, Durability durability)
 {
-    return writeFileAtomically(path, toCp1252(text));
+    return writeFileAtomically(path, toCp1252(text), durability);
+}
+
+void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)
+{
+    faultHook() = std::move(hook);
 }
 
 } // namespace platform

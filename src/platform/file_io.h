@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -11,16 +12,47 @@ namespace platform {
 // The bytes of the file, or nothing when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path);
 
+// The same for a local path that was resolved before (no resolver, one open and the reads).
+std::optional<QByteArray> readLocalFile(const QString& localPath);
+
+// Plain: the file system orders the data before the rename, which is enough for settings
+// written key by key. Flushed: the data and the rename reach the disk before the call
+// returns, for files that hold the user's work.
+enum class Durability { Plain, Flushed };
+
 // Replaces the file (creating it) with `bytes`; false when anything fails, in which case
-// the old file is untouched.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// the old file is untouched. A file without any write permission is not replaced; a new
+// file gets the permissions the user's umask gives, a replaced one keeps its own. A link
+// is written through to its existing target; a link that leads nowhere is refused.
+// Temporary files that a killed writer left in the folder are removed.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability = Durability::Plain);
 
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;
 // writing stores the text as given (callers write "\r\n").
 std::optional<QString> readCp1252File(const QString& path);
-bool writeCp1252File(const QString& path, const QString& text);
+bool writeCp1252File(const QString& path, const QString& text, Durability durability = Durability::Plain);
 
 // Turns every line end (CR LF, lone LF, lone CR) into CR LF.
 QString normalizedToCrLf(const QString& text);
+
+// An advisory lock on a folder, held by every process of the program from the moment it
+// reads a file it is about to replace until the rename, so that two processes never
+// overwrite each other's changes. Nests within a process; a folder that cannot be locked
+// (missing, no lock support) is used without the lock.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& localFolder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    QString folder_;
+};
+
+// Tests: the hook is asked before each system call of a read or write with the local path
+// concerned; a non-zero errno makes that call fail. An empty hook removes it.
+enum class FileStep { Read, Open, Write, Chmod, Sync, Close, Rename, SyncFolder };
+void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook);
 
 } // namespace platform

@@ -39,25 +39,66 @@ QHash<QString, QString>& spellingCache()
     return cache;
 }
 
-// The entry of `dir` whose name equals `name` without regard to case; empty when none.
+// True when the names are equal once both are upper-cased. Stored paths are upper-cased,
+// and some capitals are longer than their letter ("ß" -> "SS") or shared by two letters
+// ("ſ" and "s"), which a comparison without regard to case does not see.
+bool sameUpperCased(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0 || a.toUpper() == b.toUpper();
+}
+
+// The entry of `dir` whose name equals `name` without regard to case (first by case
+// folding, then upper-cased); empty when none.
 QString caseInsensitiveEntry(const QString& dir, const QString& name)
 {
-    const QString cacheKey = dir + QLatin1Char('/') + name.toCaseFolded();
+    const QString cacheKey = dir + QLatin1Char('/') + name;
     auto& cache = spellingCache();
     const auto hit = cache.constFind(cacheKey);
     if (hit != cache.constEnd() && QFileInfo::exists(dir + QLatin1Char('/') + *hit))
         return *hit;
     const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                   QDir::Name);
+    QString found;
     for (const QString& candidate : names) {
         if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
-            if (cache.size() > 4096)
-                cache.clear();
-            cache.insert(cacheKey, candidate);
-            return candidate;
+            found = candidate;
+            break;
         }
     }
-    return {};
+    if (found.isEmpty()) {
+        const QString upper = name.toUpper();
+        for (const QString& candidate : names) {
+            if (candidate.toUpper() == upper) {
+                found = candidate;
+                break;
+            }
+        }
+    }
+    if (found.isEmpty())
+        return {};
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.insert(cacheKey, found);
+    return found;
+}
+
+// The length of the part of `path` that names `folder` (component by component, without
+// regard to case as above), or -1 when `path` does not lie in `folder`.
+qsizetype folderPrefixLength(const QString& path, const QString& folder)
+{
+    const QStringList want = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    qsizetype pos = 0;
+    for (const QString& part : want) {
+        while (pos < path.size() && path.at(pos) == QLatin1Char('/'))
+            ++pos;
+        qsizetype end = path.indexOf(QLatin1Char('/'), pos);
+        if (end < 0)
+            end = path.size();
+        if (!sameUpperCased(path.mid(pos, end - pos), part))
+            return -1;
+        pos = end;
+    }
+    return pos == path.size() || path.at(pos) == QLatin1Char('/') ? pos : -1;
 }
 
 bool lessIgnoringCase(const QString& a, const QString& b)
@@ -191,14 +232,12 @@ QString toStoredPath(const QString& path)
     if (p.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive)) {
         p = p.mid(kProgramFolderPlaceholder.size());
     } else {
-        const QString folder = programFolder();
-        const bool inside = p.startsWith(folder, Qt::CaseInsensitive)
-            && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
-        if (!inside) {
+        const qsizetype inside = folderPrefixLength(p, programFolder());
+        if (inside < 0) {
             p.replace(QLatin1Char('/'), QLatin1Char('\\'));
             return p.toUpper();
         }
-        p = p.mid(folder.size());
+        p = p.mid(inside);
     }
     p.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return kProgramFolderPlaceholder + p.toUpper();

@@ -46,6 +46,7 @@ struct FileStamp {
 
 struct ProfileDoc {
     FileStamp stamp;
+    QByteArray prefix;                      // a byte-order mark, kept as it is
     QVector<Line> lines;
     QVector<SectionIndex> sections;         // in file order
     QHash<QString, int> firstSection;       // folded name -> index into sections
@@ -62,12 +63,20 @@ struct ProfileDoc {
 
 // The open write batches and the files they changed, in the order of their first change,
 // with the name the first writer gave.
+struct Change {
+    enum Kind { Write, DeleteKey, DeleteSection } kind;
+    QString section;
+    QString key;
+    QString value;
+};
 struct PendingFile {
     QString local;
     QString given;
+    QVector<Change> changes; // replayed on the file as it is when another process changed it meanwhile
 };
 int batchDepth = 0;
 QVector<PendingFile> pendingFiles;
+QStringList refusedFiles; // writes refused inside the open batch, by the name their writer gave
 
 constexpr int kCacheLimit = 64;
 
@@ -131,25 +140,7 @@ bool stampSettled(const FileStamp& stamp, qint64 readStartNs)
 // Plain reads: QFile would ask the disk for the file's details three times more.
 std::optional<QByteArray> readLocal(const QString& localPath)
 {
-    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray bytes;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(chunk, n);
-    }
-    ::close(fd);
-    return bytes;
+    return readLocalFile(localPath);
 }
 
 FileStamp stampOf(const QString& localPath)
@@ -220,7 +211,9 @@ void reindex(ProfileDoc& doc)
 void parse(ProfileDoc& doc, const QByteArray& bytes)
 {
     doc.lines.clear();
-    qsizetype start = 0;
+    // A UTF-8 byte-order mark would hide the first line's section or key.
+    doc.prefix = bytes.startsWith("\xEF\xBB\xBF") ? bytes.left(3) : QByteArray();
+    qsizetype start = doc.prefix.size();
     while (start < bytes.size()) {
         const qsizetype nl = bytes.indexOf('\n', start);
         Line line;
@@ -308,6 +301,7 @@ void load(ProfileDoc& doc, const FileStamp& stamp, const std::optional<QByteArra
 {
     doc.stamp = bytes ? stamp : FileStamp{};
     doc.lines.clear();
+    doc.prefix.clear();
     if (bytes)
         parse(doc, *bytes);
     else
@@ -371,8 +365,8 @@ QString valueOf(const Line& line)
 
 QByteArray serialised(const ProfileDoc& doc)
 {
-    QByteArray bytes;
-    qsizetype total = 0;
+    QByteArray bytes = doc.prefix;
+    qsizetype total = doc.prefix.size();
     for (const Line& line : std::as_const(doc.lines))
         total += line.text.size() + line.eol.size();
     bytes.reserve(total);
@@ -385,10 +379,10 @@ QByteArray serialised(const ProfileDoc& doc)
 
 // Writes the document back; on failure the cached copy is dropped so that memory never
 // claims what the disk does not hold.
-bool store(const QString& localPath, ProfileDoc& doc)
+bool store(const QString& localPath, ProfileDoc& doc, Durability durability)
 {
     const QByteArray bytes = serialised(doc);
-    if (!writeFileAtomically(localPath, bytes)) {
+    if (!writeFileAtomically(localPath, bytes, durability)) {
         cache().remove(localPath);
         return false;
     }
@@ -398,24 +392,6 @@ bool store(const QString& localPath, ProfileDoc& doc)
     doc.confirmed = false;
     doc.bytes = bytes;
     doc.dirty = false;
-    return true;
-}
-
-// A changed document: written at once, or inside an open batch kept as a pending change.
-// A pending document is indexed as the file it will become would be read (`written` is
-// what the change put in: only a line break in it makes the lines differ from a re-read).
-bool changed(const QString& localPath, const QString& given, ProfileDoc& doc, const QByteArray& written)
-{
-    if (batchDepth == 0)
-        return store(localPath, doc);
-    if (written.contains('\n'))
-        parse(doc, serialised(doc));
-    else
-        reindex(doc);
-    if (!doc.dirty) {
-        doc.dirty = true;
-        pendingFiles.append({localPath, given});
-    }
     return true;
 }
 
@@ -441,6 +417,146 @@ void ensureLineEnd(ProfileDoc& doc, int index)
         doc.lines[index].eol = QByteArrayLiteral("\r\n");
 }
 
+// The stored form of a value. Reading trims outer blanks and removes one pair of enclosing
+// quotes, so a value that has either is written inside a pair of double quotes.
+QByteArray storedValue(const QString& value)
+{
+    const QByteArray v = toCp1252(value);
+    const bool outerBlank = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()));
+    const bool enclosed = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+    return outerBlank || enclosed ? '"' + v + '"' : v;
+}
+
+// Applies one change to the document and indexes it again; false when it changed nothing.
+bool apply(ProfileDoc& doc, const Change& change)
+{
+    QByteArray written;
+    if (change.kind == Change::DeleteKey) {
+        const int line = findKey(doc, change.section, change.key);
+        if (line < 0)
+            return false;
+        doc.lines.remove(line);
+    } else if (change.kind == Change::DeleteSection) {
+        const SectionIndex* s = findSection(doc, change.section);
+        if (!s)
+            return false;
+        const int header = s->header;
+        doc.lines.remove(header, s->end - header);
+    } else {
+        const QByteArray keyBytes = toCp1252(trimmedBlanks(change.key));
+        const QByteArray valueBytes = storedValue(change.value);
+        const int existing = findKey(doc, change.section, change.key);
+        if (existing >= 0) {
+            Line& line = doc.lines[existing];
+            const QByteArray text = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
+            if (line.text == text)
+                return false;
+            const QString name = line.folded;
+            line.text = text;
+            classify(line); // a value with "]" can turn a key named "[..." into a section
+            if (line.kind == Line::Key && line.folded == name && !valueBytes.contains('\n'))
+                return true; // the same key in the same place: the index holds
+            written = valueBytes;
+        } else if (const SectionIndex* s = findSection(doc, change.section)) {
+            int after = s->header;
+            for (int i = s->end - 1; i > s->header; --i) {
+                if (!trimmedBlanks(doc.lines.at(i).text).isEmpty()) {
+                    after = i;
+                    break;
+                }
+            }
+            ensureLineEnd(doc, after);
+            doc.lines.insert(after + 1, makeLine(keyBytes + '=' + valueBytes));
+            written = keyBytes + valueBytes;
+        } else {
+            ensureLineEnd(doc, int(doc.lines.size()) - 1);
+            doc.lines.append(makeLine('[' + toCp1252(change.section) + ']'));
+            doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
+            written = toCp1252(change.section) + keyBytes + valueBytes;
+        }
+    }
+    // Only a line break in what was put in makes the lines differ from a re-read.
+    if (written.contains('\n'))
+        parse(doc, serialised(doc));
+    else
+        reindex(doc);
+    return true;
+}
+
+QString folderOf(const QString& localPath)
+{
+    const qsizetype slash = localPath.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : localPath.left(slash);
+}
+
+// One change of a file: written at once under the folder's lock, from a fresh look at the
+// disk to the rename; inside an open batch kept as a pending change of the cached file.
+bool modify(const QString& file, const Change& change)
+{
+    auto [local, stamp] = locate(file);
+    if (batchDepth == 0) {
+        FolderLock lock(folderOf(local));
+        stamp = stampOf(local);
+        ProfileDoc& doc = document(local, stamp);
+        if (unreadable(stamp, doc))
+            return false;
+        if (!apply(doc, change))
+            return change.kind != Change::Write || doc.stamp.exists;
+        return store(local, doc, Durability::Plain);
+    }
+    ProfileDoc& doc = document(local, stamp);
+    if (unreadable(stamp, doc)) {
+        if (!refusedFiles.contains(file))
+            refusedFiles << file;
+        return false;
+    }
+    if (!apply(doc, change) && !doc.dirty)
+        return change.kind != Change::Write || doc.stamp.exists;
+    if (!doc.dirty) {
+        doc.dirty = true;
+        pendingFiles.append({local, file, {}});
+    }
+    for (PendingFile& p : pendingFiles) {
+        if (p.local == local)
+            p.changes.append(change);
+    }
+    return true;
+}
+
+// True when the disk still holds what the pending document was read from.
+bool diskUnchanged(const QString& localPath, const ProfileDoc& doc)
+{
+    const FileStamp now = stampOf(localPath);
+    if (!(now == doc.stamp))
+        return false;
+    return !now.exists || doc.confirmed || readLocal(localPath) == doc.bytes;
+}
+
+// Writes a pending file under the folder's lock; when another process changed the file
+// since the batch read it, the batch's changes are made again on what is there now.
+bool storePending(const PendingFile& p)
+{
+    auto it = cache().find(p.local);
+    if (it == cache().end() || !it->dirty)
+        return false;
+    FolderLock lock(folderOf(p.local));
+    if (!diskUnchanged(p.local, *it)) {
+        ProfileDoc fresh;
+        const FileStamp now = stampOf(p.local);
+        load(fresh, now, now.exists ? readLocal(p.local) : std::nullopt, wallClockNs());
+        if (unreadable(now, fresh)) {
+            cache().remove(p.local);
+            return false;
+        }
+        for (const Change& change : p.changes)
+            apply(fresh, change);
+        fresh.lastUse = it->lastUse;
+        *it = std::move(fresh);
+    }
+    // A batch writes a set of values that belong together: the user's work.
+    return store(p.local, *it, Durability::Flushed);
+}
+
 } // namespace
 
 std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file)
@@ -461,68 +577,17 @@ QString profileGetString(const QString& section, const QString& key, const QStri
 
 bool profileWriteString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    const auto [local, stamp] = locate(file);
-    ProfileDoc& doc = document(local, stamp);
-    if (unreadable(stamp, doc))
-        return false;
-    const QByteArray keyBytes = toCp1252(trimmedBlanks(key));
-    const QByteArray valueBytes = toCp1252(value);
-
-    const int existing = findKey(doc, section, key);
-    if (existing >= 0) {
-        Line& line = doc.lines[existing];
-        const QByteArray written = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
-        if (line.text == written)
-            return doc.stamp.exists || doc.dirty;
-        line.text = written;
-        classify(line); // a value with "]" can turn a key named "[..." into a section
-        return changed(local, file, doc, valueBytes);
-    }
-
-    const SectionIndex* s = findSection(doc, section);
-    if (s) {
-        int after = s->header;
-        for (int i = s->end - 1; i > s->header; --i) {
-            if (!trimmedBlanks(doc.lines.at(i).text).isEmpty()) {
-                after = i;
-                break;
-            }
-        }
-        ensureLineEnd(doc, after);
-        doc.lines.insert(after + 1, makeLine(keyBytes + '=' + valueBytes));
-    } else {
-        ensureLineEnd(doc, int(doc.lines.size()) - 1);
-        doc.lines.append(makeLine('[' + toCp1252(section) + ']'));
-        doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
-    }
-    return changed(local, file, doc, toCp1252(section) + keyBytes + valueBytes);
+    return modify(file, {Change::Write, section, key, value});
 }
 
 bool profileDeleteKey(const QString& section, const QString& key, const QString& file)
 {
-    const auto [local, stamp] = locate(file);
-    ProfileDoc& doc = document(local, stamp);
-    if (unreadable(stamp, doc))
-        return false;
-    const int line = findKey(doc, section, key);
-    if (line < 0)
-        return true;
-    doc.lines.remove(line);
-    return changed(local, file, doc, {});
+    return modify(file, {Change::DeleteKey, section, key, {}});
 }
 
 bool profileDeleteSection(const QString& section, const QString& file)
 {
-    const auto [local, stamp] = locate(file);
-    ProfileDoc& doc = document(local, stamp);
-    if (unreadable(stamp, doc))
-        return false;
-    const SectionIndex* s = findSection(doc, section);
-    if (!s)
-        return true;
-    const int header = s->header;
-    doc.lines.remove(header, s->end - header);
-    return changed(local, file, doc, {});
+    return modify(file, {Change::DeleteSection, section, {}, {}});
 }
 
 QStringList profileSections(const QString& file)
@@ -589,10 +654,15 @@ bool ProfileWriteBatch::commit()
         return ok_; // the outermost batch writes
     const QVector<PendingFile> files = std::exchange(pendingFiles, {});
     for (const PendingFile& p : files) {
-        auto it = cache().find(p.local);
-        const bool stored = it != cache().end() && it->dirty && store(p.local, *it);
+        const bool stored = storePending(p);
         (stored ? writtenFiles_ : failedFiles_) << p.given;
         ok_ = ok_ && stored;
+    }
+    // A write refused while the batch was open fails it as well.
+    for (const QString& given : std::exchange(refusedFiles, {})) {
+        if (!failedFiles_.contains(given))
+            failedFiles_ << given;
+        ok_ = false;
     }
     trimCache();
     return ok_;

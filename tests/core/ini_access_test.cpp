@@ -7,8 +7,11 @@
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -234,7 +237,7 @@ TEST_F(IniAccess, WritersStoreTheirTexts)
     EXPECT_TRUE(INI_SetDouble(QStringLiteral("W"), QStringLiteral("e"), 0.1 + 0.2, file));
     EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("s"), QStringLiteral("Größe €"), file));
     EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("leer"), QString(), file));
-    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nc1=1\r\nc2=0\r\nb1=-1\r\nb0=0\r\ni=-5\r\nn=1234567\r\nd=1234,5\r\ne=0,3\r\n"
+    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nc1=1\r\nc2=0\r\nb1=-1\r\nb0=0\r\ni=-5\r\nn=1234567\r\nd=1234,5\r\ne=0,30000000000000004\r\n"
                                        "s=Größe €\r\nleer=\r\n"));
     EXPECT_TRUE(folder.readFile(QStringLiteral("INI/Test.INI")).contains("s=Gr\xF6\xDF" "e \x80\r\n"));
     EXPECT_TRUE(INI_DeleteKey(QStringLiteral("W"), QStringLiteral("leer"), file));
@@ -322,4 +325,51 @@ TEST_F(IniAccess, FailedBatchIsToldOnceAndNeverReportedAsSuccess)
     EXPECT_FALSE(batch.commit());
     ASSERT_TRUE(QDir().rename(away, ini));
     EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST_F(IniAccess, DoublesReadBackToTheValueWritten)
+{
+    const double values[] = {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0 * 1e-7, 123456789.12345678, 1e300 / 7.0, -5e-324,
+                             1234.5, 0.0, 1e15 + 0.5, 9007199254740993.0};
+    put(QString());
+    for (const double d : values) {
+        ASSERT_TRUE(INI_SetDouble(QStringLiteral("D"), QStringLiteral("d"), d, file));
+        EXPECT_EQ(INI_FUNC_dGetDouble(QStringLiteral("D"), QStringLiteral("d"), -1.0, file), d) << stored().toStdString();
+    }
+    // A corrected value is written back so that the next read gives what the first one gave.
+    put(QStringLiteral("[D]\r\nd=1.234.567,891234567891\r\n"));
+    const double first = INI_FUNC_dGetDouble(QStringLiteral("D"), QStringLiteral("d"), -1.0, file);
+    EXPECT_EQ(INI_FUNC_dGetDouble(QStringLiteral("D"), QStringLiteral("d"), -1.0, file), first) << stored().toStdString();
+    EXPECT_EQ(logKeys(QStringLiteral("DOUBLE ")).size(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(IniAccess, StringsWithQuotesOrOuterBlanksReadBackUnchanged)
+{
+    const char* values[] = {"''", "\"\"", "'x'", "\"a b\"", " a", "a ", "  ", "\t", "'", "\"x", "x'", "'a\"",
+                            "\"'x'\"", " 'x' ", ";1;2;3;4;5;6;7;8;9;10;11;12;13;14;15 ", "plain"};
+    put(QString());
+    for (const char* v : values) {
+        const QString value = QString::fromUtf8(v);
+        ASSERT_TRUE(INI_SetString(QStringLiteral("S"), QStringLiteral("k"), value, file));
+        platform::profileClearCache();
+        EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("-"), file), value) << v;
+    }
+    // Values that need nothing are written as they are.
+    EXPECT_EQ(stored(), QStringLiteral("[S]\r\nk=plain\r\n"));
+}
+
+TEST_F(IniAccess, ReadOnlyFileIsNotReplaced)
+{
+    put(QStringLiteral("[W]\r\nk=1\r\n"));
+    const QString local = folder.file(QStringLiteral("INI/Test.INI"));
+    ASSERT_TRUE(QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    boxes.expect(QStringLiteral("schreibgeschützt"));
+    EXPECT_FALSE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("2"), file));
+    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=1\r\n"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(local).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("k"), {}, file), QStringLiteral("1"));
+    QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

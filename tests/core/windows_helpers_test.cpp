@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -256,3 +257,22 @@ TEST(Keys, SentToTheFocusedControl)
 }
 
 } // namespace
+
+TEST(Delete, PatternThroughAFolderLinkStaysInside)
+{
+    // A folder link inside the program folder that leads out of it: the pattern's files
+    // lie outside, whatever the cleaned path says.
+    QTemporaryDir outside;
+    touch(outside.path() + "/FREMD.TRF");
+    kvtest::TempProgramFolder folder(false);
+    folder.writeFile("TIPPS/X.TRF", "x");
+    ASSERT_TRUE(QFile::link(outside.path(), folder.file("TIPPS/LINK")));
+    EXPECT_FALSE(API_FUNC_logDateien_Loeschen("<KV3-ORDNER>\\TIPPS\\LINK\\*.TRF"));
+    EXPECT_TRUE(QFile::exists(outside.path() + "/FREMD.TRF"));
+    // A file link inside the folder is removed as the link it is; its target stays.
+    ASSERT_TRUE(QFile::link(outside.path() + "/FREMD.TRF", folder.file("TIPPS/Y.TRF")));
+    EXPECT_TRUE(API_FUNC_logDateien_Loeschen("<KV3-ORDNER>\\TIPPS\\*.TRF"));
+    EXPECT_FALSE(folder.exists("TIPPS/X.TRF"));
+    EXPECT_FALSE(QFileInfo(folder.file("TIPPS/Y.TRF")).isSymLink());
+    EXPECT_TRUE(QFile::exists(outside.path() + "/FREMD.TRF"));
+}

@@ -246,3 +246,43 @@ TEST_F(BlockModel, StageCountersInTheKeyData)
     EXPECT_EQ(g_TIPP_nAnzTippsVorGT, 629);
     EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 159);
 }
+
+TEST_F(BlockModel, NumbersBeyondAnIntReadAsZero)
+{
+    // Hand-edited numbers that no int holds: none may turn a block negated or select a game.
+    folder.writeText(QStringLiteral("TIPPS/DE13/BIG.INI"),
+                     QStringLiteral("[TIPP-PLAN]\r\n"
+                                    "Rangfolge=;8E9;101;-9E18;1E400\r\n"
+                                    "[SQ-FILTER EINGABEWERTE]\r\n"
+                                    "Filter-Negierung=;9999999999;0;-3000000000\r\n"
+                                    "Anzahl Spiele pro Block=;1E10;2\r\n"
+                                    "Spielauswahl 1=;1E12;1;-1E300\r\n"
+                                    "[SQ-FILTER ERGEBNISSE]\r\n"
+                                    "Betroffen 1=;5E9;7\r\n"
+                                    "Gefiltert pro Block=;1E309\r\n"));
+    const QString tip = folder.file(QStringLiteral("TIPPS/DE13/BIG.TIPP"));
+    BLOCKFILTER_Eingabewerte_Einlesen(QStringLiteral("SQ-FILTER EINGABEWERTE"), tip);
+    BLOCKFILTER_Ergebnisse_Einlesen(QStringLiteral("SQ-FILTER ERGEBNISSE"), tip);
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[kKindSQ][1], 0);
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[kKindSQ][3], 0);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][0], 0);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][2][0], 2);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][1], 0);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][2], 1);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][3], 0);
+    EXPECT_EQ(g_BLOCKFILTER_nBetroffen[kKindSQ][1][1], 0);
+    EXPECT_EQ(g_BLOCKFILTER_nBetroffen[kKindSQ][1][2], 7);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][1], 0);
+
+    // Ranks of the plan, old (from the file) and new, that no int holds select nothing.
+    g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][0] = 1;
+    g_TIPPPLAN_sRangfolge[1] = QStringLiteral("8E9");
+    g_TIPPPLAN_sRangfolge[2] = QStringLiteral("-1E19");
+    BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(tip, kKindSQ);
+    for (int g = 1; g <= kGames; ++g)
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindSQ][1][g], 0) << g;
+
+    BLOCKFILTER_Eingabewerte_Schreiben(QStringLiteral("SQ-FILTER EINGABEWERTE"), tip);
+    EXPECT_TRUE(folder.readText(QStringLiteral("TIPPS/DE13/BIG.INI"))
+                    .contains(QStringLiteral("Filter-Negierung=;0;0;0;0;")));
+}

@@ -118,3 +118,36 @@ TEST_F(PathResolver, AtomicWriteAndCp1252Text)
     EXPECT_EQ(*readCp1252File(QStringLiteral("<KV3-ORDNER>\\ini\\LF.TXT")), QStringLiteral("a\r\nb\r\nc\r\n"));
     EXPECT_FALSE(writeFileAtomically(QStringLiteral("<KV3-ORDNER>\\FEHLT\\X.TXT"), "x"));
 }
+
+TEST_F(PathResolver, UpperCasedPathsLeadBackForEveryCharacter)
+{
+    // Characters whose capital is longer ("ß" -> "SS"), lies in another block ("µ" -> "Μ"),
+    // or is shared with another letter ("ſ", "ı", the Kelvin sign).
+    const QString prog = root + QStringLiteral("/Groß µ ƒ/Programm");
+    ASSERT_TRUE(QDir().mkpath(prog));
+    setProgramFolder(prog);
+    const char* names[] = {"Fußball", "µ-Wette", "ƒ Datei", "ſtrich", "ŉ", "ﬁnal", "ı", "ǅ", "ΐ",
+                           "\xE2\x84\xAA" "elvin", "Straße.tipp"};
+    for (const char* utf8 : names) {
+        const QString name = QString::fromUtf8(utf8);
+        ASSERT_TRUE(QDir().mkpath(prog + QStringLiteral("/TIPPS/") + name));
+        const QString actual = prog + QStringLiteral("/TIPPS/") + name + QLatin1Char('/') + name + QStringLiteral(".ini");
+        QFile f(actual);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString stored = toStoredPath(actual);
+        EXPECT_TRUE(stored.startsWith(kProgramFolderPlaceholder)) << stored.toStdString();
+        EXPECT_EQ(resolvePath(fromStoredPath(stored)), actual) << stored.toStdString();
+        EXPECT_EQ(resolvePath(stored), actual) << stored.toStdString();
+        // The whole absolute path upper-cased, program folder included.
+        EXPECT_EQ(resolvePath(actual.toUpper()), actual) << actual.toUpper().toStdString();
+        EXPECT_EQ(toStoredPath(actual.toUpper()), stored) << actual.toUpper().toStdString();
+        EXPECT_TRUE(fileExists(actual.toUpper())) << actual.toUpper().toStdString();
+    }
+    // Creating an upper-cased folder that exists makes no second tree.
+    ASSERT_TRUE(createFolder(prog.toUpper() + QStringLiteral("/TIPPS/FUSSBALL/")));
+    ASSERT_TRUE(createFolder(QStringLiteral("<KV3-ORDNER>\\TIPPS\\STRASSE.TIPP")));
+    EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>\\TIPPS"), QStringLiteral("*"), EntryKind::Folders).size(),
+              qsizetype(std::size(names)));
+    EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3); // Ini, Wettart, the program's parent
+}

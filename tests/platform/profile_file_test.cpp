@@ -391,3 +391,46 @@ TEST_F(ProfileFile, PendingDocumentsSurviveCachePressure)
         EXPECT_EQ(readWholeFile(dir.path() + QStringLiteral("/INI/F%1.INI").arg(i)).value_or("-"),
                   QStringLiteral("[S]\r\nk=%1\r\nm=%1\r\n").arg(i).toLatin1());
 }
+
+TEST_F(ProfileFile, ByteOrderMarkIsSkippedAndKept)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    put(bom + "[Allgemein]\r\nk=1\r\n");
+    EXPECT_EQ(profileGetString(QStringLiteral("allgemein"), QStringLiteral("K"), QStringLiteral("-"), file), QStringLiteral("1"));
+    EXPECT_EQ(profileSections(file), QStringList{QStringLiteral("Allgemein")});
+    ASSERT_TRUE(profileWriteString(QStringLiteral("Allgemein"), QStringLiteral("k"), QStringLiteral("2"), file));
+    ASSERT_TRUE(profileWriteString(QStringLiteral("Allgemein"), QStringLiteral("m"), QStringLiteral("3"), file));
+    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "[Allgemein]\r\nk=2\r\nm=3\r\n");
+    ASSERT_TRUE(profileDeleteSection(QStringLiteral("Allgemein"), file));
+    ASSERT_TRUE(profileWriteString(QStringLiteral("Neu"), QStringLiteral("k"), QStringLiteral("1"), file));
+    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "[Neu]\r\nk=1\r\n");
+    // A key before the first section keeps the mark as well.
+    put(bom + "k=1\r\n[S]\r\n");
+    ASSERT_TRUE(profileDeleteSection(QStringLiteral("S"), file));
+    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "k=1\r\n");
+}
+
+TEST_F(ProfileFile, RefusedWriteFailsTheBatchAndManyPendingFilesStay)
+{
+    // More files pending than the cache holds, and one that cannot be read: its write is
+    // refused, the others are written, and the batch says it failed.
+    const auto name = [](int i) { return QStringLiteral("<KV3-ORDNER>\\INI\\F%1.INI").arg(i); };
+    put(QByteArray("[S]\r\nk=1\r\n"));
+    setFileFaultForTest([&](FileStep step, const QString& path) {
+        return step == FileStep::Read && path == local() ? EIO : 0;
+    });
+    ProfileWriteBatch batch;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QString::number(i), name(i)));
+    EXPECT_FALSE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), file));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, name(i)), QString::number(i));
+    EXPECT_FALSE(batch.commit());
+    setFileFaultForTest({});
+    EXPECT_EQ(batch.failedFiles(), QStringList{file});
+    EXPECT_EQ(batch.writtenFiles().size(), 100);
+    EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=1\r\n"));
+    profileClearCache();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, name(i)), QString::number(i));
+}

@@ -1,0 +1,269 @@
+// File writes under faults: failing system calls, links, permissions, the user's umask,
+// a second process writing the same file, and a writer killed at any moment.
+#include "platform/file_io.h"
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+class WriteFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        setProgramFolder(root);
+        profileClearCache();
+        ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("INI")));
+    }
+    void TearDown() override
+    {
+        setFileFaultForTest({});
+        profileClearCache();
+        setProgramFolder(QString());
+    }
+
+    QString local(const char* name = "T.INI") const { return root + QStringLiteral("/INI/") + QLatin1String(name); }
+    QByteArray bytes(const QString& path) const { return readWholeFile(path).value_or("<missing>"); }
+    QStringList entries() const
+    {
+        return QDir(root + QStringLiteral("/INI")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                             QDir::Name);
+    }
+    static unsigned modeOf(const QString& path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+    }
+
+    QTemporaryDir dir;
+    QString root;
+};
+
+// Runs `body` in a child process and gives its exit code (128 + signal when killed).
+template <class Body>
+int inChild(Body body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int code = body();
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+TEST_F(WriteFaults, EveryFailingStepLeavesTheOldFileAndNoTemporaryFile)
+{
+    const QString file = local();
+    ASSERT_TRUE(writeFileAtomically(file, "alt"));
+    QList<FileStep> seen;
+    setFileFaultForTest([&](FileStep step, const QString&) {
+        seen << step;
+        return 0;
+    });
+    ASSERT_TRUE(writeFileAtomically(file, "neu", Durability::Flushed));
+    // Flushed: the data reaches the disk before the rename, the rename before the call returns.
+    EXPECT_EQ(seen, (QList<FileStep>{FileStep::Open, FileStep::Write, FileStep::Chmod, FileStep::Sync, FileStep::Close,
+                                     FileStep::Rename, FileStep::SyncFolder}));
+    seen.clear();
+    ASSERT_TRUE(writeFileAtomically(file, "alt"));
+    EXPECT_FALSE(seen.contains(FileStep::Sync));
+    EXPECT_TRUE(seen.contains(FileStep::Close));
+
+    for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Chmod, FileStep::Sync, FileStep::Close,
+                                   FileStep::Rename}) {
+        setFileFaultForTest([&](FileStep step, const QString&) { return step == failing ? EIO : 0; });
+        EXPECT_FALSE(writeFileAtomically(file, "neu", Durability::Flushed)) << int(failing);
+        setFileFaultForTest({});
+        EXPECT_EQ(bytes(file), QByteArray("alt")) << int(failing);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("T.INI")}) << int(failing);
+    }
+}
+
+TEST_F(WriteFaults, BatchesOfTheUsersWorkAreFlushedSingleSettingsAreNot)
+{
+    const QString file = QStringLiteral("<KV3-ORDNER>\\INI\\T.INI");
+    int syncs = 0;
+    setFileFaultForTest([&](FileStep step, const QString&) {
+        syncs += step == FileStep::Sync;
+        return 0;
+    });
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"), file));
+    EXPECT_EQ(syncs, 0);
+    ProfileWriteBatch batch;
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), file));
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(syncs, 1);
+}
+
+TEST_F(WriteFaults, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
+{
+    const mode_t saved = ::umask(022);
+    for (const auto& [mask, expected] : {std::pair{mode_t(077), 0600u}, {mode_t(022), 0644u}, {mode_t(002), 0664u}}) {
+        ::umask(mask);
+        const QString file = local("NEU.INI");
+        QFile::remove(file);
+        ASSERT_TRUE(writeFileAtomically(file, "x"));
+        EXPECT_EQ(modeOf(file), expected) << std::oct << mask;
+    }
+    ::umask(saved);
+    ASSERT_TRUE(::chmod(QFile::encodeName(local("NEU.INI")).constData(), 0640) == 0);
+    ASSERT_TRUE(writeFileAtomically(local("NEU.INI"), "y"));
+    EXPECT_EQ(modeOf(local("NEU.INI")), 0640u);
+}
+
+TEST_F(WriteFaults, LinksAreWrittenThroughOnlyWhenTheirTargetExists)
+{
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/ZIEL.INI");
+    ASSERT_TRUE(QFile::link(target, local("LINK.INI")));
+    // Dangling: nothing is created outside, the write fails.
+    EXPECT_FALSE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
+                                    QStringLiteral("<KV3-ORDNER>\\INI\\LINK.INI")));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QFileInfo(local("LINK.INI")).isSymLink());
+    // A link to an existing file: the file is replaced, the link stays a link.
+    ASSERT_TRUE(writeFileAtomically(target, "[S]\r\nk=0\r\n"));
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
+                                   QStringLiteral("<KV3-ORDNER>\\INI\\LINK.INI")));
+    EXPECT_EQ(bytes(target), QByteArray("[S]\r\nk=1\r\n"));
+    EXPECT_TRUE(QFileInfo(local("LINK.INI")).isSymLink());
+}
+
+TEST_F(WriteFaults, StaleTemporaryFilesAreRemovedWhenTheFolderIsNextWritten)
+{
+    ASSERT_TRUE(writeFileAtomically(local(), "alt"));
+    ASSERT_TRUE(writeFileAtomically(local(".versteckt"), "bleibt"));
+    ASSERT_TRUE(writeFileAtomically(local("T.INI.bak"), "bleibt"));
+    const QStringList before = entries();
+    // A writer that dies between creating its temporary file and the rename.
+    EXPECT_EQ(inChild([&] {
+                  setFileFaultForTest([](FileStep step, const QString&) {
+                      if (step == FileStep::Rename)
+                          ::_exit(7);
+                      return 0;
+                  });
+                  writeFileAtomically(local(), "neu");
+                  return 0;
+              }),
+              7);
+    EXPECT_EQ(entries().size(), before.size() + 1);
+    EXPECT_EQ(bytes(local()), QByteArray("alt"));
+    ASSERT_TRUE(writeFileAtomically(local("ANDERE.INI"), "x"));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral(".versteckt"), QStringLiteral("ANDERE.INI"), QStringLiteral("T.INI"),
+                                      QStringLiteral("T.INI.bak")}));
+}
+
+TEST_F(WriteFaults, TwoProcessesWritingTheSameFileLoseNothing)
+{
+    // Single writes and batches: every key each process wrote is there afterwards.
+    const QString file = QStringLiteral("<KV3-ORDNER>\\INI\\GEMEINSAM.INI");
+    const int perProcess = 150;
+    for (const bool batched : {false, true}) {
+        QFile::remove(local("GEMEINSAM.INI"));
+        profileClearCache();
+        pid_t pids[2];
+        for (int p = 0; p < 2; ++p) {
+            pids[p] = ::fork();
+            if (pids[p] == 0) {
+                bool ok = true;
+                for (int i = 0; i < perProcess; i += batched ? 10 : 1) {
+                    std::optional<ProfileWriteBatch> batch;
+                    if (batched)
+                        batch.emplace();
+                    for (int j = i; j < i + (batched ? 10 : 1); ++j)
+                        ok = profileWriteString(QStringLiteral("S%1").arg(j % 3), QStringLiteral("p%1-%2").arg(p).arg(j),
+                                                QString::number(j), file)
+                            && ok;
+                    ok = (!batch || batch->commit()) && ok;
+                }
+                ::_exit(ok ? 0 : 1);
+            }
+        }
+        for (const pid_t pid : pids) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << batched;
+        }
+        profileClearCache();
+        int missing = 0;
+        for (int p = 0; p < 2; ++p)
+            for (int j = 0; j < perProcess; ++j)
+                missing += profileGetString(QStringLiteral("S%1").arg(j % 3), QStringLiteral("p%1-%2").arg(p).arg(j),
+                                            QStringLiteral("-"), file)
+                    != QString::number(j);
+        EXPECT_EQ(missing, 0) << batched;
+        EXPECT_EQ(profileSections(file).size(), 3) << batched;
+    }
+}
+
+TEST_F(WriteFaults, KilledWriterLeavesTheOldOrTheNewFile)
+{
+    // A child writes a large set of sections again and again, alternating two contents;
+    // it is killed at random moments. The file is always one of the two whole contents,
+    // and the next write in the folder leaves no temporary file behind.
+    const QString file = QStringLiteral("<KV3-ORDNER>\\INI\\GROSS.INI");
+    const auto writeSet = [&](const QString& fill) {
+        ProfileWriteBatch batch;
+        for (int s = 0; s < 10; ++s)
+            for (int k = 0; k < 100; ++k)
+                profileWriteString(QStringLiteral("Abschnitt %1").arg(s), QStringLiteral("Schlüssel %1").arg(k),
+                                   fill.repeated(10) + QString::number(k), file);
+        return batch.commit();
+    };
+    ASSERT_TRUE(writeSet(QStringLiteral("B")));
+    const QByteArray contentB = bytes(local("GROSS.INI"));
+    ASSERT_TRUE(writeSet(QStringLiteral("A")));
+    const QByteArray contentA = bytes(local("GROSS.INI"));
+    ASSERT_NE(contentA, contentB);
+
+    // Kill moments spread over the time the child needs for both contents.
+    QElapsedTimer cycle;
+    cycle.start();
+    writeSet(QStringLiteral("B"));
+    writeSet(QStringLiteral("A"));
+    const int cycleUs = int(cycle.nsecsElapsed() / 1000);
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> delayUs(0, cycleUs + 500);
+    int oldSeen = 0, newSeen = 0;
+    for (int round = 0; round < 110; ++round) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (;;) {
+                writeSet(QStringLiteral("B"));
+                writeSet(QStringLiteral("A"));
+            }
+        }
+        ::usleep(useconds_t(delayUs(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const QByteArray now = bytes(local("GROSS.INI"));
+        ASSERT_TRUE(now == contentA || now == contentB) << "round " << round << ", " << now.size() << " bytes";
+        (now == contentA ? oldSeen : newSeen)++;
+        ASSERT_TRUE(writeFileAtomically(local("ANDERE.INI"), "x"));
+        ASSERT_EQ(entries(), (QStringList{QStringLiteral("ANDERE.INI"), QStringLiteral("GROSS.INI")})) << round;
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
+}
