@@ -1,0 +1,12 @@
+# One libFuzzer program per harness in fuzz/ (fuzz_<name>), built by `make fuzz`.
+file(GLOB KV_FUZZ_HARNESSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+list(FILTER KV_FUZZ_HARNESSES EXCLUDE REGEX "/fuzz_support\\.cpp$")
+foreach(src ${KV_FUZZ_HARNESSES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(fuzz_${name} ${src} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_support.cpp)
+  target_compile_definitions(fuzz_${name} PRIVATE KV_FUZZ_ENTRY)
+  target_link_libraries(fuzz_${name} PRIVATE ${KV_TOP_LIBRARY})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  list(APPEND KV_FUZZ_TARGETS fuzz_${name})
+endforeach()
+add_custom_target(fuzzers DEPENDS ${KV_FUZZ_TARGETS})
