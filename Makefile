@@ -51,7 +51,7 @@ fuzz:
 	  name=$$(basename $$dir); \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$name $(FUZZ_DIR)/artifacts/$$name; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  $(SAN_OPTIONS) $(FUZZ_DIR)/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	  $(SAN_OPTIONS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16 $(FUZZ_DIR)/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$name/ $(FUZZ_DIR)/corpus/$$name $$dir 2>&1 \
 	    | grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==|SUMMARY|artifact_prefix|Test unit written|fuzz invariant|deadly signal|ERROR)" ; \
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace kvfuzz {
 
@@ -21,14 +23,37 @@ std::map<std::string, Harness>& harnesses()
     return all;
 }
 
+namespace {
+
+// libFuzzer ends the process without running destructors: folders of harness processes
+// that are gone are removed by the next one.
+void removeFoldersOfEndedRuns(const QString& base)
+{
+    const QStringList names = QDir(base).entryList({QStringLiteral("kvfuzz-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool ok = false;
+        const int pid = name.section(QLatin1Char('-'), 1, 1).toInt(&ok);
+        if (ok && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(base + QLatin1Char('/') + name).removeRecursively();
+    }
+}
+
+} // namespace
+
 QString folder()
 {
     // In memory where the system offers it: the writes of the user's work are flushed,
     // which on a disk would slow every run down to a few per second.
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/kvfuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/kvfuzz-XXXXXX"));
-    return dir.path();
+    static const QString path = [] {
+        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                                 : QDir::tempPath();
+        removeFoldersOfEndedRuns(base);
+        const QString mine = base + QStringLiteral("/kvfuzz-%1-%2").arg(::getpid()).arg(std::rand() % 100000);
+        QDir(mine).removeRecursively();
+        QDir().mkpath(mine);
+        return mine;
+    }();
+    return path;
 }
 
 void prepare()

@@ -41,4 +41,5 @@ TEST(FuzzCorpus, EveryInputRunsThroughItsHarness)
     }
     kvtest::installMessageBoxGuard();
     platform::setProgramFolder(QString());
+    QDir(kvfuzz::folder()).removeRecursively();
 }
