@@ -226,7 +226,7 @@ TEST_F(WriteFaults, KilledWriterLeavesTheOldOrTheNewFile)
     const auto writeSet = [&](const QString& fill) {
         ProfileWriteBatch batch;
         for (int s = 0; s < 10; ++s)
-            for (int k = 0; k < 100; ++k)
+            for (int k = 0; k < 60; ++k)
                 profileWriteString(QStringLiteral("Abschnitt %1").arg(s), QStringLiteral("Schlüssel %1").arg(k),
                                    fill.repeated(10) + QString::number(k), file);
         return batch.commit();
@@ -237,27 +237,41 @@ TEST_F(WriteFaults, KilledWriterLeavesTheOldOrTheNewFile)
     const QByteArray contentA = bytes(local("GROSS.INI"));
     ASSERT_NE(contentA, contentB);
 
-    // Kill moments spread over the time the child needs for both contents.
+    // Kill moments spread over the time the child needs for one content.
     QElapsedTimer cycle;
     cycle.start();
     writeSet(QStringLiteral("B"));
     writeSet(QStringLiteral("A"));
     const int cycleUs = int(cycle.nsecsElapsed() / 1000);
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> delayUs(0, cycleUs + 500);
+    std::uniform_int_distribution<int> delayUs(0, cycleUs / 2);
+    std::uniform_int_distribution<int> setsDone(0, 2);
     int oldSeen = 0, newSeen = 0;
     for (int round = 0; round < 110; ++round) {
+        // The child reports each whole set it wrote, so that the kill falls after a chosen
+        // number of sets plus a random time, however slow the machine is.
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ::close(progress[0]);
             for (;;) {
-                writeSet(QStringLiteral("B"));
-                writeSet(QStringLiteral("A"));
+                for (const char* fill : {"B", "A"}) {
+                    writeSet(QString::fromLatin1(fill));
+                    if (::write(progress[1], "x", 1) != 1)
+                        ::_exit(1);
+                }
             }
+        }
+        ::close(progress[1]);
+        char done;
+        for (int n = setsDone(random); n > 0 && ::read(progress[0], &done, 1) == 1; --n) {
         }
         ::usleep(useconds_t(delayUs(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        ::close(progress[0]);
         const QByteArray now = bytes(local("GROSS.INI"));
         ASSERT_TRUE(now == contentA || now == contentB) << "round " << round << ", " << now.size() << " bytes";
         (now == contentA ? oldSeen : newSeen)++;
