@@ -36,6 +36,7 @@ struct TipPlanState {
     int g_TIPP_iAnzSpiele = 0; // games with an entry
     int g_TIPPPLAN_iZeichenImPlan[4][16] = {};
     int g_TIPP_iBasisSystemart = 0;
+    bool g_TIPP_logDreiwegsprung = true; // the third sign of a row moves the entry to the next game
     QString g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
     int g_TIPPPLAN_nAnzTippsGemerkt = 0;
     std::array<int, 16> g_TIPPPLAN_iSpielJeRangGemerkt{};

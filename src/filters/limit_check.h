@@ -1,0 +1,30 @@
+#pragma once
+// Whether the limits typed into a criterion row may be used: the verdict is data (per field
+// admissible or not, with the title and text to show), so that a panel shows it and a run
+// asks it, never a control's colour.
+#include <QString>
+
+namespace filters {
+
+struct FieldVerdict {
+    bool inadmissible = false;
+    QString title;
+    QString text;
+};
+
+struct LimitCheck {
+    bool evaluate = false; // the row has a limit and may be run
+    FieldVerdict min;
+    FieldVerdict max;
+    bool blocksRun() const { return min.inadmissible || max.inadmissible; }
+};
+
+// A block-filter row (TZ/GT 1..12, SQ 13, DF 14) with `games` games selected in the block.
+LimitCheck checkBlockLimits(const QString& minText, const QString& maxText, int games);
+// A probability/odds row (15, 16): decimal values, no game limit.
+LimitCheck checkDecimalLimits(const QString& minText, const QString& maxText);
+
+// Row iZeile of block iBlockNr of kind iArt, as the model holds it.
+LimitCheck checkModelLimits(int iArt, int iBlockNr, int iZeile);
+
+} // namespace filters

@@ -1,0 +1,86 @@
+#pragma once
+// The tip-plan input grid of the tip-creation window: one row per game with the way kind,
+// the order switch, the three sign cells typed from the keyboard, the surprise marks, the
+// rank and the swap boxes. It edits the plan model; the host window places it and installs
+// what lies above the row engine (prognosis, block ranges, result check) as callbacks.
+#include "tipplan/plan_input.h"
+#include "tipplan/plan_model.h"
+#include "widgets/basic_controls.h"
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace tipplan {
+
+class TipWindowLink;
+
+// What the grid asks of its host; every member may stay empty.
+struct PlanGridHost {
+    // The prognosis grid's mark of a game ("Kracher" or "Bombe"; "-" or empty: none).
+    std::function<QString(int game, const QString& key)> prognosisMark;
+    // After banks/two-ways/three-ways in all games: true adapts the plan to the prognosis,
+    // false only shows the fixed defaults.
+    std::function<void(bool adapt)> takePrognosis;
+    std::function<void()> loadBasis;          // default: TIPPBASIS_Basissystem_Laden
+    std::function<void()> showBasisInfo;
+    std::function<void(int from, int to)> checkAgainstResults;
+    std::function<void()> computeBlockRanges; // the block-filter ranges after a header action
+    std::function<void()> showStructure;
+    std::function<TippplanBewertung()> ratings; // ranks are computed from these when set
+    std::function<QString()> prognosisName;     // caption of lblPrognoseUrsprung
+};
+
+class TipPlanInputGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipPlanInputGrid(TipWindowLink& link, QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridTippplanFürEingabe;
+    QLabel* lblPrognoseUrsprung;
+    PlanGridHost host;
+
+    void TIPPPLAN_GridTippplanFürEingabe_Einrichten();
+    void TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen();
+    void TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    // Tab and Shift+Tab in the sign columns; true when the key was taken.
+    bool TIPPPLAN_Zelle_Bearbeiten(int keyCode, Qt::KeyboardModifiers shift);
+    void TIPPPLAN_Zelleneingabe_Übernehmen(int iZeile, int iSpalte);
+    // One typed character in the sign columns; keyAscii 0 afterwards: the key was swallowed.
+    void TIPPPLAN_Tasteneingabe(int& keyAscii);
+    void TIPPPLAN_Spaltenkopf_Klick(int iSpalte);
+    void TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cancel);
+    void TIPPPLAN_Spiele_Tauschen(int iZeile, int iSpalte);
+    ColumnInfo TIPPPLAN_Spalteninfo_Anzeigen(int iSpalte) const;
+
+    // The edit position (0, 0: no edit), and starting or ending an edit there.
+    int editRow() const { return editRow_; }
+    int editColumn() const { return editCol_; }
+    void DoEdit(int row, int column);
+    void AbortEdit();
+    // Takes a pending sign edit into the plan (the edit stays open).
+    void commitEdit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cellClicked(int row, const QString& key);
+    void cellEdited(int row, const QString& key);
+    void refill();
+    void writeRow(int g);
+    std::array<QString, 3> signCells(int g) const;
+    void computeRanks();
+    void afterHeaderAction();
+    bool refusedForFixedFrame(bool catalogue);
+    void fillAllGames(int wege);
+
+    TipWindowLink& link_;
+    int editRow_ = 0;
+    int editCol_ = 0;
+    bool filling_ = false;
+};
+
+} // namespace tipplan
