@@ -43,7 +43,7 @@ class PlanGridTest : public ::testing::Test {
 protected:
     void open(int n, const char* remis = "0")
     {
-        wettartSetzen(n, QString::fromUtf8(remis));
+        setBetType(n, QString::fromUtf8(remis));
         g_TIPP_sGrundtippZeichen = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()};
         g_TIPP_iBasisSystemart = 1;
         TIPPPLAN_Initialisieren();
@@ -117,7 +117,7 @@ TEST_F(PlanGridTest, WholePlanTypedByKeyboardGivesTheModelsSection)
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 3);
     const QString typed = section(folder, "GETIPPT");
 
-    planSetzen({"1", "1", "1X2", "1X", "12", "X2", "X", "2", "2X", "1X2", "X1", "X", "21X"});
+    setPlan({"1", "1", "1X2", "1X", "12", "X2", "X", "2", "2X", "1X2", "X1", "X", "21X"});
     g_TIPPPLAN_sRangfolge[3] = QStringLiteral("1");
     EXPECT_EQ(section(folder, "GESETZT"), typed);
     EXPECT_TRUE(typed.contains(QStringLiteral("Grundtipp=;1;1;1X2;1X;12;X2;X;2;2X;1X2;X1;X;21X;;\r\n")));
@@ -186,7 +186,7 @@ TEST(PlanKeys, SignRulesShortcutsAndMoves)
 TEST_F(PlanGridTest, SignCellsTakenIntoThePlanAndTabWraps)
 {
     open(13);
-    planSetzen({"102", "102"});
+    setPlan({"102", "102"});
     g_TIPPPLAN_sKracher[1] = g_TIPPPLAN_sBomben[1] = QStringLiteral("2");
     g_TIPPPLAN_sKracher[2] = QStringLiteral("0");
     grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
@@ -262,4 +262,164 @@ TEST_F(PlanGridTest, HeaderTooltipsAndCaptions)
     EXPECT_TRUE(w.text.contains(QStringLiteral("- Beim Klick auf die Bank '2' wechselt die Bank auf '1'\r\n\r\n")));
     EXPECT_EQ(grid->TIPPPLAN_Spalteninfo_Anzeigen(9).title, "'D' = Direkt-Tauschmodus");
     EXPECT_TRUE(grid->TIPPPLAN_Spalteninfo_Anzeigen(10).title.isEmpty());
+}
+
+TEST_F(PlanGridTest, CellClicksStepWaysOrdersAndMarks)
+{
+    open(13);
+    setPlan({"2", "20", "201", "102", "1"});
+    g_TIPPPLAN_sKracher[4] = QStringLiteral("0");
+    g_TIPPPLAN_sBomben[4] = QStringLiteral("2");
+    grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    bool cancel = false;
+    const auto click = [&](int r, int c) {
+        cancel = false;
+        grid->TIPPPLAN_Zelle_Klick(r, c, cancel);
+    };
+    // Way kind: bank 2 -> two-way 20 -> three-way 201 -> bank 2 without marks.
+    click(1, 1);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "20");
+    EXPECT_TRUE(cancel);
+    click(1, 1);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "201");
+    g_TIPPPLAN_sKracher[1] = QStringLiteral("1");
+    click(1, 1);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "2");
+    EXPECT_TRUE(g_TIPPPLAN_sKracher[1].isEmpty());
+    EXPECT_EQ(g->cellText(1, QStringLiteral("Wege")), "Bank");
+
+    // Order button.
+    click(1, 2);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1");
+    click(2, 2);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "10");
+    click(3, 2);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[3], "102");
+    click(4, 2);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[4], "120");
+    EXPECT_EQ(g_TIPPPLAN_sKracher[4], "2");
+    EXPECT_EQ(g_TIPPPLAN_sBomben[4], "0");
+    EXPECT_EQ(row(4), "1|2|0");
+
+    // Kracher and Bombe cells of the three-way 102.
+    setPlan({"102"});
+    const struct { int col; const char* kracher; const char* bombe; } steps[] = {
+        {6, "2", ""}, {6, "", ""}, {7, "", "2"}, {6, "0", "2"}, {7, "2", ""},
+    };
+    for (const auto& s : steps) {
+        click(1, s.col);
+        EXPECT_EQ(g_TIPPPLAN_sKracher[1], s.kracher);
+        EXPECT_EQ(g_TIPPPLAN_sBomben[1], s.bombe);
+    }
+    EXPECT_EQ(g->cellText(1, QStringLiteral("Kracher")), "2");
+    EXPECT_EQ(link.resets.size(), 12);
+
+    // Actions that change nothing leave the tip as it was.
+    setPlan({"102", "1"});
+    link.resets.clear();
+    click(2, 6);  // Kracher of a bank
+    click(2, 7);
+    click(3, 2);  // order of a game without entry
+    click(3, 8);  // rank cell
+    EXPECT_TRUE(link.resets.isEmpty());
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[3], "");
+}
+
+TEST_F(PlanGridTest, RefusedForOwnSystemsAndImportedTips)
+{
+    kvtest::TempProgramFolder folder;
+    open(13);
+    setPlan({"1", "10"});
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("TP-MSG: EIGENSYSTEM-TIPPPLAN"))
+        .expect(QStringLiteral("TP-MSG: IMPORTTIP-TIPPPLAN"))
+        .expect(QStringLiteral("Funktion hier nicht möglich"));
+    bool cancel = false;
+    g_TIPP_iBasisSystemart = 4;
+    grid->TIPPPLAN_Zelle_Klick(1, 1, cancel);
+    g_TIPP_iBasisSystemart = 5;
+    grid->TIPPPLAN_Zelle_Klick(1, 3, cancel);
+    EXPECT_TRUE(cancel);
+    grid->TIPPPLAN_Spaltenkopf_Klick(3);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "10");
+    EXPECT_TRUE(link.resets.isEmpty());
+}
+
+TEST_F(PlanGridTest, HeaderActions)
+{
+    open(13, "X");
+    int ranges = 0;
+    grid->host.computeBlockRanges = [&] { ++ranges; };
+    grid->host.loadBasis = [] {};
+    setPlan({"1X2", "2"});
+    kvtest::MessageBoxResponder boxes;
+    // Cancel changes nothing; No puts the fixed default into every game.
+    boxes.expect(QStringLiteral("In alle Spiele Zweiwege einsetzen"), vbCancel)
+        .expect(QStringLiteral("In alle Spiele Bänke einsetzen"), vbNo)
+        .expect(QStringLiteral("Einsetzen ist nicht möglich"))
+        .expect(QStringLiteral("In alle Spiele Dreiwege einsetzen"), vbNo)
+        .expect(QStringLiteral("'Kracher' und 'Bomben' einsetzen"), vbYes)
+        .expect(QStringLiteral("Kracher und Bomben löschen"), vbNo)
+        .expect(QStringLiteral("Tipp-Plan leeren"), vbYes);
+    grid->TIPPPLAN_Spaltenkopf_Klick(4);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Bei [Nein] werden überall '1X'-Zweiwege eingetragen.")));
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "2");
+    EXPECT_TRUE(link.resets.isEmpty());
+    grid->TIPPPLAN_Spaltenkopf_Klick(3);
+    for (int g = 1; g <= 13; ++g)
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], "1");
+    EXPECT_EQ(g_TIPP_iAnzBänke, 13);
+    EXPECT_EQ(g_TIPP_iAnzDreiwege, 0);
+    grid->TIPPPLAN_Spaltenkopf_Klick(6); // no three-way, no marks
+    grid->TIPPPLAN_Spaltenkopf_Klick(5);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[7], "1X2");
+    grid->host.prognosisMark = [](int g, const QString& key) {
+        return g == 2 && key == QLatin1String("Kracher") ? QStringLiteral("-")
+            : g == 3 ? QStringLiteral("2") : QString();
+    };
+    grid->TIPPPLAN_Spaltenkopf_Klick(7);
+    EXPECT_EQ(g_TIPPPLAN_sKracher[3], "2");
+    EXPECT_EQ(g_TIPPPLAN_sBomben[3], "2");
+    EXPECT_TRUE(g_TIPPPLAN_sKracher[2].isEmpty());
+    grid->TIPPPLAN_Spaltenkopf_Klick(6); // a mark in the plan: only deleting is offered
+    EXPECT_EQ(g_TIPPPLAN_sKracher[3], "2");
+    grid->TIPPPLAN_Spaltenkopf_Klick(1);
+    EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[7].isEmpty());
+    EXPECT_EQ(ranges, 7);
+}
+
+TEST_F(PlanGridTest, SwappingGames)
+{
+    open(13);
+    setPlan({"1", "2", "0", "10", "102", "12"});
+    grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Tauschmodus ändern"), vbYes)
+        .expect(QStringLiteral("Spiele tauschen - Verschiebemodus"), vbYes)
+        .expect(QStringLiteral("Tauschmodus ändern"), vbYes)
+        .expect(QStringLiteral("Spiele tauschen - Direkttausch"), vbYes);
+    const auto tick = [&](int r) {
+        g->setCellChecked(r, QStringLiteral("Spielauswahl"), true);
+        grid->TIPPPLAN_Spiele_Tauschen(r, 9);
+    };
+    grid->TIPPPLAN_Spaltenkopf_Klick(9);
+    EXPECT_EQ(g->columnCaption(QStringLiteral("Spielauswahl")), "V");
+    tick(2);
+    EXPECT_EQ(boxes.count(), 1); // one ticked game only waits
+    tick(5);
+    EXPECT_EQ(boxes.last().text, "Sollen die Tipp-Vorhersagen für die folgenden\r\nbeiden Spiele miteinander vertauscht "
+                                 "werden? \r\n\r\nSpiel 2: Bank 2\r\nSpiel 5: Dreiweg 102");
+    for (int g = 1; g <= 6; ++g)
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QStringList({"1", "0", "10", "102", "2", "12"}).at(g - 1)) << g;
+    EXPECT_FALSE(g->cellChecked(2, QStringLiteral("Spielauswahl")) || g->cellChecked(5, QStringLiteral("Spielauswahl")));
+
+    grid->TIPPPLAN_Spaltenkopf_Klick(9);
+    EXPECT_EQ(g->columnCaption(QStringLiteral("Spielauswahl")), "D");
+    tick(5);
+    tick(2);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Spiel 2: Bank 0\r\nSpiel 5: Bank 2")));
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "2");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[5], "0");
+    EXPECT_EQ(link.resets.size(), 2);
 }

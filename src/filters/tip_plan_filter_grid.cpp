@@ -1,0 +1,159 @@
+#include "filters/tip_plan_filter_grid.h"
+
+#include "core/bettype_values.h"
+#include "core/program_settings_values.h"
+#include "filters/block_filter_model.h"
+#include "tipplan/plan_model.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace filters {
+
+namespace {
+
+const QString kSigns[3] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü")};
+const QString kKracher = QStringLiteral("Kracher");
+const QString kBombe = QStringLiteral("Bombe");
+const QString kRF = QStringLiteral("RF");
+const QString kAuswahl = QStringLiteral("Spielauswahl");
+
+const QColor kOrange(255, 224, 192);
+const QColor kLightCyan(192, 255, 255);
+const QColor kLightGreen(192, 255, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+int games() { return std::clamp(g_WETTART_iAnzSpiele, 0, 15); }
+int gameRows() { return std::clamp(g_WETTART_iLetzteSpielNr, 0, 15); }
+int mainGames() { return std::clamp(g_WETTART_iAnzHauptspiele, 0, games()); }
+
+} // namespace
+
+TipPlanFilterGrid::TipPlanFilterGrid(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameTippplanFürFilter"));
+    gridTippplanImFilterfenster = new widgets::DataGrid(this);
+    gridTippplanImFilterfenster->setObjectName(QStringLiteral("gridTippplanImFilterfenster"));
+    lblFooter = new QLabel(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(gridTippplanImFilterfenster);
+    layout->addWidget(lblFooter);
+}
+
+void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
+{
+    auto* g = gridTippplanImFilterfenster;
+    if (g->gridColumnCount() > 0 && g->gridRowCount() > 0)
+        return;
+    g->setLockUpdate(true);
+    if (g->gridColumnCount() == 0)
+        TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen();
+    g->setRowCount(gameRows());
+    for (int r = mainGames() + 1; r <= gameRows(); ++r)
+        for (const QString& k : {kKracher, kBombe, kRF, kAuswahl})
+            g->setCellBackColor(r, k, buttonFace());
+    g->setLockUpdate(false);
+    g->refresh();
+}
+
+void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
+{
+    auto* g = gridTippplanImFilterfenster;
+    const auto center = Qt::AlignCenter;
+    for (int i = 0; i < 3; ++i)
+        g->addColumn(kSigns[i], g_TIPP_sGrundtippZeichen[i + 1], 235, widgets::ColumnKind::Text, center);
+    g->addColumn(kKracher, QStringLiteral("K"), 235, widgets::ColumnKind::Text, center);
+    g->addColumn(kBombe, QStringLiteral("B"), 235, widgets::ColumnKind::Text, center);
+    g->addColumn(kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Text, center);
+    g->addColumn(kAuswahl, QStringLiteral("+"), 290, widgets::ColumnKind::CheckBox, center);
+    g->setColumnEditable(kAuswahl, true);
+    for (const char* line : {"LINE1", "LINE2", "LINE3"})
+        g->addColumn(QString::fromLatin1(line), QString(), 10);
+    QHeaderView* h = g->horizontalHeader();
+    h->moveSection(h->visualIndex(7), 3);
+    h->moveSection(h->visualIndex(8), 6);
+    h->moveSection(h->visualIndex(9), 8);
+}
+
+void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Anzeigen()
+{
+    TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
+    auto* g = gridTippplanImFilterfenster;
+    g->setLockUpdate(true);
+    for (int game = 1; game <= games(); ++game) {
+        for (int i = 0; i < 3; ++i)
+            g->setCellText(game, kSigns[i], g_TIPPPLAN_sGrundtipp[game].mid(i, 1));
+        if (game <= mainGames()) {
+            g->setCellText(game, kKracher, g_TIPPPLAN_sKracher[game]);
+            g->setCellText(game, kBombe, g_TIPPPLAN_sBomben[game]);
+            g->setCellText(game, kRF, g_TIPPPLAN_sRangfolge[game]);
+            g->setCellBold(game, kRF, true);
+        }
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    if (kind >= 0 && kind <= 3)
+        TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(g_BLOCKFILTER_iAktBlockNr[kind]);
+}
+
+void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlockNr)
+{
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    if (kind < 0 || kind > 3 || iBlockNr < 0 || iBlockNr > kBlocks)
+        return;
+    TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
+    auto* g = gridTippplanImFilterfenster;
+    g->setLockUpdate(true);
+    int hits[6] = {};
+    for (int game = 1; game <= games(); ++game) {
+        QString result = resultSign ? resultSign(game) : QString();
+        if (result.isEmpty() || result == QLatin1String(" "))
+            result = QStringLiteral("-");
+        // The draw is one sign in any spelling.
+        const auto same = [&](const QString& cell) {
+            return cell.size() == 1 && result.size() == 1 && tipplan::sameSigns(cell, result);
+        };
+        if (g_BLOCKFILTER_iSpielauswahl[kind][iBlockNr][game] < 1) {
+            g->setCellChecked(game, kAuswahl, false);
+            g->setCellBackColor(game, kAuswahl, infoBackground());
+            // The marks lose an old highlight too, so no stale hit stays on show.
+            for (int c = 1; c <= 5; ++c) {
+                const QString& key = g->columnKey(c);
+                if (c <= 3)
+                    g->setCellBackColor(game, key, g->cellText(game, key).isEmpty() ? kWhite : infoBackground());
+                g->setCellForeColor(game, key, kBlack);
+                g->setCellBold(game, key, false);
+            }
+            continue;
+        }
+        g->setCellChecked(game, kAuswahl, true);
+        g->setCellBackColor(game, kAuswahl, kLightCyan);
+        for (int c = 1; c <= 5; ++c) {
+            const QString& key = g->columnKey(c);
+            const bool hit = same(g->cellText(game, key));
+            if (c <= 3)
+                g->setCellBackColor(game, key, hit ? kLightGreen : kLightCyan);
+            g->setCellForeColor(game, key, hit ? kBlue : kBlack);
+            g->setCellBold(game, key, hit);
+            if (hit)
+                ++hits[c];
+        }
+    }
+    footer_[0] = QStringLiteral("S:");
+    for (int c = 1; c <= 5; ++c)
+        footer_[c] = QString::number(hits[c]);
+    lblFooter->setText(QStringList(std::begin(footer_), std::end(footer_)).join(QLatin1Char(' ')));
+    g->setLockUpdate(false);
+    g->refresh();
+}
+
+} // namespace filters

@@ -1,0 +1,37 @@
+#pragma once
+// The tip plan beside the block view of the block filters: per game the three signs, the
+// surprise marks and the rank, with the games of the current block ticked and, for those
+// games, the signs that came true highlighted and counted in the footer.
+// It reads the block selection, so it lives with the block-filter model.
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace filters {
+
+class TipPlanFilterGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipPlanFilterGrid(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridTippplanImFilterfenster;
+    // Footer of the grid: "S:" and the hits of columns 1 to 5.
+    QLabel* lblFooter;
+    // The entered result sign of a game ("TotoKZ" of the fixture grid); empty: none.
+    std::function<QString(int game)> resultSign;
+
+    void TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
+    void TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen();
+    void TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
+    void TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlockNr);
+
+    // The footer texts: index 0 the fixed column ("S:"), 1..5 the counts.
+    QString footerText(int column) const { return column >= 0 && column <= 5 ? footer_[column] : QString(); }
+
+private:
+    QString footer_[6];
+};
+
+} // namespace filters
