@@ -1,6 +1,7 @@
 #include "filters/tip_plan_filter_grid.h"
 
 #include "core/bettype_values.h"
+#include "tipplan/plan_grid_support.h"
 #include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
 #include "tipplan/plan_model.h"
@@ -27,12 +28,11 @@ const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-
-int games() { return std::clamp(g_WETTART_iAnzSpiele, 0, 15); }
-int gameRows() { return std::clamp(g_WETTART_iLetzteSpielNr, 0, 15); }
-int mainGames() { return std::clamp(g_WETTART_iAnzHauptspiele, 0, games()); }
+int games() { return tipplan::gridGames(); }
+int gameRows() { return tipplan::gridGameRows(); }
+int mainGames() { return tipplan::gridMainGames(); }
+using tipplan::buttonFace;
+using tipplan::infoBackground;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 
 #include "core/bettype_values.h"
+#include "tipplan/plan_grid_support.h"
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
 #include "core/startup_tables.h"
@@ -36,12 +37,11 @@ const QColor kSilver(192, 192, 192);
 const QColor kOrange(255, 224, 192);
 const QColor kLightBlue(216, 228, 248);
 
-QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-
-int games() { return std::clamp(g_WETTART_iAnzSpiele, 0, 15); }
-int gameRows() { return std::clamp(g_WETTART_iLetzteSpielNr, 0, 15); }
-int mainGames() { return std::clamp(g_WETTART_iAnzHauptspiele, 0, games()); }
+int games() { return tipplan::gridGames(); }
+int gameRows() { return tipplan::gridGameRows(); }
+int mainGames() { return tipplan::gridMainGames(); }
+using tipplan::buttonFace;
+using tipplan::infoBackground;
 
 QString draw() { return g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0]; }
 
