@@ -24,6 +24,26 @@ void minAboveMax(LimitCheck& c)
 
 } // namespace
 
+CheckColours checkColours(bool muted)
+{
+    if (muted)
+        return {QColor(0, 0, 0), QColor(128, 255, 128), QColor(255, 128, 128), QColor(255, 255, 128)};
+    return {QColor(0, 0, 0), QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0)};
+}
+
+QColor releasedColour(const QColor& colour)
+{
+    const CheckColours muted = checkColours(true);
+    const CheckColours normal = checkColours(false);
+    if (colour == muted.green)
+        return normal.green;
+    if (colour == muted.red)
+        return normal.red;
+    if (colour == muted.yellow)
+        return normal.yellow;
+    return colour;
+}
+
 LimitCheck checkBlockLimits(const QString& minText, const QString& maxText, int n)
 {
     LimitCheck c;

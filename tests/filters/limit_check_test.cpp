@@ -57,3 +57,14 @@ TEST(LimitCheck, ModelRowsUseTheBlocksSelection)
     EXPECT_FALSE(filters::checkModelLimits(0, 4, 3).evaluate);
     EXPECT_FALSE(filters::checkModelLimits(7, 4, 3).evaluate);
 }
+
+TEST(LimitCheck, MutedColoursTurnNormalOnRelease)
+{
+    const auto muted = filters::checkColours(true);
+    EXPECT_EQ(muted.green, QColor(128, 255, 128));
+    EXPECT_EQ(filters::checkColours(false).yellow, QColor(255, 255, 0));
+    EXPECT_EQ(filters::releasedColour(muted.green), QColor(0, 255, 0));
+    EXPECT_EQ(filters::releasedColour(muted.red), QColor(255, 0, 0));
+    EXPECT_EQ(filters::releasedColour(muted.yellow), QColor(255, 255, 0));
+    EXPECT_EQ(filters::releasedColour(QColor(0, 0, 0)), QColor(0, 0, 0));
+}
