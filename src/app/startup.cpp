@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "core/windows_helpers.h"
+#include "fixtures/country_table.h"
 #include "platform/number_symbols.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -164,6 +165,7 @@ bool MAIN_Starten()
     // 12.-13. Tables.
     MAIN_Vokabeltabellen_Fuellen();
     MAIN_Reihengewichte_Aufbauen();
+    SPIELPLAN_Ländertabelle_Aufbauen();
     MAIN_SysInfoTab_Einlesen();
     MAIN_Vollsystemtreffer_Aufbauen();
 
