@@ -1,0 +1,42 @@
+#pragma once
+// Ranking values, the game ranking of one table and the fair odds of every table.
+#include <QString>
+
+namespace predictions {
+
+// round2(x) = Int(100 x + 0.5) / 100.
+double round2(double x);
+
+// The normalising pass making three odds (home, draw, away) a fair book, `passes` times:
+// W = 1 / (1/q1 + 1/q0 + 1/q2), each q = round2(q / W). Odds of 0 are left alone.
+void normaliseOdds(double& q1, double& q0, double& q2, int passes);
+
+enum class FairOddsResult { Done, Neutral, NotHundred, OutOfTolerance };
+
+// Fair odds of one game from its percentage texts; outputs stay as they were when the
+// percentages do not sum to 100 (the caller tells the user, once for all games).
+FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRemis, const QString& sGast,
+                                       double& dQuoteHeim, double& dQuoteRemis, double& dQuoteGast);
+
+} // namespace predictions
+
+// Fair odds and ranking values of all 14 tables; true when the sum of the ranking values is
+// unchanged or was 0 before.
+bool PROGNOSE_FUNC_logBewertungen_Errechnen();
+// Fair odds and their inverses of all 14 tables. Games whose percentages do not sum to 100
+// are listed in one message.
+void PROGNOSE_Alle_FairQuoten_Ermitteln();
+// The same for one game, with the message for that game alone.
+void FairQuoten_AufgrundProzente_Ermitteln(const QString& sHeim, const QString& sRemis, const QString& sGast,
+                                           double& dQuoteHeim, double& dQuoteRemis, double& dQuoteGast);
+
+// Ranks the main games of the table of iOption (0 none, 1 tendencies, 2 percentages and
+// 3 odds of the shown type g_PROGNOSE_iPrognTab); extra games keep their number.
+void SPIELPLAN_Rangfolge_Ermitteln(int iOption);
+
+// Sets the home, draw or away percentage to dNeu and shares the change out over the other
+// two so that the three sum to 100. Two partners that are both 0 cannot share anything:
+// a message, and nothing changes (false).
+bool PROGNOSE_Prozent1_Setzen_Und_Ausgleichen(double dNeu, double& dP1, double& dP0, double& dP2);
+bool PROGNOSE_Prozent0_Setzen_Und_Ausgleichen(double dNeu, double& dP1, double& dP0, double& dP2);
+bool PROGNOSE_Prozent2_Setzen_Und_Ausgleichen(double dNeu, double& dP1, double& dP0, double& dP2);

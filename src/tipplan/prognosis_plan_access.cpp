@@ -1,0 +1,40 @@
+#include "tipplan/prognosis_plan_access.h"
+
+#include "tipplan/carry_over.h"
+#include "tipplan/plan_model.h"
+
+namespace tipplan {
+
+predictions::PlanEntry PrognosisPlanAccess::entry(int g) const
+{
+    if (g < 1 || g > 15)
+        return {};
+    return {g_TIPPPLAN_sGrundtipp[g], g_TIPPPLAN_sKracher[g], g_TIPPPLAN_sBomben[g], g_TIPPPLAN_sRangfolge[g],
+            g_TIPP_iWegeJeSpiel[g]};
+}
+
+void PrognosisPlanAccess::setEntry(int g, const predictions::PlanEntry& e)
+{
+    if (g < 1 || g > 15)
+        return;
+    g_TIPPPLAN_sGrundtipp[g] = e.grundtipp;
+    g_TIPPPLAN_sKracher[g] = e.kracher;
+    g_TIPPPLAN_sBomben[g] = e.bomben;
+    g_TIPPPLAN_sRangfolge[g] = e.rangfolge;
+    g_TIPP_iWegeJeSpiel[g] = e.wege;
+}
+
+void PrognosisPlanAccess::resetFromPlan()
+{
+    if (reset_)
+        reset_();
+}
+
+void PrognosisPlanAccess::planChanged()
+{
+    if (g_TIPP_iBasisSystemart == 5)
+        TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+    TIPPPLAN_Wege_Auswerten();
+}
+
+} // namespace tipplan
