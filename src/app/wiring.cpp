@@ -8,6 +8,8 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "filters/filter_state.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
 #include "reductions/reduction_state.h"
@@ -32,6 +34,8 @@ void resetProgramState()
     betTypeState.reset();
     shellState.reset();
     fixtureState.reset();
+    fixtures::g_fixtureList.reset();
+    fixtures::g_prediction.reset();
     tipFileState.reset();
     tipPlanState.reset();
     filterState.reset();

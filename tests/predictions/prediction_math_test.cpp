@@ -22,7 +22,7 @@ class PredictionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixtures::g_prediction.clearAll();
+        fixtures::g_prediction.reset();
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 13;
         WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));

@@ -18,7 +18,7 @@ struct TransferTest : ::testing::Test {
     void SetUp() override
     {
         setBetType(13, QStringLiteral("X"));
-        fixtures::g_prediction.clearAll();
+        fixtures::g_prediction.reset();
         TIPPPLAN_Initialisieren();
         for (int g = 1; g <= 13; ++g) {
             g_TIPP_iWegeJeSpiel[g] = g <= 5 ? 1 : g <= 9 ? 2 : 3;
