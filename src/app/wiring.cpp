@@ -1,5 +1,8 @@
 #include "app/wiring.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -8,12 +11,14 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "filters/filter_state.h"
+#include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage.h"
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
+#include "predictions/ranking.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -26,6 +31,14 @@ void wireProgram()
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     reductions::registerStages();
+    fixtures::setRatingsRecompute([] { PROGNOSE_FUNC_logBewertungen_Errechnen(); });
+    fixtures::setPasswordPrompt([](const QString& sServer, const QString& sBenutzer) -> std::optional<QString> {
+        bool ok = false;
+        const QString s = QInputDialog::getText(nullptr, QStringLiteral("Datenservice"),
+                                                QStringLiteral("Kennwort für ") + sBenutzer + QStringLiteral(" auf ") + sServer + u':',
+                                                QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional<QString>(s) : std::nullopt;
+    });
 }
 
 void resetProgramState()

@@ -1,0 +1,27 @@
+"""A local FTP server for the tests: serves ROOT to USER/PASSWORD on 127.0.0.1 and a free
+port, which it prints as "PORT <n>" once it listens. While a file ABBRUCH lies in a
+folder, fetching a file from that folder makes the server drop every connection at once."""
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+root, user, password = sys.argv[1:4]
+
+
+class Handler(FTPHandler):
+    def ftp_RETR(self, file):
+        if os.path.exists(os.path.join(os.path.dirname(file), "ABBRUCH")):
+            os._exit(3)
+        return super().ftp_RETR(file)
+
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmw")
+Handler.authorizer = authorizer
+Handler.banner = "test server"
+server = FTPServer(("127.0.0.1", 0), Handler)
+print("PORT", server.address[1], flush=True)
+server.serve_forever()
