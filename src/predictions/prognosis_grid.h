@@ -1,0 +1,28 @@
+#pragma once
+// The prognosis grid: one prediction table game by game, its signs in order of likelihood,
+// the surprise marks and the rank; in the tip window also the table's input values. Known
+// results colour the sign they hit. Host windows (tip creation, fixture list) place it.
+#include "widgets/data_grid.h"
+
+#include <array>
+
+namespace predictions {
+
+class PrognosisGrid : public widgets::DataGrid {
+public:
+    enum class Host { TipWindow, FixtureWindow };
+    explicit PrognosisGrid(Host host, QWidget* parent = nullptr);
+
+    // Fills the grid from prediction table `table` (0..13); results(g) is the result sign
+    // text of game g ("1", the draw symbol, "2" or empty). With onlyDefaults no hit colours.
+    void showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults = false);
+
+    // Hits per class column (A, B, C) of the last display.
+    std::array<int, 3> hits() const { return hits_; }
+
+private:
+    Host host_;
+    std::array<int, 3> hits_{};
+};
+
+} // namespace predictions
