@@ -19,6 +19,7 @@
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
+#include "tipfiles/tipfiles_state.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -53,6 +54,7 @@ void resetProgramState()
     tipPlanState.reset();
     filterState.reset();
     reductionState.reset();
+    tipFilesState.reset();
 }
 
 } // namespace app

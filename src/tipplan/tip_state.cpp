@@ -7,10 +7,8 @@
 
 #include <cstdint>
 
-namespace {
-
 // Each rows-before counter from the previous one less the previous stage's removed rows.
-void rowsBeforeChain()
+void tipplan::rowsBeforeChain()
 {
     g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfTZ;
     g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorGT - g_TIPP_nAnzEntfGT;
@@ -20,11 +18,10 @@ void rowsBeforeChain()
     g_TIPP_nAnzTippsVorZK = g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK;
 }
 
-} // namespace
 
 void TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen()
 {
-    rowsBeforeChain();
+    tipplan::rowsBeforeChain();
     g_TIPP_nAnzTippsGespielt = g_TIPP_nAnzTippsVorZK - g_TIPP_nAnzEntfZK;
     g_TIPP_nAnzEntfGesamt = g_TIPP_nAnzEntfTZ + g_TIPP_nAnzEntfGT + g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF
         + g_TIPP_nAnzEntfWQ + g_TIPP_nAnzEntfRK + g_TIPP_nAnzEntfZK;
@@ -143,7 +140,7 @@ void FILTERUNG_Stufenzähler_Ermitteln()
     // The rows-before chain from the top; played and total stay as counted, so that working
     // marks of the reductions (stage 9) count as removed, not as played.
     g_TIPP_nAnzTippsVorTZ = total + g_TIPP_nAnzTippsGespielt;
-    rowsBeforeChain();
+    tipplan::rowsBeforeChain();
 }
 
 void tipplan::giveBackCodes(int from, int to)

@@ -94,6 +94,8 @@ namespace tipplan {
 // "Tipps vor TZ-Filter" .. "Tippreihen Rest"), for the tip reader and writer; a missing key
 // reads as 0.
 void writeCounterKeys(const QString& sTippDatei);
+// Each rows-before counter from g_TIPP_nAnzTippsVorTZ down, less the previous stage's removed rows.
+void rowsBeforeChain();
 void readCounterKeys(const QString& sTippDatei);
 
 } // namespace tipplan

@@ -1,0 +1,336 @@
+#include "tipfiles/rows_file.h"
+
+#include "core/bettype_values.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+
+#include <cstring>
+
+namespace tipfiles {
+
+namespace {
+
+constexpr int kRunMax = 255;
+
+std::int32_t readI32(const std::uint8_t* p)
+{
+    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+                        | std::uint32_t(p[3]) << 24);
+}
+
+void writeI32(std::uint8_t* p, std::int32_t v)
+{
+    const std::uint32_t u = std::uint32_t(v);
+    p[0] = std::uint8_t(u);
+    p[1] = std::uint8_t(u >> 8);
+    p[2] = std::uint8_t(u >> 16);
+    p[3] = std::uint8_t(u >> 24);
+}
+
+std::int64_t countRuns(const PlanRows& rows)
+{
+    std::int64_t runs = 0;
+    int length = 0;
+    std::uint8_t last = 0;
+    for (std::int64_t k = 1; k <= rows.plan; ++k) {
+        const std::uint8_t s = rows.state(k);
+        if (length == 0 || s != last || length == kRunMax) {
+            ++runs;
+            length = 0;
+            last = s;
+        }
+        ++length;
+    }
+    return runs;
+}
+
+bool isOldKind(int kind) { return kind >= 0 && kind <= 2; }
+
+struct PlanCodeEntry {
+    char code;
+    const char* canonical; // draw written "0"
+};
+
+// The base tips of the plan code, each in the spelling with "0" for the draw.
+constexpr PlanCodeEntry kPlanCodes[] = {
+    {'1', "1"},   {'0', "0"},   {'2', "2"},   {'A', "10"},  {'B', "12"},  {'J', "01"},
+    {'C', "02"},  {'K', "21"},  {'L', "20"},  {'D', "102"}, {'E', "120"}, {'F', "012"},
+    {'G', "021"}, {'H', "210"}, {'I', "201"},
+};
+
+} // namespace
+
+PlanRows currentPlanRows()
+{
+    PlanRows rows;
+    rows.matrix = vvTipp.data();
+    rows.stride = vvTipp.stride();
+    rows.posNr = vvPosNr.data();
+    rows.plan = g_TIPP_nAnzKombiTippPlan;
+    return rows;
+}
+
+bool knownState(std::uint8_t s)
+{
+    return s <= 128 || (s >= 181 && s <= 237) || s == 240 || s == 241 || s == 255;
+}
+
+int chooseKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ)
+{
+    if (vollsystem && rows.plan > 0) {
+        const std::uint8_t s1 = rows.state(1);
+        bool same = true;
+        for (std::int64_t k = 2; k <= rows.plan && same; ++k)
+            same = rows.state(k) == s1;
+        if (same)
+            return kKindConstant;
+    }
+    const std::int64_t a = 2 * countRuns(rows);
+    const std::int64_t b = (rows.plan + 2) / 5; // P / 5 to the nearest; never halfway
+    const std::int64_t c = rowsBeforeTZ;
+    if (a < b)
+        return a < c ? kKindRuns : kKindPositions;
+    return b < c ? kKindBytes : kKindPositions;
+}
+
+void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], const Header& header,
+                    std::vector<std::uint8_t>& out)
+{
+    out.clear();
+    const std::uint8_t s1 = rows.plan > 0 ? rows.state(1) : 0;
+    std::size_t dataBytes = 0;
+    if (kind == kKindRuns) {
+        const std::int64_t runs = countRuns(rows);
+        const std::int64_t v = (runs + 4) / 5;
+        dataBytes = std::size_t(2 * v * kRecord);
+        out.resize(dataBytes + 5 * kRecord);
+        std::uint8_t* states = out.data();
+        std::uint8_t* lengths = out.data() + v * kRecord;
+        std::memset(states, 255, std::size_t(v * kRecord));
+        std::memset(lengths, 0, std::size_t(v * kRecord));
+        std::int64_t run = -1;
+        int length = 0;
+        std::uint8_t last = 0;
+        for (std::int64_t k = 1; k <= rows.plan; ++k) {
+            const std::uint8_t s = rows.state(k);
+            if (run < 0 || s != last || length == kRunMax) {
+                ++run;
+                length = 0;
+                last = s;
+                states[run] = s;
+            }
+            lengths[run] = std::uint8_t(++length);
+        }
+    } else if (kind == kKindBytes) {
+        const std::int64_t d = (rows.plan + 4) / 5;
+        dataBytes = std::size_t(d * kRecord);
+        out.resize(dataBytes + 5 * kRecord);
+        std::uint8_t* p = out.data();
+        for (std::int64_t k = 1; k <= rows.plan; ++k)
+            *p++ = rows.state(k);
+        std::memset(p, 255, dataBytes - std::size_t(rows.plan));
+    } else if (kind == kKindPositions) {
+        std::int64_t kept = 0;
+        for (std::int64_t k = 1; k <= rows.plan; ++k)
+            kept += rows.state(k) != 255;
+        dataBytes = std::size_t(kept * kRecord);
+        out.resize(dataBytes + 5 * kRecord);
+        std::uint8_t* p = out.data();
+        for (std::int64_t k = 1; k <= rows.plan; ++k) {
+            const std::uint8_t s = rows.state(k);
+            if (s == 255)
+                continue;
+            p[0] = s;
+            writeI32(p + 1, rows.posNr[k]);
+            p += kRecord;
+        }
+    } else {
+        out.resize(5 * kRecord);
+    }
+    std::uint8_t* t = out.data() + dataBytes;
+    const std::uint8_t trailer[25] = {
+        std::uint8_t(kind), s1, 0, 0, 0,
+        std::uint8_t(planCode[0]), std::uint8_t(planCode[1]), std::uint8_t(planCode[2]), std::uint8_t(planCode[3]),
+        std::uint8_t(planCode[4]), std::uint8_t(planCode[5]), std::uint8_t(planCode[6]), std::uint8_t(planCode[7]),
+        std::uint8_t(planCode[8]), std::uint8_t(planCode[9]), std::uint8_t(planCode[10]), std::uint8_t(planCode[11]),
+        std::uint8_t(planCode[12]), std::uint8_t(planCode[13]), std::uint8_t(planCode[14]),
+        std::uint8_t(header.games), std::uint8_t(header.basisKind), std::uint8_t(header.basisRank),
+        std::uint8_t(header.twoWays), std::uint8_t(header.threeWays),
+    };
+    std::memcpy(t, trailer, sizeof trailer);
+}
+
+bool parseTrailer(const std::uint8_t* bytes, std::size_t size, ParsedRowsFile& out, QString& reason)
+{
+    if (size % kRecord != 0) {
+        reason = QStringLiteral("Die Dateilänge von %1 Bytes ist kein Vielfaches von 5.").arg(size);
+        return false;
+    }
+    const std::int64_t n = std::int64_t(size / kRecord);
+    if (n < 5) {
+        reason = QStringLiteral("Die Datei hat weniger als 5 Datensätze.");
+        return false;
+    }
+    const std::uint8_t* t = bytes + (n - 5) * kRecord;
+    out.kind = t[0];
+    out.s1 = t[1];
+    out.q = readI32(t + 1);
+    std::memcpy(out.planCode, t + 5, 15);
+    out.header = Header{t[20], t[21], t[22], t[23], t[24]};
+    out.dataRecords = n - 5;
+    out.data = bytes;
+    if (!(isOldKind(out.kind) || (out.kind >= kKindConstant && out.kind <= kKindPositions))) {
+        reason = QStringLiteral("Die Speicherart %1 ist unbekannt.").arg(out.kind);
+        return false;
+    }
+    if (out.header.games < 1 || out.header.games > 15) {
+        reason = QStringLiteral("Die Anzahl Spiele %1 ist ungültig.").arg(out.header.games);
+        return false;
+    }
+    return true;
+}
+
+bool checkData(const ParsedRowsFile& f, std::int64_t plan, std::int64_t fullRows, QString& reason)
+{
+    const std::int64_t d = f.dataRecords;
+    const std::uint8_t* p = f.data;
+    auto badState = [&](std::uint8_t s) {
+        reason = QStringLiteral("Der Zustand %1 einer Tippreihe ist ungültig.").arg(s);
+        return false;
+    };
+    auto notFitting = [&]() {
+        reason = QStringLiteral("Die Tippreihen passen nicht zum Tipp-Plan von %1 Reihen.").arg(plan);
+        return false;
+    };
+    switch (f.kind) {
+    case kKindConstant:
+        if (d != 0)
+            return notFitting();
+        return knownState(f.s1) ? true : badState(f.s1);
+    case kKindRuns: {
+        if (d % 2 != 0)
+            return notFitting();
+        const std::int64_t entries = d / 2 * kRecord;
+        std::int64_t sum = 0;
+        for (std::int64_t i = 0; i < entries; ++i) {
+            const std::uint8_t len = p[entries + i];
+            if (len != 0 && !knownState(p[i]))
+                return badState(p[i]);
+            sum += len;
+        }
+        return sum == plan ? true : notFitting();
+    }
+    case kKindBytes:
+        if (d != (plan + 4) / 5)
+            return notFitting();
+        for (std::int64_t i = 0; i < plan; ++i)
+            if (!knownState(p[i]))
+                return badState(p[i]);
+        return true;
+    case kKindPositions:
+    case 0:
+        for (std::int64_t r = 0; r < d; ++r) {
+            const std::uint8_t* rec = p + r * kRecord;
+            const std::int32_t pos = readI32(rec + 1);
+            if (pos < 1 || pos > fullRows)
+                return notFitting();
+            if (!knownState(rec[0]))
+                return badState(rec[0]);
+        }
+        return true;
+    default: // 1, 2: plan positions
+        for (std::int64_t r = 0; r < d; ++r) {
+            const std::int32_t pos = readI32(p + r * kRecord + 1);
+            if (pos < 1 || pos > plan)
+                return notFitting();
+        }
+        return true;
+    }
+}
+
+std::uint8_t initialState(const ParsedRowsFile& f, bool guaranteeWindow)
+{
+    switch (f.kind) {
+    case 0: return 255;
+    case 2: return 127;
+    case kKindConstant: return f.s1;
+    case kKindPositions: return guaranteeWindow ? 241 : 255;
+    default: return 0;
+    }
+}
+
+void applyData(const ParsedRowsFile& f, PlanRows& rows, std::uint8_t* matrix, int stride)
+{
+    const std::int64_t d = f.dataRecords;
+    const std::uint8_t* p = f.data;
+    switch (f.kind) {
+    case kKindRuns: {
+        const std::int64_t entries = d / 2 * kRecord;
+        std::int64_t k = 1;
+        for (std::int64_t i = 0; i < entries; ++i)
+            for (int n = p[entries + i]; n > 0 && k <= rows.plan; --n)
+                rows.at(k++) = p[i];
+        break;
+    }
+    case kKindBytes:
+        for (std::int64_t k = 1; k <= rows.plan; ++k)
+            rows.at(k) = p[k - 1];
+        break;
+    case kKindPositions:
+    case 0:
+        for (std::int64_t r = 0; r < d; ++r) {
+            const std::uint8_t* rec = p + r * kRecord;
+            const std::uint8_t s = f.kind == 0 && rec[0] == 1 ? 127 : rec[0];
+            matrix[std::ptrdiff_t(readI32(rec + 1)) * stride] = s;
+        }
+        break;
+    case 1:
+    case 2:
+        for (std::int64_t r = 0; r < d; ++r)
+            rows.at(readI32(p + r * kRecord + 1)) = f.kind == 1 ? 127 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
+char planCodeChar(const QString& baseTip, QChar drawSymbol)
+{
+    if (baseTip.isEmpty() || baseTip.size() > 3)
+        return ' ';
+    char canon[4] = {};
+    for (int i = 0; i < baseTip.size(); ++i) {
+        const QChar c = baseTip.at(i);
+        if (c == u'1' || c == u'2')
+            canon[i] = char(c.unicode());
+        else if (c == u'0' || c == u'X' || c == u'N')
+            canon[i] = '0';
+        else
+            return ' ';
+    }
+    for (const PlanCodeEntry& e : kPlanCodes)
+        if (std::strcmp(e.canonical, canon) == 0)
+            return e.code == '0' ? char(drawSymbol.unicode() < 128 ? drawSymbol.unicode() : '0') : e.code;
+    return ' ';
+}
+
+QString planCodeBaseTip(char c)
+{
+    if (c == 'X' || c == 'N')
+        c = '0';
+    for (const PlanCodeEntry& e : kPlanCodes)
+        if (e.code == c)
+            return QString::fromLatin1(e.canonical);
+    return {};
+}
+
+} // namespace tipfiles
+
+QString TIPPDATEI_FUNC_sTippPlanCode(int iAnzSpiele)
+{
+    const QChar draw = g_WETTART_sTippzeichen[0].isEmpty() ? QChar(u'0') : g_WETTART_sTippzeichen[0].at(0);
+    QString code;
+    for (int g = 1; g <= iAnzSpiele && g <= 15; ++g)
+        code += QChar::fromLatin1(tipfiles::planCodeChar(g_TIPPPLAN_sGrundtipp[g], draw));
+    return code.leftJustified(15, u' ', true);
+}

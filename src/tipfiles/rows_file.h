@@ -1,0 +1,78 @@
+#pragma once
+// The rows file NAME.TIPP as bytes: one state per plan row in one of four storage kinds,
+// then a trailer of five 5-byte records (kind, plan code in three records, header).
+// Plain functions over the row matrix, no Qt types in the loops.
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tipfiles {
+
+constexpr int kRecord = 5;
+constexpr int kKindConstant = 10, kKindRuns = 11, kKindBytes = 12, kKindPositions = 13;
+
+struct Header {
+    int games = 0, basisKind = 0, basisRank = 0, twoWays = 0, threeWays = 0;
+};
+
+// The plan rows in plan order: state of plan position k (1..plan) is
+// matrix[posNr[k] * stride].
+struct PlanRows {
+    std::uint8_t* matrix = nullptr;
+    int stride = 0;
+    const std::int32_t* posNr = nullptr;
+    std::int64_t plan = 0;
+
+    std::uint8_t state(std::int64_t k) const { return matrix[std::ptrdiff_t(posNr[k]) * stride]; }
+    std::uint8_t& at(std::int64_t k) { return matrix[std::ptrdiff_t(posNr[k]) * stride]; }
+};
+
+// The plan rows of the current row matrix (vvTipp, vvPosNr, g_TIPP_nAnzKombiTippPlan).
+PlanRows currentPlanRows();
+
+// Storage kind for the rows: 10 when every row is in the tip plan's full variation with
+// one state, else the smallest of 11, 12 and 13.
+int chooseKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ);
+
+// Appends the data records of `kind` and the trailer to `out` (cleared first).
+void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], const Header& header,
+                    std::vector<std::uint8_t>& out);
+
+// A rows file taken apart; data points into the bytes it was parsed from.
+struct ParsedRowsFile {
+    int kind = 0;
+    std::uint8_t s1 = 0;
+    std::int32_t q = 0;             // the count of the older kinds 1 and 2
+    char planCode[15] = {};
+    Header header;
+    std::int64_t dataRecords = 0;
+    const std::uint8_t* data = nullptr;
+};
+
+// The trailer of the bytes; false with a German reason when they are no rows file.
+bool parseTrailer(const std::uint8_t* bytes, std::size_t size, ParsedRowsFile& out, QString& reason);
+
+// Checks the data records against a plan of `plan` rows and a full variation of
+// `fullRows` rows before anything is changed; false with a German reason.
+bool checkData(const ParsedRowsFile& file, std::int64_t plan, std::int64_t fullRows, QString& reason);
+
+// Gives the plan rows their states from a checked file. The rows already hold the
+// kind's initial state (initialState()).
+void applyData(const ParsedRowsFile& file, PlanRows& rows, std::uint8_t* matrix, int stride);
+
+// The state every plan row gets before the data records are applied.
+std::uint8_t initialState(const ParsedRowsFile& file, bool guaranteeWindow);
+
+// Whether a state belongs to a stage of the state table (0, 1-128, 181-237, 240, 241, 255).
+bool knownState(std::uint8_t s);
+
+// Plan-code character of a base tip (exact spelling) and the base tip it stands for.
+char planCodeChar(const QString& baseTip, QChar drawSymbol);
+QString planCodeBaseTip(char c); // "0" for the draw; empty for an unknown character
+
+} // namespace tipfiles
+
+// The 15-character plan code of games 1..iAnzSpiele.
+QString TIPPDATEI_FUNC_sTippPlanCode(int iAnzSpiele);

@@ -1,0 +1,265 @@
+#include "tipfiles/tip_file.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/recent_tips.h"
+#include "filters/block_filter_ops.h"
+#include "filters/tip_window_state.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "tipfiles/rows_file.h"
+#include "tipfiles/tip_file_set.h"
+#include "tipfiles/tip_settings.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/tip_basis.h"
+#include "tipplan/tip_state.h"
+
+#include <vector>
+
+namespace {
+
+// Frames locked under a key for the life of the object.
+class FrameLock {
+public:
+    FrameLock(filters::RunWindow& w, const QString& key) : w_(w), key_(key) { w_.lockFrames(key_, true); }
+    ~FrameLock() { w_.lockFrames(key_, false); }
+
+private:
+    filters::RunWindow& w_;
+    QString key_;
+};
+
+void setMarker(int i) { g_TIPPDATEI_sEinlesePrüfung[i] = QStringLiteral("x"); }
+
+void tellDamaged(const QString& sPfad, const QString& reason)
+{
+    yvMsgBoxText(QStringLiteral("Die Datei %1 ist beschädigt und wird nicht eingelesen:\r\n%2\r\n"
+                                "Der geöffnete Tipp bleibt unverändert.").arg(sPfad, reason),
+                 vbOKOnly, QStringLiteral("Fehler:"));
+}
+
+QChar drawSymbol()
+{
+    return g_WETTART_sTippzeichen[0].isEmpty() ? QChar(u'0') : g_WETTART_sTippzeichen[0].at(0);
+}
+
+QString withDraw(QString s)
+{
+    const QString d(drawSymbol());
+    return s.replace(u'0', d).replace(u'X', d).replace(u'N', d);
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    return platform::normalizedPath(a).compare(platform::normalizedPath(b), Qt::CaseInsensitive) == 0;
+}
+
+// Reused between saves, so a save allocates nothing per row.
+std::vector<std::uint8_t>& rowsBuffer()
+{
+    static std::vector<std::uint8_t> buffer;
+    return buffer;
+}
+
+void writeSettings(const QString& sZiel, const QString& sQuelle) { tipfiles::writeAllSections(sZiel, sQuelle); }
+
+} // namespace
+
+bool TIPPDATEI_FUNC_logEinlesefehlerMelden()
+{
+    QString line = QStringLiteral(" - Fehler-Code ");
+    bool any = false;
+    for (int i = 1; i <= 50; ++i) {
+        if (g_TIPPDATEI_sEinlesePrüfung[i].isEmpty())
+            continue;
+        line += QString::number(i) + QStringLiteral(", ");
+        g_TIPPDATEI_sEinlesePrüfung[i].clear();
+        any = true;
+    }
+    if (!any)
+        return false;
+    if (yvMsgBoxText(line + QStringLiteral("\r\nProgramm beenden?"), vbYesNo, QStringLiteral("Fehler Einlesen")) == vbYes)
+        API_Programm_Beenden();
+    return true;
+}
+
+bool TIPPDATEI_Tipp_Schreiben(filters::RunWindow& oForm, const QString& sPfad, int iAnzSpiele)
+{
+    if (sPfad.isEmpty())
+        return false;
+    FrameLock lock(oForm, QStringLiteral("KVX-Speichern"));
+    oForm.setRange(12);
+    oForm.setValue(0);
+    oForm.setBarVisible(true);
+    oForm.setHint(QStringLiteral("Tipps speichern ..."));
+    oForm.setHintVisible(true);
+    oForm.processEvents();
+
+    std::int64_t plan = 1;
+    for (int g = 1; g <= iAnzSpiele && g <= 15; ++g)
+        plan *= g_TIPP_iWegeJeSpiel[g];
+    g_TIPP_nAnzKombiTippPlan = int(plan);
+    if (g_TIPP_iBasisSystemart == 0 || g_TIPP_iBasisSystemart == 5) {
+        g_TIPP_logVollsystem = plan == g_TIPP_nAnzTippsVorTZ;
+        if (g_TIPP_logVollsystem)
+            g_TIPP_iBasisSystemart = 1;
+    }
+
+    const tipfiles::PlanRows rows = tipfiles::currentPlanRows();
+    const int kind = tipfiles::chooseKind(rows, g_TIPP_logVollsystem, g_TIPP_nAnzTippsVorTZ);
+    char code[15];
+    const QString planCode = TIPPDATEI_FUNC_sTippPlanCode(iAnzSpiele);
+    for (int i = 0; i < 15; ++i)
+        code[i] = char(planCode.at(i).toLatin1());
+    const tipfiles::Header header{g_TIPP_iAnzSpiele, g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie,
+                                  g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege};
+    std::vector<std::uint8_t>& bytes = rowsBuffer();
+    tipfiles::encodeRowsFile(rows, kind, code, header, bytes);
+    oForm.setValue(6);
+    oForm.processEvents();
+
+    const QString source = tipFilesState.loadedFrom.isEmpty() ? sPfad : tipFilesState.loadedFrom;
+    const bool sameSet = samePath(source, sPfad);
+    const bool ok = tipfiles::saveFileSet(sPfad, bytes.data(), bytes.size(), &writeSettings, source,
+                                          sameSet ? tipfiles::Guarantee::Keep : tipfiles::Guarantee::CopyFrom,
+                                          tipfiles::guaranteePath(source));
+    oForm.setValue(12);
+    oForm.setBarVisible(false);
+    if (!ok) {
+        yvMsgBoxText(QStringLiteral("Der Tipp konnte nicht gespeichert werden:\r\n%1\r\n"
+                                    "Die bisher gespeicherten Dateien des Tipps sind unverändert.").arg(sPfad),
+                     vbOKOnly, QStringLiteral("Fehler:"));
+        return false;
+    }
+    g_TIPP_sLetzteBearbeitung = tipfiles::modificationText(sPfad);
+    tipFilesState.loadedFrom = sPfad;
+    return true;
+}
+
+bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, int iAnzSpiele, bool logMitIni,
+                             bool guaranteeWindow)
+{
+    FrameLock lock(oForm, QStringLiteral("KVX-Einlesen"));
+    QByteArray bytes;
+    if (sPfad.isEmpty()) {
+        setMarker(1);
+    } else {
+        // A save that was cut off is finished or dropped first: the set is whole again.
+        tipfiles::settlePendingSave(sPfad);
+        if (!platform::fileExists(sPfad))
+            return false;
+        const std::optional<QByteArray> read = platform::readWholeFile(sPfad);
+        if (!read) {
+            tellDamaged(sPfad, QStringLiteral("Die Datei kann nicht gelesen werden."));
+            return false;
+        }
+        bytes = *read;
+        const qsizetype n = (bytes.size() + 2) / tipfiles::kRecord;
+        if (n < 5)
+            setMarker(3);
+        else if (bytes.size() == n * 5 && std::uint8_t(bytes.at(n * 5 - 5)) != iAnzSpiele)
+            setMarker(4);
+    }
+    if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
+        yvMsgBoxText(QStringLiteral("Fehler beim Einlesen der Datei %1\r\nfehlt - Das Einlesen wird abgebrochen.").arg(sPfad),
+                     vbOKOnly, QStringLiteral("Fehler:"));
+        return false;
+    }
+
+    // Everything is checked before the open tip is touched.
+    tipfiles::ParsedRowsFile file;
+    QString reason;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    if (!tipfiles::parseTrailer(data, std::size_t(bytes.size()), file, reason)) {
+        tellDamaged(sPfad, reason);
+        return false;
+    }
+    std::int64_t filePlan = 1, fullRows = 1;
+    int fileWays[16] = {};
+    QString fileBaseTips[16];
+    for (int g = 1; g <= file.header.games; ++g) {
+        fileBaseTips[g] = tipfiles::planCodeBaseTip(file.planCode[g - 1]);
+        fileWays[g] = int(fileBaseTips[g].size());
+        filePlan *= fileWays[g];
+        fullRows *= 3;
+    }
+    if (!tipfiles::checkData(file, filePlan, fullRows, reason)) {
+        tellDamaged(sPfad, reason);
+        return false;
+    }
+
+    if (logMitIni) {
+        TIPP_Alle_Tippdaten_Initialisieren();
+        TIPPINI_Tipp_Komplett_Einlesen(sPfad);
+    } else {
+        TIPP_Vollvariation_Zurücksetzen(true);
+    }
+    oForm.setRange(int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
+    oForm.setValue(0);
+    oForm.setBarVisible(true);
+    oForm.setHint(QStringLiteral("Tipps einlesen ..."));
+    oForm.setHintVisible(true);
+    oForm.processEvents();
+
+    const tipfiles::Header& h = file.header;
+    auto takeFromHeader = [](int& value, int fromFile, int marker) {
+        if (value != fromFile) {
+            value = fromFile;
+            setMarker(marker);
+        }
+    };
+    takeFromHeader(g_TIPP_iAnzSpiele, h.games, 3);
+    takeFromHeader(g_TIPP_iBasisSystemart, h.basisKind, 4);
+    takeFromHeader(g_TIPP_iBasisGarantie, h.basisRank, 5);
+    takeFromHeader(g_TIPP_iAnzZweiwege, h.twoWays, 6);
+    takeFromHeader(g_TIPP_iAnzDreiwege, h.threeWays, 7);
+    takeFromHeader(g_TIPP_iAnzWege, h.twoWays + h.threeWays, 8);
+    takeFromHeader(g_TIPP_iAnzBänke, h.games - g_TIPP_iAnzWege, 9);
+    const bool tip = g_TIPP_sTippOderSystem == QLatin1String("Tipp");
+    if (tip && fullRows != g_WETTART_nAnzVollTipps)
+        setMarker(10);
+    for (int g = 1; g <= h.games; ++g) {
+        const QString decoded = withDraw(fileBaseTips[g]);
+        g_TIPPPLAN_sGrundtipp[g] = withDraw(g_TIPPPLAN_sGrundtipp[g]);
+        if (decoded != g_TIPPPLAN_sGrundtipp[g]) {
+            g_TIPPPLAN_sGrundtipp[g] = decoded;
+            setMarker(11);
+        }
+        takeFromHeader(g_TIPP_iWegeJeSpiel[g], fileWays[g], 12);
+    }
+
+    g_TIPP_nAnzTippsGespielt = 0;
+    for (int* n : {&g_TIPP_nAnzEntfTZ, &g_TIPP_nAnzEntfGT, &g_TIPP_nAnzEntfSQ, &g_TIPP_nAnzEntfDF,
+                   &g_TIPP_nAnzEntfWQ, &g_TIPP_nAnzEntfRK, &g_TIPP_nAnzEntfZK})
+        *n = 0;
+    if ((file.kind == 1 || file.kind == 2) && file.q != filePlan - file.dataRecords)
+        yvMsgBoxText(file.kind == 1 ? QStringLiteral("ALTE SPEICHERART 1") : QStringLiteral("Alte Speicherart 2"));
+    VollVariationTippPlan(h.games, tipfiles::initialState(file, guaranteeWindow), oForm);
+    tipfiles::PlanRows rows = tipfiles::currentPlanRows();
+    tipfiles::applyData(file, rows, vvTipp.data(), vvTipp.stride());
+    FILTERUNG_Stufenzähler_Ermitteln();
+    oForm.setValue(oForm.cancelRequested() ? 0 : int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
+    tipFilesState.loadedFrom = sPfad;
+
+    if (g_TIPP_sTippOderSystem != QLatin1String("System")) {
+        if (file.kind <= 2)
+            TIPPDATEI_Tipp_Schreiben(oForm, sPfad, g_TIPP_iAnzSpiele);
+        if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
+            // The rows file decides; its settings file is brought in line with it.
+            TIPP_Rangfolge_Aus_Grundtipp_Errechnen();
+            FILTERUNG_Stufenzähler_Ermitteln();
+            for (int k = 1; k <= 7; ++k)
+                g_TIPP_sGarantieProRang[k] = g_TIPP_logVollsystem ? QStringLiteral("100 %") : QStringLiteral("unbek.");
+            IniWriteBatch batch;
+            TIPPINI_Allgemein_Schreiben(sPfad);
+            TIPPINI_Eckdaten_Schreiben(sPfad);
+            TIPPINI_TippPlan_Schreiben(sPfad);
+        }
+        oForm.setBarVisible(false);
+    }
+    return true;
+}

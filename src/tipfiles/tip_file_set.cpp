@@ -1,0 +1,192 @@
+#include "tipfiles/tip_file_set.h"
+
+#include "core/ini_access.h"
+#include "core/windows_helpers.h"
+#include "platform/path_resolver.h"
+#include "platform/profile_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+
+namespace tipfiles {
+
+namespace {
+
+const QString kTipp = QStringLiteral(".TIPP");
+const QString kIni = QStringLiteral(".INI");
+const QString kGar = QStringLiteral(".GAR");
+
+int lastSeparator(const QString& p) { return int(std::max(p.lastIndexOf(u'\\'), p.lastIndexOf(u'/'))); }
+
+QByteArray local(const QString& path) { return QFile::encodeName(platform::resolvePath(path)); }
+
+bool syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(platform::resolvePath(path)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(local(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    // The target keeps the name the program gives it, the source is found as it is stored.
+    const QByteArray target = QFile::encodeName(platform::resolvePath(to));
+    return ::rename(local(from).constData(), target.constData()) == 0;
+}
+
+bool exists(const QString& path) { return platform::fileExists(path); }
+
+} // namespace
+
+QString setStem(const QString& sPfad)
+{
+    const int dot = int(sPfad.lastIndexOf(u'.'));
+    return dot > lastSeparator(sPfad) ? sPfad.left(dot) : sPfad;
+}
+
+QString pendingPath(const QString& sPfad, const QString& sEndung)
+{
+    const QString stem = setStem(sPfad);
+    const int sep = lastSeparator(stem);
+    return stem.left(sep + 1) + u'.' + stem.mid(sep + 1) + QStringLiteral("~NEU") + sEndung;
+}
+
+bool writeFlushed(const QString& path, const char* data, std::size_t size)
+{
+    const QString target = platform::resolvePath(path);
+    const QByteArray temp = QFile::encodeName(target + QStringLiteral(".tmp"));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temp.constData());
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return syncFolderOf(path);
+}
+
+bool settlePendingSave(const QString& sPfad)
+{
+    const QString rows = pendingPath(sPfad, kTipp);
+    const QString ini = pendingPath(sPfad, kIni);
+    const QString gar = pendingPath(sPfad, kGar);
+    const QString stem = setStem(sPfad);
+    for (const QString& p : {rows, ini, gar})
+        platform::removeFile(p + QStringLiteral(".tmp")); // a write cut off before its rename
+    if (!exists(rows)) {
+        // The new set was never complete: the old one stands.
+        platform::removeFile(ini);
+        platform::removeFile(gar);
+        return true;
+    }
+    platform::profileClearCache();
+    if (exists(ini) && !renameOver(ini, stem + kIni))
+        return false;
+    if (exists(gar)) {
+        // An empty pending guarantee file stands for "the new set has none".
+        const bool none = QFileInfo(platform::resolvePath(gar)).size() == 0;
+        if (none ? !(platform::removeFile(stem + kGar) && platform::removeFile(gar)) : !renameOver(gar, stem + kGar))
+            return false;
+    }
+    if (!renameOver(rows, stem + kTipp))
+        return false;
+    platform::profileClearCache();
+    return syncFolderOf(sPfad);
+}
+
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
+                 void (*writeSettings)(const QString&, const QString&), const QString& sQuelle,
+                 Guarantee guarantee, const QString& sGarantieQuelle)
+{
+    if (!settlePendingSave(sPfad))
+        return false;
+    const QString pendingRows = pendingPath(sPfad, kTipp);
+    const QString pendingIni = pendingPath(sPfad, kIni);
+    const QString pendingGar = pendingPath(sPfad, kGar);
+    platform::removeFile(pendingIni);
+    platform::profileClearCache();
+    // The settings are written whole into the pending settings file.
+    {
+        platform::ProfileWriteBatch batch;
+        writeSettings(pendingRows, sQuelle);
+        if (!batch.commit()) {
+            platform::removeFile(pendingIni);
+            return false;
+        }
+    }
+    platform::profileClearCache();
+    bool ok = exists(pendingIni) && syncFile(pendingIni);
+    if (ok && guarantee == Guarantee::CopyFrom) {
+        if (exists(sGarantieQuelle)) {
+            QFile src(platform::resolvePath(sGarantieQuelle));
+            ok = src.open(QIODevice::ReadOnly);
+            const QByteArray bytes = ok ? src.readAll() : QByteArray();
+            ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
+        } else {
+            guarantee = Guarantee::None;
+        }
+    }
+    if (ok && guarantee == Guarantee::None && exists(setStem(sPfad) + kGar))
+        ok = writeFlushed(pendingGar, "", 0);
+    // The rows file last: from here on the new set is complete.
+    ok = ok && writeFlushed(pendingRows, reinterpret_cast<const char*>(rows), rowsSize);
+    if (!ok) {
+        platform::removeFile(pendingIni);
+        platform::removeFile(pendingGar);
+        platform::removeFile(pendingRows);
+        return false;
+    }
+    return settlePendingSave(sPfad);
+}
+
+} // namespace tipfiles
+
+void TIPPDATEI_Tippdateien_Löschen(const QString& sPfad)
+{
+    // Exactly the files of the set: NAME is cut at a "." of the file name only, never at
+    // one of a folder, so no other tip's files can be hit.
+    tipfiles::settlePendingSave(sPfad);
+    const QString stem = tipfiles::setStem(sPfad);
+    for (const QString& ext : {QStringLiteral(".TIPP"), QStringLiteral(".INI"), QStringLiteral(".GAR")})
+        if (platform::fileExists(stem + ext))
+            API_FUNC_logDateien_Loeschen(stem + ext, true, false, false);
+    platform::profileClearCache();
+}
+
+void TIPPDATEI_Textdatei_Löschen(const QString& sPfad)
+{
+    if (sPfad.indexOf(u'.', 1) < 1)
+        return;
+    const QString txt = tipfiles::setStem(sPfad) + QStringLiteral(".TXT");
+    if (platform::fileExists(txt))
+        API_FUNC_logDateien_Loeschen(txt, true, false, false);
+}

@@ -1,0 +1,334 @@
+// A whole tip written and read back: rows, plan, header and settings; damaged files,
+// files of another installation, a save killed at random moments, deleting a set.
+#include "filters/filter_fixture.h"
+#include "platform/path_resolver.h"
+#include "platform/profile_file.h"
+#include "support/program_folder_fixture.h"
+#include "tipfiles/rows_file.h"
+#include "tipfiles/tip_file.h"
+#include "tipfiles/tip_file_set.h"
+#include "tipfiles/tip_settings.h"
+#include "tipfiles/tipfiles_state.h"
+#include "core/program_settings_values.h"
+#include "tipplan/tip_basis.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kvtest;
+
+namespace {
+
+QStringList planOf(int games, int threeWays, int twoWays)
+{
+    QStringList tips;
+    for (int g = 1; g <= games; ++g)
+        tips << (g <= threeWays ? QStringLiteral("1X2") : g <= threeWays + twoWays ? QStringLiteral("1X") : QStringLiteral("1"));
+    return tips;
+}
+
+// A tip of the plan with every k-th plan row given a code (0 = every row played).
+void makeTip(int games, const QStringList& tips, int every, std::uint8_t code)
+{
+    freshState();
+    betType(games, QStringLiteral("X"));
+    plan(tips);
+    if (every > 0)
+        for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; k += every)
+            vvTipp(vvPosNr[k], 0) = code;
+    FILTERUNG_Stufenzähler_Ermitteln();
+    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    g_TIPP_dEinsatzJeTipp = 0.5;
+    g_TIPP_sNotizen = QStringLiteral("Zeile eins\r\nZeile zwei");
+}
+
+std::vector<std::uint8_t> allCodes()
+{
+    std::vector<std::uint8_t> out;
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+        out.push_back(vvTipp(r, 0));
+    return out;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(platform::resolvePath(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Snapshot {
+    std::vector<std::uint8_t> codes;
+    std::array<QString, 16> grundtipp;
+    std::array<int, 16> wege;
+    int spiele, basis, rang, zwei, drei, gespielt, entfTZ, plan;
+    double einsatz;
+    QString notizen;
+
+    static Snapshot take()
+    {
+        return {allCodes(), g_TIPPPLAN_sGrundtipp, g_TIPP_iWegeJeSpiel, g_TIPP_iAnzSpiele, g_TIPP_iBasisSystemart,
+                g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege, g_TIPP_nAnzTippsGespielt,
+                g_TIPP_nAnzEntfTZ, g_TIPP_nAnzKombiTippPlan, g_TIPP_dEinsatzJeTipp, g_TIPP_sNotizen};
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class TipFile : public ::testing::Test {
+protected:
+    TempProgramFolder folder{false};
+    QString tipPath(const QString& name) const { return folder.path() + QStringLiteral("/TIPPS/DE13/") + name; }
+    void SetUp() override { QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13")); }
+};
+
+} // namespace
+
+TEST_F(TipFile, WrittenAndReadBackGivesTheSameTipInEveryKind)
+{
+    struct Case {
+        const char* name;
+        int games, three, two, every;
+        std::uint8_t code;
+        int kind;
+    };
+    const Case cases[] = {
+        {"plan of one row per game, all played", 13, 0, 0, 0, 0, tipfiles::kKindBytes},
+        {"runs", 13, 6, 0, 0, 0, tipfiles::kKindRuns},
+        {"a state per row", 13, 6, 2, 3, 5, tipfiles::kKindBytes},
+        {"positions", 13, 4, 0, 1, 255, tipfiles::kKindPositions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeTip(c.games, planOf(c.games, c.three, c.two), c.every, c.code);
+        if (c.kind == tipfiles::kKindPositions) {
+            vvTipp(vvPosNr[2], 0) = 0;
+            vvTipp(vvPosNr[7], 0) = 70;
+            FILTERUNG_Stufenzähler_Ermitteln();
+        }
+        const QString path = tipPath(QStringLiteral("RUND.TIPP"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, c.games));
+        const QByteArray rows = bytesOf(path);
+        EXPECT_EQ(int(std::uint8_t(rows.at(rows.size() - 25))), c.kind);
+        const Snapshot before = Snapshot::take();
+
+        makeTip(c.games, planOf(c.games, 1, 1), 2, 9); // another tip is open
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, c.games));
+        EXPECT_TRUE(Snapshot::take() == before);
+
+        // Written again, the files have the same bytes.
+        const QByteArray ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+        const QString again = tipPath(QStringLiteral("NOCHMAL.TIPP"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), again, c.games));
+        EXPECT_EQ(bytesOf(again), rows);
+        EXPECT_EQ(bytesOf(tipfiles::setStem(again) + QStringLiteral(".INI")), ini)
+            << bytesOf(tipfiles::setStem(again) + QStringLiteral(".INI")).toStdString() << "\n----\n" << ini.toStdString();
+    }
+}
+
+TEST_F(TipFile, FifteenGamesFullVariationIsKindTenAndReadsBack)
+{
+    makeTip(15, planOf(15, 15, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("VOLL.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 15));
+    const QByteArray rows = bytesOf(path);
+    ASSERT_EQ(rows.size(), 25);
+    EXPECT_EQ(rows.left(5), QByteArray("\x0a\0\0\0\0", 5));
+    EXPECT_EQ(rows.mid(5, 15), QByteArray("DDDDDDDDDDDDDDD"));
+    vvTipp(5, 0) = 7;
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 15));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
+    EXPECT_EQ(vvTipp(5, 0), 0);
+}
+
+TEST_F(TipFile, SettingsSectionsStandInTheirFixedOrder)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("ORDNUNG.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    QStringList expected;
+    for (int order = 1; order <= tipfiles::kSectionOrders; ++order)
+        expected << tipfiles::sectionNames(order);
+    QStringList present = platform::profileSections(tipfiles::setStem(path) + QStringLiteral(".INI"));
+    QStringList inOrder;
+    for (const QString& s : expected)
+        if (present.contains(s))
+            inOrder << s;
+    EXPECT_EQ(present, inOrder);
+    EXPECT_EQ(present.mid(0, 2), (QStringList{QStringLiteral("ALLGEMEIN"), QStringLiteral("ECKDATEN")}));
+    EXPECT_EQ(platform::profileGetString(QStringLiteral("ECKDATEN"), QStringLiteral("Wege"), {},
+                                         tipfiles::setStem(path) + QStringLiteral(".INI")),
+              QStringLiteral(";3;3;3;1;1;1;1;1;1;1;1;1;1;0;0"));
+}
+
+TEST_F(TipFile, FilesOfAnotherInstallationOpenUnchanged)
+{
+    makeTip(13, planOf(13, 5, 1), 4, 66);
+    const QString written = folder.path() + QStringLiteral("/Fremde Tipps/De13/mein-tipp.tipp");
+    QDir().mkpath(folder.path() + QStringLiteral("/Fremde Tipps/De13"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), written, 13));
+    const Snapshot before = Snapshot::take();
+    const QByteArray rows = bytesOf(written);
+    makeTip(13, planOf(13, 1, 0), 0, 0);
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), QStringLiteral("<KV3-ORDNER>\\FREMDE TIPPS\\DE13\\MEIN-TIPP.TIPP"), 13));
+    EXPECT_TRUE(Snapshot::take() == before);
+    EXPECT_EQ(bytesOf(written), rows);
+}
+
+TEST_F(TipFile, DamagedFileIsRefusedNamingItAndTheOpenTipStays)
+{
+    makeTip(13, planOf(13, 6, 0), 3, 5);
+    const QString path = tipPath(QStringLiteral("KAPUTT.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    const QByteArray good = bytesOf(path);
+    makeTip(13, planOf(13, 2, 2), 2, 17);
+    const Snapshot open = Snapshot::take();
+    const std::vector<std::function<void(QByteArray&)>> damages = {
+        [](QByteArray& b) { b.chop(2); },
+        [](QByteArray& b) { b[b.size() - 25] = char(99); },
+        [](QByteArray& b) { b[0] = char(150); },
+        [](QByteArray& b) { b.remove(0, 5); },
+        [](QByteArray& b) { b[b.size() - 14] = 'D'; }, // plan code of seven three-ways: more rows than stored
+    };
+    for (const auto& damage : damages) {
+        QByteArray b = good;
+        damage(b);
+        folder.writeFile(QStringLiteral("TIPPS/DE13/KAPUTT.TIPP"), b);
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("KAPUTT.TIPP"));
+        EXPECT_FALSE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("beschädigt")));
+        EXPECT_TRUE(Snapshot::take() == open);
+    }
+}
+
+TEST_F(TipFile, HeaderAgainstSettingsIsReportedAndTheSettingsRepaired)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("MARKER.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    const QString ini = tipfiles::setStem(path) + QStringLiteral(".INI");
+    platform::profileWriteString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Basis Systemart"), QStringLiteral("3"), ini);
+    platform::profileWriteString(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Zweiwege"), QStringLiteral("2"), ini);
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Fehler Einlesen"), vbNo);
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+    EXPECT_EQ(boxes.last().text, QStringLiteral(" - Fehler-Code 4, 6, \r\nProgramm beenden?"));
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
+    EXPECT_EQ(g_TIPP_iAnzZweiwege, 0);
+    platform::profileClearCache();
+    EXPECT_EQ(platform::profileGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Basis Systemart"), {}, ini), QStringLiteral("1"));
+    EXPECT_EQ(platform::profileGetString(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Zweiwege"), {}, ini), QStringLiteral("0"));
+}
+
+TEST_F(TipFile, OpeningNeverWrites)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("LESEN.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    const QString ini = tipfiles::setStem(path) + QStringLiteral(".INI");
+    platform::profileWriteString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Einsatz je Tipp"), QStringLiteral("0"), ini);
+    platform::profileWriteString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
+                                 QStringLiteral(";45,00%;100,00%;unbek.;unbek.;unbek.;unbek.;unbek."), ini);
+    const QByteArray iniBefore = bytesOf(ini), rowsBefore = bytesOf(path);
+    g_USER_dBevorzugterEinsatz = 1.25;
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+    EXPECT_EQ(g_TIPP_dEinsatzJeTipp, 1.25);
+    EXPECT_EQ(g_TIPP_sGarantieProRang[0], QStringLiteral("<keine>")); // no guarantee file
+    EXPECT_EQ(bytesOf(ini), iniBefore);
+    EXPECT_EQ(bytesOf(path), rowsBefore);
+}
+
+TEST_F(TipFile, GuaranteeFileBelongsToTheSet)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("GAR.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/GAR.GAR"), "garantie");
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/GAR.GAR")), QByteArray("garantie"));
+    // Saved under another name, the guarantee goes along; over a tip with its own, it replaces it.
+    folder.writeFile(QStringLiteral("TIPPS/DE13/ANDERS.GAR"), "alt");
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), tipPath(QStringLiteral("ANDERS.TIPP")), 13));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/ANDERS.GAR")), QByteArray("garantie"));
+    EXPECT_TRUE(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~")).isEmpty());
+}
+
+TEST_F(TipFile, DeletingRemovesExactlyTheFilesOfTheSet)
+{
+    folder.writeFile(QStringLiteral("TIPPS/A.TIPP"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.INI"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.B/MEIN.TIPP"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.B/MEIN.INI"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.B/MEIN.TXT"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.B/MEIN.X.TIPP"), "x");
+    folder.writeFile(QStringLiteral("TIPPS/A.TXT"), "x");
+    TIPPDATEI_Tippdateien_Löschen(folder.path() + QStringLiteral("/TIPPS/A.B/MEIN"));
+    TIPPDATEI_Textdatei_Löschen(folder.path() + QStringLiteral("/TIPPS/A.B/MEIN"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/A.TIPP")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/A.INI")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/A.B/MEIN.TIPP")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/A.B/MEIN.INI")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/A.B/MEIN.TXT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/A.TXT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/A.B/MEIN.X.TIPP")));
+}
+
+TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
+{
+    // Two tips A and B of the same name, each saved once on its own for its bytes.
+    struct Tip {
+        int every;
+        QByteArray rows, ini;
+    };
+    Tip tips[2] = {{0, {}, {}}, {2, {}, {}}};
+    const QStringList tipPlan = planOf(13, 7, 0);
+    for (int i = 0; i < 2; ++i) {
+        makeTip(13, tipPlan, tips[i].every, 9);
+        const QString p = tipPath(QStringLiteral("MUSTER%1.TIPP").arg(i));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), p, 13));
+        tips[i].rows = bytesOf(p);
+        tips[i].ini = bytesOf(tipfiles::setStem(p) + QStringLiteral(".INI"));
+    }
+    ASSERT_NE(tips[0].rows, tips[1].rows);
+    const QString path = tipPath(QStringLiteral("KILL.TIPP"));
+    makeTip(13, tipPlan, 0, 9);
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+
+    std::mt19937 random(1234);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    int rounds = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                const int t = i % 2;
+                for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
+                    vvTipp(vvPosNr[k], 0) = tips[t].every > 0 && (k - 1) % tips[t].every == 0 ? 9 : 0;
+                FILTERUNG_Stufenzähler_Ermitteln();
+                g_TIPP_sLetzteBearbeitung.clear();
+                tipFilesState.loadedFrom = path;
+                TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13);
+            }
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(200, 20000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ++rounds;
+
+        platform::profileClearCache();
+        ASSERT_TRUE(tipfiles::settlePendingSave(path));
+        const QByteArray rows = bytesOf(path), ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+        const bool isA = rows == tips[0].rows && ini == tips[0].ini;
+        const bool isB = rows == tips[1].rows && ini == tips[1].ini;
+        ASSERT_TRUE(isA || isB) << "round " << rounds;
+    }
+    EXPECT_GT(rounds, 20);
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+}
