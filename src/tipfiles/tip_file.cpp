@@ -108,6 +108,11 @@ bool TIPPDATEI_Tipp_Schreiben(filters::RunWindow& oForm, const QString& sPfad, i
         if (g_TIPP_logVollsystem)
             g_TIPP_iBasisSystemart = 1;
     }
+    // The header carries the basis kind the settings file will hold.
+    if (g_TIPP_iBasisSystemart < 1 || g_TIPP_iBasisSystemart > 4) {
+        g_TIPP_sUrsprung = QStringLiteral("Importierter Tipp");
+        g_TIPP_iBasisSystemart = 5;
+    }
 
     const tipfiles::PlanRows rows = tipfiles::currentPlanRows();
     const int kind = tipfiles::chooseKind(rows, g_TIPP_logVollsystem, g_TIPP_nAnzTippsVorTZ);
