@@ -4,6 +4,8 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "filters/sign_filter.h"
+#include "reductions/random_reduction.h"
+#include "reductions/rank_reduction.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -45,7 +47,9 @@ Owner& owner(int order)
         {&TIPPINI_Garantie_Einlesen, &TIPPINI_Garantie_Schreiben},
         {[](const QString& p) { TIPPINI_TZ_Filter_Einlesen(p, true); }, &TIPPINI_TZ_Filter_Schreiben},
         {[](const QString& p) { TIPPINI_GT_Filter_Einlesen(p, true); }, &TIPPINI_GT_Filter_Schreiben},
-        {}, {}, {}, {}, {},
+        {}, {}, {},
+        {[](const QString& p) { RK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { RK_Filterdaten_Schreiben(p); }},
+        {[](const QString& p) { ZK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { ZK_Filterdaten_Schreiben(p); }},
         {&TIPPINI_Basisparameter_Einlesen, &TIPPINI_Basisparameter_Schreiben},
     };
     return owners[order];
