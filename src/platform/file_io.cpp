@@ -4,6 +4,8 @@
 #include "platform/path_resolver.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QHash>
 
 #include <cctype>
@@ -289,4 +291,56 @@ void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)
     faultHook() = std::move(hook);
 }
 
+// A streamed file goes into a temporary file beside the target, which then replaces the
+// target by a rename: readers see the old or the new file, never a part.
+struct StreamedFileWriter::Impl {
+    QFileInfo target;
+    QTemporaryFile temp;
+    explicit Impl(const QFileInfo& t)
+        : target(t), temp(t.absolutePath() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".XXXXXX")) {}
+};
+
+StreamedFileWriter::StreamedFileWriter(const QString& path)
+{
+    QFileInfo target(resolvePath(path));
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    if (target.isDir())
+        return;
+    impl_ = new Impl(target);
+    ok_ = impl_->temp.open();
+}
+
+StreamedFileWriter::~StreamedFileWriter() { delete impl_; }
+
+void StreamedFileWriter::write(const char* data, qsizetype size)
+{
+    if (ok_ && impl_->temp.write(data, size) != size)
+        ok_ = false;
+}
+
+bool StreamedFileWriter::commit(bool sync)
+{
+    if (!ok_ || !impl_->temp.flush())
+        return ok_ = false;
+    if (sync && ::fsync(impl_->temp.handle()) != 0)
+        return ok_ = false;
+    const QFileInfo& target = impl_->target;
+    const QFileDevice::Permissions keep = target.exists()
+        ? QFile::permissions(target.absoluteFilePath())
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    impl_->temp.setPermissions(keep);
+    impl_->temp.unsetError();
+    impl_->temp.close();
+    if (impl_->temp.error() != QFileDevice::NoError)
+        return ok_ = false;
+    if (::rename(QFile::encodeName(impl_->temp.fileName()).constData(),
+                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return ok_ = false;
+    impl_->temp.setAutoRemove(false);
+    ok_ = false; // committed once
+    return true;
+}
+
 } // namespace platform
+

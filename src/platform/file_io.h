@@ -27,6 +27,28 @@ enum class Durability { Plain, Flushed };
 // Temporary files that a killed writer left in the folder are removed.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability = Durability::Plain);
 
+// A file written piece by piece into a temporary file beside the target; commit() renames it
+// over the target. Without a successful commit the target stays as it was and the temporary
+// file is removed. For files too large to build in memory.
+class StreamedFileWriter {
+public:
+    explicit StreamedFileWriter(const QString& path);
+    ~StreamedFileWriter();
+    StreamedFileWriter(const StreamedFileWriter&) = delete;
+    StreamedFileWriter& operator=(const StreamedFileWriter&) = delete;
+
+    bool ok() const { return ok_; }
+    // Appends bytes; a failure is remembered and makes commit() fail.
+    void write(const char* data, qsizetype size);
+    // Flushes (to the disk when `sync`), closes and renames; false when anything failed.
+    bool commit(bool sync = false);
+
+private:
+    struct Impl;
+    Impl* impl_ = nullptr;
+    bool ok_ = false;
+};
+
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;
 // writing stores the text as given (callers write "\r\n").
 std::optional<QString> readCp1252File(const QString& path);

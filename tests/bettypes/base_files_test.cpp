@@ -1,0 +1,150 @@
+// Full-system base files and sequence tables: exact records and sizes, the build of the
+// missing files with its two messages, a failed build, and the sequence tables.
+#include "bettypes/base_files.h"
+#include "bettypes/bettype_context.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "tips/row_matrix.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray satz(const char* zeichen)
+{
+    QByteArray s(zeichen);
+    s += QByteArray(15 - s.size(), ' ');
+    s += "\r\n";
+    return s;
+}
+
+class BaseFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_WETTART_sLandKZ = QStringLiteral("DE");
+        g_WETTART_iAnzSpiele = 7;
+        WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+    }
+    QString basen(const QString& name) const { return folder.file(QStringLiteral("BASEN/") + name); }
+    kvtest::TempProgramFolder folder{false};
+};
+
+TEST_F(BaseFilesTest, RecordsFollowTheRowNumbering)
+{
+    const QString p1 = basen(QStringLiteral("one.txt"));
+    const QString p2 = basen(QStringLiteral("two.txt"));
+    platform::createFolder(folder.file(QStringLiteral("BASEN")));
+    ASSERT_TRUE(basefiles::writeFullSystemFile(p1, 1, '1', 'X', '2'));
+    ASSERT_TRUE(basefiles::writeFullSystemFile(p2, 2, '1', 'X', '2'));
+    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/one.txt")), satz("1") + satz("X") + satz("2"));
+    const QByteArray zwei = folder.readFile(QStringLiteral("BASEN/two.txt"));
+    ASSERT_EQ(zwei.size(), 9 * 17);
+    EXPECT_EQ(zwei.mid(3 * 17, 17), satz("X1"));
+    EXPECT_EQ(zwei.mid(8 * 17, 17), satz("22"));
+}
+
+TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
+{
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(9));
+    platform::createFolder(folder.file(QStringLiteral("BASEN")));
+    for (int n : {9, 5}) {
+        const QString p = basen(QStringLiteral("f.txt"));
+        ASSERT_TRUE(basefiles::writeFullSystemFile(p, n, '1', '0', '2'));
+        const QByteArray b = folder.readFile(QStringLiteral("BASEN/f.txt"));
+        int nAnz = 1;
+        for (int i = 0; i < n; ++i)
+            nAnz *= 3;
+        ASSERT_EQ(b.size(), qsizetype(nAnz) * 17);
+        for (int k = 1; k <= nAnz; ++k) {
+            QByteArray erwartet;
+            for (int g = 9 - n + 1; g <= 9; ++g)
+                erwartet += char('0' + vvTipp(k, g));
+            ASSERT_EQ(b.mid(qsizetype(k - 1) * 17, 17), satz(erwartet.constData())) << n << " " << k;
+        }
+    }
+}
+
+TEST_F(BaseFilesTest, SizesOfSevenAndThirteenGames)
+{
+    platform::createFolder(folder.file(QStringLiteral("BASEN")));
+    ASSERT_TRUE(basefiles::writeFullSystemFile(basen(QStringLiteral("a")), 7, '1', '0', '2'));
+    EXPECT_EQ(QFileInfo(basen(QStringLiteral("a"))).size(), 37179);
+    ASSERT_TRUE(basefiles::writeFullSystemFile(basen(QStringLiteral("b")), 13, '1', '0', '2'));
+    QFile f(basen(QStringLiteral("b")));
+    EXPECT_EQ(f.size(), 27103491);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(17), satz("1111111111111"));
+    f.seek(27103491 - 17);
+    EXPECT_EQ(f.read(17), satz("2222222222222"));
+}
+
+TEST_F(BaseFilesTest, FirstLoadBuildsAllMissingFilesOnce)
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("VOLL102-07.TXT")).expect(QStringLiteral("erfolgreich angelegt"));
+    MAIN_Vollbasisdateien_Aufbauen();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].countdown, 5);
+    EXPECT_TRUE(boxes.boxes()[0].title.contains(QStringLiteral("KelvoraIII Installation ")));
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("fertig ist. \r\n\r\nDie Wettart-Datei VOLL102-07.TXT wird jetzt angelegt")));
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_TRUE(folder.exists(QStringLiteral("BASEN/VOLL102-0%1.TXT").arg(n))) << n;
+    EXPECT_EQ(g_WETTART_sVollBasisDatei, (platform::programFolder() + QStringLiteral("\\BASEN\\VOLL102-07.TXT")).toUpper());
+    boxes.clear();
+    MAIN_Vollbasisdateien_Aufbauen();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(BaseFilesTest, OnlyTheMissingLargerFilesAreBuiltAndANewDrawSymbolMakesANewSet)
+{
+    for (int n = 1; n <= 5; ++n)
+        folder.writeFile(QStringLiteral("BASEN/VOLL102-0%1.TXT").arg(n), "kept");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("VOLL102-07.TXT")).expect(QStringLiteral("erfolgreich"));
+        MAIN_Vollbasisdateien_Aufbauen();
+    }
+    EXPECT_TRUE(folder.exists(QStringLiteral("BASEN/VOLL102-06.TXT")));
+    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/VOLL102-05.TXT")), QByteArray("kept"));
+
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("VOLL1X2-07.TXT")).expect(QStringLiteral("erfolgreich"));
+    MAIN_Vollbasisdateien_Aufbauen();
+    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/VOLL1X2-01.TXT")), satz("1") + satz("X") + satz("2"));
+}
+
+TEST_F(BaseFilesTest, AFileThatCannotBeWrittenIsToldAndNotCalledDone)
+{
+    folder.writeFile(QStringLiteral("BASEN"), "a file where the folder should be");
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("VOLL102-07.TXT")).expect(QStringLiteral("nicht angelegt"));
+    MAIN_Vollbasisdateien_Aufbauen();
+    EXPECT_FALSE(boxes.saw(QStringLiteral("erfolgreich")));
+}
+
+TEST_F(BaseFilesTest, SequenceTables)
+{
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    SQ_Sequenztabellen_Aufbauen(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    EXPECT_EQ(g_SQ_sSequenzZeichen[2][4], QStringLiteral("X1"));
+    EXPECT_EQ(g_SQ_sSequenzGT[2][4], QStringLiteral("BA"));
+    EXPECT_EQ(g_SQ_sSequenzZeichen[6][729], QStringLiteral("222222"));
+    EXPECT_EQ(g_SQ_sSequenzZeichen[1][2], QStringLiteral("X"));
+    // New class letters take effect at once.
+    SQ_Sequenztabellen_Aufbauen(QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("Ü"));
+    EXPECT_EQ(g_SQ_sSequenzGT[3][6], QStringLiteral("GAÜ"));
+    // Fewer than six games: only the lengths up to the game count.
+    g_WETTART_iAnzSpiele = 4;
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+    SQ_Sequenztabellen_Aufbauen(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    EXPECT_EQ(g_SQ_sSequenzZeichen[4][81], QStringLiteral("2222"));
+    EXPECT_TRUE(g_SQ_sSequenzZeichen[5][1].isEmpty());
+}
+
+} // namespace
