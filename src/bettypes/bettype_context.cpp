@@ -2,6 +2,7 @@
 // the whole context from it, the bet-type master file and the user settings of the bet type.
 
 #include "bettypes/bettype_context.h"
+#include "bettypes/prize_rules.h"
 
 #include "core/ini_access.h"
 #include "core/message_box.h"
@@ -38,16 +39,11 @@ void meldung(QStringList zeilen)
 void preisregelEinlesen()
 {
     const QString& W = g_WETTART_sWettartIni;
-    QString sRegel;
-    for (int n = 9; n >= 1; --n) {
-        const QString s = QStringLiteral("Regelung ") + QString::number(n);
-        if (!sLesen(s, QStringLiteral("Beginnjahr"), QString(), W).isEmpty()) {
-            sRegel = s;
-            break;
-        }
-    }
-    if (sRegel.isEmpty())
+    // The rule in force is the newest by its begin, whatever number it was stored under.
+    const int iRegel = prizerules::newestRule(W);
+    if (iRegel == 0)
         return; // no rule: the values of the previous bet type stay
+    const QString sRegel = prizerules::section(iRegel);
 
     const QString sEinsatz = QStringLiteral("Einsatz je Tipp");
     const QString sRaenge = QStringLiteral("Anzahl Gewinnränge");

@@ -1,0 +1,55 @@
+#pragma once
+// The bet-type master file <program folder>\INI\WETTART-<code>.INI: identity, general data
+// and usual match days, read with the defaults that follow from the country code. Keys of
+// other owners (prize rules, slip geometry, odds levels) are never touched here.
+
+#include <QString>
+#include <array>
+
+namespace masterfile {
+
+inline const QString kWettart = QStringLiteral("Wettart");
+inline const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+inline const QString kSpielplan = QStringLiteral("SPIEL-PLAN");
+
+struct Wochentag {
+    QString sKZ;             // "SO" .. "SA"
+    bool logAnfangstag = false;
+    QString sStartErstes;    // "hh:mm"
+    QString sEndetag;        // weekday code
+    QString sStartLetztes;   // "hh:mm"
+};
+
+// The general data of the master-data window.
+struct Allgemein {
+    QString sBezeichnung;
+    QString sRemisSymbol;
+    int iTippscheinDruck = 1;      // check boxes 0/1
+    int iDatenservice = 0;
+    int iSuperspiel = 0;
+    std::array<bool, 4> logNummerierung{}; // (1) year/week, (2) season/number, (3) number
+    int iHoehererPreis = 0;
+    int iQuotenAutomatik = 0;
+    int iSpielausfall = 1;
+    bool logReihenfolge1X2 = true;
+    bool logReihenfolge12X = false;
+    QString sSpieldauer;
+    QString sAnnahmePuffer;
+    std::array<Wochentag, 8> tage{}; // 1..7 Sunday first
+};
+
+// Country code "DE" or "GE".
+bool isGerman(const QString& sLandKZ);
+
+// The defaults of a missing key for a country code.
+Allgemein defaults(const QString& sLandKZ);
+
+// Reads [Wettart] "Bezeichnung", [ALLGEMEIN] and [SPIEL-PLAN] "Quotenautomatik".
+Allgemein read(const QString& sDatei, const QString& sLandKZ);
+
+// Writes what read() reads, in the documented order. With the higher-row-price box clear
+// the user settings file gets the stake per row; with the odds automation clear its own
+// "Quotenautomatik" "0". Sets g_WETTART_logTippscheindruck.
+void write(const Allgemein& a, const QString& sDatei, const QString& sUserIni, double dEinsatzJeTipp);
+
+} // namespace masterfile

@@ -1,0 +1,168 @@
+#include "bettypes/prize_rules.h"
+
+#include "core/ini_access.h"
+#include "core/numbers.h"
+#include "core/utilities.h"
+
+#include <QDate>
+#include <QStringList>
+#include <tuple>
+
+namespace prizerules {
+
+namespace {
+
+const QString kWettart = QStringLiteral("Wettart");
+
+QString k(const char* s) { return QString::fromUtf8(s); }
+QString k(const char* s, int i) { return QString::fromUtf8(s) + QString::number(i); }
+
+bool flag(const QString& S, const QString& key, const QString& W)
+{
+    return YV_FUNC_iCIntOhneFehler(INI_FUNC_sGetString(S, key, QStringLiteral("0"), W)) != 0;
+}
+
+} // namespace
+
+QString section(int n) { return QStringLiteral("Regelung ") + QString::number(n); }
+
+Regel read(const QString& W, int n)
+{
+    const QString S = section(n);
+    Regel r;
+    r.sBeginnjahr = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
+    r.sBeginnwoche = INI_FUNC_sGetString(S, k("Beginnwoche"), QString(), W);
+    r.sBeginndatum = INI_FUNC_sGetString(S, k("Beginndatum"), QString(), W);
+    r.sEndejahr = INI_FUNC_sGetString(S, k("Endejahr"), QString(), W);
+    r.sEndewoche = INI_FUNC_sGetString(S, k("Endewoche"), QString(), W);
+    r.sEndedatum = INI_FUNC_sGetString(S, k("Endedatum"), QString(), W);
+    r.sWaehrung = INI_FUNC_sGetString(S, k("Währung"), QString(), W);
+    r.dEinsatzJeTipp = INI_FUNC_dGetDouble(S, k("Einsatz je Tipp"), 0.0, W);
+    r.dAuszahlungsminimum = INI_FUNC_dGetDouble(S, k("Auszahlungsminimum"), 0.0, W);
+    r.dRundungStufe = INI_FUNC_dGetDouble(S, k("Rundung Stufe"), 0.0, W);
+    r.logKfmRunden = flag(S, k("Rundung kaufmännisch"), W);
+    r.logAbrunden = flag(S, k("Rundung abrunden"), W);
+    r.dGrenzeZusatzabschlag = INI_FUNC_dGetDouble(S, k("Grenze Zusatzabschlag"), 0.0, W);
+    r.iProzentZusatzabschlag = INI_FUNC_iGetInteger(S, k("Prozentsatz Zusatzabschlag"), 0, W);
+    r.iAnzRaenge = INI_FUNC_iGetInteger(S, k("Anzahl Gewinnränge"), 0, W);
+    r.iAusschuettung = INI_FUNC_iGetInteger(S, k("Ausschüttungsprozentsatz"), 0, W);
+    r.iEinzelgewinner = flag(S, k("Einzelgewinner"), W) ? 1 : 0;
+    r.iZusaetzlichRang2 = flag(S, k("Zusätzlich 2.Rang"), W) ? 1 : 0;
+    for (int i = 1; i <= 7; ++i) {
+        r.iProzentAnteil[i] = INI_FUNC_iGetInteger(S, k("Prozent Anteil Rang ", i), 0, W);
+        r.dFaktor[i] = INI_FUNC_dGetDouble(S, k("Faktor Anteil Rang ", i), 0.0, W);
+        r.iJackpot[i] = YV_FUNC_iCIntOhneFehler(INI_FUNC_sGetString(S, k("JP Rang ", i), QStringLiteral("1"), W));
+    }
+    r.logBezug[1] = flag(S, k("Ausschüttungsbezug 1"), W);
+    r.logBezug[2] = flag(S, k("Ausschüttungsbezug 2"), W);
+    return r;
+}
+
+Regel emptyRule()
+{
+    Regel r;
+    for (int i = 1; i <= 7; ++i)
+        r.iJackpot[i] = 1;
+    return r;
+}
+
+void write(const QString& W, int n, const Regel& r, const QString& sLandKZ, const QString& sLandname, int iAnzSpiele)
+{
+    const QString S = section(n);
+    IniWriteBatch batch;
+    INI_SetString(kWettart, k("Land-Kennzeichen"), sLandKZ, W);
+    INI_SetString(kWettart, k("Landname"), sLandname, W);
+    INI_SetInteger(kWettart, k("Anzahl Spiele"), iAnzSpiele, W);
+    INI_SetString(S, k("Beginnjahr"), r.sBeginnjahr, W);
+    INI_SetString(S, k("Beginnwoche"), r.sBeginnwoche, W);
+    INI_SetString(S, k("Beginndatum"), r.sBeginndatum, W);
+    INI_SetString(S, k("Endejahr"), r.sEndejahr, W);
+    INI_SetString(S, k("Endewoche"), r.sEndewoche, W);
+    INI_SetString(S, k("Endedatum"), r.sEndedatum, W);
+    INI_SetString(S, k("Währung"), r.sWaehrung, W);
+    INI_SetDouble(S, k("Einsatz je Tipp"), r.dEinsatzJeTipp, W);
+    INI_SetDouble(S, k("Auszahlungsminimum"), r.dAuszahlungsminimum, W);
+    INI_SetDouble(S, k("Rundung Stufe"), r.dRundungStufe, W);
+    INI_SetBoolean(S, k("Rundung kaufmännisch"), r.logKfmRunden, W);
+    INI_SetBoolean(S, k("Rundung abrunden"), r.logAbrunden, W);
+    INI_SetDouble(S, k("Grenze Zusatzabschlag"), r.dGrenzeZusatzabschlag, W);
+    INI_SetInteger(S, k("Prozentsatz Zusatzabschlag"), r.iProzentZusatzabschlag, W);
+    INI_SetInteger(S, k("Anzahl Gewinnränge"), r.iAnzRaenge, W);
+    INI_SetInteger(S, k("Ausschüttungsprozentsatz"), r.iAusschuettung, W);
+    INI_SetCheckBox(S, k("Einzelgewinner"), r.iEinzelgewinner, W);
+    INI_SetCheckBox(S, k("Zusätzlich 2.Rang"), r.iZusaetzlichRang2, W);
+    for (int i = 1; i <= 7; ++i)
+        INI_SetInteger(S, k("Prozent Anteil Rang ", i), r.iProzentAnteil[i], W);
+    for (int i = 1; i <= 7; ++i)
+        INI_SetDouble(S, k("Faktor Anteil Rang ", i), r.dFaktor[i], W);
+    for (int i = 1; i <= 7; ++i)
+        INI_SetString(S, k("JP Rang ", i), r.iJackpot[i] >= 1 && r.iJackpot[i] <= 3 ? QString::number(r.iJackpot[i]) : QString(), W);
+    INI_SetBoolean(S, k("Ausschüttungsbezug 1"), r.logBezug[1], W);
+    INI_SetBoolean(S, k("Ausschüttungsbezug 2"), r.logBezug[2], W);
+}
+
+Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
+               const std::array<int, 8>& anteil, bool logBezugEinsatz)
+{
+    Pruefung p;
+    const int n = YV_FUNC_iCIntOhneFehler(sRaenge);
+    const int P = YV_FUNC_iCIntOhneFehler(sAusschuettung);
+    auto ablehnen = [&](QStringList zeilen) {
+        p.sMeldung = zeilen.join(QStringLiteral("\r\n"));
+        return p;
+    };
+    if (sBeginnjahr.trimmed().isEmpty())
+        return ablehnen({QStringLiteral("Für die Regelung ist kein Beginnjahr angegeben."),
+                         QStringLiteral("Ohne Beginnjahr gilt die Regelung als gelöscht."),
+                         QStringLiteral("Die Speicherung wird abgelehnt.")});
+    const QString sKopf = QStringLiteral("Es ist ausgewählt, dass es ") + sRaenge + QStringLiteral(" Gewinnränge gibt.");
+    for (int i = 1; i <= n && i <= 7; ++i)
+        if (anteil[i] == 0)
+            return ablehnen({sKopf, QStringLiteral("Für den ") + QString::number(i) + QStringLiteral(". Rang ist jedoch kein Prozentsatz angegeben."),
+                             QStringLiteral("Die Speicherung wird abgelehnt.")});
+    for (int i = std::max(n + 1, 1); i <= 7; ++i)
+        if (anteil[i] > 0)
+            return ablehnen({sKopf, QStringLiteral("Für den ") + QString::number(i) + QStringLiteral(". Rang ist jedoch ein Prozentsatz angegeben."),
+                             QStringLiteral("Die Speicherung wird abgelehnt")});
+    if (logBezugEinsatz) {
+        int S = 0;
+        for (int i = 1; i <= 7; ++i)
+            S += anteil[i];
+        if (S != P)
+            return ablehnen({QStringLiteral("Es ist ausgewählt, dass sich die Prozentangaben auf den Spieleinsatz beziehen."),
+                             QStringLiteral("Als Gesamt-Prozentsatz für die Ausschüttung ist ") + sAusschuettung + QStringLiteral(" Prozent vorgegeben."),
+                             QStringLiteral("Diese Summe muss durch die Addition der Prozentsätze je Rang erreicht werden."),
+                             QStringLiteral("Das tut es jedoch nicht, die Summe in diesen Feldern ergibt ") + QString::number(S) + QStringLiteral(" Prozent."),
+                             QStringLiteral("Entweder die Prozentsätze korrigieren oder unten 'Ausschüttung' als Bezug wählen."),
+                             QStringLiteral("Die Speicherung wird abgelehnt.")});
+        for (int i = 1; i <= n && i <= 7; ++i)
+            p.dFaktor[i] = anteil[i] / 100.0;
+    } else {
+        for (int i = 1; i <= n && i <= 7; ++i)
+            p.dFaktor[i] = anteil[i] * static_cast<double>(P) / 10000.0;
+    }
+    p.logOk = true;
+    return p;
+}
+
+int newestRule(const QString& W)
+{
+    int iBeste = 0;
+    std::tuple<int, int, QDate> beste;
+    for (int n = 1; n <= kMaxRegeln; ++n) {
+        const QString S = section(n);
+        const QString sJahr = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
+        if (sJahr.isEmpty())
+            continue;
+        const std::tuple<int, int, QDate> beginn{
+            YV_FUNC_iCIntOhneFehler(sJahr), YV_FUNC_iCIntOhneFehler(INI_FUNC_sGetString(S, k("Beginnwoche"), QString(), W)),
+            QDate::fromString(INI_FUNC_sGetString(S, k("Beginndatum"), QString(), W), QStringLiteral("dd.MM.yyyy"))};
+        if (iBeste == 0 || !(beginn < beste)) {
+            iBeste = n;
+            beste = beginn;
+        }
+    }
+    return iBeste;
+}
+
+} // namespace prizerules

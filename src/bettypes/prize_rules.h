@@ -1,0 +1,65 @@
+#pragma once
+// Prize rules [Regelung 1] .. [Regelung 9] of the bet-type master file: the record, its
+// reader and writer, the check before storing (with the rank factors it derives) and the
+// choice of the rule in force.
+
+#include <QString>
+#include <array>
+
+namespace prizerules {
+
+inline constexpr int kMaxRegeln = 9;
+
+struct Regel {
+    QString sBeginnjahr, sBeginnwoche, sBeginndatum;
+    QString sEndejahr, sEndewoche, sEndedatum;
+    QString sWaehrung;
+    double dEinsatzJeTipp = 0.0;
+    double dAuszahlungsminimum = 0.0;
+    double dRundungStufe = 0.0;
+    bool logKfmRunden = false;
+    bool logAbrunden = false;
+    double dGrenzeZusatzabschlag = 0.0;
+    int iProzentZusatzabschlag = 0;
+    int iAnzRaenge = 0;
+    int iAusschuettung = 0;
+    int iEinzelgewinner = 0;
+    int iZusaetzlichRang2 = 0;
+    std::array<int, 8> iProzentAnteil{};    // (1..7)
+    std::array<double, 8> dFaktor{};        // (1..7)
+    std::array<int, 8> iJackpot{};          // (1..7) 1..3, 0 for no choice
+    std::array<bool, 3> logBezug{};         // (1) stake, (2) payout
+
+    bool belegt() const { return !sBeginnjahr.isEmpty(); }
+};
+
+// The section name "Regelung <n>".
+QString section(int n);
+
+// Reads [Regelung n] with the reading defaults of the window (n = 0 gives all defaults).
+Regel read(const QString& sDatei, int n);
+
+// Writes [Wettart] identity (as given) and every key of [Regelung n] in the documented order.
+void write(const QString& sDatei, int n, const Regel& r, const QString& sLandKZ, const QString& sLandname,
+           int iAnzSpiele);
+
+// The deleted form of a rule: every field at its reading default, factors 0.
+Regel emptyRule();
+
+struct Pruefung {
+    bool logOk = false;
+    QString sMeldung;                 // lines joined by CR LF; empty when accepted
+    std::array<double, 8> dFaktor{};  // (1..7) fraction of the whole stake per rank
+};
+
+// The check before storing. `sRaenge` and `sAusschuettung` are the texts of the two fields
+// (used in the messages); `anteil` the shares 1..7; `logBezugEinsatz` the stake reference.
+// A rule without a begin year is refused: it would silently stop being a rule.
+Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
+               const std::array<int, 8>& anteil, bool logBezugEinsatz);
+
+// The rule in force: among the rules with a begin year the newest by begin year, week and
+// date (equal begins: the higher number); 0 when there is none.
+int newestRule(const QString& sDatei);
+
+} // namespace prizerules
