@@ -6,7 +6,7 @@
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
-#include "tips/row_matrix.h"
+#include "tipplan/row_matrix.h"
 
 #include <QFile>
 #include <QFileInfo>
