@@ -1,6 +1,7 @@
 #include "shell/frm3main.h"
 
 #include "bettypes/bettype_context.h"
+#include "bettypes/user_settings_file.h"
 #include "core/control_hints.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
@@ -366,20 +367,16 @@ void frm3Main::Form_Activate()
 
     MAIN_Generelle_Einstellungen_Einlesen();
 
-    // An unusable user settings file (no name for prediction kind A) is created anew by the
-    // bet type's user-settings window.
-    const QString sName = INI_FUNC_sGetString(QStringLiteral("Prognoseart A"), QStringLiteral("Bezeichnung"),
-                                              QString(), g_WETTART_sUserIni);
-    if (sName.isEmpty())
-        platform::removeFile(g_WETTART_sUserIni);
+    // A user settings file without the name of prediction kind A lost its names: they are
+    // repaired from the defaults, the user's other settings stay. A missing file is set up
+    // by the bet type's user-settings window, or here when that window is not available.
+    usersettings::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
         if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
             openWindow(QStringLiteral("frm3WettartUser"));
             return;
         }
-        // Without that window nobody could make the menu usable again.
-        Coolbar1->setEnabled(true);
-        return;
+        usersettings::createMissing();
     }
 
     enableEntries(); // entries whose windows have become available since

@@ -337,11 +337,14 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
     EXPECT_FALSE(f->Coolbar1->isVisible());
 }
 
-TEST_F(MainWindowTest, UnusableUserSettingsFileIsDeleted)
+TEST_F(MainWindowTest, MissingPredictionNamesAreRepairedAndTheUsersSettingsKept)
 {
-    folder.writeText(QStringLiteral("INI/USER-DE13.INI"), QStringLiteral("[Prognoseart A]\nBezeichnung=\n"));
+    folder.writeText(QStringLiteral("INI/USER-DE13.INI"),
+                     QStringLiteral("[ALLGEMEIN]\nBevorzugte Anzahl Bänke=3\n[Prognoseart A]\nBezeichnung=\n"));
     frm3Main* f = oeffnen();
-    EXPECT_FALSE(folder.exists(QStringLiteral("INI/USER-DE13.INI")));
+    const QString t = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bevorzugte Anzahl Bänke=3")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bezeichnung=Buchmacher-Bestquoten")));
     EXPECT_TRUE(f->Coolbar1->isEnabled());
 }
 

@@ -1,0 +1,258 @@
+#include "bettypes/user_settings_file.h"
+
+#include "bettypes/bettype_context.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "platform/path_resolver.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+namespace usersettings {
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+const QString kSpielplan = QStringLiteral("SPIEL-PLAN");
+const QString kArten = QStringLiteral("Prognosearten");
+constexpr int kMaxDateien = 10000;
+
+const char* const kName[7] = {"", "Buchmacher-Bestquoten", "Buchmacher-Durchschnitt", "Amtliche Tendenzen",
+                              "Eigene Einschätzungen #1", "Eigene Einschätzungen #2", "Eigene Einschätzungen #3"};
+const char* const kKurz[7] = {"", "Bestquoten", "Durchschnitt", "Amtl. Tendenz", "Eig. Progn. 1", "Eig. Progn. 2",
+                              "Eig. Progn. 3"};
+
+QString artSektion(int i) { return QStringLiteral("Prognoseart ") + QChar(u'A' + (i - 1)); }
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString statKey(const char* kopf, int i) { return s(kopf) + QString::number(i); }
+
+QString grenzeDefault(int i)
+{
+    static const char* const d[4] = {"24", "15", "5,00", "10,00"};
+    return s(d[i / 3]);
+}
+
+const QString& U() { return g_WETTART_sUserIni; }
+const QString& W() { return g_WETTART_sWettartIni; }
+
+} // namespace
+
+QString limitKey(int i)
+{
+    static const char* const kopf[4] = {"ProzentKracher ", "ProzentBombe ", "QuotexKracher ", "QuotexBombe "};
+    static const char* const ausgang[3] = {"1", "0", "2"};
+    return s(kopf[i / 3]) + s(ausgang[i % 3]);
+}
+
+Settings defaults()
+{
+    const QString& K = g_WETTART_sLandKZ;
+    Settings d;
+    d.nMaxTippsZwischenablage = 5000;
+    d.sBaenke = QStringLiteral("0");
+    d.sZweiwege = QStringLiteral("0");
+    d.sDreiwege = QString::number(g_WETTART_iAnzHauptspiele);
+    d.sEinsatz = K == QLatin1String("MB") ? QStringLiteral("0,50") : core::Str(g_WETTART_dEinsatzJeTipp);
+    d.iQuotenAutomatik = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), 0, W());
+    d.i12X = K == QLatin1String("AT") ? 1 : 0;
+    d.sLigaOrdner = (K == QLatin1String("1X") || K == QLatin1String("MB")) ? QStringLiteral("ENG-LIGEN")
+                    : K == QLatin1String("FR")                             ? QStringLiteral("FRA-LIGEN")
+                                                                           : QStringLiteral("DEU-LIGEN");
+    d.logSPPruefenJa = true;
+    d.logSPPruefenNein = false;
+    d.iAuslosung = 3;
+    for (int i = 1; i <= 6; ++i) {
+        d.art[i].sName = s(kName[i]);
+        d.art[i].sKurzname = s(kKurz[i]);
+        for (int g = 0; g < kAnzGrenzen; ++g)
+            d.art[i].sGrenze[g] = grenzeDefault(g);
+    }
+    const QString sBis = QString::number(g_WETTART_iAnzSpiele);
+    d.sStatBez = {QString(), QStringLiteral("Alle"), QStringLiteral("Favor."), QStringLiteral("Restl.")};
+    d.sStatVon = {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("8")};
+    d.sStatBis = {QString(), sBis, QStringLiteral("7"), sBis};
+    d.logEinsatzAenderbar = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), false, W());
+    d.logQuotenAutomatikErlaubt = INI_FUNC_logGetBoolean(kSpielplan, QStringLiteral("Quotenautomatik"), false, W());
+    return d;
+}
+
+Settings read()
+{
+    const Settings d = defaults();
+    Settings r = d;
+    for (int n = 1; n <= 20; ++n)
+        r.sTipp[n] = TIPPDATEI_FUNC_sTipphistoryEintrag(n);
+    g_TIPP_sAktTippMitPfad = TIPPDATEI_FUNC_sTipphistoryEintrag(0);
+    for (int i = 1; i <= 3; ++i)
+        r.sSpielplan[i] = SPIELPLAN_FUNC_sAktualitätspfad(i);
+    r.iTippnamenPruefen = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), 0, U());
+    r.nMaxTippsZwischenablage = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), d.nMaxTippsZwischenablage, U());
+    r.sBaenke = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), d.sBaenke, U());
+    r.sZweiwege = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), d.sZweiwege, U());
+    r.sDreiwege = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), d.sDreiwege, U());
+    r.sEinsatz = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), d.sEinsatz, U());
+
+    r.iQuotenAutomatik = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), d.iQuotenAutomatik, U());
+    if (r.iQuotenAutomatik != 0 && !r.logQuotenAutomatikErlaubt) {
+        r.iQuotenAutomatik = 0;
+        INI_SetString(kSpielplan, QStringLiteral("Quotenautomatik"), QStringLiteral("0"), U());
+    }
+    g_WETTART_log12XDarstellung = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), d.i12X, U()) != 0;
+    if (g_WETTART_sLandKZ != QLatin1String("AT") && g_WETTART_log12XDarstellung) {
+        INI_SetString(kAllgemein, QStringLiteral("12X Darstellung Austria"), QStringLiteral("0"), U());
+        g_WETTART_log12XDarstellung = false;
+    }
+    r.i12X = g_WETTART_log12XDarstellung ? 1 : 0;
+    r.sLigaOrdner = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), d.sLigaOrdner, U());
+    r.logSPPruefenJa = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), true, U());
+    r.logSPPruefenNein = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), false, U());
+    r.iAuslosung = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
+    for (int i = 1; i <= 6; ++i) {
+        const QString S = artSektion(i);
+        Prognoseart& a = r.art[i];
+        a.iSchutz = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
+        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.art[i].sName, U());
+        a.sKurzname = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.art[i].sKurzname, U());
+        for (int g = 0; g < kAnzGrenzen; ++g)
+            a.sGrenze[g] = INI_FUNC_sGetString(S, limitKey(g), d.art[i].sGrenze[g], U());
+    }
+    for (int i = 1; i <= 3; ++i)
+        r.sStatBez[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), d.sStatBez[i], U());
+    for (int i = 1; i <= 3; ++i) {
+        r.sStatVon[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Von-Bereich ", i), d.sStatVon[i], U());
+        r.sStatBis[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), d.sStatBis[i], U());
+    }
+    return r;
+}
+
+bool write(const Settings& r)
+{
+    IniWriteBatch batch;
+    for (int i = 1; i <= 3; ++i)
+        SPIELPLAN_Aktualitätspfad_Speichern(i, r.sSpielplan[i]);
+    INI_SetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), r.iTippnamenPruefen, U());
+    for (int n = 1; n <= 20; ++n)
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(n, r.sTipp[n]);
+    INI_SetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), r.nMaxTippsZwischenablage, U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), YV_FUNC_iCIntOhneFehler(r.sBaenke), U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), YV_FUNC_iCIntOhneFehler(r.sZweiwege), U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), YV_FUNC_iCIntOhneFehler(r.sDreiwege), U());
+    INI_SetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), r.sEinsatz, U());
+    INI_SetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), r.iQuotenAutomatik, U());
+    INI_SetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), r.i12X, U());
+    INI_SetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), r.sLigaOrdner, U());
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), r.logSPPruefenJa, U());
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), r.logSPPruefenNein, U());
+    INI_SetString(kArten, QStringLiteral("Auslosung"),
+                  r.iAuslosung >= 1 && r.iAuslosung <= 6 ? QString::number(r.iAuslosung) : QString(), U());
+    for (int i = 1; i <= 6; ++i) {
+        const QString S = artSektion(i);
+        const Prognoseart& a = r.art[i];
+        INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.iSchutz, U());
+        INI_SetString(S, QStringLiteral("Bezeichnung"), a.sName, U());
+        INI_SetString(S, QStringLiteral("Kurzbezeichnung"), a.sKurzname, U());
+        for (int g = 0; g < kAnzGrenzen; ++g) {
+            // Kind A stores its limits as numbers, the others as the texts shown.
+            if (i > 1)
+                INI_SetString(S, limitKey(g), a.sGrenze[g], U());
+            else if (g < 6)
+                INI_SetInteger(S, limitKey(g), YV_FUNC_iCIntOhneFehler(a.sGrenze[g]), U());
+            else
+                INI_SetDouble(S, limitKey(g), core::parseInForce(a.sGrenze[g]).value_or(0.0), U());
+        }
+    }
+    for (int i = 1; i <= 3; ++i)
+        INI_SetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), r.sStatBez[i], U());
+    for (int i = 1; i <= 3; ++i) {
+        INI_SetString(kSpielplan, statKey("Statistik Von-Bereich ", i), r.sStatVon[i], U());
+        INI_SetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), r.sStatBis[i], U());
+    }
+    return batch.commit();
+}
+
+bool WETTARTUSER_FUNC_logUserIniAnlegen()
+{
+    if (platform::fileExists(U()))
+        return false;
+    const QString sDatei = YV_FUNC_sDateiname(U());
+    g_YV_iAnzPlatzhalter = 3;
+    g_YV_sPlatzhalter[1][1] = QStringLiteral("#WETTART#");
+    g_YV_sPlatzhalter[1][2] = g_WETTART_sWettartKZ;
+    g_YV_sPlatzhalter[2][1] = QStringLiteral("#WETTART-DATEI#");
+    g_YV_sPlatzhalter[2][2] = sDatei;
+    g_YV_sPlatzhalter[3][1] = QStringLiteral("#WETTART-PFAD#");
+    g_YV_sPlatzhalter[3][2] = YV_FUNC_sOrdner(U());
+    yvMsgBox(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT"), vbOKOnly,
+             QStringLiteral("Die Anwender bezogene Wettart-Datei ") + sDatei + QStringLiteral(" fehlte"), QString(), 0, 0,
+             QString(), -2, 60);
+
+    // Recent fixture lists: the last three by name.
+    QStringList spielplaene = platform::listEntries(g_WETTART_sSpielplanOrdner, g_WETTART_sWettartKZ + QStringLiteral("*.INI"));
+    if (spielplaene.size() > kMaxDateien)
+        spielplaene = spielplaene.mid(spielplaene.size() - kMaxDateien);
+    std::sort(spielplaene.begin(), spielplaene.end());
+    const qsizetype n = spielplaene.size();
+    if (n >= 1)
+        SPIELPLAN_Aktualitätspfad_Speichern(1, g_WETTART_sSpielplanOrdner + spielplaene[n - 1]);
+    if (n >= 2)
+        SPIELPLAN_Aktualitätspfad_Speichern(2, g_WETTART_sSpielplanOrdner + spielplaene[n - 2]);
+    if (n >= 3)
+        SPIELPLAN_Aktualitätspfad_Speichern(4, g_WETTART_sSpielplanOrdner + spielplaene[n - 3]);
+
+    // Recent tips: the 20 most recently modified, the newest first.
+    QStringList eintraege;
+    for (const QString& sName : platform::listEntries(g_WETTART_sTippOrdner, QStringLiteral("*.TIPP"))) {
+        const QFileInfo info(platform::resolvePath(g_WETTART_sTippOrdner + sName));
+        eintraege << info.lastModified().toString(QStringLiteral("yyyyMMdd HHmmss")) + sName;
+    }
+    std::sort(eintraege.begin(), eintraege.end());
+    int k = 0;
+    for (qsizetype i = eintraege.size() - 1; i >= 0 && k < 20; --i)
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(++k, (g_WETTART_sTippOrdner + eintraege[i].mid(15)).toUpper());
+    return true;
+}
+
+bool createMissing()
+{
+    if (!WETTARTUSER_FUNC_logUserIniAnlegen())
+        return false;
+    write(read());
+    WETTART_Kontext_Aufbauen(nullptr);
+    QStringList z{QString(),
+                  QStringLiteral("Die Wettart-Datei mit den Anwender-Einstellungen fehlte und wurde mit Vorgabewerten"),
+                  QStringLiteral("eingerichtet. Ein Besuch hier ist dann sinnvoll, wenn Sie die Angaben auf linken"),
+                  QStringLiteral("Seite ändern wollen, z.B. Ihre Lieblingsanzahl gespielte Bänke, Zwei- und Dreiwege"),
+                  QStringLiteral("bei der Neuanlage eines Tipps voreingestellt haben wollen oder wenn Sie eigene "),
+                  QStringLiteral("Prognosen machen und Ihre Progrnosetabellen vor dem Überschreiben schützen wollen.\r\n"),
+                  QStringLiteral("Das Programm wird wieder verlassen")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
+                 QStringLiteral("Datei ") + YV_FUNC_sDateiname(U()) + QStringLiteral(" wurde automatisch angelegt"), QString(), 0,
+                 0, QString(), -2, 20);
+    return true;
+}
+
+bool repairPredictionNames()
+{
+    if (!platform::fileExists(U()) ||
+        !INI_FUNC_sGetString(artSektion(1), QStringLiteral("Bezeichnung"), QString(), U()).isEmpty())
+        return false;
+    IniWriteBatch batch;
+    for (int i = 1; i <= 6; ++i) {
+        const QString S = artSektion(i);
+        if (INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), QString(), U()).isEmpty())
+            INI_SetString(S, QStringLiteral("Bezeichnung"), s(kName[i]), U());
+        if (INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), QString(), U()).isEmpty())
+            INI_SetString(S, QStringLiteral("Kurzbezeichnung"), s(kKurz[i]), U());
+    }
+    return batch.commit();
+}
+
+} // namespace usersettings
