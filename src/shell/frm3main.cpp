@@ -1,6 +1,7 @@
 #include "shell/frm3main.h"
 
 #include "bettypes/bettype_context.h"
+#include "bettypes/packages.h"
 #include "bettypes/user_settings_file.h"
 #include "core/control_hints.h"
 #include "core/ini_access.h"
@@ -365,6 +366,7 @@ void frm3Main::Form_Activate()
     g_MAIN_sFensterKZ = QStringLiteral("YV");
     ANZEIGE_Fenstertitel_Setzen(this, QString(), false);
 
+    INSTALL_Systeme_Und_Basen_Entpacken();
     MAIN_Generelle_Einstellungen_Einlesen();
 
     // A user settings file without the name of prediction kind A lost its names: they are

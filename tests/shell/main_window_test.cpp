@@ -49,6 +49,7 @@ protected:
         if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
             folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni);
+        folder.installLibrarySamples();
         g_iEnde = 0;
         API_Programm_Beenden_EndeSetzen(&countExit);
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);

@@ -47,6 +47,23 @@ TempProgramFolder::TempProgramFolder(bool withShippedData)
     platform::profileClearCache();
 }
 
+void TempProgramFolder::installLibrarySamples() const
+{
+    // The random sample checks draw S<r>-<nn>-<mm> with nn + mm in 8..14 and P.. in 1..7.
+    for (const char art : {'S', 'P'})
+        for (int r = 2; r <= 4; ++r)
+            for (int nn = 0; nn < 15; ++nn)
+                for (int mm = 0; mm < 15; ++mm)
+                    if ((art == 'S') == (nn + mm >= 8) && nn + mm >= 1 && nn + mm <= 14)
+                        writeFile(QStringLiteral("%1Systeme/%2%3-%4-%5.SYSTEM")
+                                      .arg(art == 'S' ? QStringLiteral("Standard") : QStringLiteral("Profi"))
+                                      .arg(QLatin1Char(art)).arg(r)
+                                      .arg(nn, 2, 10, QLatin1Char('0')).arg(mm, 2, 10, QLatin1Char('0')), "s");
+    writeFile(QStringLiteral("StandardSysteme/S2-00-01.GAR"), "g");
+    writeFile(QStringLiteral("ProfiSysteme/P2-00-01.GAR"), "g");
+    writeFile(QStringLiteral("Basen/R0200003.DAT"), "b");
+}
+
 TempProgramFolder::~TempProgramFolder()
 {
     platform::profileClearCache();

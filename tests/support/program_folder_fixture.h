@@ -26,6 +26,9 @@ public:
     QByteArray readFile(const QString& relative) const;
     QString readText(const QString& relative) const;   // decoded cp1252
     bool exists(const QString& relative) const;
+    // Every sample file the installation at activation looks for (system libraries and
+    // rank-reduction bases), as an installed program has them.
+    void installLibrarySamples() const;
 
 private:
     QTemporaryDir dir_;

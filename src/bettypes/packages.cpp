@@ -1,0 +1,307 @@
+#include "bettypes/packages.h"
+
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/program_exit.h"
+#include "core/progress_display.h"
+#include "platform/clock.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <cstring>
+#include <utility>
+#include <vector>
+#include <zip.h>
+
+namespace packages {
+
+namespace {
+
+struct Eintrag {
+    QString sZiel;      // resolved path inside the target folder
+    QByteArray inhalt;
+    bool logOrdner = false;
+};
+
+QString unzulaessig(const QString& sPaket, const QString& sName)
+{
+    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() + QStringLiteral(" enthält den Eintrag '") + sName +
+           QStringLiteral("', der außerhalb des Zielordners liegen würde.\r\nDas Paket wird nicht installiert.");
+}
+
+QString beschaedigt(const QString& sPaket)
+{
+    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
+           QStringLiteral(" ist beschädigt: seine Längenangaben passen nicht zur Datei.\r\nDas Paket wird nicht installiert.");
+}
+
+// Writes the checked entries; only a failing disk can stop it half way, which is told.
+QString schreiben(const QString& sPaket, const QString& sZielordner, const std::vector<Eintrag>& eintraege)
+{
+    platform::createFolder(sZielordner);
+    for (const Eintrag& e : eintraege) {
+        if (e.logOrdner) {
+            platform::createFolder(e.sZiel);
+            continue;
+        }
+        platform::createFolder(QFileInfo(e.sZiel).absolutePath());
+        if (!platform::writeFileAtomically(e.sZiel, e.inhalt))
+            return QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sPaket).fileName() +
+                   QStringLiteral(" konnte nicht geschrieben werden.");
+    }
+    return QString();
+}
+
+template <typename T>
+bool lesen(const QByteArray& b, qsizetype& pos, T& wert)
+{
+    if (pos < 0 || b.size() - pos < qsizetype(sizeof(T)))
+        return false;
+    std::memcpy(&wert, b.constData() + pos, sizeof(T)); // the platform is little-endian like the format
+    pos += sizeof(T);
+    return true;
+}
+
+} // namespace
+
+QString unpackDat(const QString& sPaket, const QString& sZielordner)
+{
+    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
+    if (!daten)
+        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    const QByteArray& b = *daten;
+    qsizetype pos = 0;
+    qint32 nAnzahl = 0;
+    if (!lesen(b, pos, nAnzahl) || nAnzahl < 0)
+        return beschaedigt(sPaket);
+    std::vector<Eintrag> eintraege;
+    for (qint32 i = 0; i < nAnzahl; ++i) {
+        qint16 iNameLaenge = 0;
+        qint32 nInhaltLaenge = 0;
+        if (!lesen(b, pos, iNameLaenge) || iNameLaenge <= 0 || b.size() - pos < iNameLaenge)
+            return beschaedigt(sPaket);
+        const QString sName = platform::fromCp1252(b.mid(pos, iNameLaenge));
+        pos += iNameLaenge;
+        if (!lesen(b, pos, nInhaltLaenge) || nInhaltLaenge < 0 || b.size() - pos < nInhaltLaenge)
+            return beschaedigt(sPaket);
+        Eintrag e;
+        e.sZiel = platform::resolveInside(sZielordner, sName);
+        if (e.sZiel.isEmpty() || sName.contains(QChar(0)))
+            return unzulaessig(sPaket, sName);
+        e.inhalt = b.mid(pos, nInhaltLaenge);
+        pos += nInhaltLaenge;
+        eintraege.push_back(std::move(e));
+    }
+    return schreiben(sPaket, sZielordner, eintraege);
+}
+
+QString unpackZip(const QString& sArchiv, const QString& sZielordner)
+{
+    int iFehler = 0;
+    zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
+    if (!za)
+        return QStringLiteral("Das Archiv ") + QFileInfo(sArchiv).fileName() + QStringLiteral(" konnte nicht geöffnet werden.");
+    std::vector<Eintrag> eintraege;
+    QString sMeldung;
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n && sMeldung.isEmpty(); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            sMeldung = beschaedigt(sArchiv);
+            break;
+        }
+        const QString sName = QString::fromUtf8(st.name);
+        Eintrag e;
+        e.logOrdner = sName.endsWith(QLatin1Char('/'));
+        e.sZiel = platform::resolveInside(sZielordner, e.logOrdner ? sName.chopped(1) : sName);
+        if (e.sZiel.isEmpty()) {
+            sMeldung = unzulaessig(sArchiv, sName);
+            break;
+        }
+        if (!e.logOrdner) {
+            zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+            if (!f || !(st.valid & ZIP_STAT_SIZE)) {
+                sMeldung = beschaedigt(sArchiv);
+                if (f)
+                    zip_fclose(f);
+                break;
+            }
+            QByteArray inhalt;
+            char puffer[65536];
+            zip_int64_t gelesen;
+            while ((gelesen = zip_fread(f, puffer, sizeof puffer)) > 0)
+                inhalt.append(puffer, qsizetype(gelesen));
+            zip_fclose(f);
+            if (gelesen < 0 || zip_uint64_t(inhalt.size()) != st.size) {
+                sMeldung = beschaedigt(sArchiv);
+                break;
+            }
+            e.inhalt = std::move(inhalt);
+        }
+        eintraege.push_back(std::move(e));
+    }
+    zip_close(za);
+    if (!sMeldung.isEmpty())
+        return sMeldung;
+    return schreiben(sArchiv, sZielordner, eintraege);
+}
+
+} // namespace packages
+
+namespace {
+
+bool g_logHinweiseGegeben = false;
+const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
+
+QString basenOrdner() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
+
+void meldungZeigen(const QString& sMeldung)
+{
+    if (!sMeldung.isEmpty())
+        yvMsgBoxText(sMeldung, vbOKOnly, QStringLiteral("Installation nicht möglich"));
+}
+
+void archivEntpacken(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail)
+{
+    ANZEIGE_BitteWarten_Anzeigen(sAktion, sDetail);
+    const QString sMeldung = packages::unpackZip(sArchiv, sZiel);
+    ANZEIGE_BitteWarten_Anzeigen(QString());
+    meldungZeigen(sMeldung);
+}
+
+// The question when a system library has neither archive nor package. Yes ends the program.
+void bibliothekFehlt(bool logStandard)
+{
+    QStringList z{QString()};
+    if (logStandard)
+        z << QStringLiteral("Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme")
+          << QStringLiteral("Deswegen können die Standardsysteme nicht installiert werden.\r\n")
+          << QStringLiteral("Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme")
+          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
+          << QStringLiteral("Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-");
+    else
+        z << QStringLiteral("Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.")
+          << QStringLiteral("Deswegen können die Profisysteme nicht installiert werden.\r\n")
+          << QStringLiteral("Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme")
+          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
+          << QStringLiteral("Sie KelvoraIII erneut. Es muss die Meldung kommen, dass die Systeme instal-");
+    z << QStringLiteral("liert werden. Wenn das nicht kommt, das Setup 'kv3setup.exe' ausführen.")
+      << QStringLiteral("Wenn es immer noch nicht geht, die Programmbetreuung informieren.\r\n")
+      << QStringLiteral("Beachten Sie, dass KelvoraIII ohne diese Systeme unter Umständen nicht")
+      << QStringLiteral("richtig arbeiten kann und es zu Problemen/Abstürzen kommen kann!\r\n")
+      << QStringLiteral("Soll KelvoraIII jetzt beendet werden?");
+    const QString sTitel = logStandard ? QStringLiteral("Die Standard-Systembibliothek fehlt!")
+                                       : QStringLiteral("Die Profi-Systembibliothek fehlt!");
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, sTitel) == vbYes)
+        API_Programm_Beenden();
+}
+
+} // namespace
+
+void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, const QString& sArt)
+{
+    if (sArt == QLatin1String("Sequenzen"))
+        ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Sequenzen anlegen"));
+    else
+        ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Systeme anlegen"), sArt);
+    const QString sMeldung = packages::unpackDat(sPaket, sZielordner);
+    ANZEIGE_BitteWarten_Anzeigen(QString());
+    meldungZeigen(sMeldung);
+}
+
+bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, const QString& sEndung)
+{
+    platform::randomize(platform::secondsSinceMidnight());
+    int nn = 0, mm = 0;
+    for (;;) {
+        nn = int(platform::rnd() * 15);
+        mm = int(platform::rnd() * 15);
+        const int s = nn + mm;
+        if (logBereich ? (s >= 8 && s <= 14) : (s >= 1 && s <= 7))
+            break;
+    }
+    const int r = int(platform::rnd() * 3) + 2;
+    const QString sName = sArt + QString::number(r) + QLatin1Char('-') + QString::number(nn).rightJustified(2, QLatin1Char('0')) +
+                          QLatin1Char('-') + QString::number(mm).rightJustified(2, QLatin1Char('0')) + QLatin1Char('.') + sEndung;
+    const QString& sOrdner = sArt == QLatin1String("S") ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;
+    return platform::fileExists(sOrdner + sName);
+}
+
+namespace {
+
+// One system library of the fallback: its package when the drawn sample is missing, else
+// the question.
+void bibliothekAusPaket(bool logStandard)
+{
+    const QString& sOrdner = logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;
+    if (INSTALL_FUNC_logStichprobeVorhanden(logStandard ? QStringLiteral("S") : QStringLiteral("P"), logStandard,
+                                            QStringLiteral("SYSTEM")))
+        return;
+    const QString sPaket = sOrdner + (logStandard ? QStringLiteral("STANDARDSYSTEME.DAT") : QStringLiteral("PROFISYSTEME.dat"));
+    if (platform::fileExists(sPaket))
+        INSTALL_Paket_Auspacken(sPaket, sOrdner, logStandard ? QStringLiteral("Standardsysteme") : QStringLiteral("Profisysteme"));
+    else if (!g_logHinweiseGegeben)
+        bibliothekFehlt(logStandard);
+}
+
+} // namespace
+
+void INSTALL_Pakete_Installieren()
+{
+    bibliothekAusPaket(true);
+    bibliothekAusPaket(false);
+    const QString sSeq = g_SQ_sSequenzenOrdner + QStringLiteral("KV-SEQUENZEN.DAT");
+    if (!platform::fileExists(g_SQ_sSequenzenOrdner + QStringLiteral("02\\KV-SQ-02-03-A.TXT")) && platform::fileExists(sSeq))
+        INSTALL_Paket_Auspacken(sSeq, g_SQ_sSequenzenOrdner, QStringLiteral("Sequenzen"));
+}
+
+void INSTALL_Systeme_Und_Basen_Entpacken()
+{
+    const bool logHinweise = g_logHinweiseGegeben;
+    bool logFallback = false;
+    struct Bibliothek {
+        const QString& sOrdner;
+        const char* stichprobe;
+        const char* archiv;
+        const char* detail;
+    };
+    const Bibliothek systeme[2] = {
+        {g_SYSTEM_sStandardOrdner, "S2-00-01.GAR", "StandardSysteme_01-13_Wege_4_Raenge.zip", "Standardsysteme"},
+        {g_SYSTEM_sProfiOrdner, "P2-00-01.GAR", "ProfiSysteme_01-13_Wege_4_Raenge.zip", "Profisysteme"},
+    };
+    for (const Bibliothek& b : systeme) {
+        if (platform::fileExists(b.sOrdner + QString::fromLatin1(b.stichprobe)))
+            continue;
+        const QString sArchiv = b.sOrdner + QString::fromLatin1(b.archiv);
+        if (platform::fileExists(sArchiv))
+            archivEntpacken(sArchiv, b.sOrdner, kSystemeEntpacken, QString::fromUtf8(b.detail));
+        else if (!logFallback) {
+            // One run of the fallback covers both libraries and the sequences.
+            INSTALL_Pakete_Installieren();
+            logFallback = true;
+        }
+    }
+    const QString sEigenArchiv = g_SYSTEM_sEigenOrdner + QStringLiteral("EigenSysteme_01-07_Wege_4_Raenge.zip");
+    if (!platform::fileExists(g_SYSTEM_sEigenOrdner + packages::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
+        archivEntpacken(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
+
+    if (!platform::fileExists(basenOrdner() + QStringLiteral("R0200003.DAT"))) {
+        const QString sArchiv = basenOrdner() + QStringLiteral("Basen.zip");
+        if (platform::fileExists(sArchiv))
+            archivEntpacken(sArchiv, basenOrdner(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
+        else if (!logHinweise) {
+            QStringList z{QString(), QStringLiteral("Es fehlen die Dateien im Ordner \\BASEN"),
+                          QStringLiteral("Diese werden für die Rangkürzung benötigt"),
+                          QStringLiteral("Besorgen Sie sich das 'Basen.Zip'-Archiv"), QStringLiteral("aus der KV3-Dropbox.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Unvollständige Installation"));
+        }
+    }
+    g_logHinweiseGegeben = true;
+}
+
+void INSTALL_Hinweise_Zuruecksetzen() { g_logHinweiseGegeben = false; }

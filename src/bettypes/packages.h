@@ -1,0 +1,38 @@
+#pragma once
+// Installation of the system libraries, sequences and rank-reduction bases: zip archives
+// (libzip) and the program's own package files (.DAT: an i32 count, then per file an i16
+// name length, the name, an i32 content length and the content, little-endian). Every
+// entry is checked before anything is written: a name that would leave the target folder or
+// a length that overruns the file refuses the whole package with a German message.
+
+#include <QString>
+
+namespace packages {
+
+// Unpacks every file of the package into the folder (created when missing). Empty result:
+// done; otherwise the German reason, and nothing was written.
+QString unpackDat(const QString& sPaket, const QString& sZielordner);
+QString unpackZip(const QString& sArchiv, const QString& sZielordner);
+
+// The sample file of the own-systems archive.
+inline const QString kEigenStichprobe = QStringLiteral("E2-01-01.GAR");
+
+} // namespace packages
+
+// Writes every file of a package into the target folder, with the wait notice; a refused
+// package is told in German.
+void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, const QString& sArt);
+
+// True when one randomly drawn sample system of the kind ("S" standard, "P" profi) exists:
+// numbers nn, mm with a sum of 8..14 (logBereich) or 1..7, r = 2..4.
+bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, const QString& sEndung);
+
+// The package fallback for the standard and profi systems and the sequences.
+void INSTALL_Pakete_Installieren();
+
+// Installs every library whose sample file is missing. The questions and the notice about a
+// missing library are given once per run: a library cannot appear while the program runs.
+void INSTALL_Systeme_Und_Basen_Entpacken();
+
+// Forgets that the questions were given (a new run; tests).
+void INSTALL_Hinweise_Zuruecksetzen();

@@ -1,0 +1,163 @@
+// Package installation: .DAT packages and zip archives built on the fly, refused entries that
+// would leave the folder or overrun the file, and the installation run at activation.
+#include "bettypes/packages.h"
+#include "core/main_state.h"
+#include "platform/program_folder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+
+#include <QDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+struct Datei {
+    QByteArray name;
+    QByteArray inhalt;
+};
+
+QByteArray datPaket(const std::vector<Datei>& dateien, qint32 anzahl = -1)
+{
+    QByteArray b;
+    auto i32 = [&](qint32 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto i16 = [&](qint16 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 2); };
+    i32(anzahl < 0 ? qint32(dateien.size()) : anzahl);
+    for (const Datei& d : dateien) {
+        i16(qint16(d.name.size()));
+        b += d.name;
+        i32(qint32(d.inhalt.size()));
+        b += d.inhalt;
+    }
+    return b;
+}
+
+void zipSchreiben(const QString& pfad, const std::vector<Datei>& dateien)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(pfad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(za, nullptr);
+    for (const Datei& d : dateien) {
+        zip_source_t* src = zip_source_buffer(za, d.inhalt.constData(), zip_uint64_t(d.inhalt.size()), 0);
+        ASSERT_GE(zip_file_add(za, d.name.constData(), src, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+class PackagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString p = platform::programFolder();
+        g_SYSTEM_sStandardOrdner = p + QStringLiteral("\\StandardSysteme\\");
+        g_SYSTEM_sProfiOrdner = p + QStringLiteral("\\ProfiSysteme\\");
+        g_SYSTEM_sEigenOrdner = p + QStringLiteral("\\EigenSysteme\\");
+        g_SQ_sSequenzenOrdner = (p + QStringLiteral("\\Sequenzen\\")).toUpper();
+        INSTALL_Hinweise_Zuruecksetzen();
+    }
+    QString ziel() const { return folder.file(QStringLiteral("Ziel")); }
+    bool leer(const QString& rel) const { return !folder.exists(rel) || QDir(folder.file(rel)).isEmpty(); }
+
+    kvtest::TempProgramFolder folder{false};
+};
+
+TEST_F(PackagesTest, DatPackageWritesEveryFileExactly)
+{
+    folder.writeFile(QStringLiteral("p.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "1X\r\n2"}, {"S2-00-01.GAR", QByteArray("\0\1\2", 3)}}));
+    EXPECT_EQ(packages::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel()), QString());
+    EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/02/KV-SQ-02-03-A.TXT")), QByteArray("1X\r\n2"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/S2-00-01.GAR")), QByteArray("\0\1\2", 3));
+
+    folder.writeFile(QStringLiteral("leer.DAT"), datPaket({}));
+    EXPECT_EQ(packages::unpackDat(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
+    EXPECT_TRUE(leer(QStringLiteral("Z2")));
+}
+
+TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
+{
+    const QByteArray gut = datPaket({{"gut.txt", "x"}});
+    QByteArray zuLang = datPaket({{"gut.txt", "x"}, {"b.txt", "yyyy"}});
+    zuLang.chop(2); // the last content length overruns the file
+    QByteArray nameZuLang = datPaket({{"gut.txt", "x"}}, 2);
+    nameZuLang += QByteArray("\x20\x00ab", 4);
+    struct Fall {
+        const char* name;
+        QByteArray paket;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"parent", datPaket({{"gut.txt", "x"}, {"..\\..\\boese.txt", "y"}}), "außerhalb des Zielordners"},
+        {"absolute", datPaket({{"gut.txt", "x"}, {"/tmp/boese.txt", "y"}}), "außerhalb des Zielordners"},
+        {"placeholder", datPaket({{"<KV3-ORDNER>\\INI\\X.INI", "y"}}), "außerhalb des Zielordners"},
+        {"content overrun", zuLang, "beschädigt"},
+        {"name overrun", nameZuLang, "beschädigt"},
+        {"count beyond entries", datPaket({{"gut.txt", "x"}}, 2), "beschädigt"},
+        {"negative count", datPaket({}, -5).replace(0, 4, QByteArray("\xfb\xff\xff\xff", 4)), "beschädigt"},
+        {"empty name", datPaket({{"", "x"}}), "beschädigt"},
+    };
+    EXPECT_FALSE(gut.isEmpty());
+    for (const Fall& f : faelle) {
+        folder.writeFile(QStringLiteral("p.DAT"), f.paket);
+        const QString m = packages::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.meldung))) << f.name << " " << m.toStdString();
+        EXPECT_TRUE(leer(QStringLiteral("Ziel"))) << f.name;
+        EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
+    }
+}
+
+TEST_F(PackagesTest, ZipArchives)
+{
+    zipSchreiben(folder.file(QStringLiteral("gut.zip")), {{"S2-00-01.GAR", "g"}, {"unter/a.SYSTEM", "abc"}});
+    EXPECT_EQ(packages::unpackZip(folder.file(QStringLiteral("gut.zip")), ziel()), QString());
+    EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/unter/a.SYSTEM")), QByteArray("abc"));
+
+    zipSchreiben(folder.file(QStringLiteral("boese.zip")), {{"ok.txt", "g"}, {"../boese.txt", "x"}});
+    const QString z2 = folder.file(QStringLiteral("Z2"));
+    EXPECT_TRUE(packages::unpackZip(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
+    EXPECT_TRUE(leer(QStringLiteral("Z2")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("boese.txt")));
+
+    folder.writeFile(QStringLiteral("kaputt.zip"), "PK\3\4 not really");
+    EXPECT_FALSE(packages::unpackZip(folder.file(QStringLiteral("kaputt.zip")), z2).isEmpty());
+}
+
+TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
+{
+    folder.installLibrarySamples();
+    {
+        kvtest::MessageBoxResponder boxes;
+        INSTALL_Systeme_Und_Basen_Entpacken();
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    // Standard sample missing, its archive present: only that archive; packages untouched.
+    QFile::remove(folder.file(QStringLiteral("StandardSysteme/S2-00-01.GAR")));
+    zipSchreiben(folder.file(QStringLiteral("StandardSysteme/StandardSysteme_01-13_Wege_4_Raenge.zip")),
+                 {{"S2-00-01.GAR", "neu"}});
+    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
+    kvtest::MessageBoxResponder boxes;
+    INSTALL_Systeme_Und_Basen_Entpacken();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-01.GAR")), QByteArray("neu"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")));
+}
+
+TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskOncePerRun)
+{
+    folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), datPaket({{"S2-00-01.GAR", "g"}}));
+    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Profi-Systembibliothek fehlt!"), vbNo).expect(QStringLiteral("Unvollständige Installation"));
+        INSTALL_Systeme_Und_Basen_Entpacken();
+        EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QStringLiteral("Soll KelvoraIII jetzt beendet werden?")));
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-01.GAR")), QByteArray("g"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")), QByteArray("q"));
+    kvtest::MessageBoxResponder boxes;
+    INSTALL_Systeme_Und_Basen_Entpacken(); // the same run: no question again
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+} // namespace
