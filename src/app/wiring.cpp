@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -46,6 +47,7 @@ void resetProgramState()
 {
     coreState.reset();
     betTypeState.reset();
+    betTypeFilesState.reset();
     shellState.reset();
     fixtureState.reset();
     fixtures::g_fixtureList.reset();

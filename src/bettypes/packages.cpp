@@ -1,5 +1,7 @@
 #include "bettypes/packages.h"
 
+#include "bettypes/base_files.h"
+
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
@@ -155,7 +157,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner)
 
 namespace {
 
-bool g_logHinweiseGegeben = false;
+bool& g_logHinweiseGegeben = betTypeFilesState.logInstallationsHinweiseGegeben;
 const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
 QString basenOrdner() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
@@ -303,5 +305,3 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
     }
     g_logHinweiseGegeben = true;
 }
-
-void INSTALL_Hinweise_Zuruecksetzen() { g_logHinweiseGegeben = false; }

@@ -33,6 +33,3 @@ void INSTALL_Pakete_Installieren();
 // Installs every library whose sample file is missing. The questions and the notice about a
 // missing library are given once per run: a library cannot appear while the program runs.
 void INSTALL_Systeme_Und_Basen_Entpacken();
-
-// Forgets that the questions were given (a new run; tests).
-void INSTALL_Hinweise_Zuruecksetzen();

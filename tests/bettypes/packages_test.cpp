@@ -55,7 +55,6 @@ protected:
         g_SYSTEM_sProfiOrdner = p + QStringLiteral("\\ProfiSysteme\\");
         g_SYSTEM_sEigenOrdner = p + QStringLiteral("\\EigenSysteme\\");
         g_SQ_sSequenzenOrdner = (p + QStringLiteral("\\Sequenzen\\")).toUpper();
-        INSTALL_Hinweise_Zuruecksetzen();
     }
     QString ziel() const { return folder.file(QStringLiteral("Ziel")); }
     bool leer(const QString& rel) const { return !folder.exists(rel) || QDir(folder.file(rel)).isEmpty(); }
