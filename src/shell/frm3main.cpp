@@ -1,5 +1,6 @@
 #include "shell/frm3main.h"
 
+#include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
 #include "bettypes/packages.h"
 #include "bettypes/user_settings_file.h"
@@ -20,12 +21,14 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
+#include "shell/bettype_menu.h"
 #include "shell/main_menu.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
 #include "shell/program_settings.h"
 #include "core/recent_tips.h"
 #include "shell/window_registry.h"
+#include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
@@ -103,6 +106,11 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frm3Main"));
     g_pHauptfenster = this;
     widgets::setMainWindow(this);
+    MAIN_Befehl_Registrieren(shell::kCommandSwitchBetType, [this](const QString& sNr) {
+        const int j = sNr.toInt();
+        if (j >= 1 && j <= shell::kMaxWettartEintraege)
+            MAIN_Wettart_Wechseln(m_sWettartPfad[size_t(j)]);
+    });
 
     auto* surface = new GradientBackground(this);
     surface->setObjectName(QStringLiteral("Flaeche"));
@@ -147,6 +155,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
 frm3Main::~frm3Main()
 {
     core::setCorrectionNotifier({});
+    MAIN_Befehl_Registrieren(shell::kCommandSwitchBetType, {});
     if (g_pHauptfenster == this)
         g_pHauptfenster = nullptr;
     if (widgets::mainWindow() == this)
@@ -336,7 +345,7 @@ void frm3Main::centreLogo()
 
 void frm3Main::Form_Load()
 {
-    MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    MAIN_Wettart_Neu_Einlesen();
     USER_Bevorzugte_Einstellungen_Einlesen();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     ANZEIGE_Hauptfenster_Position_Laden(this);
@@ -347,6 +356,52 @@ void frm3Main::Form_Load()
 void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
     WETTART_Kontext_Aufbauen(this);
+    MAIN_Vollbasisdateien_Aufbauen();
+}
+
+void frm3Main::MAIN_Wettart_Neu_Einlesen()
+{
+    MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    TIPP_Alle_Tippdaten_Initialisieren();
+    shell::MAIN_Spielplan_Nummerierung_Einlesen();
+    shell::MAIN_Spielausfall_Einlesen();
+}
+
+void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
+{
+    menuEntry(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
+    menuEntry(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
+    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
+    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
+
+    const std::vector<shell::WettartEintrag> eintraege = shell::MAIN_FUNC_WettartEintraege();
+    for (int j = 1; j <= shell::kMaxWettartEintraege; ++j) {
+        QAction* a = menuEntry(7, 7 + j);
+        if (j <= int(eintraege.size())) {
+            const shell::WettartEintrag& e = eintraege[size_t(j - 1)];
+            m_sWettartPfad[j] = e.sPfad;
+            a->setText(e.sCaption);
+            a->setVisible(true);
+            a->setEnabled(true);
+            MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
+        } else {
+            m_sWettartPfad[j].clear();
+            a->setText(QString());
+            a->setVisible(false);
+        }
+    }
+}
+
+void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
+{
+    if (!shell::MAIN_FUNC_logWettartWechselSpeichern(sPfad))
+        return;
+    showLogo(false);
+    ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Wettart laden"), g_WETTART_sLandKZ);
+    API_FUNC_logDateien_Loeschen(g_WETTART_sTippOrdner + QStringLiteral("*.TRF"));
+    MAIN_Wettart_Neu_Einlesen();
+    ANZEIGE_BitteWarten_Anzeigen(QString());
+    Form_Activate();
 }
 
 void frm3Main::Form_Activate()
@@ -396,11 +451,7 @@ void frm3Main::Form_Activate()
     showLogo(true);
 
     MAIN_Menue_Drucken_Einstellen();
-    // The bet-type part of the "Wettart" menu: the entries of the current bet type.
-    menuEntry(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
-    menuEntry(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
+    MAIN_Menue_Wettarten_Aufbauen();
 
     Coolbar1->setEnabled(true);
 }

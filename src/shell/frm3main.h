@@ -29,6 +29,14 @@ public:
     void MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool logFett, int iSymbolgroesse, bool logSichtbar);
     // Loads the current bet type and everything derived from it.
     void MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    // The bet-type part of the "Wettart" menu: the current bet type's entries and the other
+    // bet types as entries 8..22.
+    void MAIN_Menue_Wettarten_Aufbauen();
+    // Switches to the bet type of the master file; a file whose contents do not match its
+    // name is not switched to.
+    void MAIN_Wettart_Wechseln(const QString& sPfad);
+    // Reloads the current bet type with everything that depends on it.
+    void MAIN_Wettart_Neu_Einlesen();
     // Puts the flag of the country code on a drop-down item (no flag: picture cleared).
     void MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButton, int iItem);
 
@@ -101,6 +109,7 @@ private:
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolSize = 4;
     bool m_logCommandRunning = false; // a chosen menu entry is running
+    std::array<QString, 16> m_sWettartPfad{}; // (1..15) master file of bet-type entry 7 + j
 };
 
 // The main window while it exists (nullptr otherwise).

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty()) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -147,7 +147,6 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {7, 3, "DE13 - Wettart-Stammdaten ", false, true},
         {7, 4, "DE13 - Anwenderdaten und -Einstellungen", false, true},
         {7, 6, "WETTART WECHSELN:", false, true},
-        {7, 8, "Wettart 1", false, false},
         {8, 1, "Info", false, true},
         {8, 2, "Release Informationen", true, true},
         {8, 3, "Update suchen", true, true},
@@ -591,6 +590,80 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
             d->close();
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, {});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
+}
+
+TEST_F(MainWindowTest, BetTypeMenuListsTheOtherBetTypesWithTheirFlags)
+{
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
+                                    "Sortierung alphabetisch=-1\nIm Menü nicht anzeigen=ES15;DE13;CH13;\n"
+                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
+    frm3Main* f = oeffnen();
+    EXPECT_EQ(f->menuEntry(7, 3)->text(), QStringLiteral("DE13 - Wettart-Stammdaten "));
+    QStringList captions;
+    for (int j = 1; j <= 15; ++j)
+        if (f->menuEntry(7, 7 + j)->isVisible())
+            captions << f->menuEntry(7, 7 + j)->text();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("1X15 - Buchmacher - 1X 15er-Pool"), QStringLiteral("AT12 - Österreich - Toto 12er-Tipp"),
+                                     QStringLiteral("BC13 - Buchmacher - BC 13er-Pool"),
+                                     QStringLiteral("DE15 - Deutschland - 13er-Wette mit 2 Zusatzspielen"),
+                                     QStringLiteral("FR15 - Frankreich - Loto Foot 15"), QStringLiteral("GE13 - Deutschland - 13er-Wette (4 Ränge)"),
+                                     QStringLiteral("MB15 - Buchmacher - MB 15er-Pool"), QStringLiteral("SU13 - Finnland - Vakio 13")}));
+    EXPECT_FALSE(f->menuEntry(7, 16)->isVisible());
+    EXPECT_FALSE(f->menuEntry(7, 8)->icon().isNull()); // 1X: the bookmakers' flag
+    EXPECT_TRUE(f->menuEntry(7, 8)->isEnabled());
+    // The bet type in use is taken off the list of left-out bet types.
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Im Menü nicht anzeigen=ES15;CH13;")));
+}
+
+TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
+{
+    frm3Main* f = oeffnen();
+    int j = 0;
+    for (int k = 1; k <= 15; ++k)
+        if (f->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("MB15")))
+            j = k;
+    ASSERT_GT(j, 0);
+    // The user settings of MB15 do not exist yet: they are set up with their defaults.
+    boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
+    f->Coolbar1_ItemClick(7, 7 + j);
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("MB15"));
+    EXPECT_TRUE(g_WETTART_logSpielplanNummer);
+    EXPECT_TRUE(g_WETTART_logSpielausfall2);
+    const QString p = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
+    EXPECT_TRUE(p.contains(QStringLiteral("Land-Kennzeichen=MB\r\nLandname=Buchmacher\r\nAnzahl Spiele=15")));
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/WETTART-MB15.INI")).contains(QStringLiteral("Letzter Aufruf=")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-MB15.INI")));
+    EXPECT_EQ(f->menuEntry(7, 3)->text(), QStringLiteral("MB15 - Wettart-Stammdaten "));
+    EXPECT_TRUE(f->windowTitle().contains(QStringLiteral("15"))) << f->windowTitle().toStdString();
+    QStringList captions;
+    for (int k = 1; k <= 15; ++k)
+        captions << f->menuEntry(7, 7 + k)->text();
+    EXPECT_FALSE(captions.join(QLatin1Char('|')).contains(QStringLiteral("MB15")));
+    EXPECT_TRUE(captions.join(QLatin1Char('|')).contains(QStringLiteral("DE13 - Deutschland")));
+    EXPECT_TRUE(f->Coolbar1->isEnabled());
+}
+
+TEST_F(MainWindowTest, ABetTypeFileWhoseContentsDoNotMatchItsNameIsNotSwitchedTo)
+{
+    folder.writeText(QStringLiteral("INI/WETTART-IT13.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nAnzahl Spiele=15\n"));
+    frm3Main* f = oeffnen();
+    f->MAIN_Wettart_Wechseln(folder.file(QStringLiteral("INI/WETTART-IT13.INI")));
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE13"));
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Anzahl Spiele=13")));
+}
+
+TEST_F(MainWindowTest, BetTypeWithoutNumberingGetsYearAndWeekOnce)
+{
+    folder.writeText(QStringLiteral("INI/WETTART-IT13.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=IT\nLandname=Italien\nAnzahl Spiele=13\n"));
+    folder.writeText(QStringLiteral("INI/USER-IT13.INI"), QStringLiteral("[Prognoseart A]\nBezeichnung=A\n"));
+    frm3Main* f = oeffnen();
+    boxes.expect(QStringLiteral("Jahr/Woche wird als Standard gesetzt"));
+    f->MAIN_Wettart_Wechseln(folder.file(QStringLiteral("INI/WETTART-IT13.INI")));
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("IT13"));
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/WETTART-IT13.INI"))
+                    .contains(QStringLiteral("Spielplan Jahr/Woche=-1\r\nSpielplan Saison/Nummer=0\r\nSpielplan Nummer=0\r\n")));
+    EXPECT_TRUE(g_WETTART_logSpielausfall2); // no key: rule 2 outside Germany and Austria
 }
 
 } // namespace

@@ -62,6 +62,10 @@ void TempProgramFolder::installLibrarySamples() const
     writeFile(QStringLiteral("StandardSysteme/S2-00-01.GAR"), "g");
     writeFile(QStringLiteral("ProfiSysteme/P2-00-01.GAR"), "g");
     writeFile(QStringLiteral("Basen/R0200003.DAT"), "b");
+    // The full-system base files are only looked for by name.
+    for (const char* zeichen : {"102", "1X2", "1N2"})
+        for (int n = 1; n <= 15; ++n)
+            writeFile(QStringLiteral("Basen/VOLL%1-%2.TXT").arg(QLatin1String(zeichen)).arg(n, 2, 10, QLatin1Char('0')), "v");
 }
 
 TempProgramFolder::~TempProgramFolder()

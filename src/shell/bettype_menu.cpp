@@ -1,0 +1,121 @@
+#include "shell/bettype_menu.h"
+
+#include "bettypes/master_file.h"
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "platform/clock.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+const QString kWettart = QStringLiteral("Wettart");
+const QString kWETTART = QStringLiteral("WETTART");
+const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+
+QString iniOrdner() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
+
+QString zweistellig(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
+
+} // namespace
+
+std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
+{
+    const QString& P = g_MAIN_sProgrammIni;
+    const bool logAlphabetisch = INI_FUNC_logGetBoolean(kWETTART, QStringLiteral("Sortierung alphabetisch"), false, P);
+    QString sAusgelassen = INI_FUNC_sGetString(kWETTART, QStringLiteral("Im Menü nicht anzeigen"), QString(), P);
+    const QString sAktuell = g_WETTART_sWettartKZ + QLatin1Char(';');
+    if (sAusgelassen.contains(sAktuell)) {
+        sAusgelassen.remove(sAktuell);
+        INI_SetString(kWETTART, QStringLiteral("Im Menü nicht anzeigen"), sAusgelassen, P);
+    }
+
+    QStringList sortiert;
+    for (const QString& sName : platform::listEntries(iniOrdner(), QStringLiteral("WETTART-????.INI"))) {
+        if (sortiert.size() >= kMaxWettartEintraege)
+            break;
+        const QString sGross = sName.toUpper();
+        if (sGross.contains(g_WETTART_sWettartKZ.toUpper()) || sAusgelassen.toUpper().contains(sGross.mid(8, 4)))
+            continue;
+        const QString sSort = logAlphabetisch
+                                  ? QString(15, QLatin1Char(' '))
+                                  : QFileInfo(platform::resolvePath(iniOrdner() + sName)).lastModified().toString(QStringLiteral("yyyyMMdd HHmmss"));
+        sortiert << sSort + sName;
+    }
+    std::sort(sortiert.begin(), sortiert.end());
+    if (!logAlphabetisch)
+        std::reverse(sortiert.begin(), sortiert.end());
+
+    std::vector<WettartEintrag> eintraege;
+    for (const QString& s : sortiert) {
+        WettartEintrag e;
+        e.sPfad = (iniOrdner() + s.mid(15)).toUpper();
+        e.sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), e.sPfad);
+        const QString sAnzahl = INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), e.sPfad);
+        const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), e.sPfad);
+        const QString sBez = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), e.sPfad);
+        e.sCaption = e.sLandKZ + zweistellig(sAnzahl) + QStringLiteral(" - ") + sLand;
+        if (!sBez.isEmpty())
+            e.sCaption += QStringLiteral(" - ") + sBez;
+        eintraege.push_back(e);
+    }
+    return eintraege;
+}
+
+bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad)
+{
+    g_TIPP_sAktTippMitPfad.clear();
+    const QString sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), sPfad);
+    const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), sPfad);
+    const QString sAnzahl = zweistellig(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
+    const QString sErwartet = iniOrdner() + QStringLiteral("WETTART-") + sLandKZ + sAnzahl + QStringLiteral(".INI");
+    if (sPfad.isEmpty() || platform::normalizedPath(sPfad).toUpper() != platform::normalizedPath(sErwartet).toUpper())
+        return false;
+    IniWriteBatch batch;
+    INI_SetString(kWettart, QStringLiteral("Land-Kennzeichen"), sLandKZ, g_MAIN_sProgrammIni);
+    INI_SetString(kWettart, QStringLiteral("Landname"), sLand, g_MAIN_sProgrammIni);
+    INI_SetString(kWettart, QStringLiteral("Anzahl Spiele"), sAnzahl, g_MAIN_sProgrammIni);
+    INI_SetString(kWettart, QStringLiteral("Letzter Aufruf"),
+                  QLocale(QLocale::German).toString(platform::now(), QStringLiteral("dd.MM.yyyy HH:mm:ss")), sPfad);
+    return batch.commit();
+}
+
+void MAIN_Spielplan_Nummerierung_Einlesen()
+{
+    const QString& W = g_WETTART_sWettartIni;
+    const masterfile::Allgemein d = masterfile::defaults(g_WETTART_sLandKZ);
+    g_WETTART_logSpielplanNummer = false;
+    const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.logNummerierung[1], W);
+    const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.logNummerierung[2], W);
+    const bool logNummer = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), d.logNummerierung[3], W);
+    g_WETTART_logSpielplanNummer = logNummer;
+    if (!logJahrWoche && !logSaison && !logNummer) {
+        yvMsgBoxText(QStringLiteral("In der Wettart fehlte die Definition der Spielplan-Nummerierung"), vbOKOnly,
+                     QStringLiteral("Jahr/Woche wird als Standard gesetzt"));
+        IniWriteBatch batch;
+        INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), true, W);
+        INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), false, W);
+        INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), false, W);
+    }
+}
+
+void MAIN_Spielausfall_Einlesen()
+{
+    const bool logRegel1 = g_WETTART_sLandKZ == QLatin1String("AT") || masterfile::isGerman(g_WETTART_sLandKZ);
+    const QString s = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Spielausfall"),
+                                          logRegel1 ? QStringLiteral("1") : QStringLiteral("2"), g_WETTART_sWettartIni);
+    g_WETTART_logSpielausfall2 = YV_FUNC_iCIntOhneFehler(s) == 2;
+}
+
+} // namespace shell
