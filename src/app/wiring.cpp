@@ -21,6 +21,8 @@
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
 #include "tipfiles/tipfiles_state.h"
+#include "shell/frm3user.h"
+#include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -41,6 +43,7 @@ void wireProgram()
                                                 QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
 }
 
 void resetProgramState()

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {4, 1, "Normalschein drucken", false, true},    // slips printable, window not there yet
         {4, 2, "Tippschein-Druckparameter", false, true},
         {6, 5, "Garantieberechnung aus KV2", false, true},
-        {7, 1, "Generelle Einstellungen", false, true},
+        {7, 1, "Generelle Einstellungen", true, true},
         {7, 3, "DE13 - Wettart-Stammdaten ", false, true},
         {7, 4, "DE13 - Anwenderdaten und -Einstellungen", false, true},
         {7, 6, "WETTART WECHSELN:", false, true},
