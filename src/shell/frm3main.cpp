@@ -872,6 +872,7 @@ void frm3Main::MAIN_Update_Starten()
                       QStringLiteral("werden muss es im Root-Verzeichnis der KelvoraIII-Instal-"),
                       QStringLiteral("lation, also dort, wo sich die KelvoraIII.exe befindet.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbCritical, sTitel);
+        showLogo(true); // back on the main window: its logo shows again
         return;
     }
     // An empty entry makes an empty line.
@@ -900,8 +901,18 @@ void frm3Main::MAIN_Update_Starten()
         QString(),
         QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"),
     };
-    if (yvMsgBoxText(question.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes)
+    if (yvMsgBoxText(question.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes) {
+        showLogo(true);
         return;
-    platform::openDocument(sProgramm); // a failed start is not reported
-    close();
+    }
+    // The program only ends when the update program really started.
+    if (platform::openDocument(sProgramm)) {
+        close();
+        return;
+    }
+    QStringList z{QString(), QStringLiteral("Das Update-Programm ") + sProgramm,
+                  QStringLiteral("konnte nicht gestartet werden. Starten Sie es bitte selbst aus dem"),
+                  QStringLiteral("KelvoraIII-Ordner, nachdem Sie KelvoraIII beendet haben.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbExclamation, sTitel);
+    showLogo(true);
 }

@@ -390,6 +390,24 @@ TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
     EXPECT_EQ(g_iEnde, 1);
 }
 
+TEST_F(MainWindowTest, UpdateThatCannotStartIsToldAndTheProgramStaysWithItsLogo)
+{
+    frm3Main* f = oeffnen();
+    boxes.expect(QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"));
+    f->menuEntry(8, 3)->trigger();
+    EXPECT_TRUE(f->logoVisible());
+
+    folder.writeFile(QStringLiteral("update.exe"), "x");
+    platform::setDocumentOpenerForTest([](const QString&) { return false; });
+    boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), vbYes)
+        .expect(QStringLiteral("konnte nicht gestartet werden"));
+    f->menuEntry(8, 3)->trigger();
+    platform::setDocumentOpenerForTest({});
+    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->logoVisible());
+}
+
 TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)
 {
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni + QStringLiteral("[SPIEL-PLAN]\nAktualität automatisch=0\n"));
