@@ -118,14 +118,10 @@ void ANZEIGE_Diagnose_Weitermachen(const QString& sTitel, const QString& sText, 
         API_Programm_Beenden();
         return;
     }
-    int antwort;
+    // The answer stops nothing: "Nein" must not end the program and lose the user's work.
     if (iSekunden <= 0)
-        antwort = yvMsgBoxText((sText + QStringLiteral("\r\nWeitermachen?")).leftJustified(100, QLatin1Char(' ')),
-                               vbYesNo, sTitel);
+        yvMsgBoxText((sText + QStringLiteral("\r\nWeitermachen?")).leftJustified(100, QLatin1Char(' ')), vbYesNo, sTitel);
     else
-        antwort = yvMsgBoxText(sText.leftJustified(100, QLatin1Char(' ')), vbYesNo,
-                               QStringLiteral("Meldung nur für YV: ") + sTitel, QString(), 0, 0, QString(), -2,
-                               iSekunden);
-    if (antwort == vbNo)
-        API_Programm_Beenden();
+        yvMsgBoxText(sText.leftJustified(100, QLatin1Char(' ')), vbYesNo, QStringLiteral("Meldung nur für YV: ") + sTitel,
+                     QString(), 0, 0, QString(), -2, iSekunden);
 }

@@ -376,9 +376,15 @@ void API_Warten(int lMillisekunden)
 bool API_FUNC_logDatei_In_Verwendung(const QString& sPfad)
 {
     QFile file(platform::resolvePath(sPfad));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Probe for write access without truncating: an existing file keeps its content; a new
+    // one is created for the probe and removed again.
+    const bool logNeu = !file.exists();
+    if (file.open(QIODevice::ReadWrite)) {
         file.close();
-        if (file.error() == QFileDevice::NoError)
+        const bool logFrei = file.error() == QFileDevice::NoError;
+        if (logNeu)
+            file.remove();
+        if (logFrei)
             return false;
     }
     yvMsgBoxText(QStringLiteral("Bitte stellen Sie sicher, dass die Datei '") + sPfad +

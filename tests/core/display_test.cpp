@@ -305,12 +305,12 @@ TEST(DisplayHelpers, DiagnosticPrompt)
     EXPECT_EQ(boxes.last().buttons, vbYesNo);
     ANZEIGE_Diagnose_Weitermachen(QStringLiteral("GT_Filterung"), QStringLiteral("iBlock=21"), 5);
     EXPECT_EQ(boxes.last().countdown, 5);
-    EXPECT_EQ(g_ends, 1);
+    EXPECT_EQ(g_ends, 0); // "Nein" does not end the program
     EXPECT_EQ(boxes.last().text, QStringLiteral("iBlock=21").leftJustified(100, QLatin1Char(' ')));
     ANZEIGE_Diagnose_Weitermachen(QStringLiteral("SQ_Filterung"), QStringLiteral("iBlock=21"), 30);
     EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
     EXPECT_EQ(boxes.last().text, QStringLiteral("iBlock=21"));   // an error notice is not padded
-    EXPECT_EQ(g_ends, 2);
+    EXPECT_EQ(g_ends, 1);
     API_Programm_Beenden_EndeSetzen(nullptr);
 }
 

@@ -201,6 +201,17 @@ TEST(FileInUse, WritableFileIsFreeUnwritableIsReported)
     boxes.expect("nicht in Verwendung");
     EXPECT_TRUE(API_FUNC_logDatei_In_Verwendung(bad));
     EXPECT_EQ(boxes.last().text, "Bitte stellen Sie sicher, dass die Datei '" + bad + "' nicht in Verwendung ist!");
+
+    // The probe neither empties an existing file nor leaves a new one behind.
+    const QString vorhanden = dir.path() + "/vorhanden.pdf";
+    QFile f(vorhanden);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Inhalt");
+    f.close();
+    EXPECT_FALSE(API_FUNC_logDatei_In_Verwendung(vorhanden));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Inhalt"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/liste.pdf"));
 }
 
 TEST(StringSort, IgnoresCaseAndKeepsTheRestOfTheArray)
