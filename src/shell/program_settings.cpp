@@ -1,5 +1,7 @@
 #include "shell/program_settings.h"
 
+#include "bettypes/base_files.h"
+
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
@@ -120,8 +122,8 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     // 3.-5. Base-tip letters and the criterion labels.
     MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(readBool("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
 
-    // 6. Rebuilding the sequence tables for the draw symbol is the job of the sequence tables'
-    //    own module, which the program does not have yet.
+    // 6. The sequence tables for the draw symbol and these letters.
+    SQ_Sequenztabellen_Aufbauen(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
 
     // 7. The switches, in this order.
     g_SPIELPLAN_logArchivToTippAutomatik = readBool("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);

@@ -4,6 +4,7 @@
 #include "filters/sign_filter.h"
 #include "platform/program_folder.h"
 #include "shell/program_settings.h"
+#include "bettypes/base_files.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -69,8 +70,13 @@ TEST_F(ProgramSettingsTest, StoredValuesAreRead)
                                  "[BREVALON]\nBlockdivisor=12\nMindestprozentanteil=5\nPrognose-Gewichtung von=1,5\n"
                                  "[FILTER-VERHALTEN]\nFILTERKONTROLLE_Durchführen deaktivieren=1\n"
                                  "Filtererfolge erst bei Blockende anzeigen=1\n"));
+    g_WETTART_iAnzSpiele = 13;
+    g_WETTART_sTippzeichen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
     kvtest::MessageBoxResponder boxes; // "initialen" in small letters counts as entered
     MAIN_Generelle_Einstellungen_Einlesen();
+    // The sequence tables follow the draw symbol and the letters G-A-Ü.
+    EXPECT_EQ(g_SQ_sSequenzZeichen[2][4], QStringLiteral("01"));
+    EXPECT_EQ(g_SQ_sSequenzGT[2][4], QStringLiteral("AG"));
     EXPECT_TRUE(g_SPIELPLAN_logArchivToTipp);
     EXPECT_FALSE(g_SPIELPLAN_logAktualitätAutomatisch);
     EXPECT_NE(g_PROGNOSE_iGrundtippRegelNull, 0);
