@@ -1,0 +1,83 @@
+#include "filters/difference_kernel.h"
+
+#include <QByteArray>
+
+namespace filters::df {
+
+bool parseComparisonText(const QByteArray& text, int n, ComparisonRows& out, QString& sFehler)
+{
+    out.games = n;
+    out.values.clear();
+    int lineNo = 0;
+    for (qsizetype pos = 0; pos < text.size();) {
+        qsizetype end = text.indexOf('\n', pos);
+        if (end < 0)
+            end = text.size();
+        qsizetype stop = end;
+        if (stop > pos && text.at(stop - 1) == '\r')
+            --stop;
+        ++lineNo;
+        const QByteArray line = text.mid(pos, stop - pos);
+        pos = end + 1;
+        if (line.contains(',') || line.contains('"')) {
+            sFehler = QStringLiteral("Die Zeile %1 der Vergleichsdatei enthält ein Komma oder Anführungszeichen.").arg(lineNo);
+            out.values.clear();
+            return false;
+        }
+        if (line.size() < n) {
+            sFehler = QStringLiteral("Die Zeile %1 der Vergleichsdatei ist kürzer als %2 Zeichen.").arg(lineNo).arg(n);
+            out.values.clear();
+            return false;
+        }
+        out.values.push_back(0);
+        for (int g = 0; g < n; ++g) {
+            const char c = line.at(g);
+            if (c >= '3' && c <= '9') {
+                sFehler = QStringLiteral("Die Zeile %1 der Vergleichsdatei enthält das ungültige Zeichen \"%2\".")
+                              .arg(lineNo)
+                              .arg(QLatin1Char(c));
+                out.values.clear();
+                return false;
+            }
+            out.values.push_back(std::uint8_t(c >= '0' && c <= '2' ? c - '0' : 0));
+        }
+    }
+    return true;
+}
+
+std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std::vector<int>& columns,
+                                          const std::uint8_t (*valueOf)[16])
+{
+    const int k = int(columns.size());
+    std::uint32_t size = 1;
+    for (int j = 0; j < k; ++j)
+        size *= 3;
+    std::vector<std::uint16_t> sets(size, 0);
+    for (int i = 0; i < rows.rows(); ++i) {
+        const std::uint8_t* c = rows.row(i);
+        std::uint32_t p = 0, w = 1;
+        for (int j = 0; j < k; ++j, w *= 3)
+            p += w * valueOf[c[columns[std::size_t(j)]]][columns[std::size_t(j)]];
+        sets[p] = 1;
+    }
+    // Game by game: a pattern reaches the differences of its two neighbours at that game plus one.
+    std::uint32_t w = 1;
+    for (int j = 0; j < k; ++j, w *= 3) {
+        const std::uint32_t block = w * 3;
+        for (std::uint32_t base = 0; base < size; base += block)
+            for (std::uint32_t lo = 0; lo < w; ++lo) {
+                std::uint16_t& a = sets[base + lo];
+                std::uint16_t& b = sets[base + lo + w];
+                std::uint16_t& c = sets[base + lo + 2 * w];
+                const std::uint16_t na = std::uint16_t(a | ((b | c) << 1));
+                const std::uint16_t nb = std::uint16_t(b | ((a | c) << 1));
+                const std::uint16_t nc = std::uint16_t(c | ((a | b) << 1));
+                a = na;
+                b = nb;
+                c = nc;
+            }
+    }
+    return sets;
+}
+
+} // namespace filters::df

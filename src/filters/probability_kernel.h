@@ -1,0 +1,37 @@
+#pragma once
+// The p-value and forecast odds of a row under a prediction table, on plain arrays.
+#include <cstdint>
+
+namespace filters::wq {
+
+// One prediction table: per game 1..15 and outcome (0 draw, 1 home, 2 away) the sign's
+// probability and its fair odds.
+struct Table {
+    double probability[16][3] = {};
+    double fairOdds[16][3] = {};
+};
+
+// Table 0: every sign 1/3 at fair odds 3,00.
+Table evenTable();
+
+// The first-rank values of one row as the filter run rounds them: the p-value rounded up to
+// the hundredth and the odds rounded up to whole euros (a part below 0.00001 of the unit
+// is dropped). `signs` are the row's bytes 1..n.
+struct RowValues {
+    double pValue;
+    double odds;
+};
+RowValues rowValues(const Table& t, const std::uint8_t* signs, int n, double base, double rankFactor1);
+
+// The rounding of the filter run, used wherever a p-value or odds is judged or classed.
+double roundPValue(double p);
+double roundOdds(double q);
+
+// The forecast of every rank for one row: weights and odds of ranks 1..K (K = iAnzRänge,
+// 0 counting as 1, at most the bet type's ranks and 7). A sign with probability 0 gives its
+// terms as plain products instead of dividing by it. Odds of a rank whose weight is 0 keep
+// the caller's value.
+void forecast(const Table& t, const std::uint8_t* signs, int n, int iAnzRänge, int iRängeWettart,
+              const double* rankFactor, bool logDeutsch, double* dGewichtJeRang, double* dQuoteJeRang);
+
+} // namespace filters::wq

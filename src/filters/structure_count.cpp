@@ -1,0 +1,288 @@
+#include "filters/structure_count.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/startup_tables.h"
+#include "filters/block_filter_model.h"
+#include "tipplan/tip_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int* const kCounters[] = {&g_TIPP_nAnzTippsVorTZ, &g_TIPP_nAnzTippsVorGT, &g_TIPP_nAnzTippsVorSQ,
+                          &g_TIPP_nAnzTippsVorDF, &g_TIPP_nAnzTippsVorWQ, &g_TIPP_nAnzTippsVorRK,
+                          &g_TIPP_nAnzTippsVorZK, &g_TIPP_nAnzEntfGesamt,  &g_TIPP_nAnzEntfTZ,
+                          &g_TIPP_nAnzEntfGT,     &g_TIPP_nAnzEntfSQ,     &g_TIPP_nAnzEntfDF,
+                          &g_TIPP_nAnzEntfWQ,     &g_TIPP_nAnzEntfRK,     &g_TIPP_nAnzEntfZK,
+                          &g_TIPP_nAnzTippsGespielt};
+
+// Kind (1 TZ .. 8 ZK) and block of a removal code; block 0 for codes of no block.
+int blockOf(int code, int& kind)
+{
+    kind = 0;
+    if (code >= 1 && code <= 64) {
+        kind = 1;
+    } else if (code >= 65 && code <= 128) {
+        kind = 2;
+        code -= 64;
+    } else if (code >= 181 && code <= 200) {
+        kind = 3;
+        return code - 180;
+    } else if (code >= 201 && code <= 220) {
+        kind = 4;
+        return code - 200;
+    } else {
+        static const int single[4] = {tipplan::kCodeW, tipplan::kCodeQ, tipplan::kCodeRK, tipplan::kCodeZK};
+        for (int i = 0; i < 4; ++i)
+            if (code == single[i]) {
+                kind = 5 + i;
+                return 1;
+            }
+        return 0;
+    }
+    if (code <= 36)
+        return (code - 1) / 12 + 1;
+    return code <= 53 ? code - 33 : 0;
+}
+
+int signIndexOfSymbol(int s) { return s == 0 ? 0 : s == 1 ? 1 : 2; } // g_WETTART_sTippzeichen index
+
+} // namespace
+
+std::array<int, 3> filters::wholePercentages(int n1, int n0, int n2)
+{
+    const long long total = (long long)n1 + n0 + n2;
+    if (total == 0)
+        return {0, 0, 0};
+    if (n1 == n0 && n0 == n2)
+        return {34, 33, 33};
+    const long long n[3] = {n1, n0, n2};
+    std::array<int, 3> p{};
+    long long rest[3];
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        p[std::size_t(i)] = int(n[i] * 100 / total);
+        rest[i] = n[i] * 100 % total;
+        sum += p[std::size_t(i)];
+    }
+    for (int pass = 0; pass < 3 && sum < 100; ++pass)
+        for (int i = 0; i < 3 && sum < 100; ++i)
+            if (rest[i] > 0 && rest[i] >= rest[(i + 1) % 3] && rest[i] >= rest[(i + 2) % 3]) {
+                ++p[std::size_t(i)];
+                ++sum;
+                rest[i] = 0;
+            }
+    return p;
+}
+
+void STRUKTUR_Initialisieren()
+{
+    std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
+    std::memset(g_STRUKTUR_nAnzahlJeCode, 0, sizeof g_STRUKTUR_nAnzahlJeCode);
+    std::memset(g_STRUKTUR_nEntferntJeBlock, 0, sizeof g_STRUKTUR_nEntferntJeBlock);
+    std::memset(g_STRUKTUR_nZeichenJeStufe, 0, sizeof g_STRUKTUR_nZeichenJeStufe);
+    std::memset(g_STRUKTUR_nAnzahlJeStufe, 0, sizeof g_STRUKTUR_nAnzahlJeStufe);
+    std::memset(g_STRUKTUR_nAnzDivStrukturen, 0, sizeof g_STRUKTUR_nAnzDivStrukturen);
+    std::memset(g_STRUKTUR_nAnzDivStrukturenSUM, 0, sizeof g_STRUKTUR_nAnzDivStrukturenSUM);
+    for (auto& v : g_STRUKTUR_sPrzDivStrukturen)
+        for (auto& g : v)
+            for (QString& s : g)
+                s.clear();
+    g_STRUKTUR_iAktiveBlöcke.fill(0);
+    std::memset(g_BLOCKFILTER_nGefiltertProBlock, 0, sizeof g_BLOCKFILTER_nGefiltertProBlock);
+    for (int* c : kCounters)
+        *c = 0;
+}
+
+void STRUKTUR_Tippanzahlen_Vor_Filterarten_Errechnen()
+{
+    g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzEntfGesamt + g_TIPP_nAnzTippsGespielt;
+    g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfTZ;
+    g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorGT - g_TIPP_nAnzEntfGT;
+    g_TIPP_nAnzTippsVorDF = g_TIPP_nAnzTippsVorSQ - g_TIPP_nAnzEntfSQ;
+    g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorDF - g_TIPP_nAnzEntfDF;
+    g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorWQ - g_TIPP_nAnzEntfWQ;
+    g_TIPP_nAnzTippsVorZK = g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK;
+}
+
+void STRUKTUR_Ermitteln()
+{
+    STRUKTUR_Initialisieren();
+    const int n = std::min(g_WETTART_iAnzSpiele, 15);
+    if (n > 0 && !vvTipp.empty() && vvTipp.games() >= n) {
+        const std::uint8_t* base = vvTipp.data();
+        const std::ptrdiff_t stride = vvTipp.stride();
+        const std::int32_t* pos = vvPosNr.data();
+        const int rows = std::min<std::ptrdiff_t>(g_TIPP_nAnzKombiTippPlan, std::ptrdiff_t(vvPosNr.size()) - 1);
+        for (int p = 1; p <= rows; ++p) {
+            const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
+            const int code = row[0];
+            if (code == tipplan::kCodeOutside)
+                continue;
+            int(*perGame)[3] = g_STRUKTUR_nZeichenJeCode[code];
+            for (int g = 1; g <= n; ++g)
+                ++perGame[g][row[g] % 3];
+        }
+    }
+    for (int k = 0; k < 255; ++k)
+        g_STRUKTUR_nAnzahlJeCode[k] = g_STRUKTUR_nZeichenJeCode[k][1][0] + g_STRUKTUR_nZeichenJeCode[k][1][1]
+            + g_STRUKTUR_nZeichenJeCode[k][1][2];
+    for (int k = 1; k < 255; ++k) {
+        int kind = 0;
+        const int b = blockOf(k, kind);
+        if (b > 0)
+            g_STRUKTUR_nEntferntJeBlock[kind][b] += g_STRUKTUR_nAnzahlJeCode[k];
+    }
+    for (int b = 1; b <= 20; ++b)
+        for (int k = 1; k <= 4; ++k) {
+            if (g_STRUKTUR_nEntferntJeBlock[k][b] > 0)
+                ++g_STRUKTUR_iAktiveBlöcke[std::size_t(k)];
+            g_BLOCKFILTER_nGefiltertProBlock[k - 1][b] += g_STRUKTUR_nEntferntJeBlock[k][b];
+        }
+    for (int k = 5; k <= 8; ++k)
+        g_STRUKTUR_iAktiveBlöcke[std::size_t(k)] = g_STRUKTUR_nEntferntJeBlock[k][1] > 0 ? 1 : 0;
+
+    for (int k = 0; k < 255; ++k) {
+        const int t = g_FILTERUNG_iFilterArt[std::size_t(k)];
+        for (int g = 1; g <= n; ++g)
+            for (int s = 0; s < 3; ++s)
+                g_STRUKTUR_nZeichenJeStufe[t][g][s] += g_STRUKTUR_nZeichenJeCode[k][g][s];
+    }
+    int removed = 0;
+    for (int t = 0; t <= 10; ++t) {
+        g_STRUKTUR_nAnzahlJeStufe[t] = g_STRUKTUR_nZeichenJeStufe[t][1][0] + g_STRUKTUR_nZeichenJeStufe[t][1][1]
+            + g_STRUKTUR_nZeichenJeStufe[t][1][2];
+        if (t >= 1 && t <= 9)
+            removed += g_STRUKTUR_nAnzahlJeStufe[t];
+    }
+    const int* st = g_STRUKTUR_nAnzahlJeStufe;
+    g_TIPP_nAnzEntfGesamt = removed;
+    g_TIPP_nAnzTippsGespielt = st[0];
+    g_TIPP_nAnzEntfTZ = st[1];
+    g_TIPP_nAnzEntfGT = st[2];
+    g_TIPP_nAnzEntfSQ = st[3];
+    g_TIPP_nAnzEntfDF = st[4];
+    g_TIPP_nAnzEntfWQ = st[5] + st[6];
+    g_TIPP_nAnzEntfRK = st[7];
+    g_TIPP_nAnzEntfZK = st[8];
+    STRUKTUR_Tippanzahlen_Vor_Filterarten_Errechnen();
+
+    auto& v = g_STRUKTUR_nAnzDivStrukturen;
+    const auto& z = g_STRUKTUR_nZeichenJeStufe;
+    for (int g = 1; g <= n; ++g)
+        for (int s = 0; s < 3; ++s) {
+            int all = 0;
+            for (int t = 0; t <= 9; ++t)
+                all += z[t][g][s];
+            v[0][g][s] = all;
+            v[1][g][s] = v[0][g][s] - z[1][g][s];
+            v[2][g][s] = v[1][g][s] - z[2][g][s];
+            v[3][g][s] = v[2][g][s] - z[3][g][s] - z[4][g][s] - z[5][g][s] - z[6][g][s];
+            v[4][g][s] = v[3][g][s] - z[7][g][s];
+            v[6][g][s] = v[4][g][s] - z[8][g][s];
+            v[5][g][s] = v[0][g][s] - v[6][g][s];
+        }
+    const int order[7] = {0, 1, 2, 3, 4, 6, 5};
+    const int identity[7] = {g_TIPP_nAnzTippsVorTZ, g_TIPP_nAnzTippsVorGT, g_TIPP_nAnzTippsVorSQ, g_TIPP_nAnzTippsVorRK,
+                             g_TIPP_nAnzTippsVorZK, g_TIPP_nAnzEntfGesamt,  g_TIPP_nAnzTippsGespielt};
+    for (int view : order) {
+        g_STRUKTUR_nAnzDivStrukturenSUM[view] = v[view][1][0] + v[view][1][1] + v[view][1][2];
+        if (n > 0 && g_STRUKTUR_nAnzDivStrukturenSUM[view] != identity[view]) {
+            yvMsgBoxText(QStringLiteral("Fehler Struktur-Ermittlung"), vbOKOnly);
+            return;
+        }
+    }
+
+    for (int view = 0; view < 7; ++view) {
+        if (g_STRUKTUR_nAnzDivStrukturenSUM[view] <= 0)
+            continue;
+        for (int g = 1; g <= n; ++g) {
+            // Percentages in the order sign 1, draw, sign 2; sign values 1, 0, 2.
+            const auto pct = filters::wholePercentages(v[view][g][1], v[view][g][0], v[view][g][2]);
+            const int signOf[3] = {1, 0, 2};
+            for (int i = 0; i < 3; ++i) {
+                const int s = signOf[i];
+                const QString& symbol = g_WETTART_sTippzeichen[std::size_t(signIndexOfSymbol(s))];
+                QString text;
+                if (!symbol.isEmpty() && g_TIPPPLAN_sGrundtipp[g].contains(symbol))
+                    text = QStringLiteral("0 %");
+                if (pct[std::size_t(i)] > 0)
+                    text = QString::number(pct[std::size_t(i)]) + QStringLiteral(" %");
+                g_STRUKTUR_sPrzDivStrukturen[view][g][s] = text;
+            }
+        }
+    }
+}
+
+namespace {
+
+const QString kSection = QStringLiteral("STRUKTUR");
+
+QString countKey(int v, int s) { return QStringLiteral("Filterbereich Opt Anzahl %1-%2").arg(v).arg(s); }
+QString percentKey(int v, int s) { return QStringLiteral("Filterbereich Opt Prozent %1-%2").arg(v).arg(s); }
+const QString kSumKey = QStringLiteral("Filterbereich Opt Summe 7-3");
+
+QStringList fieldsOf(const QString& value)
+{
+    QStringList f = value.split(QLatin1Char(';'));
+    while (f.size() < 16)
+        f << QString();
+    return f;
+}
+
+int countOf(const QString& field) { return int(core::RoundHalfEven(core::Val(field))); }
+
+} // namespace
+
+void STRUKTUR_Daten_Schreiben(const QString& sTippDatei)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    IniWriteBatch batch;
+    QStringList f;
+    for (int i = 0; i < 16; ++i)
+        f << QString();
+    const int n = g_WETTART_iAnzSpiele;
+    for (int v = 0; v < 7; ++v)
+        for (int s = 0; s < 3; ++s) {
+            for (int g = 1; g <= 15; ++g)
+                f[g] = QString::number(g <= n ? g_STRUKTUR_nAnzDivStrukturen[v][g][s] : 0);
+            INI_SetString(kSection, countKey(v, s), f.join(QLatin1Char(';')), ini);
+        }
+    for (int v = 0; v < 7; ++v)
+        f[v] = QString::number(g_STRUKTUR_nAnzDivStrukturenSUM[v]);
+    INI_SetString(kSection, kSumKey, f.join(QLatin1Char(';')), ini);
+    for (int v = 0; v < 7; ++v)
+        for (int s = 0; s < 3; ++s) {
+            for (int g = 1; g <= 15; ++g)
+                f[g] = g_STRUKTUR_sPrzDivStrukturen[v][g][s];
+            INI_SetString(kSection, percentKey(v, s), f.join(QLatin1Char(';')), ini);
+        }
+}
+
+void STRUKTUR_Daten_Einlesen(const QString& sTippDatei)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    const QString empty = QString(21, QLatin1Char(';'));
+    for (int v = 0; v < 7; ++v)
+        for (int s = 0; s < 3; ++s) {
+            const QStringList f = fieldsOf(INI_FUNC_sGetString(kSection, countKey(v, s), empty, ini, 2048));
+            for (int g = 1; g <= 15; ++g)
+                g_STRUKTUR_nAnzDivStrukturen[v][g][s] = countOf(f[g]);
+        }
+    const QStringList sum = fieldsOf(INI_FUNC_sGetString(kSection, kSumKey, empty, ini, 2048));
+    for (int v = 0; v < 7; ++v)
+        g_STRUKTUR_nAnzDivStrukturenSUM[v] = countOf(sum[v]);
+    for (int v = 0; v < 7; ++v)
+        for (int s = 0; s < 3; ++s) {
+            const QStringList f = fieldsOf(INI_FUNC_sGetString(kSection, percentKey(v, s), empty, ini, 2048));
+            for (int g = 1; g <= 15; ++g)
+                g_STRUKTUR_sPrzDivStrukturen[v][g][s] = f[g];
+        }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The sign structure of the current tip: per state code, game and sign the rows, and from
+// that table the stage counters, the rows removed per block and seven structure views.
+#include <QString>
+#include <array>
+
+#include "tipplan/row_matrix.h" // g_STRUKTUR_nAnzahlJeCode
+
+inline int g_STRUKTUR_nZeichenJeCode[256][16][3] = {};
+inline int g_STRUKTUR_nEntferntJeBlock[11][21] = {};
+inline int g_STRUKTUR_nZeichenJeStufe[11][16][3] = {};
+inline int g_STRUKTUR_nAnzahlJeStufe[11] = {};
+inline int g_STRUKTUR_nAnzDivStrukturen[7][16][3] = {};
+inline int g_STRUKTUR_nAnzDivStrukturenSUM[7] = {};
+inline QString g_STRUKTUR_sPrzDivStrukturen[7][16][3];
+
+// Clears every structure array, the rows removed per block and the sixteen stage counters.
+void STRUKTUR_Initialisieren();
+// The recount from the state codes of the plan's rows (rows outside the plan carry 255 and
+// are never counted, so the plan's rows give the same counts as all rows).
+void STRUKTUR_Ermitteln();
+// The rows-before chain from the removed counters, the played rows and the removed total.
+void STRUKTUR_Tippanzahlen_Vor_Filterarten_Errechnen();
+// Section [STRUKTUR] of the tip's INI (the path may end in .TIPP or .INI).
+void STRUKTUR_Daten_Schreiben(const QString& sTippDatei);
+void STRUKTUR_Daten_Einlesen(const QString& sTippDatei);
+
+namespace filters {
+// Three counts as whole percentages that add up to 100 (0, 0, 0 for no rows).
+std::array<int, 3> wholePercentages(int n1, int n0, int n2);
+}
