@@ -15,7 +15,10 @@
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "filters/middle_filter_state.h"
+#include "filters/probability_filter.h"
 #include "filters/sign_filter.h"
+#include "filters/stage_helpers.h"
 #include "filters/stage.h"
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
@@ -34,6 +37,8 @@ void wireProgram()
     bettypes::setFullVariationBuilder(&TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
+    filters::registerMiddleStages();
+    WQ_Klassentabellen_Aufbauen();
     reductions::registerStages();
     fixtures::setRatingsRecompute([] { PROGNOSE_FUNC_logBewertungen_Errechnen(); });
     fixtures::setPasswordPrompt([](const QString& sServer, const QString& sBenutzer) -> std::optional<QString> {
@@ -58,6 +63,8 @@ void resetProgramState()
     tipFileState.reset();
     tipPlanState.reset();
     filterState.reset();
+    sequenceDifferenceState.reset();
+    probabilityStructureState.reset();
     reductionState.reset();
     tipFilesState.reset();
 }

@@ -138,7 +138,8 @@ void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
         if (analysis)
             g_TIPP_logFilterAbbruch = true;
         if (s == kStageWQ) {
-            g_TIPP_logWQAusstehend = false;
+            // A cancelled W/Q run has reset itself and stays pending.
+            g_TIPP_logWQAusstehend = g_TIPP_logFilterAbbruch && g_TIPP_iStartBlockWQ == 1;
             passOn(kStageRK);
         } else {
             passOn(s + 1);
@@ -210,7 +211,7 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
     g_TIPP_logTippPlanZurückgesetzt = false;
     if (sBisTeil == QLatin1String("WQ"))
         g_TIPP_logWQAusstehend = true;
-    else if (stageOf(kStageWQ))
+    else if (stageOf(kStageWQ) && !(g_TIPP_logFilterAbbruch && g_TIPP_iStartBlockWQ == 1))
         g_TIPP_logWQAusstehend = false;
     // Stages that are not there yet stay pending until they exist.
     if (stageOf(kStageRK))

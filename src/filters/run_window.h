@@ -53,6 +53,8 @@ public:
     virtual void clearTipRows() {}
     // The number of betting slips for the rows played.
     virtual void recountSlips() {}
+    // The affected and removed counts of the W/Q criterion rows 15 and 16 (texts, empty when unset).
+    virtual void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) {}
 };
 
 // The driver's run on the window: frames locked under a key, the running state, the cancel

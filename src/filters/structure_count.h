@@ -1,18 +1,20 @@
 #pragma once
 // The sign structure of the current tip: per state code, game and sign the rows, and from
 // that table the stage counters, the rows removed per block and seven structure views.
+#include "filters/middle_filter_state.h"
+
 #include <QString>
 #include <array>
 
 #include "tipplan/row_matrix.h" // g_STRUKTUR_nAnzahlJeCode
 
-inline int g_STRUKTUR_nZeichenJeCode[256][16][3] = {};
-inline int g_STRUKTUR_nEntferntJeBlock[11][21] = {};
-inline int g_STRUKTUR_nZeichenJeStufe[11][16][3] = {};
-inline int g_STRUKTUR_nAnzahlJeStufe[11] = {};
-inline int g_STRUKTUR_nAnzDivStrukturen[7][16][3] = {};
-inline int g_STRUKTUR_nAnzDivStrukturenSUM[7] = {};
-inline QString g_STRUKTUR_sPrzDivStrukturen[7][16][3];
+inline auto& g_STRUKTUR_nZeichenJeCode = probabilityStructureState.g_STRUKTUR_nZeichenJeCode;
+inline auto& g_STRUKTUR_nEntferntJeBlock = probabilityStructureState.g_STRUKTUR_nEntferntJeBlock;
+inline auto& g_STRUKTUR_nZeichenJeStufe = probabilityStructureState.g_STRUKTUR_nZeichenJeStufe;
+inline auto& g_STRUKTUR_nAnzahlJeStufe = probabilityStructureState.g_STRUKTUR_nAnzahlJeStufe;
+inline auto& g_STRUKTUR_nAnzDivStrukturen = probabilityStructureState.g_STRUKTUR_nAnzDivStrukturen;
+inline auto& g_STRUKTUR_nAnzDivStrukturenSUM = probabilityStructureState.g_STRUKTUR_nAnzDivStrukturenSUM;
+inline auto& g_STRUKTUR_sPrzDivStrukturen = probabilityStructureState.g_STRUKTUR_sPrzDivStrukturen;
 
 // Clears every structure array, the rows removed per block and the sixteen stage counters.
 void STRUKTUR_Initialisieren();

@@ -3,6 +3,7 @@
 #include "filters/difference_kernel.h"
 #include "filters/probability_kernel.h"
 #include "filters/sequence_kernel.h"
+#include "sequence_reference.h"
 
 #include <QStringList>
 #include <cmath>
@@ -12,21 +13,6 @@
 using namespace filters;
 
 namespace ref {
-
-// ---- the sequence row test as described, on texts of "1", "0", "2" ----
-int count(QString s, const QStringList& seqs, bool separate)
-{
-    int k = 0;
-    for (int p = 0; s.size() - p >= 2; ++p)
-        for (const QString& q : seqs)
-            if (s.mid(p, q.size()) == q) {
-                ++k;
-                if (separate)
-                    s.replace(p, q.size(), QString(q.size(), QLatin1Char('-')));
-                break;
-            }
-    return k;
-}
 
 bool search(QString& s, const QStringList& list, int i, bool separate, bool& found)
 {

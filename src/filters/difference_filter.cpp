@@ -1,0 +1,431 @@
+#include "filters/difference_filter.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/main_state.h"
+#include "core/windows_helpers.h"
+#include "filters/block_filter_model.h"
+#include "filters/exchange_tables.h"
+#include "tipplan/tip_state.h"
+#include "filters/sign_filter.h"
+#include "filters/stage_helpers.h"
+#include "filters/structure_count.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "tipplan/row_matrix.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+using namespace filters;
+using namespace tipplan;
+
+namespace {
+
+constexpr int kRow = 14;
+const QString kSettings = QStringLiteral("DF-FILTER EINGABEWERTE");
+const QString kResults = QStringLiteral("DF-FILTER ERGEBNISSE");
+
+bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindDF, b, kRow); }
+
+QString folderOf(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+bool cancelled(RunWindow& oForm, int b)
+{
+    return confirmCancel(oForm, QStringLiteral("Soll die Differenzen-Filterung abgebrochen werden?"),
+                         blockHint(QStringLiteral("Differenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
+                             g_TIPP_iStartBlockDF = 99;
+                             DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+                         });
+}
+
+int (*const kAnalysis[4])[16] = {g_DF_nAnalyseBetroffenMin, g_DF_nAnalyseEntfernbarMin, g_DF_nAnalyseBetroffenMax,
+                                 g_DF_nAnalyseEntfernbarMax};
+const char* const kAnalysisKeys[4] = {"Analyse Betroffen MIN", "Analyse Entfernbar MIN", "Analyse Betroffen MAX",
+                                      "Analyse Entfernbar MAX"};
+
+QStringList fields(const QString& text)
+{
+    QStringList f = text.split(QLatin1Char(';'));
+    while (f.size() < 22)
+        f << QString();
+    return f;
+}
+
+} // namespace
+
+void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
+{
+    if (iVonBlock < 1 || iVonBlock > kBlocks) {
+        iVonBlock = 1;
+        iBisBlock = kBlocks;
+    }
+    iBisBlock = std::min(iBisBlock, kBlocks);
+    if (logEingabewerte) {
+        g_BLOCKFILTER_iAktBlockNr[kKindDF] = 0;
+        for (int b = iVonBlock; b <= iBisBlock; ++b) {
+            g_BLOCKFILTER_iNegierung[kKindDF][b] = 0;
+            g_DF_iTZoderGT[b] = 0;
+            for (int g = 0; g <= kGames; ++g)
+                g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
+            g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
+            g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
+            g_BLOCKFILTER_sBereich[kKindDF][b][kRow].clear();
+            g_DF_sVergleichsdatei[b].clear();
+        }
+    }
+    if (logEingabewerte || logErgebnisse) {
+        for (int b = iVonBlock; b <= iBisBlock; ++b) {
+            g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow] = 0;
+            g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow] = 0;
+            g_BLOCKFILTER_nGefiltertProBlock[kKindDF][b] = 0;
+            for (auto* table : kAnalysis)
+                std::fill(std::begin(table[b]), std::end(table[b]), 0);
+        }
+    }
+    int sum = 0;
+    for (int b = 1; b <= kBlocks; ++b)
+        sum += g_BLOCKFILTER_nGefiltertProBlock[kKindDF][b];
+    g_TIPP_nAnzEntfDF = sum;
+}
+
+void DF_Filterdaten_Schreiben(const QString& sTippDatei)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    IniWriteBatch batch;
+    BLOCKFILTER_Eingabewerte_Schreiben(kSettings, sTippDatei);
+    QString files = g_DF_sVergleichsdatei[0], kinds;
+    for (int b = 1; b <= kBlocks; ++b) {
+        files += QLatin1Char(';') + g_DF_sVergleichsdatei[b];
+        kinds += QLatin1Char(';') + QString::number(g_DF_iTZoderGT[b]);
+    }
+    INI_SetString(kSettings, QStringLiteral("Differenzen Tippdatei"), files, ini);
+    INI_SetString(kSettings, QStringLiteral("Differenzen TZ oder GT"), kinds, ini);
+    BLOCKFILTER_Ergebnisse_Schreiben(kResults, sTippDatei);
+    for (int b = 1; b <= kBlocks; ++b)
+        for (int t = 0; t < 4; ++t) {
+            QStringList v;
+            for (int d = 0; d <= 15; ++d)
+                v << QString::number(kAnalysis[t][b][d]);
+            INI_SetString(kResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), v.join(QLatin1Char(';')),
+                          ini);
+        }
+}
+
+void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    const QString empty(21, QLatin1Char(';'));
+    BLOCKFILTER_Eingabewerte_Einlesen(kSettings, sTippDatei);
+    const QStringList kinds = fields(INI_FUNC_sGetString(kSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048));
+    const QStringList files = fields(INI_FUNC_sGetString(kSettings, QStringLiteral("Differenzen Tippdatei"), empty, ini, 2048));
+    for (int b = 1; b <= kBlocks; ++b) {
+        g_DF_iTZoderGT[b] = boundValue(kinds[b], 0);
+        g_DF_sVergleichsdatei[b] = files[b];
+        if (!files[b].isEmpty())
+            g_DF_sOrdner = folderOf(files[b]);
+    }
+    if (!logErgebnisse)
+        return;
+    BLOCKFILTER_Ergebnisse_Einlesen(kResults, sTippDatei);
+    for (int b = 1; b <= kBlocks; ++b)
+        for (int t = 0; t < 4; ++t) {
+            const QStringList v = fields(
+                INI_FUNC_sGetString(kResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), empty, ini, 2048));
+            for (int d = 0; d <= 15; ++d)
+                kAnalysis[t][b][d] = boundValue(v[d], 0);
+        }
+}
+
+void DF_Blocknummer_Prüfen(int& iBlockNr)
+{
+    g_BLOCKFILTER_iFilterArtNr = kKindDF;
+    if (iBlockNr >= 1 && iBlockNr <= kBlocks)
+        return;
+    iBlockNr = g_BLOCKFILTER_iAktBlockNr[kKindDF];
+    if (iBlockNr < 1 || iBlockNr > kBlocks) {
+        iBlockNr = 1;
+        g_BLOCKFILTER_iAktBlockNr[kKindDF] = 1;
+    }
+}
+
+bool filters::readComparisonFile(const QString& sPfad, int n, df::ComparisonRows& rows, bool logMeldung)
+{
+    const QString local = platform::resolvePath(sPfad);
+    if (!QFileInfo::exists(local)) {
+        if (logMeldung)
+            yvMsgBoxText(QStringLiteral("Die Datei ") + sPfad + QStringLiteral(" fehlt"), vbOKOnly,
+                         QStringLiteral("Differenzen-Filter: Die angegebene Datei ist nicht mehr vorhanden"));
+        return false;
+    }
+    const std::optional<QByteArray> bytes = platform::readWholeFile(local);
+    QString error;
+    if (!bytes || !df::parseComparisonText(*bytes, n, rows, error)) {
+        if (logMeldung) {
+            QString lines[3] = {QString(), QStringLiteral("Diese Datei wird wegen ungültigem Inhalt abgelehnt"),
+                                bytes ? error : QStringLiteral("Die Datei kann nicht gelesen werden.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QStringLiteral("Fehler in der Tippdatei"));
+        }
+        return false;
+    }
+    return true;
+}
+
+bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr)
+{
+    DF_Blocknummer_Prüfen(iBlockNr);
+    QString& file = g_DF_sVergleichsdatei[iBlockNr];
+    if (!file.isEmpty()) {
+        df::ComparisonRows rows;
+        if (!readComparisonFile(file, g_WETTART_iAnzSpiele, rows, true))
+            file.clear();
+    }
+    if (file.isEmpty())
+        return false;
+    QString& min = g_BLOCKFILTER_sMinimum[kKindDF][iBlockNr][kRow];
+    QString& max = g_BLOCKFILTER_sMaximum[kKindDF][iBlockNr][kRow];
+    if (min.isEmpty() && max.isEmpty()) {
+        if (g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1)
+            max = QStringLiteral("0");
+        else
+            min = g_YV_logKeineMeldungen ? QStringLiteral("2") : QStringLiteral("1");
+    }
+    return true;
+}
+
+bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr)
+{
+    if (g_BLOCKFILTER_iFilterArtNr != kKindDF || (iBlockNr >= 1 && iBlockNr <= kBlocks && !g_DF_sVergleichsdatei[iBlockNr].isEmpty()))
+        return true;
+    QString lines[4] = {QString(), QStringLiteral("Im Differenzen-Filter können Spiele erst dann ausgewählt werden,"),
+                        QStringLiteral("wenn eine Vergleichsdatei vorhanden ist. Für den Filterblock ") + QString::number(iBlockNr),
+                        QStringLiteral("ist jedoch noch keine Vergleichsdatei bestimmt worden.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKOnly,
+                 QStringLiteral("Block ") + QString::number(iBlockNr) + QStringLiteral("- Vergleichsdatei fehlt"));
+    return false;
+}
+
+bool DF_Vergleichsdatei_Tipptextdatei(RunWindow& oForm, const QString& sAktTippMitPfad)
+{
+    QString path = sAktTippMitPfad;
+    if (path.endsWith(QStringLiteral(".TIPP"), Qt::CaseInsensitive))
+        path.chop(5);
+    path += QStringLiteral(".TXT");
+    // An existing file of that name is the user's: it is used as it is, never emptied.
+    const QString local = platform::resolvePath(path);
+    if (!QFileInfo::exists(local) && !platform::writeFileAtomically(local, QByteArray())) {
+        yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht angelegt werden."), vbOKOnly,
+                     QStringLiteral("Differenzen-Filter"));
+        return false;
+    }
+    g_BLOCKFILTER_iFilterArtNr = kKindDF;
+    g_BLOCKFILTER_iAktBlockNr[kKindDF] = 1;
+    if (g_DF_sVergleichsdatei[1] == path.toUpper())
+        return true;
+    g_DF_sVergleichsdatei[1] = path.toUpper();
+    const int n = std::min(g_WETTART_iAnzSpiele, kGames);
+    for (int g = 1; g <= n; ++g)
+        g_BLOCKFILTER_iSpielauswahl[kKindDF][1][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0] = n;
+    DF_Tippergebnisse_Zurücksetzen(oForm, QStringLiteral("1"));
+    return DF_Textdatei_Prüfen_und_Zuweisungen(1);
+}
+
+bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick)
+{
+    const int n = g_WETTART_iAnzSpiele;
+    FILTERUNG_Spielauswahl_Ermitteln(kKindDF, b);
+    std::vector<int> columns;
+    for (int j = 1; j <= g_FILTERUNG_iAnzAuswahlSpiele; ++j)
+        columns.push_back(g_FILTERUNG_iAuswahlSpiele[std::size_t(j)]);
+    const int k = int(columns.size());
+    GT_Austauschtabelle_Für_DF(g_DF_iTZoderGT[b] == 1);
+    std::uint8_t valueOf[3][16];
+    for (int v = 0; v < 3; ++v)
+        for (int g = 0; g < 16; ++g) {
+            const QString& c = g_GT_sAustauschtabelle[v][g];
+            valueOf[v][g] = std::uint8_t(c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2));
+        }
+    const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][b] == 1;
+    const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow], 0);
+    const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow], n);
+    const std::vector<std::uint16_t> sets = df::differenceSets(rows, columns, valueOf);
+    const std::uint16_t within = df::rangeMask(min, max);
+    std::uint32_t weight[16];
+    for (int j = 0, w = 1; j < k; ++j, w *= 3)
+        weight[j] = std::uint32_t(w);
+    const int minIndex = std::clamp(min, 0, 15), maxIndex = std::clamp(max, 0, 15);
+
+    int& betroffen = g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow];
+    int& gefiltert = g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow];
+    const std::uint8_t code = std::uint8_t(kCodeDFBase + b);
+    Twelfths progress;
+    progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    auto perRow = [&](std::uint8_t* row) {
+        const std::uint8_t c = row[0];
+        if (quick && c != 0)
+            return;
+        const std::uint16_t set = sets[df::patternOf(row, columns.data(), k, weight)];
+        if (!set)
+            return;
+        const bool removes = negated ? (set & within) == 0 : (df::smallest(set) < min || df::largest(set) > max);
+        if (!quick) {
+            const int dmin = df::smallest(set), dmax = df::largest(set);
+            ++g_DF_nAnalyseBetroffenMin[b][dmin];
+            ++g_DF_nAnalyseBetroffenMax[b][dmax];
+            if (c == 0) {
+                ++g_DF_nAnalyseEntfernbarMin[b][dmin];
+                ++g_DF_nAnalyseEntfernbarMax[b][dmax];
+            }
+            if (removes)
+                ++betroffen;
+        } else if (removes) {
+            // The quick mode counts each removal under the bound that decided it.
+            const bool belowMin = negated ? df::smallest(set) < min : (min > 0 && df::smallest(set) < min);
+            ++(belowMin ? g_DF_nAnalyseEntfernbarMin[b][minIndex] : g_DF_nAnalyseEntfernbarMax[b][maxIndex]);
+        }
+        if (removes && c == 0) {
+            row[0] = code;
+            ++gefiltert;
+        }
+    };
+    auto onStep = [&] {
+        oForm.showResults(kKindDF, b, kRow, kRow, true);
+        if (cancelled(oForm, b))
+            return false;
+        if (!g_FILTERUNG_logErfolgBeiBlockende)
+            oForm.showCounts(b);
+        return true;
+    };
+    return walkPlanRows(oForm, progress, perRow, onStep);
+}
+
+void DF_Filterung_Durchführen(RunWindow& oForm)
+{
+    g_BLOCKFILTER_iFilterArtNr = kKindDF;
+    g_TIPP_logAbbruchAngefordert = false;
+    g_FILTERUNG_iLetzterBlock = 0;
+    const int first = std::max(g_TIPP_iStartBlockDF, 1);
+    for (int b = first; b <= kBlocks; ++b)
+        if (hasCondition(b))
+            g_FILTERUNG_iLetzterBlock = b;
+    if (g_FILTERUNG_iLetzterBlock == 0) {
+        g_TIPP_logDFAusstehend = false;
+        g_TIPP_iStartBlockDF = 0;
+        return;
+    }
+    giveBackCodes(kCodeDFBase + first, kCodeDFBase + kBlocks);
+    DF_Filterdaten_Initialisieren(false, true, first, kBlocks);
+    STRUKTUR_Ermitteln();
+    const QString question = QStringLiteral("Diese Filterung überspringen oder Abbrechen?");
+    auto prepare = [&question](RunWindow& w, int a, bool& skip) {
+        w.setCreateFrameCaption(QStringLiteral("Filterblock ") + QString::number(a));
+        if (!g_DF_sVergleichsdatei[a].isEmpty())
+            return true;
+        QString lines[3] = {QString(), QStringLiteral("Es fehlt die Tippdatei für die Differenzen-Ermittlung"), question};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKCancel, QStringLiteral("Eingaben unvollständig"))
+            == vbCancel) {
+            g_TIPP_logAbbruchAngefordert = true;
+            return false;
+        }
+        skip = true;
+        return true;
+    };
+    auto runBlock = [](RunWindow& w, int a) {
+        df::ComparisonRows rows;
+        w.setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
+        if (!readComparisonFile(g_DF_sVergleichsdatei[a], g_WETTART_iAnzSpiele, rows, false)) {
+            yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
+            return true;
+        }
+        const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][a][kRow], 0);
+        if (!g_DF_logSchnellmodus && rows.rows() >= 1000 && max > 0
+            && yvMsgBoxText(QStringLiteral("Schnellmodus einschalten?"), vbYesNo, QStringLiteral("Differenzen-Filter")) == vbYes) {
+            g_DF_logSchnellmodus = 1;
+            INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Differenzenfilter Schnellmodus"), QStringLiteral("1"),
+                          g_MAIN_sProgrammIni);
+        }
+        const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][a] == 1;
+        if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kRow].trimmed() == QLatin1String("0")
+            && g_BLOCKFILTER_sMaximum[kKindDF][a][kRow].trimmed() == QLatin1String("0"))
+            g_BLOCKFILTER_sMinimum[kKindDF][a][kRow].clear();
+        return differenceBlock(w, a, rows, negated || g_DF_logSchnellmodus);
+    };
+    BlockLoop loop{kKindDF,
+                   kRow,
+                   QStringLiteral("DF"),
+                   QStringLiteral("Differenzen-Filterung"),
+                   QStringLiteral("Ergebnis der Differenzen-Filterung im Block-Nr. "),
+                   question,
+                   &g_TIPP_nAnzTippsVorWQ,
+                   prepare,
+                   runBlock};
+    const int kept = std::max(runBlockLoop(oForm, loop, first, kBlocks), 0);
+    if (g_TIPP_logAbbruchAngefordert) {
+        g_TIPP_iStartBlockDF = kept;
+        g_TIPP_logFilterAbbruch = true;
+        g_TIPP_logDFAusstehend = true;
+    } else {
+        showDoneHint(oForm, QStringLiteral("Differenzen-Filterung\nwurde durchgeführt"));
+        g_TIPP_iStartBlockDF = 0;
+        g_TIPP_logDFAusstehend = false;
+    }
+    oForm.refreshViews();
+}
+
+void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
+{
+    if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockDF == 1)
+        return;
+    g_TIPP_logTippGeändert = true;
+    const int n = std::clamp(sBlockNr.trimmed().toInt(), 1, kBlocks);
+    if (g_TIPP_iStartBlockDF != 0 && n >= g_TIPP_iStartBlockDF)
+        return;
+    g_TIPP_iStartBlockDF = n;
+    DF_Filterdaten_Initialisieren(false, true, n, kBlocks);
+    clearResultsFrom(kStageWQ);
+    giveBackFrom(kCodeDFBase + n);
+    g_TIPP_iStartBlockWQ = 1;
+    for (int s = kStageDF; s < kStageCount; ++s)
+        pendingFlag(s) = true;
+    finishReset(oForm);
+}
+
+namespace {
+
+class DifferenceStage : public Stage {
+public:
+    void run(RunWindow& oForm, int) override { DF_Filterung_Durchführen(oForm); }
+    void clearResults() override { DF_Filterdaten_Initialisieren(false, true, 0, 0); }
+    void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override
+    {
+        DF_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
+    }
+    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
+    {
+        DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
+    }
+    void showBlock(BlockFilterView& oForm, int iBlockNr) override
+    {
+        DF_Blocknummer_Prüfen(iBlockNr);
+        oForm.showBlock(kKindDF, iBlockNr, true);
+        DF_Textdatei_Prüfen_und_Zuweisungen(iBlockNr);
+        takeBlockSelection(oForm, kKindDF, iBlockNr);
+    }
+    void takeSelection(BlockFilterView& oForm, int iBlockNr) override { takeBlockSelection(oForm, kKindDF, iBlockNr); }
+};
+
+} // namespace
+
+Stage& filters::differenceStage()
+{
+    static DifferenceStage stage;
+    return stage;
+}

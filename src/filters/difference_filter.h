@@ -1,0 +1,43 @@
+#pragma once
+// The difference filter (DF, block-filter kind 3): per block a comparison file; a row is
+// judged by the number of selected games in which it differs from the comparison rows,
+// with a minimum and a maximum in criterion row 14. Removal code 200 + block.
+#include "filters/difference_kernel.h"
+#include "filters/stage.h"
+
+#include "filters/middle_filter_state.h"
+
+#include <QString>
+
+inline auto& g_DF_sVergleichsdatei = sequenceDifferenceState.g_DF_sVergleichsdatei;
+inline auto& g_DF_iTZoderGT = sequenceDifferenceState.g_DF_iTZoderGT;
+inline auto& g_DF_nAnalyseBetroffenMin = sequenceDifferenceState.g_DF_nAnalyseBetroffenMin;
+inline auto& g_DF_nAnalyseEntfernbarMin = sequenceDifferenceState.g_DF_nAnalyseEntfernbarMin;
+inline auto& g_DF_nAnalyseBetroffenMax = sequenceDifferenceState.g_DF_nAnalyseBetroffenMax;
+inline auto& g_DF_nAnalyseEntfernbarMax = sequenceDifferenceState.g_DF_nAnalyseEntfernbarMax;
+inline auto& g_DF_sOrdner = sequenceDifferenceState.g_DF_sOrdner;
+inline auto& g_DF_logSchnellmodus = sequenceDifferenceState.g_DF_logSchnellmodus;
+
+void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
+void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
+void DF_Filterdaten_Schreiben(const QString& sTippDatei);
+void DF_Blocknummer_Prüfen(int& iBlockNr);
+// Checks the block's comparison file (a missing or damaged one is forgotten after a message)
+// and gives a block without bounds its default bounds. False when the block has no file.
+bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr);
+bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr);
+// The batch form of the file choice: block 1 compares with the current tip's text file,
+// which is created empty only when it does not exist yet.
+bool DF_Vergleichsdatei_Tipptextdatei(filters::RunWindow& oForm, const QString& sAktTippMitPfad);
+
+void DF_Filterung_Durchführen(filters::RunWindow& oForm);
+void DF_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+
+namespace filters {
+// Reads and checks a comparison file for n games; false after the German message.
+bool readComparisonFile(const QString& sPfad, int n, df::ComparisonRows& rows, bool logMeldung);
+// One block over the plan's rows; `quick` counts only removals (the quick mode).
+// False when a cancel was confirmed.
+bool differenceBlock(RunWindow& oForm, int iBlockNr, const df::ComparisonRows& rows, bool quick);
+Stage& differenceStage();
+} // namespace filters

@@ -1,0 +1,273 @@
+#include "filters/probability_filter.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/windows_helpers.h"
+#include "tipplan/tip_state.h"
+#include "filters/sign_filter.h"
+#include "filters/stage_helpers.h"
+#include "filters/structure_count.h"
+#include "tipplan/row_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace filters;
+using namespace tipplan;
+
+namespace {
+
+std::function<wq::Table(int)>& source()
+{
+    static std::function<wq::Table(int)> s;
+    return s;
+}
+
+const QString kSettings = QStringLiteral("WQ-FILTER EINGABEWERTE");
+const QString kResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
+
+double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 : INI_FUNC_dDouble_Aus_Text(text, false); }
+
+bool conditionSet(int i) { return boundDouble(g_WQ_sMin[i]) + boundDouble(g_WQ_sMax[i]) > 0; }
+
+void showLabels(RunWindow& oForm)
+{
+    for (int i = 1; i <= 2; ++i)
+        oForm.showWQCounts(14 + i, conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nBetroffen[i]) : QString(),
+                           conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nGefiltert[i]) : QString());
+}
+
+bool cancelled(RunWindow& oForm)
+{
+    return confirmCancel(oForm, QStringLiteral("Soll die Wahrsch./Quoten-Filterung abgebrochen werden?"),
+                         QStringLiteral("W/Q.-Filterung\nwurde abgebrochen"), [&oForm] {
+                             g_TIPP_iStartBlockWQ = 99;
+                             WQ_Tippergebnisse_Zurücksetzen(oForm, QStringLiteral("1"));
+                         });
+}
+
+} // namespace
+
+int filters::predictionTableNumber(int iPrognoseArt, int iPrognoseTab)
+{
+    switch (iPrognoseArt) {
+    case 1: return 13;
+    case 2: return std::clamp(iPrognoseTab, 1, 6);
+    case 3: return std::clamp(iPrognoseTab, 1, 6) + 6;
+    default: return 0;
+    }
+}
+
+void filters::setPredictionTableSource(std::function<wq::Table(int)> s) { source() = std::move(s); }
+
+wq::Table filters::predictionTable(int iPrognTab)
+{
+    if (iPrognTab > 0 && source())
+        return source()(iPrognTab);
+    return wq::evenTable();
+}
+
+void WQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse)
+{
+    if (logEingabewerte) {
+        g_WQ_iGewünscht = g_WQ_iPrognoseArt = g_WQ_iPrognoseTab = 0;
+        for (int i = 0; i < 3; ++i) {
+            g_WQ_sMin[i].clear();
+            g_WQ_sMax[i].clear();
+        }
+    }
+    if (logEingabewerte || logErgebnisse) {
+        for (int i = 1; i <= 2; ++i)
+            g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
+        g_TIPP_nAnzEntfWQ = 0;
+    }
+}
+
+void WQ_Filterdaten_Schreiben(const QString& sTippDatei)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    IniWriteBatch batch;
+    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung gewünscht"), g_WQ_iGewünscht, ini);
+    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), g_WQ_iPrognoseArt, ini);
+    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), g_WQ_iPrognoseTab, ini);
+    INI_SetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), g_WQ_sMin[1], ini);
+    INI_SetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), g_WQ_sMax[1], ini);
+    INI_SetString(kSettings, QStringLiteral("Quoten-Filter MIN"), g_WQ_sMin[2], ini);
+    INI_SetString(kSettings, QStringLiteral("Quoten-Filter MAX"), g_WQ_sMax[2], ini);
+    INI_SetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), g_WQ_nBetroffen[1], ini);
+    INI_SetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), g_WQ_nGefiltert[1], ini);
+    INI_SetLong(kResults, QStringLiteral("Quoten-Filter betroffen"), g_WQ_nBetroffen[2], ini);
+    INI_SetLong(kResults, QStringLiteral("Quoten-Filter gefiltert"), g_WQ_nGefiltert[2], ini);
+}
+
+void WQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    g_WQ_iGewünscht = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung gewünscht"), 0, ini, 2048);
+    g_WQ_iPrognoseArt = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), 0, ini, 2048);
+    g_WQ_iPrognoseTab = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), 0, ini, 2048);
+    g_WQ_sMin[1] = INI_FUNC_sGetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), QString(), ini, 2048);
+    g_WQ_sMax[1] = INI_FUNC_sGetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), QString(), ini, 2048);
+    g_WQ_sMin[2] = INI_FUNC_sGetString(kSettings, QStringLiteral("Quoten-Filter MIN"), QString(), ini, 2048);
+    g_WQ_sMax[2] = INI_FUNC_sGetString(kSettings, QStringLiteral("Quoten-Filter MAX"), QString(), ini, 2048);
+    if (!logErgebnisse)
+        return;
+    g_WQ_nBetroffen[1] = INI_FUNC_nGetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), 0, ini, 2048);
+    g_WQ_nGefiltert[1] = INI_FUNC_nGetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), 0, ini, 2048);
+    g_WQ_nBetroffen[2] = INI_FUNC_nGetLong(kResults, QStringLiteral("Quoten-Filter betroffen"), 0, ini, 2048);
+    g_WQ_nGefiltert[2] = INI_FUNC_nGetLong(kResults, QStringLiteral("Quoten-Filter gefiltert"), 0, ini, 2048);
+}
+
+void WQ_Klassentabellen_Aufbauen()
+{
+    if (g_WQ_dQuotenklassen[1] > 0)
+        return;
+    static const double odds[42] = {0,       250,     500,     750,     1000,    1500,    2000,     2500,    3000,
+                                    4000,    5000,    6000,    8000,    10000,   15000,   20000,    25000,   30000,
+                                    40000,   50000,   60000,   80000,   100000,  150000,  200000,   250000,  300000,
+                                    400000,  500000,  600000,  800000,  1000000, 1500000, 2000000,  2500000, 3000000,
+                                    4000000, 5000000, 6000000, 8000000, 10000000, 10000001};
+    static const double upper[22] = {110, 120, 130, 140, 160, 180, 200, 250, 300, 400, 600,
+                                     800, 1000, 1500, 2000, 2500, 3000, 4000, 6000, 8000, 10000, 10001};
+    for (int i = 0; i < 42; ++i)
+        g_WQ_dQuotenklassen[i] = odds[i];
+    g_WQ_dPWertKlassen[0] = 0;
+    for (int i = 1; i <= 19; ++i)
+        g_WQ_dPWertKlassen[i] = 10 + 5 * (i - 1);
+    for (int i = 20; i <= 41; ++i)
+        g_WQ_dPWertKlassen[i] = upper[i - 20];
+}
+
+QString WQ_FUNC_sProgrammfunktion_Beschriftung()
+{
+    const bool w = conditionSet(1), q = conditionSet(2);
+    if (w && q)
+        return QStringLiteral("W+Quoten- filter [2]");
+    if (w)
+        return QStringLiteral("Wahrsch.- filter [1]");
+    if (q)
+        return QStringLiteral("Quoten- filter [1]");
+    return QStringLiteral("Quoten- filter");
+}
+
+void WQ_Filterung_Durchführen(RunWindow& oForm)
+{
+    g_FILTERUNG_iLetzterBlock = 1;
+    if (g_WQ_iGewünscht == 0)
+        return;
+    oForm.setHintColoured(QStringLiteral("WQ-Filterung ..."), 0);
+    oForm.processEvents();
+    const double minW = boundDouble(g_WQ_sMin[1]), minQ = boundDouble(g_WQ_sMin[2]);
+    double maxW = boundDouble(g_WQ_sMax[1]), maxQ = boundDouble(g_WQ_sMax[2]);
+    if (minW + maxW + minQ + maxQ == 0)
+        return;
+    if (maxW == 0)
+        maxW = 9999999999.0;
+    if (maxQ == 0)
+        maxQ = 9999999999.0;
+    oForm.arrangeForPart(QStringLiteral("WQ"));
+    oForm.setCreateFrameCaption(QStringLiteral("WQ-Filterung"));
+
+    const int n = g_WETTART_iAnzSpiele;
+    const double base = std::pow(3.0, n);
+    for (int i = 0; i < 3; ++i)
+        g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
+    const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
+    const double factor1 = g_WETTART_dRangFaktor[1];
+    Twelfths progress;
+    progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    auto perRow = [&](std::uint8_t* row) {
+        const wq::RowValues v = wq::rowValues(table, row, n, base, factor1);
+        if (v.pValue < minW || v.pValue > maxW) {
+            ++g_WQ_nBetroffen[1];
+            if (row[0] == 0) {
+                row[0] = kCodeW;
+                ++g_WQ_nGefiltert[1];
+            }
+        }
+        if (v.odds < minQ || v.odds > maxQ) {
+            ++g_WQ_nBetroffen[2];
+            if (row[0] == 0) {
+                row[0] = kCodeQ;
+                ++g_WQ_nGefiltert[2];
+            }
+        }
+    };
+    auto onStep = [&] {
+        if (cancelled(oForm))
+            return false;
+        if (!g_FILTERUNG_logErfolgBeiBlockende)
+            showLabels(oForm);
+        return true;
+    };
+    if (!walkPlanRows(oForm, progress, perRow, onStep)) {
+        // The stage stays pending and the pipeline stops after it.
+        g_TIPP_logFilterAbbruch = true;
+        return;
+    }
+    oForm.processEvents();
+    API_Warten(150);
+    showDoneHint(oForm, QStringLiteral("W./Q.-Filterung\nwurde durchgeführt"));
+    g_TIPP_iStartBlockWQ = 0;
+    g_TIPP_logWQAusstehend = false;
+    STRUKTUR_Ermitteln();
+    oForm.refreshViews();
+    showLabels(oForm);
+    if (g_FILTERUNG_logErfolgMeldung
+        && !resultBox(QStringLiteral("Durch die W/Q-Filterung"), QStringLiteral("Ergebnis der Wahrscheinlichkeits- und Quotenfilterung "),
+                      QStringLiteral("Filterung im W/Q-Filter ist zu stark"), g_WQ_nGefiltert[1] + g_WQ_nGefiltert[2],
+                      g_TIPP_nAnzTippsVorRK))
+        g_TIPP_logFilterAbbruch = true;
+}
+
+void WQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sStufe)
+{
+    if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockWQ == 1)
+        return;
+    g_TIPP_logTippGeändert = true;
+    const int stufe = sStufe.trimmed().toInt();
+    if (g_TIPP_iStartBlockWQ != 0 && stufe >= g_TIPP_iStartBlockWQ)
+        return;
+    g_TIPP_iStartBlockWQ = stufe;
+    WQ_Filterdaten_Initialisieren(false, true);
+    clearResultsFrom(kStageRK);
+    giveBackFrom(230);
+    for (int s = kStageWQ; s < kStageCount; ++s)
+        pendingFlag(s) = true;
+    finishReset(oForm);
+}
+
+void WQ_PWert_Und_Quoten_Je_Rang_Errechnen(int nReihe, const int* vZeichen, double* dGewichtJeRang,
+                                           double* dQuoteJeRang, int iAnzRänge, int iPrognTab)
+{
+    const int n = g_WETTART_iAnzSpiele;
+    std::uint8_t signs[16] = {};
+    for (int g = 1; g <= n && g <= 15; ++g)
+        signs[g] = std::uint8_t(nReihe > 0 && nReihe <= vvTipp.lastRow() ? vvTipp(nReihe, g) : vZeichen[g]);
+    for (int g = 1; g <= n && g <= 15; ++g)
+        if (signs[g] != 0 && signs[g] != 1)
+            signs[g] = 2;
+    wq::forecast(predictionTable(iPrognTab), signs, n, iAnzRänge, g_WETTART_iAnzRaenge, g_WETTART_dRangFaktor.data(),
+                 g_WETTART_logDeutsch, dGewichtJeRang, dQuoteJeRang);
+}
+
+namespace {
+
+class ProbabilityStage : public Stage {
+public:
+    void run(RunWindow& oForm, int) override { WQ_Filterung_Durchführen(oForm); }
+    void clearResults() override { WQ_Filterdaten_Initialisieren(false, true); }
+    void clearData(bool logEingabewerte, bool logErgebnisse, int, int) override
+    {
+        WQ_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse);
+    }
+};
+
+} // namespace
+
+Stage& filters::probabilityStage()
+{
+    static ProbabilityStage stage;
+    return stage;
+}

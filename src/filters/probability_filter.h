@@ -1,0 +1,45 @@
+#pragma once
+// The probability and odds filter (W/Q): every row of the plan gets its p-value and forecast
+// first-rank odds from a prediction table; played rows outside the W bounds get 233,
+// outside the Q bounds 237.
+#include "filters/probability_kernel.h"
+#include "filters/stage.h"
+
+#include "filters/middle_filter_state.h"
+
+#include <QString>
+#include <functional>
+
+inline auto& g_WQ_iGewünscht = probabilityStructureState.g_WQ_iGewünscht;
+inline auto& g_WQ_iPrognoseArt = probabilityStructureState.g_WQ_iPrognoseArt;
+inline auto& g_WQ_iPrognoseTab = probabilityStructureState.g_WQ_iPrognoseTab;
+inline auto& g_WQ_sMin = probabilityStructureState.g_WQ_sMin;
+inline auto& g_WQ_sMax = probabilityStructureState.g_WQ_sMax;
+inline auto& g_WQ_nBetroffen = probabilityStructureState.g_WQ_nBetroffen;
+inline auto& g_WQ_nGefiltert = probabilityStructureState.g_WQ_nGefiltert;
+inline double g_WQ_dQuotenklassen[42] = {};
+inline double g_WQ_dPWertKlassen[42] = {};
+
+void WQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse);
+void WQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
+void WQ_Filterdaten_Schreiben(const QString& sTippDatei);
+void WQ_Klassentabellen_Aufbauen();
+// Caption of the W/Q part button for the bounds.
+QString WQ_FUNC_sProgrammfunktion_Beschriftung();
+
+void WQ_Filterung_Durchführen(filters::RunWindow& oForm);
+void WQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sStufe);
+
+// Weights and odds per rank of one row (nReihe above 0: a row of vvTipp, else vZeichen 1..n).
+void WQ_PWert_Und_Quoten_Je_Rang_Errechnen(int nReihe, const int* vZeichen, double* dGewichtJeRang,
+                                           double* dQuoteJeRang, int iAnzRänge, int iPrognTab);
+
+namespace filters {
+// Table number of a prediction basis (0 none, 1 tendencies, 2 percentages, 3 odds) and letter.
+int predictionTableNumber(int iPrognoseArt, int iPrognoseTab);
+// Where the stage gets a prediction table from; the predictions area installs it. Without
+// one every table is the even table.
+void setPredictionTableSource(std::function<wq::Table(int iPrognTab)> source);
+wq::Table predictionTable(int iPrognTab);
+Stage& probabilityStage();
+} // namespace filters

@@ -1,0 +1,422 @@
+#include "filters/sequence_filter.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/windows_helpers.h"
+#include "filters/block_filter_model.h"
+#include "filters/exchange_tables.h"
+#include "tipplan/tip_state.h"
+#include "filters/sign_filter.h"
+#include "filters/stage_helpers.h"
+#include "filters/structure_count.h"
+#include "tipplan/row_matrix.h"
+
+#include <QStringList>
+#include <algorithm>
+
+using namespace filters;
+using namespace tipplan;
+
+namespace {
+
+constexpr int kPow3[7] = {1, 3, 9, 27, 81, 243, 729};
+constexpr int kRow = 13;
+
+bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindSQ, b, kRow); }
+
+// The sign digits of sequence k (1..3^L) of length L: sign values 1, 0, 2.
+void signsOf(int k, int L, int* s)
+{
+    static const int sign[3] = {1, 0, 2};
+    int v = k - 1;
+    for (int p = L; p >= 1; --p, v /= 3)
+        s[p] = sign[v % 3];
+}
+
+// A cancel request: the question; Yes resets the tip from the block (true).
+bool cancelled(RunWindow& oForm, int b)
+{
+    return confirmCancel(oForm, QStringLiteral("Soll die Sequenzen-Filterung abgebrochen werden?"),
+                         blockHint(QStringLiteral("Sequenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
+                             g_TIPP_iStartBlockSQ = 99;
+                             SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+                         });
+}
+
+// The lists of the block file: ";" and the values of blocks 1..20.
+QString blockList(const int* values)
+{
+    QString s;
+    for (int b = 1; b <= kBlocks; ++b)
+        s += QLatin1Char(';') + QString::number(values[b]);
+    return s;
+}
+
+void readBlockList(const QString& text, int* values)
+{
+    const QStringList f = text.split(QLatin1Char(';'));
+    for (int b = 1; b <= kBlocks; ++b)
+        values[b] = b < f.size() ? boundValue(f[b], 0) : 0;
+}
+
+struct ListKey {
+    const char* key;
+    int* values;
+};
+const ListKey kLists[] = {{"Sequenzen Groesse", g_SQ_iSequenzlänge},
+                          {"Sequenzen anzeigen", g_SQ_iAnzeige},
+                          {"Sequenzen separat", g_SQ_iSeparat},
+                          {"Sequenzen eine/alle", g_SQ_iFiltermethode},
+                          {"Sequenzen TZ oder GT", g_SQ_iTZoderGT}};
+
+QString numberKey(int b, int L) { return QStringLiteral("Sequenzen-Nummer %1-%2").arg(b).arg(L); }
+
+const QString kSettings = QStringLiteral("SQ-FILTER EINGABEWERTE");
+const QString kResults = QStringLiteral("SQ-FILTER ERGEBNISSE");
+
+} // namespace
+
+void SQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
+{
+    if (iVonBlock < 1 || iVonBlock > kBlocks) {
+        iVonBlock = 0;
+        iBisBlock = kBlocks;
+    }
+    iBisBlock = std::min(iBisBlock, kBlocks);
+    if (logEingabewerte) {
+        g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 0;
+        for (int b = iVonBlock; b <= iBisBlock; ++b) {
+            g_BLOCKFILTER_iNegierung[kKindSQ][b] = 0;
+            g_SQ_iSequenzlänge[b] = 0;
+            g_SQ_iAnzeige[b] = 0;
+            g_SQ_iSeparat[b] = 1;
+            g_SQ_iFiltermethode[b] = 0;
+            g_SQ_iTZoderGT[b] = 0;
+            for (int g = 0; g <= kGames; ++g)
+                g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][g] = 0;
+            g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow].clear();
+            g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow].clear();
+            g_BLOCKFILTER_sBereich[kKindSQ][b][kRow].clear();
+            for (int L = 0; L <= 6; ++L)
+                std::fill(std::begin(g_SQ_iSequenzAuswahl[b][L]), std::end(g_SQ_iSequenzAuswahl[b][L]), short(0));
+        }
+    }
+    if (logEingabewerte || logErgebnisse) {
+        for (int b = iVonBlock; b <= iBisBlock; ++b) {
+            g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow] = 0;
+            g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] = 0;
+            g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][b] = 0;
+        }
+        int sum = 0;
+        for (int b = 1; b <= kBlocks; ++b)
+            sum += g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][b];
+        g_TIPP_nAnzEntfSQ = sum;
+    }
+}
+
+void SQ_Wechselsequenzen_Aufbauen()
+{
+    if (g_WETTART_iAnzSpiele < 6)
+        return;
+    for (int L = 2; L <= 6; ++L) {
+        g_SQ_sWechselsequenzListe[L].clear();
+        int e = 0;
+        for (int k = 1; k <= kPow3[L] && e < 6; ++k) {
+            int s[8] = {};
+            signsOf(k, L, s);
+            bool alternating = s[L - 1] != s[L];
+            for (int p = 1; p <= L - 2 && alternating; ++p)
+                alternating = s[p] != s[p + 1] && s[p] != s[p + 2];
+            if (!alternating)
+                continue;
+            ++e;
+            g_SQ_iWechselsequenzNr[e][L] = k;
+            for (int p = 1; p <= L; ++p) {
+                g_SQ_iWechselsequenzZeichen[e][p][L] = s[p];
+                g_SQ_sWechselsequenzListe[L] += QString::number(s[p]);
+            }
+            if (e < 6)
+                g_SQ_sWechselsequenzListe[L] += QStringLiteral(", ");
+        }
+    }
+}
+
+void SQ_Blocknummer_Prüfen(int& iBlockNr)
+{
+    if (g_BLOCKFILTER_iFilterArtNr != kKindSQ)
+        g_BLOCKFILTER_iFilterArtNr = kKindSQ;
+    if (iBlockNr >= 1 && iBlockNr <= kBlocks)
+        return;
+    iBlockNr = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
+    if (iBlockNr < 1 || iBlockNr > kBlocks) {
+        iBlockNr = 1;
+        g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 1;
+    }
+}
+
+void SQ_Filterdaten_Schreiben(const QString& sTippDatei)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    IniWriteBatch batch;
+    BLOCKFILTER_Eingabewerte_Schreiben(kSettings, sTippDatei);
+    for (const ListKey& l : kLists)
+        INI_SetString(kSettings, QString::fromUtf8(l.key), blockList(l.values), ini);
+    for (int b = 1; b <= kBlocks; ++b)
+        for (int L = 2; L <= 6; ++L) {
+            QStringList f;
+            for (int k = 0; k <= kPow3[L]; ++k)
+                f << QString::number(g_SQ_iSequenzAuswahl[b][L][k]);
+            INI_SetString(kSettings, numberKey(b, L), f.join(QLatin1Char(';')), ini);
+        }
+    BLOCKFILTER_Ergebnisse_Schreiben(kResults, sTippDatei);
+}
+
+void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
+{
+    const QString ini = INI_FUNC_sIniDatei(sTippDatei);
+    BLOCKFILTER_Eingabewerte_Einlesen(kSettings, sTippDatei);
+    for (const ListKey& l : kLists)
+        readBlockList(INI_FUNC_sGetString(kSettings, QString::fromUtf8(l.key), QString(21, QLatin1Char(';')), ini, 2048),
+                      l.values);
+    for (int b = 1; b <= kBlocks; ++b)
+        if (g_SQ_iFiltermethode[b] < 0 || g_SQ_iFiltermethode[b] > 2)
+            g_SQ_iFiltermethode[b] = 0;
+    for (int b = 1; b <= kBlocks; ++b)
+        for (int L = 2; L <= 6; ++L) {
+            const QString text = INI_FUNC_sGetString(kSettings, numberKey(b, L), QString(kPow3[L], QLatin1Char(';')), ini, 2048)
+                + QStringLiteral(";;");
+            const QStringList f = text.split(QLatin1Char(';'));
+            for (int k = 0; k <= kPow3[L]; ++k)
+                g_SQ_iSequenzAuswahl[b][L][k] = short(k < f.size() ? boundValue(f[k], 0) : 0);
+        }
+    if (logErgebnisse)
+        BLOCKFILTER_Ergebnisse_Einlesen(kResults, sTippDatei);
+}
+
+int filters::sequenceBlockTest(int b, int G, sq::BlockTest& t)
+{
+    t = sq::BlockTest{};
+    t.games = G;
+    t.separate = g_SQ_iSeparat[b] == 1;
+    t.method = g_SQ_iFiltermethode[b] >= 0 && g_SQ_iFiltermethode[b] <= 2 ? g_SQ_iFiltermethode[b] : 0;
+    const QString& minText = g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow];
+    const QString& maxText = g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow];
+    t.min = boundValue(minText, 0);
+    t.max = boundValue(maxText, 999);
+    t.maxEntered = !maxText.trimmed().isEmpty();
+    t.maxValue = boundValue(maxText, 0);
+    int m = 0;
+    for (int L = 2; L <= 6; ++L) {
+        m += g_SQ_iSequenzAuswahl[b][L][0];
+        for (int k = 1; k <= kPow3[L]; ++k)
+            if (g_SQ_iSequenzAuswahl[b][L][k] == 1) {
+                t.length.push_back(L);
+                t.number.push_back(k - 1);
+            }
+    }
+    sq::prepare(t);
+    return int(t.length.size()) == m ? m : -1;
+}
+
+bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
+{
+    oForm.setCreateFrameCaption(QStringLiteral("SP Filter Blk. ") + QString::number(b));
+    FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, b);
+    const int G = g_FILTERUNG_iAnzAuswahlSpiele;
+    int columns[16] = {};
+    for (int j = 0; j < G; ++j)
+        columns[j] = g_FILTERUNG_iAuswahlSpiele[std::size_t(j + 1)];
+    if (G == 0) {
+        yvMsgBoxText(QStringLiteral("Fehler SQ=iTPAnzBelegt"));
+        return true;
+    }
+    QString longer;
+    int m = 0;
+    for (int L = 2; L <= 6; ++L) {
+        m += g_SQ_iSequenzAuswahl[b][L][0];
+        if (L > G && g_SQ_iSequenzAuswahl[b][L][0] > 0)
+            longer += (longer.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(L) + QStringLiteral("er-");
+    }
+    if (!longer.isEmpty()) {
+        QString lines[5] = {QString(),
+                            QStringLiteral("Für die Filterung im Block Nr. %1 sind %2 Spiele ausgewählt worden,").arg(b).arg(G),
+                            QStringLiteral("es gibt aber in der Sequenzenauswahl auch ") + longer + QStringLiteral("Sequenzen!"),
+                            QString(), QStringLiteral("Soll die Filterung trotzdem fortgeführt werden?")};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 4), vbYesNo,
+                         QStringLiteral("Überflüssige Sequenzenauswahl im Hintergrund"), QString(), 0, 0, QString(), -2, 20)
+            == vbNo) {
+            g_TIPP_logAbbruchAngefordert = true;
+            return true;
+        }
+    }
+    if (m == 0)
+        return true;
+    for (int L = 2; L <= 6; ++L)
+        if (g_SQ_iSequenzAuswahl[b][L][0] == kPow3[L] && G == L && g_SQ_iFiltermethode[b] != sq::kMethodAll) {
+            oForm.showResults(kKindSQ, b, kRow, kRow, true);
+            return true;
+        }
+    sq::BlockTest t;
+    if (sequenceBlockTest(b, G, t) < 0) {
+        yvMsgBoxText(QStringLiteral("Sequenzenfilterung Fehler iSeqAnz<>iSeqZZ"));
+        return true;
+    }
+    GT_Austauschtabelle_Für_SQ(g_SQ_iTZoderGT[b] == 1);
+    // Per selected game and sign value the character it counts as, in sequence order.
+    std::uint8_t digitOf[16][3];
+    for (int j = 0; j < G; ++j)
+        for (int s = 0; s < 3; ++s) {
+            const QString& c = g_GT_sAustauschtabelle[s][columns[j]];
+            const QChar ch = c.isEmpty() ? QLatin1Char(char('0' + s)) : c.at(0);
+            digitOf[j][s] = ch == QLatin1Char('1') ? 0 : ch == QLatin1Char('0') ? 1 : 2;
+        }
+    // The placement search is costly: each distinct row string is searched once.
+    std::vector<std::uint8_t> memo;
+    int size = 1;
+    for (int j = 0; j < G; ++j)
+        size *= 3;
+    if (t.method == sq::kMethodAll)
+        memo.assign(std::size_t(size), 0);
+
+    Twelfths progress;
+    progress.start(oForm, QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    int& betroffen = g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow];
+    int& gefiltert = g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow];
+    const std::uint8_t code = std::uint8_t(kCodeSQBase + b);
+    auto perRow = [&](std::uint8_t* row) {
+        std::uint8_t x[16];
+        int pattern = 0;
+        for (int j = 0; j < G; ++j) {
+            x[j] = digitOf[j][row[columns[j]] % 3];
+            pattern = pattern * 3 + x[j];
+        }
+        bool keep;
+        if (!memo.empty()) {
+            std::uint8_t& known = memo[std::size_t(pattern)];
+            if (!known)
+                known = sq::keeps(t, x) ? 1 : 2;
+            keep = known == 1;
+        } else {
+            keep = sq::keeps(t, x);
+        }
+        if (keep)
+            return;
+        ++betroffen;
+        if (row[0] == 0) {
+            row[0] = code;
+            ++gefiltert;
+        }
+    };
+    auto onStep = [&] {
+        oForm.showResults(kKindSQ, b, kRow, kRow, true);
+        if (cancelled(oForm, b))
+            return false;
+        if (!g_FILTERUNG_logErfolgBeiBlockende)
+            oForm.showCounts(b);
+        return true;
+    };
+    if (!walkPlanRows(oForm, progress, perRow, onStep))
+        return false;
+    oForm.showResults(kKindSQ, b, kRow, kRow, true);
+    return true;
+}
+
+void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
+{
+    g_BLOCKFILTER_iFilterArtNr = kKindSQ;
+    g_TIPP_logAbbruchAngefordert = false;
+    g_FILTERUNG_iLetzterBlock = 0;
+    iBisBlock = std::clamp(iBisBlock, 0, kBlocks);
+    const int first = std::max(g_TIPP_iStartBlockSQ, 1);
+    for (int b = first; b <= iBisBlock; ++b)
+        if (hasCondition(b))
+            g_FILTERUNG_iLetzterBlock = b;
+    // A run up to a lower block (the analysis) leaves the later blocks pending.
+    bool laterPending = false;
+    for (int b = std::max(first, iBisBlock + 1); b <= kBlocks; ++b)
+        laterPending = laterPending || hasCondition(b);
+    auto finish = [&] {
+        g_TIPP_iStartBlockSQ = laterPending ? std::max(first, iBisBlock + 1) : 0;
+        g_TIPP_logSQAusstehend = laterPending;
+    };
+    if (g_FILTERUNG_iLetzterBlock == 0) {
+        finish();
+        return;
+    }
+    // Blocks that ran before a stop are given back, so that nothing is counted twice.
+    giveBackCodes(kCodeSQBase + first, kCodeSQBase + kBlocks);
+    SQ_Filterdaten_Initialisieren(false, true, first, kBlocks);
+    STRUKTUR_Ermitteln();
+
+    BlockLoop loop{kKindSQ,
+                   kRow,
+                   QStringLiteral("SQ"),
+                   QStringLiteral("Sequenzen-Filterung"),
+                   QStringLiteral("Ergebnis der Sequenzen-Filterung im Block-Nr. "),
+                   QStringLiteral("Diese Filterung überspringen oder Filterung abbrechen?"),
+                   &g_TIPP_nAnzTippsVorDF,
+                   [](RunWindow&, int, bool&) { return true; },
+                   SQ_Filterung_EinBlock};
+    const int stopBlock = std::max(runBlockLoop(oForm, loop, first, iBisBlock), 0);
+    if (g_TIPP_logAbbruchAngefordert) {
+        g_TIPP_iStartBlockSQ = stopBlock;
+        g_TIPP_logFilterAbbruch = true;
+        g_TIPP_logSQAusstehend = true;
+    } else {
+        showDoneHint(oForm, QStringLiteral("Sequenzen-Filterung\nwurde durchgeführt"));
+        finish();
+    }
+    oForm.refreshViews();
+}
+
+void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
+{
+    if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockSQ == 1)
+        return;
+    g_TIPP_logTippGeändert = true;
+    const int n = std::clamp(sBlockNr.trimmed().toInt(), 1, kBlocks);
+    if (g_TIPP_iStartBlockSQ != 0 && n >= g_TIPP_iStartBlockSQ)
+        return;
+    g_TIPP_iStartBlockSQ = n;
+    SQ_Filterdaten_Initialisieren(false, true, n, kBlocks);
+    oForm.clearResultLabels(kRow, kRow);
+    clearResultsFrom(kStageDF);
+    giveBackFrom(kCodeSQBase + n);
+    g_TIPP_iStartBlockDF = 1;
+    g_TIPP_iStartBlockWQ = 1;
+    for (int s = kStageSQ; s < kStageCount; ++s)
+        pendingFlag(s) = true;
+    finishReset(oForm);
+}
+
+namespace {
+
+class SequenceStage : public Stage {
+public:
+    void run(RunWindow& oForm, int iBisBlock) override { SQ_Filterung_Durchführen(oForm, iBisBlock); }
+    void clearResults() override { SQ_Filterdaten_Initialisieren(false, true, 0, 0); }
+    void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override
+    {
+        SQ_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
+    }
+    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
+    {
+        SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
+    }
+    void showBlock(BlockFilterView& oForm, int iBlockNr) override
+    {
+        SQ_Blocknummer_Prüfen(iBlockNr);
+        oForm.showBlock(kKindSQ, iBlockNr, true);
+        takeBlockSelection(oForm, kKindSQ, iBlockNr);
+    }
+    void takeSelection(BlockFilterView& oForm, int iBlockNr) override { takeBlockSelection(oForm, kKindSQ, iBlockNr); }
+};
+
+} // namespace
+
+Stage& filters::sequenceStage()
+{
+    static SequenceStage stage;
+    return stage;
+}

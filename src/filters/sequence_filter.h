@@ -1,0 +1,43 @@
+#pragma once
+// The sequence filter (SQ, block-filter kind 2): per block a set of short sign sequences
+// counted in the row's signs at the selected games, with a minimum and a maximum count in
+// criterion row 13. Removal code 180 + block.
+#include "filters/stage.h"
+#include "filters/sequence_kernel.h"
+
+#include "filters/middle_filter_state.h"
+
+#include <QString>
+
+// Settings per block 0..20 (block 0 never holds a condition).
+inline auto& g_SQ_iSequenzlänge = sequenceDifferenceState.g_SQ_iSequenzlänge;
+inline auto& g_SQ_iAnzeige = sequenceDifferenceState.g_SQ_iAnzeige;
+inline auto& g_SQ_iSeparat = sequenceDifferenceState.g_SQ_iSeparat;
+inline auto& g_SQ_iFiltermethode = sequenceDifferenceState.g_SQ_iFiltermethode;
+inline auto& g_SQ_iTZoderGT = sequenceDifferenceState.g_SQ_iTZoderGT;
+// (block, length 0..6, number 0..729): element 0 the count of selected sequences.
+inline auto& g_SQ_iSequenzAuswahl = sequenceDifferenceState.g_SQ_iSequenzAuswahl;
+
+// The six alternating sequences per length 2..6.
+inline auto& g_SQ_iWechselsequenzNr = sequenceDifferenceState.g_SQ_iWechselsequenzNr;
+inline auto& g_SQ_iWechselsequenzZeichen = sequenceDifferenceState.g_SQ_iWechselsequenzZeichen;
+inline auto& g_SQ_sWechselsequenzListe = sequenceDifferenceState.g_SQ_sWechselsequenzListe;
+
+void SQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
+void SQ_Wechselsequenzen_Aufbauen();
+void SQ_Blocknummer_Prüfen(int& iBlockNr);
+void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
+void SQ_Filterdaten_Schreiben(const QString& sTippDatei);
+
+// The stage: blocks from the restart block to iBisBlock (20 in a complete run).
+void SQ_Filterung_Durchführen(filters::RunWindow& oForm, int iBisBlock);
+// The row test of one block; false when a cancel was confirmed.
+bool SQ_Filterung_EinBlock(filters::RunWindow& oForm, int iBlockNr);
+void SQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+
+namespace filters {
+// The row test of block b for G selected games: the selected sequences in list order and
+// the bounds. Returns the number of sequences listed (-1 when it differs from the counts).
+int sequenceBlockTest(int iBlockNr, int iAnzSpiele, sq::BlockTest& t);
+Stage& sequenceStage();
+} // namespace filters

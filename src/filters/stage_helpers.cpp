@@ -1,0 +1,187 @@
+#include "filters/stage_helpers.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/windows_helpers.h"
+#include "filters/block_filter_model.h"
+#include "filters/difference_filter.h"
+#include "tipplan/tip_state.h"
+#include "filters/probability_filter.h"
+#include "filters/sequence_filter.h"
+#include "filters/stage.h"
+#include "filters/sign_filter.h"
+#include "filters/structure_count.h"
+#include "tipplan/row_matrix.h"
+
+#include <algorithm>
+
+namespace filters {
+using namespace tipplan;
+
+int boundValue(const QString& text, int emptyValue)
+{
+    if (text.trimmed().isEmpty())
+        return emptyValue;
+    return int(std::clamp(core::Val(text), -32768.0, 32767.0));
+}
+
+QString countText(int n) { return core::Format(n, u"#,##0"); }
+
+void showDoneHint(RunWindow& oForm, const QString& text)
+{
+    oForm.setBarVisible(false);
+    oForm.setHintColoured(text, 0);
+    oForm.setHintVisible(true);
+}
+
+bool resultBox(const QString& subject, const QString& title, const QString& titleTooStrong, int removed, int left)
+{
+    const int seconds = g_FILTERUNG_iErfolgSekunden;
+    if (left == 0) {
+        QString lines[3] = {QString(), subject + QStringLiteral(" werden alle Tippreihen entfernt."),
+                            QStringLiteral("Weitere Filtermaßnahmen sind somit sinnlos, es wird abgebrochen.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, titleTooStrong, QString(), 0, 0, QString(), -2,
+                     seconds);
+        return false;
+    }
+    QString lines[3];
+    lines[1] = removed == 1 ? subject + QStringLiteral(" wurde 1 Tippreihe entfernt")
+                            : subject + QStringLiteral(" wurden ") + countText(removed) + QStringLiteral(" Tippreihen entfernt.");
+    lines[2] = left == 1 ? QStringLiteral("Dadurch bleibt 1 Tippreihe übrig.")
+                         : QStringLiteral("Dadurch bleiben ") + countText(left) + QStringLiteral(" Tippreihen übrig.");
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, title, QString(), 0, 0, QString(), -2, seconds);
+    return true;
+}
+
+bool askAtInvalidLimit(RunWindow& oForm, int iZeile, const QString& question, bool& skip)
+{
+    skip = false;
+    QString title, tip;
+    if (!oForm.invalidLimit(iZeile, title, tip))
+        return true;
+    QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"), question};
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel, QStringLiteral("Ungültige Filterbedingung"))
+        == vbCancel) {
+        g_TIPP_logAbbruchAngefordert = true;
+        return false;
+    }
+    skip = true;
+    return true;
+}
+
+void giveBackFrom(int threshold)
+{
+    const std::ptrdiff_t last = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
+    if (last <= 0)
+        return;
+    std::uint8_t* p = vvTipp.row(1);
+    const int stride = vvTipp.stride();
+    for (std::ptrdiff_t i = 1; i <= last; ++i, p += stride)
+        if (*p >= threshold && *p != kCodeOutside)
+            *p = 0;
+}
+
+void finishReset(RunWindow& oForm)
+{
+    oForm.clearRowGrids();
+    STRUKTUR_Ermitteln();
+    oForm.showCounts(0);
+    oForm.enableRestore(g_TIPP_logBearbeitungGesperrt);
+    oForm.showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
+}
+
+void takeBlockSelection(BlockFilterView& oForm, int iArt, int iBlockNr)
+{
+    FILTERUNG_Spielauswahl_Ermitteln(iArt, iBlockNr);
+    if (iBlockNr >= 0 && iBlockNr <= kBlocks)
+        g_BLOCKFILTER_iSpielauswahl[iArt][iBlockNr][0] = g_FILTERUNG_iAnzAuswahlSpiele;
+    BLOCKFILTER_Bereiche_Errechnen();
+    oForm.showSelection(iArt, iBlockNr);
+}
+
+void registerMiddleStages()
+{
+    registerStage(kStageSQ, &sequenceStage());
+    registerStage(kStageDF, &differenceStage());
+    registerStage(kStageWQ, &probabilityStage());
+}
+
+QString blockHint(const QString& stageName, int iBlockNr, const char* was)
+{
+    const QString head = iBlockNr == g_FILTERUNG_iLetzterBlock ? stageName : QStringLiteral("Filterung Block ") + QString::number(iBlockNr);
+    return head + QLatin1Char('\n') + QString::fromUtf8(was);
+}
+
+bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hint, const std::function<void()>& reset)
+{
+    if (!g_TIPP_logAbbruchAngefordert)
+        return false;
+    if (yvMsgBoxText(question, vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
+        reset();
+        showDoneHint(oForm, hint);
+        return true;
+    }
+    g_TIPP_logAbbruchAngefordert = false;
+    return false;
+}
+
+int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
+{
+    oForm.arrangeForPart(loop.part);
+    for (int b = first; b <= last; ++b) {
+        if (!BLOCKFILTER_FUNC_logBedingung(loop.art, b, loop.row))
+            continue;
+        g_BLOCKFILTER_iAktBlockNr[loop.art] = b;
+        oForm.showBlock(loop.art, b, false);
+        bool skip = false;
+        if (!askAtInvalidLimit(oForm, loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
+            return 0;
+        const bool confirmedCancel = !skip && !loop.runBlock(oForm, b);
+        oForm.processEvents();
+        API_Warten(150);
+        if (!confirmedCancel)
+            showDoneHint(oForm, blockHint(loop.stageName, b, "wurde durchgeführt"));
+        STRUKTUR_Ermitteln();
+        oForm.showCounts(b);
+        oForm.showResults(loop.art, b, loop.row, loop.row, true);
+        if (g_TIPP_logAbbruchAngefordert)
+            return b;
+        if (!skip && g_FILTERUNG_logErfolgMeldung) {
+            const QString subject = QStringLiteral("Durch die Filterung im Block-Nr. ") + QString::number(b);
+            if (!resultBox(subject, loop.resultTitle + QString::number(b),
+                           QStringLiteral("Filterung im Block-Nr. %1 ist zu stark").arg(b),
+                           g_BLOCKFILTER_nGefiltertProBlock[loop.art][b], *loop.rowsLeft)) {
+                g_BLOCKFILTER_iAktBlockNr[loop.art] = b;
+                g_TIPP_logAbbruchAngefordert = true;
+                return 0;
+            }
+        }
+    }
+    return -1;
+}
+
+void Twelfths::start(RunWindow& oForm, const QString& hint, int maximum)
+{
+    oForm.setHintColoured(hint, 255);
+    oForm.setBarVisible(true);
+    oForm.setRange(std::max(maximum, 0));
+    oForm.setValue(0);
+    step = std::max(1, maximum / 12 + (maximum % 12 ? 1 : 0));
+    counter = 0;
+    value = 0;
+}
+
+bool Twelfths::advance(RunWindow& oForm, int units)
+{
+    counter += units;
+    if (counter < step)
+        return false;
+    value += counter;
+    counter = 0;
+    oForm.setValue(value);
+    return true;
+}
+
+} // namespace filters

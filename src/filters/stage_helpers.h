@@ -1,0 +1,108 @@
+#pragma once
+// Small pieces the sequence, difference and probability stages share: bounds, hint
+// texts, the per-block result box, the question at an inadmissible limit, progress in
+// twelfths and the tail of every reset.
+#include "filters/run_window.h"
+
+#include "tipplan/tip_state.h"
+#include "tipplan/row_matrix.h"
+
+#include <QString>
+#include <algorithm>
+#include <functional>
+
+namespace filters {
+
+// A bound as typed: its leading number, or emptyValue for an empty text.
+int boundValue(const QString& text, int emptyValue);
+QString countText(int n); // "#,##0"
+
+// The hint in black with the bar hidden.
+void showDoneHint(RunWindow& oForm, const QString& text);
+
+// The result box after a block (or the whole W/Q run): `subject` is "Durch die Filterung im
+// Block-Nr. <b>" or "Durch die W/Q-Filterung". With no row left the "ist zu stark" box is
+// shown instead; returns false then (the run stops).
+bool resultBox(const QString& subject, const QString& title, const QString& titleTooStrong, int removed, int left);
+
+// The limit of criterion row iZeile is marked inadmissible: the question whether to skip
+// the block (true) or to stop the run (false, the cancel request set). `question` is the
+// last line. Returns true too when the limits are admissible (then `skip` stays false).
+bool askAtInvalidLimit(RunWindow& oForm, int iZeile, const QString& question, bool& skip);
+
+// Every row of the full variation whose code is at least `threshold` and not 255 is played
+// again.
+void giveBackFrom(int threshold);
+
+// The end of every reset: grids emptied, structure recounted, counts shown, the restore
+// button, the hint and the frame caption.
+void finishReset(RunWindow& oForm);
+
+// The selection of a block of kind iArt taken over: its count into element 0, the ranges.
+void takeBlockSelection(BlockFilterView& oForm, int iArt, int iBlockNr);
+
+// Registers the sequence, difference and probability stages with the driver.
+void registerMiddleStages();
+
+// Progress over `maximum` units in twelfths (rounded up).
+struct Twelfths {
+    int step = 1;
+    int counter = 0;
+    int value = 0;
+    void start(RunWindow& oForm, const QString& hint, int maximum);
+    // Counts `units` done; true when a step is full (the caller then shows its counts).
+    bool advance(RunWindow& oForm, int units);
+};
+
+// Walks the plan's rows in processing order: perRow(row bytes) for every row not outside the
+// plan. Between chunks the window gets its turn and the cancel button is polled; at each
+// twelfth, or when a cancel is requested, onStep() runs, and a false from it (a confirmed
+// cancel) ends the walk with false.
+template <class PerRow, class OnStep>
+bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&& onStep)
+{
+    const int total = g_TIPP_nAnzKombiTippPlan;
+    std::uint8_t* base = vvTipp.data();
+    const std::ptrdiff_t stride = vvTipp.stride();
+    constexpr int kChunk = 8192;
+    for (int p = 1; p <= total;) {
+        const int end = std::min(total + 1, p + kChunk);
+        for (int q = p; q < end; ++q) {
+            std::uint8_t* row = base + std::ptrdiff_t(vvPosNr[q]) * stride;
+            if (row[0] != tipplan::kCodeOutside)
+                perRow(row);
+        }
+        const int done = end - p;
+        p = end;
+        oForm.yieldIfDue();
+        if (oForm.cancelRequested())
+            g_TIPP_logAbbruchAngefordert = true;
+        if ((progress.advance(oForm, done) || g_TIPP_logAbbruchAngefordert) && !onStep())
+            return false;
+    }
+    return true;
+}
+
+// The block loop of the sequence and difference stages, blocks first..last with a condition.
+struct BlockLoop {
+    int art;                         // block-filter kind
+    int row;                         // criterion row
+    QString part;                    // "SQ", "DF"
+    QString stageName;               // "Sequenzen-Filterung"
+    QString resultTitle;             // "Ergebnis der ...-Filterung im Block-Nr. "
+    QString invalidQuestion;         // last line of the question at an inadmissible limit
+    const int* rowsLeft;             // rows left after the stage
+    // Before a block: false stops the run (cancel request set); `skip` skips the block.
+    std::function<bool(RunWindow&, int, bool&)> prepare;
+    // The block's rows; false when a cancel was confirmed.
+    std::function<bool(RunWindow&, int)> runBlock;
+};
+// Hint "Filterung Block <b>" (or the stage name for the last block with a condition).
+QString blockHint(const QString& stageName, int iBlockNr, const char* was);
+// Runs the loop; returns the block to restart from when a cancel was requested (0 after a
+// stop by a message), -1 when every block ran.
+int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last);
+// The cancel question of a run; Yes runs reset() and shows the hint (true).
+bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hint, const std::function<void()>& reset);
+
+} // namespace filters

@@ -1,0 +1,495 @@
+// The sequence, difference and probability stages in the pipeline, their resets, their tip
+// INI sections and the sign-structure count.
+#include "filter_fixture.h"
+#include "sequence_reference.h"
+
+#include "core/ini_access.h"
+#include "filters/difference_filter.h"
+#include "filters/exchange_tables.h"
+#include "filters/pipeline.h"
+#include "filters/probability_filter.h"
+#include "filters/sequence_filter.h"
+#include "filters/stage_helpers.h"
+#include "filters/structure_count.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "support/program_folder_fixture.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace kvtest;
+using namespace filters;
+using namespace tipplan;
+
+namespace {
+
+class Window : public RunWindow {
+public:
+    std::function<void()> onEvents;
+    void processEvents() override
+    {
+        if (onEvents)
+            onEvents();
+    }
+    bool isTipWindow() const override { return true; }
+};
+
+// A prediction table whose probabilities differ per game and sign.
+wq::Table skewedTable(int)
+{
+    wq::Table t;
+    for (int g = 1; g <= 15; ++g) {
+        const double home = 0.30 + 0.02 * (g % 7), draw = 0.25, away = 1.0 - home - draw;
+        const double p[3] = {draw, home, away};
+        for (int s = 0; s < 3; ++s) {
+            t.probability[g][s] = p[s];
+            t.fairOdds[g][s] = 1.0 / p[s];
+        }
+    }
+    return t;
+}
+
+void clearMiddle()
+{
+    SQ_Filterdaten_Initialisieren(true, true, 0, 0);
+    DF_Filterdaten_Initialisieren(true, true, 0, 0);
+    WQ_Filterdaten_Initialisieren(true, true);
+    g_DF_logSchnellmodus = 0;
+    setPredictionTableSource(nullptr);
+}
+
+class Middle : public FilterTest {
+protected:
+    void SetUp() override
+    {
+        FilterTest::SetUp();
+        registerMiddleStages();
+        // The reductions after W/Q are not part of these tests.
+        registerStage(kStageRK, nullptr);
+        registerStage(kStageZK, nullptr);
+        clearMiddle();
+        g_WETTART_iAnzRaenge = 2;
+        g_WETTART_dRangFaktor = {0, 0.25, 0.05};
+    }
+    void TearDown() override
+    {
+        clearMiddle();
+        FilterTest::TearDown();
+    }
+    TempProgramFolder folder{false};
+
+    // 13 games: banks, two-ways and three-ways (324 rows).
+    void thirteenGamePlan()
+    {
+        plan({"1", "10", "102", "0", "12", "2", "102", "01", "1", "20", "102", "1", "0"});
+        g_TIPP_logTZAusstehend = g_TIPP_logGTAusstehend = g_TIPP_logSQAusstehend = true;
+        g_TIPP_logDFAusstehend = g_TIPP_logWQAusstehend = true;
+        for (int s = kStageTZ; s <= kStageWQ; ++s)
+            *restartBlock(s) = 1;
+    }
+
+    // SQ block 1: sequences 10 and 01 over games 2..9, mix, separate, at most 2.
+    void sequenceBlock(int method = sq::kMethodMix, const QString& min = {}, const QString& max = QStringLiteral("2"))
+    {
+        select(kKindSQ, 1, {2, 3, 4, 5, 6, 7, 8, 9});
+        g_SQ_iSequenzAuswahl[1][2][2] = g_SQ_iSequenzAuswahl[1][2][4] = 1;
+        g_SQ_iSequenzAuswahl[1][2][0] = 2;
+        g_SQ_iFiltermethode[1] = method;
+        limits(kKindSQ, 1, 13, min, max);
+    }
+
+    QString comparisonFile(const QByteArray& text)
+    {
+        folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), text);
+        return folder.file(QStringLiteral("DF/VERGLEICH.TXT")).toUpper();
+    }
+
+    // DF block 1: three comparison rows, games 1..7, differences 2..5.
+    void differenceBlock(const QString& min = QStringLiteral("2"), const QString& max = QStringLiteral("5"))
+    {
+        g_DF_sVergleichsdatei[1] = comparisonFile("1021021021021\r\n1111111111111\r\n0000000000000\r\n");
+        select(kKindDF, 1, {1, 2, 3, 4, 5, 6, 7});
+        limits(kKindDF, 1, 14, min, max);
+    }
+
+    void probabilityBounds()
+    {
+        setPredictionTableSource(skewedTable);
+        g_WQ_iGewünscht = 1;
+        g_WQ_iPrognoseArt = 2;
+        g_WQ_iPrognoseTab = 1;
+        g_WQ_sMin[1] = QStringLiteral("0,5");
+        g_WQ_sMax[2] = QStringLiteral("400000");
+    }
+};
+
+// ---- direct transcriptions of the row tests, per plan row ----
+
+QString rowString(int row, int block)
+{
+    GT_Austauschtabelle_Für_SQ(g_SQ_iTZoderGT[block] == 1);
+    QString s;
+    for (int g = 1; g <= 15; ++g)
+        if (g_BLOCKFILTER_iSpielauswahl[kKindSQ][block][g])
+            s += g_GT_sAustauschtabelle[vvTipp(row, g)][g];
+    return s;
+}
+
+bool differenceRemoves(int row, int block)
+{
+    const QByteArray text = *platform::readWholeFile(platform::resolvePath(g_DF_sVergleichsdatei[block]));
+    int dmin = 999, dmax = -1;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        int d = 0;
+        for (int g = 1; g <= 13; ++g)
+            if (g_BLOCKFILTER_iSpielauswahl[kKindDF][block][g])
+                d += (line.at(g - 1) - '0') != vvTipp(row, g);
+        dmin = std::min(dmin, d);
+        dmax = std::max(dmax, d);
+    }
+    const int min = g_BLOCKFILTER_sMinimum[kKindDF][block][14].toInt();
+    const QString& maxText = g_BLOCKFILTER_sMaximum[kKindDF][block][14];
+    const int max = maxText.isEmpty() ? 13 : maxText.toInt();
+    return dmin < min || dmax > max;
+}
+
+int probabilityCode(int row)
+{
+    const wq::Table t = skewedTable(1);
+    double p = std::pow(3.0, 13), q = g_WETTART_dRangFaktor[1];
+    for (int g = 1; g <= 13; ++g) {
+        p *= t.probability[g][vvTipp(row, g)];
+        q *= t.fairOdds[g][vvTipp(row, g)];
+    }
+    p = std::floor(p * 100 + 0.99999) / 100;
+    q = std::floor(q + 0.99999);
+    if (p < 0.5)
+        return kCodeW;
+    if (q > 400000)
+        return kCodeQ;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(Middle, OneRunEqualsTheStagesOneByOneAndTheDescribedRowTests)
+{
+    thirteenGamePlan();
+    select(kKindTZ, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    limits(kKindTZ, 1, 2, QString(), QStringLiteral("5")); // at most five draws
+    sequenceBlock();
+    differenceBlock();
+    probabilityBounds();
+
+    Window w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logFilterAbbruch);
+    EXPECT_FALSE(g_TIPP_logSQAusstehend || g_TIPP_logDFAusstehend || g_TIPP_logWQAusstehend);
+    const std::vector<std::uint8_t> together = codes();
+
+    // The stages one by one from a fresh plan.
+    thirteenGamePlan();
+    TZ_Filterung_Durchführen(w);
+    const std::vector<std::uint8_t> afterTZ = codes();
+    GT_Filterung_Durchführen(w);
+    SQ_Filterung_Durchführen(w, 20);
+    DF_Filterung_Durchführen(w);
+    WQ_Filterung_Durchführen(w);
+    EXPECT_EQ(codes(), together);
+
+    // The described row tests, stage after stage, on the rows TZ left.
+    int sq = 0, df = 0, wqW = 0, wqQ = 0;
+    for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
+        const int r = vvPosNr[p];
+        int expected = afterTZ[std::size_t(r)];
+        if (expected == 0 && ref::count(rowString(r, 1), {QStringLiteral("10"), QStringLiteral("01")}, true) > 2)
+            expected = 181;
+        if (expected == 0 && differenceRemoves(r, 1))
+            expected = 201;
+        if (expected == 0)
+            expected = probabilityCode(r);
+        ASSERT_EQ(together[std::size_t(r)], expected) << "row " << r;
+        sq += expected == 181;
+        df += expected == 201;
+        wqW += expected == kCodeW;
+        wqQ += expected == kCodeQ;
+    }
+    EXPECT_GT(sq, 0);
+    EXPECT_GT(df, 0);
+    EXPECT_GT(wqW + wqQ, 0);
+    EXPECT_EQ(g_TIPP_nAnzEntfSQ, sq);
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, df);
+    EXPECT_EQ(g_TIPP_nAnzEntfWQ, wqW + wqQ);
+    EXPECT_EQ(g_WQ_nGefiltert[1], wqW);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][1], sq);
+}
+
+TEST_F(Middle, DifferenceNormalAndQuickRemoveTheSameRows)
+{
+    struct Case {
+        const char* min;
+        const char* max;
+        bool negated;
+    } cases[] = {{"2", "5", false}, {"1", "", false}, {"3", "", false}, {"4", "6", true}, {"0", "0", true}, {"", "0", true}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> result[2];
+        for (int quick = 0; quick < 2; ++quick) {
+            thirteenGamePlan();
+            differenceBlock(QString::fromLatin1(c.min), QString::fromLatin1(c.max));
+            g_BLOCKFILTER_iNegierung[kKindDF][1] = c.negated;
+            g_DF_logSchnellmodus = quick;
+            Window w;
+            DF_Filterung_Durchführen(w);
+            result[quick] = codes();
+            if (quick == 0 && !c.negated) {
+                EXPECT_EQ(g_BLOCKFILTER_nBetroffen[kKindDF][1][14], g_BLOCKFILTER_nGefiltert[kKindDF][1][14]);
+            }
+            for (std::uint8_t code : result[quick])
+                EXPECT_NE(code, 254);
+        }
+        EXPECT_EQ(result[0], result[1]) << c.min << ".." << c.max << " negated " << c.negated;
+        if (c.negated && QByteArray(c.min) == "0") {
+            EXPECT_TRUE(g_BLOCKFILTER_sMinimum[kKindDF][1][14].isEmpty());
+        }
+    }
+}
+
+TEST_F(Middle, DifferenceComparisonFilesThatRemoveNothing)
+{
+    MessageBoxResponder boxes;
+    // An empty file: no comparison row, nothing removed, no analysis entry.
+    thirteenGamePlan();
+    differenceBlock();
+    g_DF_sVergleichsdatei[1] = comparisonFile("");
+    Window w;
+    DF_Filterung_Durchführen(w);
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, 0);
+    for (int d = 0; d < 16; ++d)
+        EXPECT_EQ(g_DF_nAnalyseBetroffenMin[1][d], 0);
+
+    // Commas inside rows: a German message, nothing filtered.
+    thirteenGamePlan();
+    differenceBlock();
+    g_DF_sVergleichsdatei[1] = comparisonFile("1,021021021021\r\n");
+    boxes.expect(QStringLiteral("Einlesen-Fehler"));
+    DF_Filterung_Durchführen(w);
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, 0);
+    boxes.expect(QStringLiteral("Komma"));
+    EXPECT_FALSE(DF_Textdatei_Prüfen_und_Zuweisungen(1));
+    EXPECT_TRUE(g_DF_sVergleichsdatei[1].isEmpty());
+}
+
+TEST_F(Middle, DifferenceBatchKeepsAnExistingTextFile)
+{
+    thirteenGamePlan();
+    folder.writeFile(QStringLiteral("TIPPS/MEIN.TXT"), "1021021021021\r\n");
+    Window w;
+    ASSERT_TRUE(DF_Vergleichsdatei_Tipptextdatei(w, folder.file(QStringLiteral("TIPPS/MEIN.TIPP")).toUpper()));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/MEIN.TXT")), QByteArray("1021021021021\r\n"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0], 13);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][1][14], QStringLiteral("1"));
+}
+
+TEST_F(Middle, CancelledProbabilityRunStaysPending)
+{
+    thirteenGamePlan();
+    probabilityBounds();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Soll die Wahrsch./Quoten-Filterung abgebrochen werden?"), vbYes);
+    Window w;
+    w.onEvents = [] {
+        if (g_BLOCKFILTER_iFilterArtNr == kStageWQ)
+            g_TIPP_logAbbruchAngefordert = true;
+    };
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_TRUE(g_TIPP_logFilterAbbruch);
+    EXPECT_TRUE(g_TIPP_logWQAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockWQ, 1);
+    for (std::uint8_t c : codes())
+        EXPECT_TRUE(c != kCodeW && c != kCodeQ);
+
+    // The next run completes it.
+    w.onEvents = nullptr;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logWQAusstehend);
+    EXPECT_GT(g_TIPP_nAnzEntfWQ, 0);
+}
+
+TEST_F(Middle, SequenceRunUpToABlockLeavesTheLaterBlocksPending)
+{
+    thirteenGamePlan();
+    sequenceBlock();
+    select(kKindSQ, 2, {1, 2, 3});
+    g_SQ_iSequenzAuswahl[2][2][1] = 1;
+    g_SQ_iSequenzAuswahl[2][2][0] = 1;
+    limits(kKindSQ, 2, 13, QString(), QStringLiteral("0"));
+    Window w;
+    TIPP_Gesamt_Filterung_Durchführen(w, QStringLiteral("SQ"), 1);
+    EXPECT_TRUE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockSQ, 2);
+    EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][1], 0);
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][2], 0);
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][2], 0);
+}
+
+TEST_F(Middle, ResetsBringBackTheirCodesAndLaterOnes)
+{
+    thirteenGamePlan();
+    sequenceBlock();
+    differenceBlock();
+    probabilityBounds();
+    Window w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    const int played = g_TIPP_nAnzTippsGespielt;
+    ASSERT_GT(g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, 0);
+
+    WQ_Tippergebnisse_Zurücksetzen(w, QStringLiteral("1"));
+    EXPECT_EQ(g_TIPP_nAnzEntfWQ, 0);
+    EXPECT_GT(g_TIPP_nAnzEntfDF, 0); // DF codes stay
+    EXPECT_TRUE(g_TIPP_logWQAusstehend && g_TIPP_logRKAusstehend);
+    EXPECT_EQ(g_WQ_nGefiltert[1] + g_WQ_nGefiltert[2], 0);
+
+    DF_Tippergebnisse_Zurücksetzen(w, QStringLiteral("1"));
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, 0);
+    EXPECT_GT(g_TIPP_nAnzEntfSQ, 0);
+    SQ_Tippergebnisse_Zurücksetzen(w, QStringLiteral("1"));
+    EXPECT_EQ(g_TIPP_nAnzEntfSQ, 0);
+    EXPECT_EQ(g_TIPP_iStartBlockSQ, 1);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, g_TIPP_nAnzTippsVorSQ);
+
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, played);
+}
+
+TEST_F(Middle, SectionsRoundTripByteForByte)
+{
+    thirteenGamePlan();
+    sequenceBlock(sq::kMethodAny, QStringLiteral("1"), QStringLiteral("3"));
+    g_SQ_iSequenzlänge[1] = 3;
+    g_SQ_iSequenzlänge[2] = 2;
+    g_SQ_iSequenzAuswahl[1][3][6] = g_SQ_iSequenzAuswahl[1][3][8] = 1;
+    g_SQ_iSequenzAuswahl[1][3][0] = 2;
+    g_SQ_iTZoderGT[1] = 1;
+    differenceBlock();
+    g_DF_iTZoderGT[1] = 1;
+    g_DF_nAnalyseEntfernbarMax[1][3] = 17;
+    probabilityBounds();
+    g_WQ_nBetroffen[1] = 5;
+    STRUKTUR_Ermitteln();
+    folder.writeFile(QStringLiteral("TIPPS/A.INI"), QByteArray());
+    const QString tip1 = folder.file(QStringLiteral("TIPPS/A.TIPP"));
+    const QString tip2 = folder.file(QStringLiteral("TIPPS/B.TIPP"));
+    auto writeAll = [](const QString& tip) {
+        SQ_Filterdaten_Schreiben(tip);
+        DF_Filterdaten_Schreiben(tip);
+        WQ_Filterdaten_Schreiben(tip);
+        STRUKTUR_Daten_Schreiben(tip);
+    };
+    writeAll(tip1);
+    const QByteArray first = folder.readFile(QStringLiteral("TIPPS/A.INI"));
+    EXPECT_TRUE(first.contains("Sequenzen Groesse=;3;2;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"));
+    EXPECT_TRUE(first.contains("Sequenzen-Nummer 1-3=2;0;0;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"));
+    EXPECT_TRUE(first.contains("Differenzen TZ oder GT=;1;0;"));
+    EXPECT_TRUE(first.contains("Wahrscheinlichkeits-Filter MIN=0,5\r\n"));
+    EXPECT_EQ(first.count("Filterbereich Opt "), 43);
+
+    clearMiddle();
+    STRUKTUR_Initialisieren();
+    SQ_Filterdaten_Einlesen(tip1, true);
+    DF_Filterdaten_Einlesen(tip1, true);
+    WQ_Filterdaten_Einlesen(tip1, true);
+    STRUKTUR_Daten_Einlesen(tip1);
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][8], 1);
+    EXPECT_EQ(g_DF_nAnalyseEntfernbarMax[1][3], 17);
+    writeAll(tip2);
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/B.INI")), first);
+}
+
+TEST_F(Middle, SequenceSectionDefaults)
+{
+    folder.writeFile(QStringLiteral("TIPPS/C.INI"),
+                     "[SQ-FILTER EINGABEWERTE]\r\nSequenzen eine/alle=;3;-1;2\r\n");
+    g_SQ_iSeparat[4] = 1;
+    SQ_Filterdaten_Einlesen(folder.file(QStringLiteral("TIPPS/C.TIPP")), false);
+    EXPECT_EQ(g_SQ_iSeparat[4], 0); // a missing key reads as overlapping counting
+    EXPECT_EQ(g_SQ_iFiltermethode[1], 0);
+    EXPECT_EQ(g_SQ_iFiltermethode[2], 0);
+    EXPECT_EQ(g_SQ_iFiltermethode[3], 2);
+}
+
+TEST_F(Middle, AlternatingSequencesAndBlockNumbers)
+{
+    betType(13);
+    SQ_Wechselsequenzen_Aufbauen();
+    EXPECT_EQ(g_SQ_sWechselsequenzListe[2], QStringLiteral("10, 12, 01, 02, 21, 20"));
+    // In ascending sequence number: 2102 (59) comes before 2012 (65).
+    EXPECT_EQ(g_SQ_sWechselsequenzListe[4], QStringLiteral("1021, 1201, 0120, 0210, 2102, 2012"));
+    EXPECT_EQ(g_SQ_iWechselsequenzZeichen[1][3][4], 2);
+
+    g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 7;
+    int b = 0;
+    SQ_Blocknummer_Prüfen(b);
+    EXPECT_EQ(b, 7);
+    g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 0;
+    b = 25;
+    SQ_Blocknummer_Prüfen(b);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[kKindSQ], 1);
+}
+
+TEST_F(Middle, StructureOfWorkedExamples)
+{
+    // Nothing filtered: views 0..4 and 6 alike, view 5 empty.
+    plan({"1", "10", "102"});
+    STRUKTUR_Ermitteln();
+    for (int v : {1, 2, 3, 4, 6})
+        EXPECT_EQ(g_STRUKTUR_nAnzDivStrukturenSUM[v], 6);
+    EXPECT_EQ(g_STRUKTUR_nAnzDivStrukturenSUM[5], 0);
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[6][1][1], QStringLiteral("100 %"));
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[6][1][0], QString());
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[6][3][1], QStringLiteral("34 %"));
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[6][3][0], QStringLiteral("33 %"));
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[5][1][1], QString());
+
+    // W and Q are stages of their own, WQ one counter; a two-way sign with no row left shows "0 %".
+    for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p)
+        if (vvTipp(vvPosNr[p], 2) == 0)
+            vvTipp(vvPosNr[p], 0) = std::uint8_t(vvTipp(vvPosNr[p], 3) == 1 ? kCodeW : kCodeQ);
+    STRUKTUR_Ermitteln();
+    EXPECT_EQ(g_STRUKTUR_iAktiveBlöcke[5], 1);
+    EXPECT_EQ(g_STRUKTUR_iAktiveBlöcke[6], 1);
+    EXPECT_EQ(g_TIPP_nAnzEntfWQ, 3);
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[6][2][0], QStringLiteral("0 %"));
+    EXPECT_EQ(g_TIPP_nAnzTippsVorRK, 3);
+
+    // A TZ code of no block counts in its stage only; every row outside the plan gives zeros.
+    vvTipp(vvPosNr[1], 0) = 60;
+    STRUKTUR_Ermitteln();
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 1);
+    EXPECT_EQ(g_STRUKTUR_iAktiveBlöcke[1], 0);
+    TIPP_Vollvariation_Zurücksetzen(false);
+    STRUKTUR_Ermitteln();
+    EXPECT_EQ(g_STRUKTUR_nAnzDivStrukturenSUM[0], 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, 0);
+    EXPECT_EQ(g_STRUKTUR_sPrzDivStrukturen[0][1][1], QString());
+}
+
+TEST_F(Middle, WholePercentagesAndCaptions)
+{
+    EXPECT_EQ(wholePercentages(1, 1, 1), (std::array<int, 3>{34, 33, 33}));
+    EXPECT_EQ(wholePercentages(1, 1, 0), (std::array<int, 3>{50, 50, 0}));
+    EXPECT_EQ(wholePercentages(0, 0, 0), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(wholePercentages(1, 2, 4), (std::array<int, 3>{14, 29, 57}));
+    g_WQ_sMin[1] = QStringLiteral("0,5");
+    g_WQ_sMax[1] = QStringLiteral("2");
+    EXPECT_EQ(WQ_FUNC_sProgrammfunktion_Beschriftung(), QStringLiteral("Wahrsch.- filter [1]"));
+    g_WQ_sMin[1] = QStringLiteral("-1");
+    g_WQ_sMax[1].clear();
+    g_WQ_sMin[2] = QStringLiteral("1000");
+    EXPECT_EQ(WQ_FUNC_sProgrammfunktion_Beschriftung(), QStringLiteral("Quoten- filter [1]"));
+}
