@@ -151,30 +151,13 @@ QString WQ_FUNC_sProgrammfunktion_Beschriftung()
     return QStringLiteral("Quoten- filter");
 }
 
-void WQ_Filterung_Durchführen(RunWindow& oForm)
+bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ)
 {
-    g_FILTERUNG_iLetzterBlock = 1;
-    if (g_WQ_iGewünscht == 0)
-        return;
-    oForm.setHintColoured(QStringLiteral("WQ-Filterung ..."), 0);
-    oForm.processEvents();
-    const double minW = boundDouble(g_WQ_sMin[1]), minQ = boundDouble(g_WQ_sMin[2]);
-    double maxW = boundDouble(g_WQ_sMax[1]), maxQ = boundDouble(g_WQ_sMax[2]);
-    if (minW + maxW + minQ + maxQ == 0)
-        return;
-    if (maxW == 0)
-        maxW = 9999999999.0;
-    if (maxQ == 0)
-        maxQ = 9999999999.0;
-    oForm.arrangeForPart(QStringLiteral("WQ"));
-    oForm.setCreateFrameCaption(QStringLiteral("WQ-Filterung"));
-
     const int n = g_WETTART_iAnzSpiele;
     const double base = std::pow(3.0, n);
+    const double factor1 = g_WETTART_dRangFaktor[1];
     for (int i = 0; i < 3; ++i)
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
-    const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
-    const double factor1 = g_WETTART_dRangFaktor[1];
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     auto perRow = [&](std::uint8_t* row) {
@@ -201,7 +184,29 @@ void WQ_Filterung_Durchführen(RunWindow& oForm)
             showLabels(oForm);
         return true;
     };
-    if (!walkPlanRows(oForm, progress, perRow, onStep)) {
+    return walkPlanRows(oForm, progress, perRow, onStep);
+}
+
+void WQ_Filterung_Durchführen(RunWindow& oForm)
+{
+    g_FILTERUNG_iLetzterBlock = 1;
+    if (g_WQ_iGewünscht == 0)
+        return;
+    oForm.setHintColoured(QStringLiteral("WQ-Filterung ..."), 0);
+    oForm.processEvents();
+    const double minW = boundDouble(g_WQ_sMin[1]), minQ = boundDouble(g_WQ_sMin[2]);
+    double maxW = boundDouble(g_WQ_sMax[1]), maxQ = boundDouble(g_WQ_sMax[2]);
+    if (minW + maxW + minQ + maxQ == 0)
+        return;
+    if (maxW == 0)
+        maxW = 9999999999.0;
+    if (maxQ == 0)
+        maxQ = 9999999999.0;
+    oForm.arrangeForPart(QStringLiteral("WQ"));
+    oForm.setCreateFrameCaption(QStringLiteral("WQ-Filterung"));
+
+    const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
+    if (!probabilityRows(oForm, table, minW, maxW, minQ, maxQ)) {
         // The stage stays pending and the pipeline stops after it.
         g_TIPP_logFilterAbbruch = true;
         return;

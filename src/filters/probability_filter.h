@@ -41,5 +41,8 @@ int predictionTableNumber(int iPrognoseArt, int iPrognoseTab);
 // one every table is the even table.
 void setPredictionTableSource(std::function<wq::Table(int iPrognTab)> source);
 wq::Table predictionTable(int iPrognTab);
+// The row pass of the run: counts and codes 233 / 237 for the bounds; false when a cancel
+// was confirmed.
+bool probabilityRows(RunWindow& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ);
 Stage& probabilityStage();
 } // namespace filters
