@@ -259,8 +259,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     const std::vector<std::uint16_t> sets = df::differenceSets(rows, columns, valueOf);
     const std::uint16_t within = df::rangeMask(min, max);
     std::uint32_t weight[16];
-    for (int j = 0, w = 1; j < k; ++j, w *= 3)
-        weight[j] = std::uint32_t(w);
+    df::patternWeights(k, weight);
     const int minIndex = std::clamp(min, 0, 15), maxIndex = std::clamp(max, 0, 15);
 
     int& betroffen = g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow];

@@ -53,11 +53,13 @@ std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std:
     for (int j = 0; j < k; ++j)
         size *= 3;
     std::vector<std::uint16_t> sets(size, 0);
+    std::uint32_t weight[16];
+    patternWeights(k, weight);
     for (int i = 0; i < rows.rows(); ++i) {
         const std::uint8_t* c = rows.row(i);
-        std::uint32_t p = 0, w = 1;
-        for (int j = 0; j < k; ++j, w *= 3)
-            p += w * valueOf[c[columns[std::size_t(j)]]][columns[std::size_t(j)]];
+        std::uint32_t p = 0;
+        for (int j = 0; j < k; ++j)
+            p += weight[j] * valueOf[c[columns[std::size_t(j)]]][columns[std::size_t(j)]];
         sets[p] = 1;
     }
     // Game by game: a pattern reaches the differences of its two neighbours at that game plus one.

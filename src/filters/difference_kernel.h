@@ -1,6 +1,6 @@
 #pragma once
 // The difference filter's comparison on plain arrays. For a block with k selected games a
-// row's pattern is its sign values (0, 1, 2) at those games, game i worth 3^i. One table
+// row's pattern is its sign values (0, 1, 2) at those games (patternWeights). One table
 // over the 3^k patterns holds, per pattern, the set of differences (bit d) at which some
 // comparison row lies; it is built in k passes whatever the number of comparison rows, and
 // every rule of the filter (smallest, largest, some difference within a range) reads it.
@@ -28,6 +28,15 @@ bool parseComparisonText(const QByteArray& text, int n, ComparisonRows& out, QSt
 // each comparison value first turned by `valueOf[value][game]` into a sign value.
 std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std::vector<int>& columns,
                                           const std::uint8_t (*valueOf)[16]);
+
+// The weights of the selected games in a pattern: the last one 1, each earlier one three
+// times the next, so that rows in their natural order walk the table forwards.
+inline void patternWeights(int k, std::uint32_t* weight)
+{
+    std::uint32_t w = 1;
+    for (int j = k - 1; j >= 0; --j, w *= 3)
+        weight[j] = w;
+}
 
 // Pattern of a row (its bytes 1..n) at the selected games.
 inline std::uint32_t patternOf(const std::uint8_t* row, const int* columns, int k, const std::uint32_t* weight)

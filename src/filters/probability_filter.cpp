@@ -160,31 +160,38 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    const wq::Prefixes pre = wq::prefixes(table, n, base, factor1);
+    // Counted in locals (row stores may alias the program-wide counters), added per chunk.
+    int betroffen[3] = {}, gefiltert[3] = {};
     auto perRow = [&](std::uint8_t* row) {
-        const wq::RowValues v = wq::rowValues(table, row, n, base, factor1);
-        if (v.pValue < minW || v.pValue > maxW) {
-            ++g_WQ_nBetroffen[1];
-            if (row[0] == 0) {
-                row[0] = kCodeW;
-                ++g_WQ_nGefiltert[1];
-            }
+        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const bool outW = v.pValue < minW || v.pValue > maxW;
+        const bool outQ = v.odds < minQ || v.odds > maxQ;
+        betroffen[1] += outW;
+        betroffen[2] += outQ;
+        if (row[0] == 0 && (outW || outQ)) {
+            row[0] = std::uint8_t(outW ? kCodeW : kCodeQ);
+            ++gefiltert[outW ? 1 : 2];
         }
-        if (v.odds < minQ || v.odds > maxQ) {
-            ++g_WQ_nBetroffen[2];
-            if (row[0] == 0) {
-                row[0] = kCodeQ;
-                ++g_WQ_nGefiltert[2];
-            }
+    };
+    auto flush = [&] {
+        for (int i = 1; i <= 2; ++i) {
+            g_WQ_nBetroffen[i] += betroffen[i];
+            g_WQ_nGefiltert[i] += gefiltert[i];
+            betroffen[i] = gefiltert[i] = 0;
         }
     };
     auto onStep = [&] {
+        flush();
         if (cancelled(oForm))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
             showLabels(oForm);
         return true;
     };
-    return walkPlanRows(oForm, progress, perRow, onStep);
+    const bool done = walkPlanRows(oForm, progress, perRow, onStep);
+    flush();
+    return done;
 }
 
 void WQ_Filterung_Durchführen(RunWindow& oForm)

@@ -1,5 +1,6 @@
 #include "filters/probability_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace filters::wq {
@@ -15,8 +16,24 @@ Table evenTable()
     return t;
 }
 
-double roundPValue(double p) { return std::floor(p * 100.0 + 0.99999) / 100.0; }
-double roundOdds(double q) { return std::floor(q + 0.99999); }
+Prefixes prefixes(const Table& t, int n, double base, double rankFactor1)
+{
+    Prefixes pre;
+    pre.games = std::min(n, 8);
+    pre.p.assign(1, base);
+    pre.q.assign(1, rankFactor1);
+    for (int g = 1; g <= pre.games; ++g) {
+        std::vector<double> p(pre.p.size() * 3), q(pre.q.size() * 3);
+        for (std::size_t i = 0; i < pre.p.size(); ++i)
+            for (int s = 0; s < 3; ++s) {
+                p[i * 3 + std::size_t(s)] = pre.p[i] * t.probability[g][s];
+                q[i * 3 + std::size_t(s)] = pre.q[i] * t.fairOdds[g][s];
+            }
+        pre.p.swap(p);
+        pre.q.swap(q);
+    }
+    return pre;
+}
 
 RowValues rowValues(const Table& t, const std::uint8_t* signs, int n, double base, double rankFactor1)
 {

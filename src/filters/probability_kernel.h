@@ -1,6 +1,8 @@
 #pragma once
 // The p-value and forecast odds of a row under a prediction table, on plain arrays.
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace filters::wq {
 
@@ -24,8 +26,33 @@ struct RowValues {
 RowValues rowValues(const Table& t, const std::uint8_t* signs, int n, double base, double rankFactor1);
 
 // The rounding of the filter run, used wherever a p-value or odds is judged or classed.
-double roundPValue(double p);
-double roundOdds(double q);
+// (Non-negative values below 2^62 are floored by truncation, which is the same and cheaper.)
+inline double floorOf(double x) { return x >= 0 && x < 4.6e18 ? double(static_cast<long long>(x)) : std::floor(x); }
+inline double roundPValue(double p) { return floorOf(p * 100.0 + 0.99999) / 100.0; }
+inline double roundOdds(double q) { return floorOf(q + 0.99999); }
+
+// The products over the first games of every row, in the same order of multiplication as
+// rowValues, so that a row's values continue from its prefix with exactly the same result.
+struct Prefixes {
+    int games = 0; // the first `games` games (at most 8)
+    std::vector<double> p, q;
+};
+Prefixes prefixes(const Table& t, int n, double base, double rankFactor1);
+inline RowValues rowValues(const Table& t, const Prefixes& pre, const std::uint8_t* signs, int n)
+{
+    std::uint32_t index = 0;
+    for (int g = 1; g <= pre.games; ++g)
+        index = index * 3 + signs[g] % 3;
+    double p = pre.p[index];
+    double q = pre.q[index];
+    for (int g = pre.games + 1; g <= n; ++g) {
+        const int s = signs[g] % 3;
+        p *= t.probability[g][s];
+        q *= t.fairOdds[g][s];
+    }
+    return {roundPValue(p), roundOdds(q)};
+}
+
 
 // The forecast of every rank for one row: weights and odds of ranks 1..K (K = iAnzRänge,
 // 0 counting as 1, at most the bet type's ranks and 7). A sign with probability 0 gives its

@@ -271,13 +271,19 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
             const QChar ch = c.isEmpty() ? QLatin1Char(char('0' + s)) : c.at(0);
             digitOf[j][s] = ch == QLatin1Char('1') ? 0 : ch == QLatin1Char('0') ? 1 : 2;
         }
-    // The placement search is costly: each distinct row string is searched once.
+    // Per distinct row string the answer is known once: for the mix from a table of all
+    // strings when the plan is large enough to pay for it, else lazily per string.
     std::vector<std::uint8_t> memo;
-    int size = 1;
+    long long size = 1;
     for (int j = 0; j < G; ++j)
         size *= 3;
-    if (t.method == sq::kMethodAll)
+    if (t.method == sq::kMethodMix && size <= 4LL * g_TIPP_nAnzKombiTippPlan) {
+        memo = sq::mixCountTable(t);
+        for (std::uint8_t& k : memo)
+            k = k >= t.min && k <= t.max ? 1 : 2;
+    } else if (t.method != sq::kMethodMix || size <= 4LL * g_TIPP_nAnzKombiTippPlan) {
         memo.assign(std::size_t(size), 0);
+    }
 
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);

@@ -101,6 +101,36 @@ int mixCount(const BlockTest& t, const std::uint8_t* x)
     return k;
 }
 
+std::vector<std::uint8_t> mixCountTable(const BlockTest& t)
+{
+    // Level r holds the counts of all strings of length r (the suffixes of length r).
+    std::vector<std::vector<std::uint8_t>> level(std::size_t(t.games + 1));
+    std::size_t size = 1;
+    for (int r = 0; r <= t.games; ++r, size *= 3) {
+        std::vector<std::uint8_t>& cur = level[std::size_t(r)];
+        cur.assign(size, 0);
+        if (r < 2)
+            continue;
+        const int w = std::min(6, r);
+        const std::size_t below = size / std::size_t(kPow3[w]);
+        for (std::size_t s = 0; s < size; ++s) {
+            const int L = t.firstLength[w][s / below];
+            if (!L) {
+                cur[s] = level[std::size_t(r - 1)][s % (size / 3)];
+                continue;
+            }
+            const int step = t.separate ? L : 1;
+            std::size_t rest = size;
+            for (int i = 0; i < step; ++i)
+                rest /= 3;
+            cur[s] = std::uint8_t(1 + level[std::size_t(r - step)][s % rest]);
+        }
+        if (r >= 7)
+            std::vector<std::uint8_t>().swap(level[std::size_t(r - 7)]); // no longer reached
+    }
+    return std::move(level[std::size_t(t.games)]);
+}
+
 int singleCount(const BlockTest& t, int id, const std::uint8_t* x)
 {
     const int l = t.length[std::size_t(id)];

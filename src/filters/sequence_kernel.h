@@ -40,6 +40,11 @@ bool keeps(const BlockTest& t, const std::uint8_t* x);
 // The mix count of a row string (method mix).
 int mixCount(const BlockTest& t, const std::uint8_t* x);
 
+// The mix count of every row string at once, indexed by the string read as a base-3 number
+// (first place most significant): built from the counts of its suffixes, one step per
+// string, so a full plan costs one lookup per row.
+std::vector<std::uint8_t> mixCountTable(const BlockTest& t);
+
 // Occurrences of one selected sequence (counted alone), separate or overlapping.
 int singleCount(const BlockTest& t, int id, const std::uint8_t* x);
 

@@ -205,6 +205,7 @@ TEST(SequenceRowTest, TablesEqualTheDescribedTestOnRandomBlocks)
         const QString min = rng() % 3 ? QString::number(rng() % 3) : QString();
         const QString max = rng() % 3 ? QString::number(rng() % 4) : QString();
         const sq::BlockTest t = block(G, seqs, method, separate, min, max);
+        const std::vector<std::uint8_t> mix = sq::mixCountTable(t);
         int total = 1;
         for (int i = 0; i < G; ++i)
             total *= 3;
@@ -215,6 +216,10 @@ TEST(SequenceRowTest, TablesEqualTheDescribedTestOnRandomBlocks)
             ASSERT_EQ(sq::keeps(t, digits(row).data()), ref::keeps(row, seqs, method, separate, min, max))
                 << row.toStdString() << " method " << method << " sep " << separate << " " << min.toStdString()
                 << ".." << max.toStdString() << " " << seqs.join(QLatin1Char(',')).toStdString();
+            int number = 0;
+            for (std::uint8_t d : digits(row))
+                number = number * 3 + d;
+            ASSERT_EQ(mix[std::size_t(number)], ref::count(row, seqs, separate)) << row.toStdString();
         }
     }
 }
@@ -277,8 +282,7 @@ TEST(DifferenceRowTest, TableEqualsEveryRowAgainstEveryComparisonRow)
                 cols.push_back(g);
         const std::vector<std::uint16_t> sets = df::differenceSets(rows, cols, identity());
         std::uint32_t weight[16];
-        for (std::size_t j = 0, w = 1; j < cols.size(); ++j, w *= 3)
-            weight[j] = std::uint32_t(w);
+        df::patternWeights(int(cols.size()), weight);
         const int min = int(rng() % 3), max = int(rng() % (n + 1));
         const bool negated = rng() % 2;
         int total = 1;
@@ -418,4 +422,31 @@ TEST(ProbabilityRowTest, OneRoundingOfPValuesAndOdds)
     const wq::RowValues v = wq::rowValues(t, signs, 13, 1594323.0, 0.5);
     EXPECT_NEAR(v.pValue, 1.0, 1e-9);
     EXPECT_EQ(v.odds, std::floor(0.5 * 1594323.0 + 0.99999));
+}
+
+TEST(ProbabilityRowTest, PrefixProductsGiveTheSameValues)
+{
+    std::mt19937 rng(3);
+    wq::Table t;
+    for (int g = 1; g <= 15; ++g) {
+        double a = 0.1 + (rng() % 80) / 100.0, b = 0.05 + (rng() % 10) / 100.0;
+        const double p[3] = {b, a * (1 - b), (1 - a) * (1 - b)};
+        for (int s = 0; s < 3; ++s) {
+            t.probability[g][s] = p[s];
+            t.fairOdds[g][s] = 1.0 / p[s];
+        }
+    }
+    for (int n : {5, 10, 15}) {
+        const double base = std::pow(3.0, n);
+        const wq::Prefixes pre = wq::prefixes(t, n, base, 0.37);
+        for (int trial = 0; trial < 20000; ++trial) {
+            std::uint8_t signs[16] = {};
+            for (int g = 1; g <= n; ++g)
+                signs[g] = std::uint8_t(rng() % 3);
+            const wq::RowValues a = wq::rowValues(t, signs, n, base, 0.37);
+            const wq::RowValues b = wq::rowValues(t, pre, signs, n);
+            ASSERT_EQ(a.pValue, b.pValue);
+            ASSERT_EQ(a.odds, b.odds);
+        }
+    }
 }
