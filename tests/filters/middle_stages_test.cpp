@@ -8,6 +8,7 @@
 #include "filters/exchange_tables.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
+#include "filters/result_checks.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
@@ -492,4 +493,52 @@ TEST_F(Middle, WholePercentagesAndCaptions)
     g_WQ_sMax[1].clear();
     g_WQ_sMin[2] = QStringLiteral("1000");
     EXPECT_EQ(WQ_FUNC_sProgrammfunktion_Beschriftung(), QStringLiteral("Quoten- filter [1]"));
+}
+
+TEST_F(Middle, ChecksAgainstResultsAgreeWithTheRuns)
+{
+    thirteenGamePlan();
+    Window w;
+    // Sequence block, method any, overlapping, sequences 11 and 22, maximum 1: the result
+    // string 11101 holds 11 twice and 22 never. The run keeps the row (22 lies within 0..1), so does the check.
+    select(kKindSQ, 1, {1, 2, 3, 4, 5});
+    g_SQ_iSequenzAuswahl[1][2][1] = g_SQ_iSequenzAuswahl[1][2][9] = 1;
+    g_SQ_iSequenzAuswahl[1][2][0] = 2;
+    g_SQ_iFiltermethode[1] = sq::kMethodAny;
+    g_SQ_iSeparat[1] = 0;
+    limits(kKindSQ, 1, 13, QString(), QStringLiteral("1"));
+    int result[16] = {0, 1, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 1, 0};
+    BoundCheck check;
+    ASSERT_TRUE(sequenceCheck(1, result, check));
+    EXPECT_TRUE(check.maxPresent);
+    EXPECT_TRUE(check.maxKept);
+    // And the run on the same row agrees.
+    QString resultText;
+    for (int g = 1; g <= 13; ++g)
+        resultText += QString::number(result[g]);
+    const int r = rowOf(resultText);
+    ASSERT_GT(r, 0);
+    SQ_Filterung_Durchführen(w, 20);
+    EXPECT_EQ(vvTipp(r, 0), 0);
+
+    // With minimum 1 and maximum 1 each bound alone keeps it but together they remove it.
+    limits(kKindSQ, 1, 13, QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_TRUE(sequenceCheck(1, result, check));
+    EXPECT_FALSE(check.minKept || check.maxKept);
+
+    // Difference block with 5 of 13 games: differences count over the selected games only.
+    g_DF_sVergleichsdatei[1] = comparisonFile("1110100000000\r\n2222222222222\r\n");
+    select(kKindDF, 1, {1, 2, 3, 4, 5});
+    limits(kKindDF, 1, 14, QStringLiteral("1"), QString());
+    df::ComparisonRows rows;
+    ASSERT_TRUE(readComparisonFile(g_DF_sVergleichsdatei[1], 13, rows, true));
+    ASSERT_TRUE(differenceCheck(1, rows, result, check));
+    EXPECT_FALSE(check.minKept); // the first row equals the result in games 1..5
+    EXPECT_EQ(check.decidingRow, 0);
+    EXPECT_EQ(check.difference, 0);
+    g_BLOCKFILTER_iNegierung[kKindDF][1] = 1;
+    limits(kKindDF, 1, 14, QString(), QStringLiteral("2"));
+    ASSERT_TRUE(differenceCheck(1, rows, result, check));
+    EXPECT_TRUE(check.maxKept);
+    EXPECT_EQ(check.decidingRow, 0);
 }
