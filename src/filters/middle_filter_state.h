@@ -39,6 +39,12 @@ struct ProbabilityStructureState {
     QString g_WQ_sMax[3];
     int g_WQ_nBetroffen[3] = {};
     int g_WQ_nGefiltert[3] = {};
+    double g_WQ_dPWertAnzahlVorher[42] = {};
+    double g_WQ_dPWertAnzahlNachher[42] = {};
+    double g_WQ_dQuotenAnzahlVorher[42] = {};
+    double g_WQ_dQuotenAnzahlNachher[42] = {};
+    double g_WQ_dPWertSchnittVorher = 0, g_WQ_dPWertSchnittNachher = 0;
+    double g_WQ_dQuoteSchnittVorher = 0, g_WQ_dQuoteSchnittNachher = 0;
 
     int g_STRUKTUR_nZeichenJeCode[256][16][3] = {};
     int g_STRUKTUR_nEntferntJeBlock[11][21] = {};

@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/windows_helpers.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
@@ -282,4 +283,197 @@ Stage& filters::probabilityStage()
 {
     static ProbabilityStage stage;
     return stage;
+}
+
+namespace {
+
+// Class 1..41 of a value by the class bounds: bound(m - 1) < v <= bound(m); 0 is class 1.
+int classOf(const double* bounds, double v)
+{
+    const double* m = std::lower_bound(bounds + 1, bounds + 41, v);
+    return int(m - bounds);
+}
+
+// The leading decimal number of a text read as a percentage ("," as the decimal point).
+double percentageOf(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    int end = 0;
+    while (end < t.size() && (t.at(end).isDigit() || t.at(end) == QLatin1Char('.') || (end == 0 && t.at(0) == QLatin1Char('-'))))
+        ++end;
+    return t.left(end).toDouble();
+}
+
+// The entry at a percentile of a sorted list (1..i); a percentage above 100 takes the last.
+double percentile(const std::vector<double>& sorted, double percentage)
+{
+    const long long i = (long long)sorted.size();
+    const long long k = std::min(i, (long long)std::floor(std::min(percentage, 100.0) * double(i) / 100.0));
+    return k <= 0 ? 0.0 : sorted[std::size_t(k - 1)];
+}
+
+QString germanNumber(double v) { return core::Format(v, u"0.##"); }
+
+void endWaitState(RunWindow& oForm) { oForm.showHintState(false, QString()); }
+
+} // namespace
+
+void WQ_Wahrscheinlichkeitsanalyse_Löschen(RunWindow& oForm)
+{
+    std::fill(std::begin(g_WQ_dPWertAnzahlVorher), std::end(g_WQ_dPWertAnzahlVorher), 0.0);
+    std::fill(std::begin(g_WQ_dPWertAnzahlNachher), std::end(g_WQ_dPWertAnzahlNachher), 0.0);
+    g_WQ_dPWertSchnittVorher = g_WQ_dPWertSchnittNachher = 0;
+    oForm.showSimulationNote(1, QString());
+    oForm.redrawWQGrids();
+}
+
+void WQ_Quotenanalyse_Löschen(RunWindow& oForm)
+{
+    std::fill(std::begin(g_WQ_dQuotenAnzahlVorher), std::end(g_WQ_dQuotenAnzahlVorher), 0.0);
+    std::fill(std::begin(g_WQ_dQuotenAnzahlNachher), std::end(g_WQ_dQuotenAnzahlNachher), 0.0);
+    g_WQ_dQuoteSchnittVorher = g_WQ_dQuoteSchnittNachher = 0;
+    oForm.showSimulationNote(2, QString());
+    oForm.redrawWQGrids();
+}
+
+void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
+{
+    oForm.showSimulationNote(1, QStringLiteral("Bitte warten..."));
+    oForm.showSimulationNote(2, QStringLiteral("Bitte warten..."));
+    oForm.showHintState(true, QStringLiteral("Tipp-Analyse ..."));
+    oForm.processEvents();
+    const double factor1 = g_WETTART_dRangFaktor[1];
+    if (factor1 == 0) {
+        QString lines[3] = {QString(), QStringLiteral("In der Wettart-Datei fehlt die Prozentangabe für den 1. Rang"),
+                            QStringLiteral("und/oder der Preis für eine Tippreihe")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), 6, QStringLiteral("Keine Quotenberechnung möglich"));
+        // The wait state ends here too, so that the window does not stay waiting.
+        oForm.showSimulationNote(1, QString());
+        oForm.showSimulationNote(2, QString());
+        endWaitState(oForm);
+        return;
+    }
+    WQ_Klassentabellen_Aufbauen();
+    // Bounds: p-values in hundredths (at most 100.01), odds in euro; 0 above means none.
+    double wMin = std::min(boundDouble(g_WQ_sMin[1]) * 100, 10001.0), wMax = std::min(boundDouble(g_WQ_sMax[1]) * 100, 10001.0);
+    const double qMin = boundDouble(g_WQ_sMin[2]);
+    double qMax = boundDouble(g_WQ_sMax[2]);
+    if (qMax == 0)
+        qMax = 9999999999.0;
+    if (wMax == 0)
+        wMax = 9999999999.0;
+    const double pct[2][2] = {{percentageOf(g_WQ_sMin[1]), percentageOf(g_WQ_sMax[1])},
+                              {percentageOf(g_WQ_sMin[2]), percentageOf(g_WQ_sMax[2])}};
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(oForm);
+    WQ_Quotenanalyse_Löschen(oForm);
+
+    const int n = g_WETTART_iAnzSpiele;
+    const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
+    const wq::Prefixes pre = wq::prefixes(table, n, std::pow(3.0, n), factor1);
+    double sums[4] = {};
+    int counts[2][2] = {}; // [W/Q][affected/removed]
+    std::vector<double> pList, qList;
+    std::uint8_t* base = vvTipp.data();
+    const std::ptrdiff_t stride = vvTipp.stride();
+    // The rows removed by the simulated probability bounds are only tracked, never coded, so
+    // every row keeps its code whatever happens during the analysis.
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+        const std::uint8_t* row = base + std::ptrdiff_t(vvPosNr[k]) * stride;
+        if (row[0] == kCodeOutside)
+            continue;
+        // The same values as the filter run: one rounding for the simulation and the run.
+        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const double P = std::min(std::round(v.pValue * 100), 10001.0);
+        const double O = std::min(v.odds, 10000001.0);
+        const bool played = row[0] == 0;
+        if (played) {
+            const int m = classOf(g_WQ_dPWertKlassen, P);
+            ++g_WQ_dPWertAnzahlVorher[m];
+            ++g_WQ_dPWertAnzahlVorher[0];
+            sums[0] += P / 100;
+            pList.push_back(P);
+            if (P >= wMin && P <= wMax) {
+                ++g_WQ_dPWertAnzahlNachher[m];
+                ++g_WQ_dPWertAnzahlNachher[0];
+                sums[1] += P / 100;
+            }
+        }
+        const bool outW = P < wMin || P > wMax;
+        counts[0][0] += outW;
+        const bool stillPlayed = played && !outW;
+        counts[0][1] += played && outW;
+        if (stillPlayed) {
+            const int m = classOf(g_WQ_dQuotenklassen, O);
+            ++g_WQ_dQuotenAnzahlVorher[m];
+            ++g_WQ_dQuotenAnzahlVorher[0];
+            sums[2] += O;
+            qList.push_back(O);
+            if (O >= qMin && O <= qMax) {
+                ++g_WQ_dQuotenAnzahlNachher[m];
+                ++g_WQ_dQuotenAnzahlNachher[0];
+                sums[3] += O;
+            }
+        }
+        const bool outQ = O < qMin || O > qMax;
+        counts[1][0] += outQ;
+        counts[1][1] += stillPlayed && outQ;
+    }
+
+    // Percentile bounds.
+    std::sort(pList.begin(), pList.end());
+    std::sort(qList.begin(), qList.end());
+    QString* fields[2][2] = {{&g_WQ_sMin[1], &g_WQ_sMax[1]}, {&g_WQ_sMin[2], &g_WQ_sMax[2]}};
+    for (int f = 0; f < 2; ++f)
+        for (int i = 0; i < 2; ++i)
+            if (pct[f][i] > 0)
+                *fields[f][i] = germanNumber(f == 0 ? percentile(pList, pct[f][i]) / 100 : percentile(qList, pct[f][i]));
+    oForm.showWQBounds();
+
+    // Result-row report.
+    bool complete = n > 0;
+    std::uint8_t signs[16] = {};
+    QString text;
+    for (int g = 1; g <= n; ++g) {
+        complete = complete && resultSigns[g] >= 0;
+        signs[g] = std::uint8_t(std::clamp(resultSigns[g], 0, 2));
+        text += resultSigns[g] < 0 ? QString() : QString::number(resultSigns[g]);
+    }
+    text += QStringLiteral("\r\n");
+    if (complete) {
+        const wq::RowValues r = wq::rowValues(table, pre, signs, n);
+        auto position = [](const std::vector<double>& list, double value) {
+            const auto it = std::upper_bound(list.begin(), list.end(), value);
+            return it == list.end() ? 0 : int(it - list.begin()) + 1;
+        };
+        if (!g_WQ_sMin[1].isEmpty() || !g_WQ_sMax[1].isEmpty()) {
+            text += QStringLiteral("Gewinnreihe p-Wert: ") + core::Format(r.pValue, u"##.##") + QStringLiteral("\r\n");
+            if (const int k = position(pList, std::round(r.pValue * 100)))
+                text += QStringLiteral("p-Wert liegt in Position ") + QString::number(k) + QStringLiteral(" = ")
+                    + core::Format(k * 100.0 / double(pList.size()), u"###.#") + QStringLiteral("  %\r\n");
+        }
+        if (!g_WQ_sMin[2].isEmpty() || !g_WQ_sMax[2].isEmpty()) {
+            text += QStringLiteral("Gewinnreihe  Quote: ") + core::Format(r.odds, u"#,###,###") + QStringLiteral(" Euro\r\n");
+            if (const int k = position(qList, r.odds))
+                text += QStringLiteral("Quote liegt in Position ") + QString::number(k) + QStringLiteral(" = ")
+                    + core::Format(k * 100.0 / double(qList.size()), u"###.#") + QStringLiteral("  %\r\n");
+        }
+        yvMsgBoxText(text, vbOKOnly, QString(), QString(), 0, 0, QString(), -2, 5);
+    }
+
+    const double* totals[4] = {g_WQ_dPWertAnzahlVorher, g_WQ_dPWertAnzahlNachher, g_WQ_dQuotenAnzahlVorher,
+                               g_WQ_dQuotenAnzahlNachher};
+    double* averages[4] = {&g_WQ_dPWertSchnittVorher, &g_WQ_dPWertSchnittNachher, &g_WQ_dQuoteSchnittVorher,
+                           &g_WQ_dQuoteSchnittNachher};
+    for (int i = 0; i < 4; ++i)
+        *averages[i] = totals[i][0] != 0 ? sums[i] / totals[i][0] : 0.0;
+    for (int f = 0; f < 2; ++f) {
+        const bool set = boundDouble(f == 0 ? g_WQ_sMin[1] : g_WQ_sMin[2]) + boundDouble(f == 0 ? g_WQ_sMax[1] : g_WQ_sMax[2]) != 0;
+        oForm.showWQCounts(15 + f, set ? countText(counts[f][0]) + QLatin1Char(' ') : QString(),
+                           set ? countText(counts[f][1]) + QLatin1Char(' ') : QString());
+    }
+    oForm.showSimulationNote(1, QStringLiteral("SIMULATION !"));
+    oForm.showSimulationNote(2, QStringLiteral("SIMULATION !"));
+    oForm.redrawWQGrids();
+    endWaitState(oForm);
 }

@@ -17,6 +17,15 @@ inline auto& g_WQ_sMin = probabilityStructureState.g_WQ_sMin;
 inline auto& g_WQ_sMax = probabilityStructureState.g_WQ_sMax;
 inline auto& g_WQ_nBetroffen = probabilityStructureState.g_WQ_nBetroffen;
 inline auto& g_WQ_nGefiltert = probabilityStructureState.g_WQ_nGefiltert;
+inline auto& g_WQ_dPWertAnzahlVorher = probabilityStructureState.g_WQ_dPWertAnzahlVorher;
+inline auto& g_WQ_dPWertAnzahlNachher = probabilityStructureState.g_WQ_dPWertAnzahlNachher;
+inline auto& g_WQ_dQuotenAnzahlVorher = probabilityStructureState.g_WQ_dQuotenAnzahlVorher;
+inline auto& g_WQ_dQuotenAnzahlNachher = probabilityStructureState.g_WQ_dQuotenAnzahlNachher;
+inline auto& g_WQ_dPWertSchnittVorher = probabilityStructureState.g_WQ_dPWertSchnittVorher;
+inline auto& g_WQ_dPWertSchnittNachher = probabilityStructureState.g_WQ_dPWertSchnittNachher;
+inline auto& g_WQ_dQuoteSchnittVorher = probabilityStructureState.g_WQ_dQuoteSchnittVorher;
+inline auto& g_WQ_dQuoteSchnittNachher = probabilityStructureState.g_WQ_dQuoteSchnittNachher;
+// Class bounds of the analysis, built once per process.
 inline double g_WQ_dQuotenklassen[42] = {};
 inline double g_WQ_dPWertKlassen[42] = {};
 
@@ -28,6 +37,13 @@ void WQ_Klassentabellen_Aufbauen();
 QString WQ_FUNC_sProgrammfunktion_Beschriftung();
 
 void WQ_Filterung_Durchführen(filters::RunWindow& oForm);
+
+// The analysis of what the W/Q bounds would do: rows per p-value and odds class before and
+// after, averages, the counts beside the bounds, percentile bounds and the result-row report
+// (result signs 1..n, -1 for an open match). Row codes stay as they were.
+void WQ_Tippanalyse_Durchführen(filters::RunWindow& oForm, const int* resultSigns);
+void WQ_Wahrscheinlichkeitsanalyse_Löschen(filters::RunWindow& oForm);
+void WQ_Quotenanalyse_Löschen(filters::RunWindow& oForm);
 void WQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sStufe);
 
 // Weights and odds per rank of one row (nReihe above 0: a row of vvTipp, else vZeichen 1..n).

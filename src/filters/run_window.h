@@ -55,6 +55,12 @@ public:
     virtual void recountSlips() {}
     // The affected and removed counts of the W/Q criterion rows 15 and 16 (texts, empty when unset).
     virtual void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) {}
+    // The W/Q bound inputs show g_WQ_sMin / g_WQ_sMax again; the simulation notes (1 the
+    // probability, 2 the odds analysis) show a caption, empty to hide them; the analysis
+    // grids are redrawn from the analysis results.
+    virtual void showWQBounds() {}
+    virtual void showSimulationNote(int iNr, const QString& sCaption) {}
+    virtual void redrawWQGrids() {}
 };
 
 // The driver's run on the window: frames locked under a key, the running state, the cancel

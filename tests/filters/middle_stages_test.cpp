@@ -542,3 +542,56 @@ TEST_F(Middle, ChecksAgainstResultsAgreeWithTheRuns)
     EXPECT_TRUE(check.maxKept);
     EXPECT_EQ(check.decidingRow, 0);
 }
+
+TEST_F(Middle, ProbabilityAnalysisSimulatesTheRun)
+{
+    thirteenGamePlan();
+    WQ_Klassentabellen_Aufbauen();
+    probabilityBounds();
+    const std::vector<std::uint8_t> before = codes();
+    Window w;
+    int open[16];
+    std::fill(std::begin(open), std::end(open), -1);
+    WQ_Tippanalyse_Durchführen(w, open);
+    EXPECT_EQ(codes(), before); // every row keeps its code
+    const int rows = g_TIPP_nAnzKombiTippPlan;
+    EXPECT_EQ(g_WQ_dPWertAnzahlVorher[0], rows);
+    double sum = 0;
+    for (int m = 1; m <= 41; ++m)
+        sum += g_WQ_dPWertAnzahlVorher[m];
+    EXPECT_EQ(sum, rows);
+
+    // The run removes exactly what the analysis counted as kept (same rounding).
+    const double keptByAnalysis = g_WQ_dQuotenAnzahlNachher[0];
+    probabilityBounds(); // the percentile step rewrote the bounds
+    WQ_Filterung_Durchführen(w);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, int(keptByAnalysis));
+}
+
+TEST_F(Middle, ProbabilityAnalysisEdgeCases)
+{
+    thirteenGamePlan();
+    WQ_Klassentabellen_Aufbauen();
+    g_WQ_iGewünscht = 1;
+    Window w;
+    int open[16];
+    std::fill(std::begin(open), std::end(open), -1);
+    // Table 0: every row has the p-value 1,00 (class 19).
+    g_WQ_sMin[1] = QStringLiteral("50");
+    g_WQ_sMax[1] = QStringLiteral("250"); // a percentage above 100 takes the last entry
+    WQ_Tippanalyse_Durchführen(w, open);
+    EXPECT_EQ(g_WQ_dPWertAnzahlVorher[19], g_TIPP_nAnzKombiTippPlan);
+    EXPECT_EQ(g_WQ_sMin[1], QStringLiteral("1"));
+    EXPECT_EQ(g_WQ_sMax[1], QStringLiteral("1"));
+
+    // A first-rank factor of 0: the message, and the wait state ends all the same.
+    struct WaitWindow : Window {
+        bool waiting = false;
+        void showHintState(bool logWarten, const QString&) override { waiting = logWarten; }
+    } ww;
+    g_WETTART_dRangFaktor[1] = 0;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Keine Quotenberechnung möglich"));
+    WQ_Tippanalyse_Durchführen(ww, open);
+    EXPECT_FALSE(ww.waiting);
+}
