@@ -13,6 +13,7 @@ struct SequenceDifferenceState {
     int g_SQ_iFiltermethode[21] = {};
     int g_SQ_iTZoderGT[21] = {};
     short g_SQ_iSequenzAuswahl[21][7][730] = {};
+    int g_SQ_nAnalyseAnzahl[15][730] = {};
     int g_SQ_iWechselsequenzNr[7][7] = {};
     int g_SQ_iWechselsequenzZeichen[7][7][7] = {};
     QString g_SQ_sWechselsequenzListe[7];

@@ -29,6 +29,9 @@ public:
     virtual void showCounts(int iBlockNr) {}
     virtual void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) {}
     virtual void clearResultLabels(int iVonZeile, int iBisZeile) {}
+    // The sequence table shows the analysis counts g_SQ_nAnalyseAnzahl for h = 0..iMaxH
+    // (iMaxH < 0: the count columns hidden).
+    virtual void showSequenceCounts(int iBlockNr, int iMaxH) {}
 };
 
 // The frame of the tip window: its parts, captions, hint state and row views.

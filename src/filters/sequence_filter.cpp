@@ -6,6 +6,7 @@
 #include "core/windows_helpers.h"
 #include "filters/block_filter_model.h"
 #include "filters/exchange_tables.h"
+#include "filters/pipeline.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
@@ -425,4 +426,99 @@ Stage& filters::sequenceStage()
 {
     static SequenceStage stage;
     return stage;
+}
+
+void SQ_Analyseergebnis_Löschen(RunWindow& oForm)
+{
+    for (auto& perH : g_SQ_nAnalyseAnzahl)
+        std::fill(std::begin(perH), std::end(perH), 0);
+    oForm.showSequenceCounts(g_BLOCKFILTER_iAktBlockNr[kKindSQ], -1);
+    oForm.processEvents();
+}
+
+void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
+{
+    int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
+    SQ_Blocknummer_Prüfen(b);
+    const QString title = QStringLiteral("Sequenzen-Analyse");
+    const QString first = QStringLiteral("Um die Sequenzen-Analyse durchführen zu können, muss der Tipp auf den Zustand");
+    if (g_TIPP_logTZAusstehend || g_TIPP_logGTAusstehend || g_TIPP_logSQAusstehend) {
+        QString lines[6] = {QString(), first,
+                            QStringLiteral("vor der Filterung dieses Blockes gebracht werden. Deshalb muss zuerst ein teil-"),
+                            QStringLiteral("weiser Filterdurchlauf stattfinden.\r\n"),
+                            QStringLiteral("Soll diese Teilfilterung und anschließend die Analyse durchgeführt werden?")};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 4), vbYesNo, title) != vbYes)
+            return;
+    } else if (g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] > 0) {
+        QString lines[4] = {QString(), first, QStringLiteral("vor der Filterung dieses Blockes zurückgesetzt werden.\r\n"),
+                            QStringLiteral("Soll die Analyse durchgeführt werden?")};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, title) != vbYes)
+            return;
+    }
+    oForm.lockFrames(QStringLiteral("SQ-Analyse"), true);
+    SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+    // The run up to the block before leaves this block and the later ones pending, so their
+    // filtering comes back with the next run.
+    TIPP_Gesamt_Filterung_Durchführen(oForm, QStringLiteral("SQ"), b - 1);
+    oForm.showCancelButton(true);
+    SQ_Analyseergebnis_Löschen(oForm);
+
+    const int L = g_SQ_iSequenzlänge[b];
+    FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, b);
+    const int G = g_FILTERUNG_iAnzAuswahlSpiele;
+    int columns[16] = {};
+    for (int j = 0; j < G; ++j)
+        columns[j] = g_FILTERUNG_iAuswahlSpiele[std::size_t(j + 1)];
+    const int positions = L >= 2 && L <= 6 ? G - L + 1 : 0;
+    bool cancelledNow = false;
+    int played = 0;
+    if (positions > 0) {
+        // Tip signs in sequence order (1 -> 0, 0 -> 1, 2 -> 2): the number of a window - 1.
+        static const std::uint8_t digit[3] = {1, 0, 2};
+        Twelfths progress;
+        progress.start(oForm, QStringLiteral("Seq.-Analyse..."), g_TIPP_nAnzKombiTippPlan);
+        int times[730] = {};
+        int touched[16];
+        auto perRow = [&](std::uint8_t* row) {
+            if (row[0] != 0)
+                return;
+            ++played;
+            int nTouched = 0;
+            for (int p = 0; p < positions; ++p) {
+                int v = 0;
+                for (int i = 0; i < L; ++i)
+                    v = v * 3 + digit[row[columns[p + i]] % 3];
+                if (times[v]++ == 0)
+                    touched[nTouched++] = v;
+            }
+            for (int i = 0; i < nTouched; ++i) {
+                ++g_SQ_nAnalyseAnzahl[times[touched[i]]][touched[i] + 1];
+                times[touched[i]] = 0;
+            }
+        };
+        auto onStep = [&] {
+            return !confirmCancel(oForm, QStringLiteral("Soll die Sequenzen-Analyse abgebrochen werden?"),
+                                  blockHint(QStringLiteral("Sequenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
+                                      g_TIPP_iStartBlockSQ = 99;
+                                      SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+                                  });
+        };
+        cancelledNow = !walkPlanRows(oForm, progress, perRow, onStep);
+        // Rows in which a sequence does not occur at all.
+        for (int v = 1; v <= kPow3[L]; ++v) {
+            int occurring = 0;
+            for (int h = 1; h <= 14; ++h)
+                occurring += g_SQ_nAnalyseAnzahl[h][v];
+            g_SQ_nAnalyseAnzahl[0][v] = played - occurring;
+        }
+    }
+    oForm.processEvents();
+    API_Warten(150);
+    oForm.setBarVisible(false);
+    oForm.showCancelButton(false);
+    if (cancelledNow)
+        SQ_Analyseergebnis_Löschen(oForm);
+    else if (positions > 0)
+        oForm.showSequenceCounts(b, positions);
+    oForm.lockFrames(QStringLiteral("SQ-Analyse"), false);
 }

@@ -19,6 +19,8 @@ inline auto& g_SQ_iTZoderGT = sequenceDifferenceState.g_SQ_iTZoderGT;
 inline auto& g_SQ_iSequenzAuswahl = sequenceDifferenceState.g_SQ_iSequenzAuswahl;
 
 // The six alternating sequences per length 2..6.
+// (occurrences h 0..14, sequence number 1..729): rows in which the sequence occurs h times.
+inline auto& g_SQ_nAnalyseAnzahl = sequenceDifferenceState.g_SQ_nAnalyseAnzahl;
 inline auto& g_SQ_iWechselsequenzNr = sequenceDifferenceState.g_SQ_iWechselsequenzNr;
 inline auto& g_SQ_iWechselsequenzZeichen = sequenceDifferenceState.g_SQ_iWechselsequenzZeichen;
 inline auto& g_SQ_sWechselsequenzListe = sequenceDifferenceState.g_SQ_sWechselsequenzListe;
@@ -34,6 +36,11 @@ void SQ_Filterung_Durchführen(filters::RunWindow& oForm, int iBisBlock);
 // The row test of one block; false when a cancel was confirmed.
 bool SQ_Filterung_EinBlock(filters::RunWindow& oForm, int iBlockNr);
 void SQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+
+// The analysis of the current block: the tip brought to its state before the block, then per
+// sequence of the block's length the played rows by the number of its occurrences.
+void SQ_Sequenzenanalyse_Durchführen(filters::RunWindow& oForm);
+void SQ_Analyseergebnis_Löschen(filters::RunWindow& oForm);
 
 namespace filters {
 // The row test of block b for G selected games: the selected sequences in list order and

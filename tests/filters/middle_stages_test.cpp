@@ -595,3 +595,57 @@ TEST_F(Middle, ProbabilityAnalysisEdgeCases)
     WQ_Tippanalyse_Durchführen(ww, open);
     EXPECT_FALSE(ww.waiting);
 }
+
+TEST_F(Middle, SequenceAnalysisCountsAndLeavesTheBlockPending)
+{
+    thirteenGamePlan();
+    sequenceBlock();
+    g_SQ_iSequenzlänge[1] = 2;
+    // Block 2 with 4 games (2, 3, 5, 7) and length 2.
+    select(kKindSQ, 2, {2, 3, 5, 7});
+    g_SQ_iSequenzlänge[2] = 2;
+    g_SQ_iSequenzAuswahl[2][2][1] = 1;
+    g_SQ_iSequenzAuswahl[2][2][0] = 1;
+    limits(kKindSQ, 2, 13, QString(), QStringLiteral("1"));
+    Window w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    ASSERT_GT(g_BLOCKFILTER_nGefiltert[kKindSQ][2][13], 0);
+
+    g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 2;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Sequenzen-Analyse"), vbYes);
+    SQ_Sequenzenanalyse_Durchführen(w);
+    // The rows stand before block 2; block 2 stays pending for the next run.
+    EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][2], 0);
+    EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][1], 0);
+    EXPECT_TRUE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockSQ, 2);
+
+    // Counts as described: per played row and sequence, the overlapping occurrences.
+    std::vector<std::array<int, 10>> expected(4);
+    int played = 0;
+    for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
+        const int r = vvPosNr[p];
+        if (vvTipp(r, 0) != 0)
+            continue;
+        ++played;
+        QString s;
+        for (int g : {2, 3, 5, 7})
+            s += QString::number(vvTipp(r, g));
+        for (int v = 1; v <= 9; ++v) {
+            static const char* const seq[10] = {"", "11", "10", "12", "01", "00", "02", "21", "20", "22"};
+            int h = 0;
+            for (int q = 0; q + 2 <= 4; ++q)
+                h += s.mid(q, 2) == QLatin1String(seq[v]);
+            ++expected[std::size_t(h)][std::size_t(v)];
+        }
+    }
+    ASSERT_GT(played, 0);
+    for (int h = 0; h <= 3; ++h)
+        for (int v = 1; v <= 9; ++v)
+            EXPECT_EQ(g_SQ_nAnalyseAnzahl[h][v], expected[std::size_t(h)][std::size_t(v)]) << h << " " << v;
+
+    // The next run brings block 2 back.
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][2], 0);
+}
