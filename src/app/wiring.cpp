@@ -17,6 +17,7 @@
 #include "fixtures/prediction_state.h"
 #include "filters/middle_filter_state.h"
 #include "filters/probability_filter.h"
+#include "filters/sequence_filter.h"
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/stage.h"
@@ -31,10 +32,24 @@
 
 namespace app {
 
+namespace {
+
+// The bet-type loader's row build, followed by the tables that depend on the bet type's
+// rows: the alternating sequences of the sequence filter.
+bool buildRowsOfBetType(int iAnzSpiele)
+{
+    const bool built = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(iAnzSpiele);
+    if (built)
+        SQ_Wechselsequenzen_Aufbauen();
+    return built;
+}
+
+} // namespace
+
 void wireProgram()
 {
     core::installKitDefaults();
-    bettypes::setFullVariationBuilder(&TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken);
+    bettypes::setFullVariationBuilder(&buildRowsOfBetType);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     filters::registerMiddleStages();

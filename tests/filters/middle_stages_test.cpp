@@ -3,6 +3,7 @@
 #include "filter_fixture.h"
 #include "sequence_reference.h"
 
+#include "bettypes/bettype_context.h"
 #include "core/ini_access.h"
 #include "filters/difference_filter.h"
 #include "filters/exchange_tables.h"
@@ -426,7 +427,10 @@ TEST_F(Middle, SequenceSectionDefaults)
 TEST_F(Middle, AlternatingSequencesAndBlockNumbers)
 {
     betType(13);
-    SQ_Wechselsequenzen_Aufbauen();
+    // The bet-type loader's row build (installed at start-up) builds them after the rows.
+    ASSERT_TRUE(bettypes::fullVariationBuilder());
+    bettypes::fullVariationBuilder()(13);
+    EXPECT_EQ(g_SQ_sWechselsequenzListe[3], QStringLiteral("102, 120, 012, 021, 210, 201"));
     EXPECT_EQ(g_SQ_sWechselsequenzListe[2], QStringLiteral("10, 12, 01, 02, 21, 20"));
     // In ascending sequence number: 2102 (59) comes before 2012 (65).
     EXPECT_EQ(g_SQ_sWechselsequenzListe[4], QStringLiteral("1021, 1201, 0120, 0210, 2102, 2012"));
