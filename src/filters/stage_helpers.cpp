@@ -54,11 +54,11 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
     return true;
 }
 
-bool askAtInvalidLimit(RunWindow& oForm, int iZeile, const QString& question, bool& skip)
+bool askAtInvalidLimit(RunWindow& oForm, int criterionRow, const QString& question, bool& skip)
 {
     skip = false;
     QString title, tip;
-    if (!oForm.invalidLimit(iZeile, title, tip))
+    if (!oForm.invalidLimit(criterionRow, title, tip))
         return true;
     QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"), question};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel, QStringLiteral("Ungültige Filterbedingung"))
@@ -92,13 +92,13 @@ void finishReset(RunWindow& oForm)
     oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
-void takeBlockSelection(BlockFilterView& oForm, int iArt, int iBlockNr)
+void takeBlockSelection(BlockFilterView& oForm, int kind, int block)
 {
-    FILTERUNG_Spielauswahl_Ermitteln(iArt, iBlockNr);
-    if (iBlockNr >= 0 && iBlockNr <= kBlocks)
-        g_BLOCKFILTER_iSpielauswahl[iArt][iBlockNr][0] = g_FILTERUNG_iAnzAuswahlSpiele;
+    FILTERUNG_Spielauswahl_Ermitteln(kind, block);
+    if (block >= 0 && block <= kBlocks)
+        g_BLOCKFILTER_iSpielauswahl[kind][block][0] = g_FILTERUNG_iAnzAuswahlSpiele;
     BLOCKFILTER_Bereiche_Errechnen();
-    oForm.showSelection(iArt, iBlockNr);
+    oForm.showSelection(kind, block);
 }
 
 void registerMiddleStages()
@@ -131,10 +131,10 @@ int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
 {
     oForm.arrangeForPart(loop.part);
     for (int b = first; b <= last; ++b) {
-        if (!BLOCKFILTER_FUNC_logBedingung(loop.art, b, loop.row))
+        if (!BLOCKFILTER_FUNC_logBedingung(loop.kind, b, loop.row))
             continue;
-        g_BLOCKFILTER_iAktBlockNr[loop.art] = b;
-        oForm.showBlock(loop.art, b, false);
+        g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
+        oForm.showBlock(loop.kind, b, false);
         bool skip = false;
         if (!askAtInvalidLimit(oForm, loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
             return 0;
@@ -145,15 +145,15 @@ int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
             showDoneHint(oForm, blockHint(loop.stageName, b, "wurde durchgeführt"));
         STRUKTUR_Ermitteln();
         oForm.showCounts(b);
-        oForm.showResults(loop.art, b, loop.row, loop.row, true);
+        oForm.showResults(loop.kind, b, loop.row, loop.row, true);
         if (g_TIPP_logAbbruchAngefordert)
             return b;
         if (!skip && g_FILTERUNG_logErfolgMeldung) {
             const QString subject = QStringLiteral("Durch die Filterung im Block-Nr. ") + QString::number(b);
             if (!resultBox(subject, loop.resultTitle + QString::number(b),
                            QStringLiteral("Filterung im Block-Nr. %1 ist zu stark").arg(b),
-                           g_BLOCKFILTER_nGefiltertProBlock[loop.art][b], *loop.rowsLeft)) {
-                g_BLOCKFILTER_iAktBlockNr[loop.art] = b;
+                           g_BLOCKFILTER_nGefiltertProBlock[loop.kind][b], *loop.rowsLeft)) {
+                g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
                 g_TIPP_logAbbruchAngefordert = true;
                 return 0;
             }

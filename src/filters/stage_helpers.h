@@ -25,10 +25,10 @@ void showDoneHint(RunWindow& oForm, const QString& text);
 // shown instead; returns false then (the run stops).
 bool resultBox(const QString& subject, const QString& title, const QString& titleTooStrong, int removed, int left);
 
-// The limit of criterion row iZeile is marked inadmissible: the question whether to skip
+// The limit of criterion row criterionRow is marked inadmissible: the question whether to skip
 // the block (true) or to stop the run (false, the cancel request set). `question` is the
 // last line. Returns true too when the limits are admissible (then `skip` stays false).
-bool askAtInvalidLimit(RunWindow& oForm, int iZeile, const QString& question, bool& skip);
+bool askAtInvalidLimit(RunWindow& oForm, int criterionRow, const QString& question, bool& skip);
 
 // Every row of the full variation whose code is at least `threshold` and not 255 is played
 // again.
@@ -38,8 +38,8 @@ void giveBackFrom(int threshold);
 // button, the hint and the frame caption.
 void finishReset(RunWindow& oForm);
 
-// The selection of a block of kind iArt taken over: its count into element 0, the ranges.
-void takeBlockSelection(BlockFilterView& oForm, int iArt, int iBlockNr);
+// The selection of a block of kind `kind` taken over: its count into element 0, the ranges.
+void takeBlockSelection(BlockFilterView& oForm, int kind, int block);
 
 // Registers the sequence, difference and probability stages with the driver.
 void registerMiddleStages();
@@ -85,7 +85,7 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
 
 // The block loop of the sequence and difference stages, blocks first..last with a condition.
 struct BlockLoop {
-    int art;                         // block-filter kind
+    int kind;                        // block-filter kind
     int row;                         // criterion row
     QString part;                    // "SQ", "DF"
     QString stageName;               // "Sequenzen-Filterung"
