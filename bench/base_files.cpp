@@ -24,13 +24,13 @@ void BM_FullSystemFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/VOLL102.TXT");
     for (auto _ : state)
-        benchmark::DoNotOptimize(basefiles::writeFullSystemFile(path, n, '1', '0', '2'));
-    state.SetBytesProcessed(state.iterations() * recordCount(n) * basefiles::kSatzLaenge);
+        benchmark::DoNotOptimize(bettypes::writeFullSystemFile(path, n, '1', '0', '2'));
+    state.SetBytesProcessed(state.iterations() * recordCount(n) * bettypes::kSatzLaenge);
 }
 
 void BM_PlainSequentialWrite(benchmark::State& state)
 {
-    const long long bytes = recordCount(static_cast<int>(state.range(0))) * basefiles::kSatzLaenge;
+    const long long bytes = recordCount(static_cast<int>(state.range(0))) * bettypes::kSatzLaenge;
     QTemporaryDir dir;
     const QByteArray path = (dir.path() + QStringLiteral("/plain.bin")).toLocal8Bit();
     std::vector<char> block(1 << 16, 'x');

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace basefiles {
+namespace bettypes {
 
 QString fileName(int iSpiele, QChar c1, QChar c0, QChar c2)
 {
@@ -93,7 +93,7 @@ void fillSequenceTables(int iMaxLaenge, const std::array<QString, 4>& sZeichen, 
     }
 }
 
-} // namespace basefiles
+} // namespace bettypes
 
 namespace {
 
@@ -126,7 +126,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
     bool logAngelegt = false;
     bool logHinweis = false;
     for (int n = g_WETTART_iAnzSpiele; n >= 1; --n) {
-        const QString sName = basefiles::fileName(n, c1, c0, c2);
+        const QString sName = bettypes::fileName(n, c1, c0, c2);
         const QString sPfad = sOrdner + sName;
         if (platform::fileExists(sPfad))
             continue;
@@ -134,7 +134,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
             hinweisVorAufbau(sName);
             logHinweis = true;
         }
-        if (!basefiles::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {
+        if (!bettypes::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {
             // The readers take an existing file as complete: a failed build leaves none behind.
             QStringList z{QString(),
                           QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner '\\BASEN' nicht angelegt werden."),
@@ -146,7 +146,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
         }
         logAngelegt = true;
     }
-    g_WETTART_sVollBasisDatei = sOrdner + basefiles::fileName(g_WETTART_iAnzSpiele, c1, c0, c2);
+    g_WETTART_sVollBasisDatei = sOrdner + bettypes::fileName(g_WETTART_iAnzSpiele, c1, c0, c2);
     if (logAngelegt)
         yvMsgBoxText(QStringLiteral("Die Wettart-Datei wurde erfolgreich angelegt!"), vbOKOnly, kTitel, QString(), 0, 0,
                      QString(), -2, 5);
@@ -160,5 +160,5 @@ void SQ_Sequenztabellen_Aufbauen(const QString& gt1, const QString& gt0, const Q
         g_SQ_sSequenzGT[1][2] == gt0 && g_SQ_sSequenzGT[1][3] == gt2)
         return;
     const int iMax = g_WETTART_iAnzSpiele > 5 ? 6 : g_WETTART_iAnzSpiele;
-    basefiles::fillSequenceTables(iMax, g_WETTART_sTippzeichen, gt1, gt0, gt2);
+    bettypes::fillSequenceTables(iMax, g_WETTART_sTippzeichen, gt1, gt0, gt2);
 }

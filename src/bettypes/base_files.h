@@ -22,7 +22,7 @@ inline BetTypeFilesState betTypeFilesState;
 inline auto& g_SQ_sSequenzZeichen = betTypeFilesState.g_SQ_sSequenzZeichen;
 inline auto& g_SQ_sSequenzGT = betTypeFilesState.g_SQ_sSequenzGT;
 
-namespace basefiles {
+namespace bettypes {
 
 inline constexpr int kSatzLaenge = 17;
 
@@ -39,7 +39,7 @@ bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, cha
 void fillSequenceTables(int iMaxLaenge, const std::array<QString, 4>& sZeichen, const QString& gt1,
                         const QString& gt0, const QString& gt2);
 
-} // namespace basefiles
+} // namespace bettypes
 
 // Builds every missing base file for n = games down to 1 (notice before the first, message
 // after the last) and sets g_WETTART_sVollBasisDatei. A file that cannot be written is told

@@ -40,10 +40,10 @@ void preisregelEinlesen()
 {
     const QString& W = g_WETTART_sWettartIni;
     // The rule in force is the newest by its begin, whatever number it was stored under.
-    const int iRegel = prizerules::newestRule(W);
+    const int iRegel = bettypes::newestRule(W);
     if (iRegel == 0)
         return; // no rule: the values of the previous bet type stay
-    const QString sRegel = prizerules::section(iRegel);
+    const QString sRegel = bettypes::section(iRegel);
 
     const QString sEinsatz = QStringLiteral("Einsatz je Tipp");
     const QString sRaenge = QStringLiteral("Anzahl Gewinnränge");

@@ -4,7 +4,7 @@
 #include "core/ini_access.h"
 #include "core/startup_tables.h"
 
-namespace masterfile {
+namespace bettypes {
 
 namespace {
 
@@ -114,4 +114,4 @@ void write(const Allgemein& a, const QString& W, const QString& U, double dEinsa
     }
 }
 
-} // namespace masterfile
+} // namespace bettypes

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-namespace masterfile {
+namespace bettypes {
 
 inline const QString kWettart = QStringLiteral("Wettart");
 inline const QString kAllgemein = QStringLiteral("ALLGEMEIN");
@@ -52,4 +52,4 @@ Allgemein read(const QString& sDatei, const QString& sLandKZ);
 // "Quotenautomatik" "0". Sets g_WETTART_logTippscheindruck.
 void write(const Allgemein& a, const QString& sDatei, const QString& sUserIni, double dEinsatzJeTipp);
 
-} // namespace masterfile
+} // namespace bettypes

@@ -20,7 +20,7 @@
 #include <vector>
 #include <zip.h>
 
-namespace packages {
+namespace bettypes {
 
 namespace {
 
@@ -153,7 +153,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner)
     return schreiben(sArchiv, sZielordner, eintraege);
 }
 
-} // namespace packages
+} // namespace bettypes
 
 namespace {
 
@@ -171,7 +171,7 @@ void meldungZeigen(const QString& sMeldung)
 void archivEntpacken(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail)
 {
     ANZEIGE_BitteWarten_Anzeigen(sAktion, sDetail);
-    const QString sMeldung = packages::unpackZip(sArchiv, sZiel);
+    const QString sMeldung = bettypes::unpackZip(sArchiv, sZiel);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     meldungZeigen(sMeldung);
 }
@@ -211,7 +211,7 @@ void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, 
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Sequenzen anlegen"));
     else
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Systeme anlegen"), sArt);
-    const QString sMeldung = packages::unpackDat(sPaket, sZielordner);
+    const QString sMeldung = bettypes::unpackDat(sPaket, sZielordner);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     meldungZeigen(sMeldung);
 }
@@ -289,7 +289,7 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
         }
     }
     const QString sEigenArchiv = g_SYSTEM_sEigenOrdner + QStringLiteral("EigenSysteme_01-07_Wege_4_Raenge.zip");
-    if (!platform::fileExists(g_SYSTEM_sEigenOrdner + packages::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
+    if (!platform::fileExists(g_SYSTEM_sEigenOrdner + bettypes::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
         archivEntpacken(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
 
     if (!platform::fileExists(basenOrdner() + QStringLiteral("R0200003.DAT"))) {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace packages {
+namespace bettypes {
 
 // Unpacks every file of the package into the folder (created when missing). Empty result:
 // done; otherwise the German reason, and nothing was written.
@@ -17,7 +17,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner);
 // The sample file of the own-systems archive.
 inline const QString kEigenStichprobe = QStringLiteral("E2-01-01.GAR");
 
-} // namespace packages
+} // namespace bettypes
 
 // Writes every file of a package into the target folder, with the wait notice; a refused
 // package is told in German.

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <tuple>
 
-namespace prizerules {
+namespace bettypes {
 
 namespace {
 
@@ -165,4 +165,4 @@ int newestRule(const QString& W)
     return iBeste;
 }
 
-} // namespace prizerules
+} // namespace bettypes

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-namespace prizerules {
+namespace bettypes {
 
 inline constexpr int kMaxRegeln = 9;
 
@@ -62,4 +62,4 @@ Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString
 // date (equal begins: the higher number); 0 when there is none.
 int newestRule(const QString& sDatei);
 
-} // namespace prizerules
+} // namespace bettypes

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace usersettings {
+namespace bettypes {
 
 namespace {
 
@@ -255,4 +255,4 @@ bool repairPredictionNames()
     return batch.commit();
 }
 
-} // namespace usersettings
+} // namespace bettypes

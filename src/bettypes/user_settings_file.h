@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-namespace usersettings {
+namespace bettypes {
 
 // The twelve limits of a prediction kind in reading order: Kracher %, Bombe %, Kracher
 // odds, Bombe odds, each for the outcomes 1, 0, 2.
@@ -68,4 +68,4 @@ bool createMissing();
 // something was repaired.
 bool repairPredictionNames();
 
-} // namespace usersettings
+} // namespace bettypes

@@ -104,12 +104,7 @@ void STRUKTUR_Initialisieren()
 void STRUKTUR_Tippanzahlen_Vor_Filterarten_Errechnen()
 {
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzEntfGesamt + g_TIPP_nAnzTippsGespielt;
-    g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfTZ;
-    g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorGT - g_TIPP_nAnzEntfGT;
-    g_TIPP_nAnzTippsVorDF = g_TIPP_nAnzTippsVorSQ - g_TIPP_nAnzEntfSQ;
-    g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorDF - g_TIPP_nAnzEntfDF;
-    g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorWQ - g_TIPP_nAnzEntfWQ;
-    g_TIPP_nAnzTippsVorZK = g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK;
+    tipplan::rowsBeforeChain();
 }
 
 void STRUKTUR_Ermitteln()

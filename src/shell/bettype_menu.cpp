@@ -94,7 +94,7 @@ bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad)
 void MAIN_Spielplan_Nummerierung_Einlesen()
 {
     const QString& W = g_WETTART_sWettartIni;
-    const masterfile::Allgemein d = masterfile::defaults(g_WETTART_sLandKZ);
+    const bettypes::Allgemein d = bettypes::defaults(g_WETTART_sLandKZ);
     g_WETTART_logSpielplanNummer = false;
     const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.logNummerierung[1], W);
     const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.logNummerierung[2], W);
@@ -112,7 +112,7 @@ void MAIN_Spielplan_Nummerierung_Einlesen()
 
 void MAIN_Spielausfall_Einlesen()
 {
-    const bool logRegel1 = g_WETTART_sLandKZ == QLatin1String("AT") || masterfile::isGerman(g_WETTART_sLandKZ);
+    const bool logRegel1 = g_WETTART_sLandKZ == QLatin1String("AT") || bettypes::isGerman(g_WETTART_sLandKZ);
     const QString s = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Spielausfall"),
                                           logRegel1 ? QStringLiteral("1") : QStringLiteral("2"), g_WETTART_sWettartIni);
     g_WETTART_logSpielausfall2 = YV_FUNC_iCIntOhneFehler(s) == 2;

@@ -427,13 +427,13 @@ void frm3Main::Form_Activate()
     // A user settings file without the name of prediction kind A lost its names: they are
     // repaired from the defaults, the user's other settings stay. A missing file is set up
     // by the bet type's user-settings window, or here when that window is not available.
-    usersettings::repairPredictionNames();
+    bettypes::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
         if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
             openWindow(QStringLiteral("frm3WettartUser"));
             return;
         }
-        usersettings::createMissing();
+        bettypes::createMissing();
     }
 
     enableEntries(); // entries whose windows have become available since

@@ -39,8 +39,8 @@ TEST_F(BaseFilesTest, RecordsFollowTheRowNumbering)
     const QString p1 = basen(QStringLiteral("one.txt"));
     const QString p2 = basen(QStringLiteral("two.txt"));
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
-    ASSERT_TRUE(basefiles::writeFullSystemFile(p1, 1, '1', 'X', '2'));
-    ASSERT_TRUE(basefiles::writeFullSystemFile(p2, 2, '1', 'X', '2'));
+    ASSERT_TRUE(bettypes::writeFullSystemFile(p1, 1, '1', 'X', '2'));
+    ASSERT_TRUE(bettypes::writeFullSystemFile(p2, 2, '1', 'X', '2'));
     EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/one.txt")), satz("1") + satz("X") + satz("2"));
     const QByteArray zwei = folder.readFile(QStringLiteral("BASEN/two.txt"));
     ASSERT_EQ(zwei.size(), 9 * 17);
@@ -54,7 +54,7 @@ TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
     for (int n : {9, 5}) {
         const QString p = basen(QStringLiteral("f.txt"));
-        ASSERT_TRUE(basefiles::writeFullSystemFile(p, n, '1', '0', '2'));
+        ASSERT_TRUE(bettypes::writeFullSystemFile(p, n, '1', '0', '2'));
         const QByteArray b = folder.readFile(QStringLiteral("BASEN/f.txt"));
         int nAnz = 1;
         for (int i = 0; i < n; ++i)
@@ -72,9 +72,9 @@ TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
 TEST_F(BaseFilesTest, SizesOfSevenAndThirteenGames)
 {
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
-    ASSERT_TRUE(basefiles::writeFullSystemFile(basen(QStringLiteral("a")), 7, '1', '0', '2'));
+    ASSERT_TRUE(bettypes::writeFullSystemFile(basen(QStringLiteral("a")), 7, '1', '0', '2'));
     EXPECT_EQ(QFileInfo(basen(QStringLiteral("a"))).size(), 37179);
-    ASSERT_TRUE(basefiles::writeFullSystemFile(basen(QStringLiteral("b")), 13, '1', '0', '2'));
+    ASSERT_TRUE(bettypes::writeFullSystemFile(basen(QStringLiteral("b")), 13, '1', '0', '2'));
     QFile f(basen(QStringLiteral("b")));
     EXPECT_EQ(f.size(), 27103491);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -37,7 +37,7 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
     };
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), QStringLiteral("[Wettart]\nBezeichnung=Test\n"));
     for (const Fall& f : faelle) {
-        const masterfile::Allgemein a = masterfile::read(W(), QString::fromLatin1(f.land));
+        const bettypes::Allgemein a = bettypes::read(W(), QString::fromLatin1(f.land));
         EXPECT_EQ(a.sBezeichnung, QStringLiteral("Test"));
         EXPECT_EQ(a.sRemisSymbol, QString::fromLatin1(f.remis)) << f.land;
         EXPECT_EQ(a.iTippscheinDruck, 1) << f.land;
@@ -63,9 +63,9 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
                                         "[TIPPSCHEIN-EINGABEWERTE DE-NW-0]\nA=1\n[SPIEL-PLAN]\nQUOTEN-NIVEAU GRENZEN=1;2\n");
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), rest);
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
-    masterfile::Allgemein a = masterfile::read(W(), QStringLiteral("DE"));
+    bettypes::Allgemein a = bettypes::read(W(), QStringLiteral("DE"));
     a.iQuotenAutomatik = 0;
-    masterfile::write(a, W(), U(), 0.5);
+    bettypes::write(a, W(), U(), 0.5);
     const QString w = folder.readText(QStringLiteral("INI/WETTART-XX13.INI"));
     EXPECT_TRUE(w.startsWith(QStringLiteral("[Regelung 1]\r\nBeginnjahr=2020\r\nEinsatz je Tipp=0,5\r\n[TIPPSCHEIN-EINGABEWERTE DE-NW-0]\r\nA=1\r\n"
                                             "[SPIEL-PLAN]\r\nQUOTEN-NIVEAU GRENZEN=1;2\r\nQuotenautomatik=0\r\n")));
@@ -75,19 +75,19 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
     EXPECT_TRUE(g_WETTART_logTippscheindruck);
 
     // Read back: the same values; writing them again changes no byte.
-    const masterfile::Allgemein b = masterfile::read(W(), QStringLiteral("DE"));
+    const bettypes::Allgemein b = bettypes::read(W(), QStringLiteral("DE"));
     EXPECT_EQ(b.iQuotenAutomatik, 0);
     EXPECT_EQ(b.tage[7].sKZ, QStringLiteral("SA"));
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/WETTART-XX13.INI"));
-    masterfile::write(b, W(), U(), 0.5);
+    bettypes::write(b, W(), U(), 0.5);
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-XX13.INI")), vorher);
 
     // With the higher price allowed the user's stake stays.
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
-    masterfile::Allgemein c = b;
+    bettypes::Allgemein c = b;
     c.iHoehererPreis = 1;
     c.iQuotenAutomatik = 1;
-    masterfile::write(c, W(), U(), 0.5);
+    bettypes::write(c, W(), U(), 0.5);
     EXPECT_EQ(folder.readText(QStringLiteral("INI/USER-XX13.INI")), QStringLiteral("[ALLGEMEIN]\r\nBevorzugter Einsatz je Tipp=2\r\n"));
 }
 
@@ -100,15 +100,15 @@ TEST_F(MasterFileTest, ShippedMasterFilesRoundTripByteForByte)
         const QByteArray vorher = shipped.readFile(rel);
         const QString w = shipped.file(rel);
         const QString land = QString::fromLatin1(kz).left(2);
-        masterfile::write(masterfile::read(w, land), w, shipped.file(QStringLiteral("INI/USER-X.INI")), 0.5);
-        const int n = prizerules::newestRule(w);
+        bettypes::write(bettypes::read(w, land), w, shipped.file(QStringLiteral("INI/USER-X.INI")), 0.5);
+        const int n = bettypes::newestRule(w);
         ASSERT_GT(n, 0) << kz;
-        const prizerules::Regel r = prizerules::read(w, n);
-        prizerules::write(w, n, r, land, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), w),
+        const bettypes::Regel r = bettypes::read(w, n);
+        bettypes::write(w, n, r, land, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), w),
                           QString::fromLatin1(kz).mid(2).toInt());
         EXPECT_EQ(shipped.readFile(rel), vorher) << kz;
         // The stored factors are what the check derives from the shares.
-        const prizerules::Pruefung p = prizerules::check(r.sBeginnjahr, QString::number(r.iAnzRaenge),
+        const bettypes::Pruefung p = bettypes::check(r.sBeginnjahr, QString::number(r.iAnzRaenge),
                                                          QString::number(r.iAusschuettung), r.iProzentAnteil, r.logBezug[1]);
         ASSERT_TRUE(p.logOk) << kz << p.sMeldung.toStdString();
         for (int i = 1; i <= 7; ++i)
@@ -146,7 +146,7 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
         {"first rank", "1", "50", {0, 35}, false, true, "", {0, 0.175}},
     };
     for (const CheckCase& c : faelle) {
-        const prizerules::Pruefung p = prizerules::check(QStringLiteral("2020"), QString::fromLatin1(c.raenge),
+        const bettypes::Pruefung p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.raenge),
                                                          QString::fromLatin1(c.auszahlung), c.anteil, c.bezugEinsatz);
         EXPECT_EQ(p.logOk, c.ok) << c.name;
         EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.meldung)) << c.name;
@@ -154,7 +154,7 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
             EXPECT_DOUBLE_EQ(p.dFaktor[i], c.faktor[i]) << c.name << i;
     }
     // A rule without its begin year would silently stop counting: refused.
-    EXPECT_FALSE(prizerules::check(QString(), QStringLiteral("1"), QStringLiteral("50"), {0, 100}, false).logOk);
+    EXPECT_FALSE(bettypes::check(QString(), QStringLiteral("1"), QStringLiteral("50"), {0, 100}, false).logOk);
 }
 
 TEST_F(MasterFileTest, RuleInForceIsTheNewestByItsBegin)
@@ -162,12 +162,12 @@ TEST_F(MasterFileTest, RuleInForceIsTheNewestByItsBegin)
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"),
                      QStringLiteral("[Regelung 1]\nBeginnjahr=2019\nBeginnwoche=10\n[Regelung 2]\nBeginnjahr=2021\nBeginnwoche=1\n"
                                     "[Regelung 3]\nBeginnjahr=2020\nBeginnwoche=30\n[Regelung 4]\nBeginnjahr=\n"));
-    EXPECT_EQ(prizerules::newestRule(W()), 2);
+    EXPECT_EQ(bettypes::newestRule(W()), 2);
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), QStringLiteral("[Regelung 1]\nBeginnjahr=\n"));
-    EXPECT_EQ(prizerules::newestRule(W()), 0);
+    EXPECT_EQ(bettypes::newestRule(W()), 0);
 
     // A deleted rule keeps its section with every key at its reading default.
-    prizerules::write(W(), 1, prizerules::emptyRule(), QStringLiteral("DE"), QStringLiteral("Deutschland"), 13);
+    bettypes::write(W(), 1, bettypes::emptyRule(), QStringLiteral("DE"), QStringLiteral("Deutschland"), 13);
     const QString t = folder.readText(QStringLiteral("INI/WETTART-XX13.INI"));
     EXPECT_TRUE(t.contains(QStringLiteral("Beginnjahr=\r\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("JP Rang 7=1\r\nAusschüttungsbezug 1=0\r\nAusschüttungsbezug 2=0\r\n")));

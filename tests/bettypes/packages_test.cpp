@@ -65,12 +65,12 @@ protected:
 TEST_F(PackagesTest, DatPackageWritesEveryFileExactly)
 {
     folder.writeFile(QStringLiteral("p.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "1X\r\n2"}, {"S2-00-01.GAR", QByteArray("\0\1\2", 3)}}));
-    EXPECT_EQ(packages::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel()), QString());
+    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/02/KV-SQ-02-03-A.TXT")), QByteArray("1X\r\n2"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/S2-00-01.GAR")), QByteArray("\0\1\2", 3));
 
     folder.writeFile(QStringLiteral("leer.DAT"), datPaket({}));
-    EXPECT_EQ(packages::unpackDat(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
+    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
     EXPECT_TRUE(leer(QStringLiteral("Z2")));
 }
 
@@ -99,7 +99,7 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
     EXPECT_FALSE(gut.isEmpty());
     for (const Fall& f : faelle) {
         folder.writeFile(QStringLiteral("p.DAT"), f.paket);
-        const QString m = packages::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
+        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
         EXPECT_TRUE(m.contains(QString::fromUtf8(f.meldung))) << f.name << " " << m.toStdString();
         EXPECT_TRUE(leer(QStringLiteral("Ziel"))) << f.name;
         EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
@@ -109,17 +109,17 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
 TEST_F(PackagesTest, ZipArchives)
 {
     zipSchreiben(folder.file(QStringLiteral("gut.zip")), {{"S2-00-01.GAR", "g"}, {"unter/a.SYSTEM", "abc"}});
-    EXPECT_EQ(packages::unpackZip(folder.file(QStringLiteral("gut.zip")), ziel()), QString());
+    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gut.zip")), ziel()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/unter/a.SYSTEM")), QByteArray("abc"));
 
     zipSchreiben(folder.file(QStringLiteral("boese.zip")), {{"ok.txt", "g"}, {"../boese.txt", "x"}});
     const QString z2 = folder.file(QStringLiteral("Z2"));
-    EXPECT_TRUE(packages::unpackZip(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
+    EXPECT_TRUE(bettypes::unpackZip(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
     EXPECT_TRUE(leer(QStringLiteral("Z2")));
     EXPECT_FALSE(folder.exists(QStringLiteral("boese.txt")));
 
     folder.writeFile(QStringLiteral("kaputt.zip"), "PK\3\4 not really");
-    EXPECT_FALSE(packages::unpackZip(folder.file(QStringLiteral("kaputt.zip")), z2).isEmpty());
+    EXPECT_FALSE(bettypes::unpackZip(folder.file(QStringLiteral("kaputt.zip")), z2).isEmpty());
 }
 
 TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)

@@ -40,7 +40,7 @@ TEST_F(UserSettingsTest, MissingFileIsSetUpWithEveryDefault)
     laden(QStringLiteral("DE"), 13);
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
-    ASSERT_TRUE(usersettings::createMissing());
+    ASSERT_TRUE(bettypes::createMissing());
     EXPECT_EQ(boxes.boxes()[0].countdown, 60);
     EXPECT_TRUE(boxes.boxes()[0].title.contains(QStringLiteral("Die Anwender bezogene Wettart-Datei USER-DE13.INI fehlte")));
     EXPECT_EQ(boxes.boxes()[1].countdown, 20);
@@ -62,7 +62,7 @@ TEST_F(UserSettingsTest, MissingFileIsSetUpWithEveryDefault)
                               "Statistik Von-Bereich 3=8\r\nStatistik Bis-Bereich 3=13\r\n"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(zeile))) << zeile;
     EXPECT_FALSE(t.contains(QStringLiteral("Archiv=")));
-    EXPECT_FALSE(usersettings::WETTARTUSER_FUNC_logUserIniAnlegen());
+    EXPECT_FALSE(bettypes::WETTARTUSER_FUNC_logUserIniAnlegen());
 }
 
 TEST_F(UserSettingsTest, RecentListsComeFromTheFolders)
@@ -82,7 +82,7 @@ TEST_F(UserSettingsTest, RecentListsComeFromTheFolders)
     }
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny();
-    ASSERT_TRUE(usersettings::WETTARTUSER_FUNC_logUserIniAnlegen());
+    ASSERT_TRUE(bettypes::WETTARTUSER_FUNC_logUserIniAnlegen());
     const QString t = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
     EXPECT_TRUE(t.contains(QStringLiteral("Aktuell=<KV3-ORDNER>\\SPIELPLAN\\DE13\\DE13-SPIELPLAN-2024-03.INI")));
     EXPECT_TRUE(t.contains(QStringLiteral("Vorwoche=<KV3-ORDNER>\\SPIELPLAN\\DE13\\DE13-SPIELPLAN-2024-02.INI")));
@@ -98,18 +98,18 @@ TEST_F(UserSettingsTest, RecentListsComeFromTheFolders)
 TEST_F(UserSettingsTest, DefaultsFollowTheBetType)
 {
     laden(QStringLiteral("DE"), 15);
-    usersettings::Settings d = usersettings::defaults();
+    bettypes::Settings d = bettypes::defaults();
     EXPECT_EQ(d.sDreiwege, QStringLiteral("13"));
     EXPECT_EQ(d.sStatBis[1], QStringLiteral("15"));
     EXPECT_EQ(d.sStatBis[3], QStringLiteral("15"));
     EXPECT_EQ(d.sEinsatz, QStringLiteral("0,5"));
     laden(QStringLiteral("MB"), 15);
-    d = usersettings::defaults();
+    d = bettypes::defaults();
     EXPECT_EQ(d.sEinsatz, QStringLiteral("0,50"));
     EXPECT_EQ(d.sLigaOrdner, QStringLiteral("ENG-LIGEN"));
     EXPECT_TRUE(d.logEinsatzAenderbar);
     laden(QStringLiteral("AT"), 12);
-    EXPECT_EQ(usersettings::defaults().i12X, 1);
+    EXPECT_EQ(bettypes::defaults().i12X, 1);
 }
 
 TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
@@ -117,7 +117,7 @@ TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
     laden(QStringLiteral("CH"), 13);
     folder.writeText(QStringLiteral("INI/USER-CH13.INI"),
                      QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\n12X Darstellung Austria=1\n"));
-    const usersettings::Settings r = usersettings::read();
+    const bettypes::Settings r = bettypes::read();
     EXPECT_EQ(r.iQuotenAutomatik, 0);
     EXPECT_FALSE(r.logQuotenAutomatikErlaubt);
     EXPECT_FALSE(g_WETTART_log12XDarstellung);
@@ -131,12 +131,12 @@ TEST_F(UserSettingsTest, UnchangedRoundTripKeepsEveryByteAndOtherSections)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny();
-        usersettings::createMissing();
+        bettypes::createMissing();
     }
     INI_SetString(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Fremd"), QStringLiteral("bleibt"), g_WETTART_sUserIni);
     INI_SetString(QStringLiteral("Prognoseart B"), QStringLiteral("QuotexKracher 1"), QStringLiteral("5,00"), g_WETTART_sUserIni);
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/USER-DE13.INI"));
-    usersettings::write(usersettings::read());
+    bettypes::write(bettypes::read());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/USER-DE13.INI")), vorher);
 }
 
@@ -146,12 +146,12 @@ TEST_F(UserSettingsTest, EmptyPredictionNameIsRepairedNotDeleted)
     folder.writeText(QStringLiteral("INI/USER-DE13.INI"),
                      QStringLiteral("[AKTUELL]\nZuletzt verwendet 1=<KV3-ORDNER>\\TIPPS\\DE13\\A.TIPP\n[Prognoseart A]\nBezeichnung=\n"
                                     "[Prognoseart B]\nBezeichnung=Meine\n"));
-    EXPECT_TRUE(usersettings::repairPredictionNames());
+    EXPECT_TRUE(bettypes::repairPredictionNames());
     const QString t = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
     EXPECT_TRUE(t.contains(QStringLiteral("Zuletzt verwendet 1=<KV3-ORDNER>\\TIPPS\\DE13\\A.TIPP")));
     EXPECT_TRUE(t.contains(QStringLiteral("[Prognoseart A]\r\nBezeichnung=Buchmacher-Bestquoten\r\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Bezeichnung=Meine\r\n")));
-    EXPECT_FALSE(usersettings::repairPredictionNames());
+    EXPECT_FALSE(bettypes::repairPredictionNames());
 }
 
 } // namespace
