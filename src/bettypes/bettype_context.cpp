@@ -15,28 +15,28 @@
 
 namespace {
 
-constexpr int kPuffer = 2048;
+constexpr int kBufferSize = 2048;
 
 const QString kWettart = QStringLiteral("Wettart");
 const QString kAllgemein = QStringLiteral("ALLGEMEIN");
-const QString kTitelInstallation = QStringLiteral("Hinweis - Installation evtl. unvollständig");
+const QString kInstallationTitle = QStringLiteral("Hinweis - Installation evtl. unvollständig");
 
 QString programmOrdner() { return platform::programFolder(); }
 
-QString sLesen(const QString& sSektion, const QString& sKey, const QString& sDefault, const QString& sDatei)
+QString readString(const QString& sSektion, const QString& sKey, const QString& sDefault, const QString& sDatei)
 {
-    return INI_FUNC_sGetString(sSektion, sKey, sDefault, sDatei, kPuffer);
+    return INI_FUNC_sGetString(sSektion, sKey, sDefault, sDatei, kBufferSize);
 }
 
 // An empty line of a message is written as one blank: the joiner drops empty entries.
-void meldung(QStringList zeilen)
+void message(QStringList lines)
 {
-    zeilen.prepend(QString()); // entry 0 unused
-    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(zeilen, 0), vbOKOnly, kTitelInstallation);
+    lines.prepend(QString()); // entry 0 unused
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), vbOKOnly, kInstallationTitle);
 }
 
 // Steps 15-17: the newest prize rule and the prize factors.
-void preisregelEinlesen()
+void readPriceRule()
 {
     const QString& W = g_WETTART_sWettartIni;
     // The rule in force is the newest by its begin, whatever number it was stored under.
@@ -49,18 +49,18 @@ void preisregelEinlesen()
     const QString sRaenge = QStringLiteral("Anzahl Gewinnränge");
     const QString& K = g_WETTART_sLandKZ;
 
-    g_WETTART_dEinsatzJeTipp = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.5, W, kPuffer);
+    g_WETTART_dEinsatzJeTipp = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.5, W, kBufferSize);
     const bool logHoeherDefault = K == QLatin1String("1X") || K == QLatin1String("MB");
-    g_WETTART_vHoehererPreis = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), logHoeherDefault, W, kPuffer);
-    g_WETTART_iAnzGewinnraenge = INI_FUNC_iGetInteger(sRegel, sRaenge, 0, W, kPuffer);
+    g_WETTART_vHoehererPreis = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), logHoeherDefault, W, kBufferSize);
+    g_WETTART_iAnzGewinnraenge = INI_FUNC_iGetInteger(sRegel, sRaenge, 0, W, kBufferSize);
     g_WETTART_iAnzRaenge = g_WETTART_iAnzGewinnraenge;
     if (K == QLatin1String("GE"))
         g_WETTART_iAnzRaenge = 4;
     g_WETTART_log12XDarstellung = false;
 
     g_WETTART_dRangFaktor.fill(0.0);
-    auto faktor = [&](int k, double e) {
-        return INI_FUNC_dGetDouble(sRegel, QStringLiteral("Faktor Anteil Rang ") + QString::number(k), 0.0, W, kPuffer) * e;
+    auto factor = [&](int k, double e) {
+        return INI_FUNC_dGetDouble(sRegel, QStringLiteral("Faktor Anteil Rang ") + QString::number(k), 0.0, W, kBufferSize) * e;
     };
     if (K == QLatin1String("MB")) {
         static constexpr double kMB[8] = {0, 0.05174238955, 0.05227168672, 0.05438425971, 0.0677825793,
@@ -68,17 +68,17 @@ void preisregelEinlesen()
         for (int k = 1; k <= 7; ++k)
             g_WETTART_dRangFaktor[k] = kMB[k];
     } else if (K == QLatin1String("AT")) {
-        const double e = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.0, W, kPuffer);
-        const int n = INI_FUNC_iGetInteger(sRegel, sRaenge, 0, W, kPuffer);
+        const double e = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.0, W, kBufferSize);
+        const int n = INI_FUNC_iGetInteger(sRegel, sRaenge, 0, W, kBufferSize);
         for (int k = 1; k <= n && k <= 7; ++k)
-            g_WETTART_dRangFaktor[k] = faktor(k, e);
+            g_WETTART_dRangFaktor[k] = factor(k, e);
         g_WETTART_log12XDarstellung =
-            INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), 1, g_WETTART_sUserIni, kPuffer) == 1;
+            INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), 1, g_WETTART_sUserIni, kBufferSize) == 1;
         g_WETTART_iAnzRaenge = n - 1;
     } else {
-        const double e = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.0, W, kPuffer);
+        const double e = INI_FUNC_dGetDouble(sRegel, sEinsatz, 0.0, W, kBufferSize);
         for (int k = 1; k <= 7; ++k)
-            g_WETTART_dRangFaktor[k] = faktor(k, e);
+            g_WETTART_dRangFaktor[k] = factor(k, e);
     }
 }
 
@@ -107,9 +107,9 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     const QString sOrdner = programmOrdner();
 
     // 1.-2. The current bet type; an incomplete entry falls back to DE13.
-    g_WETTART_sLandKZ = sLesen(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), P);
-    g_WETTART_sLandname = sLesen(kWettart, QStringLiteral("Landname"), QString(), P);
-    g_WETTART_iAnzSpiele = INI_FUNC_iGetInteger(kWettart, QStringLiteral("Anzahl Spiele"), 0, P, kPuffer);
+    g_WETTART_sLandKZ = readString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), P);
+    g_WETTART_sLandname = readString(kWettart, QStringLiteral("Landname"), QString(), P);
+    g_WETTART_iAnzSpiele = INI_FUNC_iGetInteger(kWettart, QStringLiteral("Anzahl Spiele"), 0, P, kBufferSize);
     // A game count outside 1..15 has no tables and no full variation: treated like a
     // missing entry.
     if (WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
@@ -120,7 +120,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         INI_SetString(kWettart, QStringLiteral("Land-Kennzeichen"), g_WETTART_sLandKZ, P);
         INI_SetString(kWettart, QStringLiteral("Landname"), g_WETTART_sLandname, P);
         INI_SetInteger(kWettart, QStringLiteral("Anzahl Spiele"), g_WETTART_iAnzSpiele, P);
-        meldung({QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart. Deshalb"),
+        message({QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart. Deshalb"),
                  QStringLiteral("wurde als aktuelle Wettart die Wettart 'DE13' eingesetzt. Evtl. handelt"),
                  QStringLiteral("es sich um eine unvollständige Installation."), QStringLiteral(" "),
                  QStringLiteral("In der KelvoraIII.INI sind alle Anwender-Einstellungen gespeichert und"),
@@ -139,14 +139,14 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         INI_SetString(kWettart, QStringLiteral("Land-Kennzeichen"), g_WETTART_sLandKZ, W);
         INI_SetString(kWettart, QStringLiteral("Landname"), g_WETTART_sLandname, W);
         INI_SetInteger(kWettart, QStringLiteral("Anzahl Spiele"), g_WETTART_iAnzSpiele, W);
-        meldung({QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:") + sKZ, QStringLiteral(" "),
+        message({QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:") + sKZ, QStringLiteral(" "),
                  QStringLiteral("Diese Datei ") + W, QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."),
                  QStringLiteral("Die Wettartdatei sollte umgehend bearbeitet werden damit Kelvora richtig arbeiten kann."),
                  QStringLiteral("Evtl. handelt es sich um eine unvollständige Installation - bitte überprüfen!")});
     }
 
     // 6.
-    g_WETTART_logTippscheindruck = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tippscheindruck möglich"), false, W, kPuffer);
+    g_WETTART_logTippscheindruck = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tippscheindruck möglich"), false, W, kBufferSize);
 
     // 7. Folders.
     const QString sOrdnerGross = sOrdner.toUpper();
@@ -164,13 +164,13 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         sLigen = QStringLiteral("ENG-LIGEN");
     else if (g_WETTART_sLandKZ == QLatin1String("FR"))
         sLigen = QStringLiteral("FRA-LIGEN");
-    sLigen = sLesen(kAllgemein, QStringLiteral("Name Ligen-Ordner"), sLigen, U);
+    sLigen = readString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), sLigen, U);
     g_WETTART_sLigenOrdner = (sOrdner + QStringLiteral("\\SPIELPLAN\\") + sLigen + QStringLiteral("\\")).toUpper();
 
     // 9.-11. Everything that follows from code, game count and draw symbol.
-    g_WETTART_sSpieldauer = sLesen(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), QStringLiteral("01:55"), W);
-    g_WETTART_logSuperspiel = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Superspiel"), false, W, kPuffer);
-    const QString sRemis = sLesen(kAllgemein, QStringLiteral("Remissymbol"), QStringLiteral("0"), W);
+    g_WETTART_sSpieldauer = readString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), QStringLiteral("01:55"), W);
+    g_WETTART_logSuperspiel = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Superspiel"), false, W, kBufferSize);
+    const QString sRemis = readString(kAllgemein, QStringLiteral("Remissymbol"), QStringLiteral("0"), W);
     MAIN_Reihengewichte_Aufbauen();
     WETTART_Abgeleitete_Werte_Setzen(sRemis);
 
@@ -188,19 +188,19 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         const QChar c(u'A' + (i - 1));
         const QString sSektion = QStringLiteral("Prognoseart ") + c;
         const QString sVor = QStringLiteral("[") + c + QStringLiteral("] ");
-        g_PROGNOSE_sArtName[i] = sVor + sLesen(sSektion, QStringLiteral("Bezeichnung"), QString(), U);
-        g_PROGNOSE_sArtKurzname[i] = sVor + sLesen(sSektion, QStringLiteral("Kurzbezeichnung"), QString(), U);
+        g_PROGNOSE_sArtName[i] = sVor + readString(sSektion, QStringLiteral("Bezeichnung"), QString(), U);
+        g_PROGNOSE_sArtKurzname[i] = sVor + readString(sSektion, QStringLiteral("Kurzbezeichnung"), QString(), U);
     }
 
     // 15.-17. The newest prize rule.
-    preisregelEinlesen();
+    readPriceRule();
 
     // 18.-19. These do not depend on a prize rule: always read, so that a bet type without
     // a rule does not keep the protections and row count of the one loaded before.
     const QString sSP = QStringLiteral("SPIEL-PLAN");
-    g_SPIELPLAN_logSpielplanschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Spielplanschutz"), false, U, kPuffer);
-    g_SPIELPLAN_logErgebnisschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Ergebnisschutz"), false, U, kPuffer);
-    g_SPIELPLAN_logPrognoseschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Prognoseschutz"), false, U, kPuffer);
-    g_TIPP_logJJJJWWPruefen = INI_FUNC_logGetBoolean(sSP, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), false, U, kPuffer);
+    g_SPIELPLAN_logSpielplanschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Spielplanschutz"), false, U, kBufferSize);
+    g_SPIELPLAN_logErgebnisschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Ergebnisschutz"), false, U, kBufferSize);
+    g_SPIELPLAN_logPrognoseschutz = INI_FUNC_logGetBoolean(sSP, QStringLiteral("Prognoseschutz"), false, U, kBufferSize);
+    g_TIPP_logJJJJWWPruefen = INI_FUNC_logGetBoolean(sSP, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), false, U, kBufferSize);
     g_WETTART_nBasiswert100 = g_WETTART_nAnzVollTipps * 100;
 }

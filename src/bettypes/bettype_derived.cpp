@@ -8,28 +8,28 @@
 
 namespace {
 
-constexpr int kFarbeHauptspiel = 0xFFFFFF; // white
-constexpr int kFarbeZusatzspiel = 0xF8E4D8; // light blue (&HBBGGRR)
+constexpr int kMainGameColour = 0xFFFFFF; // white
+constexpr int kExtraGameColour = 0xF8E4D8; // light blue (&HBBGGRR)
 
-void filtertexteSetzen(const QString& d)
+void setFilterTexts(const QString& d)
 {
     const QString q = QStringLiteral("\"");
     for (auto& s : g_FILTERUNG_sFilterKZ)
         s.clear();
     for (auto& s : g_FILTERUNG_sFilterText)
         s.clear();
-    auto setze = [](int iCode, const QString& sKZ, const QString& sSuffix) {
+    auto setCode = [](int iCode, const QString& sKZ, const QString& sSuffix) {
         g_FILTERUNG_sFilterKZ[iCode] = sKZ;
         g_FILTERUNG_sFilterText[iCode] = sKZ + sSuffix;
     };
 
-    setze(0, QStringLiteral("OK!"), QStringLiteral(": Diese Tippreihe wird gespielt"));
+    setCode(0, QStringLiteral("OK!"), QStringLiteral(": Diese Tippreihe wird gespielt"));
 
     // The twelve criteria of blocks 1..3: short code and text up to the block number.
-    struct Kriterium { QString sKZ, sText; };
+    struct Criterion { QString sKZ, sText; };
     const QString sTA = QStringLiteral(": Tippzeichen-Anzahl "), sTF = QStringLiteral(": Tippzeichen-Folge ");
     const QString sImBlock = QStringLiteral(" im Block ");
-    const Kriterium tippzeichen[12] = {
+    const Criterion tipSigns[12] = {
         {QStringLiteral("TA1"), sTA + q + "1" + q + sImBlock},
         {QStringLiteral("TA") + d, sTA + q + d + q + sImBlock},
         {QStringLiteral("TA2"), sTA + q + "2" + q + sImBlock},
@@ -43,7 +43,7 @@ void filtertexteSetzen(const QString& d)
         {QStringLiteral("TZB"), QStringLiteral(": Tippzeichen-Bomben im Block ")},
         {QStringLiteral("TZV"), QStringLiteral(": Tippz. Kracher+Bomben im Block ")},
     };
-    const Kriterium grundtipp[12] = {
+    const Criterion baseTip[12] = {
         {QStringLiteral("GAG"), QStringLiteral(": Grundtipp-Anz. Grundtipp im Block ")},
         {QStringLiteral("GAA"), QStringLiteral(": Grundtipp-Anz. Ausweichtipp Block ")},
         {QStringLiteral("GAÜ"), QStringLiteral(": Grundtipp-Anz. Überraschung Block ")},
@@ -59,27 +59,27 @@ void filtertexteSetzen(const QString& d)
     };
     // Tip-sign codes 1..36 and the further tip-sign blocks 37..64; base-tip codes 65..100
     // and its further blocks 101..128.
-    for (const auto& [iBasis, kriterien, sKZ, sText] :
-         {std::tuple{0, tippzeichen, QStringLiteral("TZF"), QStringLiteral(": Tippzeichen-Filter im Block ")},
-          std::tuple{64, grundtipp, QStringLiteral("GTF"), QStringLiteral(": Grundtipp-Filter im Block ")}}) {
+    for (const auto& [iBasis, criteria, sKZ, sText] :
+         {std::tuple{0, tipSigns, QStringLiteral("TZF"), QStringLiteral(": Tippzeichen-Filter im Block ")},
+          std::tuple{64, baseTip, QStringLiteral("GTF"), QStringLiteral(": Grundtipp-Filter im Block ")}}) {
         for (int b = 1; b <= 3; ++b)
             for (int k = 1; k <= 12; ++k)
-                setze(iBasis + 12 * (b - 1) + k, kriterien[k - 1].sKZ, kriterien[k - 1].sText + QString::number(b));
+                setCode(iBasis + 12 * (b - 1) + k, criteria[k - 1].sKZ, criteria[k - 1].sText + QString::number(b));
         for (int iCode = iBasis + 37; iCode <= iBasis + 64; ++iCode)
-            setze(iCode, sKZ, sText + QString::number(iCode - iBasis - 33));
+            setCode(iCode, sKZ, sText + QString::number(iCode - iBasis - 33));
     }
 
     for (int iCode = 181; iCode <= 200; ++iCode)
-        setze(iCode, QStringLiteral("SEQ"), QStringLiteral(": Sequenzen-Filter im Block ") + QString::number(iCode - 180));
+        setCode(iCode, QStringLiteral("SEQ"), QStringLiteral(": Sequenzen-Filter im Block ") + QString::number(iCode - 180));
     for (int iCode = 201; iCode <= 220; ++iCode)
-        setze(iCode, QStringLiteral("DIF"), QStringLiteral(": Differenzen-Filter im Block ") + QString::number(iCode - 200));
-    setze(233, QStringLiteral("WHR"), QStringLiteral(": Wahrscheinlichkeitsfilter"));
-    setze(237, QStringLiteral("QUO"), QStringLiteral(": Quotenfilter"));
-    setze(240, QStringLiteral("RGK"), QStringLiteral(": Rangkürzung"));
-    setze(241, QStringLiteral("ZFK"), QStringLiteral(": Zufallskürzung"));
+        setCode(iCode, QStringLiteral("DIF"), QStringLiteral(": Differenzen-Filter im Block ") + QString::number(iCode - 200));
+    setCode(233, QStringLiteral("WHR"), QStringLiteral(": Wahrscheinlichkeitsfilter"));
+    setCode(237, QStringLiteral("QUO"), QStringLiteral(": Quotenfilter"));
+    setCode(240, QStringLiteral("RGK"), QStringLiteral(": Rangkürzung"));
+    setCode(241, QStringLiteral("ZFK"), QStringLiteral(": Zufallskürzung"));
 }
 
-void gewichtsdifferenzenSetzen()
+void setWeightDifferences()
 {
     g_TIPP_nReihenGewichtDiff.fill(0);
     for (int n = 1; n <= 15; ++n)
@@ -102,16 +102,16 @@ void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol)
     g_WETTART_iLetzteSpielNr = g_WETTART_iAnzSpiele;
     g_WETTART_iAnzHauptspiele = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : g_WETTART_iAnzSpiele;
     for (int i = 1; i <= g_WETTART_iAnzSpiele && i <= 15; ++i)
-        g_WETTART_nSpielFarbe[i] = i <= g_WETTART_iAnzHauptspiele ? kFarbeHauptspiel : kFarbeZusatzspiel;
+        g_WETTART_nSpielFarbe[i] = i <= g_WETTART_iAnzHauptspiele ? kMainGameColour : kExtraGameColour;
     g_WETTART_logDeutsch = g_WETTART_sLandKZ == QLatin1String("DE") || g_WETTART_sLandKZ == QLatin1String("GE");
 
     // Rows and weights.
-    int nVoll = 1;
+    int fullRows = 1;
     for (int i = 0; i < g_WETTART_iAnzSpiele; ++i)
-        nVoll *= 3;
-    g_WETTART_nAnzVollTipps = nVoll;
-    g_WETTART_nBasiswert100 = nVoll * 100;
-    gewichtsdifferenzenSetzen();
+        fullRows *= 3;
+    g_WETTART_nAnzVollTipps = fullRows;
+    g_WETTART_nBasiswert100 = fullRows * 100;
+    setWeightDifferences();
 
     // Signs and their names.
     const QString d = sRemissymbol;
@@ -131,7 +131,7 @@ void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol)
     for (int i = 1; i <= 16; ++i)
         g_WETTART_sZeichenKombi[i] = i <= 15 ? kombi[i] : QString();
 
-    filtertexteSetzen(d);
+    setFilterTexts(d);
 
     g_PROGNOSE_sTabellenName[0] = QStringLiteral("Prognose: keine");
     for (int i = 1; i <= 6; ++i) {

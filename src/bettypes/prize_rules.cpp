@@ -107,8 +107,8 @@ Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString
     Pruefung p;
     const int n = YV_FUNC_iCIntOhneFehler(sRaenge);
     const int P = YV_FUNC_iCIntOhneFehler(sAusschuettung);
-    auto ablehnen = [&](QStringList zeilen) {
-        p.sMeldung = zeilen.join(QStringLiteral("\r\n"));
+    auto ablehnen = [&](QStringList lines) {
+        p.sMeldung = lines.join(QStringLiteral("\r\n"));
         return p;
     };
     if (sBeginnjahr.trimmed().isEmpty())

@@ -189,23 +189,23 @@ TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
 // Fifteen games: German pools with two extra games, and the bookmakers' bet type.
 TEST_F(BettypeContextTest, FifteenGameBetTypes)
 {
-    struct Fall {
+    struct Case {
         const char* land;
         const char* master;
-        int hauptspiele;
+        int mainGames;
         const char* kombi4;
-        const char* ligen;
-        bool deutsch, hoeher;
-        double faktor1;
+        const char* leagues;
+        bool german, higher;
+        double factor1;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"DE", "[ALLGEMEIN]\nRemissymbol=0\n[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=0,5\nAnzahl Gewinnränge=2\n"
                "Faktor Anteil Rang 1=0,2\n",
          13, "10", "DEU-LIGEN", true, false, 0.1},
         {"MB", "[ALLGEMEIN]\nRemissymbol=X\n[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=1\nAnzahl Gewinnränge=7\n",
          15, "1X", "ENG-LIGEN", false, true, 0.05174238955},
     };
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         SCOPED_TRACE(f.land);
         wettart(QString::fromLatin1(f.land), 15, QString::fromUtf8(f.master));
         g_WETTART_nSpielFarbe.fill(7);
@@ -215,20 +215,20 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
         const QString P = platform::programFolder().toUpper();
         EXPECT_EQ(g_WETTART_sWettartKZ, kz);
         EXPECT_EQ(g_WETTART_iLetzteSpielNr, 15);
-        EXPECT_EQ(g_WETTART_iAnzHauptspiele, f.hauptspiele);
+        EXPECT_EQ(g_WETTART_iAnzHauptspiele, f.mainGames);
         EXPECT_EQ(g_WETTART_nSpielFarbe[13], 0xFFFFFF);
         for (int i = 14; i <= 15; ++i)
-            EXPECT_EQ(g_WETTART_nSpielFarbe[i], i <= f.hauptspiele ? 0xFFFFFF : 0xF8E4D8) << i;
-        EXPECT_EQ(g_WETTART_logDeutsch, f.deutsch);
+            EXPECT_EQ(g_WETTART_nSpielFarbe[i], i <= f.mainGames ? 0xFFFFFF : 0xF8E4D8) << i;
+        EXPECT_EQ(g_WETTART_logDeutsch, f.german);
         EXPECT_EQ(g_WETTART_sTippOrdner, P + QStringLiteral("\\TIPPS\\") + kz + QStringLiteral("\\"));
-        EXPECT_EQ(g_WETTART_sLigenOrdner, P + QStringLiteral("\\SPIELPLAN\\") + QString::fromLatin1(f.ligen) + QStringLiteral("\\"));
+        EXPECT_EQ(g_WETTART_sLigenOrdner, P + QStringLiteral("\\SPIELPLAN\\") + QString::fromLatin1(f.leagues) + QStringLiteral("\\"));
         EXPECT_EQ(g_WETTART_sZeichenKombi[4], QString::fromLatin1(f.kombi4));
         EXPECT_EQ(g_WETTART_nAnzVollTipps, 14348907);
         EXPECT_EQ(g_WETTART_nBasiswert100, 1434890700);
         EXPECT_EQ(g_TIPP_nReihenGewichtDiff[15 + 16 * 1 + 256 * (3 * 2 + 1)], 2 * 4782969);
         EXPECT_EQ(g_WETTART_sVollBasisDatei.right(14), QStringLiteral("VOLL1") + g_WETTART_sTippzeichen[0] + QStringLiteral("2-15.TXT"));
-        EXPECT_EQ(g_WETTART_vHoehererPreis.toBool(), f.hoeher);
-        EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[1], f.faktor1);
+        EXPECT_EQ(g_WETTART_vHoehererPreis.toBool(), f.higher);
+        EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[1], f.factor1);
         EXPECT_EQ(vvTipp.games(), 15);
         EXPECT_EQ(vvTipp.lastRow(), 14348907);
         EXPECT_EQ(boxes.count(), 0);
@@ -256,14 +256,14 @@ TEST_F(BettypeContextTest, AustriaUsesStoredRanksAndThe12XFlag)
 
 TEST_F(BettypeContextTest, PrizeRulesByCountry)
 {
-    struct Fall {
+    struct Case {
         const char* land;
         const char* master;
-        int raengeGespeichert, raenge;
-        double einsatz, faktor1;
-        bool hoeher;
+        int ranksStored, ranks;
+        double stake, factor1;
+        bool higher;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         // The newest rule with a begin year wins; an empty begin year is skipped.
         {"DE", "[Regelung 1]\nBeginnjahr=2010\nEinsatz je Tipp=1\nAnzahl Gewinnränge=3\nFaktor Anteil Rang 1=0,1\n"
                "[Regelung 3]\nBeginnjahr=2015\nEinsatz je Tipp=0,5\nAnzahl Gewinnränge=4\nFaktor Anteil Rang 1=0,2\n"
@@ -277,16 +277,16 @@ TEST_F(BettypeContextTest, PrizeRulesByCountry)
         // No stake stored: 0.5 as the stake, but every factor 0.
         {"CH", "[Regelung 1]\nBeginnjahr=2020\nAnzahl Gewinnränge=3\nFaktor Anteil Rang 1=0,3\n", 3, 3, 0.5, 0.0, false},
     };
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         wettart(QString::fromLatin1(f.land), 9, QString::fromUtf8(f.master));
         kvtest::MessageBoxResponder boxes;
         WETTART_Kontext_Aufbauen(nullptr);
         SCOPED_TRACE(f.land);
-        EXPECT_EQ(g_WETTART_iAnzGewinnraenge, f.raengeGespeichert);
-        EXPECT_EQ(g_WETTART_iAnzRaenge, f.raenge);
-        EXPECT_DOUBLE_EQ(g_WETTART_dEinsatzJeTipp, f.einsatz);
-        EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[1], f.faktor1);
-        EXPECT_EQ(g_WETTART_vHoehererPreis.toBool(), f.hoeher);
+        EXPECT_EQ(g_WETTART_iAnzGewinnraenge, f.ranksStored);
+        EXPECT_EQ(g_WETTART_iAnzRaenge, f.ranks);
+        EXPECT_DOUBLE_EQ(g_WETTART_dEinsatzJeTipp, f.stake);
+        EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[1], f.factor1);
+        EXPECT_EQ(g_WETTART_vHoehererPreis.toBool(), f.higher);
     }
     EXPECT_DOUBLE_EQ(g_WETTART_dRangFaktor[7], 0.0);
 }
@@ -345,9 +345,9 @@ TEST(BettypeDerived, DrawSymbolsAndGameCounts)
 
 TEST(BettypeDerived, FlagNumbers)
 {
-    struct Fall { const char* kz; int nr; };
-    for (const Fall& f : {Fall{"FR", 1}, Fall{"DE", 2}, Fall{"GE", 2}, Fall{"ES", 3}, Fall{"CH", 4}, Fall{"MB", 5},
-                          Fall{"1X", 5}, Fall{"AT", 6}, Fall{"SU", 7}, Fall{"IT", 0}, Fall{"", 0}})
+    struct Case { const char* kz; int nr; };
+    for (const Case& f : {Case{"FR", 1}, Case{"DE", 2}, Case{"GE", 2}, Case{"ES", 3}, Case{"CH", 4}, Case{"MB", 5},
+                          Case{"1X", 5}, Case{"AT", 6}, Case{"SU", 7}, Case{"IT", 0}, Case{"", 0}})
         EXPECT_EQ(WETTART_FUNC_iFlaggenNr(QString::fromLatin1(f.kz)), f.nr) << f.kz;
 }
 

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
 {
-    struct Fall {
+    struct Case {
         const char* land;
         const char* remis;
         int datenservice;
@@ -28,15 +28,15 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
         int spielausfall;
         bool reihenfolge12X;
         int quoten;
-        int hoeher;
+        int higher;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"AT", "X", 0, 1, 2, true, 0, 0}, {"DE", "0", 1, 1, 1, false, 1, 0}, {"GE", "0", 1, 1, 1, false, 1, 0},
         {"ES", "X", 0, 2, 2, false, 0, 0}, {"CH", "X", 0, 1, 2, false, 0, 0}, {"MB", "X", 0, 3, 2, false, 0, 1},
         {"SU", "X", 0, 3, 2, false, 1, 0},
     };
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), QStringLiteral("[Wettart]\nBezeichnung=Test\n"));
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         const bettypes::Allgemein a = bettypes::read(W(), QString::fromLatin1(f.land));
         EXPECT_EQ(a.sBezeichnung, QStringLiteral("Test"));
         EXPECT_EQ(a.sRemisSymbol, QString::fromLatin1(f.remis)) << f.land;
@@ -48,7 +48,7 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
         EXPECT_EQ(a.logReihenfolge12X, f.reihenfolge12X) << f.land;
         EXPECT_EQ(a.logReihenfolge1X2, !f.reihenfolge12X) << f.land;
         EXPECT_EQ(a.iQuotenAutomatik, f.quoten) << f.land;
-        EXPECT_EQ(a.iHoehererPreis, f.hoeher) << f.land;
+        EXPECT_EQ(a.iHoehererPreis, f.higher) << f.land;
         EXPECT_EQ(a.tage[2].sKZ, QStringLiteral("MO"));
         EXPECT_FALSE(a.tage[2].logAnfangstag);
         EXPECT_EQ(a.tage[2].sStartErstes, QStringLiteral("00:00"));
@@ -118,18 +118,18 @@ TEST_F(MasterFileTest, ShippedMasterFilesRoundTripByteForByte)
 
 struct CheckCase {
     const char* name;
-    const char* raenge;
+    const char* ranks;
     const char* auszahlung;
     std::array<int, 8> anteil;
     bool bezugEinsatz;
     bool ok;
-    const char* meldung;
-    std::array<double, 8> faktor;
+    const char* message;
+    std::array<double, 8> factor;
 };
 
 TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
 {
-    const CheckCase faelle[] = {
+    const CheckCase cases[] = {
         {"A", "3", "50", {0, 50, 30, 0}, false, false,
          "Es ist ausgewählt, dass es 3 Gewinnränge gibt.\r\nFür den 3. Rang ist jedoch kein Prozentsatz angegeben.\r\nDie Speicherung wird abgelehnt.", {}},
         {"B", "3", "50", {0, 50, 30, 20, 5}, false, false,
@@ -145,13 +145,13 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
         {"payout", "3", "50", {0, 50, 30, 20}, false, true, "", {0, 0.25, 0.15, 0.1}},
         {"first rank", "1", "50", {0, 35}, false, true, "", {0, 0.175}},
     };
-    for (const CheckCase& c : faelle) {
-        const bettypes::Pruefung p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.raenge),
+    for (const CheckCase& c : cases) {
+        const bettypes::Pruefung p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.ranks),
                                                          QString::fromLatin1(c.auszahlung), c.anteil, c.bezugEinsatz);
         EXPECT_EQ(p.logOk, c.ok) << c.name;
-        EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.meldung)) << c.name;
+        EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.message)) << c.name;
         for (int i = 1; i <= 7; ++i)
-            EXPECT_DOUBLE_EQ(p.dFaktor[i], c.faktor[i]) << c.name << i;
+            EXPECT_DOUBLE_EQ(p.dFaktor[i], c.factor[i]) << c.name << i;
     }
     // A rule without its begin year would silently stop counting: refused.
     EXPECT_FALSE(bettypes::check(QString(), QStringLiteral("1"), QStringLiteral("50"), {0, 100}, false).logOk);

@@ -81,12 +81,12 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
     zuLang.chop(2); // the last content length overruns the file
     QByteArray nameZuLang = datPaket({{"gut.txt", "x"}}, 2);
     nameZuLang += QByteArray("\x20\x00ab", 4);
-    struct Fall {
+    struct Case {
         const char* name;
         QByteArray paket;
-        const char* meldung;
+        const char* message;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"parent", datPaket({{"gut.txt", "x"}, {"..\\..\\boese.txt", "y"}}), "außerhalb des Zielordners"},
         {"absolute", datPaket({{"gut.txt", "x"}, {"/tmp/boese.txt", "y"}}), "außerhalb des Zielordners"},
         {"placeholder", datPaket({{"<KV3-ORDNER>\\INI\\X.INI", "y"}}), "außerhalb des Zielordners"},
@@ -97,10 +97,10 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
         {"empty name", datPaket({{"", "x"}}), "beschädigt"},
     };
     EXPECT_FALSE(gut.isEmpty());
-    for (const Fall& f : faelle) {
+    for (const Case& f : cases) {
         folder.writeFile(QStringLiteral("p.DAT"), f.paket);
         const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
-        EXPECT_TRUE(m.contains(QString::fromUtf8(f.meldung))) << f.name << " " << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.message))) << f.name << " " << m.toStdString();
         EXPECT_TRUE(leer(QStringLiteral("Ziel"))) << f.name;
         EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
     }
