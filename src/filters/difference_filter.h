@@ -5,6 +5,7 @@
 #include "filters/difference_kernel.h"
 #include "filters/stage.h"
 
+#include "core/program_settings_values.h"
 #include "filters/middle_filter_state.h"
 
 #include <QString>
@@ -16,7 +17,6 @@ inline auto& g_DF_nAnalyseEntfernbarMin = sequenceDifferenceState.g_DF_nAnalyseE
 inline auto& g_DF_nAnalyseBetroffenMax = sequenceDifferenceState.g_DF_nAnalyseBetroffenMax;
 inline auto& g_DF_nAnalyseEntfernbarMax = sequenceDifferenceState.g_DF_nAnalyseEntfernbarMax;
 inline auto& g_DF_sOrdner = sequenceDifferenceState.g_DF_sOrdner;
-inline auto& g_DF_logSchnellmodus = sequenceDifferenceState.g_DF_logSchnellmodus;
 
 void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
 void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);

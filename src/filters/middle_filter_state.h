@@ -25,7 +25,6 @@ struct SequenceDifferenceState {
     int g_DF_nAnalyseBetroffenMax[21][16] = {};
     int g_DF_nAnalyseEntfernbarMax[21][16] = {};
     QString g_DF_sOrdner;
-    int g_DF_logSchnellmodus = 0;
 
     void reset() { *this = SequenceDifferenceState(); }
 };

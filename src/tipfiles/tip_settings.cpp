@@ -3,7 +3,11 @@
 #include "core/ini_access.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "filters/difference_filter.h"
+#include "filters/probability_filter.h"
+#include "filters/sequence_filter.h"
 #include "filters/sign_filter.h"
+#include "filters/structure_count.h"
 #include "reductions/random_reduction.h"
 #include "reductions/rank_reduction.h"
 #include "platform/file_io.h"
@@ -40,14 +44,16 @@ Owner& owner(int order)
         {},
         {&TIPPINI_Allgemein_Einlesen, &TIPPINI_Allgemein_Schreiben},
         {&TIPPINI_Eckdaten_Einlesen, &TIPPINI_Eckdaten_Schreiben},
-        {},
+        {&STRUKTUR_Daten_Einlesen, &STRUKTUR_Daten_Schreiben},
         {&TIPPINI_TippPlan_Einlesen, &TIPPINI_TippPlan_Schreiben},
         {},
         {&TIPPINI_Gewinn_Einlesen, &TIPPINI_Gewinn_Schreiben},
         {&TIPPINI_Garantie_Einlesen, &TIPPINI_Garantie_Schreiben},
         {[](const QString& p) { TIPPINI_TZ_Filter_Einlesen(p, true); }, &TIPPINI_TZ_Filter_Schreiben},
         {[](const QString& p) { TIPPINI_GT_Filter_Einlesen(p, true); }, &TIPPINI_GT_Filter_Schreiben},
-        {}, {}, {},
+        {[](const QString& p) { SQ_Filterdaten_Einlesen(p, true); }, &SQ_Filterdaten_Schreiben},
+        {[](const QString& p) { DF_Filterdaten_Einlesen(p, true); }, &DF_Filterdaten_Schreiben},
+        {[](const QString& p) { WQ_Filterdaten_Einlesen(p, true); }, &WQ_Filterdaten_Schreiben},
         {[](const QString& p) { RK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { RK_Filterdaten_Schreiben(p); }},
         {[](const QString& p) { ZK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { ZK_Filterdaten_Schreiben(p); }},
         {&TIPPINI_Basisparameter_Einlesen, &TIPPINI_Basisparameter_Schreiben},
