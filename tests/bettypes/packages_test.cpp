@@ -80,7 +80,7 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
     QByteArray zuLang = datPaket({{"gut.txt", "x"}, {"b.txt", "yyyy"}});
     zuLang.chop(2); // the last content length overruns the file
     QByteArray nameZuLang = datPaket({{"gut.txt", "x"}}, 2);
-    nameZuLang += QByteArray("\x20\x00ab", 4);
+    nameZuLang += QByteArray("\x20\x00" "ab", 4);
     struct Case {
         const char* name;
         QByteArray paket;

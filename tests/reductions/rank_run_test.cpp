@@ -154,7 +154,7 @@ TEST_F(RankRun, HitsPerRankAndFirstHitsMatchARecountOfThePlayedRows)
     wantRank(3, 2);
     RK_Rangkürzung_Durchführen(window);
     const Rows r = rowsAfter();
-    std::array<int, 7> hits{};
+    std::array<int, 8> hits{}; // index 1..7: 6 - hits + 1
     for (std::int32_t x : r.played) {
         int h = 0;
         for (int g = 1; g <= 6; ++g)

@@ -74,7 +74,7 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
         boxes.expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         starten();
     }
-    frm3User* u = einstellungsfenster();
+    QPointer<frm3User> u = einstellungsfenster();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->txtLandKZ->text(), QStringLiteral("DE"));
     EXPECT_EQ(u->txtSpieleProTipp->text(), QStringLiteral("13"));
@@ -97,10 +97,10 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
         boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
         kvtest::click(u->cmdUserIniSpeichern);
     }
-    {   // Saved: closing asks nothing.
+    {   // Saved: closing asks nothing (the closed window may already be gone).
         kvtest::MessageBoxResponder boxes;
         kvtest::click(u->cmdBeenden);
-        EXPECT_FALSE(u->isVisible());
+        EXPECT_TRUE(u.isNull() || !u->isVisible());
     }
     const QString ini = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
     EXPECT_TRUE(ini.contains(QStringLiteral("Namensvorschlag Initialen-Text=AB-1\r\n")));
