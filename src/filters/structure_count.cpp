@@ -150,24 +150,10 @@ void STRUKTUR_Ermitteln()
             for (int s = 0; s < 3; ++s)
                 g_STRUKTUR_nZeichenJeStufe[t][g][s] += g_STRUKTUR_nZeichenJeCode[k][g][s];
     }
-    int removed = 0;
-    for (int t = 0; t <= 10; ++t) {
+    for (int t = 0; t <= 10; ++t)
         g_STRUKTUR_nAnzahlJeStufe[t] = g_STRUKTUR_nZeichenJeStufe[t][1][0] + g_STRUKTUR_nZeichenJeStufe[t][1][1]
             + g_STRUKTUR_nZeichenJeStufe[t][1][2];
-        if (t >= 1 && t <= 9)
-            removed += g_STRUKTUR_nAnzahlJeStufe[t];
-    }
-    const int* st = g_STRUKTUR_nAnzahlJeStufe;
-    g_TIPP_nAnzEntfGesamt = removed;
-    g_TIPP_nAnzTippsGespielt = st[0];
-    g_TIPP_nAnzEntfTZ = st[1];
-    g_TIPP_nAnzEntfGT = st[2];
-    g_TIPP_nAnzEntfSQ = st[3];
-    g_TIPP_nAnzEntfDF = st[4];
-    g_TIPP_nAnzEntfWQ = st[5] + st[6];
-    g_TIPP_nAnzEntfRK = st[7];
-    g_TIPP_nAnzEntfZK = st[8];
-    STRUKTUR_Tippanzahlen_Vor_Filterarten_Errechnen();
+    tipplan::setCountersFromStages(g_STRUKTUR_nAnzahlJeStufe, g_STRUKTUR_nAnzahlJeStufe[0]);
 
     auto& v = g_STRUKTUR_nAnzDivStrukturen;
     const auto& z = g_STRUKTUR_nZeichenJeStufe;

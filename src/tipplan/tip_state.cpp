@@ -125,7 +125,12 @@ void FILTERUNG_Stufenzähler_Ermitteln()
     g_STRUKTUR_iAktiveBlöcke[5] = perCode[tipplan::kCodeW] > 0 ? 1 : 0;
     g_STRUKTUR_iAktiveBlöcke[6] = perCode[tipplan::kCodeQ] > 0 ? 1 : 0;
 
-    g_TIPP_nAnzTippsGespielt = perCode[0];
+    tipplan::setCountersFromStages(perStage, perCode[0]);
+}
+
+void tipplan::setCountersFromStages(const int* perStage, int played)
+{
+    g_TIPP_nAnzTippsGespielt = played;
     g_TIPP_nAnzEntfTZ = perStage[1];
     g_TIPP_nAnzEntfGT = perStage[2];
     g_TIPP_nAnzEntfSQ = perStage[3];

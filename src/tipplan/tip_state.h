@@ -96,6 +96,9 @@ namespace tipplan {
 void writeCounterKeys(const QString& sTippDatei);
 // Each rows-before counter from g_TIPP_nAnzTippsVorTZ down, less the previous stage's removed rows.
 void rowsBeforeChain();
+// The stage counters from rows per stage (1..9 removed by TZ, GT, SQ, DF, W, Q, RK, ZK and the
+// reductions' working marks) and the played rows, then the rows-before chain.
+void setCountersFromStages(const int* perStage, int played);
 void readCounterKeys(const QString& sTippDatei);
 
 } // namespace tipplan
