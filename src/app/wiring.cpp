@@ -14,7 +14,9 @@
 #include "platform/print_target.h"
 #include "filters/filter_state.h"
 #include "fixtures/data_service.h"
+#include "fixtures/club_names.h"
 #include "fixtures/fixture_list.h"
+#include "fixtures/league_files.h"
 #include "fixtures/prediction_state.h"
 #include "filters/middle_filter_state.h"
 #include "filters/probability_filter.h"
@@ -51,6 +53,7 @@ void wireProgram()
 {
     core::installKitDefaults();
     bettypes::setFullVariationBuilder(&buildRowsOfBetType);
+    bettypes::setLeagueLoader(&SPIELPLAN_Ligen_Und_Clubs_Laden);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     filters::registerMiddleStages();
@@ -76,6 +79,8 @@ void resetProgramState()
     fixtureState.reset();
     fixtures::g_fixtureList.reset();
     fixtures::g_prediction.reset();
+    fixtures::g_leagues.reset();
+    fixtures::g_clubs.reset();
     tipFileState.reset();
     tipPlanState.reset();
     filterState.reset();

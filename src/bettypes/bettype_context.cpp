@@ -97,9 +97,18 @@ void setFullVariationBuilder(FullVariationBuilder builder)
     fullVariationBuilder() = builder;
 }
 
+LeagueLoader& leagueLoader()
+{
+    static LeagueLoader loader = nullptr;
+    return loader;
+}
+
+void setLeagueLoader(LeagueLoader loader) { leagueLoader() = loader; }
+
 } // namespace bettypes
 
 using bettypes::fullVariationBuilder;
+using bettypes::leagueLoader;
 
 void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
 {
@@ -166,6 +175,8 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
         sLigen = QStringLiteral("FRA-LIGEN");
     sLigen = readString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), sLigen, U);
     g_WETTART_sLigenOrdner = (sOrdner + QStringLiteral("\\SPIELPLAN\\") + sLigen + QStringLiteral("\\")).toUpper();
+    if (leagueLoader())
+        leagueLoader()();
 
     // 9.-11. Everything that follows from code, game count and draw symbol.
     g_WETTART_sSpieldauer = readString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), QStringLiteral("01:55"), W);

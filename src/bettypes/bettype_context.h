@@ -24,4 +24,10 @@ using FullVariationBuilder = bool (*)(int iAnzSpiele);
 void setFullVariationBuilder(FullVariationBuilder builder);
 FullVariationBuilder& fullVariationBuilder();
 
+// Provides the league folder's files and loads the league and club directories once the
+// folder is known; the fixture-list area, above the bet types, installs it at start-up.
+using LeagueLoader = void (*)();
+void setLeagueLoader(LeagueLoader loader);
+LeagueLoader& leagueLoader();
+
 } // namespace bettypes
