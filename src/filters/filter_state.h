@@ -26,6 +26,7 @@ struct FilterState {
     int g_FILTERUNG_nFortschrittSchritt = 0; // progress step of the running block
     int g_FILTERUNG_nFortschrittZähler = 0; // work done since the last step
     QString g_GT_sAustauschtabelle[3][16];
+    QString g_BLOCKFILTER_sRahmenTitel[7]; // titles of the six criterion frames of the part shown
 
     void reset() { *this = FilterState(); }
 };
