@@ -6,6 +6,7 @@
 #include "core/utilities.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "filters/block_help.h"
 #include "filters/block_navigation.h"
 #include "filters/sign_result_check.h"
 #include "tipplan/plan_grid_support.h"
@@ -118,6 +119,17 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
     cmdDelBlock->setMenu(mnuDelBlock);
     buttons->addWidget(cmdDelBlock);
+    auto info = [this](int topic, QWidget* parent) {
+        auto* b = new QPushButton(QStringLiteral("?"), parent);
+        b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
+        cmdFilterHinweis.set(topic, b);
+        connect(b, &QPushButton::clicked, this, [this, topic] {
+            if (BLOCKFILTER_Info_Anzeigen(topic))
+                emit releaseWanted();
+        });
+        return b;
+    };
+    buttons->addWidget(info(0, this));
     layout->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
@@ -158,6 +170,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         frame->setObjectName(QStringLiteral("frameFilterart_") + QString::number(f));
         frameFilterart.set(f, frame);
         auto* grid = new QGridLayout(frame);
+        grid->addWidget(info(f, frame), 0, 6);
         for (int r = kFrameRows[f][0]; r <= kFrameRows[f][1]; ++r) {
             const int line = r - kFrameRows[f][0];
             const QString nr = QString::number(r);
@@ -234,10 +247,14 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
     if (g->gridColumnCount() == 0)
         BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen();
     g->setRowCount(tipplan::gridGameRows());
-    // Rows after the main games: bold label, no cells of their own.
+    // Every row labelled with its game; rows after the main games: bold label, no cells.
+    YV_Spielnummern_Vorbelegen();
+    for (int r = 1; r <= tipplan::gridGameRows(); ++r)
+        g->setCellText(r, kFixed, g_SPIELPLAN_sSpielnummer[r]);
     for (int r = tipplan::gridMainGames() + 1; r <= tipplan::gridGameRows(); ++r) {
         g->setCellBold(r, kFixed, true);
-        g->setRowHidden(r - 1, true);
+        for (int b = 1; b <= kBlocks; ++b)
+            g->setCellBackColor(r, blockKey(b), tipplan::buttonFace());
     }
     g->setLockUpdate(false);
     g->refresh();
@@ -554,14 +571,25 @@ void BlockFilterPanel::FILTERKONTROLLE_Farben_Freigeben()
 
 bool BlockFilterPanel::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
 {
-    for (bool max : {false, true}) {
-        const FieldLook l = look(max, iZeile);
-        if (l.inadmissible()) {
-            sTitel = l.title;
-            sTooltip = l.tip;
+    // Decided from the model, not from the fields: a neutral marking (negated block, check
+    // switched off during a run) must not let an inadmissible limit run and empty the tip.
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (!blockKind(kind) || block < 1 || block > kBlocks || iZeile < 1 || iZeile > kRows)
+        return false;
+    const RowCheck c = kind <= kKindGT && iZeile <= 12 ? checkSignRow(kind, block, iZeile, ResultCells())
+                                                       : RowCheck{checkModelLimits(kind, block, iZeile)};
+    const FieldVerdict verdicts[4] = {
+        c.limits.min, c.limits.max,
+        {c.min.mark == CheckMark::Inadmissible, c.min.title, c.min.tip},
+        {c.max.mark == CheckMark::Inadmissible, c.max.title, c.max.tip},
+    };
+    for (const FieldVerdict& v : verdicts)
+        if (v.inadmissible) {
+            sTitel = v.title;
+            sTooltip = v.text;
             return true;
         }
-    }
     return false;
 }
 

@@ -46,7 +46,6 @@ struct FieldLook {
     QColor backDisabled;
     QString title;
     QString tip;
-    bool inadmissible() const { return back == QColor(0, 0, 0); }
     bool operator==(const FieldLook&) const = default;
 };
 
@@ -87,6 +86,7 @@ public:
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
     widgets::ControlArray<QLabel> lblGefiltert;
+    widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
 
     // ---- the view of the blocks ----
     void BLOCKFILTER_Filterblockübersicht_Anzeigen();
@@ -133,6 +133,8 @@ signals:
     void countsRequested(int iBlockNr);
     // The block grid is hidden: the window brings the filter view into its middle frame.
     void filterViewWanted();
+    // A help text asked to release the tip for editing (the window sets its released state).
+    void releaseWanted();
 
 private:
     FieldLook look(bool max, int row) const;

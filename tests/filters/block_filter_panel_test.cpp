@@ -6,6 +6,11 @@
 #include "filters/difference_filter.h"
 #include "filters/stage.h"
 #include "tipplan/plan_grid_support.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/program_settings_values.h"
+#include "filters/tip_window_state.h"
+#include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
@@ -183,6 +188,15 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     EXPECT_TRUE(panel.invalidLimit(1, title, tip));
     EXPECT_EQ(tip, bad.tip);
 
+    // Plain fields while the check is switched off during a run: the limit is still refused.
+    g_FILTERKONTROLLE_logDeaktiviert = true;
+    g_TIPP_logFilterungLäuft = true;
+    panel.FILTERKONTROLLE_Durchführen(0);
+    EXPECT_EQ(panel.minLook(1).back, kLightYellow);
+    EXPECT_TRUE(panel.invalidLimit(1, title, tip));
+    g_TIPP_logFilterungLäuft = false;
+    g_FILTERKONTROLLE_logDeaktiviert = false;
+
     // The run asks about the row and skips it: the tip keeps its rows.
     const int before = g_TIPP_nAnzTippsVorTZ;
     {
@@ -250,4 +264,51 @@ TEST(BlockNavigation, DeleteMenuListsTheBlocksInUse)
     EXPECT_TRUE(filters::blockInUse(0, 9));
     EXPECT_FALSE(filters::blockInUse(2, 9));
     EXPECT_EQ(filters::deleteMenuOf(1).caption[3], "Grundtipp-Filterblock 3 löschen");
+}
+
+TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
+{
+    kvtest::TempProgramFolder folder;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    int releases = 0;
+    QObject::connect(&panel, &BlockFilterPanel::releaseWanted, [&] { ++releases; });
+    g_BLOCKFILTER_iAktBlockNr[0] = 3;
+    g_MAIN_sFensterKZ = QStringLiteral("TZ");
+    g_TIPP_logSperreAngezeigt = true;
+    showKind(0);
+    {
+        // The tip-sign help comes without the lock note, even on a criterion frame.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Info zum Tippzeichen-Filter"));
+        kvtest::click(panel.cmdFilterHinweis(2));
+        EXPECT_EQ(boxes.last().buttons, vbOKOnly);
+        EXPECT_TRUE(boxes.last().text.startsWith(
+            "Der Tippzeichen-Filter richtet sich nach dem Vorkommen der Tippkennzeichen 1,0 und 2 in den"));
+        EXPECT_TRUE(boxes.last().text.contains("Tippzeichen-Anzahl Block-Nr. 3"));
+    }
+    {
+        // The base-tip help asks to release the locked tip; the check box ends the hint.
+        g_MAIN_sFensterKZ = QStringLiteral("GT");
+        showKind(1);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Info zum Grundtipp-Filter"), vbYes, 1);
+        kvtest::click(panel.cmdFilterHinweis(0));
+        EXPECT_TRUE(boxes.last().text.endsWith(
+            "Sperre sofort aufheben: Wollen Sie den Tipp jetzt gleich für die Bearbeitung freigeben?"));
+        EXPECT_EQ(releases, 1);
+        EXPECT_FALSE(INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"),
+                                            true, g_MAIN_sProgrammIni));
+        // Released at once by the setting: no note, no question.
+        g_TIPP_logBearbeitungSofortFreigeben = true;
+        boxes.expect(QStringLiteral("Info zum Grundtipp-Filter"));
+        kvtest::click(panel.cmdFilterHinweis(1));
+        EXPECT_EQ(boxes.last().buttons, vbOKOnly);
+        // Sequence and difference frames show their catalogue texts.
+        boxes.expect(QStringLiteral("SQ-INF: SQ-ALLGEMEIN"));
+        kvtest::click(panel.cmdFilterHinweis(5));
+        boxes.expect(QStringLiteral("DF-INF: DF-FILTERBLOCK"));
+        showKind(3);
+        kvtest::click(panel.cmdFilterHinweis(0));
+    }
+    EXPECT_EQ(releases, 1);
 }
