@@ -1,6 +1,7 @@
 #include "filters/block_filter_panel.h"
 
 #include "core/bettype_values.h"
+#include "core/display_helpers.h"
 #include "core/program_settings_values.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -124,6 +125,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
         cmdFilterHinweis.set(topic, b);
         connect(b, &QPushButton::clicked, this, [this, topic] {
+            ANZEIGE_Vorschau_Schliessen(window());
             if (BLOCKFILTER_Info_Anzeigen(topic))
                 emit releaseWanted();
         });
@@ -614,11 +616,19 @@ void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
     BLOCKFILTER_GridFilterblöcke_Vorbereiten();
     BLOCKFILTER_GridFilterblöcke_Füllen(iBlockNr);
     // The possible ranges of the selection just counted.
+    ANZEIGE_Vorschau_Schliessen(window());
     const int n = g_FILTERUNG_iAnzAuswahlSpiele;
     for (int r = 1; r <= kRows; ++r) {
         const QString caption = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
         cmdRange(r)->setText(caption);
         cmdRange(r)->setEnabled(r <= 12 && caption != QLatin1String("0...0") && n > 0);
+        if (r >= 13) {
+            // Rows 13 and 14 only display their range: black when there is one, else grey.
+            QPalette p = cmdRange(r)->palette();
+            p.setColor(QPalette::Disabled, QPalette::ButtonText,
+                       caption != QLatin1String("0...0") ? kBlack : QColor(161, 161, 146));
+            cmdRange(r)->setPalette(p);
+        }
     }
     emit selectionShown(iArt, iBlockNr);
     Eingabefelder_Freigeben();

@@ -91,6 +91,31 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
     }
 }
 
+TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
+{
+    kvtest::showWindow(&panel);
+    auto rowOf = [](int kind, int b) { return kind <= 1 ? 1 + b % 12 : 12 + kind - 1; };
+    for (int kind = 0; kind < 4; ++kind) {
+        showKind(kind);
+        g_BLOCKFILTER_iAktBlockNr[kind] = 20;
+        for (int b = 1; b <= 20; ++b) {
+            kvtest::click(panel.cmdFilterBlockWechsel(1));
+            ASSERT_EQ(current(), b);
+            kvtest::typeText(panel.txtMax(rowOf(kind, b)), QString::number(kind * 100 + b));
+        }
+    }
+    for (int kind = 3; kind >= 0; --kind) {
+        showKind(kind);
+        g_BLOCKFILTER_iAktBlockNr[kind] = 1; // paging back from block 1 wraps to block 20
+        for (int b = 20; b >= 1; --b) {
+            kvtest::click(panel.cmdFilterBlockWechsel(0));
+            ASSERT_EQ(current(), b);
+            EXPECT_EQ(panel.txtMax(rowOf(kind, b))->text(), QString::number(kind * 100 + b)) << kind << " " << b;
+            EXPECT_EQ(g_BLOCKFILTER_sMaximum[kind][b][rowOf(kind, b)], QString::number(kind * 100 + b));
+        }
+    }
+}
+
 TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
 {
     kvtest::showWindow(&panel);
