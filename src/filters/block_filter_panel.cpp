@@ -550,6 +550,8 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
             }
             setLook(i == 1, r, l);
         }
+        if (kind >= kKindSQ && check.limits.evaluate && specialCheck)
+            specialCheck(kind, block);
     }
 }
 

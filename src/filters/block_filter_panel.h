@@ -70,6 +70,9 @@ public:
     // fixture grid; unset: no results.
     std::function<QString(int game)> resultSign;
     std::function<QString(int game)> matchDay;
+    // The checks of the sequence (row 13) and difference (row 14) filters against the results,
+    // run after their row's limits were found admissible; they mark the fields with markField.
+    std::function<void(int iArt, int iBlockNr)> specialCheck;
 
     widgets::DataGrid* gridFilterblöcke;
     QLabel* lblNixDaHinweis;
@@ -110,6 +113,7 @@ public:
     void FILTERKONTROLLE_Durchführen(int iZeile);
     // The muted markings of a locked window turned into the normal ones.
     void FILTERKONTROLLE_Farben_Freigeben();
+    void markField(bool max, int iZeile, const FieldLook& look) { setLook(max, iZeile, look); }
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
 

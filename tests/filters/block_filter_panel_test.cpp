@@ -262,6 +262,26 @@ TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
     EXPECT_EQ(panel.maxLook(2).back, QColor(255, 0, 0));
     EXPECT_EQ(panel.maxLook(2).title, "Die Filter-Einstellung trifft nicht zu!");
 
+    // The sequence row goes on to the sequence filter's own check once its limits are admissible.
+    std::vector<int> checked;
+    panel.specialCheck = [&](int kind, int block) {
+        checked.push_back(kind * 100 + block);
+        panel.markField(true, 13, {QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 255, 0), "t", "x"});
+    };
+    kvtest::select(2, 1, {1, 2, 3});
+    kvtest::limits(2, 1, 13, QString(), QStringLiteral("1"));
+    showKind(2);
+    kvtest::click(panel.cmdBlockNr(1));
+    EXPECT_EQ(checked, std::vector<int>{201});
+    EXPECT_EQ(panel.maxLook(13).back, QColor(0, 255, 0));
+    kvtest::limits(2, 1, 13, QStringLiteral("5"), QStringLiteral("1"));
+    checked.clear();
+    panel.FILTERKONTROLLE_Durchführen(13);
+    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(panel.maxLook(13).back, kBlack);
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+
     // A negated block shows plain fields and keeps the tooltips.
     kvtest::click(panel.optNegierung(1));
     EXPECT_EQ(panel.minLook(1).back, kYellow);
