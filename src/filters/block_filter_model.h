@@ -30,6 +30,8 @@ inline auto& g_BLOCKFILTER_nBetroffen = filterState.g_BLOCKFILTER_nBetroffen;
 inline auto& g_BLOCKFILTER_nGefiltert = filterState.g_BLOCKFILTER_nGefiltert;
 inline auto& g_BLOCKFILTER_iAktBlockNr = filterState.g_BLOCKFILTER_iAktBlockNr;
 inline auto& g_BLOCKFILTER_iBereichMax = filterState.g_BLOCKFILTER_iBereichMax;
+// Titles of the criterion frames 1..6 for the part shown; the tip window sets them per part.
+inline auto& g_BLOCKFILTER_sRahmenTitel = filterState.g_BLOCKFILTER_sRahmenTitel;
 
 // A criterion row has a condition when its minimum or its maximum text is not empty.
 bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile);

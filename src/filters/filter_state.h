@@ -5,6 +5,15 @@
 #include <QString>
 #include <array>
 
+// The frames of the tip window locked during a long operation (m_TIPP_tFrameSperre).
+struct FrameLockRecord {
+    static constexpr int kMax = 100;
+    QString sFrameName[kMax + 1];
+    bool iEnabled[kMax + 1] = {};
+    int iAnzahl = 0;
+    QString sSperrKey; // lower case; empty: no lock held
+};
+
 // Filter state; the names are declared in block_filter_model.h, sign_filter.h and exchange_tables.h.
 struct FilterState {
     int g_BLOCKFILTER_iSpielauswahl[4][21][16] = {};
@@ -26,6 +35,9 @@ struct FilterState {
     int g_FILTERUNG_nFortschrittSchritt = 0; // progress step of the running block
     int g_FILTERUNG_nFortschrittZähler = 0; // work done since the last step
     QString g_GT_sAustauschtabelle[3][16];
+    QString g_BLOCKFILTER_sRahmenTitel[7]; // titles of the six criterion frames of the part shown
+    FrameLockRecord m_TIPP_tFrameSperre;
+    bool g_TIPP_logBearbeitungSofortFreigeben = false; // [ALLGEMEIN] "Bearbeitung sofort freigeben"
 
     void reset() { *this = FilterState(); }
 };

@@ -3,12 +3,16 @@
 // window: the rank order of the games from their base tips, whether every result is in,
 // the save question, the counts per stage, the filter-success panel and the captions of
 // the program-function buttons.
+#include "filters/filter_state.h"
 #include "filters/run_window.h"
 
 #include <QString>
 #include <QStringList>
 
 // ---- run state ----
+
+// The setting "Bearbeitung sofort freigeben": a loaded tip is open for editing at once.
+inline auto& g_TIPP_logBearbeitungSofortFreigeben = filterState.g_TIPP_logBearbeitungSofortFreigeben;
 
 // Ranks the main games by their base tips: banks (1, draw, 2), then two-ways, then
 // three-ways, each group in game order; games beyond that and games without ways last.

@@ -294,6 +294,13 @@ void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm)
     TIPPBASIS_FUNC_logGarantieAnzeigen(oForm);
 }
 
+void TIPPBASIS_Tippbasis_Aktualisieren(tipplan::BasisView& oForm)
+{
+    oForm.showFileInfo();
+    TIPPPLAN_Wege_Auswerten();
+    TIPPBASIS_Basissystem_Laden(oForm);
+}
+
 bool TIPPBASIS_System_Auf_Tipp_Umstellen(tipplan::TipWindowLink& oForm, const QString& sSystemDatei)
 {
     if (!platform::fileExists(sSystemDatei)) {

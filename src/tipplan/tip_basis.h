@@ -28,6 +28,7 @@ public:
     virtual void enableRankReduction() {}
     virtual void setGuaranteeButtonEnabled(bool on) { guaranteeButton_ = on; }
     virtual bool guaranteeButtonEnabled() const { return guaranteeButton_; }
+    virtual void showFileInfo() {}                // file information and the name in the status bar
 
 private:
     bool guaranteeButton_ = false;
@@ -77,6 +78,8 @@ void SYSTEM_Garantie_Daten_Einlesen(const QString& sGarantieDatei, int iArt);
 void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm = tipplan::noBasisView());
 void TIPPBASIS_Eigensystem_Laden(tipplan::BasisView& oForm = tipplan::noBasisView());
 bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm = tipplan::noBasisView());
+// When the tip window shows a tip: its file information, the plan evaluated, the basis applied.
+void TIPPBASIS_Tippbasis_Aktualisieren(tipplan::BasisView& oForm);
 
 // Builds the tip's rows from a system: the plan's rows are listed with 255, then
 // every system row is laid onto the plan and its tip row is played. False (rows

@@ -100,6 +100,18 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && section >= 0 && section < static_cast<int>(columns.size())) {
+        const Column& col = columns[section];
+        if (role == Qt::BackgroundRole && col.headerBack.isValid())
+            return col.headerBack;
+        if (role == Qt::ForegroundRole && col.headerFore.isValid())
+            return col.headerFore;
+        if (role == Qt::FontRole && col.headerBold) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+    }
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Horizontal)
@@ -207,6 +219,35 @@ void DataGrid::setColumnCaption(const QString& key, const QString& caption)
         model_->columns[c - 1].caption = caption;
         emit model_->headerDataChanged(Qt::Horizontal, c - 1, c - 1);
     }
+}
+
+void DataGrid::setColumnHeaderLook(const QString& key, const QColor& back, const QColor& fore, bool bold)
+{
+    if (const int c = columnNumber(key)) {
+        DataGridModel::Column& col = model_->columns[c - 1];
+        col.headerBack = back;
+        col.headerFore = fore;
+        col.headerBold = bold;
+        emit model_->headerDataChanged(Qt::Horizontal, c - 1, c - 1);
+    }
+}
+
+QColor DataGrid::columnHeaderBackColor(const QString& key) const
+{
+    const int c = columnNumber(key);
+    return c ? model_->columns[c - 1].headerBack : QColor();
+}
+
+QColor DataGrid::columnHeaderForeColor(const QString& key) const
+{
+    const int c = columnNumber(key);
+    return c ? model_->columns[c - 1].headerFore : QColor();
+}
+
+bool DataGrid::columnHeaderBold(const QString& key) const
+{
+    const int c = columnNumber(key);
+    return c && model_->columns[c - 1].headerBold;
 }
 
 QString DataGrid::columnCaption(const QString& key) const

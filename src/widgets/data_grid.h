@@ -32,6 +32,9 @@ public:
         ColumnKind kind = ColumnKind::Text;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         bool editable = false;
+        QColor headerBack; // invalid: the header's own colours
+        QColor headerFore;
+        bool headerBold = false;
     };
     // Fills the cells of one row (index by column number, 1..columns; entry 0 unused).
     using RowDataFunction = std::function<void(int row, std::vector<GridCell>& cells)>;
@@ -85,6 +88,11 @@ public:
     void setColumnVisible(const QString& key, bool visible);
     void setColumnEditable(const QString& key, bool editable);
     void setColumnWidthTwips(const QString& key, int widthTwips);
+    // Colours and weight of a column's header cell (invalid colours: the header's own).
+    void setColumnHeaderLook(const QString& key, const QColor& back, const QColor& fore, bool bold);
+    QColor columnHeaderBackColor(const QString& key) const;
+    QColor columnHeaderForeColor(const QString& key) const;
+    bool columnHeaderBold(const QString& key) const;
 
     // ---- rows, numbered from 1 ----
     void setRowCount(int rows);

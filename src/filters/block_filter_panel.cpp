@@ -1,0 +1,661 @@
+#include "filters/block_filter_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/display_helpers.h"
+#include "core/program_settings_values.h"
+#include "core/numbers.h"
+#include "core/utilities.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
+#include "filters/block_help.h"
+#include "filters/block_navigation.h"
+#include "filters/sign_result_check.h"
+#include "tipplan/plan_grid_support.h"
+#include "tipplan/plan_model.h"
+#include "widgets/twips.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace filters {
+
+namespace {
+
+const QColor kPlain(216, 228, 248);
+const QColor kCurrent(0, 0, 255);
+const QColor kCurrentLight(128, 128, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kInUseLight(253, 206, 187);
+const QColor kInUseDark(243, 168, 134);
+const QColor kSelectedCell(192, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kLightYellow(255, 255, 128);
+const QString kFixed = QStringLiteral("Nr");
+
+QString blockKey(int b) { return QStringLiteral("FB") + QString::number(b); }
+bool blockKind(int k) { return k >= kKindTZ && k <= kKindDF; }
+bool muted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft; }
+
+// Criterion rows of the six frames.
+const int kFrameRows[7][2] = {{0, -1}, {1, 4}, {5, 8}, {9, 9}, {10, 12}, {13, 13}, {14, 14}};
+
+void applyLook(widgets::TextBox* box, const FieldLook& look)
+{
+    if (!box)
+        return;
+    QPalette p = box->palette();
+    if (p.color(QPalette::Base) != look.back || p.color(QPalette::Text) != look.fore) {
+        p.setColor(QPalette::Base, look.back);
+        p.setColor(QPalette::Text, look.fore);
+        box->setPalette(p);
+    }
+    // The title leads the tooltip: the text box has no balloon title of its own.
+    const QString tip = look.title.isEmpty() ? look.tip : look.title + QLatin1Char('\n') + look.tip;
+    box->setToolTip(tip);
+}
+
+} // namespace
+
+// ---- the panel's own run window ----
+
+bool BlockPanelWindow::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+{
+    return panel_.invalidLimit(iZeile, sTitel, sTooltip);
+}
+void BlockPanelWindow::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    panel_.showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
+}
+void BlockPanelWindow::showSelection(int iArt, int iBlockNr) { panel_.showSelection(iArt, iBlockNr); }
+void BlockPanelWindow::showCounts(int iBlockNr) { panel_.showCounts(iBlockNr); }
+void BlockPanelWindow::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+{
+    panel_.showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
+}
+void BlockPanelWindow::clearResultLabels(int iVonZeile, int iBisZeile) { panel_.clearResultLabels(iVonZeile, iBisZeile); }
+
+// ---- set-up ----
+
+BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picTZundGTFilter"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    lblNixDaHinweis = new QLabel(this);
+    lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
+    layout->addWidget(lblNixDaHinweis);
+
+    auto* buttons = new QHBoxLayout;
+    auto* previous = new QPushButton(QStringLiteral("<"), this);
+    previous->setObjectName(QStringLiteral("cmdFilterBlockWechsel_0"));
+    cmdFilterBlockWechsel.set(0, previous);
+    buttons->addWidget(previous);
+    for (int n = 1; n <= kBlocks; ++n) {
+        auto* b = new QPushButton(QString::number(n), this);
+        b->setObjectName(QStringLiteral("cmdBlockNr_") + QString::number(n));
+        cmdBlockNr.set(n, b);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, n] { BLOCKFILTER_Filterblock_Anzeigen(*window_, n); });
+    }
+    auto* next = new QPushButton(QStringLiteral(">"), this);
+    next->setObjectName(QStringLiteral("cmdFilterBlockWechsel_1"));
+    cmdFilterBlockWechsel.set(1, next);
+    buttons->addWidget(next);
+    connect(previous, &QPushButton::clicked, this, [this] { BLOCKFILTER_Block_Blättern(false); });
+    connect(next, &QPushButton::clicked, this, [this] { BLOCKFILTER_Block_Blättern(true); });
+    cmdDelBlock = new QPushButton(QStringLiteral("Löschen"), this);
+    cmdDelBlock->setObjectName(QStringLiteral("cmdDelBlock"));
+    mnuDelBlock = new QMenu(cmdDelBlock);
+    for (int k = 1; k <= 21; ++k) {
+        QAction* a = mnuDelBlock->addAction(QString());
+        connect(a, &QAction::triggered, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*window_, k); });
+    }
+    connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
+    cmdDelBlock->setMenu(mnuDelBlock);
+    buttons->addWidget(cmdDelBlock);
+    auto info = [this](int topic, QWidget* parent) {
+        auto* b = new QPushButton(QStringLiteral("?"), parent);
+        b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
+        cmdFilterHinweis.set(topic, b);
+        connect(b, &QPushButton::clicked, this, [this, topic] {
+            ANZEIGE_Vorschau_Schliessen(window());
+            if (BLOCKFILTER_Info_Anzeigen(topic))
+                emit releaseWanted();
+        });
+        return b;
+    };
+    buttons->addWidget(info(0, this));
+    layout->addLayout(buttons);
+
+    auto* middle = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Rangfolge"), this);
+    chkAnzeigeRangfolge->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
+    connect(chkAnzeigeRangfolge, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
+    left->addWidget(chkAnzeigeRangfolge);
+    gridFilterblöcke = new widgets::DataGrid(this);
+    gridFilterblöcke->setObjectName(QStringLiteral("gridFilterblöcke"));
+    gridFilterblöcke->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gridFilterblöcke->viewport()->installEventFilter(this);
+    connect(gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const QString key = gridFilterblöcke->columnKey(section + 1);
+        if (key == kFixed) {
+            chkAnzeigeRangfolge->setValue(chkAnzeigeRangfolge->value() ? 0 : 1);
+            BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
+        } else if (chkAnzeigeRangfolge->value() && key.startsWith(QLatin1String("FB"))) {
+            BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.mid(2).toInt(), 1);
+        }
+    });
+    left->addWidget(gridFilterblöcke);
+    middle->addLayout(left);
+
+    auto* frames = new QVBoxLayout;
+    auto* negation = new QHBoxLayout;
+    const char* captions[2] = {"Normal-Filterung", "Filter-Negierung"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(captions[i]), this);
+        o->setObjectName(QStringLiteral("optNegierung_") + QString::number(i));
+        optNegierung.set(i, o);
+        negation->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { negationClicked(i); });
+    }
+    frames->addLayout(negation);
+    for (int f = 1; f <= 6; ++f) {
+        auto* frame = new widgets::Frame(QString(), this);
+        frame->setObjectName(QStringLiteral("frameFilterart_") + QString::number(f));
+        frameFilterart.set(f, frame);
+        auto* grid = new QGridLayout(frame);
+        grid->addWidget(info(f, frame), 0, 6);
+        for (int r = kFrameRows[f][0]; r <= kFrameRows[f][1]; ++r) {
+            const int line = r - kFrameRows[f][0];
+            const QString nr = QString::number(r);
+            if (r <= 12) {
+                auto* del = new QPushButton(frame);
+                del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
+                cmdDelBereich.set(r, del);
+                grid->addWidget(del, line, 0);
+            }
+            auto* mn = new widgets::TextBox(frame);
+            mn->setObjectName(QStringLiteral("txtMin_") + nr);
+            auto* mx = new widgets::TextBox(frame);
+            mx->setObjectName(QStringLiteral("txtMax_") + nr);
+            txtMin.set(r, mn);
+            txtMax.set(r, mx);
+            auto* range = new QPushButton(frame);
+            range->setObjectName(QStringLiteral("cmdRange_") + nr);
+            cmdRange.set(r, range);
+            auto* hit = new QLabel(frame);
+            hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
+            auto* gone = new QLabel(frame);
+            gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
+            lblBetroffen.set(r, hit);
+            lblGefiltert.set(r, gone);
+            grid->addWidget(mn, line, 1);
+            grid->addWidget(mx, line, 2);
+            grid->addWidget(range, line, 3);
+            grid->addWidget(hit, line, 4);
+            grid->addWidget(gone, line, 5);
+            // Typed limits go into the model at once; leaving a field checks it again.
+            connect(mn, &QLineEdit::textEdited, this, [this, r] { limitEdited(false, r); });
+            connect(mx, &QLineEdit::textEdited, this, [this, r] { limitEdited(true, r); });
+            connect(mn, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
+            connect(mx, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
+        }
+        frames->addWidget(frame);
+    }
+    middle->addLayout(frames);
+    layout->addLayout(middle);
+}
+
+int BlockFilterPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
+
+int BlockFilterPanel::currentBlock() const
+{
+    const int k = currentKind();
+    return blockKind(k) ? g_BLOCKFILTER_iAktBlockNr[k] : 0;
+}
+
+// ---- the block grid ----
+
+void BlockFilterPanel::BLOCKFILTER_Filterblockübersicht_Anzeigen()
+{
+    lblNixDaHinweis->setVisible(false);
+    const int kind = currentKind();
+    if (!blockKind(kind))
+        return;
+    BLOCKFILTER_GridFilterblöcke_Vorbereiten();
+    if (gridFilterblöcke->isHidden())
+        return;
+    static const char* names[4] = {"Tippzeichen-", "Grundtipp-", "Sequenzen-", "Differenzen-"};
+    gridFilterblöcke->setWindowTitle(QString::fromLatin1(names[kind]) + QStringLiteral("Filter"));
+    BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
+    BLOCKFILTER_GridFilterblöcke_Füllen(g_BLOCKFILTER_iAktBlockNr[kind]);
+    emit countsRequested(g_BLOCKFILTER_iAktBlockNr[kind]);
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
+{
+    auto* g = gridFilterblöcke;
+    if (g->gridColumnCount() > 0 && g->gridRowCount() > 0)
+        return;
+    g->setLockUpdate(true);
+    if (g->gridColumnCount() == 0)
+        BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen();
+    g->setRowCount(tipplan::gridGameRows());
+    // Every row labelled with its game; rows after the main games: bold label, no cells.
+    YV_Spielnummern_Vorbelegen();
+    for (int r = 1; r <= tipplan::gridGameRows(); ++r)
+        g->setCellText(r, kFixed, g_SPIELPLAN_sSpielnummer[r]);
+    for (int r = tipplan::gridMainGames() + 1; r <= tipplan::gridGameRows(); ++r) {
+        g->setCellBold(r, kFixed, true);
+        for (int b = 1; b <= kBlocks; ++b)
+            g->setCellBackColor(r, blockKey(b), tipplan::buttonFace());
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen()
+{
+    auto* g = gridFilterblöcke;
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    g->addColumn(kFixed, kFixed, 400, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->setColumnHeaderLook(kFixed, kPlain, QColor(), false);
+    for (int n = 1; n <= kBlocks; ++n) {
+        g->addColumn(blockKey(n), QString::number(n), 340, widgets::ColumnKind::Text, Qt::AlignCenter);
+        g->setColumnHeaderLook(blockKey(n), kPlain, kBlack, false);
+    }
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Kopf_Setzen()
+{
+    const bool ranks = chkAnzeigeRangfolge->value() == 1;
+    gridFilterblöcke->horizontalHeader()->setSectionsClickable(true);
+    gridFilterblöcke->setColumnCaption(kFixed, ranks ? QStringLiteral("RF") : QStringLiteral("Nr"));
+    YV_Spielnummern_Vorbelegen();
+    for (int g = 1; g <= std::min(tipplan::gridGames(), gridFilterblöcke->gridRowCount()); ++g)
+        gridFilterblöcke->setCellText(g, kFixed, ranks ? g_TIPPPLAN_sRangfolge[g] : g_SPIELPLAN_sSpielnummer[g]);
+    gridFilterblöcke->refresh();
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
+{
+    const int kind = currentKind();
+    if (!blockKind(kind))
+        return;
+    auto* g = gridFilterblöcke;
+    const QColor info = tipplan::infoBackground();
+    g->setLockUpdate(true);
+    for (int b = 1; b <= kBlocks; ++b) {
+        const QString key = blockKey(b);
+        const bool current = b == iBlockNr;
+        if (current && g->columnHeaderBackColor(key) == kPlain)
+            g->setColumnHeaderLook(key, kCurrent, kYellow, true);
+        else if (!current && g->columnHeaderBackColor(key) != kPlain)
+            g->setColumnHeaderLook(key, kPlain, kBlack, false);
+        const QColor c = current ? kSelectedCell : info;
+        for (int r = 1; r <= std::min(tipplan::gridGames(), g->gridRowCount()); ++r) {
+            if (g_BLOCKFILTER_iSpielauswahl[kind][b][r] != 0) {
+                if (g->cellText(r, key) != QLatin1String("X")) {
+                    g->setCellText(r, key, QStringLiteral("X"));
+                    g->setCellBold(r, key, true);
+                }
+                if (g->cellBackColor(r, key) != c)
+                    g->setCellBackColor(r, key, c);
+            } else {
+                if (!g->cellText(r, key).isEmpty())
+                    g->setCellText(r, key, QString());
+                if (g->cellBackColor(r, key) != info)
+                    g->setCellBackColor(r, key, info);
+            }
+        }
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Scrollen(int iBlockNr)
+{
+    if (gridFilterblöcke->isHidden())
+        emit filterViewWanted();
+    scrollTwips_ = iBlockNr >= 11 ? 3770 : 0;
+    gridFilterblöcke->horizontalScrollBar()->setValue(widgets::twipsToPixels(scrollTwips_));
+}
+
+bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridFilterblöcke->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const int column = gridFilterblöcke->columnAt(int(e->position().x()));
+        if (column >= 0)
+            gridPressed(column + 1, e->button());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BlockFilterPanel::gridPressed(int column, Qt::MouseButton button)
+{
+    const QString key = gridFilterblöcke->columnKey(column);
+    if (key.startsWith(QLatin1String("FB")))
+        BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.mid(2).toInt(), button == Qt::RightButton ? 2 : 1);
+}
+
+void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalte_Klick(int iBlockNr, int iTaste)
+{
+    if (iBlockNr < 1 || iBlockNr > kBlocks)
+        return;
+    if (iTaste != 2) {
+        BLOCKFILTER_Filterblock_Anzeigen(*window_, iBlockNr);
+        return;
+    }
+    switchAllGames(*window_, iBlockNr, g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt);
+}
+
+// ---- block buttons, frames, menu, paging ----
+
+void BlockFilterPanel::BLOCKFILTER_Blockschalter_Färben(int iBlockNr)
+{
+    const int kind = currentKind();
+    if (!blockKind(kind))
+        return;
+    for (int n = 1; n <= kBlocks; ++n) {
+        BlockButtonLook look;
+        if (n == iBlockNr)
+            look = {kCurrentLight, kCurrent, kYellow, true};
+        else if (g_BLOCKFILTER_iSpielauswahl[kind][n][0] != 0)
+            look = {kInUseLight, kInUseDark, kBlack, true};
+        else
+            look = {kPlain, QColor(), kBlack, false};
+        buttonLooks_[n] = look;
+        QPushButton* b = cmdBlockNr(n);
+        const QString back = look.to.isValid()
+            ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(look.from.name(), look.to.name())
+            : look.from.name();
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; }")
+                             .arg(back, look.text.name(), look.bold ? QStringLiteral("bold") : QStringLiteral("normal")));
+    }
+}
+
+void BlockFilterPanel::BLOCKFILTER_Rahmentitel_Setzen(int iBlockNr)
+{
+    if (!blockKind(currentKind()))
+        return;
+    const bool negated = optNegierung(1)->isChecked();
+    const QColor face = tipplan::buttonFace();
+    auto paint = [](QWidget* w, const QColor& c) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, c);
+        w->setAutoFillBackground(true);
+        w->setPalette(p);
+    };
+    paint(optNegierung(0), negated ? face : kSelectedCell);
+    paint(optNegierung(1), negated ? kSelectedCell : face);
+    for (int f = 1; f <= 6; ++f) {
+        QString title = g_BLOCKFILTER_sRahmenTitel[f] + QStringLiteral(" Block-Nr. ") + QString::number(iBlockNr);
+        if (negated && f != 5)
+            title += QStringLiteral(" [NEG]");
+        frameFilterart(f)->setTitle(title);
+    }
+}
+
+void BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen()
+{
+    const DeleteMenu menu = deleteMenuOf(currentKind());
+    const QList<QAction*> items = mnuDelBlock->actions();
+    for (int k = 1; k <= 21 && k <= items.size(); ++k) {
+        items[k - 1]->setText(menu.caption[k]);
+        items[k - 1]->setVisible(menu.visible[k]);
+    }
+}
+
+void BlockFilterPanel::BLOCKFILTER_Block_Blättern(bool logVorwärts)
+{
+    if (!blockKind(currentKind()))
+        return;
+    BLOCKFILTER_Filterblock_Anzeigen(*window_, pagedBlock(currentBlock(), logVorwärts));
+}
+
+// ---- inputs ----
+
+void BlockFilterPanel::Eingabewerte_Anzeigen(int iArt, int iBlockNr, int iVonZeile, int iBisZeile)
+{
+    if (!blockKind(iArt) || iBlockNr < 1 || iBlockNr > kBlocks)
+        return;
+    for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, kRows); ++r) {
+        // setText does not count as an edit: showing a block never writes the model.
+        txtMin(r)->setText(g_BLOCKFILTER_sMinimum[iArt][iBlockNr][r]);
+        txtMax(r)->setText(g_BLOCKFILTER_sMaximum[iArt][iBlockNr][r]);
+    }
+    optNegierung(g_BLOCKFILTER_iNegierung[iArt][iBlockNr] == 1 ? 1 : 0)->setChecked(true);
+}
+
+void BlockFilterPanel::Eingabefelder_Freigeben()
+{
+    if (g_TIPP_logFilterungLäuft)
+        return;
+    const bool e = !g_TIPP_logTippGesperrt && !g_TIPP_logSperreAngezeigt;
+    for (int r = 1; r <= 12; ++r)
+        for (QWidget* w : {static_cast<QWidget*>(cmdDelBereich(r)), static_cast<QWidget*>(txtMin(r)),
+                           static_cast<QWidget*>(txtMax(r)), static_cast<QWidget*>(cmdRange(r))})
+            w->setEnabled(e);
+    optNegierung(0)->setEnabled(e);
+    optNegierung(1)->setEnabled(e);
+}
+
+void BlockFilterPanel::limitEdited(bool max, int row)
+{
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (!blockKind(kind) || block < 1 || block > kBlocks)
+        return;
+    auto& store = max ? g_BLOCKFILTER_sMaximum : g_BLOCKFILTER_sMinimum;
+    store[kind][block][row] = (max ? txtMax(row) : txtMin(row))->text();
+    Blockfilter_Tippergebnisse_Zurücksetzen(*window_, block);
+    FILTERKONTROLLE_Durchführen(row);
+}
+
+void BlockFilterPanel::negationClicked(int option)
+{
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (!blockKind(kind) || block < 1 || block > kBlocks)
+        return;
+    if (g_BLOCKFILTER_iNegierung[kind][block] != option) {
+        g_BLOCKFILTER_iNegierung[kind][block] = option;
+        Blockfilter_Tippergebnisse_Zurücksetzen(*window_, block);
+    }
+    BLOCKFILTER_Rahmentitel_Setzen(block);
+    FILTERKONTROLLE_Durchführen(0);
+}
+
+// ---- markings ----
+
+FieldLook BlockFilterPanel::look(bool max, int row) const
+{
+    if (row < 1 || row > 16)
+        return {};
+    return max ? maxLooks_[row] : minLooks_[row];
+}
+
+void BlockFilterPanel::setLook(bool max, int row, const FieldLook& look)
+{
+    if (row < 1 || row > 16)
+        return;
+    (max ? maxLooks_ : minLooks_)[row] = look;
+    applyLook(max ? txtMax(row) : txtMin(row), look);
+}
+
+void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
+{
+    const int kind = currentKind();
+    if (!blockKind(kind))
+        return;
+    int block = currentBlock();
+    if (block < 1 || block > kBlocks)
+        block = 1;
+    // The rows of the kind shown: TZ/GT 1..12, SQ 13, DF 14.
+    int from = kind == kKindSQ ? 13 : kind == kKindDF ? 14 : 1;
+    int to = kind <= kKindGT ? 12 : from;
+    if (iZeile > 0) {
+        if (iZeile < from || iZeile > to)
+            return;
+        from = to = iZeile;
+    }
+    const CheckColours colours = checkColours(muted());
+    const bool neutral = g_BLOCKFILTER_iNegierung[kind][block] == 1
+        || (g_TIPP_logFilterungLäuft && g_FILTERKONTROLLE_logDeaktiviert);
+    ResultCells cells;
+    for (int g = 1; g <= tipplan::gridGames(); ++g) {
+        cells.sign[g] = resultSign ? resultSign(g) : QString();
+        cells.matchDay[g] = matchDay ? matchDay(g) : QString();
+    }
+    for (int r = from; r <= to; ++r) {
+        if (neutral && kind <= kKindGT) {
+            for (bool max : {false, true}) {
+                FieldLook l = look(max, r);
+                l.fore = colours.text;
+                l.back = l.backDisabled = colours.yellow;
+                setLook(max, r, l);
+            }
+            continue;
+        }
+        const RowCheck check = kind <= kKindGT ? checkSignRow(kind, block, r, cells) : RowCheck{checkModelLimits(kind, block, r)};
+        // The validation's marking first: plain or inadmissible.
+        const bool bothEmpty = g_BLOCKFILTER_sMinimum[kind][block][r].isEmpty() && g_BLOCKFILTER_sMaximum[kind][block][r].isEmpty();
+        auto validated = [&](const FieldVerdict& v, bool max) {
+            if (v.inadmissible)
+                return FieldLook{kWhite, kBlack, kBlack, v.title, v.text};
+            return FieldLook{kBlack, colours.yellow, max || bothEmpty ? kLightYellow : colours.yellow, QString(), QString()};
+        };
+        FieldLook looks[2] = {validated(check.limits.min, false), validated(check.limits.max, true)};
+        const FieldCheck* checks[2] = {&check.min, &check.max};
+        for (int i = 0; i < 2; ++i) {
+            FieldLook& l = looks[i];
+            const FieldCheck& c = *checks[i];
+            switch (c.mark) {
+            case CheckMark::Keep: break;
+            case CheckMark::Inadmissible: l = {kWhite, kBlack, kBlack, c.title, c.tip}; break;
+            case CheckMark::Open: l.fore = colours.text; l.title = c.title; l.tip = c.tip; break;
+            case CheckMark::Right: l = {colours.text, colours.green, colours.green, c.title, c.tip}; break;
+            case CheckMark::Wrong: l = {colours.text, colours.red, colours.red, c.title, c.tip}; break;
+            }
+            setLook(i == 1, r, l);
+        }
+        if (kind >= kKindSQ && check.limits.evaluate && specialCheck)
+            specialCheck(kind, block);
+    }
+}
+
+void BlockFilterPanel::FILTERKONTROLLE_Farben_Freigeben()
+{
+    if (muted())
+        return;
+    const int kind = currentKind();
+    const int from = kind <= kKindGT ? 1 : kind == kKindSQ ? 13 : kind == kKindDF ? 14 : 15;
+    const int to = kind <= kKindGT ? 12 : kind == 4 ? 16 : from;
+    if (kind < 0 || kind > 4)
+        return;
+    for (int r = from; r <= to; ++r)
+        for (bool max : {false, true}) {
+            FieldLook l = look(max, r);
+            l.back = releasedColour(l.back);
+            l.backDisabled = releasedColour(l.backDisabled);
+            setLook(max, r, l);
+        }
+}
+
+bool BlockFilterPanel::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+{
+    // Decided from the model, not from the fields: a neutral marking (negated block, check
+    // switched off during a run) must not let an inadmissible limit run and empty the tip.
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (!blockKind(kind) || block < 1 || block > kBlocks || iZeile < 1 || iZeile > kRows)
+        return false;
+    const RowCheck c = kind <= kKindGT && iZeile <= 12 ? checkSignRow(kind, block, iZeile, ResultCells())
+                                                       : RowCheck{checkModelLimits(kind, block, iZeile)};
+    const FieldVerdict verdicts[4] = {
+        c.limits.min, c.limits.max,
+        {c.min.mark == CheckMark::Inadmissible, c.min.title, c.min.tip},
+        {c.max.mark == CheckMark::Inadmissible, c.max.title, c.max.tip},
+    };
+    for (const FieldVerdict& v : verdicts)
+        if (v.inadmissible) {
+            sTitel = v.title;
+            sTooltip = v.text;
+            return true;
+        }
+    return false;
+}
+
+// ---- BlockFilterView ----
+
+void BlockFilterPanel::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    if (!blockKind(iArt))
+        return;
+    BLOCKFILTER_GridFilterblöcke_Scrollen(iBlockNr);
+    BLOCKFILTER_Blockschalter_Färben(iBlockNr);
+    Eingabewerte_Anzeigen(iArt, iBlockNr, 1, kRows);
+    BLOCKFILTER_Rahmentitel_Setzen(iBlockNr);
+    emit countsRequested(iBlockNr);
+    showResults(iArt, iBlockNr, 1, kRows, logNullWerteAnzeigen);
+}
+
+void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
+{
+    if (!blockKind(iArt))
+        return;
+    BLOCKFILTER_GridFilterblöcke_Vorbereiten();
+    BLOCKFILTER_GridFilterblöcke_Füllen(iBlockNr);
+    // The possible ranges of the selection just counted.
+    ANZEIGE_Vorschau_Schliessen(window());
+    const int n = g_FILTERUNG_iAnzAuswahlSpiele;
+    for (int r = 1; r <= kRows; ++r) {
+        const QString caption = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
+        cmdRange(r)->setText(caption);
+        cmdRange(r)->setEnabled(r <= 12 && caption != QLatin1String("0...0") && n > 0);
+        if (r >= 13) {
+            // Rows 13 and 14 only display their range: black when there is one, else grey.
+            QPalette p = cmdRange(r)->palette();
+            p.setColor(QPalette::Disabled, QPalette::ButtonText,
+                       caption != QLatin1String("0...0") ? kBlack : QColor(161, 161, 146));
+            cmdRange(r)->setPalette(p);
+        }
+    }
+    emit selectionShown(iArt, iBlockNr);
+    Eingabefelder_Freigeben();
+    FILTERKONTROLLE_Durchführen(0);
+}
+
+void BlockFilterPanel::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+{
+    if (!blockKind(iArt) || iBlockNr < 1 || iBlockNr > kBlocks)
+        return;
+    for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, kRows); ++r) {
+        const int hit = g_BLOCKFILTER_nBetroffen[iArt][iBlockNr][r];
+        const bool show = BLOCKFILTER_FUNC_logBedingung(iArt, iBlockNr, r) && (hit != 0 || logNullWerteAnzeigen);
+        lblBetroffen(r)->setText(show ? QStringLiteral(" ") + core::Format(hit, u"#,##0") : QString());
+        lblGefiltert(r)->setText(show ? QStringLiteral(" ") + core::Format(g_BLOCKFILTER_nGefiltert[iArt][iBlockNr][r], u"#,##0")
+                                      : QString());
+    }
+}
+
+void BlockFilterPanel::clearResultLabels(int iVonZeile, int iBisZeile)
+{
+    for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, kRows); ++r) {
+        lblBetroffen(r)->clear();
+        lblGefiltert(r)->clear();
+    }
+}
+
+} // namespace filters

@@ -1,0 +1,161 @@
+#pragma once
+// The block frame of the block filters (TZ, GT, SQ, DF) in the tip-creation window: the
+// block grid, the 20 block buttons with paging, the six criterion frames with their minimum
+// and maximum fields, range buttons and result labels, the negation option, the delete menu
+// and the rank switch of the grid. It is the window's BlockFilterView: the filters show
+// their blocks through it. What the user types goes into the block-filter model at once, so
+// that switching blocks or kinds never loses an entry.
+#include "filters/limit_check.h"
+#include "filters/run_window.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/data_grid.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace filters {
+
+class BlockFilterPanel;
+
+// A run window whose block display is the panel: the panel's default window, and what the
+// tip window forwards to (it derives from RunWindow and hands the BlockFilterView calls on).
+class BlockPanelWindow : public RunWindow {
+public:
+    explicit BlockPanelWindow(BlockFilterPanel& panel) : panel_(panel) {}
+    bool isTipWindow() const override { return true; }
+    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
+    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
+    void showSelection(int iArt, int iBlockNr) override;
+    void showCounts(int iBlockNr) override;
+    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
+    void clearResultLabels(int iVonZeile, int iBisZeile) override;
+
+private:
+    BlockFilterPanel& panel_;
+};
+
+// How a minimum or maximum field is marked (the data behind its colours and tooltip).
+struct FieldLook {
+    QColor fore;
+    QColor back;
+    QColor backDisabled;
+    QString title;
+    QString tip;
+    bool operator==(const FieldLook&) const = default;
+};
+
+// The colours of a block button.
+struct BlockButtonLook {
+    QColor from; // gradient start, or the plain background
+    QColor to;   // gradient end; invalid: no gradient
+    QColor text;
+    bool bold = false;
+};
+
+class BlockFilterPanel : public QWidget, public BlockFilterView {
+    Q_OBJECT
+public:
+    explicit BlockFilterPanel(QWidget* parent = nullptr);
+
+    // The window the block commands run on (resets, deletes, shows); the panel's own by default.
+    void setRunWindow(RunWindow* window) { window_ = window ? window : &ownWindow_; }
+    RunWindow& runWindow() { return *window_; }
+
+    // The result sign ("TotoKZ") and the match-day cell ("Spieltag") of a game in the
+    // fixture grid; unset: no results.
+    std::function<QString(int game)> resultSign;
+    std::function<QString(int game)> matchDay;
+    // The checks of the sequence (row 13) and difference (row 14) filters against the results,
+    // run after their row's limits were found admissible; they mark the fields with markField.
+    std::function<void(int iArt, int iBlockNr)> specialCheck;
+
+    widgets::DataGrid* gridFilterblöcke;
+    QLabel* lblNixDaHinweis;
+    widgets::CheckBox* chkAnzeigeRangfolge;
+    widgets::ControlArray<QPushButton> cmdBlockNr;            // 1..20
+    widgets::ControlArray<QPushButton> cmdFilterBlockWechsel; // 0 previous, 1 next
+    widgets::ControlArray<widgets::Frame> frameFilterart;     // 1..6
+    widgets::ControlArray<widgets::OptionButton> optNegierung; // 0 normal, 1 negated
+    QPushButton* cmdDelBlock;
+    QMenu* mnuDelBlock;                                       // items 1..21 (actions())
+    widgets::ControlArray<widgets::TextBox> txtMin;           // rows 1..14
+    widgets::ControlArray<widgets::TextBox> txtMax;
+    widgets::ControlArray<QPushButton> cmdRange;              // 1..14
+    widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
+    widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
+    widgets::ControlArray<QLabel> lblGefiltert;
+    widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
+
+    // ---- the view of the blocks ----
+    void BLOCKFILTER_Filterblockübersicht_Anzeigen();
+    void BLOCKFILTER_GridFilterblöcke_Vorbereiten();
+    void BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen();
+    void BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
+    void BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr);
+    void BLOCKFILTER_GridFilterblöcke_Scrollen(int iBlockNr);
+    void BLOCKFILTER_Blockschalter_Färben(int iBlockNr);
+    void BLOCKFILTER_Rahmentitel_Setzen(int iBlockNr);
+    void BLOCKFILTER_Löschmenü_Aufbauen();
+    void BLOCKFILTER_Block_Blättern(bool logVorwärts);
+    void BLOCKFILTER_GridFilterblöcke_Spalte_Klick(int iBlockNr, int iTaste);
+    // Minimum/maximum of rows iVonZeile..iBisZeile and the negation of block iBlockNr.
+    void Eingabewerte_Anzeigen(int iArt, int iBlockNr, int iVonZeile, int iBisZeile);
+    void Eingabefelder_Freigeben();
+
+    // ---- limits and the check against results ----
+    // Validates rows iVonZeile..iBisZeile of the block shown and, for TZ/GT, checks them
+    // against the entered results; marks the fields.
+    void FILTERKONTROLLE_Durchführen(int iZeile);
+    // The muted markings of a locked window turned into the normal ones.
+    void FILTERKONTROLLE_Farben_Freigeben();
+    void markField(bool max, int iZeile, const FieldLook& look) { setLook(max, iZeile, look); }
+    FieldLook minLook(int iZeile) const { return look(false, iZeile); }
+    FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
+
+    BlockButtonLook blockButtonLook(int n) const { return n >= 1 && n <= 20 ? buttonLooks_[n] : BlockButtonLook(); }
+    // The horizontal scroll position the grid was last set to (twips).
+    int scrollTwips() const { return scrollTwips_; }
+
+    // ---- BlockFilterView ----
+    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
+    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
+    void showSelection(int iArt, int iBlockNr) override;
+    void showCounts(int iBlockNr) override { emit countsRequested(iBlockNr); }
+    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
+    void clearResultLabels(int iVonZeile, int iBisZeile) override;
+
+signals:
+    // The selection of a block was taken over: the window marks it in the fixture grid and
+    // the plan grid of the filter view.
+    void selectionShown(int iArt, int iBlockNr);
+    // The counts panel shows the counts of a block.
+    void countsRequested(int iBlockNr);
+    // The block grid is hidden: the window brings the filter view into its middle frame.
+    void filterViewWanted();
+    // A help text asked to release the tip for editing (the window sets its released state).
+    void releaseWanted();
+
+private:
+    FieldLook look(bool max, int row) const;
+    void setLook(bool max, int row, const FieldLook& look);
+    void limitEdited(bool max, int row);
+    void negationClicked(int option);
+    void gridPressed(int column, Qt::MouseButton button);
+    int currentKind() const;
+    int currentBlock() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    BlockPanelWindow ownWindow_{*this};
+    RunWindow* window_ = &ownWindow_;
+    FieldLook minLooks_[17];
+    FieldLook maxLooks_[17];
+    BlockButtonLook buttonLooks_[21];
+    int scrollTwips_ = 0;
+};
+
+} // namespace filters

@@ -1,0 +1,164 @@
+#include "filters/tip_counts_panel.h"
+
+#include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "filters/tip_window_state.h"
+#include "widgets/twips.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace filters {
+
+namespace {
+
+widgets::TextBox* box(QWidget* parent, const QString& name, int index = -1)
+{
+    auto* b = new widgets::TextBox(parent);
+    b->setObjectName(index < 0 ? name : name + QLatin1Char('_') + QString::number(index));
+    b->setReadOnly(true);
+    return b;
+}
+
+} // namespace
+
+TipCountsPanel::TipCountsPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameTippanzahlen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* counts = new QGridLayout;
+    for (int i = 1; i <= 3; ++i) {
+        txtAnzBlöcke.set(i, box(this, QStringLiteral("txtAnzBlöcke"), i));
+        counts->addWidget(txtAnzBlöcke(i), 0, i);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        txtAnzTippsVorher.set(i, box(this, QStringLiteral("txtAnzTippsVorher"), i));
+        txtAnzEntfernt.set(i, box(this, QStringLiteral("txtAnzEntfernt"), i));
+        txtAnzTippsNachher.set(i, box(this, QStringLiteral("txtAnzTippsNachher"), i));
+        counts->addWidget(txtAnzTippsVorher(i), 1, i);
+        counts->addWidget(txtAnzEntfernt(i), 2, i);
+        counts->addWidget(txtAnzTippsNachher(i), 3, i);
+    }
+    txtAnzTippsGespielt = box(this, QStringLiteral("txtAnzTippsGespielt"));
+    counts->addWidget(txtAnzTippsGespielt, 4, 5);
+    for (auto* array : {&txtAnzBlöcke, &txtAnzTippsVorher, &txtAnzEntfernt, &txtAnzTippsNachher})
+        for (const auto& [i, b] : *array)
+            b->setNumberFormat(QStringLiteral("#,##0"));
+    txtAnzTippsGespielt->setNumberFormat(QStringLiteral("#,##0"));
+    layout->addLayout(counts);
+
+    frameFilterErfolgINFO = new widgets::Frame(QString(), this);
+    frameFilterErfolgINFO->setObjectName(QStringLiteral("frameFilterErfolgINFO"));
+    auto* success = new QGridLayout(frameFilterErfolgINFO);
+    for (int i = 0; i <= 1; ++i) {
+        auto* l = new QLabel(frameFilterErfolgINFO);
+        l->setObjectName(QStringLiteral("lblFilterBlock_") + QString::number(i));
+        lblFilterBlock.set(i, l);
+        success->addWidget(l, 0, i + 1);
+    }
+    for (int i = 0; i <= 4; ++i) {
+        if (i >= 1) {
+            txtFilterart.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtFilterart"), i));
+            success->addWidget(txtFilterart(i), i + 1, 0);
+        }
+        txtEntfBlock.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtEntfBlock"), i));
+        txtEntfGesamt.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtEntfGesamt"), i));
+        success->addWidget(txtEntfBlock(i), i + 1, 1);
+        success->addWidget(txtEntfGesamt(i), i + 1, 2);
+    }
+    layout->addWidget(frameFilterErfolgINFO);
+}
+
+void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgrammfunktion)
+{
+    const TipCounts c = tipCounts();
+    for (int i = 1; i <= 3; ++i)
+        txtAnzBlöcke(i)->setValue(c.blocks[i]);
+    for (int i = 1; i <= 5; ++i)
+        txtAnzTippsVorher(i)->setValue(c.before[i]);
+    for (int i = 1; i <= 5; ++i)
+        txtAnzEntfernt(i)->setValue(c.removedCount[i]);
+    for (int i = 1; i <= 5; ++i)
+        txtAnzTippsNachher(i)->setValue(c.after[i]);
+    txtAnzTippsGespielt->setValue(c.gespielt);
+    txtAnzTippsGespielt->setUnitText(c.unit);
+    txtAnzTippsGespielt->setProperty("unitWidthTwips", c.unitWidth);
+    BLOCKFILTER_Filtererfolge_Anzeigen(iBlockNr, iProgrammfunktion);
+}
+
+void TipCountsPanel::BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgrammfunktion)
+{
+    if (iProgrammfunktion == 5 || iProgrammfunktion == 6) {
+        emit probabilitySuccessWanted();
+        return;
+    }
+    const SuccessPanel s = successPanel(iProgrammfunktion, iBlockNr);
+    for (int i = 0; i + 1 < s.deviations.size(); i += 2)
+        yvMsgBoxText(s.deviations[i + 1], vbOKOnly, s.deviations[i]);
+    if (!s.filled)
+        return;
+    frameFilterErfolgINFO->setTitle(s.frameCaption);
+    lblFilterBlock(0)->setText(s.blockCaption);
+    lblFilterBlock(0)->setVisible(true);
+    lblFilterBlock(1)->setVisible(true);
+    for (int i = 1; i <= 4; ++i)
+        if (!s.unit[i].isEmpty())
+            txtFilterart(i)->setUnitText(s.unit[i]);
+    for (int i = 0; i <= 4; ++i) {
+        txtEntfBlock(i)->setText(s.block[i]);
+        txtEntfBlock(i)->setUnitText(s.blockUnit[i]);
+        txtEntfBlock(i)->setVisible(s.blockVisible[i]);
+        txtEntfGesamt(i)->setText(s.total[i]);
+    }
+}
+
+// ---- program-function buttons ----
+
+ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picWechsel"));
+    auto* layout = new QHBoxLayout(this);
+    for (int i = 0; i <= 10; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("cmdProgrammfunktion_") + QString::number(i));
+        cmdProgrammfunktion.set(i, b);
+        layout->addWidget(b);
+        paint(i, QColor(252, 252, 251), QColor(240, 240, 235));
+        connect(b, &QPushButton::clicked, this, [this, i] { emit functionClicked(i); });
+    }
+}
+
+void ProgramFunctionBar::paint(int i, const QColor& from, const QColor& to)
+{
+    QPushButton* b = cmdProgrammfunktion(i);
+    b->setProperty("BackColorFrom", from);
+    b->setProperty("BackColorTo", to);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
+                         .arg(from.name(), to.name()));
+}
+
+QColor ProgramFunctionBar::colourFrom(int i) const
+{
+    return cmdProgrammfunktion(i) ? cmdProgrammfunktion(i)->property("BackColorFrom").value<QColor>() : QColor();
+}
+
+QColor ProgramFunctionBar::colourTo(int i) const
+{
+    return cmdProgrammfunktion(i) ? cmdProgrammfunktion(i)->property("BackColorTo").value<QColor>() : QColor();
+}
+
+void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert)
+{
+    for (int i = 1; i <= 4; ++i)
+        cmdProgrammfunktion(i)->setText(programFunctionCaption(i));
+    emit otherCaptionsWanted();
+    if (iMarkiert == g_BLOCKFILTER_iMarkierteFunktion)
+        return;
+    if (g_BLOCKFILTER_iMarkierteFunktion >= 0 && g_BLOCKFILTER_iMarkierteFunktion <= 10)
+        paint(g_BLOCKFILTER_iMarkierteFunktion, QColor(252, 252, 251), QColor(240, 240, 235));
+    g_BLOCKFILTER_iMarkierteFunktion = iMarkiert >= 0 && iMarkiert <= 10 ? iMarkiert : 0;
+    paint(g_BLOCKFILTER_iMarkierteFunktion, QColor(128, 255, 255), QColor(128, 255, 255));
+}
+
+} // namespace filters

@@ -1,0 +1,64 @@
+#pragma once
+// The counts of the tip window: rows before, removed and after each stage, the rows played,
+// the blocks in use, and the filter successes of the shown block (frameFilterErfolgINFO).
+// Also the program-function buttons that switch the window between its parts.
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace filters {
+
+class TipCountsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipCountsPanel(QWidget* parent = nullptr);
+
+    widgets::ControlArray<widgets::TextBox> txtAnzBlöcke;       // 1..3
+    widgets::ControlArray<widgets::TextBox> txtAnzTippsVorher;  // 1..5
+    widgets::ControlArray<widgets::TextBox> txtAnzEntfernt;     // 1..5
+    widgets::ControlArray<widgets::TextBox> txtAnzTippsNachher; // 1..5
+    widgets::TextBox* txtAnzTippsGespielt;
+    widgets::Frame* frameFilterErfolgINFO;
+    widgets::ControlArray<QLabel> lblFilterBlock;               // 0..1
+    widgets::ControlArray<widgets::TextBox> txtFilterart;       // 1..4
+    widgets::ControlArray<widgets::TextBox> txtEntfBlock;       // 0..4
+    widgets::ControlArray<widgets::TextBox> txtEntfGesamt;      // 0..4
+
+    // Recomputes the stage counters and shows them, then the successes of block iBlockNr
+    // (0: the current block of the current kind) under the program function of the part shown.
+    void BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgrammfunktion);
+    void BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgrammfunktion);
+
+signals:
+    // Program functions 5 and 6: the probability and odds filter fills the success panel.
+    void probabilitySuccessWanted();
+};
+
+class ProgramFunctionBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgramFunctionBar(QWidget* parent = nullptr);
+
+    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
+
+    // Captions of the block-filter buttons 1..4 with their blocks in use, then the highlight
+    // moved to button iMarkiert (above 10: button 0).
+    void BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert);
+    // The gradient of a button: start, end (and the same for its disabled state).
+    QColor colourFrom(int i) const;
+    QColor colourTo(int i) const;
+
+signals:
+    // The probability and odds filter and the two reductions set the captions of their buttons.
+    void otherCaptionsWanted();
+    void functionClicked(int i);
+
+private:
+    void paint(int i, const QColor& from, const QColor& to);
+};
+
+} // namespace filters

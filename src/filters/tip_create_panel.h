@@ -1,0 +1,55 @@
+#pragma once
+// The create frame of the tip window (frameTippErstellen): whether the tip is locked for
+// editing, released with changes (rows must be created) or released and complete, and the
+// running state of a filter run with its cancel button. It is the window's RunDisplay part
+// for the hint, the running state and the cancel button.
+#include "widgets/basic_controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace filters {
+
+class TipCreatePanel : public widgets::Frame {
+    Q_OBJECT
+public:
+    explicit TipCreatePanel(QWidget* parent = nullptr);
+
+    QLabel* lblHinweis;
+    widgets::ProgressBar* progBar;
+    QPushButton* cmdTippErstellen;   // "Tippreihen erstellen" / "Tippreihen vollständig"
+    QPushButton* cmdTippBearbeiten;  // "Bearbeitung ist gesperrt"
+    QPushButton* cmdBitteWarten;
+    QPushButton* cmdAbbrechen;
+
+    // Picture numbers of the create button's states: rows to create, complete, locked.
+    static constexpr int kPictureCreate = 6301, kPictureComplete = 6936, kPictureLocked = 6935;
+    int createPicture() const { return createPicture_; }
+    // The create button still asks for rows to be created (what the save question reads).
+    bool rowsMustBeCreated() const { return createPicture_ == kPictureCreate; }
+    // The colours of the lock button's hover: red when the tip may not be changed at all.
+    QColor lockColour() const { return lockColour_; }
+
+    // Puts the frame into the locked or a released state; gives whether it is released.
+    // The window then enables its frames exactly when released (signal released()).
+    bool TIPP_Fensterstatus_Setzen(bool logFreigeben, bool logGeändert);
+    void FILTERUNG_Filterlauf_Anzeigen(bool logLäuft);
+    void FILTERUNG_Hinweis_Setzen(bool logWarten, const QString& sHinweis);
+    void FILTERUNG_Erzeugungsstatus_Anzeigen();
+    void FILTERUNG_Abbruchschalter_Anzeigen(bool logLäuft);
+    void FILTERUNG_Reduktionsschalter_Anzeigen(bool logLäuft);
+
+signals:
+    // The state was set: the window enables its frames, menu items and inputs when released.
+    void stateSet(bool released);
+    void createClicked();
+    void editClicked();
+
+private:
+    void setHint(const QString& text, const QColor& colour);
+    int createPicture_ = kPictureCreate;
+    QColor lockColour_;
+};
+
+} // namespace filters

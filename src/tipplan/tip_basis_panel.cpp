@@ -1,0 +1,174 @@
+#include "tipplan/tip_basis_panel.h"
+
+#include "core/display_helpers.h"
+#include "core/numbers.h"
+#include "core/startup_tables.h"
+#include "tipplan/plan_grid_support.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tipplan {
+
+namespace {
+
+const QColor kLightCyan(192, 255, 255);
+const QColor kGrey(161, 161, 146);
+const QColor kLightOrange(255, 224, 192);
+const QColor kBlack(0, 0, 0);
+
+void setDisabledText(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setColours(QWidget* w, const QColor& back, const QColor& text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::WindowText, text);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+}
+
+} // namespace
+
+TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameTippbasis"));
+    auto* layout = new QVBoxLayout(this);
+    auto* kinds = new QHBoxLayout;
+    const char* words[6] = {"", "Vollsys.", "Standard", "Profi", "Eigen", "Import"};
+    for (int k = 1; k <= 5; ++k) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(words[k]), this);
+        o->setObjectName(QStringLiteral("optBasisSystem_") + QString::number(k));
+        o->setAutoExclusive(false);
+        optBasisSystem.set(k, o);
+        kinds->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, k] { emit basisChosen(k, g_TIPP_iBasisGarantie); });
+    }
+    layout->addLayout(kinds);
+    auto* ranks = new QGridLayout;
+    for (int r = 1; r <= 7; ++r) {
+        auto* o = new widgets::OptionButton(QString::number(r), this);
+        o->setObjectName(QStringLiteral("optGarRang_") + QString::number(r));
+        o->setAutoExclusive(false);
+        optGarRang.set(r, o);
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("lblGarantieJeRang_") + QString::number(r));
+        lblGarantieJeRang.set(r, l);
+        ranks->addWidget(o, 0, r);
+        ranks->addWidget(l, 1, r);
+        connect(o, &QRadioButton::clicked, this, [this, r] { emit basisChosen(g_TIPP_iBasisSystemart, r); });
+    }
+    cmdGarantieTabelle = new QPushButton(QStringLiteral("Garantie"), this);
+    cmdGarantieTabelle->setObjectName(QStringLiteral("cmdGarantieTabelle"));
+    cmdGarantieTabelle->setEnabled(false);
+    lblDIV19 = new QLabel(QStringLiteral("Garantie-Tabelle"), this);
+    lblDIV19->setObjectName(QStringLiteral("lblDIV_19"));
+    lblDIV19->setEnabled(false);
+    ranks->addWidget(cmdGarantieTabelle, 0, 8);
+    ranks->addWidget(lblDIV19, 1, 8);
+    layout->addLayout(ranks);
+
+    auto* info = new QGridLayout;
+    for (int i = 1; i <= 6; ++i) {
+        auto* t = new widgets::TextBox(this);
+        t->setObjectName(QStringLiteral("txtAnzBkZwDw_") + QString::number(i));
+        t->setReadOnly(true);
+        txtAnzBkZwDw.set(i, t);
+        info->addWidget(t, 0, i);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("lblBasisFensterInfo_") + QString::number(i));
+        lblBasisFensterInfo.set(i, l);
+        info->addWidget(l, 1, i);
+    }
+    for (int m = 0; m <= 9; ++m) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("lblSysInfo_") + QString::number(m));
+        lblSysInfo.set(m, caption);
+        auto* t = new widgets::TextBox(this);
+        t->setObjectName(QStringLiteral("txtSysInfo_") + QString::number(m));
+        t->setEnabled(false);
+        txtSysInfo.set(m, t);
+        info->addWidget(caption, 2, m);
+        info->addWidget(t, 3, m);
+    }
+    lblSystemUrsprung = new QLabel(this);
+    lblSystemUrsprung->setObjectName(QStringLiteral("lblSystemUrsprung"));
+    info->addWidget(lblSystemUrsprung, 4, 0, 1, 10);
+    layout->addLayout(info);
+}
+
+void TipBasisPanel::setGuaranteeButtonEnabled(bool on)
+{
+    cmdGarantieTabelle->setEnabled(on);
+    lblDIV19->setEnabled(on);
+}
+
+void TipBasisPanel::TIPPBASIS_Basisoptionen_Anzeigen()
+{
+    const int kind = g_TIPP_iBasisSystemart;
+    const int rank = g_TIPP_iBasisGarantie;
+    ANZEIGE_FUNC_iOption_Waehlen(optBasisSystem, kind, buttonFace());
+    ANZEIGE_FUNC_iOption_Waehlen(optGarRang, rank, buttonFace());
+    TIPPBASIS_FUNC_logGarantieAnzeigen(*this);
+    for (int r = 1; r <= 7; ++r) {
+        QString text = g_SYSTEM_sGarantieProRang[r];
+        text.remove(QLatin1Char('%'));
+        lblGarantieJeRang(r)->setText(text);
+        setColours(lblGarantieJeRang(r), r == rank ? kLightCyan : buttonFace(), r == rank ? kBlack : kGrey);
+        lblGarantieJeRang(r)->setVisible(true);
+    }
+    // Options 4 and 5 are never enabled here; their disabled text tells the current kind.
+    for (int k = 1; k <= 5; ++k)
+        optBasisSystem(k)->setEnabled(kind <= 3 && k <= 3);
+    setDisabledText(optBasisSystem(4), kind == 4 ? kBlack : kGrey);
+    setDisabledText(optBasisSystem(5), kind == 5 ? kBlack : kGrey);
+    for (int r = 1; r <= 7; ++r)
+        optGarRang(r)->setEnabled(kind <= 3 ? r <= 4 : r == rank);
+}
+
+QColor TipBasisPanel::sysInfoColour(int m) const
+{
+    return txtSysInfo(m) ? txtSysInfo(m)->palette().color(QPalette::Disabled, QPalette::Base) : QColor();
+}
+
+void TipBasisPanel::TIPPBASIS_Basisinfo_Anzeigen()
+{
+    const int counts[4] = {0, g_TIPP_iAnzBänke, g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege};
+    for (int i = 1; i <= 3; ++i) {
+        txtAnzBkZwDw(i)->setText(QString::number(counts[i]));
+        txtAnzBkZwDw(i + 3)->setText(QString::number(counts[i]));
+    }
+    lblBasisFensterInfo(1)->setText(basisKindText(g_TIPP_iBasisSystemart));
+    lblBasisFensterInfo(2)->setText(basisRankText(g_TIPP_iBasisGarantie, g_TIPP_sUrsprung));
+    const SystemInfo info = systemInfo();
+    if (!info.available)
+        return;
+    const bool anyEntry = g_TIPP_iAnzBänke + g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege > 0;
+    for (int m = 0; m <= 9; ++m) {
+        const bool marked = anyEntry && m == info.markiert;
+        QString text = anyEntry ? QString::number(info.reihen[m]) : QStringLiteral("0");
+        if (anyEntry && m == 9 && info.markiert == 9)
+            text = core::Format(info.reihen[9], u"#,##0");
+        txtSysInfo(m)->setText(text);
+        QPalette p = txtSysInfo(m)->palette();
+        p.setColor(QPalette::Disabled, QPalette::Base, marked ? kLightOrange : buttonFace());
+        txtSysInfo(m)->setPalette(p);
+        setColours(lblSysInfo(m), marked ? kLightOrange : buttonFace(), kBlack);
+    }
+    lblSysInfo(9)->setText(anyEntry && info.markiert == 9 ? info.rangText9 : QString());
+    lblSystemUrsprung->setText(systemOriginText(g_TIPP_iBasisSystemart, g_TIPP_sUrsprung));
+}
+
+} // namespace tipplan

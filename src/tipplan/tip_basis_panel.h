@@ -1,0 +1,58 @@
+#pragma once
+// The basis of the tip in the tip window: the option panel (basis kind, guaranteed rank,
+// the guarantee per rank and the guarantee-table button) and the information panel
+// (banks, two-ways and three-ways, kind and rank texts, the rows of every system for the
+// plan, the origin of the rows). It is the BasisView the basis procedures show through.
+#include "tipplan/tip_basis.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tipplan {
+
+class TipBasisPanel : public QWidget, public BasisView {
+    Q_OBJECT
+public:
+    explicit TipBasisPanel(QWidget* parent = nullptr);
+
+    widgets::ControlArray<widgets::OptionButton> optBasisSystem; // 1..5 = basis kind
+    widgets::ControlArray<widgets::OptionButton> optGarRang;     // 1..7 = guaranteed rank
+    widgets::ControlArray<QLabel> lblGarantieJeRang;             // 1..7
+    QPushButton* cmdGarantieTabelle;
+    QLabel* lblDIV19;                                             // the button's label
+    widgets::ControlArray<widgets::TextBox> txtAnzBkZwDw;        // 1..6
+    widgets::ControlArray<QLabel> lblBasisFensterInfo;           // 1..2
+    widgets::ControlArray<widgets::TextBox> txtSysInfo;          // 0..9
+    widgets::ControlArray<QLabel> lblSysInfo;                    // captions of txtSysInfo
+    QLabel* lblSystemUrsprung;
+
+    void TIPPBASIS_Basisoptionen_Anzeigen();
+    void TIPPBASIS_Basisinfo_Anzeigen();
+    // Colour of a system column's box: light orange when marked, else button face.
+    QColor sysInfoColour(int m) const;
+
+    // ---- BasisView ----
+    void showOptions() override { TIPPBASIS_Basisoptionen_Anzeigen(); }
+    void showInfo() override { TIPPBASIS_Basisinfo_Anzeigen(); }
+    void lockTip() override { emit tipLocked(); }
+    void switchOffRankReduction() override { emit rankReductionAllowed(false); }
+    void enableRankReduction() override { emit rankReductionAllowed(true); }
+    void setGuaranteeButtonEnabled(bool on) override;
+    bool guaranteeButtonEnabled() const override { return cmdGarantieTabelle->isEnabled(); }
+    void showFileInfo() override { emit fileInfoWanted(); }
+
+signals:
+    // The basis system is missing: the window disables the prediction choice and locks.
+    void tipLocked();
+    // The rank reduction is switched off (a system basis) or may be switched on.
+    void rankReductionAllowed(bool allowed);
+    void fileInfoWanted();
+    // The user picked a basis kind or a guaranteed rank (the window resets the tip and loads).
+    void basisChosen(int iArt, int iRang);
+};
+
+} // namespace tipplan

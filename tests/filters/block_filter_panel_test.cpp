@@ -1,0 +1,359 @@
+#include "filters/block_filter_panel.h"
+
+#include "filter_fixture.h"
+#include "filters/block_filter_ops.h"
+#include "filters/block_navigation.h"
+#include "filters/difference_filter.h"
+#include "filters/stage.h"
+#include "tipplan/plan_grid_support.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/program_settings_values.h"
+#include "filters/tip_window_state.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+
+using filters::BlockFilterPanel;
+
+namespace {
+
+void mouseClick(QWidget* w, Qt::MouseButton button, QPoint pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kLightYellow(255, 255, 128);
+const QColor kBlack(0, 0, 0);
+
+class BlockPanelTest : public kvtest::FilterTest {
+protected:
+    void SetUp() override
+    {
+        FilterTest::SetUp();
+        kvtest::plan({"1", "10", "102", "2", "0", "12", "1"});
+        for (int f = 1; f <= 6; ++f)
+            g_BLOCKFILTER_sRahmenTitel[f] = QStringLiteral("Rahmen") + QString::number(f);
+    }
+    void showKind(int kind)
+    {
+        g_BLOCKFILTER_iFilterArtNr = kind;
+        panel.BLOCKFILTER_Filterblockübersicht_Anzeigen();
+    }
+    int current() const { return g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr]; }
+
+    BlockFilterPanel panel;
+};
+
+} // namespace
+
+TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
+{
+    kvtest::showWindow(&panel);
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        kvtest::select(kind, 4, {2, 3});
+        showKind(kind);
+
+        kvtest::click(panel.cmdBlockNr(4));
+        EXPECT_EQ(current(), 4);
+        auto* g = panel.gridFilterblöcke;
+        EXPECT_EQ(g->cellText(2, QStringLiteral("FB4")), "X");
+        EXPECT_EQ(g->cellBackColor(2, QStringLiteral("FB4")), QColor(192, 255, 255));
+        EXPECT_EQ(g->columnHeaderBackColor(QStringLiteral("FB4")), QColor(0, 0, 255));
+        EXPECT_EQ(g->columnHeaderForeColor(QStringLiteral("FB4")), kYellow);
+        EXPECT_EQ(panel.blockButtonLook(4).to, QColor(0, 0, 255));
+        EXPECT_EQ(panel.scrollTwips(), 0);
+
+        // Paging wraps; a block that is not current any more keeps its in-use colours.
+        kvtest::click(panel.cmdFilterBlockWechsel(1));
+        EXPECT_EQ(current(), 5);
+        EXPECT_EQ(panel.blockButtonLook(4).from, QColor(253, 206, 187));
+        EXPECT_EQ(g->columnHeaderBackColor(QStringLiteral("FB4")), QColor(216, 228, 248));
+        EXPECT_EQ(g->cellBackColor(2, QStringLiteral("FB4")), tipplan::infoBackground());
+        const struct { int from; bool forward; int to; } pages[] = {{1, false, 20}, {20, true, 1}, {0, true, 1}, {0, false, 1}};
+        for (const auto& p : pages) {
+            g_BLOCKFILTER_iAktBlockNr[kind] = p.from;
+            panel.BLOCKFILTER_Block_Blättern(p.forward);
+            EXPECT_EQ(current(), p.to) << p.from << p.forward;
+        }
+        kvtest::click(panel.cmdBlockNr(15));
+        EXPECT_EQ(panel.scrollTwips(), 3770);
+        EXPECT_EQ(panel.frameFilterart(2)->title(), "Rahmen2 Block-Nr. 15");
+    }
+}
+
+TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
+{
+    kvtest::showWindow(&panel);
+    auto rowOf = [](int kind, int b) { return kind <= 1 ? 1 + b % 12 : 12 + kind - 1; };
+    for (int kind = 0; kind < 4; ++kind) {
+        showKind(kind);
+        g_BLOCKFILTER_iAktBlockNr[kind] = 20;
+        for (int b = 1; b <= 20; ++b) {
+            kvtest::click(panel.cmdFilterBlockWechsel(1));
+            ASSERT_EQ(current(), b);
+            kvtest::typeText(panel.txtMax(rowOf(kind, b)), QString::number(kind * 100 + b));
+        }
+    }
+    for (int kind = 3; kind >= 0; --kind) {
+        showKind(kind);
+        g_BLOCKFILTER_iAktBlockNr[kind] = 1; // paging back from block 1 wraps to block 20
+        for (int b = 20; b >= 1; --b) {
+            kvtest::click(panel.cmdFilterBlockWechsel(0));
+            ASSERT_EQ(current(), b);
+            EXPECT_EQ(panel.txtMax(rowOf(kind, b))->text(), QString::number(kind * 100 + b)) << kind << " " << b;
+            EXPECT_EQ(g_BLOCKFILTER_sMaximum[kind][b][rowOf(kind, b)], QString::number(kind * 100 + b));
+        }
+    }
+}
+
+TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
+{
+    kvtest::showWindow(&panel);
+    showKind(0);
+    auto* g = panel.gridFilterblöcke;
+    auto rightClick = [&](int block) {
+        const QRect cell = g->visualRect(g->model()->index(0, g->columnNumber(QStringLiteral("FB") + QString::number(block)) - 1));
+        mouseClick(g->viewport(), Qt::RightButton, cell.center());
+    };
+    kvtest::select(0, 3, {2});
+    g_TIPP_logTippGeändert = false;
+    rightClick(3);
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][0], 0);
+    EXPECT_TRUE(g_TIPP_logTippGeändert);
+    rightClick(3);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][0], 7);
+    EXPECT_EQ(g->cellText(7, QStringLiteral("FB3")), "X");
+
+    // Locked for editing: nothing happens; a DF block without comparison file: its message only.
+    g_TIPP_logSperreAngezeigt = true;
+    rightClick(5);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][5][0], 0);
+    EXPECT_EQ(current(), 3);
+    g_TIPP_logSperreAngezeigt = false;
+    showKind(3);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Vergleichsdatei fehlt"));
+    rightClick(6);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[3][6][1], 0);
+
+    // A left click shows the block.
+    mouseClick(g->viewport(), Qt::LeftButton,
+               g->visualRect(g->model()->index(0, g->columnNumber(QStringLiteral("FB9")) - 1)).center());
+    EXPECT_EQ(current(), 9);
+}
+
+TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
+{
+    kvtest::showWindow(&panel);
+    kvtest::select(0, 1, {1, 2, 3, 4, 5});
+    kvtest::select(0, 2, {1, 2, 3, 4, 5});
+    kvtest::select(1, 2, {6, 7});
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::typeText(panel.txtMin(1), QStringLiteral("2"));
+    kvtest::click(panel.cmdBlockNr(2));
+    EXPECT_TRUE(panel.txtMin(1)->text().isEmpty());
+    kvtest::typeText(panel.txtMax(3), QStringLiteral("1"));
+    const QString tzRanges = g_BLOCKFILTER_sBereich[0][2][1];
+
+    showKind(1);
+    kvtest::click(panel.cmdBlockNr(2));
+    EXPECT_TRUE(panel.txtMax(3)->text().isEmpty());
+    kvtest::click(panel.optNegierung(1));
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[1][2], 1);
+    EXPECT_EQ(panel.frameFilterart(1)->title(), "Rahmen1 Block-Nr. 2 [NEG]");
+    EXPECT_EQ(panel.frameFilterart(5)->title(), "Rahmen5 Block-Nr. 2");
+    // The GT block's ranges are filed under GT only.
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[1][2][1], QStringLiteral("0...2"));
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[0][2][1], tzRanges);
+
+    showKind(0);
+    kvtest::click(panel.cmdFilterBlockWechsel(0));
+    EXPECT_EQ(panel.txtMin(1)->text(), "2");
+    EXPECT_FALSE(panel.optNegierung(1)->isChecked());
+    kvtest::click(panel.cmdFilterBlockWechsel(1));
+    EXPECT_EQ(panel.txtMax(3)->text(), "1");
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][1][1], "2");
+    EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][3], "1");
+    EXPECT_TRUE(g_BLOCKFILTER_sMaximum[1][2][3].isEmpty());
+    EXPECT_EQ(panel.cmdRange(1)->text(), "0...3"); // games 1 to 3 of block 2 can have a "1"
+
+    // With the rank display the fixed column is headed RF and shows the ranks.
+    g_TIPPPLAN_sRangfolge[1] = QStringLiteral("7");
+    kvtest::click(panel.chkAnzeigeRangfolge);
+    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(QStringLiteral("Nr")), "RF");
+    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, QStringLiteral("Nr")), "7");
+}
+
+TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
+{
+    kvtest::showWindow(&panel);
+    kvtest::select(0, 1, {1, 2, 3});
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::typeText(panel.txtMin(1), QStringLiteral("4"));
+    const filters::FieldLook bad = panel.minLook(1);
+    EXPECT_EQ(bad.back, kBlack);
+    EXPECT_EQ(bad.title, "Die Filter-Einstellung ist unzulässig!");
+    EXPECT_EQ(bad.tip, "Der höchste Minimumwert darf nur 3 sein,\r\ndenn es sind nur 3 Spiele für diese Filterung ausgewählt worden!");
+    EXPECT_EQ(panel.maxLook(1).back, kYellow);
+    EXPECT_EQ(panel.maxLook(1).backDisabled, kLightYellow);
+    QString title, tip;
+    EXPECT_TRUE(panel.invalidLimit(1, title, tip));
+    EXPECT_EQ(tip, bad.tip);
+
+    // Plain fields while the check is switched off during a run: the limit is still refused.
+    g_FILTERKONTROLLE_logDeaktiviert = true;
+    g_TIPP_logFilterungLäuft = true;
+    panel.FILTERKONTROLLE_Durchführen(0);
+    EXPECT_EQ(panel.minLook(1).back, kLightYellow);
+    EXPECT_TRUE(panel.invalidLimit(1, title, tip));
+    g_TIPP_logFilterungLäuft = false;
+    g_FILTERKONTROLLE_logDeaktiviert = false;
+
+    // The run asks about the row and skips it: the tip keeps its rows.
+    const int before = g_TIPP_nAnzTippsVorTZ;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbOK);
+        filters::stageOf(filters::kStageTZ)->run(panel.runWindow(), 20);
+        EXPECT_TRUE(boxes.last().text.contains(bad.tip));
+    }
+    FILTERUNG_Stufenzähler_Ermitteln();
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, before);
+
+    // A valid limit: plain again; marked in muted colours while locked, released after.
+    g_TIPP_logFilterungLäuft = true;
+    kvtest::typeText(panel.txtMin(1), QStringLiteral("1"));
+    EXPECT_EQ(panel.minLook(1).back, kLightYellow);
+    EXPECT_TRUE(panel.minLook(1).title.isEmpty());
+    panel.FILTERKONTROLLE_Farben_Freigeben();
+    EXPECT_EQ(panel.minLook(1).back, kLightYellow);
+    g_TIPP_logFilterungLäuft = false;
+    panel.FILTERKONTROLLE_Farben_Freigeben();
+    EXPECT_EQ(panel.minLook(1).back, kYellow);
+    EXPECT_FALSE(panel.invalidLimit(1, title, tip));
+}
+
+TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
+{
+    kvtest::showWindow(&panel);
+    kvtest::select(0, 1, {1, 2, 3});
+    kvtest::limits(0, 1, 1, QStringLiteral("2"), QString());
+    kvtest::limits(0, 1, 2, QString(), QStringLiteral("0"));
+    const QString results[] = {"", "1", "0", "1"};
+    panel.resultSign = [&](int g) { return g <= 3 ? results[g] : QString(); };
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+    EXPECT_EQ(panel.minLook(1).back, QColor(0, 255, 0));
+    EXPECT_EQ(panel.minLook(1).tip, "Es gab 2 Einser in den ausgewählten 3 Spielen");
+    EXPECT_EQ(panel.maxLook(2).back, QColor(255, 0, 0));
+    EXPECT_EQ(panel.maxLook(2).title, "Die Filter-Einstellung trifft nicht zu!");
+
+    // The sequence row goes on to the sequence filter's own check once its limits are admissible.
+    std::vector<int> checked;
+    panel.specialCheck = [&](int kind, int block) {
+        checked.push_back(kind * 100 + block);
+        panel.markField(true, 13, {QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 255, 0), "t", "x"});
+    };
+    kvtest::select(2, 1, {1, 2, 3});
+    kvtest::limits(2, 1, 13, QString(), QStringLiteral("1"));
+    showKind(2);
+    kvtest::click(panel.cmdBlockNr(1));
+    EXPECT_EQ(checked, std::vector<int>{201});
+    EXPECT_EQ(panel.maxLook(13).back, QColor(0, 255, 0));
+    kvtest::limits(2, 1, 13, QStringLiteral("5"), QStringLiteral("1"));
+    checked.clear();
+    panel.FILTERKONTROLLE_Durchführen(13);
+    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(panel.maxLook(13).back, kBlack);
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+
+    // A negated block shows plain fields and keeps the tooltips.
+    kvtest::click(panel.optNegierung(1));
+    EXPECT_EQ(panel.minLook(1).back, kYellow);
+    EXPECT_EQ(panel.minLook(1).tip, "Es gab 2 Einser in den ausgewählten 3 Spielen");
+}
+
+TEST(BlockNavigation, DeleteMenuListsTheBlocksInUse)
+{
+    kvtest::freshState();
+    kvtest::betType(5);
+    g_BLOCKFILTER_iFilterArtNr = 3;
+    kvtest::select(3, 2, {1});
+    filters::DeleteMenu m = filters::deleteMenuOf(3);
+    EXPECT_TRUE(m.visible[2]);
+    EXPECT_FALSE(m.visible[21]);
+    EXPECT_EQ(m.caption[2], "Differenzen-Filterblock 2 löschen");
+    // A DF block with only its comparison file is in use; so is a TZ block with only a limit.
+    g_DF_sVergleichsdatei[7] = QStringLiteral("V.TXT");
+    m = filters::deleteMenuOf(3);
+    EXPECT_TRUE(m.visible[7]);
+    EXPECT_TRUE(m.visible[21]);
+    EXPECT_EQ(m.caption[21], "Alle Differenzen-Filterblöcke löschen");
+    kvtest::limits(0, 9, 12, QString(), QStringLiteral("1"));
+    kvtest::limits(2, 9, 12, QString(), QStringLiteral("1"));
+    EXPECT_TRUE(filters::blockInUse(0, 9));
+    EXPECT_FALSE(filters::blockInUse(2, 9));
+    EXPECT_EQ(filters::deleteMenuOf(1).caption[3], "Grundtipp-Filterblock 3 löschen");
+}
+
+TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
+{
+    kvtest::TempProgramFolder folder;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    int releases = 0;
+    QObject::connect(&panel, &BlockFilterPanel::releaseWanted, [&] { ++releases; });
+    g_BLOCKFILTER_iAktBlockNr[0] = 3;
+    g_MAIN_sFensterKZ = QStringLiteral("TZ");
+    g_TIPP_logSperreAngezeigt = true;
+    showKind(0);
+    {
+        // The tip-sign help comes without the lock note, even on a criterion frame.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Info zum Tippzeichen-Filter"));
+        kvtest::click(panel.cmdFilterHinweis(2));
+        EXPECT_EQ(boxes.last().buttons, vbOKOnly);
+        EXPECT_TRUE(boxes.last().text.startsWith(
+            "Der Tippzeichen-Filter richtet sich nach dem Vorkommen der Tippkennzeichen 1,0 und 2 in den"));
+        EXPECT_TRUE(boxes.last().text.contains("Tippzeichen-Anzahl Block-Nr. 3"));
+    }
+    {
+        // The base-tip help asks to release the locked tip; the check box ends the hint.
+        g_MAIN_sFensterKZ = QStringLiteral("GT");
+        showKind(1);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Info zum Grundtipp-Filter"), vbYes, 1);
+        kvtest::click(panel.cmdFilterHinweis(0));
+        EXPECT_TRUE(boxes.last().text.endsWith(
+            "Sperre sofort aufheben: Wollen Sie den Tipp jetzt gleich für die Bearbeitung freigeben?"));
+        EXPECT_EQ(releases, 1);
+        EXPECT_FALSE(INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"),
+                                            true, g_MAIN_sProgrammIni));
+        // Released at once by the setting: no note, no question.
+        g_TIPP_logBearbeitungSofortFreigeben = true;
+        boxes.expect(QStringLiteral("Info zum Grundtipp-Filter"));
+        kvtest::click(panel.cmdFilterHinweis(1));
+        EXPECT_EQ(boxes.last().buttons, vbOKOnly);
+        // Sequence and difference frames show their catalogue texts.
+        boxes.expect(QStringLiteral("SQ-INF: SQ-ALLGEMEIN"));
+        kvtest::click(panel.cmdFilterHinweis(5));
+        boxes.expect(QStringLiteral("DF-INF: DF-FILTERBLOCK"));
+        showKind(3);
+        kvtest::click(panel.cmdFilterHinweis(0));
+    }
+    EXPECT_EQ(releases, 1);
+}

@@ -1,0 +1,60 @@
+#include "filters/tip_counts_panel.h"
+
+#include "core/program_settings_values.h"
+#include "filter_fixture.h"
+
+using CountsPanelTest = kvtest::FilterTest;
+
+TEST_F(CountsPanelTest, CountsAndSuccessesOfTheShownBlock)
+{
+    kvtest::betType(9);
+    kvtest::setCounters(19683, {100, 50, 30, 20, 3, 0, 0});
+    g_TIPP_nAnzTippsGespielt = 10000;
+    g_BLOCKFILTER_iFilterArtNr = 0;
+    g_BLOCKFILTER_iAktBlockNr[0] = 2;
+    g_BLOCKFILTER_nGefiltert[0][2][1] = 1234;
+    g_BLOCKFILTER_nGefiltert[0][2][9] = 5;
+    g_BLOCKFILTER_nGefiltertProBlock[0][2] = 1239;
+
+    filters::TipCountsPanel panel;
+    panel.BLOCKFILTER_Tippanzahlen_Anzeigen(0, 1);
+    EXPECT_EQ(panel.txtAnzTippsVorher(1)->text(), "19.683");
+    EXPECT_EQ(panel.txtAnzEntfernt(3)->text(), "-53"); // sequences, differences and W/Q together
+    EXPECT_EQ(panel.txtAnzTippsNachher(1)->text(), "19.583");
+    EXPECT_EQ(panel.txtAnzTippsGespielt->unitText(), "Tipps");
+    EXPECT_EQ(panel.frameFilterErfolgINFO->title(), "TZ-Filter-Erfolge");
+    EXPECT_EQ(panel.lblFilterBlock(0)->text(), "Block 2");
+    EXPECT_EQ(panel.txtFilterart(1)->unitText(), "Tippzeichen-Anzahl");
+    EXPECT_EQ(panel.txtEntfBlock(1)->text(), "-1.234 ");
+    EXPECT_EQ(panel.txtEntfBlock(3)->text(), "-5 ");
+    EXPECT_EQ(panel.txtEntfBlock(0)->text(), "-1.239 ");
+
+    // Program functions 5 and 6 hand the panel to the probability and odds filter.
+    int handed = 0;
+    QObject::connect(&panel, &filters::TipCountsPanel::probabilitySuccessWanted, [&] { ++handed; });
+    panel.BLOCKFILTER_Filtererfolge_Anzeigen(0, 6);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(panel.frameFilterErfolgINFO->title(), "TZ-Filter-Erfolge");
+}
+
+TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
+{
+    kvtest::betType(5);
+    for (int b : {1, 4, 9})
+        kvtest::select(1, b, {1});
+    filters::ProgramFunctionBar bar;
+    int others = 0;
+    QObject::connect(&bar, &filters::ProgramFunctionBar::otherCaptionsWanted, [&] { ++others; });
+    const QColor highlight(128, 255, 255), normalFrom(252, 252, 251);
+    bar.BLOCKFILTER_Programmfunktionen_Beschriften(2);
+    EXPECT_EQ(bar.cmdProgrammfunktion(1)->text(), "&Tippzeich.- Filter ");
+    EXPECT_EQ(bar.cmdProgrammfunktion(2)->text(), "&Grundtipp- Filter [3]");
+    EXPECT_EQ(bar.colourFrom(2), highlight);
+    EXPECT_EQ(others, 1);
+    bar.BLOCKFILTER_Programmfunktionen_Beschriften(2);
+    EXPECT_EQ(bar.colourTo(2), highlight);
+    bar.BLOCKFILTER_Programmfunktionen_Beschriften(99);
+    EXPECT_EQ(bar.colourFrom(2), normalFrom);
+    EXPECT_EQ(bar.colourFrom(0), highlight);
+    EXPECT_EQ(g_BLOCKFILTER_iMarkierteFunktion, 0);
+}

@@ -1,0 +1,79 @@
+#include "tips_fixture.h"
+
+#include "core/main_state.h"
+#include "core/startup_tables.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "tipplan/tip_basis_panel.h"
+
+#include <gtest/gtest.h>
+
+using namespace tipstest;
+
+TEST(TipBasisPanel, OptionsAndInformationOfTheBasis)
+{
+    kvtest::TempProgramFolder folder(false);
+    g_SYSTEM_sStandardOrdner = folder.path() + QStringLiteral("\\StandardSysteme\\");
+    const auto saved = g_SYSTEM_nSysInfoTab;
+    g_SYSTEM_nSysInfoTab.fill(0);
+    g_SYSTEM_nSysInfoTab[255] = 1;
+    for (int m = 0; m <= 9; ++m)
+        g_SYSTEM_nSysInfoTab(2, 1, m) = 1000 + m;
+    setBetType(5);
+    setPlan({"10", "1", "102", "12", "2"});
+    g_TIPP_iBasisSystemart = 2;
+    g_TIPP_iBasisGarantie = 3;
+
+    tipplan::TipBasisPanel panel;
+    std::vector<bool> rankReduction;
+    QObject::connect(&panel, &tipplan::TipBasisPanel::rankReductionAllowed, [&](bool on) { rankReduction.push_back(on); });
+    TIPPBASIS_Tippbasis_Aktualisieren(panel);
+
+    // No standard system of rank 3 or lower: the full combination serves, the rank stays 3.
+    EXPECT_EQ(g_TIPP_sUrsprung, "Vollsystem");
+    EXPECT_TRUE(panel.optBasisSystem(2)->isChecked());
+    EXPECT_TRUE(panel.optGarRang(3)->isChecked());
+    EXPECT_TRUE(panel.optBasisSystem(3)->isEnabled());
+    EXPECT_FALSE(panel.optBasisSystem(4)->isEnabled());
+    EXPECT_TRUE(panel.optGarRang(4)->isEnabled());
+    EXPECT_FALSE(panel.optGarRang(5)->isEnabled());
+    EXPECT_EQ(panel.lblGarantieJeRang(3)->text(), "unbek.");
+    EXPECT_EQ(panel.lblGarantieJeRang(3)->palette().color(QPalette::Window), QColor(192, 255, 255));
+    EXPECT_FALSE(panel.cmdGarantieTabelle->isEnabled());
+    EXPECT_EQ(rankReduction, std::vector<bool>{false});
+
+    EXPECT_EQ(panel.txtAnzBkZwDw(1)->text(), "2");
+    EXPECT_EQ(panel.txtAnzBkZwDw(5)->text(), "2");
+    EXPECT_EQ(panel.txtAnzBkZwDw(6)->text(), "1");
+    EXPECT_EQ(panel.lblBasisFensterInfo(1)->text(), "Standardsys.");
+    EXPECT_EQ(panel.lblBasisFensterInfo(2)->text(), "3. Rang Gar.");
+    EXPECT_EQ(panel.txtSysInfo(2)->text(), "1002");
+    EXPECT_EQ(panel.sysInfoColour(2), QColor(255, 224, 192));
+    EXPECT_NE(panel.sysInfoColour(1), QColor(255, 224, 192));
+
+    // An imported tip: only its rank, options 1 to 4 disabled, the fifth marked by black text.
+    g_TIPP_iBasisSystemart = 5;
+    g_TIPP_iBasisGarantie = 0;
+    g_TIPP_sUrsprung = QStringLiteral("Import aus Datei");
+    TIPPBASIS_Basissystem_Laden(panel);
+    EXPECT_FALSE(panel.optBasisSystem(1)->isEnabled());
+    EXPECT_EQ(panel.optBasisSystem(5)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(panel.optBasisSystem(4)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(161, 161, 146));
+    EXPECT_EQ(panel.lblBasisFensterInfo(2)->text(), "Garant. unbek");
+
+    // An own system that is missing locks the tip.
+    int locks = 0;
+    QObject::connect(&panel, &tipplan::TipBasisPanel::tipLocked, [&] { ++locks; });
+    g_TIPP_iBasisSystemart = 4;
+    g_TIPP_iBasisGarantie = 4;
+    g_TIPP_sUrsprung = folder.path() + QStringLiteral("\\MEINSYSTEM-07.SYSTEM");
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Ausgewähltes Eigensystem ist nicht vorhanden"));
+    TIPPBASIS_Basissystem_Laden(panel);
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(g_TIPP_logTippGesperrt);
+    EXPECT_TRUE(panel.optGarRang(4)->isEnabled());
+    EXPECT_FALSE(panel.optGarRang(3)->isEnabled());
+    EXPECT_EQ(panel.lblSystemUrsprung->text(), "Basis-System: Meinsystem-07");
+    g_SYSTEM_nSysInfoTab = saved;
+}
