@@ -32,6 +32,7 @@ inline auto& g_ZK_iSimErgebnisAnzahl = reductionState.g_ZK_iSimErgebnisAnzahl;
 inline auto& g_ZK_sHinweis = reductionState.g_ZK_sHinweis;
 inline auto& g_ZK_dAbdeckungProzent = reductionState.g_ZK_dAbdeckungProzent;
 inline auto& g_ZK_dAbweichungProzent = reductionState.g_ZK_dAbweichungProzent;
+inline auto& g_ZK_iStufe = reductionState.g_ZK_iStufe;
 
 namespace reductions {
 

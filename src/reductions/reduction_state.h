@@ -51,6 +51,7 @@ struct ReductionState {
     QString g_ZK_sHinweis = QStringLiteral("Es wurde keine Zufallskürzung durchgeführt");
     double g_ZK_dAbdeckungProzent = 100.0;
     double g_ZK_dAbweichungProzent = 0.0;
+    int g_ZK_iStufe = 0;                    // stage of the sequence-steered reproducible reduction
 
     void reset() { *this = ReductionState(); }
 };
