@@ -130,7 +130,7 @@ void RandomResultGrid::ZK_Abweichung_Anzeigen(const QString& sText)
 {
     if (!sText.isEmpty())
         lblZKHinweis2->setText(sText);
-    else if (sequenceSteered && sequenceSteered())
+    else if (g_ZK_iKürzungsart == 2 && g_ZK_logSequenzgesteuert)
         lblZKHinweis2->setText(QStringLiteral("Abweichung ") + core::Format(g_ZK_dAbweichungProzent, u"#0.00") +
                                QLatin1Char('/') + QString::number(g_ZK_iStufe));
     else

@@ -25,8 +25,6 @@ public:
 
     // Column "TotoKZ" of the fixture grid, game 1 first (installed by the tip window).
     std::function<QStringList()> resultSigns;
-    // The sequence-steered reproducible reduction is selected (its deviation text differs).
-    std::function<bool()> sequenceSteered;
 
     bool twoDecimals() const { return cmdWPDezimal->isChecked(); }
     void setTwoDecimals(bool on) { cmdWPDezimal->setChecked(on); }

@@ -52,6 +52,7 @@ struct ReductionState {
     double g_ZK_dAbdeckungProzent = 100.0;
     double g_ZK_dAbweichungProzent = 0.0;
     int g_ZK_iStufe = 0;                    // stage of the sequence-steered reproducible reduction
+    bool g_ZK_logSequenzgesteuert = false;  // the reproducible kind runs the sequence-steered stages
 
     void reset() { *this = ReductionState(); }
 };

@@ -123,7 +123,8 @@ TEST_F(RandomPanelTest, ResultGridViews)
     panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
     EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung: 3,46%"));
     g_ZK_iStufe = 2;
-    panel.resultGrid->sequenceSteered = [] { return true; };
+    g_ZK_iKürzungsart = 2;
+    g_ZK_logSequenzgesteuert = true;
     panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
     EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung 3,46/2"));
 }
