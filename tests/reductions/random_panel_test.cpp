@@ -1,11 +1,13 @@
 // The random-reduction panel and its two grids, offscreen.
 #include "reductions/random_panel.h"
+#include "reductions/rank_panel.h"
 
 #include "core/bettype_values.h"
 #include "core/main_state.h"
 #include "filters/structure_count.h"
 #include "reductions/panel_support.h"
 #include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 
@@ -246,4 +248,60 @@ TEST_F(RandomPanelTest, ControlStatesAndStateLabelByReductionKind)
     panel.txtZKVorgabeTipps_Change();
     EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Kürzung ist nicht möglich, Anzahl zu hoch!"));
     EXPECT_EQ(panel.lblZKHinweis0->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
+{
+    g_ZK_iKürzungsart = 1;
+    g_ZK_iWunschprozentArt = 4;
+    g_TIPP_nAnzEntfZK = 10;
+    g_TIPP_nAnzTippsGespielt = 17;
+    g_ZK_nAnzahlGewünscht = 17;
+    g_STRUKTUR_nAnzDivStrukturen[6][3][2] = 17;
+    auto* result = panel.resultGrid;
+    // "abs.": counts on both sides, the decimal switch hidden.
+    result->optWPProzAbs(2)->click();
+    EXPECT_FALSE(result->cmdWPDezimal->isVisible());
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("17"));
+    EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[8][3][2]);
+    // "proz.": whole percent again.
+    result->optWPProzAbs(1)->click();
+    EXPECT_TRUE(result->cmdWPDezimal->isVisible());
+    EXPECT_FALSE(result->twoDecimals());
+    EXPECT_EQ(wg().cellText(3, k2), QStringLiteral("100 %"));
+    // The decimal switch explains itself once and shows slot 7.
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Hinweise rund um die Wunschprozente"));
+    result->cmdWPDezimal->click();
+    EXPECT_TRUE(result->twoDecimals());
+    EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[7][3][2]);
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100,00%"));
+}
+
+TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)
+{
+    kvtest::TempProgramFolder folder;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    int released = 0;
+    auto release = [&] { ++released; };
+    {
+        MessageBoxResponder boxes;   // any box fails the test: another part is shown
+        g_MAIN_sFensterKZ = QStringLiteral("TP");
+        RK_Info_Anzeigen(20, false, release);
+        ZK_Info_Anzeigen(20, false, release);
+    }
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Infos zur Rangkürzung"), vbYes, 1);
+    g_MAIN_sFensterKZ = QStringLiteral("RK");
+    RK_Info_Anzeigen(20, false, release);
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(boxes.last().checkBox);
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen=0")));
+    boxes.expect(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN [SEK]"), vbNo);
+    g_MAIN_sFensterKZ = QStringLiteral("ZK");
+    ZK_Info_Anzeigen(20, false, release);
+    EXPECT_EQ(boxes.last().countdown, 20);
+    boxes.expect(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN"));
+    ZK_Info_Anzeigen(0, false, release);
+    EXPECT_EQ(released, 1);
 }
