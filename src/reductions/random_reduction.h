@@ -32,6 +32,8 @@ inline auto& g_ZK_iSimErgebnisAnzahl = reductionState.g_ZK_iSimErgebnisAnzahl;
 inline auto& g_ZK_sHinweis = reductionState.g_ZK_sHinweis;
 inline auto& g_ZK_dAbdeckungProzent = reductionState.g_ZK_dAbdeckungProzent;
 inline auto& g_ZK_dAbweichungProzent = reductionState.g_ZK_dAbweichungProzent;
+inline auto& g_ZK_iStufe = reductionState.g_ZK_iStufe;
+inline auto& g_ZK_logSequenzgesteuert = reductionState.g_ZK_logSequenzgesteuert;
 
 namespace reductions {
 
@@ -111,6 +113,13 @@ void ZK_Zeitdauer_Text_Bilden(const QString& sZeit, QString& sText, int& nSekund
 // The stage run; only the tip-creation window runs it.
 void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm);
 void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm);
+// One stage of the sequence-steered variant: kept rows differ from every row kept before in
+// at least iMindestdifferenz games (0 counts as 1), steered by the installed sequence
+// steering. logErfolg is cleared when the run stops for want of a candidate.
+void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(filters::RunWindow& oForm, int iMindestdifferenz, bool& logErfolg);
+// The stages of the sequence-steered variant, from "WP Interne Mindestdifferenz" down to 1,
+// until one is accepted (the stage entry runs them when g_ZK_logSequenzgesteuert is set).
+void ZK_Reproduzierbare_Kürzung_Stufen(filters::RunWindow& oForm);
 
 namespace reductions {
 
@@ -124,6 +133,31 @@ int plainDraw(int T, ZkRandom& rng);
 // The attempts towards the desired percentages; returns the played count and sets the stop
 // reason (empty when none). `seed` starts the attempts.
 int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund);
+
+// The sequence steering of the reproducible reduction (the back-testing installs it): the
+// pattern of a row is its four signs at the steering games, p = ((s1 * 3 + s2) * 3 + s3) * 3 + s4.
+class SequenceSteering {
+public:
+    virtual ~SequenceSteering() = default;
+    // Prepares a run; false when steering is off. Fills the four games in ascending order.
+    virtual bool begin(std::array<int, 4>& games) = 0;
+    // A row with this pattern may be kept now.
+    virtual bool admissible(int pattern) const = 0;
+    // A row with this pattern was kept (the group and cycle bookkeeping).
+    virtual void kept(int pattern) = 0;
+};
+void setSequenceSteering(SequenceSteering* steering);   // nullptr: no steering
+SequenceSteering* sequenceSteering();
+
+using Quotas = std::array<std::array<int, 16>, 3>;   // (sign, game)
+struct ReproducibleChoice {
+    enum End { Done, Cancelled, Stopped, NoneLeft } end = Done;
+    std::vector<std::int32_t> chosen;   // in the order kept
+};
+// The picking of the reproducible reduction over the free-row list: T rows, one at a time,
+// the row whose signs are most wanted by the quotas, at least minDiff games apart from every
+// row kept before, admissible for the steering (nullptr: none).
+ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering);
 
 // The stage object that the program registers with the pipeline driver as ZK.
 filters::Stage& randomStage();

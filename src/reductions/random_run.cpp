@@ -3,6 +3,8 @@
 #include "reductions/random_reduction.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/windows_helpers.h"
@@ -135,7 +137,10 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
         return;
     view.clearResultGrid();
     if (g_ZK_iKürzungsart == 2) {
-        ZK_Reproduzierbare_Kürzung_Durchführen(oForm);
+        if (g_ZK_logSequenzgesteuert)
+            ZK_Reproduzierbare_Kürzung_Stufen(oForm);
+        else
+            ZK_Reproduzierbare_Kürzung_Durchführen(oForm);
         return;
     }
     if (!oForm.isTipWindow() || g_ZK_nAnzahlGewünscht == 0 || g_TIPP_nAnzTippsVorZK == 0)
@@ -185,7 +190,137 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
     }
 }
 
-void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm)
+namespace reductions {
+
+namespace {
+SequenceSteering* g_steering = nullptr;
+} // namespace
+
+void setSequenceSteering(SequenceSteering* steering) { g_steering = steering; }
+SequenceSteering* sequenceSteering() { return g_steering; }
+
+ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering)
+{
+    ReproducibleChoice out;
+    const int G = vvTipp.games();
+    std::array<std::array<int, 16>, 3> C{};
+    for (int i = 1; i <= nAnzFrei; ++i) {
+        const std::uint8_t* row = vvTipp.row(g_ZK_nFreieReihen[std::size_t(i)]);
+        for (int g = 1; g <= G; ++g)
+            ++C[row[g]][std::size_t(g)];
+    }
+    std::array<int, 4> steerGames{};
+    const bool steered = steering && steering->begin(steerGames);
+    auto patternOf = [&](const std::uint8_t* row) {
+        int p = 0;
+        for (int game : steerGames)
+            p = p * 3 + (game >= 1 && game <= G ? row[game] : 0);
+        return p;
+    };
+    // A kept row must differ from every row kept before in at least b games: candidates
+    // with more than G - b equal signs are out.
+    const int b = std::max(minDiff, 1);
+    Quotas Q = Q0;
+    const int step = int(T / 12.0 + 0.99999);
+    oForm.setBarVisible(true);
+    oForm.setRange(T);
+    oForm.setValue(0);
+    oForm.setHintColoured(QStringLiteral("Reproduz. Kürzung"), 255);
+    int counter = 0;
+    // Candidates: the free rows in order; after each pick the order is rotated so the next
+    // scan starts right after the row picked. A ring of positions does this without moving
+    // rows: taken[] skips picked rows.
+    std::vector<std::int32_t> cand(g_ZK_nFreieReihen.begin() + 1, g_ZK_nFreieReihen.begin() + 1 + nAnzFrei);
+    std::vector<char> taken(cand.size(), 0);
+    out.chosen.reserve(std::size_t(T));
+    std::size_t start = 0;
+    double W[3][16];
+    while (int(out.chosen.size()) < T) {
+        oForm.yieldIfDue();
+        if (counter == step || cancelled(oForm)) {
+            if (cancelled(oForm)) {
+                if (yvMsgBoxText(QStringLiteral("Soll die reproduzierbare Kürzung beendet werden?"), vbYesNo,
+                                 QStringLiteral("Abbrechen?")) == vbYes) {
+                    oForm.setHintColoured(QStringLiteral("Reprod. Kürzung\r\nwurde abgebrochen"), 0);
+                    oForm.setBarVisible(false);
+                    out.end = ReproducibleChoice::Cancelled;
+                    return out;
+                }
+                g_TIPP_logAbbruchAngefordert = false;
+            }
+            if (counter == step) {
+                oForm.setValue(int(out.chosen.size()));
+                counter = 0;
+            }
+        }
+        ++counter;
+        for (int s = 0; s < 3; ++s)
+            for (int g = 1; g <= G; ++g)
+                W[s][g] = C[std::size_t(s)][std::size_t(g)] >= 1
+                    ? std::fabs(double(Q[std::size_t(s)][std::size_t(g)]) / C[std::size_t(s)][std::size_t(g)]) : 0.0;
+        double best = -1;
+        std::size_t bestAt = 0;
+        bool any = false;
+        for (std::size_t k = 0; k < cand.size(); ++k) {
+            const std::size_t at = (start + k) % cand.size();
+            if (taken[at])
+                continue;
+            const std::uint8_t* row = vvTipp.row(cand[at]);
+            if (steered && !steering->admissible(patternOf(row)))
+                continue;
+            any = true;
+            double score = 0;
+            for (int g = 1; g <= G; ++g)
+                score += W[row[g]][g];
+            // The distance test only for a row that would win (it can only lower the score to 0).
+            if (score > best && score > 0 && b > 1)
+                for (std::int32_t keptRow : out.chosen) {
+                    const std::uint8_t* other = vvTipp.row(keptRow);
+                    int same = 0;
+                    for (int g = 1; g <= G; ++g)
+                        same += row[g] == other[g];
+                    if (same > G - b) {
+                        score = 0;
+                        break;
+                    }
+                }
+            if (score > best) {
+                best = score;
+                bestAt = at;
+            }
+        }
+        if (!any && !steered) {
+            yvMsgBoxText(QStringLiteral("Fehler nAnzFrei=0"), vbOKOnly, QStringLiteral("Abbruch"));
+            out.end = ReproducibleChoice::NoneLeft;
+            return out;
+        }
+        if (best <= 0) {
+            yvMsgBoxText(QStringLiteral("Abbruch Reprod. Kürzung"), vbOKCancel, QString(), QString(), 0, 0, QString(), -2, 6);
+            out.end = ReproducibleChoice::Stopped;
+            return out;
+        }
+        taken[bestAt] = 1;
+        out.chosen.push_back(cand[bestAt]);
+        const std::uint8_t* row = vvTipp.row(cand[bestAt]);
+        for (int g = 1; g <= G; ++g) {
+            --C[row[g]][std::size_t(g)];
+            --Q[row[g]][std::size_t(g)];
+        }
+        if (steered)
+            steering->kept(patternOf(row));
+        start = (bestAt + 1) % cand.size();
+    }
+    return out;
+}
+
+} // namespace reductions
+
+namespace {
+
+// The plain reproducible reduction (minimum difference 1, no steering) and one stage of the
+// sequence-steered variant share this run; `logErfolg` is cleared when the run stops for
+// want of a candidate.
+void reproducibleRun(filters::RunWindow& oForm, int minDiff, SequenceSteering* steering, bool& logErfolg)
 {
     RandomView& view = randomView();
     const int T = g_ZK_nAnzahlGewünscht;
@@ -203,97 +338,26 @@ void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm)
     buildFreeRows();
     if (!countersAgree())
         return;
-    std::array<std::array<int, 16>, 3> C{};
-    for (int i = 1; i <= nAnzFrei; ++i) {
-        const std::uint8_t* row = vvTipp.row(g_ZK_nFreieReihen[std::size_t(i)]);
-        for (int g = 1; g <= G; ++g)
-            ++C[row[g]][std::size_t(g)];
-    }
     view.showWishGrid();
     const int V = g_TIPP_nAnzTippsVorZK;
     int played = V;
-    std::array<std::array<int, 16>, 3> Q0{};
+    Quotas Q0{};
     bool picked = false;
     if (g_ZK_iWunschprozentArt > 0) {
         g_TIPP_logAbbruchAngefordert = false;
         if (T < V) {
             if (!wishQuotas(T, Q0))
                 return;   // the box has told; no stage goes on with quotas that do not add up
-            std::array<std::array<int, 16>, 3> Q = Q0;
-            const int step = int(T / 12.0 + 0.99999);
-            oForm.setBarVisible(true);
-            oForm.setRange(T);
-            oForm.setValue(0);
-            oForm.setHintColoured(QStringLiteral("Reproduz. Kürzung"), 255);
-            int counter = 0;
-            // Candidates: the free rows in order; after each pick the order is rotated so the
-            // next scan starts right after the row picked. A ring of positions does this
-            // without moving rows: next[] skips picked rows.
-            std::vector<std::int32_t> cand(g_ZK_nFreieReihen.begin() + 1, g_ZK_nFreieReihen.begin() + 1 + nAnzFrei);
-            std::vector<char> taken(cand.size(), 0);
-            std::vector<std::int32_t> chosen;
-            chosen.reserve(std::size_t(T));
-            std::size_t start = 0;
-            double W[3][16];
-            while (int(chosen.size()) < T) {
-                oForm.yieldIfDue();
-                if (counter == step || cancelled(oForm)) {
-                    if (cancelled(oForm)) {
-                        if (yvMsgBoxText(QStringLiteral("Soll die reproduzierbare Kürzung beendet werden?"), vbYesNo,
-                                         QStringLiteral("Abbrechen?")) == vbYes) {
-                            oForm.setHintColoured(QStringLiteral("Reprod. Kürzung\r\nwurde abgebrochen"), 0);
-                            oForm.setBarVisible(false);
-                            return;
-                        }
-                        g_TIPP_logAbbruchAngefordert = false;
-                    }
-                    if (counter == step) {
-                        oForm.setValue(int(chosen.size()));
-                        counter = 0;
-                    }
-                }
-                ++counter;
-                for (int s = 0; s < 3; ++s)
-                    for (int g = 1; g <= G; ++g)
-                        W[s][g] = C[std::size_t(s)][std::size_t(g)] >= 1
-                            ? std::fabs(double(Q[std::size_t(s)][std::size_t(g)]) / C[std::size_t(s)][std::size_t(g)]) : 0.0;
-                double best = -1;
-                std::size_t bestAt = 0;
-                for (std::size_t k = 0; k < cand.size(); ++k) {
-                    const std::size_t at = (start + k) % cand.size();
-                    if (taken[at])
-                        continue;
-                    const std::uint8_t* row = vvTipp.row(cand[at]);
-                    double score = 0;
-                    for (int g = 1; g <= G; ++g)
-                        score += W[row[g]][g];
-                    if (score > best) {
-                        best = score;
-                        bestAt = at;
-                    }
-                }
-                if (best < 0) {
-                    yvMsgBoxText(QStringLiteral("Fehler nAnzFrei=0"), vbOKOnly, QStringLiteral("Abbruch"));
-                    return;
-                }
-                if (best == 0) {
-                    yvMsgBoxText(QStringLiteral("Abbruch Reprod. Kürzung"), vbOKCancel, QString(), QString(), 0, 0, QString(), -2, 6);
-                    return;
-                }
-                taken[bestAt] = 1;
-                chosen.push_back(cand[bestAt]);
-                const std::uint8_t* row = vvTipp.row(cand[bestAt]);
-                for (int g = 1; g <= G; ++g) {
-                    --C[row[g]][std::size_t(g)];
-                    --Q[row[g]][std::size_t(g)];
-                }
-                start = (bestAt + 1) % cand.size();
-            }
+            const ReproducibleChoice choice = reproducibleChoice(oForm, T, Q0, minDiff, steering);
+            if (choice.end == ReproducibleChoice::Stopped)
+                logErfolg = false;
+            if (choice.end != ReproducibleChoice::Done)
+                return;
             for (int i = 1; i <= nAnzFrei; ++i)
                 stateOf(g_ZK_nFreieReihen[std::size_t(i)]) = kRemoved;
-            for (std::int32_t r : chosen)
+            for (std::int32_t r : choice.chosen)
                 stateOf(r) = 0;
-            played = int(chosen.size());
+            played = int(choice.chosen.size());
             picked = true;
         }
     }
@@ -330,6 +394,37 @@ void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm)
         yvMsgBoxText(g_ZK_sHinweis, vbOKOnly, QStringLiteral("Ergebnis der reproduzierbaren Kürzung"), QString(), 0, 0, QString(),
                      -2, g_FILTERUNG_iErfolgSekunden);
     }
+}
+
+} // namespace
+
+void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm)
+{
+    bool unused = true;
+    reproducibleRun(oForm, 1, nullptr, unused);
+}
+
+void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(filters::RunWindow& oForm, int iMindestdifferenz, bool& logErfolg)
+{
+    reproducibleRun(oForm, iMindestdifferenz, sequenceSteering(), logErfolg);
+}
+
+void ZK_Reproduzierbare_Kürzung_Stufen(filters::RunWindow& oForm)
+{
+    const int n = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Interne Mindestdifferenz"), 3,
+                                       g_MAIN_sProgrammIni);
+    for (int stage = n; stage >= 1; --stage) {
+        g_ZK_iStufe = stage;
+        bool logErfolg = true;
+        ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(oForm, stage, logErfolg);
+        if (stage == 1 ? logErfolg
+                       : logErfolg && g_ZK_dAbweichungProzent <= 0 && g_TIPP_nAnzTippsGespielt == g_ZK_nAnzahlGewünscht)
+            return;
+        if (stage > 1)
+            yvMsgBoxText(QStringLiteral("Reduktion ") + QString::number(stage) + QStringLiteral(" wurde nicht durchgeführt"), vbOKOnly,
+                         QString(), QString(), 0, 0, QString(), -2, 2);
+    }
+    yvMsgBoxText(QStringLiteral("Reduktion wurde nicht durchgeführt"), vbOKCancel);
 }
 
 namespace reductions {

@@ -251,6 +251,9 @@ struct NeighbourSteps {
     }
 };
 
+// How many free-list positions ahead of the sweep the neighbours of a class row are fetched.
+constexpr int kPrefetchAhead = 96;
+
 // Removes (240) every free row within 1..depth wrong signs of row x; returns how many.
 int coverAround(const NeighbourSteps& ns, const std::uint8_t* signs, std::int32_t x, int depth, int first,
                 std::uint8_t* m, int stride)
@@ -358,8 +361,28 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 }
         }
 
-        // 11. Sweep the class.
+        // 11. Sweep the class. The covering writes land all over the matrix: the neighbours of
+        // a class row a few rows ahead are fetched early, so the writes do not wait on memory.
+        // The neighbours at two wrong signs only for sparse classes (81 and more): in denser
+        // ones the fetches cost more than the waits they save (measured, bench/reductions.cpp).
+        const bool deepPrefetch = s.rank >= 3 && iKlassen >= 81;
         for (int i = 0; i < F; ++i) {
+            if (s.rank >= 2 && i + kPrefetchAhead < F) {
+                const std::int32_t z = free[std::size_t(i + kPrefetchAhead)];
+                if (classes[z] == c) {
+                    const std::uint8_t* zs = vvTipp.row(z);
+                    for (int g = 1; g <= n; ++g)
+                        for (int k = 0; k < 2; ++k) {
+                            const std::int32_t y = z + ns.steps[g][zs[g]][k];
+                            __builtin_prefetch(m + std::ptrdiff_t(y) * stride, 1);
+                            if (deepPrefetch)
+                                for (int h = g + 1; h <= n; ++h) {
+                                    __builtin_prefetch(m + std::ptrdiff_t(y + ns.steps[h][zs[h]][0]) * stride, 1);
+                                    __builtin_prefetch(m + std::ptrdiff_t(y + ns.steps[h][zs[h]][1]) * stride, 1);
+                                }
+                        }
+                }
+            }
             const std::int32_t x = free[std::size_t(i)];
             if (classes[x] != c || state(x) != 0)
                 continue;

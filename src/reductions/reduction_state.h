@@ -51,6 +51,8 @@ struct ReductionState {
     QString g_ZK_sHinweis = QStringLiteral("Es wurde keine Zufallskürzung durchgeführt");
     double g_ZK_dAbdeckungProzent = 100.0;
     double g_ZK_dAbweichungProzent = 0.0;
+    int g_ZK_iStufe = 0;                    // stage of the sequence-steered reproducible reduction
+    bool g_ZK_logSequenzgesteuert = false;  // the reproducible kind runs the sequence-steered stages
 
     void reset() { *this = ReductionState(); }
 };

@@ -1,7 +1,10 @@
 #include "reductions/wish_percentages.h"
 
 #include "core/bettype_values.h"
+#include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "core/recent_tips.h"
 #include "reductions/random_reduction.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
@@ -174,4 +177,90 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
         }
     }
     ZK_Wunschanzahlen_Errechnen(iWPArt);
+}
+
+namespace reductions {
+
+double mixWeight()
+{
+    if (g_ZK_dPrognoseGewichtung[0] == 0)
+        g_ZK_dPrognoseGewichtung[0] = 2.25;
+    double w = g_ZK_dPrognoseGewichtung[0];
+    const QString name = g_TIPP_sAktTippMitPfad.mid(g_TIPP_sAktTippMitPfad.lastIndexOf(QLatin1Char('\\')) + 1).toUpper();
+    if (name.contains(QStringLiteral("-YV"))) {
+        static const char* const marks[8] = {"A.", "B.", "C.", "D.", "H.", "G.", "F.", "E."};
+        for (int i = 0; i < 8; ++i)
+            if (name.contains(QLatin1String(marks[i])))
+                w = 2.25 - 0.125 * i;
+    }
+    return w;
+}
+
+} // namespace reductions
+
+bool ZK_Wunschprozente_Gewichtet_Mischen(const WishSources& src)
+{
+    const double w = mixWeight();
+    const int m = g_ZK_iBlockdivisor[1];
+    auto& slot = g_ZK_sWunschprozente[5];
+    const int n = g_WETTART_iAnzSpiele < 15 ? g_WETTART_iAnzSpiele : 15;
+    // Share of a over a + b in whole percent; two shares of 0 split evenly.
+    auto fit = [](double a, double b) { return a + b > 0 ? int(core::Int(a / (a + b) * 100 + 0.5)) : 50; };
+    for (int g = 1; g <= n; ++g) {
+        const std::size_t G = std::size_t(g);
+        const double S1 = core::Val(src.struktur[G][1]), S0 = core::Val(src.struktur[G][0]), S2 = core::Val(src.struktur[G][2]);
+        int P1 = int(core::Val(src.prozentA[G][1])), P0 = int(core::Val(src.prozentA[G][0])), P2 = int(core::Val(src.prozentA[G][2]));
+        const int zeros = (S1 == 0) + (S0 == 0) + (S2 == 0);
+        if (zeros == 2) {
+            P1 = S1 != 0 ? 100 : 0;
+            P0 = S0 != 0 ? 100 : 0;
+            P2 = S2 != 0 ? 100 : 0;
+        } else if (zeros == 1) {
+            if (S2 == 0) {
+                P1 = fit(P1, P0), P0 = 100 - P1, P2 = 0;
+            } else if (S0 == 0) {
+                P1 = fit(P1, P2), P2 = 100 - P1, P0 = 0;
+            } else {
+                P2 = fit(P2, P0), P0 = 100 - P2, P1 = 0;
+            }
+        }
+        int p1 = P1, p0 = P0, p2 = P2;
+        if (src.spieltag[G] != QLatin1String("XX")) {
+            if (w == 0) {
+                p1 = int(S1), p0 = int(S0);
+            } else if (w < 10) {
+                p1 = int(core::Int((w * P1 + S1) / (w + 1) + 0.5));
+                p0 = int(core::Int((w * P0 + S0) / (w + 1) + 0.5));
+            }
+            p2 = 100 - p1 - p0;
+            if (p2 < 0) {
+                yvMsgBoxText(QStringLiteral("Fehler: dPrz bei Gewichtung ist ") + QString::number(p2), vbOKOnly);
+                return false;
+            }
+            if (m > 0) {
+                if (p1 > 0 && p1 < m)
+                    p1 = m, p2 = 100 - p1 - p0;
+                if (p0 > 0 && p0 < m) {
+                    p0 = m;
+                    if (p1 > p2)
+                        p1 = 100 - p2 - p0;
+                    else
+                        p2 = 100 - p1 - p0;
+                }
+                if (p2 > 0 && p2 < m)
+                    p2 = m, p1 = 100 - p2 - p0;
+                // A raised share can push another below 0: it ends at 0 and the largest
+                // share gives up the rest, so the game still adds up to 100.
+                p1 = std::max(p1, 0), p0 = std::max(p0, 0), p2 = std::max(p2, 0);
+                int* largest = p1 >= p0 && p1 >= p2 ? &p1 : (p0 >= p2 ? &p0 : &p2);
+                *largest -= p1 + p0 + p2 - 100;
+            }
+        }
+        const int p[3] = {p0, p1, p2};
+        for (int s = 0; s < 3; ++s)
+            slot[G][std::size_t(s)] = QString::number(p[s]).rightJustified(3, QLatin1Char(' ')) + kPercent;
+    }
+    // The sequence-block preparation of the back-testing would follow here; it does not exist yet.
+    ZK_Wunschanzahlen_Errechnen(5);
+    return true;
 }

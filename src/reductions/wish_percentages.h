@@ -14,6 +14,7 @@ struct WishSources {
     std::array<std::array<QString, 3>, 16> prozent{};    // texts of the chosen percentage table
     std::array<std::array<double, 3>, 16> quote{};       // odds of the chosen odds table
     std::array<QString, 16> spieltag{};                  // weekday codes, "XX" = cancelled
+    std::array<std::array<QString, 3>, 16> prozentA{};   // texts of prognosis table 1 (letter A)
     // Percent texts per game and sign of the rows left after the rank reduction ("" = no row
     // with that sign); structureBeforeRandom() fills them from the row matrix.
     std::array<std::array<QString, 3>, 16> struktur{};
@@ -26,3 +27,14 @@ void structureBeforeRandom(WishSources& sources);
 
 // Fills slot iWPArt for games 1..n, then the desired counts of slots 7 and 8.
 void ZK_Wunschprozente_Errechnen(const reductions::WishSources& sources, int iWPArt);
+
+// Kind 5 as the weighted mix of prognosis table 1 with the state after the earlier stages
+// (instead of the individual table): fills slot 5, then slots 7 and 8. False when a game's
+// third share came out negative (the message has been shown; later games keep their texts).
+bool ZK_Wunschprozente_Gewichtet_Mischen(const reductions::WishSources& sources);
+
+namespace reductions {
+// The weight of the mix: "WP Interne Gewichtung" (0 becomes 2.25), or the letter marks of a
+// tip named with "-YV".
+double mixWeight();
+} // namespace reductions

@@ -8,6 +8,7 @@
 #include "reductions/random_reduction.h"
 
 #include <cmath>
+#include <set>
 
 using namespace kvtest;
 using namespace reductions;
@@ -242,4 +243,118 @@ TEST_F(RandomTest, NoAnswerKeepsTheFirstAttempt)
     EXPECT_EQ(int(playedRows().size()), 10);
     EXPECT_TRUE(g_ZK_sHinweis.startsWith(QStringLiteral("Die durchschnittliche Abweichung zur Wunschverteilung liegt bei ")))
         << g_ZK_sHinweis.toStdString();
+}
+
+namespace {
+
+// The free-row list of the plan rows in their order, as the run builds it.
+void freeRowsOfThePlan()
+{
+    g_ZK_nFreieReihen.assign(std::size_t(g_TIPP_nAnzKombiTippPlan) + 1, 0);
+    nAnzFrei = 0;
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
+        g_ZK_nFreieReihen[std::size_t(++nAnzFrei)] = vvPosNr[k];
+}
+
+std::vector<std::int32_t> rowsOf(const QStringList& signs)
+{
+    std::vector<std::int32_t> rows;
+    for (const QString& s : signs)
+        rows.push_back(rowOf(s));
+    return rows;
+}
+
+// Admits each of its patterns once (the four games 1..4), then nothing.
+struct OnceEach : SequenceSteering {
+    std::set<int> open;
+    std::vector<int> keptOrder;
+    bool begin(std::array<int, 4>& games) override
+    {
+        games = {1, 2, 3, 4};
+        return true;
+    }
+    bool admissible(int pattern) const override { return open.count(pattern) != 0; }
+    void kept(int pattern) override
+    {
+        open.erase(pattern);
+        keptOrder.push_back(pattern);
+    }
+};
+
+} // namespace
+
+TEST_F(RandomTest, MinimumDifferenceKeepsRowsApartOrStops)
+{
+    struct Case {
+        QStringList plan;
+        int T, minDiff;
+        QStringList kept;
+        bool stops;
+    } cases[] = {
+        {{"102", "102"}, 3, 2, {"11", "00", "22"}, false},
+        {{"102", "102"}, 3, 3, {"11"}, true},
+        {{"102", "102", "102"}, 9, 2, {"111", "000", "222", "102", "021", "210", "201", "120", "012"}, false},
+        {{"102", "102", "102", "102"}, 9, 3, {"1111", "0000", "2222"}, true},
+    };
+    for (const Case& c : cases) {
+        plan(c.plan);
+        wish(5, int(c.plan.size()), 34, 33, 33);
+        Quotas Q0{};
+        ASSERT_TRUE(wishQuotas(c.T, Q0));
+        freeRowsOfThePlan();
+        MessageBoxResponder boxes;
+        if (c.stops)
+            boxes.expect(QStringLiteral("Abbruch Reprod. Kürzung"));
+        const ReproducibleChoice choice = reproducibleChoice(window, c.T, Q0, c.minDiff, nullptr);
+        EXPECT_EQ(choice.end, c.stops ? ReproducibleChoice::Stopped : ReproducibleChoice::Done) << c.plan.size() << " games";
+        EXPECT_EQ(choice.chosen, rowsOf(c.kept)) << c.plan.size() << " games, minimum difference " << c.minDiff;
+    }
+}
+
+TEST_F(RandomTest, SteeringAdmitsOnlyItsOpenPatterns)
+{
+    plan({"102", "102", "102", "102"});
+    wish(5, 4, 34, 33, 33);
+    Quotas Q0{};
+    ASSERT_TRUE(wishQuotas(9, Q0));
+    freeRowsOfThePlan();
+    // Nine patterns: every sign pair at games 1 and 2, games 3 and 4 as in game 1.
+    OnceEach steering;
+    std::set<int> nine;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            nine.insert(((a * 3 + b) * 3 + a) * 3 + a);
+    steering.open = nine;
+    const ReproducibleChoice choice = reproducibleChoice(window, 9, Q0, 1, &steering);
+    EXPECT_EQ(choice.end, ReproducibleChoice::Done);
+    EXPECT_EQ(std::set<int>(steering.keptOrder.begin(), steering.keptOrder.end()), nine);
+    // Nothing left open: the next run stops at once.
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Abbruch Reprod. Kürzung"));
+    EXPECT_EQ(reproducibleChoice(window, 9, Q0, 1, &steering).end, ReproducibleChoice::Stopped);
+}
+
+TEST_F(RandomTest, SequenceSteeredStagesGoDownUntilOneIsAccepted)
+{
+    plan({"102", "102", "102", "102"});
+    g_ZK_iKürzungsart = 2;
+    g_ZK_logSequenzgesteuert = true;
+    g_ZK_nAnzahlGewünscht = 9;
+    wish(5, 4, 34, 33, 33);
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Abbruch Reprod. Kürzung"));
+    boxes.expect(QStringLiteral("Reduktion 3 wurde nicht durchgeführt"));
+    ZK_Zufallskürzung_Durchführen(window);
+    EXPECT_EQ(g_ZK_iStufe, 2);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_DOUBLE_EQ(g_ZK_dAbweichungProzent, 0.0);
+    // Every two rows kept differ in at least two games.
+    const std::vector<std::int32_t> kept = playedRows();
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (std::size_t j = i + 1; j < kept.size(); ++j) {
+            int same = 0;
+            for (int g = 1; g <= 4; ++g)
+                same += vvTipp(kept[i], g) == vvTipp(kept[j], g);
+            EXPECT_LE(same, 2);
+        }
 }

@@ -3,6 +3,9 @@
 
 #include "reductions/random_reduction.h"
 #include "reductions/wish_percentages.h"
+#include "core/program_settings_values.h"
+#include "core/recent_tips.h"
+#include "support/message_box_responder.h"
 
 using namespace kvtest;
 using namespace reductions;
@@ -86,4 +89,57 @@ TEST_F(WishTest, IndividualValuesAndTheStateAfterFilters)
     ZK_Wunschprozente_Errechnen(src, 4);
     EXPECT_EQ(g_ZK_sWunschprozente[8][1][1], QStringLiteral("12"));
     EXPECT_EQ(g_ZK_sWunschprozente[8][2][0], QStringLiteral("18"));
+}
+
+TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
+{
+    betType(3);
+    g_ZK_dPrognoseGewichtung[0] = 0;
+    g_ZK_iBlockdivisor[1] = 0;
+    WishSources src;
+    auto set = [](std::array<QString, 3>& t, const char* s1, const char* s0, const char* s2) {
+        t = {QString::fromLatin1(s0), QString::fromLatin1(s1), QString::fromLatin1(s2)};
+    };
+    set(src.prozentA[1], "50 %", "30 %", "20 %");
+    set(src.struktur[1], "40 %", "30 %", "30 %");
+    set(src.prozentA[2], "50 %", "30 %", "20 %");
+    set(src.struktur[2], "40 %", "60 %", "");       // sign 2 gone: the prognosis is fitted to 63/37/0
+    set(src.prozentA[3], "10 %", "10 %", "80 %");
+    set(src.struktur[3], "", "", "100 %");          // only sign 2 left
+    ASSERT_TRUE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    EXPECT_EQ(g_ZK_dPrognoseGewichtung[0], 2.25);
+    EXPECT_EQ(cells(5, 1), QStringLiteral(" 47 %| 30 %| 23 %"));
+    EXPECT_EQ(cells(5, 2), QStringLiteral(" 56 %| 44 %|  0 %"));
+    EXPECT_EQ(cells(5, 3), QStringLiteral("  0 %|  0 %|100 %"));
+
+    // The minimum share raises a small share and the larger partner gives way.
+    g_ZK_iBlockdivisor[1] = 10;
+    set(src.prozentA[1], "88 %", "5 %", "7 %");
+    set(src.struktur[1], "88 %", "5 %", "7 %");
+    ASSERT_TRUE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    EXPECT_EQ(cells(5, 1), QStringLiteral(" 80 %| 10 %| 10 %"));
+
+    // Two rounded shares above 100: the message, and the mix ends there.
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Fehler: dPrz bei Gewichtung ist -5"));
+    g_ZK_iBlockdivisor[1] = 0;
+    set(src.prozentA[1], "60 %", "45 %", "0 %");
+    set(src.struktur[1], "60 %", "45 %", "1 %");
+    g_ZK_sWunschprozente[5][2][1] = QStringLiteral("kept");
+    EXPECT_FALSE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    EXPECT_EQ(g_ZK_sWunschprozente[5][2][1], QStringLiteral("kept"));
+}
+
+TEST_F(WishTest, MixWeightFromTheTipName)
+{
+    struct Case {
+        const char* name;
+        double weight;
+    } cases[] = {{"C:\\TIPPS\\MEIN-TIPP.TIPP", 9.0}, {"C:\\TIPPS\\2026-YV-B.E..TIPP", 1.375},
+                 {"C:\\TIPPS\\x-yv-a.tipp", 2.25}, {"C:\\A.-YV\\PLAIN.TIPP", 9.0}};
+    for (const Case& c : cases) {
+        g_ZK_dPrognoseGewichtung[0] = 9.0;
+        g_TIPP_sAktTippMitPfad = QString::fromLatin1(c.name);
+        EXPECT_EQ(mixWeight(), c.weight) << c.name;
+    }
 }

@@ -1,0 +1,304 @@
+#include "reductions/random_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/display_helpers.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "reductions/panel_support.h"
+#include "reductions/random_panel_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace reductions {
+
+namespace {
+
+QColor chosen() { return winColour(0xFFFFC0); }
+
+bool askTakeOverShownValues()
+{
+    QStringList z{QString(), QStringLiteral("Sollen die angezeigten Werte in der Wunschprozent-Tabelle"),
+                  QStringLiteral("individuell bearbeitet werden?")};
+    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 2), vbYesNo, QStringLiteral("Eingabe individueller Prozentvorgaben")) == vbYes;
+}
+
+// Slot 5 and the individual table take the texts of slot `from` (keep), or are emptied.
+void takeOverIntoIndividual(int from, bool keep)
+{
+    from = std::clamp(from, 0, 6);
+    for (int g = 1; g <= 15; ++g)
+        for (int s = 0; s <= 2; ++s) {
+            const QString text = keep ? g_ZK_sWunschprozente[std::size_t(from)][std::size_t(g)][std::size_t(s)] : QString();
+            g_ZK_sWunschprozente[5][std::size_t(g)][std::size_t(s)] = text;
+            g_ZK_iIndividuelleWP[std::size_t(s)][std::size_t(g)] = keep ? cellPercent(text) : 0;
+        }
+}
+
+} // namespace
+
+RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameZufallskürzung"));
+    auto* layout = new QVBoxLayout(this);
+    addOptionRow(optZKFilterungOnOff, QStringLiteral("optZKFilterungOnOff"), 0,
+               {QStringLiteral("keine Kürzung"), QStringLiteral("Zufallskürzung"), QStringLiteral("Reprod.Kürzg.")}, layout);
+    addOptionRow(optZKWunschPrz, QStringLiteral("optZKWunschPrz"), 0,
+               {QStringLiteral("keine"), QStringLiteral("Tdz"), QStringLiteral("Prz"), QStringLiteral("Quo"),
+                QStringLiteral("ZW/DW"), QStringLiteral("Individuell"), QStringLiteral("nach Filterungen")}, layout);
+    auto* fields = new QHBoxLayout;
+    txtZKVorgabeTipps = new widgets::TextBox(this);
+    txtZKVorgabeTipps->setObjectName(QStringLiteral("txtZKVorgabeTipps"));
+    txtZKVorgabeTipps->setNumberFormat(QStringLiteral("#,##0"));
+    txtZKVorgabeTipps->setUnitText(QStringLiteral("Tipps"));
+    txtZKVorgabeTipps->setLimits(0, std::nullopt);
+    fields->addWidget(txtZKVorgabeTipps);
+    fields->addWidget(new QLabel(QStringLiteral("Tab:"), this));
+    txtZKPrognTab = new widgets::TextBox(this);
+    txtZKPrognTab->setObjectName(QStringLiteral("txtZKPrognTab"));
+    txtZKPrognTab->setMaxLength(1);
+    fields->addWidget(txtZKPrognTab);
+    cmdZKParameter = new QPushButton(QStringLiteral("Parameter"), this);
+    cmdZKParameter->setObjectName(QStringLiteral("cmdZKParameter"));
+    cmdZKFilterINFO = new QPushButton(QStringLiteral("Info"), this);
+    cmdZKFilterINFO->setObjectName(QStringLiteral("cmdZKFilterINFO"));
+    fields->addWidget(cmdZKParameter);
+    fields->addWidget(cmdZKFilterINFO);
+    layout->addLayout(fields);
+    lblZKHinweis0 = new QLabel(this);
+    lblZKHinweis0->setObjectName(QStringLiteral("lblZKHinweis_0"));
+    lblZKHinweis0->setAutoFillBackground(true);
+    layout->addWidget(lblZKHinweis0);
+    auto* grids = new QHBoxLayout;
+    wishGrid = new WishPercentGrid(this);
+    resultGrid = new RandomResultGrid(this);
+    wishGrid->optZKWunschPrz = &optZKWunschPrz;
+    wishGrid->resultGrid = resultGrid;
+    wishGrid->resetFromZK = [this] {
+        if (resetFromZK)
+            resetFromZK();
+    };
+    wishGrid->tableLetter = [this] { return txtZKPrognTab->text(); };
+    grids->addWidget(wishGrid);
+    grids->addWidget(resultGrid);
+    layout->addLayout(grids, 1);
+    auto* sim = new QHBoxLayout;
+    for (int i = 1; i <= 5; ++i) {
+        auto* t = new widgets::TextBox(this);
+        t->setObjectName(QStringLiteral("txtQKSim_") + QString::number(i));
+        t->setNumberFormat(QStringLiteral("0"));
+        txtQKSim.set(i, t);
+        sim->addWidget(t);
+    }
+    layout->addLayout(sim);
+
+    for (const auto& [i, o] : optZKFilterungOnOff)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKFilterungOnOff_Click(i); });
+    for (const auto& [i, o] : optZKWunschPrz)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKWunschPrz_Click(i); });
+    for (const auto& [i, o] : resultGrid->optWPProzAbs)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optWPProzAbs_Click(i); });
+    connect(resultGrid->cmdWPDezimal, &QPushButton::clicked, this, [this] { cmdWPDezimal_Click(); });
+    connect(wishGrid->cmdIndividuelleWP, &QPushButton::clicked, this, [this] { cmdIndividuelleWP_Click(); });
+    connect(txtZKVorgabeTipps, &QLineEdit::editingFinished, this, [this] { txtZKVorgabeTipps_Change(); });
+    connect(cmdZKParameter, &QPushButton::clicked, this, [this] {
+        if (openParameters)
+            openParameters();
+    });
+    connect(cmdZKFilterINFO, &QPushButton::clicked, this, [] { ZK_Info_Anzeigen(0, true); });
+}
+
+// ---- settings to controls ----
+
+void RandomPanel::ZK_Hinweis_Anzeigen()
+{
+    const bool none = optZKFilterungOnOff(0)->isChecked();
+    ::ZK_Hinweis_Anzeigen(*this, none, int(txtZKVorgabeTipps->value()));
+}
+
+void RandomPanel::setStateLabel(const QString& text, int fore, int back)
+{
+    lblZKHinweis0->setText(text);
+    QPalette pal = lblZKHinweis0->palette();
+    pal.setColor(QPalette::WindowText, winColour(fore));
+    pal.setColor(QPalette::Window, winColour(back));
+    lblZKHinweis0->setPalette(pal);
+    lblZKHinweis0->setAlignment(back == kButtonFace ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+}
+
+void RandomPanel::setButtonCaption(const QString& caption)
+{
+    if (buttonCaption)
+        buttonCaption(caption);
+}
+
+void RandomPanel::ZK_Steuerelemente_Freigeben()
+{
+    const bool was = filling_;
+    filling_ = true;
+    const QColor face = winColour(kButtonFace);
+    ANZEIGE_FUNC_iOption_Waehlen(optZKFilterungOnOff, g_ZK_iKürzungsart, face);
+    ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, g_ZK_iWunschprozentArt, face);
+    const ZkControlStates s = zkControlStates(g_ZK_iKürzungsart, g_ZK_iWunschprozentArt, g_WETTART_nAnzVollTipps);
+    if (g_ZK_iKürzungsart == 0)
+        ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, -999, face);
+    else if (s.selectedWishOption >= 0)
+        ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, s.selectedWishOption, face);
+    for (const auto& [i, o] : optZKWunschPrz)
+        o->setEnabled(s.wishOptionEnabled[std::size_t(i)]);
+    txtZKVorgabeTipps->setEnabled(s.targetEnabled);
+    if (s.targetMaximum >= 0)
+        txtZKVorgabeTipps->setLimits(0, double(s.targetMaximum));
+    g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
+    ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 100, face);
+    if (presetPrognosisTable)
+        g_ZK_iPrognoseTab = presetPrognosisTable(txtZKPrognTab, g_ZK_iWunschprozentArt);
+    else if (g_ZK_iWunschprozentArt != 2 && g_ZK_iWunschprozentArt != 3)
+        txtZKPrognTab->clear();
+    for (const auto& [i, o] : optZKFilterungOnOff) {
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Window, i == g_ZK_iKürzungsart ? chosen() : face);
+        pal.setColor(QPalette::Button, i == g_ZK_iKürzungsart ? chosen() : face);
+        o->setPalette(pal);
+    }
+    filling_ = was;
+    wishGrid->ZK_GridWunschprozente_Freigeben();
+    ZK_Hinweis_Anzeigen();
+}
+
+void RandomPanel::ZK_Eingabewerte_Anzeigen()
+{
+    filling_ = true;
+    const int sim[6] = {0, g_ZK_iSimTippreihenVon, g_ZK_iSimTippreihenBis, g_ZK_iSimTippreihenStep,
+                        g_ZK_iSimMindestdifferenzVon, g_ZK_iSimMindestdifferenzBis};
+    for (int i = 1; i <= 5; ++i)
+        txtQKSim(i)->setText(QString::number(sim[i]));
+    txtZKVorgabeTipps->setValue(g_ZK_nAnzahlGewünscht);
+    txtZKPrognTab->setText(QString(QChar(char16_t(64 + std::clamp(g_ZK_iPrognoseTab, 0, 6)))));
+    lblZKHinweis0->setText(g_ZK_sHinweis);
+    if (showPlayedStructure)
+        showPlayedStructure();
+    filling_ = false;
+    ZK_Steuerelemente_Freigeben();
+    resultGrid->ZK_Abweichung_Anzeigen(QString());
+}
+
+// ---- handlers ----
+
+void RandomPanel::optZKFilterungOnOff_Click(int index)
+{
+    if (filling_)
+        return;
+    g_ZK_iKürzungsart = index;
+    if (index == 0) {
+        ZK_Filterdaten_Initialisieren(true, true);
+    } else {
+        if (g_ZK_iWunschprozentArt == 0) {
+            const int preset = g_USER_iWPBevorzugteVerteilung;
+            g_ZK_iWunschprozentArt = preset == 7 ? (prognosisKind ? prognosisKind() : 0) : std::clamp(preset, 0, 6);
+            if (index == 2 && g_ZK_iWunschprozentArt == 0)
+                g_ZK_iWunschprozentArt = 1;
+        }
+        if (g_ZK_nAnzahlGewünscht == 0) {
+            g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Vorschlag Tippreihenanzahl"),
+                                                      36, g_MAIN_sProgrammIni);
+            txtZKVorgabeTipps->setValue(g_ZK_nAnzahlGewünscht);
+        }
+        g_ZK_logReproduzierbar = index == 2;
+    }
+    g_ZK_iKürzungsart = index;
+    if (resetFromZK)
+        resetFromZK();
+    ZK_Steuerelemente_Freigeben();
+    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    ZK_Programmfunktion_Beschriften(*this);
+}
+
+void RandomPanel::optZKWunschPrz_Click(int index)
+{
+    if (filling_)
+        return;
+    if (index == 5 && g_ZK_iWunschprozentArt != 5)
+        takeOverIntoIndividual(g_ZK_iWunschprozentArt, askTakeOverShownValues());
+    g_ZK_iWunschprozentArt = index;
+    if (resetFromZK)
+        resetFromZK();
+    ZK_Steuerelemente_Freigeben();
+    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+}
+
+void RandomPanel::txtZKVorgabeTipps_Change()
+{
+    if (filling_)
+        return;
+    g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
+    if (resetFromZK)
+        resetFromZK();
+    ZK_Hinweis_Anzeigen();
+    ZK_Programmfunktion_Beschriften(*this);
+}
+
+void RandomPanel::cmdIndividuelleWP_Click()
+{
+    if (g_ZK_iWunschprozentArt != 5) {
+        if (!askTakeOverShownValues())
+            return;
+        takeOverIntoIndividual(g_ZK_iWunschprozentArt, true);
+        filling_ = true;
+        g_ZK_iWunschprozentArt = ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 5, winColour(kButtonFace));
+        filling_ = false;
+    }
+    wishGrid->cmdIndividuelleWP->setVisible(false);
+    wishGrid->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
+}
+
+void RandomPanel::optWPProzAbs_Click(int index)
+{
+    if (index == 2) {
+        resultGrid->cmdWPDezimal->setVisible(false);
+        resultGrid->setTwoDecimals(true);
+        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 8);
+        resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
+    } else {
+        resultGrid->cmdWPDezimal->setVisible(true);
+        resultGrid->setTwoDecimals(false);
+        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    }
+}
+
+void RandomPanel::cmdWPDezimal_Click()
+{
+    // The button has toggled itself: checked is the two-decimal state now.
+    if (resultGrid->twoDecimals()) {
+        QStringList z{QString(),
+                      QStringLiteral("Die Tabellen zeigen jetzt die genauen Prozente mit zwei Nachkommastellen: links die"),
+                      QStringLiteral("Anteile, die mit der gewünschten Tippreihenanzahl genau erreichbar sind, rechts die"),
+                      QStringLiteral("Anteile der gespielten Tippreihen. Ein erneuter Klick zeigt wieder ganze Prozente.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbOKOnly, QStringLiteral("Hinweise rund um die Wunschprozente"));
+        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 7);
+    } else {
+        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    }
+}
+
+void ZK_Info_Anzeigen(int iSekunden, bool logBearbeitungSofortFreigeben, const std::function<void()>& release)
+{
+    if (g_MAIN_sFensterKZ != QStringLiteral("ZK"))
+        return;
+    if (iSekunden <= 0 || logBearbeitungSofortFreigeben) {
+        yvMsgBox(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN"), vbOKOnly);
+        return;
+    }
+    const int answer = yvMsgBox(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN [SEK]"), vbYesNo, QString(), QString(), 0, 1,
+                                QStringLiteral("Hinweis künftig nicht mehr anzeigen"), -2, iSekunden);
+    if (g_YV_iCheckboxWert == 1)
+        INI_SetCheckBox(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), 0, g_MAIN_sProgrammIni);
+    if (answer == vbYes && release)
+        release();
+}
+
+} // namespace reductions

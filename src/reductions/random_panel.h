@@ -1,0 +1,77 @@
+#pragma once
+// The random-reduction panel of the tip-creation window: the reduction kind, the WP kind,
+// the target row count, the prognosis-table letter, the simulation ranges, the state label
+// and the two grids (desired percentages, result). It is the RandomView of the stage: the
+// tip window places it, installs it with setRandomView and wires the hooks.
+#include "reductions/random_reduction.h"
+#include "reductions/random_result_grid.h"
+#include "reductions/wish_percent_grid.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace reductions {
+
+class RandomPanel : public QWidget, public RandomView {
+    Q_OBJECT
+public:
+    explicit RandomPanel(QWidget* parent = nullptr);
+
+    widgets::ControlArray<widgets::OptionButton> optZKFilterungOnOff;   // 0..2
+    widgets::ControlArray<widgets::OptionButton> optZKWunschPrz;        // 0..6
+    widgets::TextBox* txtZKVorgabeTipps;
+    widgets::TextBox* txtZKPrognTab;
+    widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
+    QLabel* lblZKHinweis0;                                              // lblZKHinweis(0)
+    QPushButton* cmdZKParameter;
+    QPushButton* cmdZKFilterINFO;
+    WishPercentGrid* wishGrid;
+    RandomResultGrid* resultGrid;
+
+    // Hooks of the tip window (the grids have their own: wishGrid->wishSources, ->resultSigns,
+    // ->resetFromZK, resultGrid->resultSigns, ->sequenceSteered; the panel sets resetFromZK).
+    std::function<void()> resetFromZK;
+    std::function<void(const QString&)> buttonCaption;                  // cmdProgrammfunktion(7)
+    // PROGNOSE_Prognosetabelle_Vorbelegen for the WP kind: sets txtZKPrognTab, returns the
+    // table 1..6 (0 none). Without it kinds other than 2 and 3 empty the field.
+    std::function<int(widgets::TextBox*, int)> presetPrognosisTable;
+    // The WP kind of the tip's prognosis option (preset 7 of the user settings).
+    std::function<int()> prognosisKind;
+    // Structure view of the tip window: the rows played, as counts.
+    std::function<void()> showPlayedStructure;
+    std::function<void()> openParameters;                               // cmdZKParameter
+
+    void ZK_Hinweis_Anzeigen();
+    void ZK_Steuerelemente_Freigeben();
+    void ZK_Eingabewerte_Anzeigen();
+
+    // Handlers of the panel's controls (connected by the panel itself).
+    void optZKFilterungOnOff_Click(int index);
+    void optZKWunschPrz_Click(int index);
+    void txtZKVorgabeTipps_Change();
+    void cmdIndividuelleWP_Click();
+    void optWPProzAbs_Click(int index);
+    void cmdWPDezimal_Click();
+
+    // RandomView
+    void clearResultGrid() override { resultGrid->gridZufallskürzungResultat->clearRows(); }
+    void setStateLabel(const QString& text, int fore, int back) override;
+    void showDeviation(const QString& text) override { resultGrid->ZK_Abweichung_Anzeigen(text); }
+    void showWishGrid() override { wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0); }
+    void setButtonCaption(const QString& caption) override;
+
+private:
+    bool filling_ = false;
+};
+
+// The general information box of the random reduction (only while the window shows the part
+// "ZK"); iSekunden above 0 asks, with a countdown, whether a locked tip is released, which
+// `release` does.
+void ZK_Info_Anzeigen(int iSekunden, bool logBearbeitungSofortFreigeben, const std::function<void()>& release = {});
+
+} // namespace reductions

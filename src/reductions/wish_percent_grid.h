@@ -1,0 +1,63 @@
+#pragma once
+// The left-hand table of the random-reduction panel ("Wunschprozente"): per game and sign
+// the desired percentages of the WP kind in use (or the exact percentages, slot 7, or the
+// desired counts, slot 8). In WP kind 5 the user edits it; every edit brings the game back
+// to 100 % by a fixed order of the signs. Enter and Tab move between the editable cells.
+#include "reductions/wish_percentages.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace reductions {
+
+class RandomResultGrid;
+
+class WishPercentGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit WishPercentGrid(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridWunschprozente;
+    QPushButton* cmdIndividuelleWP;
+
+    // Set by the panel that holds the grid: the WP kind options and the result grid.
+    widgets::ControlArray<widgets::OptionButton>* optZKWunschPrz = nullptr;
+    RandomResultGrid* resultGrid = nullptr;
+    // Hooks of the tip window.
+    std::function<WishSources()> wishSources;        // the prediction tables of the tip
+    std::function<QStringList()> resultSigns;        // column "TotoKZ", game 1 first
+    std::function<void()> resetFromZK;               // FILTERUNG_FUNC_logTippZurücksetzenAb(tip window, "ZK")
+    std::function<QString()> tableLetter;            // the letter in txtZKPrognTab
+
+    QString gridCaption() const { return caption_->text(); }
+    bool editable() const { return editable_; }
+
+    void ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot);
+    void ZK_GridWunschprozente_Vorbereiten();
+    void ZK_GridWunschprozente_Einrichten();
+    void ZK_GridWunschprozente_Freigeben();
+    void ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpalte);
+    void ZK_Individuelle_Wunschprozente_Übernehmen(int nZeile, int iSpalte);
+    void ZK_GridWunschprozente_Zelle_Wechseln(int& iTaste, int iShift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool white(int row, int column) const;
+    void setEditable(bool on);
+    void startEdit(int row, int column);
+    QLabel* caption_;
+    bool editable_ = false;
+};
+
+// The re-balancing of one game after an edit of column 1..3 (signs 1, 0, 2): values by
+// column, fixed[c] for cells outside the plan (they stay 0).
+void rebalanceWishRow(int values[4], const bool fixed[4], int editedColumn);
+
+} // namespace reductions

@@ -1,0 +1,307 @@
+// The random-reduction panel and its two grids, offscreen.
+#include "reductions/random_panel.h"
+#include "reductions/rank_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/main_state.h"
+#include "filters/structure_count.h"
+#include "reductions/panel_support.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+
+#include <gtest/gtest.h>
+
+using namespace reductions;
+using kvtest::MessageBoxResponder;
+
+namespace {
+
+const QString k1 = QStringLiteral("WPRZ1"), k0 = QStringLiteral("WPRZ0"), k2 = QStringLiteral("WPRZ2");
+const QColor kWhite(Qt::white);
+
+class RandomPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZK_Filterdaten_Initialisieren(true, true);
+        g_WETTART_iAnzSpiele = 3;
+        g_WETTART_nAnzVollTipps = 27;
+        g_WETTART_sTippzeichen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
+        g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("102");   // three-way
+        g_TIPPPLAN_sGrundtipp[2] = QStringLiteral("10");    // two-way on 1 and 0
+        g_TIPPPLAN_sGrundtipp[3] = QStringLiteral("2");     // bank on 2
+        panel.show();
+    }
+    RandomPanel panel;
+    WishPercentGrid& wish() { return *panel.wishGrid; }
+    widgets::DataGrid& wg() { return *panel.wishGrid->gridWunschprozente; }
+    widgets::DataGrid& rg() { return *panel.resultGrid->gridZufallskürzungResultat; }
+    QStringList row(widgets::DataGrid& g, int r) { return {g.cellText(r, k1), g.cellText(r, k0), g.cellText(r, k2)}; }
+};
+
+} // namespace
+
+TEST(WishRebalance, EditedSignGivesWayLast)
+{
+    struct Case {
+        int values[4];
+        bool fixed[4];
+        int edited;
+        int expected[4];
+    } cases[] = {
+        {{0, 50, 33, 33}, {}, 1, {0, 50, 17, 33}},       // partner sign 0 takes the difference
+        {{0, 34, 90, 33}, {}, 2, {0, 10, 90, 0}},        // sign 2 clamped to 0, then sign 1
+        {{0, 150, 33, 33}, {}, 1, {0, 100, 0, 0}},       // above 100 ends at 100
+        {{0, 70, 50, 0}, {false, false, false, true}, 1, {0, 70, 30, 0}},   // two-way, sign 2 outside the plan
+        {{0, 0, 0, 40}, {false, true, true, false}, 3, {0, 0, 0, 100}},     // a bank always returns to 100
+        {{0, 20, 30, 10}, {}, 3, {0, 20, 70, 10}},       // column 3 (sign 2) order: sign 0, sign 1, sign 2
+    };
+    for (auto& c : cases) {
+        rebalanceWishRow(c.values, c.fixed, c.edited);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(c.values[i], c.expected[i]) << "column " << i << " after editing " << c.edited;
+    }
+}
+
+TEST(ResultGridColours, DeviationOfTheReachedCount)
+{
+    EXPECT_EQ(deviationColour(12, 12), kWinInfoBack);
+    EXPECT_EQ(deviationColour(12, 11), 0x00FFFF);   // 9.09 %
+    EXPECT_EQ(deviationColour(12, 10), 0xC0E0FF);   // 20 %
+    EXPECT_EQ(deviationColour(12, 9), 0x0000FF);    // 33.3 %
+    EXPECT_EQ(deviationColour(12, 7), 0xC000C0);    // 71.4 %
+    EXPECT_EQ(deviationColour(12, 0), 0xFFFFFF);
+    EXPECT_EQ(deviationColour(0, 5), 0xC000C0);     // a desired text without a number
+}
+
+TEST_F(RandomPanelTest, ResultGridViews)
+{
+    // No result yet: the plan's cells show "-", the switches are hidden.
+    g_ZK_iKürzungsart = 1;
+    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    panel.resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
+    EXPECT_EQ(row(rg(), 2), (QStringList{"-", "-", ""}));
+    EXPECT_EQ(rg().cellBackColor(2, k2), kWhite);
+    EXPECT_FALSE(panel.resultGrid->optWPProzAbs(1)->isVisible());
+
+    g_TIPP_nAnzEntfZK = 100;
+    g_TIPP_nAnzTippsGespielt = 36;
+    for (int s : {0, 1, 2})
+        g_STRUKTUR_nAnzDivStrukturen[6][1][s] = 12;
+    g_STRUKTUR_nAnzDivStrukturen[6][2][1] = 11;
+    g_STRUKTUR_nAnzDivStrukturen[6][2][0] = 25;
+    g_STRUKTUR_nAnzDivStrukturen[6][3][2] = 1400;
+    g_ZK_sWunschprozente[8][2][1] = QStringLiteral("12");
+    g_ZK_sWunschprozente[8][2][0] = QStringLiteral("25");
+    g_ZK_sWunschprozente[8][3][2] = QStringLiteral("1.500");
+    g_STRUKTUR_sPrzDivStrukturen[6][3][2] = QStringLiteral("100 %");
+
+    panel.resultGrid->setTwoDecimals(true);
+    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    EXPECT_EQ(row(rg(), 1), (QStringList{" 33,34%", " 33,33%", " 33,33%"}));
+
+    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
+    EXPECT_EQ(row(rg(), 1), (QStringList{"12", "12", "12"}));
+    EXPECT_EQ(rg().cellBackColor(2, k1), winColour(0x00FFFF));   // 12 wanted, 11 reached
+    EXPECT_EQ(rg().cellBackColor(2, k0), winColour(kWinInfoBack));
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("1.400"));
+    EXPECT_EQ(rg().cellBackColor(3, k2), winColour(0x00FFFF));   // the thousands separator does not end the number
+
+    // Whole percent with a result on the bank's sign: green, blue, bold; the rest white.
+    panel.resultGrid->setTwoDecimals(false);
+    panel.resultGrid->resultSigns = [] { return QStringList{"", "", "2"}; };
+    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100 %"));
+    EXPECT_EQ(rg().cellBackColor(3, k2), winColour(0xC0FFC0));
+    EXPECT_EQ(rg().cellForeColor(3, k2), winColour(0xFF0000));
+    EXPECT_TRUE(rg().cellBold(3, k2));
+    EXPECT_EQ(rg().cellBackColor(3, k1), kWhite);
+    panel.resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
+    EXPECT_TRUE(panel.resultGrid->cmdWPDezimal->isVisible());
+
+    g_ZK_dAbweichungProzent = 3.456;
+    panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
+    EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung: 3,46%"));
+    g_ZK_iStufe = 2;
+    g_ZK_iKürzungsart = 2;
+    g_ZK_logSequenzgesteuert = true;
+    panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
+    EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung 3,46/2"));
+}
+
+TEST_F(RandomPanelTest, WishGridEditingOnlyInTheIndividualKind)
+{
+    g_ZK_iKürzungsart = 1;
+    g_ZK_iWunschprozentArt = 4;
+    g_ZK_nAnzahlGewünscht = 10;
+    panel.ZK_Eingabewerte_Anzeigen();
+    wish().ZK_GridWunschprozente_Anzeigen(true, 0);
+    // The first set-up names the kind; later refills do not.
+    EXPECT_EQ(wish().gridCaption(), QStringLiteral("Wunschprozente 50%-33%"));
+    wish().ZK_GridWunschprozente_Anzeigen(true, 0);
+    EXPECT_EQ(wish().gridCaption(), QStringLiteral("Wunschprozente"));
+    EXPECT_EQ(row(wg(), 1), (QStringList{"34 %", "33 %", "33 %"}));
+    EXPECT_EQ(row(wg(), 2), (QStringList{"50 %", "50 %", ""}));
+    EXPECT_EQ(wg().cellBackColor(3, k1), kWhite);
+    EXPECT_FALSE(wish().editable());
+
+    int resets = 0;
+    panel.resetFromZK = [&] { ++resets; };
+    {
+        // A white cell asks nothing; No leaves the kind.
+        MessageBoxResponder boxes;
+        wish().ZK_Wunschprozente_Bearbeiten_Anfragen(3, 1);
+        boxes.expect(QStringLiteral("Hinweis zur Bearbeitung"), vbNo);
+        wish().ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(g_ZK_iWunschprozentArt, 4);
+        EXPECT_EQ(resets, 0);
+    }
+    {
+        // The button takes the shown values over and grants the edit.
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("individuell bearbeitet werden?"), vbYes);
+        panel.cmdIndividuelleWP_Click();
+        EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
+        EXPECT_TRUE(panel.optZKWunschPrz(5)->isChecked());
+        EXPECT_EQ(resets, 1);
+        EXPECT_TRUE(wish().editable());
+        EXPECT_EQ(g_ZK_iIndividuelleWP[1][1], 34);
+    }
+    // Typing 50 into sign 1 of the three-way: sign 0 gives way.
+    wg().setCellText(1, k1, QStringLiteral("50"));
+    wish().ZK_Individuelle_Wunschprozente_Übernehmen(1, 1);
+    EXPECT_EQ(row(wg(), 1), (QStringList{"50 %", "17 %", "33 %"}));
+    EXPECT_EQ(g_ZK_sWunschprozente[5][1][0], QStringLiteral("17 %"));
+    EXPECT_EQ(g_ZK_iIndividuelleWP[0][1], 17);
+    // The two-way with text behind the number and a value beyond 16 bits.
+    wg().setCellText(2, k1, QStringLiteral("70 Prozent"));
+    wish().ZK_Individuelle_Wunschprozente_Übernehmen(2, 1);
+    EXPECT_EQ(row(wg(), 2), (QStringList{"70 %", "30 %", ""}));
+    wg().setCellText(2, k0, QStringLiteral("99999999999"));
+    wish().ZK_Individuelle_Wunschprozente_Übernehmen(2, 2);
+    EXPECT_EQ(row(wg(), 2), (QStringList{"0 %", "100 %", ""}));
+}
+
+TEST_F(RandomPanelTest, CellMovementWrapsAndSkipsWhiteCells)
+{
+    g_ZK_iKürzungsart = 1;
+    g_ZK_iWunschprozentArt = 4;
+    wish().ZK_GridWunschprozente_Anzeigen(true, 0);
+    struct Step {
+        int shift;
+        int row, column;
+    } steps[] = {{0, 2, 1}, {0, 2, 2}, {0, 3, 3}, {0, 1, 1}, {1, 3, 3}, {1, 2, 2}};
+    wg().setCurrentCell(1, k2);
+    for (const Step& s : steps) {
+        int key = 13;
+        wish().ZK_GridWunschprozente_Zelle_Wechseln(key, s.shift);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(wg().currentRowNumber(), s.row);
+        EXPECT_EQ(wg().columnNumber(wg().currentColumnKey()), s.column);
+    }
+    // No editable cell at all: the search ends.
+    for (int g = 1; g <= 3; ++g)
+        g_TIPPPLAN_sGrundtipp[std::size_t(g)].clear();
+    wish().ZK_GridWunschprozente_Anzeigen(true, 0);
+    int key = 13;
+    wish().ZK_GridWunschprozente_Zelle_Wechseln(key, 0);
+    EXPECT_EQ(key, 0);
+}
+
+TEST_F(RandomPanelTest, ControlStatesAndStateLabelByReductionKind)
+{
+    g_WETTART_iAnzSpiele = 13;
+    g_WETTART_nAnzVollTipps = 1594323;
+    g_ZK_iKürzungsart = 0;
+    g_ZK_iWunschprozentArt = 3;
+    g_ZK_iPrognoseTab = 2;
+    g_ZK_iSimTippreihenBis = 99;
+    panel.ZK_Eingabewerte_Anzeigen();
+    EXPECT_EQ(panel.txtQKSim(2)->text(), QStringLiteral("99"));
+    EXPECT_EQ(g_ZK_iWunschprozentArt, 0);
+    for (const auto& [i, o] : panel.optZKWunschPrz) {
+        EXPECT_FALSE(o->isChecked());
+        EXPECT_FALSE(o->isEnabled());
+    }
+    EXPECT_FALSE(panel.txtZKVorgabeTipps->isEnabled());
+    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Zufallskürzung ist nicht ausgewählt."));
+    EXPECT_EQ(g_ZK_sHinweis, panel.lblZKHinweis0->text());
+    EXPECT_FALSE(wish().cmdIndividuelleWP->isVisible());
+
+    // Reproducible: no "keine", at most 3^13 rows; the preset kind and target.
+    g_TIPP_nAnzTippsVorZK = 300;
+    panel.optZKFilterungOnOff(2)->click();
+    EXPECT_EQ(g_ZK_iKürzungsart, 2);
+    EXPECT_TRUE(g_ZK_logReproduzierbar);
+    EXPECT_EQ(g_ZK_iWunschprozentArt, 1);
+    EXPECT_EQ(g_ZK_nAnzahlGewünscht, 36);
+    EXPECT_FALSE(panel.optZKWunschPrz(0)->isEnabled());
+    EXPECT_TRUE(panel.optZKWunschPrz(6)->isEnabled());
+    EXPECT_EQ(panel.txtZKVorgabeTipps->maximum(), std::optional<double>(1594323));
+    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Kürzung wurde noch nicht durchgeführt!"));
+    EXPECT_EQ(panel.lblZKHinweis0->alignment(), Qt::AlignCenter);
+
+    panel.txtZKVorgabeTipps->setValue(300);
+    panel.txtZKVorgabeTipps_Change();
+    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Kürzung ist nicht möglich, Anzahl zu hoch!"));
+    EXPECT_EQ(panel.lblZKHinweis0->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
+{
+    g_ZK_iKürzungsart = 1;
+    g_ZK_iWunschprozentArt = 4;
+    g_TIPP_nAnzEntfZK = 10;
+    g_TIPP_nAnzTippsGespielt = 17;
+    g_ZK_nAnzahlGewünscht = 17;
+    g_STRUKTUR_nAnzDivStrukturen[6][3][2] = 17;
+    auto* result = panel.resultGrid;
+    // "abs.": counts on both sides, the decimal switch hidden.
+    result->optWPProzAbs(2)->click();
+    EXPECT_FALSE(result->cmdWPDezimal->isVisible());
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("17"));
+    EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[8][3][2]);
+    // "proz.": whole percent again.
+    result->optWPProzAbs(1)->click();
+    EXPECT_TRUE(result->cmdWPDezimal->isVisible());
+    EXPECT_FALSE(result->twoDecimals());
+    EXPECT_EQ(wg().cellText(3, k2), QStringLiteral("100 %"));
+    // The decimal switch explains itself once and shows slot 7.
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Hinweise rund um die Wunschprozente"));
+    result->cmdWPDezimal->click();
+    EXPECT_TRUE(result->twoDecimals());
+    EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[7][3][2]);
+    EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100,00%"));
+}
+
+TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)
+{
+    kvtest::TempProgramFolder folder;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    int released = 0;
+    auto release = [&] { ++released; };
+    {
+        MessageBoxResponder boxes;   // any box fails the test: another part is shown
+        g_MAIN_sFensterKZ = QStringLiteral("TP");
+        RK_Info_Anzeigen(20, false, release);
+        ZK_Info_Anzeigen(20, false, release);
+    }
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Infos zur Rangkürzung"), vbYes, 1);
+    g_MAIN_sFensterKZ = QStringLiteral("RK");
+    RK_Info_Anzeigen(20, false, release);
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(boxes.last().checkBox);
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen=0")));
+    boxes.expect(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN [SEK]"), vbNo);
+    g_MAIN_sFensterKZ = QStringLiteral("ZK");
+    ZK_Info_Anzeigen(20, false, release);
+    EXPECT_EQ(boxes.last().countdown, 20);
+    boxes.expect(QStringLiteral("ZK-INF: ZUFALLSKÜRZUNG ALLGEMEIN"));
+    ZK_Info_Anzeigen(0, false, release);
+    EXPECT_EQ(released, 1);
+}

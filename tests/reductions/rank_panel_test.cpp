@@ -1,0 +1,140 @@
+// The rank-reduction panel and its result grid, offscreen.
+#include "reductions/rank_panel.h"
+
+#include "core/bettype_values.h"
+#include "rank_fixture.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+
+#include <gtest/gtest.h>
+
+using reductions::RankPanel;
+
+namespace {
+
+class RankPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvtest::resetRankState();
+        g_WETTART_iAnzRaenge = 3;
+        g_WETTART_iLetzteSpielNr = 13;
+        g_TIPP_iBasisSystemart = 1;
+        g_TIPP_nAnzTippsVorRK = 1000;
+        panel.show();
+    }
+    void TearDown() override { reductions::setRankView(nullptr); }
+    int resets = 0;
+    RankPanel panel;
+};
+
+} // namespace
+
+TEST_F(RankPanelTest, SettingsToControlsByBasisAndWish)
+{
+    // A standard system as basis switches the reduction off and shows percent rows only.
+    g_TIPP_iBasisSystemart = 2;
+    g_RK_iGewünscht = 1;
+    g_RK_iRang = 3;
+    panel.RK_Anzeige_Aktualisieren();
+    EXPECT_EQ(g_RK_iGewünscht, 0);
+    EXPECT_TRUE(panel.optRKFilterungOnOff(0)->isChecked());
+    EXPECT_FALSE(panel.optRKRang(3)->isChecked());
+    EXPECT_FALSE(panel.optRKRang(1)->isEnabled());
+    EXPECT_FALSE(panel.txtRKVorgabeTipps->isEnabled());
+    EXPECT_EQ(panel.lblRKHinweis->text(),
+              QStringLiteral("Es kann keine Rangkürzung durchgeführt werden, weil das Basis-System für diesen Tipp kein Vollsystem ist."));
+    EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, QStringLiteral("Reihen")), QString());
+
+    // Switching on for the first time: rank 1, mode A, 100 %; the precondition refuses.
+    g_TIPP_iBasisSystemart = 1;
+    panel.resetFromRK = [this] { ++resets; };
+    panel.optRKFilterungOnOff(1)->click();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(g_RK_iRang, 1);
+    EXPECT_EQ(g_RK_iModus, 1);
+    EXPECT_TRUE(panel.optRKRang(1)->isChecked());
+    EXPECT_TRUE(panel.optRKModusABCDE(1)->isChecked());
+    EXPECT_EQ(panel.txtRKVorgabeProzBis->text(), QStringLiteral("100"));
+    EXPECT_TRUE(panel.lblRKHinweis->text().startsWith(QStringLiteral("Bei der Einstellung 100 Prozent für die 1. Rang-Garantie")));
+
+    // The optimal mode clears and disables the modes; a refresh keeps rank 3 and the values.
+    panel.chkRKOptimalModus->click();
+    EXPECT_TRUE(g_RK_logModusOptimal);
+    EXPECT_EQ(g_RK_iModus, 0);
+    EXPECT_FALSE(panel.optRKModusABCDE(2)->isEnabled());
+    panel.optRKRang(3)->click();
+    panel.txtRKVorgabeTipps->setText(QStringLiteral("500"));
+    panel.txtRKVorgabeTipps_Change();
+    EXPECT_EQ(g_RK_nVorgabeTipps, 500);
+    EXPECT_EQ(panel.txtRKVorgabeProzBis->text(), QString());
+    panel.RK_Anzeige_Aktualisieren();
+    EXPECT_TRUE(panel.optRKRang(3)->isChecked());
+    EXPECT_EQ(g_RK_iRang, 3);
+    EXPECT_EQ(g_RK_nVorgabeTipps, 500);
+    EXPECT_TRUE(panel.chkRKOptimalModus->isChecked());
+    EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 3. Rang - optimaler Modus"));
+    EXPECT_TRUE(panel.lblRKHinweis->text().startsWith(QStringLiteral("Die Rangkürzung wurde bisher noch nicht durchgeführt!")));
+
+    // Unchecked again: mode A comes back and is enabled.
+    panel.chkRKOptimalModus->click();
+    EXPECT_EQ(g_RK_iModus, 1);
+    EXPECT_TRUE(panel.optRKModusABCDE(1)->isChecked());
+    EXPECT_TRUE(panel.optRKModusABCDE(2)->isEnabled());
+}
+
+TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
+{
+    g_RK_iGewünscht = 1;
+    g_RK_iRang = 2;
+    g_RK_iModus = 3;
+    g_RK_iVorgabeProzBis = 90;
+    for (int p = 0; p <= 100; ++p) {
+        g_RK_nTippsJeProz[std::size_t(p)] = 1000 + 10 * p;
+        g_RK_iProzAufwand[std::size_t(p)] = p;
+        for (int k = 1; k <= 6; ++k)
+            g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)] = k * 1000 + p;
+    }
+    g_RK_nTippsJeProz[0] = 1900;
+    g_RK_iErreichteGarantie = 90;
+    g_RK_nErsttrefferTippreihe[2] = 17;
+
+    // Stored results without a removal by this stage: percent rows only.
+    panel.RK_Anzeige_Aktualisieren();
+    EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, QStringLiteral("Reihen")), QString());
+
+    g_TIPP_nAnzEntfRK = 500;
+    panel.resultSigns = [] { return QStringList(13, QStringLiteral("1")); };
+    panel.chkRKSchrittweite->click();   // every percent
+    auto* g = panel.gridRangkürzung;
+    ASSERT_EQ(g->gridRowCount(), 100);
+    EXPECT_EQ(g->cellText(1, QStringLiteral("GAR")), QStringLiteral("100%"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("GAR")), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang")), QStringLiteral("2. Rang"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("Reihen")), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("Aufwand")), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang6")), QStringLiteral("6.090"));
+    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang7")), QString());
+    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang2")),
+              QStringLiteral("Der 2. Rang wurde das erste Mal getroffen, nachdem die 17. Tippreihe erstellt wurde."));
+    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang1")), QStringLiteral("Der 1. Rang wurde nicht getroffen"));
+    // Prize ranks in use on the tooltip colour, the others white.
+    EXPECT_NE(g->cellBackColor(1, QStringLiteral("Rang3")), QColor(Qt::white));
+    EXPECT_EQ(g->cellBackColor(1, QStringLiteral("Rang4")), QColor(Qt::white));
+    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).text, QStringLiteral("90%"));
+    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).foreColor, QColor(0, 0, 255));
+    EXPECT_EQ(panel.footer(QStringLiteral("Rang")).text, QStringLiteral("2.Rang"));
+    EXPECT_EQ(panel.footer(QStringLiteral("Reihen")).text, QStringLiteral("1.900"));
+    EXPECT_EQ(panel.footer(QStringLiteral("Rang1")).text, QStringLiteral("1.000"));
+    EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 2. Rang - Modus C"));
+
+    // A missing result sign: no first-hit evaluation.
+    panel.resultSigns = [] { return QStringList(13, QString()); };
+    panel.chkRKSchrittweite->click();   // back to every tenth percent
+    ASSERT_EQ(g->gridRowCount(), 10);
+    EXPECT_EQ(g->cellText(2, QStringLiteral("Reihen")), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang2")),
+              QStringLiteral("Gewinnreihe fehlt/unvollständig - Ersttreffer-Auswertung war nicht möglich"));
+}
