@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/windows_helpers.h"
+#include "fixtures/prediction_state.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
@@ -30,7 +31,7 @@ const QString kResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
 
 double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 : INI_FUNC_dDouble_Aus_Text(text, false); }
 
-bool conditionSet(int i) { return boundDouble(g_WQ_sMin[i]) + boundDouble(g_WQ_sMax[i]) > 0; }
+bool conditionSet(int i) { return filters::probabilityConditionSet(i); }
 
 void showLabels(RunWindow& oForm)
 {
@@ -60,13 +61,39 @@ int filters::predictionTableNumber(int iPrognoseArt, int iPrognoseTab)
     }
 }
 
+bool filters::probabilityConditionSet(int i)
+{
+    return i >= 1 && i <= 2 && boundDouble(g_WQ_sMin[i]) + boundDouble(g_WQ_sMax[i]) > 0;
+}
+
 void filters::setPredictionTableSource(std::function<wq::Table(int)> s) { source() = std::move(s); }
 
 wq::Table filters::predictionTable(int iPrognTab)
 {
-    if (iPrognTab > 0 && source())
+    if (iPrognTab <= 0 || iPrognTab > 13)
+        return wq::evenTable();
+    if (source())
         return source()(iPrognTab);
-    return wq::evenTable();
+    return tableOfPredictions(iPrognTab);
+}
+
+wq::Table filters::tableOfPredictions(int iPrognTab)
+{
+    wq::Table t = wq::evenTable();
+    if (iPrognTab <= 0 || iPrognTab > 13)
+        return t;
+    const auto& p = fixtures::g_prediction;
+    for (int g = 1; g <= 15; ++g)
+        for (int s = 0; s < 3; ++s) {
+            const double odds = p.vvFairQuote[iPrognTab][g][s], inverse = p.vvFairQuoteKehrwert[iPrognTab][g][s];
+            // Entries never computed (a fresh process, no fixture list yet) keep the starting
+            // values 3,00 and 1/3 instead of zeros that would remove every row.
+            if (odds == 0 && inverse == 0)
+                continue;
+            t.fairOdds[g][s] = odds;
+            t.probability[g][s] = inverse;
+        }
+    return t;
 }
 
 void WQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse)

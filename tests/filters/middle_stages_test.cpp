@@ -6,6 +6,7 @@
 #include "bettypes/bettype_context.h"
 #include "core/ini_access.h"
 #include "filters/difference_filter.h"
+#include "fixtures/prediction_state.h"
 #include "filters/exchange_tables.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
@@ -318,6 +319,37 @@ TEST_F(Middle, CancelledProbabilityRunStaysPending)
     TIPP_Gesamt_Filterung_Durchführen(w);
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
     EXPECT_GT(g_TIPP_nAnzEntfWQ, 0);
+}
+
+TEST_F(Middle, ProbabilityRunReadsThePredictionTables)
+{
+    thirteenGamePlan();
+    probabilityBounds();
+    Window w;
+    WQ_Filterung_Durchführen(w);
+    const std::vector<std::uint8_t> expected = codes();
+
+    // The same table, held by the predictions as percentage table A (table 1).
+    const wq::Table t = skewedTable(1);
+    for (int g = 1; g <= 15; ++g)
+        for (int s = 0; s < 3; ++s) {
+            g_PROGNOSE_vvFairQuote[1][g][s] = t.fairOdds[g][s];
+            g_PROGNOSE_vvFairQuoteKehrwert[1][g][s] = t.probability[g][s];
+        }
+    thirteenGamePlan();
+    setPredictionTableSource(nullptr);
+    WQ_Filterung_Durchführen(w);
+    EXPECT_EQ(codes(), expected);
+    EXPECT_GT(g_TIPP_nAnzEntfWQ, 0);
+
+    // Odds table A is table 7, never computed here: the starting values 3,00 and 1/3, like
+    // table 0 and numbers outside the tables.
+    for (int table : {0, 7, 14, -1}) {
+        const wq::Table u = predictionTable(table);
+        EXPECT_EQ(u.fairOdds[5][1], 3.0) << table;
+        EXPECT_EQ(u.probability[5][2], 1.0 / 3.0) << table;
+    }
+    EXPECT_EQ(predictionTable(predictionTableNumber(2, 1)).fairOdds[5][1], t.fairOdds[5][1]);
 }
 
 TEST_F(Middle, SequenceRunUpToABlockLeavesTheLaterBlocksPending)
