@@ -11,6 +11,8 @@
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
+#include "core/recent_tips.h"
+#include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "tipplan/row_matrix.h"
@@ -35,6 +37,17 @@ QString folderOf(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+bool folderExists(const QString& folder) { return !folder.isEmpty() && QFileInfo(platform::resolvePath(folder)).isDir(); }
+
+// A new comparison file compares over every game of the bet type.
+void selectAllGames(int b)
+{
+    const int n = std::min(g_WETTART_iAnzSpiele, kGames);
+    for (int g = 1; g <= n; ++g)
+        g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] = n;
 }
 
 bool cancelled(RunWindow& oForm, int b)
@@ -230,12 +243,46 @@ bool DF_Vergleichsdatei_Tipptextdatei(RunWindow& oForm, const QString& sAktTippM
     if (g_DF_sVergleichsdatei[1] == path.toUpper())
         return true;
     g_DF_sVergleichsdatei[1] = path.toUpper();
-    const int n = std::min(g_WETTART_iAnzSpiele, kGames);
-    for (int g = 1; g <= n; ++g)
-        g_BLOCKFILTER_iSpielauswahl[kKindDF][1][g] = 1;
-    g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0] = n;
+    selectAllGames(1);
     DF_Tippergebnisse_Zurücksetzen(oForm, QStringLiteral("1"));
     return DF_Textdatei_Prüfen_und_Zuweisungen(1);
+}
+
+bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei)
+{
+    logAbbruch = true;
+    if (logTippTextdatei)
+        return DF_Vergleichsdatei_Tipptextdatei(oForm, g_TIPP_sAktTippMitPfad);
+    int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
+    DF_Blocknummer_Prüfen(b);
+    const QString kKey = QStringLiteral("DF-Ordner TXT Einlesen");
+    QString start = folderOf(g_DF_sVergleichsdatei[b]);
+    if (!folderExists(start))
+        start = g_DF_sOrdner;
+    if (start.isEmpty())
+        start = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), kKey, g_WETTART_sTippOrdner, g_WETTART_sUserIni, 2048);
+    if (!folderExists(start))
+        start = g_WETTART_sTippOrdner;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Öffnen...");
+    request.filter = QStringLiteral("*.TXT|*.TXT|");
+    request.startFolder = start;
+    const QString chosen = platform::askFileName(request).toUpper();
+    if (chosen.isEmpty() || chosen == g_DF_sVergleichsdatei[b])
+        return false;
+    const QString folder = folderOf(chosen);
+    if (!folderExists(folder)) {
+        yvMsgBoxText(QStringLiteral("DF-Pfad leer - sollte eigentlich nicht passieren"), vbOKOnly);
+    } else {
+        g_DF_sOrdner = folder;
+        INI_SetString(QStringLiteral("ALLGEMEIN"), kKey, folder, g_WETTART_sUserIni);
+    }
+    g_DF_sVergleichsdatei[b] = chosen;
+    if (g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] != std::min(g_WETTART_iAnzSpiele, kGames))
+        selectAllGames(b);
+    DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+    DF_Textdatei_Prüfen_und_Zuweisungen(b);
+    return true;
 }
 
 bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick)

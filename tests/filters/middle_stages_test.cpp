@@ -16,6 +16,7 @@
 #include "filters/structure_count.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "support/file_dialog_responder.h"
 #include "support/program_folder_fixture.h"
 
 #include <cmath>
@@ -294,6 +295,46 @@ TEST_F(Middle, DifferenceBatchKeepsAnExistingTextFile)
     EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/MEIN.TXT")), QByteArray("1021021021021\r\n"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0], 13);
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][1][14], QStringLiteral("1"));
+}
+
+TEST_F(Middle, DifferenceFileChoiceThroughTheDialog)
+{
+    thirteenGamePlan();
+    g_WETTART_sTippOrdner = folder.file(QStringLiteral("TIPPS")).toUpper() + u'/';
+    g_WETTART_sUserIni = folder.file(QStringLiteral("INI/USER-DE.INI"));
+    folder.writeFile(QStringLiteral("TIPPS/LEER.TXT"), QByteArray());
+    folder.writeFile(QStringLiteral("INI/USER-DE.INI"), QByteArray());
+    const QString file = comparisonFile("1021021021021\r\n1111111111111\r\n");
+    g_BLOCKFILTER_iAktBlockNr[kKindDF] = 2;
+    select(kKindDF, 2, {1, 2, 3, 4, 5});
+    Window w;
+    FileDialogResponder dialogs;
+    dialogs.answer(file.toLower()).answer(file).cancel();
+    bool cancel = false;
+
+    // A new file: taken in upper case, its folder remembered, every game selected, the
+    // default minimum.
+    ASSERT_TRUE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(dialogs.requests()[0].title, QStringLiteral("Öffnen..."));
+    EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sTippOrdner);
+    EXPECT_EQ(g_DF_sVergleichsdatei[2], file);
+    const QString dfFolder = file.left(file.size() - int(QStringLiteral("VERGLEICH.TXT").size()));
+    EXPECT_EQ(g_DF_sOrdner, dfFolder);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("DF-Ordner TXT Einlesen"), QString(),
+                                  g_WETTART_sUserIni, 2048),
+              dfFolder);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][2][0], 13);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][2][14], QStringLiteral("1"));
+
+    // The same file again, then a cancelled dialog: nothing changes; the dialog starts in
+    // the folder of the block's file.
+    g_BLOCKFILTER_sMinimum[kKindDF][2][14] = QStringLiteral("3");
+    EXPECT_FALSE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_EQ(dialogs.requests()[1].startFolder, dfFolder);
+    EXPECT_FALSE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_EQ(g_DF_sVergleichsdatei[2], file);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][2][14], QStringLiteral("3"));
 }
 
 TEST_F(Middle, CancelledProbabilityRunStaysPending)
