@@ -188,11 +188,11 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
-    const wq::Prefixes pre = wq::prefixes(table, n, base, factor1);
+    wq::RowChain chain(table, n, base, factor1);
     // Counted in locals (row stores may alias the program-wide counters), added per chunk.
     int betroffen[3] = {}, gefiltert[3] = {};
     auto perRow = [&](std::uint8_t* row) {
-        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const wq::RowValues v = chain.values(row);
         const bool outW = v.pValue < minW || v.pValue > maxW;
         const bool outQ = v.odds < minQ || v.odds > maxQ;
         betroffen[1] += outW;
@@ -397,7 +397,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
 
     const int n = g_WETTART_iAnzSpiele;
     const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
-    const wq::Prefixes pre = wq::prefixes(table, n, std::pow(3.0, n), factor1);
+    wq::RowChain chain(table, n, std::pow(3.0, n), factor1);
     double sums[4] = {};
     int counts[2][2] = {}; // [W/Q][affected/removed]
     std::vector<double> pList, qList;
@@ -410,7 +410,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
         if (row[0] == kCodeOutside)
             continue;
         // The same values as the filter run: one rounding for the simulation and the run.
-        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const wq::RowValues v = chain.values(row);
         const double P = std::min(std::round(v.pValue * 100), 10001.0);
         const double O = std::min(v.odds, 10000001.0);
         const bool played = row[0] == 0;
@@ -468,7 +468,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
     }
     text += QStringLiteral("\r\n");
     if (complete) {
-        const wq::RowValues r = wq::rowValues(table, pre, signs, n);
+        const wq::RowValues r = chain.values(signs);
         auto position = [](const std::vector<double>& list, double value) {
             const auto it = std::upper_bound(list.begin(), list.end(), value);
             return it == list.end() ? 0 : int(it - list.begin()) + 1;
