@@ -39,7 +39,7 @@ QString folderOf(const QString& path)
     return cut < 0 ? QString() : path.left(cut + 1);
 }
 
-bool folderExists(const QString& folder) { return !folder.isEmpty() && QFileInfo(platform::resolvePath(folder)).isDir(); }
+bool folderExists(const QString& folder) { return !folder.isEmpty() && platform::folderExists(folder); }
 
 // A new comparison file compares over every game of the bet type.
 void selectAllGames(int b)

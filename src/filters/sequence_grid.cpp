@@ -5,6 +5,7 @@
 #include "core/display_helpers.h"
 #include "core/numbers.h"
 #include "filters/block_filter_model.h"
+#include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "tipplan/plan_grid_support.h"
 
@@ -135,7 +136,7 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
         g->clearRows();
     g->setColumnCaption(kTake, l > 0 && selectedCount(b, l) == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
     g->setWindowTitle(l == 0 ? QStringLiteral("Keine Sequenzen ausgewählt")
-                             : QStringLiteral("Vierer-Sequenzen ") + (sequenceFileLetters ? sequenceFileLetters(b) : QString()));
+                             : QStringLiteral("Vierer-Sequenzen ") + SQ_FUNC_sSequenzdateien_Erkennen(b));
     if (l > 0) {
         if (selectedCount(b, l) == 0 && g_SQ_iAnzeige[b] == 1) {
             g_SQ_iAnzeige[b] = 0;

@@ -9,7 +9,6 @@
 
 #include <QRadioButton>
 #include <QWidget>
-#include <functional>
 
 namespace filters {
 
@@ -23,9 +22,6 @@ public:
     QRadioButton* optGewählt;  // optSequenzenAnzeigen(1)
     // chkSQGTSequenzen of the panel: base-tip class letters instead of the signs.
     bool logGTSequenzen = false;
-    // Letters of the nine-sequence files fully selected in a block's length-4 selection
-    // (the sequence menu installs it); empty function: none.
-    std::function<QString(int iBlockNr)> sequenceFileLetters;
     // First visible row to restore at the next fill (0: none).
     int g_SQ_nGridTopRow = 0;
 

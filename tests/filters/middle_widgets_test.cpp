@@ -2,11 +2,13 @@
 // sign structure, filled from the stages' state.
 #include "filter_fixture.h"
 
+#include "core/main_state.h"
 #include "filters/difference_analysis_grid.h"
 #include "filters/difference_filter.h"
 #include "filters/open_matches_grid.h"
 #include "filters/probability_analysis_grids.h"
 #include "filters/probability_filter.h"
+#include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "filters/result_row_forecast.h"
 #include "filters/sequence_grid.h"
@@ -472,4 +474,31 @@ TEST_F(FilterTest, OpenMatchesGridCountsTheRowsThatCanStillWin)
     EXPECT_EQ(g->gridRowCount(), 0);
     EXPECT_EQ(view.lblNixDaHinweis->text(), "Es sind zurzeit keine entfernten Tippreihen vorhanden");
     EXPECT_EQ(view.txtTippreihenAuswahl->text(), "0");
+}
+
+TEST_F(FilterTest, NineSequenceFilesSelectedInFull)
+{
+    TempProgramFolder folder{false};
+    g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("SEQUENZEN")).toUpper() + u'\\';
+    for (int k = 1; k <= 81; ++k)
+        g_SQ_sSequenzZeichen[4][std::size_t(k)] = QString::number(1000 + k);
+    QByteArray a, b;
+    for (int k = 1; k <= 9; ++k) {
+        a += QByteArray::number(1000 + k) + "\r\n";
+        b += QByteArray::number(1009 + k) + "\r\n";
+    }
+    folder.writeFile(QStringLiteral("Sequenzen/04/KV-SQ-04-09-A.TXT"), a);
+    folder.writeFile(QStringLiteral("Sequenzen/04/KV-SQ-04-09-B.TXT"), b);
+    for (int k = 1; k <= 17; ++k)
+        g_SQ_iSequenzAuswahl[1][4][k] = 1;
+    EXPECT_EQ(SQ_FUNC_sSequenzdateien_Erkennen(1), "A"); // B lacks its ninth
+    g_SQ_iSequenzAuswahl[1][4][18] = 1;
+    EXPECT_EQ(SQ_FUNC_sSequenzdateien_Erkennen(1), "AB");
+    EXPECT_EQ(SQ_FUNC_sSequenzdateien_Erkennen(2), "");
+
+    betType(6);
+    g_SQ_iSequenzlänge[1] = 3;
+    SequenceGrid view;
+    view.SQ_GridSequenzen_Anzeigen(1);
+    EXPECT_EQ(view.gridSequenzen->windowTitle(), "Vierer-Sequenzen AB");
 }
