@@ -309,11 +309,12 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     df::patternWeights(k, weight);
     const int minIndex = std::clamp(min, 0, 15), maxIndex = std::clamp(max, 0, 15);
 
-    int& betroffen = g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow];
-    int& gefiltert = g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow];
     const std::uint8_t code = std::uint8_t(kCodeDFBase + b);
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    // Counted in locals (row stores may alias the program-wide counters), added per chunk.
+    int betroffen = 0, gefiltert = 0;
+    int bMin[16] = {}, bMax[16] = {}, eMin[16] = {}, eMax[16] = {};
     auto perRow = [&](std::uint8_t* row) {
         const std::uint8_t c = row[0];
         if (quick && c != 0)
@@ -324,25 +325,38 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         const bool removes = negated ? (set & within) == 0 : (df::smallest(set) < min || df::largest(set) > max);
         if (!quick) {
             const int dmin = df::smallest(set), dmax = df::largest(set);
-            ++g_DF_nAnalyseBetroffenMin[b][dmin];
-            ++g_DF_nAnalyseBetroffenMax[b][dmax];
+            ++bMin[dmin];
+            ++bMax[dmax];
             if (c == 0) {
-                ++g_DF_nAnalyseEntfernbarMin[b][dmin];
-                ++g_DF_nAnalyseEntfernbarMax[b][dmax];
+                ++eMin[dmin];
+                ++eMax[dmax];
             }
             if (removes)
                 ++betroffen;
         } else if (removes) {
             // The quick mode counts each removal under the bound that decided it.
             const bool belowMin = negated ? df::smallest(set) < min : (min > 0 && df::smallest(set) < min);
-            ++(belowMin ? g_DF_nAnalyseEntfernbarMin[b][minIndex] : g_DF_nAnalyseEntfernbarMax[b][maxIndex]);
+            ++(belowMin ? eMin[minIndex] : eMax[maxIndex]);
         }
         if (removes && c == 0) {
             row[0] = code;
             ++gefiltert;
         }
     };
+    auto flush = [&] {
+        g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow] += betroffen;
+        g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow] += gefiltert;
+        betroffen = gefiltert = 0;
+        for (int d = 0; d < 16; ++d) {
+            g_DF_nAnalyseBetroffenMin[b][d] += bMin[d];
+            g_DF_nAnalyseBetroffenMax[b][d] += bMax[d];
+            g_DF_nAnalyseEntfernbarMin[b][d] += eMin[d];
+            g_DF_nAnalyseEntfernbarMax[b][d] += eMax[d];
+            bMin[d] = bMax[d] = eMin[d] = eMax[d] = 0;
+        }
+    };
     auto onStep = [&] {
+        flush();
         oForm.showResults(kKindDF, b, kRow, kRow, true);
         if (cancelled(oForm, b))
             return false;
@@ -350,7 +364,9 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
             oForm.showCounts(b);
         return true;
     };
-    return walkPlanRows(oForm, progress, perRow, onStep);
+    const bool done = walkPlanRows(oForm, progress, perRow, onStep);
+    flush();
+    return done;
 }
 
 void DF_Filterung_Durchführen(RunWindow& oForm)
