@@ -11,6 +11,8 @@
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
+#include "core/recent_tips.h"
+#include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "tipplan/row_matrix.h"
@@ -35,6 +37,17 @@ QString folderOf(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+bool folderExists(const QString& folder) { return !folder.isEmpty() && platform::folderExists(folder); }
+
+// A new comparison file compares over every game of the bet type.
+void selectAllGames(int b)
+{
+    const int n = std::min(g_WETTART_iAnzSpiele, kGames);
+    for (int g = 1; g <= n; ++g)
+        g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] = n;
 }
 
 bool cancelled(RunWindow& oForm, int b)
@@ -230,12 +243,46 @@ bool DF_Vergleichsdatei_Tipptextdatei(RunWindow& oForm, const QString& sAktTippM
     if (g_DF_sVergleichsdatei[1] == path.toUpper())
         return true;
     g_DF_sVergleichsdatei[1] = path.toUpper();
-    const int n = std::min(g_WETTART_iAnzSpiele, kGames);
-    for (int g = 1; g <= n; ++g)
-        g_BLOCKFILTER_iSpielauswahl[kKindDF][1][g] = 1;
-    g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0] = n;
+    selectAllGames(1);
     DF_Tippergebnisse_Zurücksetzen(oForm, QStringLiteral("1"));
     return DF_Textdatei_Prüfen_und_Zuweisungen(1);
+}
+
+bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei)
+{
+    logAbbruch = true;
+    if (logTippTextdatei)
+        return DF_Vergleichsdatei_Tipptextdatei(oForm, g_TIPP_sAktTippMitPfad);
+    int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
+    DF_Blocknummer_Prüfen(b);
+    const QString kKey = QStringLiteral("DF-Ordner TXT Einlesen");
+    QString start = folderOf(g_DF_sVergleichsdatei[b]);
+    if (!folderExists(start))
+        start = g_DF_sOrdner;
+    if (start.isEmpty())
+        start = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), kKey, g_WETTART_sTippOrdner, g_WETTART_sUserIni, 2048);
+    if (!folderExists(start))
+        start = g_WETTART_sTippOrdner;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Öffnen...");
+    request.filter = QStringLiteral("*.TXT|*.TXT|");
+    request.startFolder = start;
+    const QString chosen = platform::askFileName(request).toUpper();
+    if (chosen.isEmpty() || chosen == g_DF_sVergleichsdatei[b])
+        return false;
+    const QString folder = folderOf(chosen);
+    if (!folderExists(folder)) {
+        yvMsgBoxText(QStringLiteral("DF-Pfad leer - sollte eigentlich nicht passieren"), vbOKOnly);
+    } else {
+        g_DF_sOrdner = folder;
+        INI_SetString(QStringLiteral("ALLGEMEIN"), kKey, folder, g_WETTART_sUserIni);
+    }
+    g_DF_sVergleichsdatei[b] = chosen;
+    if (g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] != std::min(g_WETTART_iAnzSpiele, kGames))
+        selectAllGames(b);
+    DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
+    DF_Textdatei_Prüfen_und_Zuweisungen(b);
+    return true;
 }
 
 bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick)
@@ -262,11 +309,12 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     df::patternWeights(k, weight);
     const int minIndex = std::clamp(min, 0, 15), maxIndex = std::clamp(max, 0, 15);
 
-    int& betroffen = g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow];
-    int& gefiltert = g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow];
     const std::uint8_t code = std::uint8_t(kCodeDFBase + b);
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    // Counted in locals (row stores may alias the program-wide counters), added per chunk.
+    int betroffen = 0, gefiltert = 0;
+    int bMin[16] = {}, bMax[16] = {}, eMin[16] = {}, eMax[16] = {};
     auto perRow = [&](std::uint8_t* row) {
         const std::uint8_t c = row[0];
         if (quick && c != 0)
@@ -277,25 +325,38 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         const bool removes = negated ? (set & within) == 0 : (df::smallest(set) < min || df::largest(set) > max);
         if (!quick) {
             const int dmin = df::smallest(set), dmax = df::largest(set);
-            ++g_DF_nAnalyseBetroffenMin[b][dmin];
-            ++g_DF_nAnalyseBetroffenMax[b][dmax];
+            ++bMin[dmin];
+            ++bMax[dmax];
             if (c == 0) {
-                ++g_DF_nAnalyseEntfernbarMin[b][dmin];
-                ++g_DF_nAnalyseEntfernbarMax[b][dmax];
+                ++eMin[dmin];
+                ++eMax[dmax];
             }
             if (removes)
                 ++betroffen;
         } else if (removes) {
             // The quick mode counts each removal under the bound that decided it.
             const bool belowMin = negated ? df::smallest(set) < min : (min > 0 && df::smallest(set) < min);
-            ++(belowMin ? g_DF_nAnalyseEntfernbarMin[b][minIndex] : g_DF_nAnalyseEntfernbarMax[b][maxIndex]);
+            ++(belowMin ? eMin[minIndex] : eMax[maxIndex]);
         }
         if (removes && c == 0) {
             row[0] = code;
             ++gefiltert;
         }
     };
+    auto flush = [&] {
+        g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow] += betroffen;
+        g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow] += gefiltert;
+        betroffen = gefiltert = 0;
+        for (int d = 0; d < 16; ++d) {
+            g_DF_nAnalyseBetroffenMin[b][d] += bMin[d];
+            g_DF_nAnalyseBetroffenMax[b][d] += bMax[d];
+            g_DF_nAnalyseEntfernbarMin[b][d] += eMin[d];
+            g_DF_nAnalyseEntfernbarMax[b][d] += eMax[d];
+            bMin[d] = bMax[d] = eMin[d] = eMax[d] = 0;
+        }
+    };
     auto onStep = [&] {
+        flush();
         oForm.showResults(kKindDF, b, kRow, kRow, true);
         if (cancelled(oForm, b))
             return false;
@@ -303,7 +364,9 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
             oForm.showCounts(b);
         return true;
     };
-    return walkPlanRows(oForm, progress, perRow, onStep);
+    const bool done = walkPlanRows(oForm, progress, perRow, onStep);
+    flush();
+    return done;
 }
 
 void DF_Filterung_Durchführen(RunWindow& oForm)

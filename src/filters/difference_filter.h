@@ -26,6 +26,12 @@ void DF_Blocknummer_Prüfen(int& iBlockNr);
 // and gives a block without bounds its default bounds. False when the block has no file.
 bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr);
 bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr);
+// The choice of the current block's comparison file through the file dialog ("*.TXT", start
+// folder: the block file's folder, the last folder, the user INI's, the tips folder); with
+// logTippTextdatei the batch form below for block 1. True when the block took a new file
+// (the results reset from the block, the file checked); the window then shows the block's
+// grid and check. logAbbruch is the click event's cancel flag: always set.
+bool DF_Vergleichsdatei_Auswählen(filters::RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei);
 // The batch form of the file choice: block 1 compares with the current tip's text file,
 // which is created empty only when it does not exist yet.
 bool DF_Vergleichsdatei_Tipptextdatei(filters::RunWindow& oForm, const QString& sAktTippMitPfad);

@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/windows_helpers.h"
+#include "fixtures/prediction_state.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "filters/stage_helpers.h"
@@ -30,7 +31,7 @@ const QString kResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
 
 double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 : INI_FUNC_dDouble_Aus_Text(text, false); }
 
-bool conditionSet(int i) { return boundDouble(g_WQ_sMin[i]) + boundDouble(g_WQ_sMax[i]) > 0; }
+bool conditionSet(int i) { return filters::probabilityConditionSet(i); }
 
 void showLabels(RunWindow& oForm)
 {
@@ -60,13 +61,39 @@ int filters::predictionTableNumber(int iPrognoseArt, int iPrognoseTab)
     }
 }
 
+bool filters::probabilityConditionSet(int i)
+{
+    return i >= 1 && i <= 2 && boundDouble(g_WQ_sMin[i]) + boundDouble(g_WQ_sMax[i]) > 0;
+}
+
 void filters::setPredictionTableSource(std::function<wq::Table(int)> s) { source() = std::move(s); }
 
 wq::Table filters::predictionTable(int iPrognTab)
 {
-    if (iPrognTab > 0 && source())
+    if (iPrognTab <= 0 || iPrognTab > 13)
+        return wq::evenTable();
+    if (source())
         return source()(iPrognTab);
-    return wq::evenTable();
+    return tableOfPredictions(iPrognTab);
+}
+
+wq::Table filters::tableOfPredictions(int iPrognTab)
+{
+    wq::Table t = wq::evenTable();
+    if (iPrognTab <= 0 || iPrognTab > 13)
+        return t;
+    const auto& p = fixtures::g_prediction;
+    for (int g = 1; g <= 15; ++g)
+        for (int s = 0; s < 3; ++s) {
+            const double odds = p.vvFairQuote[iPrognTab][g][s], inverse = p.vvFairQuoteKehrwert[iPrognTab][g][s];
+            // Entries never computed (a fresh process, no fixture list yet) keep the starting
+            // values 3,00 and 1/3 instead of zeros that would remove every row.
+            if (odds == 0 && inverse == 0)
+                continue;
+            t.fairOdds[g][s] = odds;
+            t.probability[g][s] = inverse;
+        }
+    return t;
 }
 
 void WQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse)
@@ -161,11 +188,11 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
-    const wq::Prefixes pre = wq::prefixes(table, n, base, factor1);
+    wq::RowChain chain(table, n, base, factor1);
     // Counted in locals (row stores may alias the program-wide counters), added per chunk.
     int betroffen[3] = {}, gefiltert[3] = {};
     auto perRow = [&](std::uint8_t* row) {
-        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const wq::RowValues v = chain.values(row);
         const bool outW = v.pValue < minW || v.pValue > maxW;
         const bool outQ = v.odds < minQ || v.odds > maxQ;
         betroffen[1] += outW;
@@ -370,7 +397,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
 
     const int n = g_WETTART_iAnzSpiele;
     const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
-    const wq::Prefixes pre = wq::prefixes(table, n, std::pow(3.0, n), factor1);
+    wq::RowChain chain(table, n, std::pow(3.0, n), factor1);
     double sums[4] = {};
     int counts[2][2] = {}; // [W/Q][affected/removed]
     std::vector<double> pList, qList;
@@ -383,7 +410,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
         if (row[0] == kCodeOutside)
             continue;
         // The same values as the filter run: one rounding for the simulation and the run.
-        const wq::RowValues v = wq::rowValues(table, pre, row, n);
+        const wq::RowValues v = chain.values(row);
         const double P = std::min(std::round(v.pValue * 100), 10001.0);
         const double O = std::min(v.odds, 10000001.0);
         const bool played = row[0] == 0;
@@ -441,7 +468,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
     }
     text += QStringLiteral("\r\n");
     if (complete) {
-        const wq::RowValues r = wq::rowValues(table, pre, signs, n);
+        const wq::RowValues r = chain.values(signs);
         auto position = [](const std::vector<double>& list, double value) {
             const auto it = std::upper_bound(list.begin(), list.end(), value);
             return it == list.end() ? 0 : int(it - list.begin()) + 1;

@@ -53,10 +53,14 @@ void WQ_PWert_Und_Quoten_Je_Rang_Errechnen(int nReihe, const int* vZeichen, doub
 namespace filters {
 // Table number of a prediction basis (0 none, 1 tendencies, 2 percentages, 3 odds) and letter.
 int predictionTableNumber(int iPrognoseArt, int iPrognoseTab);
-// Where the stage gets a prediction table from; the predictions area installs it. Without
-// one every table is the even table.
+// Whether condition 1 (p-value) or 2 (odds) has a bound: its MIN and MAX add up above 0.
+bool probabilityConditionSet(int i);
+// The prediction table iPrognTab 1..13 (fair odds and their inverses of the predictions);
+// table 0 and numbers outside are the even table. A source installed here replaces the
+// predictions (tests); nullptr goes back to them.
 void setPredictionTableSource(std::function<wq::Table(int iPrognTab)> source);
 wq::Table predictionTable(int iPrognTab);
+wq::Table tableOfPredictions(int iPrognTab);
 // The row pass of the run: counts and codes 233 / 237 for the bounds; false when a cancel
 // was confirmed.
 bool probabilityRows(RunWindow& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ);

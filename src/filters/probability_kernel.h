@@ -54,6 +54,39 @@ inline RowValues rowValues(const Table& t, const Prefixes& pre, const std::uint8
 }
 
 
+// The products of a walk over rows in which neighbours share their first games (the plan's
+// order): each row multiplies on only from its first game that differs from the row before,
+// in the same order as rowValues, so the values are exactly the same.
+class RowChain {
+public:
+    RowChain(const Table& t, int n, double base, double rankFactor1) : t_(t), n_(n)
+    {
+        p_[0] = base;
+        q_[0] = rankFactor1;
+    }
+    RowValues values(const std::uint8_t* signs)
+    {
+        int g = 1;
+        while (g <= cached_ && last_[g] == signs[g])
+            ++g;
+        for (; g <= n_; ++g) {
+            const int s = signs[g] % 3;
+            last_[g] = signs[g];
+            p_[g] = p_[g - 1] * t_.probability[g][s];
+            q_[g] = q_[g - 1] * t_.fairOdds[g][s];
+        }
+        cached_ = n_;
+        return {roundPValue(p_[n_]), roundOdds(q_[n_])};
+    }
+
+private:
+    const Table& t_;
+    int n_;
+    int cached_ = 0; // games of the row before whose products are held
+    std::uint8_t last_[16] = {};
+    double p_[16] = {}, q_[16] = {};
+};
+
 // The forecast of every rank for one row: weights and odds of ranks 1..K (K = iAnzRänge,
 // 0 counting as 1, at most the bet type's ranks and 7). A sign with probability 0 gives its
 // terms as plain products instead of dividing by it. Odds of a rank whose weight is 0 keep

@@ -171,11 +171,9 @@ void STRUKTUR_Ermitteln()
             v[5][g][s] = v[0][g][s] - v[6][g][s];
         }
     const int order[7] = {0, 1, 2, 3, 4, 6, 5};
-    const int identity[7] = {g_TIPP_nAnzTippsVorTZ, g_TIPP_nAnzTippsVorGT, g_TIPP_nAnzTippsVorSQ, g_TIPP_nAnzTippsVorRK,
-                             g_TIPP_nAnzTippsVorZK, g_TIPP_nAnzEntfGesamt,  g_TIPP_nAnzTippsGespielt};
     for (int view : order) {
         g_STRUKTUR_nAnzDivStrukturenSUM[view] = v[view][1][0] + v[view][1][1] + v[view][1][2];
-        if (n > 0 && g_STRUKTUR_nAnzDivStrukturenSUM[view] != identity[view]) {
+        if (n > 0 && g_STRUKTUR_nAnzDivStrukturenSUM[view] != filters::structureViewCounter(view)) {
             yvMsgBoxText(QStringLiteral("Fehler Struktur-Ermittlung"), vbOKOnly);
             return;
         }
@@ -266,4 +264,18 @@ void STRUKTUR_Daten_Einlesen(const QString& sTippDatei)
             for (int g = 1; g <= 15; ++g)
                 g_STRUKTUR_sPrzDivStrukturen[v][g][s] = f[g];
         }
+}
+
+int filters::structureViewCounter(int view)
+{
+    switch (view) {
+    case 0: return g_TIPP_nAnzTippsVorTZ;
+    case 1: return g_TIPP_nAnzTippsVorGT;
+    case 2: return g_TIPP_nAnzTippsVorSQ;
+    case 3: return g_TIPP_nAnzTippsVorRK;
+    case 4: return g_TIPP_nAnzTippsVorZK;
+    case 5: return g_TIPP_nAnzEntfGesamt;
+    case 6: return g_TIPP_nAnzTippsGespielt;
+    default: return 0;
+    }
 }

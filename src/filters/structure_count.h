@@ -30,4 +30,6 @@ void STRUKTUR_Daten_Einlesen(const QString& sTippDatei);
 namespace filters {
 // Three counts as whole percentages that add up to 100 (0, 0, 0 for no rows).
 std::array<int, 3> wholePercentages(int n1, int n0, int n2);
+// The stage counter a structure view's row total must equal (view 0..6).
+int structureViewCounter(int view);
 }

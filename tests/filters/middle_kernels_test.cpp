@@ -424,7 +424,7 @@ TEST(ProbabilityRowTest, OneRoundingOfPValuesAndOdds)
     EXPECT_EQ(v.odds, std::floor(0.5 * 1594323.0 + 0.99999));
 }
 
-TEST(ProbabilityRowTest, PrefixProductsGiveTheSameValues)
+TEST(ProbabilityRowTest, PrefixProductsAndRowChainsGiveTheSameValues)
 {
     std::mt19937 rng(3);
     wq::Table t;
@@ -447,6 +447,22 @@ TEST(ProbabilityRowTest, PrefixProductsGiveTheSameValues)
             const wq::RowValues b = wq::rowValues(t, pre, signs, n);
             ASSERT_EQ(a.pValue, b.pValue);
             ASSERT_EQ(a.odds, b.odds);
+        }
+        // The chain over rows in random order and over a stretch in natural order.
+        wq::RowChain chain(t, n, base, 0.37);
+        std::uint8_t signs[16] = {};
+        for (int trial = 0; trial < 40000; ++trial) {
+            if (trial < 20000) {
+                for (int g = 1; g <= n; ++g)
+                    signs[g] = std::uint8_t(rng() % 3);
+            } else {
+                for (int g = n; g >= 1 && ++signs[g] == 3; --g)
+                    signs[g] = 0;
+            }
+            const wq::RowValues a = wq::rowValues(t, signs, n, base, 0.37);
+            const wq::RowValues c = chain.values(signs);
+            ASSERT_EQ(a.pValue, c.pValue);
+            ASSERT_EQ(a.odds, c.odds);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "bettypes/bettype_context.h"
 #include "core/ini_access.h"
 #include "filters/difference_filter.h"
+#include "fixtures/prediction_state.h"
 #include "filters/exchange_tables.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
@@ -15,6 +16,7 @@
 #include "filters/structure_count.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "support/file_dialog_responder.h"
 #include "support/program_folder_fixture.h"
 
 #include <cmath>
@@ -295,6 +297,46 @@ TEST_F(Middle, DifferenceBatchKeepsAnExistingTextFile)
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][1][14], QStringLiteral("1"));
 }
 
+TEST_F(Middle, DifferenceFileChoiceThroughTheDialog)
+{
+    thirteenGamePlan();
+    g_WETTART_sTippOrdner = folder.file(QStringLiteral("TIPPS")).toUpper() + u'/';
+    g_WETTART_sUserIni = folder.file(QStringLiteral("INI/USER-DE.INI"));
+    folder.writeFile(QStringLiteral("TIPPS/LEER.TXT"), QByteArray());
+    folder.writeFile(QStringLiteral("INI/USER-DE.INI"), QByteArray());
+    const QString file = comparisonFile("1021021021021\r\n1111111111111\r\n");
+    g_BLOCKFILTER_iAktBlockNr[kKindDF] = 2;
+    select(kKindDF, 2, {1, 2, 3, 4, 5});
+    Window w;
+    FileDialogResponder dialogs;
+    dialogs.answer(file.toLower()).answer(file).cancel();
+    bool cancel = false;
+
+    // A new file: taken in upper case, its folder remembered, every game selected, the
+    // default minimum.
+    ASSERT_TRUE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(dialogs.requests()[0].title, QStringLiteral("Öffnen..."));
+    EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sTippOrdner);
+    EXPECT_EQ(g_DF_sVergleichsdatei[2], file);
+    const QString dfFolder = file.left(file.size() - int(QStringLiteral("VERGLEICH.TXT").size()));
+    EXPECT_EQ(g_DF_sOrdner, dfFolder);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("DF-Ordner TXT Einlesen"), QString(),
+                                  g_WETTART_sUserIni, 2048),
+              dfFolder);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][2][0], 13);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][2][14], QStringLiteral("1"));
+
+    // The same file again, then a cancelled dialog: nothing changes; the dialog starts in
+    // the folder of the block's file.
+    g_BLOCKFILTER_sMinimum[kKindDF][2][14] = QStringLiteral("3");
+    EXPECT_FALSE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_EQ(dialogs.requests()[1].startFolder, dfFolder);
+    EXPECT_FALSE(DF_Vergleichsdatei_Auswählen(w, cancel, false));
+    EXPECT_EQ(g_DF_sVergleichsdatei[2], file);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][2][14], QStringLiteral("3"));
+}
+
 TEST_F(Middle, CancelledProbabilityRunStaysPending)
 {
     thirteenGamePlan();
@@ -318,6 +360,37 @@ TEST_F(Middle, CancelledProbabilityRunStaysPending)
     TIPP_Gesamt_Filterung_Durchführen(w);
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
     EXPECT_GT(g_TIPP_nAnzEntfWQ, 0);
+}
+
+TEST_F(Middle, ProbabilityRunReadsThePredictionTables)
+{
+    thirteenGamePlan();
+    probabilityBounds();
+    Window w;
+    WQ_Filterung_Durchführen(w);
+    const std::vector<std::uint8_t> expected = codes();
+
+    // The same table, held by the predictions as percentage table A (table 1).
+    const wq::Table t = skewedTable(1);
+    for (int g = 1; g <= 15; ++g)
+        for (int s = 0; s < 3; ++s) {
+            g_PROGNOSE_vvFairQuote[1][g][s] = t.fairOdds[g][s];
+            g_PROGNOSE_vvFairQuoteKehrwert[1][g][s] = t.probability[g][s];
+        }
+    thirteenGamePlan();
+    setPredictionTableSource(nullptr);
+    WQ_Filterung_Durchführen(w);
+    EXPECT_EQ(codes(), expected);
+    EXPECT_GT(g_TIPP_nAnzEntfWQ, 0);
+
+    // Odds table A is table 7, never computed here: the starting values 3,00 and 1/3, like
+    // table 0 and numbers outside the tables.
+    for (int table : {0, 7, 14, -1}) {
+        const wq::Table u = predictionTable(table);
+        EXPECT_EQ(u.fairOdds[5][1], 3.0) << table;
+        EXPECT_EQ(u.probability[5][2], 1.0 / 3.0) << table;
+    }
+    EXPECT_EQ(predictionTable(predictionTableNumber(2, 1)).fairOdds[5][1], t.fairOdds[5][1]);
 }
 
 TEST_F(Middle, SequenceRunUpToABlockLeavesTheLaterBlocksPending)

@@ -1,0 +1,43 @@
+#pragma once
+// How the rows of a tip-row view that can still reach a prize rank spread over the open
+// matches: per match and sign the rows carrying that sign; matches with a result greyed.
+// The tip window places it in the place of its tip-row grid and switches between the two.
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace filters {
+
+class OpenMatchesGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit OpenMatchesGrid(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridStrukturOffeneSpiele;
+    // "Es sind zurzeit keine ... vorhanden" over an empty view (shown when showEmptyHint).
+    QLabel* lblNixDaHinweis;
+    // The rows counted.
+    QLabel* txtTippreihenAuswahl;
+    // The entered result of a game ("TotoKZ" of the fixture grid); empty while open.
+    std::function<QString(int game)> resultSign;
+    // The hit table (sign x 16 + game: 1 when that sign is right) and the number of open
+    // matches; without one they follow from resultSign.
+    std::function<void(int* iTrefferTab, int& iAnzOffeneSpiele)> hitTable;
+    // The tip-row view 0..6 (none chosen: 6) and whether the window's tip-row or slip grid
+    // is visible (the empty-view hint shows only then).
+    int iAnsicht = 6;
+    bool showEmptyHint = true;
+    // The grid holds the counts of the current state; cleared by the clear.
+    bool g_STRUKTUR_logOffeneSpieleAngezeigt = false;
+
+    // Fills the grid; false when there is no open match (the window switches back to its
+    // tip rows). A second request without a clear changes nothing.
+    bool STRUKTUR_GridOffeneSpiele_Anzeigen();
+    void STRUKTUR_GridOffeneSpiele_Einrichten();
+    void STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen();
+    void STRUKTUR_GridOffeneSpiele_Leeren(bool logMitSpalten);
+};
+
+} // namespace filters

@@ -1,0 +1,66 @@
+#pragma once
+// How likely the result row is so far and what first-rank odds it points to: the relative
+// p-value and theoretical odds after the known results, the range still possible, and once
+// every result is known the forecast odds of every rank. The view shows them in the
+// labels of the tip window (element 1: the W/Q basis, element 2: a given prognosis).
+#include "filters/probability_kernel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace filters {
+
+struct ResultRowForecast {
+    int matches = 0, known = 0;
+    double pValue = 1;     // relative p-value
+    double odds[8] = {};   // 1: theoretical first-rank odds; all ranks once complete
+    double pMin = 0, pMax = 0, oddsMin = 0, oddsMax = 0;
+    double averageOdds = 0;
+    bool zeroOddsResult = false; // a known result whose sign has fair odds 0
+    bool complete() const { return known == matches; }
+};
+
+// results(g) for g = 1..m: the result sign "1", "0" or "2", empty while open. The odds are
+// cut down to 10 cents when cutOdds; the p-values rounded half up to hundredths when
+// roundPValues (pMin/pMax too when roundRange).
+ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds,
+                                    bool roundPValues, bool roundRange);
+
+// "12,34 p" and "1.234 €" / "2,3 Mio €" / "12 Mio €" as the labels show them.
+QString forecastPValueText(double p);
+QString forecastOddsText(double q);
+// The range or comparison texts of lblWQChancenBereich(1) and (2); option 0: no prognosis.
+std::pair<QString, QString> forecastRangeTexts(const ResultRowForecast& f, int iPrognoseArt);
+// One line per rank with the real odds of the fixture list beside the forecast.
+QStringList forecastRankLines(const ResultRowForecast& f, int iAnzRänge);
+
+class ResultRowForecastView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultRowForecastView(QWidget* parent = nullptr);
+
+    QLabel* lblPWert[3] = {};
+    QLabel* lblQuote[3] = {};
+    QLabel* lblWQChancenBereich[3] = {};
+    QPushButton* cmdWQErgebnis;
+    // The result of game g as the tip window's fixture grid shows it ("Totokz").
+    std::function<QString(int game)> resultSign;
+    // The values of the W/Q basis kept for the W/Q check.
+    ResultRowForecast g_WQ_Ergebnis;
+    // The relative p-value of the last given prognosis (the fixture-list window's text).
+    double g_WQ_dVorhersagePWert = 0;
+
+    // A given prognosis over the main matches with the fixture list's results; a known
+    // result with fair odds 0 tells "Falscher Fehler" and changes nothing.
+    void WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab);
+    // The tip-plan prognosis (option and letter of the window), then the W/Q basis, over
+    // all matches with the window's results.
+    void WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(int iPlanPrognArt, int iPlanPrognTab);
+    void WQ_PWert_Und_Quote_Der_Ergebnisreihe_Anzeigen(int iPlanPrognArt, int iPlanPrognTab);
+};
+
+} // namespace filters

@@ -1,0 +1,187 @@
+#include "filters/structure_grid.h"
+
+#include "filters/grid_style.h"
+#include "core/bettype_values.h"
+#include "core/numbers.h"
+#include "filters/structure_count.h"
+#include "tipplan/plan_grid_support.h"
+#include "tipplan/plan_model.h"
+#include "widgets/twips.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace filters {
+
+namespace {
+
+// Columns 1..7 and the sign each shows (-1: the spacer).
+const QString kKeys[8] = {QString(),         QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2"),
+                          QStringLiteral("ZW"), QStringLiteral("ABS1"), QStringLiteral("ABS0"), QStringLiteral("ABS2")};
+const int kSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
+constexpr int kColumnTwips = 1110;
+
+const QColor kHit(192, 255, 192);
+const QColor kMiss(255, 224, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+const QString& symbolOf(int sign) { return g_WETTART_sTippzeichen[std::size_t(sign)]; }
+
+int columnOf(const QString& key)
+{
+    for (int c = 1; c <= 7; ++c)
+        if (kKeys[c] == key)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+QString structureViewTitle(int view)
+{
+    static const char* const titles[7] = {"Struktur im ungefilterten Tipp",  "Struktur nach Tippzeichen-Filter",
+                                          "Struktur nach Grundtipp-Filter",  "Struktur nach Spezial-Filter",
+                                          "Struktur nach Rangkürzung",       "Struktur entfernte Tippreihen",
+                                          "Struktur gespielte Tippreihen"};
+    return view >= 0 && view < 7 ? QString::fromUtf8(titles[view]) : QString();
+}
+
+StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameStruktur"));
+    gridStruktur = new widgets::DataGrid(this);
+    gridStruktur->setObjectName(QStringLiteral("gridStruktur"));
+    lblNixDaHinweis = new QLabel(this);
+    lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
+    lblNixDaHinweis->setVisible(false);
+    txtTRStrukturAuswahl = new QLabel(this);
+    txtTRStrukturAuswahl->setObjectName(QStringLiteral("txtTRStrukturAuswahl"));
+    lblFooter_ = new QLabel(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtTRStrukturAuswahl);
+    layout->addWidget(lblNixDaHinweis);
+    layout->addWidget(gridStruktur);
+    layout->addWidget(lblFooter_);
+}
+
+void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
+{
+    auto* g = gridStruktur;
+    styleFilterGrid(g);
+    for (int c = 1; c <= 7; ++c) {
+        const QString caption = kSignOf[c] < 0 ? QString() : QStringLiteral("- ") + symbolOf(kSignOf[c]) + QStringLiteral(" -");
+        g->addColumn(kKeys[c], caption, kSignOf[c] < 0 ? 10 : kColumnTwips, widgets::ColumnKind::Text, Qt::AlignCenter);
+    }
+    g->setColumnVisible(kKeys[4], false);
+    if (g_WETTART_log12XDarstellung) {
+        // Only the order on screen changes: each sign keeps its own column.
+        QHeaderView* h = g->horizontalHeader();
+        h->moveSection(h->visualIndex(columnOf(QStringLiteral("PRZ2")) - 1), 1);
+        h->moveSection(h->visualIndex(columnOf(QStringLiteral("ABS2")) - 1), 5);
+    }
+    footer_[0] = QStringLiteral("ø");
+}
+
+void StructureGrid::STRUKTUR_GridStruktur_Einrichten()
+{
+    setUpGameGrid(gridStruktur, [this] { STRUKTUR_GridStruktur_Spalten_Aufbauen(); });
+}
+
+QString StructureGrid::footerText(const QString& key) const
+{
+    if (key.isEmpty())
+        return footer_[0];
+    const int c = columnOf(key);
+    return c > 0 ? footer_[c] : QString();
+}
+
+void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
+{
+    const int view = m_STRUKTUR_iAnzeigeBereich;
+    if (view < 0 || view > 6)
+        return;
+    lblNixDaHinweis->setVisible(false);
+    STRUKTUR_GridStruktur_Einrichten();
+    auto* g = gridStruktur;
+    g->setLockUpdate(true);
+    g->setWindowTitle(structureViewTitle(view));
+    if (g_STRUKTUR_nAnzDivStrukturenSUM[view] != structureViewCounter(view))
+        STRUKTUR_Ermitteln();
+    const int total = g_STRUKTUR_nAnzDivStrukturenSUM[view];
+    if (total == 0) {
+        showEmptyViewHint(lblNixDaHinweis, view == 5   ? QStringLiteral("Zurzeit sind keine entfernten Tippreihen vorhanden")
+                                 : view == 6 ? QStringLiteral("Zurzeit sind keine gespielten Tippreihen vorhanden")
+                                             : QStringLiteral("Zurzeit sind keine Tippreihen vorhanden"));
+    }
+    txtTRStrukturAuswahl->setText(core::Format(total, u"#,##0"));
+
+    const int n = tipplan::gridGames();
+    double sums[3] = {}; // by sign value
+    for (int game = 1; game <= n; ++game) {
+        // The three signs of the game in both groups: percent text, count or "-".
+        for (int c = 1; c <= 3; ++c) {
+            const int s = kSignOf[c];
+            QString percent, count;
+            const QString& symbol = symbolOf(s);
+            if (!symbol.isEmpty() && g_TIPPPLAN_sGrundtipp[std::size_t(game)].contains(symbol)) {
+                const QString& p = g_STRUKTUR_sPrzDivStrukturen[view][game][s];
+                percent = p.isEmpty() ? QStringLiteral("-") : p;
+                count = p.isEmpty() ? QStringLiteral("-") : core::Format(g_STRUKTUR_nAnzDivStrukturen[view][game][s], u"#,##0");
+                if (!p.isEmpty())
+                    sums[s] += g_STRUKTUR_nAnzDivStrukturen[view][game][s];
+            }
+            g->setCellText(game, kKeys[c], percent);
+            g->setCellText(game, kKeys[c + 4], count);
+        }
+        // The result's sign in green and blue, the other two in orange; no result: neutral.
+        const QString result = resultSign ? resultSign(game).trimmed() : QString();
+        int resultSignValue = -1;
+        for (int s : {1, 0, 2})
+            if (!result.isEmpty() && tipplan::sameSigns(result, symbolOf(s)))
+                resultSignValue = s;
+        for (int c = 1; c <= 7; ++c) {
+            if (c == 4)
+                continue;
+            const QString& key = kKeys[c];
+            const bool filled = !g->cellText(game, key).isEmpty();
+            const bool hit = resultSignValue >= 0 && kSignOf[c] == resultSignValue;
+            QColor back = filled ? tipplan::infoBackground() : kWhite;
+            if (resultSignValue >= 0 && filled)
+                back = hit ? kHit : kMiss;
+            g->setCellBackColor(game, key, back);
+            g->setCellForeColor(game, key, hit ? kBlue : kBlack);
+            g->setCellBold(game, key, hit);
+        }
+    }
+
+    const double all = sums[0] + sums[1] + sums[2];
+    for (int c = 1; c <= 7; ++c) {
+        if (c == 4)
+            continue;
+        const double share = all != 0 ? sums[kSignOf[c]] / all : 0;
+        footer_[c] = all == 0 ? QStringLiteral("-")
+                     : c < 4  ? core::Format(share, u"#0.0%")
+                              : core::Format(share * n, u"#,##0.0");
+    }
+    QStringList shown;
+    for (int c = 0; c <= 7; ++c)
+        if (c != 4)
+            shown << footer_[c];
+    lblFooter_->setText(shown.join(QStringLiteral("   ")));
+
+    // The counts come into view with the absolute display.
+    firstInView_ = m_STRUKTUR_iProzAbs == 2 ? 5 : 1;
+    int offset = 0;
+    if (firstInView_ == 5)
+        for (int c = 1; c <= 3; ++c)
+            offset += g->columnWidth(c - 1);
+    g->horizontalScrollBar()->setValue(offset);
+    g->setLockUpdate(false);
+    g->refresh();
+}
+
+} // namespace filters
