@@ -26,6 +26,8 @@
 #include "predictions/ranking.h"
 #include "tipfiles/tipfiles_state.h"
 #include "shell/frm3user.h"
+#include "systems/frm3garantie.h"
+#include "systems/guarantee_state.h"
 #include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
@@ -64,6 +66,7 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
 }
 
 void resetProgramState()
@@ -82,6 +85,7 @@ void resetProgramState()
     probabilityStructureState.reset();
     reductionState.reset();
     tipFilesState.reset();
+    guaranteeState.reset();
 }
 
 } // namespace app
