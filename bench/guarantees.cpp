@@ -35,15 +35,15 @@ Rows randomRows(int W, int count)
     return r;
 }
 
-void allViews(benchmark::State& state, int W, int count)
+void allViews(benchmark::State& state, int W, int count, int R, int threads = 0)
 {
     const Rows r = randomRows(W, count);
     for (auto _ : state) {
         std::size_t cases = 0;
         for (int view = 1; view <= 5; ++view) {
             systems::GuaranteeTable t;
-            const systems::GuaranteeInput in{W, 7, view, r.rows.data(), r.rows.size(), r.states.data()};
-            if (systems::computeGuarantee(in, t) != systems::GuaranteeResult::Done)
+            const systems::GuaranteeInput in{W, R, view, r.rows.data(), r.rows.size(), r.states.data()};
+            if (systems::computeGuarantee(in, t, {}, threads) != systems::GuaranteeResult::Done)
                 state.SkipWithError("computation failed");
             cases += t.cases.size();
         }
@@ -73,11 +73,16 @@ void enumerationOneView(benchmark::State& state, int W, int count)
 
 } // namespace
 
-BENCHMARK_CAPTURE(allViews, system13ways10000rows, 13, 10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// R = 7: every rank up to 7 (no limit); R = 4: the limit at four prize ranks.
+BENCHMARK_CAPTURE(allViews, system13ways10000rowsR7, 13, 10000, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(allViews, system13ways10000rowsR4, 13, 10000, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(allViews, system13ways10000rowsR4oneThread, 13, 10000, 4, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(allViews, system13ways10000rowsR4twoThreads, 13, 10000, 4, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(plainPass, ways13, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(enumerationOneView, system13ways1000rows, 13, 1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(allViews, tip15ways100000rows, 15, 100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(allViews, tip15ways1000rows, 15, 1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(allViews, tip15ways100000rowsR7, 15, 100000, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(allViews, tip15ways100000rowsR4, 15, 100000, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(allViews, tip15ways1000rowsR4, 15, 1000, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(plainPass, ways15, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

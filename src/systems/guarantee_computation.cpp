@@ -68,7 +68,8 @@ WinCase unpackKey(Key k, std::uint32_t frequency)
 // Open addressing from packed keys to frequencies; one per worker thread.
 class CaseMap {
 public:
-    CaseMap() { resize(1024); }
+    explicit CaseMap(std::size_t capacity = 1024) { resize(std::max<std::size_t>(capacity, 2)); }
+    std::size_t size() const { return used_; }
     void add(Key k)
     {
         std::size_t i = slot(k);
@@ -280,15 +281,16 @@ void GuaranteeTable::settleTotals()
     }
 }
 
-GuaranteeResult computeGuarantee(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
-                                 int threads)
+namespace {
+GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
+                             int threads)
 {
     if (!validInput(in))
         return GuaranteeResult::BadInput;
     const int W = in.ways, R = in.maxRank;
     const std::int64_t n = outcomeCount(W);
     if (threads <= 0)
-        threads = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 8u));
+        threads = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
     if (n < 6561) // below 8 ways one thread is faster than starting more
         threads = 1;
 
@@ -348,21 +350,64 @@ GuaranteeResult computeGuarantee(const GuaranteeInput& in, GuaranteeTable& out, 
         return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
     counts.reset();
 
-    std::vector<std::pair<Key, std::uint32_t>> all;
-    for (const CaseMap& map : maps)
-        map.forEach([&](Key key, std::uint32_t f) { all.emplace_back(key, f); });
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each worker's cases sorted on its own thread, then the sorted runs merged.
+    using Entry = std::pair<Key, std::uint32_t>;
+    std::vector<std::vector<Entry>> runs(maps.size());
+    {
+        auto sortRun = [&](std::size_t w) {
+            runs[w].reserve(maps[w].size());
+            maps[w].forEach([&](Key key, std::uint32_t f) { runs[w].emplace_back(key, f); });
+            maps[w] = CaseMap(0);
+            std::sort(runs[w].begin(), runs[w].end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        };
+        std::vector<std::thread> pool;
+        try {
+            for (std::size_t w = 1; w < maps.size(); ++w)
+                pool.emplace_back(sortRun, w);
+            sortRun(0);
+        } catch (const std::bad_alloc&) {
+            for (auto& t : pool)
+                t.join();
+            return GuaranteeResult::NoMemory;
+        }
+        for (auto& t : pool)
+            t.join();
+    }
+    std::size_t entries = 0;
+    for (const auto& run : runs)
+        entries += run.size();
     out = GuaranteeTable();
-    for (std::size_t i = 0; i < all.size();) {
-        std::uint32_t f = 0;
-        std::size_t j = i;
-        for (; j < all.size() && all[j].first == all[i].first; ++j)
-            f += all[j].second;
-        out.cases.push_back(unpackKey(all[i].first, f));
-        i = j;
+    out.cases.reserve(entries);
+    std::vector<std::size_t> head(runs.size(), 0);
+    Key lastKey = kEmptyKey;
+    for (;;) {
+        std::size_t best = runs.size();
+        for (std::size_t w = 0; w < runs.size(); ++w)
+            if (head[w] < runs[w].size() && (best == runs.size() || runs[w][head[w]].first < runs[best][head[best]].first))
+                best = w;
+        if (best == runs.size())
+            break;
+        const Entry& e = runs[best][head[best]++];
+        if (!out.cases.empty() && e.first == lastKey)
+            out.cases.back().frequency += std::int32_t(e.second);
+        else
+            out.cases.push_back(unpackKey(e.first, e.second));
+        lastKey = e.first;
     }
     out.settleTotals();
     return GuaranteeResult::Done;
+}
+
+} // namespace
+
+GuaranteeResult computeGuarantee(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
+                                 int threads)
+{
+    try {
+        return computeTable(in, out, progress, threads);
+    } catch (const std::bad_alloc&) {
+        return GuaranteeResult::NoMemory;
+    }
 }
 
 GuaranteeTable fullSystemTable(int twoWays, int threeWays)
