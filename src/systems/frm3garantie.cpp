@@ -192,6 +192,8 @@ void frm3Garantie::buildLayout()
         txtMaxGewinnRängeAnzeigen->setText(QString::number(shownRanks_));
         INI_SetString(kSection, kKeyRanks, txtMaxGewinnRängeAnzeigen->text(), g_MAIN_sProgrammIni);
         GARANTIE_Tabelle_Aufbauen();
+        for (int r = 1; r <= 7 && gridSystemDateien->columnNumber(listRankKey(r)) > 0; ++r)
+            gridSystemDateien->setColumnVisible(listRankKey(r), r <= shownRanks_);
     });
     right->addLayout(summary);
 
@@ -520,6 +522,7 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
                                                 .remove(QStringLiteral(".TIPP"))
                                                 .remove(QStringLiteral(".TXT")));
     txtSystempfad->setText(kind == 1 ? QString() : YV_FUNC_sOrdner(g_GARANTIE_sPfad));
+    GARANTIE_Zusammenfassung_Optionen_Anzeigen();
     if (table_.cases.empty() || table_.total == 0) {
         showNotComputed();
         return;
@@ -555,6 +558,21 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         gridGarantieFuss->setCellText(1, rankKey(r), footer[std::size_t(r)]);
     gridGarantieFuss->setCellText(1, QStringLiteral("Fälle"), core::Format(double(table_.total), u"#,##0"));
     gridGarantieFuss->setCellText(1, QStringLiteral("Prozent"), QStringLiteral("100,00%"));
+}
+
+void frm3Garantie::GARANTIE_Zusammenfassung_Optionen_Anzeigen()
+{
+    const bool none = g_GARANTIE_iBasisSystemKZ == 1 || table_.cases.empty();
+    const int n = none ? 0 : std::min({g_GARANTIE_nAnzWege + 1, shownRanks_ + 1, 7});
+    for (int i = 1; i <= 7; ++i) {
+        optZusammenfassenAbRang(i)->setVisible(i <= n);
+        optZusammenfassenAbRang(i)->setEnabled(i <= n);
+        optZusammenfassenAbRang(i)->setText(i == shownRanks_ + 1 ? QStringLiteral("nein")
+                                                                 : QString::number(i) + QStringLiteral(".Rg"));
+    }
+    if (summary_ >= 1 && summary_ <= 7 && n > 0 && n < 7 && summary_ > n)
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, n, kPanel);
+    optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
 }
 
 void frm3Garantie::GARANTIE_Sortierung_Wählen(int view)

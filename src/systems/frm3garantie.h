@@ -51,6 +51,7 @@ public:
     void GARANTIE_Tabelle_Aufbauen();
     void GARANTIE_Tabelle_Leeren();
     void GARANTIE_Sortierung_Wählen(int view);
+    void GARANTIE_Zusammenfassung_Optionen_Anzeigen();
     void GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner);
     void cmdGarantieBerechnen_Menu(int item);
     void cmdSystemDrucken_Menu(int item);

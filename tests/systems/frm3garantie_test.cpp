@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QLineEdit>
 #include <memory>
 
 namespace {
@@ -96,4 +97,23 @@ TEST_F(GuaranteeWindow, ExportsTheTableAndReportsAFailedWrite)
     EXPECT_TRUE(text.contains("GAR:;33,33%;100,00%;100,00%;-;9;100,00%"));
     w.cmdSystemDrucken_Menu(8);
     EXPECT_FALSE(folder.exists("NIX/Y.XLS"));
+}
+
+TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
+{
+    frm3Garantie& w = *window;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    // Two ways, four ranks shown: options 1..3, none reads "nein"; option 5 would.
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(w.optZusammenfassenAbRang(i)->isVisibleTo(&w), i <= 3) << i;
+    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "2.Rg");
+    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "9");
+    EXPECT_EQ(w.txtMaxGewinnRängeAnzeigen->text(), "7");
+    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "1");
+    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "nein");
+    EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
 }
