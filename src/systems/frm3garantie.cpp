@@ -78,7 +78,7 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
         g_MAIN_sFensterTitel = QStringLiteral("Garantietabelle");
         g_MAIN_sFensterKZ = QStringLiteral("GT");
         ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantietabelle"), true);
-        for (QWidget* w : std::initializer_list<QWidget*>{gridSystemDateien, lblHinweisSystemDateien,
+        for (QWidget* w : std::initializer_list<QWidget*>{gridSystemDateien, lblHinweisSystemDateien, cmdTabelleOnOff,
                                                           chkSystemeStapelberechnung, chkBerechnungBegrenzen,
                                                           cmdGarantieBerechnen, lblHinweis, progBar})
             w->hide();
@@ -134,10 +134,16 @@ void frm3Garantie::buildLayout()
     lblHinweisSystemDateien->setObjectName(QStringLiteral("lblHinweisSystemDateien"));
     lblHinweisSystemDateien->hide();
     left->addWidget(lblHinweisSystemDateien);
+    cmdTabelleOnOff = new QPushButton(QStringLiteral("Garantietab. ausblenden"), this);
+    cmdTabelleOnOff->setObjectName(QStringLiteral("cmdTabelleOnOff"));
+    left->addWidget(cmdTabelleOnOff);
+    connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
     connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const QString&) {
         if (filling_ || busy_ || row == listRow_ || row < 1)
             return;
         listRow_ = row;
+        if (!tableShown_) // showing the table reads the current row
+            return;
         GARANTIE_Garantietabelle_Einlesen(row);
     });
 
@@ -682,6 +688,30 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
     view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, rememberedView, kPanel);
     GARANTIE_Garantietabelle_Einlesen(listRow_);
     chkBereich->setEnabled(view_ != 1);
+}
+
+void frm3Garantie::cmdTabelleOnOff_Click()
+{
+    tableShown_ = !tableShown_;
+    cmdTabelleOnOff->setText(tableShown_ ? QStringLiteral("Garantietab. ausblenden") : QStringLiteral("Garantietab. einblenden"));
+    for (QWidget* w : std::initializer_list<QWidget*>{gridGarantieTabelle, gridGarantieFuss, chkSystemeStapelberechnung,
+                                                      chkBerechnungBegrenzen, cmdGarantieBerechnen, cmdSystemDrucken,
+                                                      lblTabellenkopf})
+        w->setVisible(tableShown_);
+    for (const auto& [i, o] : optSortierungNach)
+        o->setVisible(tableShown_);
+    for (const auto& [i, o] : optZusammenfassenAbRang)
+        o->setVisible(tableShown_);
+    lblHinweisGarantieTabelle->setVisible(tableShown_ && table_.cases.empty());
+    if (gridSystemDateien->columnNumber(QStringLiteral("Systembezeichnung")) > 0)
+        gridSystemDateien->setColumnCaption(QStringLiteral("Systembezeichnung"),
+                                            tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"));
+    if (tableShown_ && listRow_ >= 1) {
+        gridSystemDateien->setEnabled(false);
+        GARANTIE_Garantietabelle_Einlesen(listRow_);
+        gridSystemDateien->setEnabled(true);
+        gridSystemDateien->setFocus();
+    }
 }
 
 void frm3Garantie::cmdAbbrechen_Click()

@@ -38,6 +38,7 @@ public:
     QLabel* lblHinweis = nullptr;
     QLabel* lblHinweisGarantieTabelle = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
+    QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdGarantieBerechnen = nullptr;
     QPushButton* cmdSystemDrucken = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
@@ -55,6 +56,7 @@ public:
     void GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner);
     void cmdGarantieBerechnen_Menu(int item);
     void cmdSystemDrucken_Menu(int item);
+    void cmdTabelleOnOff_Click();
     void cmdAbbrechen_Click();
     void cmdBeenden_Click();
     void optSystemOderTipp_Click(int index);
@@ -89,4 +91,5 @@ private:
     bool singleRun_ = false;
     bool recompute_ = false;
     bool filling_ = false;
+    bool tableShown_ = true; // the toggle's state
 };

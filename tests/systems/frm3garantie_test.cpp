@@ -117,3 +117,22 @@ TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
     EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "nein");
     EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
 }
+
+TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
+{
+    frm3Garantie& w = *window;
+    kvtest::click(w.cmdTabelleOnOff);
+    EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
+    EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
+    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systembezeichnung");
+
+    // A table stored meanwhile is read when the table is shown again.
+    std::vector<systems::WinCase> cases(1);
+    cases[0].counts[2] = 3;
+    cases[0].frequency = 9;
+    ASSERT_TRUE(systems::storeGuaranteeView(folder.file("EIGEN/A.GAR"), 1, cases));
+    kvtest::click(w.cmdTabelleOnOff);
+    EXPECT_TRUE(w.gridGarantieTabelle->isVisibleTo(&w));
+    EXPECT_EQ(w.gridGarantieTabelle->gridRowCount(), 1);
+    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systemart");
+}
