@@ -29,6 +29,8 @@
 #include "predictions/ranking.h"
 #include "tipfiles/tipfiles_state.h"
 #include "shell/frm3user.h"
+#include "systems/frm3garantie.h"
+#include "systems/guarantee_state.h"
 #include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
@@ -68,6 +70,7 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
 }
 
 void resetProgramState()
@@ -89,6 +92,7 @@ void resetProgramState()
     reductionState.reset();
     tipFilesState.reset();
     platform::resetPrinting();
+    guaranteeState.reset();
 }
 
 } // namespace app

@@ -124,7 +124,8 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")
+                && e.sRequires != QLatin1String("frm3Garantie")) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -142,6 +143,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {3, 13, "Quoten-Filter", false, true},
         {4, 1, "Normalschein drucken", false, true},    // slips printable, window not there yet
         {4, 2, "Tippschein-Druckparameter", false, true},
+        {6, 2, "Garantieberechnung", true, true},
         {6, 5, "Garantieberechnung aus KV2", false, true},
         {7, 1, "Generelle Einstellungen", true, true},
         {7, 3, "DE13 - Wettart-Stammdaten ", false, true},

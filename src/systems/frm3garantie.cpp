@@ -1,0 +1,801 @@
+#include "systems/frm3garantie.h"
+
+#include "core/bettype_values.h"
+#include "core/display_helpers.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/recent_tips.h"
+#include "core/startup_tables.h"
+#include "core/utilities.h"
+#include "core/window_progress.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "systems/guarantee_export.h"
+#include "systems/guarantee_file.h"
+#include "systems/guarantee_run.h"
+#include "systems/guarantee_state.h"
+#include "systems/guarantee_texts.h"
+#include "tipfiles/tip_settings.h"
+#include "tipfiles/tipfiles_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSection = QStringLiteral("GARANTIE");
+const QString kKeyRanks = QStringLiteral("Gewinnfälle anzeigen bis Rang");
+const QString kKeyLimit = QStringLiteral("Berechnung auf Gewinnfälle begrenzen");
+const QString kKeyRange = QStringLiteral("GTF/1/0/2 - 100% je Bereich");
+const QString kKindKeys[5] = {QString(), QStringLiteral("Vollsysteme"), QStringLiteral("Standardsysteme"),
+                              QStringLiteral("Profisysteme"), QStringLiteral("Eigensysteme")};
+const QColor kPanel(216, 228, 248);
+const QColor kRankA(255, 255, 225), kCountA(255, 255, 180), kRankB(192, 255, 255), kCountB(185, 240, 255);
+
+QString sign(int v) { return g_WETTART_sTippzeichen[std::size_t(v)].isEmpty() ? QString::number(v) : g_WETTART_sTippzeichen[std::size_t(v)]; }
+
+// Texts of a view: menu text, view text of the caption line, row-header caption.
+struct ViewTexts {
+    QString menu, caption, header;
+};
+ViewTexts viewTexts(int v)
+{
+    if (v == 1)
+        return {QStringLiteral("für die 'Normal-Darstellung'"), QStringLiteral("- Sortierung: Normal"), QStringLiteral("POS")};
+    if (v == 2)
+        return {QStringLiteral("nach 'Grundtipp-Fehler'"), QStringLiteral("- Sortierung: GT-Fehler"), QStringLiteral("GTF")};
+    const QString s = sign(v == 3 ? 1 : v == 4 ? 0 : 2);
+    return {QStringLiteral("nach 'Tippkennzeichen ") + s + u'\'', QStringLiteral("- Sortierung: TKZ -") + s + u'-',
+            QStringLiteral("[-") + s + QStringLiteral("-]")};
+}
+QString viewMenuText(int v) { return viewTexts(v).menu; }
+QString viewCaptionText(int v) { return viewTexts(v).caption; }
+QString rowHeaderCaption(int v) { return viewTexts(v).header; }
+QString rankKey(int r) { return QStringLiteral("Trf") + QString::number(r); }
+QString listRankKey(int r) { return QStringLiteral("Garantie Rang") + QString::number(r); }
+
+} // namespace
+
+frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3Garantie"));
+    buildLayout();
+    readSettings();
+    ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
+    ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);
+    ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, 1, palette().button().color());
+    if (g_GARANTIE_logAufrufVonAussen) {
+        g_MAIN_sFensterTitel = QStringLiteral("Garantietabelle");
+        g_MAIN_sFensterKZ = QStringLiteral("GT");
+        ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantietabelle"), true);
+        for (QWidget* w : std::initializer_list<QWidget*>{gridSystemDateien, lblHinweisSystemDateien, cmdTabelleOnOff,
+                                                          chkSystemeStapelberechnung, chkBerechnungBegrenzen,
+                                                          cmdGarantieBerechnen, lblHinweis, progBar})
+            w->hide();
+        for (const auto& [i, c] : optSystemOderTipp)
+            c->hide();
+        for (const auto& [i, c] : chkSystemArt)
+            c->hide();
+        GARANTIE_Garantietabelle_Einlesen(0);
+    } else {
+        g_MAIN_sFensterTitel = QStringLiteral("Garantieberechnung");
+        g_MAIN_sFensterKZ = QStringLiteral("GB");
+        ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantieberechnung"));
+        GARANTIE_Systemliste_Füllen();
+    }
+}
+
+void frm3Garantie::buildLayout()
+{
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    root->addLayout(left, 3);
+    root->addLayout(right, 2);
+
+    auto* mode = new QHBoxLayout;
+    const char* modeNames[] = {"", "Systeme berechnen", "Tipps berechnen"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(modeNames[i]), this);
+        o->setObjectName(QStringLiteral("optSystemOderTipp_%1").arg(i));
+        optSystemOderTipp.set(i, o);
+        mode->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { optSystemOderTipp_Click(i); });
+    }
+    left->addLayout(mode);
+    auto* kinds = new QHBoxLayout;
+    for (int k = 1; k <= 4; ++k) {
+        auto* c = new widgets::CheckBox(kKindKeys[k], this);
+        c->setObjectName(QStringLiteral("chkSystemArt_%1").arg(k));
+        chkSystemArt.set(k, c);
+        kinds->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this] {
+            for (int j = 1; j <= 4; ++j)
+                INI_SetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[j], QString::number(chkSystemArt(j)->value()),
+                              g_WETTART_sUserIni);
+            GARANTIE_Systemliste_Füllen();
+        });
+    }
+    left->addLayout(kinds);
+    gridSystemDateien = new widgets::DataGrid(this);
+    gridSystemDateien->setObjectName(QStringLiteral("gridSystemDateien"));
+    left->addWidget(gridSystemDateien, 1);
+    lblHinweisSystemDateien = new QLabel(this);
+    lblHinweisSystemDateien->setObjectName(QStringLiteral("lblHinweisSystemDateien"));
+    lblHinweisSystemDateien->hide();
+    left->addWidget(lblHinweisSystemDateien);
+    cmdTabelleOnOff = new QPushButton(QStringLiteral("Garantietab. ausblenden"), this);
+    cmdTabelleOnOff->setObjectName(QStringLiteral("cmdTabelleOnOff"));
+    left->addWidget(cmdTabelleOnOff);
+    connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
+    connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const QString&) {
+        if (filling_ || busy_ || row == listRow_ || row < 1)
+            return;
+        listRow_ = row;
+        if (!tableShown_) // showing the table reads the current row
+            return;
+        GARANTIE_Garantietabelle_Einlesen(row);
+    });
+
+    auto* name = new QHBoxLayout;
+    txtAktuellesSystem = new QLineEdit(this);
+    txtAktuellesSystem->setObjectName(QStringLiteral("txtAktuellesSystem"));
+    txtAktuellesSystem->setReadOnly(true);
+    txtSystempfad = new QLineEdit(this);
+    txtSystempfad->setObjectName(QStringLiteral("txtSystempfad"));
+    txtSystempfad->setReadOnly(true);
+    lblSystemZWDWTipps = new QLabel(this);
+    lblSystemZWDWTipps->setObjectName(QStringLiteral("lblSystemZWDWTipps"));
+    name->addWidget(txtAktuellesSystem);
+    name->addWidget(txtSystempfad);
+    right->addLayout(name);
+    right->addWidget(lblSystemZWDWTipps);
+
+    auto* views = new QHBoxLayout;
+    const char* viewNames[] = {"", "Normal", "GTF", "Kz 1", "Kz 0", "Kz 2"};
+    for (int v = 1; v <= 5; ++v) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(viewNames[v]), this);
+        o->setObjectName(QStringLiteral("optSortierungNach_%1").arg(v));
+        optSortierungNach.set(v, o);
+        views->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, v] { GARANTIE_Sortierung_Wählen(v); });
+    }
+    chkBereich = new widgets::CheckBox(QStringLiteral("100% je Bereich"), this);
+    chkBereich->setObjectName(QStringLiteral("chkBereich"));
+    views->addWidget(chkBereich);
+    connect(chkBereich, &QCheckBox::clicked, this, [this] { GARANTIE_Tabelle_Aufbauen(); });
+    right->addLayout(views);
+    auto* summary = new QHBoxLayout;
+    summary->addWidget(new QLabel(QStringLiteral("Zusammenfassung:"), this));
+    for (int s = 0; s <= 8; ++s) {
+        const QString caption = s == 0 ? QStringLiteral("fälle") : s == 8 ? QStringLiteral("pro Rang")
+                                                                          : QString::number(s) + QStringLiteral(".Rg");
+        auto* o = new widgets::OptionButton(caption, this);
+        o->setObjectName(QStringLiteral("optZusammenfassenAbRang_%1").arg(s));
+        optZusammenfassenAbRang.set(s, o);
+        summary->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, s] {
+            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, s, kPanel);
+            GARANTIE_Tabelle_Aufbauen();
+        });
+    }
+    txtMaxGewinnRängeAnzeigen = new QLineEdit(this);
+    txtMaxGewinnRängeAnzeigen->setObjectName(QStringLiteral("txtMaxGewinnRängeAnzeigen"));
+    txtMaxGewinnRängeAnzeigen->setMaxLength(1);
+    summary->addWidget(txtMaxGewinnRängeAnzeigen);
+    connect(txtMaxGewinnRängeAnzeigen, &QLineEdit::editingFinished, this, [this] {
+        shownRanks_ = std::clamp(txtMaxGewinnRängeAnzeigen->text().toInt(), 1, 7);
+        txtMaxGewinnRängeAnzeigen->setText(QString::number(shownRanks_));
+        INI_SetString(kSection, kKeyRanks, txtMaxGewinnRängeAnzeigen->text(), g_MAIN_sProgrammIni);
+        GARANTIE_Tabelle_Aufbauen();
+        for (int r = 1; r <= 7 && gridSystemDateien->columnNumber(listRankKey(r)) > 0; ++r)
+            gridSystemDateien->setColumnVisible(listRankKey(r), r <= shownRanks_);
+    });
+    right->addLayout(summary);
+
+    lblTabellenkopf = new QLabel(this);
+    lblTabellenkopf->setObjectName(QStringLiteral("lblTabellenkopf"));
+    right->addWidget(lblTabellenkopf);
+    gridGarantieTabelle = new widgets::DataGrid(this);
+    gridGarantieTabelle->setObjectName(QStringLiteral("gridGarantieTabelle"));
+    gridGarantieFuss = new widgets::DataGrid(this);
+    gridGarantieFuss->setObjectName(QStringLiteral("gridGarantieFuss"));
+    gridGarantieFuss->setMaximumHeight(60);
+    for (widgets::DataGrid* g : {gridGarantieTabelle, gridGarantieFuss}) {
+        g->addColumn(QStringLiteral("Kopf"), rowHeaderCaption(1), 600);
+        for (int r = 1; r <= 7; ++r)
+            g->addColumn(rankKey(r), r == 1 ? QStringLiteral("1.R.") : QString::number(r) + QStringLiteral(". Rang"),
+                         r == 1 ? 600 : std::min(700 + 70 * (r - 1), 980), widgets::ColumnKind::Text,
+                         Qt::AlignRight | Qt::AlignVCenter);
+        g->addColumn(QStringLiteral("Trennstrich1"), QString(), 45);
+        g->addColumn(QStringLiteral("Fälle"), QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
+                     Qt::AlignRight | Qt::AlignVCenter);
+        g->addColumn(QStringLiteral("Prozent"), QStringLiteral("in %"), 790, widgets::ColumnKind::Text,
+                     Qt::AlignRight | Qt::AlignVCenter);
+        g->addColumn(QStringLiteral("intern"), QString(), 0);
+        g->setColumnVisible(QStringLiteral("intern"), false);
+    }
+    right->addWidget(gridGarantieTabelle, 1);
+    right->addWidget(gridGarantieFuss);
+    lblHinweisGarantieTabelle = new QLabel(this);
+    lblHinweisGarantieTabelle->setObjectName(QStringLiteral("lblHinweisGarantieTabelle"));
+    right->addWidget(lblHinweisGarantieTabelle);
+
+    auto* bottom = new QHBoxLayout;
+    cmdGarantieBerechnen = new QPushButton(QStringLiteral("Garantie berechnen"), this);
+    cmdGarantieBerechnen->setObjectName(QStringLiteral("cmdGarantieBerechnen"));
+    menuBerechnen = new QMenu(this);
+    for (int item = 1; item <= 2; ++item)
+        menuBerechnen->addAction(QString(), this, [this, item] { cmdGarantieBerechnen_Menu(item); });
+    connect(menuBerechnen, &QMenu::aboutToShow, this, [this] {
+        menuBerechnen->actions()[0]->setText(QStringLiteral("Berechnung ") + viewMenuText(view_));
+        menuBerechnen->actions()[1]->setText(QStringLiteral("Berechnung 'Normal/GTF/1/0/2' im Stapel"));
+    });
+    cmdGarantieBerechnen->setMenu(menuBerechnen);
+    chkBerechnungBegrenzen = new widgets::CheckBox(
+        QStringLiteral("Berechnung auf %1 Gewinnränge begrenzen").arg(g_WETTART_iAnzRaenge), this);
+    chkBerechnungBegrenzen->setObjectName(QStringLiteral("chkBerechnungBegrenzen"));
+    chkSystemeStapelberechnung = new widgets::CheckBox(QStringLiteral("Alle Systeme per Stapellauf berechnen"), this);
+    chkSystemeStapelberechnung->setObjectName(QStringLiteral("chkSystemeStapelberechnung"));
+    cmdSystemDrucken = new QPushButton(QStringLiteral("Drucken- Export"), this);
+    cmdSystemDrucken->setObjectName(QStringLiteral("cmdSystemDrucken"));
+    menuDrucken = new QMenu(this);
+    const char* printItems[] = {
+        "Garantietabelle für die ausgewählte Sortierung drucken - Einzeldruck",
+        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Mindestgarantie-Tabelle",
+        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Zusammenfassung",
+        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Mindestgarantie und Zusammenfassung",
+        "Garantietabellen für alle berechneten Sortierungen drucken - Komplettdruck aller Garantietabellen",
+        "Garantietabelle ins Text-Format exportieren (mit Semikolon)",
+        "Garantietabelle im Text-Format exportieren (mit Tabulator-Trennung)",
+        "Garantietabelle im EXCEL-Format exportieren"};
+    for (int item = 1; item <= 8; ++item) {
+        QAction* a = menuDrucken->addAction(QString::fromUtf8(printItems[item - 1]), this,
+                                            [this, item] { cmdSystemDrucken_Menu(item); });
+        a->setEnabled(item >= 6); // the printout is not available yet
+    }
+    cmdSystemDrucken->setMenu(menuDrucken);
+    progBar = new widgets::ProgressBar(this);
+    progBar->setObjectName(QStringLiteral("progBar"));
+    progBar->hide();
+    lblHinweis = new QLabel(QStringLiteral("Berechnung läuft ..."), this);
+    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+    lblHinweis->hide();
+    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    cmdAbbrechen->hide();
+    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
+    cmdBeenden = new QPushButton(QStringLiteral("Schließen"), this);
+    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdGarantieBerechnen, chkBerechnungBegrenzen,
+                                                      chkSystemeStapelberechnung, cmdSystemDrucken, progBar,
+                                                      lblHinweis, cmdAbbrechen, cmdBeenden})
+        bottom->addWidget(w);
+    right->addLayout(bottom);
+    connect(chkBerechnungBegrenzen, &QCheckBox::clicked, this, [this] {
+        const QString p = QString::number(g_WETTART_iAnzRaenge);
+        if (chkBerechnungBegrenzen->value() == 1)
+            yvMsgBoxText(QStringLiteral("Wenn Garantieberechnungen ausgeführt werden, werden die Garantien nur\r\n"
+                                        "für die tatsächlichen Gewinnränge (=")
+                             + p + QStringLiteral(". Rang) durchgeführt. Dadurch \r\nlaufen die Berechnungen schneller ab."),
+                         vbOKOnly, QStringLiteral("Berechnungs-Begrenzung ist aktiv"));
+        else
+            yvMsgBoxText(QStringLiteral("Wenn Garantieberechnungen ausgeführt werden, wird maximal bis zum 7. Rang\r\n"
+                                        "berechnet. Das kann u.U. sehr viel länger dauern als wenn die Berechnungen\r\n"
+                                        "nur für die tatsächlichen Gewinnränge (=")
+                             + p + QStringLiteral(". Rang) stattfinden."),
+                         vbOKOnly, QStringLiteral("Keine Begrenzung bei der Garantieberechnung"));
+    });
+}
+
+void frm3Garantie::readSettings()
+{
+    txtMaxGewinnRängeAnzeigen->setText(INI_FUNC_sGetString(kSection, kKeyRanks, QStringLiteral("4"), g_MAIN_sProgrammIni));
+    shownRanks_ = std::clamp(int(core::Val(txtMaxGewinnRängeAnzeigen->text())), 1, 7);
+    chkBerechnungBegrenzen->setValue(INI_FUNC_iGetCheckBox(kSection, kKeyLimit, 1, g_MAIN_sProgrammIni));
+    chkBereich->setValue(INI_FUNC_iGetCheckBox(kSection, kKeyRange, 0, g_MAIN_sProgrammIni));
+    const int defaults[5] = {0, 1, 1, 1, 0};
+    for (int k = 1; k <= 4; ++k)
+        chkSystemArt(k)->setValue(
+            INI_FUNC_sGetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[k], QString::number(defaults[k]), g_WETTART_sUserIni)
+            == QLatin1String("1"));
+}
+
+void frm3Garantie::writeSettings()
+{
+    INI_SetString(kSection, kKeyRanks, txtMaxGewinnRängeAnzeigen->text(), g_MAIN_sProgrammIni);
+    INI_SetCheckBox(kSection, kKeyLimit, chkBerechnungBegrenzen->value(), g_MAIN_sProgrammIni);
+    INI_SetCheckBox(kSection, kKeyRange, chkBereich->value(), g_MAIN_sProgrammIni);
+}
+
+void frm3Garantie::optSystemOderTipp_Click(int index)
+{
+    ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, index, palette().button().color());
+    if (index == 2)
+        g_GARANTIE_iBasisSystemKZ = 0;
+    chkSystemeStapelberechnung->setText(index == 1 ? QStringLiteral("Alle Systeme im Stapel berechnen")
+                                                   : QStringLiteral("Alle Tipps im Stapel berechnen"));
+    for (int k = 1; k <= 4; ++k)
+        chkSystemArt(k)->setVisible(index == 1);
+    GARANTIE_Systemliste_Füllen();
+}
+
+void frm3Garantie::GARANTIE_Systemliste_Füllen()
+{
+    const bool tips = optSystemOderTipp(2)->isChecked();
+    const int mainGames = g_WETTART_iAnzHauptspiele > 0 ? g_WETTART_iAnzHauptspiele : g_WETTART_iLetzteSpielNr;
+    entries_.clear();
+    if (tips) {
+        const QString folder = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"),
+                                                   YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad), g_WETTART_sUserIni);
+        entries_ = systems::fileEntries(0, folder, g_WETTART_iLetzteSpielNr, g_WETTART_iLetzteSpielNr);
+    } else {
+        if (chkSystemArt(1)->value())
+            entries_ = systems::fullSystemEntries(mainGames);
+        const QString folders[5] = {QString(), QString(), g_SYSTEM_sStandardOrdner, g_SYSTEM_sProfiOrdner,
+                                    g_SYSTEM_sEigenOrdner};
+        for (int k = 2; k <= 4; ++k)
+            if (chkSystemArt(k)->value() && !folders[k].isEmpty())
+                for (auto& e : systems::fileEntries(k, folders[k], mainGames, mainGames))
+                    entries_.push_back(e);
+    }
+    systems::sortEntries(entries_);
+
+    filling_ = true;
+    widgets::DataGrid* g = gridSystemDateien;
+    g->setLockUpdate(true);
+    g->clearColumns();
+    g->addColumn(QStringLiteral("BasisSystemKZ"), QStringLiteral("BasisSystemKZ"));
+    g->addColumn(QStringLiteral("Systempfad"), QStringLiteral("Systempfad"));
+    g->addColumn(QStringLiteral("Systemdatei"), tips ? QStringLiteral("Tippdatei") : QStringLiteral("System"),
+                 tips ? 2520 : 3020);
+    for (const char* k : {"BK", "ZW", "DW"})
+        g->addColumn(QString::fromLatin1(k), QString(QChar::fromLatin1(k[0] == 'B' ? 'B' : k[0])), 500,
+                     widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("AnzTipps"), QStringLiteral("Tipps"), 890, widgets::ColumnKind::Text,
+                 Qt::AlignRight | Qt::AlignVCenter);
+    g->addColumn(QStringLiteral("Garantie Zusammenfassung"), QStringLiteral("Garantie"), 900);
+    g->addColumn(QStringLiteral("Trennstrich1"), QString(), 75);
+    for (int r = 1; r <= 7; ++r)
+        g->addColumn(listRankKey(r), QString::number(r) + QStringLiteral(".Rang"), 880, widgets::ColumnKind::Text,
+                     Qt::AlignRight | Qt::AlignVCenter);
+    g->addColumn(QStringLiteral("Trennstrich2"), QString(), 75);
+    g->addColumn(QStringLiteral("Systembezeichnung"), QStringLiteral("Systemart"), 3050);
+    g->setColumnVisible(QStringLiteral("BasisSystemKZ"), false);
+    g->setColumnVisible(QStringLiteral("Systempfad"), false);
+    g->setColumnVisible(QStringLiteral("BK"), tips);
+    for (int r = 1; r <= 7; ++r)
+        g->setColumnVisible(listRankKey(r), r <= shownRanks_);
+    g->setRowCount(int(entries_.size()));
+    int current = 0;
+    for (int i = 1; i <= int(entries_.size()); ++i) {
+        const systems::ListEntry& e = entries_[std::size_t(i - 1)];
+        g->setCellText(i, QStringLiteral("BasisSystemKZ"), QString::number(e.kind));
+        g->setCellText(i, QStringLiteral("Systempfad"), e.folder);
+        g->setCellText(i, QStringLiteral("Systemdatei"), e.name);
+        g->setCellText(i, QStringLiteral("BK"), e.banks);
+        g->setCellText(i, QStringLiteral("ZW"), QString::number(e.twoWays));
+        g->setCellText(i, QStringLiteral("DW"), QString::number(e.threeWays));
+        g->setCellText(i, QStringLiteral("AnzTipps"), core::Format(double(e.rows), u"#,###"));
+        g->setCellText(i, QStringLiteral("Garantie Zusammenfassung"), e.texts[0]);
+        for (int r = 1; r <= 7; ++r)
+            g->setCellText(i, listRankKey(r), e.texts[std::size_t(r)]);
+        g->setCellText(i, QStringLiteral("Systembezeichnung"), e.designation);
+        if (current == 0 && e.kind != 1 && e.path().compare(g_GARANTIE_sPfad, Qt::CaseInsensitive) == 0)
+            current = i;
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    filling_ = false;
+    if (entries_.empty()) {
+        lblHinweisSystemDateien->setText(tips ? QStringLiteral("Keine Tipps vorhanden")
+                                              : QStringLiteral("Keine Systeme vorhanden!"));
+        lblHinweisSystemDateien->show();
+        listRow_ = 0;
+        GARANTIE_Tabelle_Leeren();
+        return;
+    }
+    lblHinweisSystemDateien->hide();
+    selectListRow(current > 0 ? current : int(entries_.size()));
+}
+
+void frm3Garantie::selectListRow(int row)
+{
+    filling_ = true;
+    gridSystemDateien->setCurrentCell(row, QStringLiteral("Systemdatei"));
+    filling_ = false;
+    listRow_ = row;
+    GARANTIE_Garantietabelle_Einlesen(row);
+}
+
+void frm3Garantie::takeRequestFromRow(int row)
+{
+    const systems::ListEntry& e = entries_[std::size_t(row - 1)];
+    g_GARANTIE_iBasisSystemKZ = e.kind;
+    g_GARANTIE_nAnzZW = e.twoWays;
+    g_GARANTIE_nAnzDW = e.threeWays;
+    g_GARANTIE_nAnzWege = e.banks.toInt() + e.twoWays + e.threeWays;
+    g_GARANTIE_nAnzTipps = int(e.rows);
+    if (e.kind != 1)
+        g_GARANTIE_sPfad = e.path();
+    cmdGarantieBerechnen->setEnabled(e.kind != 1);
+}
+
+void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
+{
+    if (row > 0 && row <= int(entries_.size()))
+        takeRequestFromRow(row);
+    if (g_GARANTIE_iBasisSystemKZ > 4)
+        g_GARANTIE_iBasisSystemKZ = 0;
+    table_ = systems::GuaranteeTable();
+    const int zw = g_GARANTIE_nAnzZW, dw = g_GARANTIE_nAnzDW;
+    if (g_GARANTIE_iBasisSystemKZ == 1) {
+        const std::int64_t full = (std::int64_t(1) << zw) * systems::outcomeCount(dw);
+        if (g_GARANTIE_logAufrufVonAussen)
+            g_GARANTIE_nAnzTipps = int(full);
+        if (g_GARANTIE_nAnzTipps != full) {
+            // Reported, and the table stays empty: nothing else of the program is touched.
+            yvMsgBoxText(QStringLiteral("Fehler Vollsystem Reihen"));
+            showNotComputed();
+            return;
+        }
+        table_ = systems::fullSystemTable(zw, dw);
+        g_GARANTIE_sProRang[0] = QStringLiteral("1. Rang");
+        for (int r = 1; r <= 7; ++r)
+            g_GARANTIE_sProRang[std::size_t(r)] = r <= zw + dw + 1 ? systems::kHundred : QStringLiteral("-");
+        for (int v = 1; v <= 5; ++v)
+            optSortierungNach(v)->setEnabled(v == 1);
+        if (view_ != 1)
+            view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
+        cmdSystemDrucken->setEnabled(true);
+        GARANTIE_Tabelle_Aufbauen();
+        return;
+    }
+    if (g_GARANTIE_logAufrufVonAussen && row == 0)
+        g_GARANTIE_nAnzTipps = INI_FUNC_nGetLong(QStringLiteral("ECKDATEN"), QStringLiteral("Tippreihen Rest"), 0,
+                                                 INI_FUNC_sIniDatei(g_GARANTIE_sPfad));
+    systems::GuaranteeFile file;
+    if (g_GARANTIE_sPfad.isEmpty()
+        || systems::readGuaranteeFile(systems::guaranteeFilePath(g_GARANTIE_sPfad), file)
+               != systems::GuaranteeFileRead::Ok) {
+        cmdSystemDrucken->setEnabled(false);
+        for (int v = 1; v <= 5; ++v)
+            optSortierungNach(v)->setEnabled(false);
+        showNotComputed();
+        return;
+    }
+    cmdSystemDrucken->setEnabled(true);
+    if (g_GARANTIE_iBasisSystemKZ == 0) {
+        const auto current = g_TIPP_sGarantieProRang;
+        TIPPINI_Garantie_Einlesen(g_GARANTIE_sPfad);
+        GARANTIE_Tippgarantie_Übertragen(true);
+        g_TIPP_sGarantieProRang = current;
+    } else {
+        GARANTIE_Garantie_Daten_Einlesen(g_GARANTIE_sPfad);
+    }
+    for (int v = 1; v <= 5; ++v)
+        optSortierungNach(v)->setEnabled(!file.views[std::size_t(v)].empty());
+    table_ = systems::viewTable(file, view_);
+    GARANTIE_Tabelle_Aufbauen();
+}
+
+void frm3Garantie::GARANTIE_Tabelle_Leeren()
+{
+    rows_.clear();
+    gridGarantieTabelle->clearRows();
+    gridGarantieFuss->clearRows();
+    lblTabellenkopf->clear();
+    gridGarantieTabelle->setColumnCaption(QStringLiteral("Kopf"), rowHeaderCaption(view_));
+}
+
+void frm3Garantie::showNotComputed()
+{
+    GARANTIE_Tabelle_Leeren();
+    if (!chkSystemeStapelberechnung->value() && !batchViews_)
+        lblHinweisGarantieTabelle->setText(QStringLiteral("Die Garantietabelle ist \r\nnoch nicht berechnet"));
+    lblHinweisGarantieTabelle->show();
+    gridGarantieFuss->setRowCount(1);
+    gridGarantieFuss->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR:"));
+}
+
+void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
+{
+    GARANTIE_Tabelle_Leeren();
+    const int kind = std::clamp(g_GARANTIE_iBasisSystemKZ, 0, 5);
+    const QString name = kind == 1 ? QStringLiteral("%1 ZW / %2 DW").arg(g_GARANTIE_nAnzZW).arg(g_GARANTIE_nAnzDW)
+                                   : YV_FUNC_sDateiname(g_GARANTIE_sPfad)
+                                         .remove(QStringLiteral(".SYSTEM"))
+                                         .remove(QStringLiteral(".TIPP"));
+    QString caption = g_SYSTEM_sTippArt[std::size_t(kind)] + u' ' + name + QStringLiteral(" - ")
+        + core::Format(g_GARANTIE_nAnzTipps, u"#,##0") + QStringLiteral(" Reihen  ") + viewCaptionText(view_);
+    if (caption.size() < 78)
+        caption = QStringLiteral("Garantie ") + caption;
+    lblTabellenkopf->setText(caption);
+    txtAktuellesSystem->setText(kind == 1 ? QStringLiteral("VOLLSYSTEM")
+                                          : YV_FUNC_sDateiname(g_GARANTIE_sPfad)
+                                                .remove(QStringLiteral(".SYSTEM"))
+                                                .remove(QStringLiteral(".TIPP"))
+                                                .remove(QStringLiteral(".TXT")));
+    txtSystempfad->setText(kind == 1 ? QString() : YV_FUNC_sOrdner(g_GARANTIE_sPfad));
+    GARANTIE_Zusammenfassung_Optionen_Anzeigen();
+    if (table_.cases.empty() || table_.total == 0) {
+        showNotComputed();
+        return;
+    }
+    lblHinweisGarantieTabelle->hide();
+    rows_ = systems::buildTableRows(table_, {view_, summary_, shownRanks_, view_ != 1 && chkBereich->value() == 1});
+    widgets::DataGrid* g = gridGarantieTabelle;
+    g->setLockUpdate(true);
+    g->setRowCount(int(rows_.size()));
+    for (int i = 1; i <= int(rows_.size()); ++i) {
+        const systems::TableRow& row = rows_[std::size_t(i - 1)];
+        const bool sum = row.intern == QLatin1String("SUM:");
+        g->setCellText(i, QStringLiteral("Kopf"), row.header);
+        for (int r = 1; r <= 7; ++r) {
+            const QString key = rankKey(r);
+            const QColor back = sum ? kRankB : row.pairB ? kRankB : kRankA;
+            g->setCellText(i, key, row.ranks[std::size_t(r)]);
+            g->setCellBackColor(i, key, back);
+            g->setCellForeColor(i, key, r <= shownRanks_ ? QColor(Qt::black) : back); // ranks beyond M unseen
+        }
+        g->setCellText(i, QStringLiteral("Fälle"), row.count);
+        g->setCellText(i, QStringLiteral("Prozent"), row.percent);
+        g->setCellText(i, QStringLiteral("intern"), row.intern);
+        for (const char* k : {"Kopf", "Fälle", "Prozent"})
+            g->setCellBackColor(i, QString::fromUtf8(k), sum || row.pairB ? kCountB : kCountA);
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    const auto footer = systems::footerTexts(g_GARANTIE_sProRang);
+    gridGarantieFuss->setRowCount(1);
+    gridGarantieFuss->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR:"));
+    for (int r = 1; r <= 7; ++r)
+        gridGarantieFuss->setCellText(1, rankKey(r), footer[std::size_t(r)]);
+    gridGarantieFuss->setCellText(1, QStringLiteral("Fälle"), core::Format(double(table_.total), u"#,##0"));
+    gridGarantieFuss->setCellText(1, QStringLiteral("Prozent"), QStringLiteral("100,00%"));
+}
+
+void frm3Garantie::GARANTIE_Zusammenfassung_Optionen_Anzeigen()
+{
+    const bool none = g_GARANTIE_iBasisSystemKZ == 1 || table_.cases.empty();
+    const int n = none ? 0 : std::min({g_GARANTIE_nAnzWege + 1, shownRanks_ + 1, 7});
+    for (int i = 1; i <= 7; ++i) {
+        optZusammenfassenAbRang(i)->setVisible(i <= n);
+        optZusammenfassenAbRang(i)->setEnabled(i <= n);
+        optZusammenfassenAbRang(i)->setText(i == shownRanks_ + 1 ? QStringLiteral("nein")
+                                                                 : QString::number(i) + QStringLiteral(".Rg"));
+    }
+    if (summary_ >= 1 && summary_ <= 7 && n > 0 && n < 7 && summary_ > n)
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, n, kPanel);
+    optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
+}
+
+void frm3Garantie::GARANTIE_Sortierung_Wählen(int view)
+{
+    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, view, kPanel);
+    if (view_ != 1 && summary_ == 8)
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 1, kPanel);
+    optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
+    chkBereich->setEnabled(view_ != 1);
+    GARANTIE_Garantietabelle_Einlesen(g_GARANTIE_logAufrufVonAussen ? 0 : listRow_);
+}
+
+void frm3Garantie::setBusy(bool on)
+{
+    busy_ = on;
+    cmdBeenden->setVisible(!on);
+    cmdBeenden->setEnabled(!on);
+    cmdAbbrechen->setVisible(on);
+    cmdAbbrechen->setEnabled(on);
+}
+
+void frm3Garantie::lockControls(bool locked)
+{
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == cmdAbbrechen || w->parentWidget() != this)
+            continue;
+        if (locked && w->isEnabled()) {
+            w->setProperty("kvLocked", true);
+            w->setEnabled(false);
+        } else if (!locked && w->property("kvLocked").toBool()) {
+            w->setProperty("kvLocked", QVariant());
+            w->setEnabled(true);
+        }
+    }
+}
+
+void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
+{
+    lockControls(true);
+    const int rememberedView = view_;
+    cancel_ = false;
+    batchViews_ = false;
+    recompute_ = false;
+    const bool batchSystems = chkSystemeStapelberechnung->value() == 1;
+    const int answer = item == 1
+        ? yvMsgBoxText(QStringLiteral("Soll die Garantie berechnet werden?"), vbYesNo, QStringLiteral("Garantie berechnen?"))
+        : yvMsgBoxText(QStringLiteral("Soll die Garantie für alle Darstellungs-Formen (Normal/GTF/TKZ)\r\n"
+                                      "im Stapeldurchlauf berechnet werden?"),
+                       vbYesNo, QStringLiteral("Garantie-Stapelberechnung durchführen"));
+    if (answer == vbYes) {
+        batchViews_ = item == 2;
+        singleRun_ = item == 1 && !batchSystems;
+        if (batchViews_ || batchSystems)
+            recompute_ = yvMsgBoxText(QStringLiteral("Sollen Garantietabellen, die bereits berechnet sind, im Stapeldurchlauf\r\n"
+                                                     "erneut berechnet werden?. Bei [Nein] werden sie übersprungen."),
+                                      vbYesNoCancel, QStringLiteral("Garantie neu berechnen?"))
+                == vbYes;
+        auto driver = [this] {
+            if (g_GARANTIE_iBasisSystemKZ == 1)
+                return;
+            lblHinweisGarantieTabelle->hide();
+            if (!table_.cases.empty()) {
+                if (!singleRun_ && !recompute_)
+                    return;
+                if (singleRun_
+                    && yvMsgBoxText(QStringLiteral("Die Garantietabelle ist bereits berechnet.\r\n"
+                                                   "Soll die Berechnung trotzdem durchgeführt werden?"),
+                                    vbYesNo, QStringLiteral("Garantie neu berechnen?"))
+                        != vbYes)
+                    return;
+            }
+            setBusy(true);
+            GARANTIE_Tabelle_Leeren();
+            core::WindowProgress progress(this, &cancel_);
+            systems::GuaranteeTable computed;
+            const systems::RunResult result = systems::computeAndStoreGuarantee(
+                progress, view_, chkBerechnungBegrenzen->value() == 1, computed);
+            setBusy(false);
+            if (result != systems::RunResult::Stored)
+                return;
+            table_ = computed;
+            GARANTIE_Tabelle_Aufbauen();
+            if (listRow_ >= 1 && listRow_ <= int(entries_.size())) {
+                entries_[std::size_t(listRow_ - 1)].texts = g_GARANTIE_sProRang;
+                gridSystemDateien->setCellText(listRow_, QStringLiteral("Garantie Zusammenfassung"), g_GARANTIE_sProRang[0]);
+                for (int r = 1; r <= 7; ++r)
+                    gridSystemDateien->setCellText(listRow_, listRankKey(r), g_GARANTIE_sProRang[std::size_t(r)]);
+            }
+        };
+        for (;;) {
+            if (item == 1) {
+                driver();
+            } else {
+                for (int i = 0; i < 5 && !cancel_; ++i) {
+                    GARANTIE_Sortierung_Wählen((rememberedView - 1 + i) % 5 + 1);
+                    driver();
+                }
+            }
+            if (!batchSystems || cancel_ || listRow_ >= int(entries_.size()) || listRow_ < 1)
+                break;
+            selectListRow(listRow_ + 1);
+        }
+    }
+    batchViews_ = false;
+    lockControls(false);
+    setBusy(false);
+    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, rememberedView, kPanel);
+    GARANTIE_Garantietabelle_Einlesen(listRow_);
+    chkBereich->setEnabled(view_ != 1);
+}
+
+void frm3Garantie::cmdTabelleOnOff_Click()
+{
+    tableShown_ = !tableShown_;
+    cmdTabelleOnOff->setText(tableShown_ ? QStringLiteral("Garantietab. ausblenden") : QStringLiteral("Garantietab. einblenden"));
+    for (QWidget* w : std::initializer_list<QWidget*>{gridGarantieTabelle, gridGarantieFuss, chkSystemeStapelberechnung,
+                                                      chkBerechnungBegrenzen, cmdGarantieBerechnen, cmdSystemDrucken,
+                                                      lblTabellenkopf})
+        w->setVisible(tableShown_);
+    for (const auto& [i, o] : optSortierungNach)
+        o->setVisible(tableShown_);
+    for (const auto& [i, o] : optZusammenfassenAbRang)
+        o->setVisible(tableShown_);
+    lblHinweisGarantieTabelle->setVisible(tableShown_ && table_.cases.empty());
+    if (gridSystemDateien->columnNumber(QStringLiteral("Systembezeichnung")) > 0)
+        gridSystemDateien->setColumnCaption(QStringLiteral("Systembezeichnung"),
+                                            tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"));
+    if (tableShown_ && listRow_ >= 1) {
+        gridSystemDateien->setEnabled(false);
+        GARANTIE_Garantietabelle_Einlesen(listRow_);
+        gridSystemDateien->setEnabled(true);
+        gridSystemDateien->setFocus();
+    }
+}
+
+void frm3Garantie::cmdAbbrechen_Click()
+{
+    cancel_ = yvMsgBoxText(QStringLiteral("Soll die Garantie-Berechnung abgebrochen werden?"), vbYesNo,
+                           QStringLiteral("Abbrechen?"))
+        == vbYes;
+    if (cancel_)
+        lblHinweisGarantieTabelle->hide();
+}
+
+void frm3Garantie::cmdSystemDrucken_Menu(int item)
+{
+    if (item == 6)
+        GARANTIE_Tabelle_Exportieren(QStringLiteral("Text"), QStringLiteral(";"));
+    else if (item == 7)
+        GARANTIE_Tabelle_Exportieren(QStringLiteral("Text"), QStringLiteral("\t"));
+    else if (item == 8)
+        GARANTIE_Tabelle_Exportieren(QStringLiteral("Excel"), QString());
+}
+
+void frm3Garantie::GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner)
+{
+    const bool excel = sArt == QLatin1String("Excel");
+    const QString ext = excel ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Garantie-Tabelle ins ") + sArt + QStringLiteral("-Format exportieren");
+    request.filter = QStringLiteral("*") + ext + QStringLiteral("|*") + ext + u'|';
+    request.startFolder = txtSystempfad->text();
+    request.fileName = txtAktuellesSystem->text() + (excel ? QStringLiteral("-Garantietabelle.xls")
+                                                           : QStringLiteral("-Garantietabelle.txt"));
+    const QString chosen = platform::askFileName(request, this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = systems::exportPath(chosen, ext);
+    if (platform::fileExists(path)
+        && yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!\r\n"
+                                                                             "Soll sie wirklich überschrieben werden?"),
+                        vbYesNo, QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
+            == vbNo)
+        return;
+    systems::ExportTable t;
+    t.caption = lblTabellenkopf->text();
+    t.headers << rowHeaderCaption(view_);
+    t.footer << QStringLiteral("GAR:");
+    const auto footer = systems::footerTexts(g_GARANTIE_sProRang);
+    for (int r = 1; r <= shownRanks_; ++r) {
+        t.headers << gridGarantieTabelle->columnCaption(rankKey(r));
+        t.footer << footer[std::size_t(r)];
+    }
+    t.headers << QStringLiteral("Fälle") << QStringLiteral("in %");
+    t.footer << core::Format(double(table_.total), u"#,##0") << QStringLiteral("100,00%");
+    for (const systems::TableRow& row : rows_) {
+        QStringList cells{row.header};
+        for (int r = 1; r <= shownRanks_; ++r)
+            cells << row.ranks[std::size_t(r)];
+        cells << row.count << row.percent;
+        t.rows.push_back(cells);
+    }
+    const QByteArray bytes = excel ? systems::exportExcel(t) : systems::exportText(t, sTrenner);
+    if (!platform::writeFileAtomically(path, bytes)) {
+        yvMsgBoxText(QStringLiteral("Die Garantietabelle konnte nicht exportiert werden:\r\n") + path, vbOKOnly,
+                     QStringLiteral("Export ins ") + sArt + QStringLiteral("-Format"));
+        return;
+    }
+    yvMsgBoxText(QStringLiteral("Garantietabelle wurde exportiert\r\nGespeichert wurden alle Tabelleninhalte im ") + sArt
+                     + QStringLiteral("-Format in der Datei:\r\n") + path,
+                 vbOKOnly, QStringLiteral("Export ins ") + sArt + QStringLiteral("-Format"));
+}
+
+void frm3Garantie::cmdBeenden_Click()
+{
+    if (busy_)
+        return;
+    writeSettings();
+    close();
+}
+
+void frm3Garantie::closeEvent(QCloseEvent* event)
+{
+    if (busy_) { // a running computation is stopped through its cancel button
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,132 @@
+#include "systems/guarantee_rows.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "tipfiles/rows_file.h"
+#include "tipplan/system_file.h"
+
+#include <QStringList>
+
+namespace systems {
+namespace {
+
+// Sign value of the digit of a row number at a position: 0 -> 1, 1 -> draw 0, 2 -> 2.
+constexpr int kSignOfDigit[3] = {1, 0, 2};
+
+// States of the plan whose signs per position are allowed: `plan` inside, 255 outside.
+void markPlan(int W, const bool (&allowed)[kMaxWays + 1][3], std::uint8_t plan, std::vector<std::uint8_t>& states,
+              std::vector<std::int32_t>* planRows)
+{
+    const std::int64_t n = outcomeCount(W);
+    states.assign(std::size_t(n + 1), 255);
+    for (std::int64_t o = 0; o < n; ++o) {
+        bool in = true;
+        std::int64_t rest = o;
+        for (int p = W; p >= 1 && in; --p, rest /= 3)
+            in = allowed[p][rest % 3];
+        if (in) {
+            states[std::size_t(o + 1)] = plan;
+            if (planRows)
+                planRows->push_back(std::int32_t(o + 1));
+        }
+    }
+}
+
+} // namespace
+
+RowsLoad loadSystemRows(core::Progress& progress, const QString& sPfad, int ways, GuaranteeRows& out)
+{
+    out = GuaranteeRows();
+    if (ways < 1 || ways > kMaxWays || !SYSTEM_Systemdatei_Einlesen(progress, sPfad))
+        return RowsLoad::Failed;
+    const std::int64_t n = outcomeCount(ways);
+    for (int j = 1; j <= g_SYSTEM_nAnzReihen; ++j)
+        if (g_SYSTEM_nReihenPosNr[std::size_t(j)] > n) {
+            yvMsgBoxText(QStringLiteral("Ungültiges System"), vbCritical, QStringLiteral("Abbruch"), QString(), 0, 0,
+                         QString(), -2, 5);
+            return RowsLoad::Invalid;
+        }
+    out.ways = ways;
+    out.rows.assign(g_SYSTEM_nReihenPosNr.begin() + 1, g_SYSTEM_nReihenPosNr.begin() + 1 + g_SYSTEM_nAnzReihen);
+
+    // Ways analysis: the marks that occur at each position make the derived plan.
+    bool occurs[kMaxWays + 1][3] = {};
+    for (std::int32_t r : out.rows) {
+        std::int32_t rest = r - 1;
+        for (int p = ways; p >= 1; --p, rest /= 3)
+            occurs[p][rest % 3] = true;
+    }
+    for (int p = 1; p <= ways; ++p) {
+        QString tip;
+        for (int digit = 0; digit < 3; ++digit)
+            if (occurs[p][digit])
+                tip += kSignOfDigit[digit] == 0 ? g_WETTART_sTippzeichen[0] : QString::number(kSignOfDigit[digit]);
+        out.baseTips[std::size_t(p)] = tip;
+        if (tip.size() == 1)
+            ++out.banks;
+        else if (tip.size() == 2)
+            ++out.twoWays;
+        else if (tip.size() == 3)
+            ++out.threeWays;
+    }
+    if (out.banks + out.twoWays + out.threeWays != ways)
+        yvMsgBoxText(QStringList{QStringLiteral("Anzahl Bänke: %1").arg(out.banks),
+                                 QStringLiteral("Anzahl Zweiwege: %1").arg(out.twoWays),
+                                 QStringLiteral("Anzahl Dreiwege: %1").arg(out.threeWays),
+                                 QStringLiteral("Anzahl Wege gesamt: %1").arg(ways)}
+                         .join(QStringLiteral("\r\n")),
+                     vbOKOnly, QStringLiteral("Anzahl der Wege weicht ab!"));
+    markPlan(ways, occurs, 0, out.states, nullptr);
+    return RowsLoad::Ok;
+}
+
+RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
+{
+    out = GuaranteeRows();
+    if (sPfad.isEmpty()) {
+        yvMsgBoxText(QStringLiteral("Der Systemname ist leer"));
+        return RowsLoad::Failed;
+    }
+    if (!platform::fileExists(sPfad)) {
+        yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
+        return RowsLoad::Failed;
+    }
+    const auto bytes = platform::readWholeFile(sPfad);
+    tipfiles::ParsedRowsFile file;
+    QString reason = QStringLiteral("Die Datei kann nicht gelesen werden.");
+    bool ok = bytes
+        && tipfiles::parseTrailer(reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size()),
+                                  file, reason);
+    if (ok && (file.header.games != ways || ways < 1 || ways > kMaxWays)) {
+        reason = QStringLiteral("Die Anzahl der Spiele passt nicht zur Garantieberechnung.");
+        ok = false;
+    }
+    bool allowed[kMaxWays + 1][3] = {};
+    std::int64_t plan = 1;
+    for (int g = 1; ok && g <= ways; ++g) {
+        const QString tip = tipfiles::planCodeBaseTip(file.planCode[g - 1]);
+        for (QChar c : tip)
+            allowed[g][c == u'1' ? 0 : c == u'0' ? 1 : 2] = true;
+        plan *= tip.size();
+    }
+    if (ok && (plan == 0 || !tipfiles::checkData(file, plan, outcomeCount(ways), reason)))
+        ok = false;
+    if (!ok) {
+        yvMsgBoxText(QStringLiteral("Der Tipp ") + sPfad + QStringLiteral(" kann nicht gelesen werden:\r\n") + reason,
+                     vbOKOnly, QStringLiteral("Fehler:"));
+        return RowsLoad::Failed;
+    }
+    std::vector<std::int32_t> planRows(1, 0);
+    markPlan(ways, allowed, tipfiles::initialState(file, true), out.states, &planRows);
+    tipfiles::PlanRows rows{out.states.data(), 1, planRows.data(), std::int64_t(planRows.size()) - 1};
+    tipfiles::applyData(file, rows, out.states.data(), 1);
+    out.ways = ways;
+    for (std::size_t o = 1; o < out.states.size(); ++o)
+        if (out.states[o] == 0)
+            out.rows.push_back(std::int32_t(o));
+    return RowsLoad::Ok;
+}
+
+} // namespace systems

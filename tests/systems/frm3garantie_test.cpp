@@ -1,0 +1,138 @@
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+
+#include "core/bettype_values.h"
+#include "core/main_state.h"
+#include "systems/frm3garantie.h"
+#include "systems/guarantee_file.h"
+#include "systems/guarantee_state.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+namespace {
+
+class GuaranteeWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_MAIN_sProgrammIni = folder.file("INI/KelvoraIII.INI");
+        g_WETTART_sUserIni = folder.file("INI/USER-DE13.INI");
+        g_WETTART_iAnzHauptspiele = g_WETTART_iLetzteSpielNr = g_WETTART_iAnzSpiele = 13;
+        g_WETTART_iAnzRaenge = 4;
+        g_WETTART_sTippzeichen = {"0", "1", "2", "V"};
+        g_SYSTEM_sEigenOrdner = folder.path() + "/EIGEN/";
+        folder.writeText("INI/USER-DE13.INI", "[SYSTEMAUSWAHL]\r\nVollsysteme=0\r\nStandardsysteme=0\r\n"
+                                              "Profisysteme=0\r\nEigensysteme=1\r\n");
+        // Rows 11, 00 and 22 of two three-ways, user 17.
+        const QByteArray rows = QByteArray::fromHex("0001000000" "0005000000" "0009000000");
+        folder.writeFile("EIGEN/A.SYSTEM", rows + QByteArray::fromHex("0011000000") + QByteArray(15, '\0')
+                                               + QByteArray::fromHex("0204000002"));
+        window = std::make_unique<frm3Garantie>();
+        kvtest::showWindow(window.get());
+    }
+
+    kvtest::TempProgramFolder folder{false};
+    std::unique_ptr<frm3Garantie> window;
+};
+
+} // namespace
+
+TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
+{
+    frm3Garantie& w = *window;
+    ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Systembezeichnung"), "Eigensystem von User 17");
+    EXPECT_TRUE(w.lblHinweisGarantieTabelle->text().contains("noch nicht berechnet"));
+    EXPECT_FALSE(w.cmdSystemDrucken->isEnabled());
+
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    EXPECT_EQ(folder.readFile("EIGEN/A.GAR").size(), 65);
+    ASSERT_EQ(w.gridGarantieTabelle->gridRowCount(), 2);
+    EXPECT_EQ(w.gridGarantieTabelle->cellText(1, "Trf1"), "1");
+    EXPECT_EQ(w.gridGarantieTabelle->cellText(2, "Fälle"), "6");
+    EXPECT_EQ(w.gridGarantieFuss->cellText(1, "Trf2"), "100,00%");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Garantie Zusammenfassung"), "2. Rang");
+    EXPECT_TRUE(w.cmdSystemDrucken->isEnabled());
+    EXPECT_TRUE(w.cmdBeenden->isVisible());
+
+    // All five views: the stored normal view is skipped, the other four are computed.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Stapelberechnung", vbYes).expect("erneut berechnet", vbNo);
+        w.cmdGarantieBerechnen_Menu(2);
+    }
+    systems::GuaranteeFile file;
+    ASSERT_EQ(systems::readGuaranteeFile(folder.file("EIGEN/A.GAR"), file), systems::GuaranteeFileRead::Ok);
+    for (int v = 1; v <= 5; ++v)
+        EXPECT_FALSE(file.views[std::size_t(v)].empty()) << "view " << v;
+    EXPECT_EQ(file.views[2].size(), 4u);
+    EXPECT_TRUE(w.optSortierungNach(1)->isChecked());
+}
+
+TEST_F(GuaranteeWindow, ExportsTheTableAndReportsAFailedWrite)
+{
+    frm3Garantie& w = *window;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(folder.file("EIGEN/x.txt.txt")).answer(folder.file("NIX/y.xls"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("Garantietabelle wurde exportiert").expect("konnte nicht exportiert werden");
+    w.cmdSystemDrucken_Menu(6);
+    EXPECT_EQ(dialogs.requests()[0].fileName, "A-Garantietabelle.txt");
+    const QString text = folder.readText("EIGEN/X.TXT");
+    EXPECT_TRUE(text.contains("POS;1.R.;2. Rang;3. Rang;4. Rang;Fälle;in %\r\n1;1;-;2;-;3;33,33%\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GAR:;33,33%;100,00%;100,00%;-;9;100,00%"));
+    w.cmdSystemDrucken_Menu(8);
+    EXPECT_FALSE(folder.exists("NIX/Y.XLS"));
+}
+
+TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
+{
+    frm3Garantie& w = *window;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    // Two ways, four ranks shown: options 1..3, none reads "nein"; option 5 would.
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(w.optZusammenfassenAbRang(i)->isVisibleTo(&w), i <= 3) << i;
+    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "2.Rg");
+    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "9");
+    EXPECT_EQ(w.txtMaxGewinnRängeAnzeigen->text(), "7");
+    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "1");
+    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "nein");
+    EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
+}
+
+TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
+{
+    frm3Garantie& w = *window;
+    kvtest::click(w.cmdTabelleOnOff);
+    EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
+    EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
+    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systembezeichnung");
+
+    // A table stored meanwhile is read when the table is shown again.
+    std::vector<systems::WinCase> cases(1);
+    cases[0].counts[2] = 3;
+    cases[0].frequency = 9;
+    ASSERT_TRUE(systems::storeGuaranteeView(folder.file("EIGEN/A.GAR"), 1, cases));
+    kvtest::click(w.cmdTabelleOnOff);
+    EXPECT_TRUE(w.gridGarantieTabelle->isVisibleTo(&w));
+    EXPECT_EQ(w.gridGarantieTabelle->gridRowCount(), 1);
+    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systemart");
+}

@@ -1,0 +1,172 @@
+#include "guarantee_enumeration.h"
+
+#include "systems/guarantee_computation.h"
+#include "systems/guarantee_texts.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace systems;
+
+namespace {
+
+std::vector<std::uint8_t> allOutcomes(int W)
+{
+    std::vector<std::uint8_t> s(std::size_t(outcomeCount(W) + 1), 0);
+    s[0] = 255;
+    return s;
+}
+
+GuaranteeTable fast(int W, int R, int view, const std::vector<std::int32_t>& rows,
+                    const std::vector<std::uint8_t>& states, int threads = 1)
+{
+    GuaranteeTable t;
+    const GuaranteeInput in{W, R, view, rows.data(), rows.size(), states.data()};
+    EXPECT_EQ(computeGuarantee(in, t, {}, threads), GuaranteeResult::Done);
+    return t;
+}
+
+void expectSameTable(const GuaranteeTable& a, const GuaranteeTable& b, int R)
+{
+    ASSERT_EQ(a.cases.size(), b.cases.size());
+    for (std::size_t i = 0; i < a.cases.size(); ++i) {
+        EXPECT_EQ(a.cases[i].classValue, b.cases[i].classValue) << "case " << i + 1;
+        EXPECT_EQ(a.cases[i].counts, b.cases[i].counts) << "case " << i + 1;
+        EXPECT_EQ(a.cases[i].frequency, b.cases[i].frequency) << "case " << i + 1;
+    }
+    EXPECT_EQ(a.total, b.total);
+    EXPECT_EQ(a.cumulative, b.cumulative);
+    EXPECT_EQ(rankTexts(a, R), rankTexts(b, R));
+}
+
+// Rows 11, 00 and 22 of two three-ways.
+const std::vector<std::int32_t> kExampleRows = {1, 5, 9};
+
+} // namespace
+
+TEST(GuaranteeComputation, WorkedExampleGivesTwoWinCasesAndTheTexts)
+{
+    const auto t = fast(2, maxRankFor(2, false, 4), kViewNormal, kExampleRows, allOutcomes(2));
+    ASSERT_EQ(t.cases.size(), 2u);
+    EXPECT_EQ(t.cases[0].counts, (std::array<std::int32_t, 8>{0, 0, 2, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(t.cases[0].frequency, 6);
+    EXPECT_EQ(t.cases[1].counts, (std::array<std::int32_t, 8>{0, 1, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(t.cases[1].frequency, 3);
+    EXPECT_EQ(t.total, 9);
+    const RankTexts texts = rankTexts(t, 3);
+    EXPECT_EQ(texts, (RankTexts{"2. Rang", "33,33%", "100,00%", "100,00%", "-", "-", "-", "-"}));
+
+    // By base-tip errors, outcomes with 0, 1 and 2 marks other than 1 fall apart.
+    const auto gtf = fast(2, 3, kViewGtf, kExampleRows, allOutcomes(2));
+    std::vector<std::pair<int, int>> classAndFrequency;
+    for (const auto& w : gtf.cases)
+        classAndFrequency.emplace_back(w.classValue, w.frequency);
+    EXPECT_EQ(classAndFrequency, (std::vector<std::pair<int, int>>{{0, 1}, {1, 4}, {2, 2}, {2, 2}}));
+}
+
+TEST(GuaranteeComputation, MaximumRankFollowsTheLimit)
+{
+    EXPECT_EQ(maxRankFor(2, true, 4), 3);
+    EXPECT_EQ(maxRankFor(10, true, 4), 4);
+    EXPECT_EQ(maxRankFor(10, false, 4), 7);
+    EXPECT_EQ(maxRankFor(10, true, 6), 6);
+}
+
+// Random systems (a plan of banks, two-ways and three-ways, rows drawn from it) and tips
+// (plan rows played, reduced or filtered) in all views, with and without the rank limit.
+TEST(GuaranteeComputation, EqualsTheEnumerationOnRandomSystemsAndTips)
+{
+    std::mt19937 rng(20261213);
+    for (int round = 0; round < 60; ++round) {
+        const int W = 3 + round % 7;
+        const bool tip = round % 2 == 1;
+        const std::int64_t n = outcomeCount(W);
+        bool allowed[16][3] = {};
+        for (int p = 1; p <= W; ++p) {
+            const int ways = 1 + int(rng() % 3);
+            const int first = int(rng() % 3);
+            for (int k = 0; k < ways; ++k)
+                allowed[p][(first + k) % 3] = true;
+        }
+        std::vector<std::uint8_t> states(std::size_t(n + 1), 255);
+        std::vector<std::int32_t> rows;
+        const unsigned share = 1 + rng() % (W <= 6 ? 60 : W == 7 ? 12 : 3); // percent of plan rows taken
+        for (std::int64_t o = 0; o < n; ++o) {
+            bool inPlan = true;
+            std::int64_t rest = o;
+            for (int p = W; p >= 1; --p, rest /= 3)
+                inPlan = inPlan && allowed[p][rest % 3];
+            if (!inPlan)
+                continue;
+            const bool row = rng() % 100 < share;
+            std::uint8_t s = 0;
+            if (tip)
+                s = row ? 0 : std::uint8_t(rng() % 2 ? 240 + rng() % 15 : 1 + rng() % 239);
+            states[std::size_t(o + 1)] = s;
+            if (row)
+                rows.push_back(std::int32_t(o + 1));
+        }
+        const int view = 1 + round % 5;
+        const int R = maxRankFor(W, round % 3 == 0, 3 + int(rng() % 4));
+        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size());
+        const auto expected = reference::enumerate(W, R, view, rows, states);
+        expectSameTable(fast(W, R, view, rows, states, 1 + round % 4), expected, R);
+    }
+}
+
+TEST(GuaranteeComputation, NoOutcomeGivesDashesAndNone)
+{
+    std::vector<std::uint8_t> states(28, 7); // every row removed by a filter
+    const auto t = fast(3, 4, kViewNormal, {}, states);
+    EXPECT_TRUE(t.cases.empty());
+    EXPECT_EQ(rankTexts(t, 4), (RankTexts{"<keine>", "-", "-", "-", "-", "-", "-", "-"}));
+}
+
+TEST(GuaranteeComputation, ShareThatRoundsToHundredCountsAsGuarantee)
+{
+    GuaranteeTable t;
+    WinCase hit, miss;
+    hit.counts[1] = 1;
+    hit.frequency = 59048;
+    miss.frequency = 1;
+    t.cases = {miss, hit};
+    t.settleTotals();
+    EXPECT_EQ(rankTexts(t, 1)[1], "100,00%");
+    EXPECT_EQ(rankTexts(t, 1)[0], "1. Rang");
+}
+
+TEST(GuaranteeComputation, CancelStopsAndBadRowsAreRefused)
+{
+    const auto states = allOutcomes(9);
+    const std::vector<std::int32_t> rows = {1, 200, 5000};
+    GuaranteeTable t;
+    t.total = 42;
+    int calls = 0;
+    const GuaranteeInput in{9, 7, kViewNormal, rows.data(), rows.size(), states.data()};
+    EXPECT_EQ(computeGuarantee(in, t, [&](std::int64_t, std::int64_t) { return ++calls < 3; }, 2),
+              GuaranteeResult::Cancelled);
+    EXPECT_EQ(t.total, 42); // nothing handed out
+
+    for (const std::vector<std::int32_t>& bad : {std::vector<std::int32_t>{3, 2}, std::vector<std::int32_t>{19684}}) {
+        const GuaranteeInput badIn{9, 7, kViewNormal, bad.data(), bad.size(), states.data()};
+        EXPECT_EQ(computeGuarantee(badIn, t), GuaranteeResult::BadInput);
+    }
+}
+
+TEST(GuaranteeComputation, FullSystemTableIsDerived)
+{
+    const auto t = fullSystemTable(2, 1);
+    ASSERT_EQ(t.cases.size(), 1u);
+    EXPECT_EQ(t.cases[0].frequency, 12);
+    EXPECT_EQ(t.cases[0].counts, (std::array<std::int32_t, 8>{0, 1, 4, 5, 2, 0, 0, 0}));
+    EXPECT_EQ(rankTexts(t, 4), (RankTexts{"1. Rang", "100,00%", "100,00%", "100,00%", "100,00%", "-", "-", "-"}));
+    // The same as computing the full system of 2 two-ways and 1 three-way.
+    std::vector<std::uint8_t> states(28, 255);
+    std::vector<std::int32_t> rows;
+    for (std::int32_t o = 1; o <= 27; ++o)
+        if ((o - 1) / 9 != 2 && (o - 1) / 3 % 3 != 2) { // two-ways 1/0 at positions 1 and 2
+            states[std::size_t(o)] = 0;
+            rows.push_back(o);
+        }
+    expectSameTable(fast(3, 4, kViewNormal, rows, states), t, 4);
+}
