@@ -24,7 +24,10 @@
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
+#include "tipfiles/frm3tippuebersicht.h"
+#include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
+#include "shell/main_menu.h"
 #include "shell/frm3user.h"
 #include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
@@ -64,6 +67,10 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
+                              [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
+    MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
+    tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
 }
 
 void resetProgramState()
