@@ -24,6 +24,7 @@
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
+#include "tipfiles/frm3tippimport.h"
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
@@ -69,6 +70,7 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
     tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
 }

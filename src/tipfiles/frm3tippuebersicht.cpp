@@ -11,6 +11,7 @@
 #include "filters/structure_count.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
+#include "tipfiles/list_helpers.h"
 #include "tipfiles/tip_file.h"
 #include "tipfiles/tip_file_set.h"
 #include "tipfiles/tip_overview.h"
@@ -58,14 +59,7 @@ void setOverviewPrinting(OverviewPrinting p)
 
 namespace {
 
-template <class T>
-T* named(T* w, const QString& name, const QString& hint = QString())
-{
-    w->setObjectName(name);
-    if (!hint.isEmpty())
-        widgets::setTag(w, QStringLiteral("0,") + hint);
-    return w;
-}
+using tipfiles::named;
 
 QLineEdit* readOnly(QWidget* parent, const QString& name)
 {
@@ -310,10 +304,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
 
 std::vector<int> frm3TippUebersicht::selectedRows() const
 {
-    std::vector<int> rows;
-    for (const QModelIndex& i : gridTippdateien->selectionModel()->selectedRows())
-        rows.push_back(i.row() + 1);
-    return rows;
+    return tipfiles::selectedGridRows(gridTippdateien);
 }
 
 void frm3TippUebersicht::TIPPUEBERSICHT_Auswahl_Anzeigen()
@@ -406,21 +397,10 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
 {
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(cmdTippLöschen));
     std::vector<int> sel = selectedRows();
-    const int n = int(sel.size());
-    if (n == 0)
+    if (sel.empty())
         return;
-    QStringList z{QString()};
-    QString title;
-    if (n == 1) {
-        sel = {gridTippdateien->currentRowNumber() > 0 ? gridTippdateien->currentRowNumber() : sel.front()};
-        z << QStringLiteral("Soll der Tipp ") + gridTippdateien->cellText(sel.front(), QStringLiteral("Tippdatei")) + QStringLiteral(" im Verzeichnis:");
-        title = QStringLiteral("Löschen eines Tipps - Sicherheitsabfrage");
-    } else {
-        z << QStringLiteral("Sollen die ") + core::Format(n, u"#,###") + QStringLiteral(" ausgewählten Tippdateien im Verzeichnis:");
-        title = QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage");
-    }
-    z << m_sTippOrdner << QStringLiteral("wirklich gelöscht werden?");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, title) == vbYes) {
+    if (tipfiles::confirmDeletingListed(gridTippdateien, QStringLiteral("Tippdatei"),
+                                        {m_sTippOrdner, QStringLiteral("wirklich gelöscht werden?")}, sel)) {
         for (int r : sel)
             TIPPDATEI_Tippdateien_Löschen(m_sTippOrdner + gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP"));
         std::sort(sel.begin(), sel.end(), std::greater<int>());

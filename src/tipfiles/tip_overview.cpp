@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "tipfiles/list_helpers.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
@@ -72,9 +73,7 @@ bool overviewRow(const QString& sFolder, const QString& sFile, OverviewRow& row)
     TIPPINI_Gewinn_Einlesen(p);
     const bool complete = INI_FUNC_logGetBoolean(QStringLiteral("GEWINN"), QStringLiteral("Gewinnreihe vollständig"), false,
                                                  INI_FUNC_sIniDatei(p), 2048);
-    QString datum = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    datum.replace(u' ', QStringLiteral(" - "));
-    datum += u'h';
+    const QString datum = listedTime(info.lastModified());
     QString name = sFile;
     name.remove(QStringLiteral(".TIPP"), Qt::CaseInsensitive);
     row.cells = QStringList{name, QString::number(g_TIPP_iAnzBänke), QString::number(g_TIPP_iAnzZweiwege),

@@ -90,8 +90,9 @@ void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(filters::RunWindow& oForm, boo
     const QString& p = g_TIPP_sAktTippMitPfad;
     for (const char* s : kResultSections)
         INI_DeleteSection(QString::fromLatin1(s), p);
-    const QString ini = INI_FUNC_sIniDatei(p).toUpper();
-    const bool controlTip = ini.contains(QStringLiteral("-KTR")) || ini.contains(QStringLiteral("-Q"));
+    // Control tips are told by their file name; a folder such as "TIPPS-QUOTEN" says nothing.
+    const QString name = YV_FUNC_sDateiname(INI_FUNC_sIniDatei(p)).toUpper();
+    const bool controlTip = name.contains(QStringLiteral("-KTR")) || name.contains(QStringLiteral("-Q"));
     if (!logEingabewerteBehalten || controlTip)
         for (const char* s : kInputSections)
             if (!logEingabewerteBehalten || QLatin1String(s) != QLatin1String("GT-FILTER EINGABEWERTE"))

@@ -125,7 +125,8 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             if (e.sCaption == QLatin1String("-"))
                 continue;
             const bool built = e.sRequires == shell::kCommandSwitchBetType || e.sRequires == QLatin1String("frm3User") ||
-                               e.sRequires == shell::kCommandNewTip || e.sRequires == QLatin1String("frm3TippUebersicht");
+                               e.sRequires == shell::kCommandNewTip || e.sRequires == QLatin1String("frm3TippUebersicht") ||
+                               e.sRequires == QLatin1String("frm3TippImport");
             if (!e.sRequires.isEmpty() && !built) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
@@ -135,7 +136,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
     const Case cases[] = {
         {1, 1, "Neuen Tipp anlegen", true, true},
         {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", true, true},
-        {1, 28, "Importieren", false, true},
+        {1, 28, "Importieren", true, true},
         {1, 30, "Beenden", true, true},
         {2, 4, "Spielplan-Archiv", false, true},
         {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered

@@ -22,6 +22,7 @@ protected:
     QString path(const QString& name) const { return folder.path() + QStringLiteral("/TIPPS/DE13/") + name; }
     void SetUp() override
     {
+        QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/TIPPS-QUOTEN"));
         QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13"));
         QDir().mkpath(folder.path() + QStringLiteral("/INI"));
     }
@@ -88,6 +89,7 @@ TEST_F(TipSave, PlayedRowsOnlyKeepsTheInputsAsAskedExceptInControlTips)
         {"TIPP-Q1.TIPP", true, false, true},
         {"TIPP-KTR.TIPP", true, false, true},
         {"TIPP-B.TIPP", false, false, false},
+        {"../TIPPS-QUOTEN/TIPP-C.TIPP", true, true, true}, // the folder's "-Q" does not count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
