@@ -27,7 +27,11 @@
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
+#include "tipfiles/frm3tippimport.h"
+#include "tipfiles/frm3tippuebersicht.h"
+#include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
+#include "shell/main_menu.h"
 #include "shell/frm3user.h"
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_state.h"
@@ -71,6 +75,11 @@ void wireProgram()
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
+                              [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
+    MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
+    tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
 }
 
 void resetProgramState()

@@ -47,7 +47,9 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
     QFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.folder ? QFileDialog::Directory : request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.folder)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
     // Without QDir::CaseSensitive in the filter, "*.TIPP" also lists lower-case names.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -15,6 +15,7 @@ struct FileDialogRequest {
     QString filter;      // pairs "description|pattern|", e.g. "*.TIPP|*.TIPP|"
     QString startFolder; // as the program writes paths (resolved before use)
     QString fileName;    // proposed name; may be empty
+    bool folder = false; // choose a folder (title as the prompt) instead of a file
 };
 
 // Returns the chosen path, or an empty text when the user cancels.

@@ -190,9 +190,38 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
         return;
     }
     closing(sel.description, w, z, mode);
+    if (kind == Kind::Rows)
+        collectSeries(sDatei);
 }
 
 } // namespace
+
+void collectSeries(const QString& sZiel)
+{
+    const QString name = sZiel.mid(std::max(sZiel.lastIndexOf(u'\\'), sZiel.lastIndexOf(u'/')) + 1).toUpper();
+    if (name.mid(8, 2) != QLatin1String("YV"))
+        return;
+    // 01A .. 01H, 02A .. 09H.
+    QStringList series{QString()};
+    for (int nr = 1; nr <= 9; ++nr)
+        for (char c = 'A'; c <= 'H'; ++c)
+            series << name.left(10) + QStringLiteral("0") + QString::number(nr) + QLatin1Char(c) + QStringLiteral(".TXT");
+    int i = 0;
+    for (int p = 1; p < series.size(); ++p)
+        if (series[p].left(13) == name.left(13)) {
+            i = p;
+            break;
+        }
+    if (i >= 72)
+        return;
+    QString text;
+    for (int p = 1; p <= i; ++p)
+        if (const auto part = platform::readCp1252File(g_WETTART_sTippOrdner + series[p]))
+            text += *part;
+    QString before = series[i + 1];
+    before.replace(QStringLiteral(".TXT"), QStringLiteral("-VORHER.TXT"));
+    platform::writeCp1252File(g_WETTART_sTippOrdner + before, text);
+}
 
 Selection selectionOf(const QString& key)
 {

@@ -21,6 +21,11 @@ QString signRow(std::ptrdiff_t r, int n, bool comma);
 // every digit ("123.45").
 QString batchStake(double stake);
 
+// A target named "..........YVnnX" belongs to a series of up to 72 files "01A" .. "09H" in
+// the tips folder: the next file of the series, "-VORHER.TXT" in place of ".TXT", gets
+// the lines of every earlier file of the series that exists.
+void collectSeries(const QString& sZiel);
+
 } // namespace tipfiles
 
 void TIPPDATEI_Tippreihen_Exportieren(const QString& sZielDatei, const QString& sMenüKey);

@@ -70,11 +70,6 @@ PlanRows currentPlanRows()
     return rows;
 }
 
-bool knownState(std::uint8_t s)
-{
-    return s <= 128 || (s >= 181 && s <= 237) || s == 240 || s == 241 || s == 255;
-}
-
 int chooseKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ)
 {
     if (vollsystem && rows.plan > 0) {
@@ -223,10 +218,16 @@ bool checkData(const ParsedRowsFile& f, std::int64_t plan, std::int64_t fullRows
     case kKindBytes:
         if (d != (plan + 4) / 5)
             return notFitting();
+    {
+        bool all = true;
         for (std::int64_t i = 0; i < plan; ++i)
-            if (!knownState(p[i]))
-                return badState(p[i]);
+            all &= kKnownStates[p[i]];
+        if (!all)
+            for (std::int64_t i = 0; i < plan; ++i)
+                if (!knownState(p[i]))
+                    return badState(p[i]);
         return true;
+    }
     case kKindPositions:
     case 0:
         for (std::int64_t r = 0; r < d; ++r) {

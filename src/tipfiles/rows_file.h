@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -66,7 +67,14 @@ void applyData(const ParsedRowsFile& file, PlanRows& rows, std::uint8_t* matrix,
 std::uint8_t initialState(const ParsedRowsFile& file, bool guaranteeWindow);
 
 // Whether a state belongs to a stage of the state table (0, 1-128, 181-237, 240, 241, 255).
-bool knownState(std::uint8_t s);
+// A table, so that the check of a rows file of 14 million states stays a plain loop.
+inline constexpr std::array<bool, 256> kKnownStates = [] {
+    std::array<bool, 256> t{};
+    for (int s = 0; s < 256; ++s)
+        t[s] = s <= 128 || (s >= 181 && s <= 237) || s == 240 || s == 241 || s == 255;
+    return t;
+}();
+inline bool knownState(std::uint8_t s) { return kKnownStates[s]; }
 
 // Plan-code character of a base tip (exact spelling) and the base tip it stands for.
 char planCodeChar(const QString& baseTip, QChar drawSymbol);

@@ -124,17 +124,17 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")
-                && e.sRequires != QLatin1String("frm3Garantie")) {
+            // An entry whose window or command is not registered (not built yet) is disabled.
+            if (!e.sRequires.isEmpty() && !MAIN_FUNC_logVerfuegbar(e.sRequires)) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
     }
     struct Case { int b, i; const char* caption; bool enabled; bool visible; };
     const Case cases[] = {
-        {1, 1, "Neuen Tipp anlegen", false, true},
-        {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", false, true},
-        {1, 28, "Importieren", false, true},
+        {1, 1, "Neuen Tipp anlegen", true, true},
+        {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", true, true},
+        {1, 28, "Importieren", true, true},
         {1, 30, "Beenden", true, true},
         {2, 4, "Spielplan-Archiv", false, true},
         {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered

@@ -171,3 +171,18 @@ TEST_F(Exports, SettingsValuesKeepTheirForm)
     EXPECT_EQ(g_TIPP_sNotizen, QStringLiteral("eins\r\nzwei"));
     EXPECT_EQ(g_TIPP_sAktTippOhnePfad, QStringLiteral("T"));
 }
+
+TEST_F(Exports, SeriesFileGathersTheEarlierFilesOfTheSeries)
+{
+    g_WETTART_sTippOrdner = folder.path() + QStringLiteral("/TIPPS/DE13/");
+    folder.writeText(QStringLiteral("TIPPS/DE13/2024-05-YV01A.TXT"), QStringLiteral("111\n"));
+    folder.writeText(QStringLiteral("TIPPS/DE13/2024-05-YV01B.TXT"), QStringLiteral("222\n333\n"));
+    tipfiles::collectSeries(g_WETTART_sTippOrdner + QStringLiteral("2024-05-YV01B.TXT"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2024-05-YV01C-VORHER.TXT")), QByteArray("111\r\n222\r\n333\r\n"));
+    // The last file of a series has no next one; a name outside the series starts it.
+    tipfiles::collectSeries(g_WETTART_sTippOrdner + QStringLiteral("2024-05-YV09H.TXT"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/2024-05-YV09H-VORHER.TXT")));
+    tipfiles::collectSeries(g_WETTART_sTippOrdner + QStringLiteral("2024-05-YV10A.TXT"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2024-05-YV01A-VORHER.TXT")), QByteArray());
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/2024-05-YV01A-VORHER.TXT")));
+}

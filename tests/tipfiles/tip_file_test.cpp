@@ -1,6 +1,6 @@
 // A whole tip written and read back: rows, plan, header and settings; damaged files,
 // files of another installation, a save killed at random moments, deleting a set.
-#include "filters/filter_fixture.h"
+#include "tipfiles/tip_fixture.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "support/program_folder_fixture.h"
@@ -24,43 +24,6 @@
 using namespace kvtest;
 
 namespace {
-
-QStringList planOf(int games, int threeWays, int twoWays)
-{
-    QStringList tips;
-    for (int g = 1; g <= games; ++g)
-        tips << (g <= threeWays ? QStringLiteral("1X2") : g <= threeWays + twoWays ? QStringLiteral("1X") : QStringLiteral("1"));
-    return tips;
-}
-
-// A tip of the plan with every k-th plan row given a code (0 = every row played).
-void makeTip(int games, const QStringList& tips, int every, std::uint8_t code)
-{
-    freshState();
-    betType(games, QStringLiteral("X"));
-    plan(tips);
-    if (every > 0)
-        for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; k += every)
-            vvTipp(vvPosNr[k], 0) = code;
-    FILTERUNG_Stufenzähler_Ermitteln();
-    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
-    g_TIPP_dEinsatzJeTipp = 0.5;
-    g_TIPP_sNotizen = QStringLiteral("Zeile eins\r\nZeile zwei");
-}
-
-std::vector<std::uint8_t> allCodes()
-{
-    std::vector<std::uint8_t> out;
-    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
-        out.push_back(vvTipp(r, 0));
-    return out;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(platform::resolvePath(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Snapshot {
     std::vector<std::uint8_t> codes;

@@ -1,0 +1,613 @@
+#include "tipfiles/frm3tippimport.h"
+
+#include "core/bettype_values.h"
+#include "core/control_hints.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "core/window_titles.h"
+#include "platform/clipboard.h"
+#include "platform/codec.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
+#include "tipfiles/exports.h"
+#include "tipfiles/list_helpers.h"
+#include "tipfiles/new_tip.h"
+#include "tipfiles/tip_save.h"
+#include "tipfiles/window_run.h"
+#include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+
+using tipfiles::named;
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder : folder + u'\\';
+}
+
+QString unitText(int n, bool preview)
+{
+    return n == 1 ? QStringLiteral("Tippreihe")
+                  : preview ? QStringLiteral("Tippreihen (Mehrfachtipps sind möglich)") : QStringLiteral("Tippreihen (Mehrfachtipps unmöglich)");
+}
+
+void setUpRowGrid(widgets::DataGrid* grid)
+{
+    grid->clearColumns();
+    grid->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addColumn(QStringLiteral("ZW0"), QString(), 75);
+    for (int g = 1; g <= 15; ++g)
+        grid->addColumn(QString::number(g) + QStringLiteral("Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
+                        Qt::AlignCenter);
+    grid->addColumn(QStringLiteral("PosNr"), QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// Shows the table's rows: record r of its file for row r.
+void showRows(widgets::DataGrid* grid, const tipfiles::ImportTable& table)
+{
+    const tipfiles::ImportTable* t = &table;
+    grid->setVirtualRows(table.count(), [t](int row, std::vector<widgets::GridCell>& cells) {
+        tipfiles::ImportRecord rec;
+        cells.assign(19, widgets::GridCell{});
+        cells[1].text = QString::number(row);
+        if (!t->read(row, rec))
+            return;
+        for (int g = 1; g <= 15; ++g)
+            cells[2 + g].text = QString(QLatin1Char(rec.sReihe[g - 1])).trimmed();
+        cells[18].text = QString::number(rec.nPosNr);
+    });
+}
+
+} // namespace
+
+QString TIPPIMPORT_FUNC_sNamensvorschlag(const QString& sOrdner, const QString& sEndung)
+{
+    const QString jw = YV_FUNC_sJahrWoche(platform::today());
+    const QString initials = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Namensvorschlag Initialen-Text"), QStringLiteral("INITIALEN"),
+                                                 g_MAIN_sProgrammIni);
+    const QString stem = sOrdner + jw.left(4) + u'-' + jw.right(2) + u'-' + initials + QStringLiteral("-IMPORT-");
+    for (int nr = 1001; nr <= 2000; ++nr) {
+        const QString candidate = stem + QString::number(nr).right(3) + sEndung;
+        if (!platform::fileExists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm3TippImport"));
+    auto* main = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    main->addLayout(top);
+    optTippArt.set(0, named(new widgets::OptionButton(QStringLiteral(".TXT-Dateien anzeigen"), this), QStringLiteral("optTippArt_0"),
+                            QStringLiteral("Auswahl von .TXT-Dateien (ohne Kommatrennung)")));
+    optTippArt.set(1, named(new widgets::OptionButton(QStringLiteral(".CSV-Dateien anzeigen"), this), QStringLiteral("optTippArt_1"),
+                            QStringLiteral("Auswahl von .CSV-Dateien (mit Kommatrennung)")));
+    optTippArt(0)->setChecked(true);
+    cmdVerzeichnisWechseln = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"),
+                                   QStringLiteral("Verzeichnis wechseln"));
+    txtAktuelleTextDatei = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
+    txtPfadFürTxtoderCSVEinlesen = named(new QLineEdit(this), QStringLiteral("txtPfadFürTxtoderCSVEinlesen"));
+    for (QLineEdit* e : {txtAktuelleTextDatei, txtPfadFürTxtoderCSVEinlesen})
+        e->setReadOnly(true);
+    lblHinweis = named(new QLabel(QStringLiteral("Tipp einlesen ..."), this), QStringLiteral("lblHinweis"));
+    cmdAbbrechen = named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
+    progBar = named(new widgets::ProgressBar(this), QStringLiteral("progBar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{optTippArt(0), optTippArt(1), cmdVerzeichnisWechseln, txtAktuelleTextDatei,
+                                                      txtPfadFürTxtoderCSVEinlesen, lblHinweis, cmdAbbrechen, progBar})
+        top->addWidget(w);
+    lblHinweis->hide();
+    cmdAbbrechen->hide();
+    progBar->hide();
+
+    auto* columns = new QHBoxLayout;
+    main->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(middle, 1);
+    columns->addLayout(right, 1);
+
+    gridTextdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"),
+                            QStringLiteral("Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis"));
+    gridTextdateien->addColumn(QStringLiteral("Textdatei"), QStringLiteral("Name der Textdatei"), 2550);
+    gridTextdateien->addColumn(QStringLiteral("Satzanzahl"), QStringLiteral("Tipps"), 850, widgets::ColumnKind::Text,
+                               Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(QStringLiteral("Datum"), QStringLiteral("Datum - Uhrzeit "), 2000);
+    gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gridTextdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cmdDateiLöschen = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
+                            QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
+    cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),
+                                     QStringLiteral("cmdTextAusZwischenAblage"),
+                                     QStringLiteral("Tippreihen einfügen, die sich aufgrund 'STRG+C' 'in der Zwischenablage befinden"));
+    left->addWidget(gridTextdateien, 1);
+    cmdAuswahl = named(new QPushButton(QStringLiteral("Auswahl"), this), QStringLiteral("cmdAuswahl"));
+    left->addWidget(cmdDateiLöschen);
+    left->addWidget(cmdAuswahl);
+    left->addWidget(cmdTextAusZwischenAblage);
+
+    const QString previewHint = QStringLiteral("Anzeige der ersten paar Sätze der ausgewählten Textdateien");
+    cmdVorschauDateiInhalt = named(new QPushButton(QStringLiteral("Inhalt der ausgewählten Textdatei"), this),
+                                   QStringLiteral("cmdVorschauDateiInhalt"), previewHint);
+    txtVorschauDateiInhalt = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"), previewHint);
+    txtVorschauDateiInhalt->setFont(QFont(QStringLiteral("Monospace")));
+    cmdÜbertragenInVorschauTabelle =
+        named(new QPushButton(QStringLiteral("Inhalt (nach erfolgreicher Prüfung) in die Tippreihen-Vorschau-Tabelle übertragen"), this),
+              QStringLiteral("cmdÜbertragenInVorschauTabelle"),
+              QStringLiteral("Prüfen des Datei-Inhalts und bei Richtigkeit übertragen in die Vorschautabelle"));
+    cmdVorschauDateiInhaltLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"),
+                                          QStringLiteral("Löschen der Vorschau und Zwischenablage"));
+    gridTippreihenVorschau = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenVorschau"));
+    txtTippreihenVorschauAnzahlReihen = named(new QLineEdit(this), QStringLiteral("txtTippreihenVorschauAnzahlReihen"),
+                                              QStringLiteral("Anzahl der Tippreihen in der Vorschau-Tabelle"));
+    cmdTippreihenVorschauLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenVorschauLöschen"),
+                                         QStringLiteral("Löschen der Vorschautabelle"));
+    cmdVorschauNachImportÜbertragen =
+        named(new QPushButton(QStringLiteral("Alle Tippreihen aus der Vorschau-Tabelle in die Import-Tabelle übertragen/anhängen"), this),
+              QStringLiteral("cmdVorschauNachImportÜbertragen"),
+              QStringLiteral("Übertragen der Tippreihen aus der Vorschau-Tabelle in die Import-Tabelle"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdVorschauDateiInhalt, txtVorschauDateiInhalt, cmdÜbertragenInVorschauTabelle,
+                                                      cmdVorschauDateiInhaltLöschen, gridTippreihenVorschau,
+                                                      txtTippreihenVorschauAnzahlReihen, cmdTippreihenVorschauLöschen,
+                                                      cmdVorschauNachImportÜbertragen})
+        middle->addWidget(w);
+
+    gridTippreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenImport"));
+    txtTippreihenImportAnzahlReihen = named(new QLineEdit(this), QStringLiteral("txtTippreihenImportAnzahlReihen"));
+    cmdTippreihenImportLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenImportLöschen"),
+                                       QStringLiteral("Tippdatei löschen - löschen mehrerer Tipps ist möglich"));
+    cmdImportTippSpeichern = named(new QPushButton(QStringLiteral("Tipp-Import-Tabelle.: Tippreihen speichern"), this),
+                                   QStringLiteral("cmdImportTippSpeichern"),
+                                   QStringLiteral("Die Tippreihen aus der Importtabelle als TIPP-Datei speichern (oder TXT/CSV)"));
+    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"),
+                       QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    for (QWidget* w : std::initializer_list<QWidget*>{gridTippreihenImport, txtTippreihenImportAnzahlReihen, cmdTippreihenImportLöschen,
+                                                      cmdImportTippSpeichern, cmdBeenden})
+        right->addWidget(w);
+    for (QLineEdit* e : {txtTippreihenVorschauAnzahlReihen, txtTippreihenImportAnzahlReihen})
+        e->setReadOnly(true);
+    setUpRowGrid(gridTippreihenVorschau);
+    setUpRowGrid(gridTippreihenImport);
+    gridTippreihenImport->installEventFilter(this);
+
+    // The save menu; a plain click saves a new tip.
+    auto* menu = new QMenu(cmdImportTippSpeichern);
+    const std::pair<const char*, const char*> items[] = {
+        {"mnuSpeichern", "Speichern"},
+        {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
+        {"mnuSpeichernMitKomma", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)"},
+        {"mnuSpeichernClipboardTXT", "Die Zwischenablage mit den Tipps im TXT-Format (ohne Komma-Trennung) befüllen"},
+        {"mnuSpeichernClipboardCSV", "Die Zwischenablage mit den Tipps im CSV-Format (mit Komma-Trennung) befüllen"},
+        {"mnuSpeichernClipboardMB", "Die Zwischenablage mit den Tipps im MarathonBet-Format befüllen"},
+        {"mnuSpeichernClipboard1X", "Die Zwischenablage mit den Tipps im 1XBET 'Toto 15'-Format ablegen"}};
+    for (const auto& [key, caption] : items) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(key));
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { TIPPIMPORT_Speichern(k); });
+    }
+    cmdImportTippSpeichern->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdImportTippSpeichern, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& p) { menu->popup(cmdImportTippSpeichern->mapToGlobal(p)); });
+
+    connect(optTippArt(0), &QAbstractButton::clicked, this, [this] { activate(); });
+    connect(optTippArt(1), &QAbstractButton::clicked, this, [this] { activate(); });
+    connect(cmdVerzeichnisWechseln, &QPushButton::clicked, this, [this] {
+        platform::FileDialogRequest r;
+        r.folder = true;
+        r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Tippreihen befinden");
+        r.startFolder = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+        const QString chosen = platform::askFileName(r, this);
+        if (chosen.isEmpty())
+            return;
+        const bool txt = optTippArt(0)->isChecked();
+        (txt ? m_sOrdnerTxtEinlesen : m_sOrdnerCsvEinlesen) = withSeparator(chosen);
+        INI_SetString(kAllgemein, txt ? QStringLiteral("Import-Ordner TXT Einlesen") : QStringLiteral("Import-Ordner CSV Einlesen"),
+                      withSeparator(chosen), g_WETTART_sUserIni);
+        activate();
+    });
+    connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TIPPIMPORT_Dateiinhalt_Anzeigen(); });
+    connect(cmdDateiLöschen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Textdateien_Löschen(); });
+    connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
+    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, [this] { TIPPIMPORT_Text_Aus_Zwischenablage(); });
+    connect(cmdVorschauDateiInhaltLöschen, &QPushButton::clicked, this, [this] {
+        txtVorschauDateiInhalt->clear();
+        cmdÜbertragenInVorschauTabelle->setEnabled(false);
+    });
+    connect(txtVorschauDateiInhalt, &QPlainTextEdit::textChanged, this, [this] {
+        const bool text = !txtVorschauDateiInhalt->toPlainText().isEmpty();
+        if (!txtVorschauDateiInhalt->isReadOnly())
+            cmdÜbertragenInVorschauTabelle->setEnabled(text);
+        cmdVorschauDateiInhaltLöschen->setEnabled(text);
+    });
+    connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_Füllen(); });
+    connect(cmdTippreihenVorschauLöschen, &QPushButton::clicked, this, [this] {
+        tables.clearPreview();
+        showTables();
+    });
+    connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_In_Import_Übertragen(); });
+    connect(cmdTippreihenImportLöschen, &QPushButton::clicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
+    connect(cmdImportTippSpeichern, &QPushButton::clicked, this, [this] { TIPPIMPORT_Speichern(QStringLiteral("mnuSpeichern")); });
+    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] {
+        if (yvMsgBoxText(QStringLiteral("Soll der Vorgang abgebrochen werden?"), vbYesNo, QStringLiteral("Abbrechen")) == vbYes)
+            m_logAbbruch = true;
+    });
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+
+    // Load: folders, both tables empty.
+    const QString tips = g_WETTART_sTippOrdner;
+    auto folderOf = [](const QString& key, const QString& def) { return INI_FUNC_sGetString(kAllgemein, key, def, g_WETTART_sUserIni); };
+    m_sOrdnerTxtEinlesen = folderOf(QStringLiteral("Import-Ordner TXT Einlesen"), tips);
+    m_sOrdnerCsvEinlesen = folderOf(QStringLiteral("Import-Ordner CSV Einlesen"), m_sOrdnerTxtEinlesen);
+    m_sOrdnerTippSpeichern = folderOf(QStringLiteral("Import-Ordner KV3 speichern"), tips);
+    m_sOrdnerTxtSpeichern = folderOf(QStringLiteral("Import-Ordner TXT speichern"), m_sOrdnerTxtEinlesen);
+    m_sOrdnerCsvSpeichern = folderOf(QStringLiteral("Import-Ordner CSV speichern"), m_sOrdnerTxtEinlesen);
+    tables.clearPreview();
+    tables.clearImport();
+    showTables();
+}
+
+frm3TippImport::~frm3TippImport()
+{
+    tables.clearPreview();
+    tables.import.clear();
+}
+
+void frm3TippImport::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        activate();
+    }
+}
+
+QString frm3TippImport::readFolder() const
+{
+    return optTippArt(0)->isChecked() ? m_sOrdnerTxtEinlesen : m_sOrdnerCsvEinlesen;
+}
+
+void frm3TippImport::activate()
+{
+    g_MAIN_sFensterKZ = QStringLiteral("TI");
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterTitel = QStringLiteral("Import von Text- und CSV-Dateien");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    txtPfadFürTxtoderCSVEinlesen->setText(readFolder());
+    TIPPIMPORT_Textdateien_Auflisten();
+}
+
+std::vector<int> frm3TippImport::selectedFiles() const
+{
+    return tipfiles::selectedGridRows(gridTextdateien);
+}
+
+void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
+{
+    txtVorschauDateiInhalt->clear();
+    const bool txt = optTippArt(0)->isChecked();
+    const int n = g_WETTART_iAnzSpiele;
+    QSignalBlocker block(gridTextdateien->selectionModel());
+    gridTextdateien->clearRows();
+    int select = 0;
+    for (const QString& name : platform::listEntries(readFolder(), txt ? QStringLiteral("*.TXT") : QStringLiteral("*.CSV"))) {
+        const QFileInfo info(platform::resolvePath(readFolder() + name));
+        QString count = QStringLiteral("0");
+        if (info.size() > 0) {
+            QFile f(info.filePath());
+            QString first;
+            if (f.open(QIODevice::ReadOnly))
+                first = platform::fromCp1252(f.readLine(4096)).remove(u'\r').remove(u'\n');
+            const QString l = tipfiles::normalisedLine(first);
+            bool valid = l.size() == n;
+            for (QChar c : l)
+                valid = valid && (c == u'1' || c == u'0' || c == u'2' || c == u'X' || c == u'N');
+            count = valid ? core::Format(std::round(double(info.size()) / (first.size() + 2)), u"#,##0") : QStringLiteral("ungültig");
+        }
+        const int r = gridTextdateien->addRow();
+        gridTextdateien->setCellText(r, QStringLiteral("Textdatei"), name);
+        gridTextdateien->setCellText(r, QStringLiteral("Satzanzahl"), count);
+        gridTextdateien->setCellText(r, QStringLiteral("Datum"), tipfiles::listedTime(info.lastModified()));
+        if (name.compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
+            select = r;
+    }
+    const int rows = gridTextdateien->gridRowCount();
+    if (rows == 0) {
+        txtAktuelleTextDatei->setText(txt ? QStringLiteral("Keine TXT-Dateien vorhanden") : QStringLiteral("Keine CSV-Dateien vorhanden"));
+        return;
+    }
+    if (select == 0)
+        select = 1;
+    gridTextdateien->setCurrentCell(select, QStringLiteral("Textdatei"));
+    gridTextdateien->selectRow(select - 1);
+    block.unblock();
+    TIPPIMPORT_Dateiinhalt_Anzeigen();
+}
+
+void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
+{
+    fromClipboard_ = false;
+    txtVorschauDateiInhalt->setReadOnly(true);
+    QString text;
+    const std::vector<int> sel = selectedFiles();
+    for (int r : sel) {
+        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+        QFile f(platform::resolvePath(readFolder() + name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        txtAktuelleTextDatei->setText(name);
+        const QString head = QStringLiteral("Datei: ") + name;
+        text += head + QStringLiteral("\r\n") + QString(head.size(), u'=') + QStringLiteral("\r\n");
+        int lines = 0;
+        for (; lines < 8 && !f.atEnd(); ++lines)
+            text += platform::fromCp1252(f.readLine(4096)).remove(u'\r').remove(u'\n') + QStringLiteral("\r\n");
+        if (lines == 8)
+            text += QStringLiteral(">>>>> usw. <<<<<\r\n");
+        text += QStringLiteral("\r\n");
+    }
+    m_sLetzteTextdatei = txtAktuelleTextDatei->text();
+    const int n = int(sel.size());
+    if (n == 2)
+        txtAktuelleTextDatei->setText(m_sLetzteTextdatei + QStringLiteral(" und eine weitere Datei"));
+    else if (n > 2)
+        txtAktuelleTextDatei->setText(m_sLetzteTextdatei + QStringLiteral(" und ") + QString::number(n - 1) + QStringLiteral(" weitere Dateien"));
+    txtVorschauDateiInhalt->setPlainText(text);
+    cmdÜbertragenInVorschauTabelle->setEnabled(!text.isEmpty());
+    cmdVorschauDateiInhalt->setText(n == 1 ? QStringLiteral("Inhalt der ausgewählten Textdatei")
+                                           : QStringLiteral("Inhalt der ") + QString::number(n) + QStringLiteral(" gewählten Textdateien"));
+    cmdDateiLöschen->setEnabled(n > 0);
+    tables.clearPreview();
+    showTables();
+}
+
+void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
+{
+    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(cmdDateiLöschen));
+    std::vector<int> sel = selectedFiles();
+    if (sel.empty())
+        return;
+    if (tipfiles::confirmDeletingListed(gridTextdateien, QStringLiteral("Textdatei"),
+                                        {readFolder() + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
+        // Only names of this folder's list are deleted, never a path leading elsewhere.
+        for (int r : sel) {
+            const QString local = platform::resolveInside(readFolder(), gridTextdateien->cellText(r, QStringLiteral("Textdatei")));
+            if (!local.isEmpty())
+                QFile::remove(local);
+        }
+        std::sort(sel.begin(), sel.end(), std::greater<int>());
+        QSignalBlocker block(gridTextdateien->selectionModel());
+        for (int r : sel)
+            gridTextdateien->removeRow(r);
+    }
+    TIPPIMPORT_Dateiinhalt_Anzeigen();
+}
+
+void frm3TippImport::cmdAuswahl_Click()
+{
+    if (selectedFiles().size() < 2) {
+        for (int r = 1; r <= gridTextdateien->gridRowCount(); ++r)
+            if (gridTextdateien->cellText(r, QStringLiteral("Textdatei")).startsWith(QStringLiteral("2022-39")))
+                gridTextdateien->selectionModel()->select(gridTextdateien->model()->index(r - 1, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    } else {
+        gridTextdateien->clearSelection();
+    }
+    QApplication::processEvents();
+}
+
+void frm3TippImport::TIPPIMPORT_Text_Aus_Zwischenablage()
+{
+    QString text = platform::clipboardText();
+    if (text.trimmed().isEmpty()) {
+        QStringList z{QString(), QStringLiteral("In der Zwischenablage ist kein Inhalt vorhanden, deshalb kann"),
+                      QStringLiteral("nichts eingefügt werden. In die Zwischenablage kann man einen"),
+                      QStringLiteral("Inhalt einfügen, indem man etwas markiert und dann STRG+C drückt.\r\n"),
+                      QStringLiteral("Diese Kopier-/Einfüge-Technik wird als 'Copy/Paste' bezeichnet.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
+        return;
+    }
+    txtAktuelleTextDatei->setText(QStringLiteral("Der Inhalt stammt aus der Zwischenablage"));
+    cmdVorschauDateiInhalt->setText(QStringLiteral("Inhalt aus der Zwischenablage"));
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    txtVorschauDateiInhalt->setReadOnly(false);
+    txtVorschauDateiInhalt->setPlainText(text);
+    fromClipboard_ = true;
+}
+
+void frm3TippImport::TIPPIMPORT_Vorschau_Füllen()
+{
+    const int n = g_WETTART_iAnzSpiele;
+    if (fromClipboard_) {
+        // The box gives its lines with LF; the pasted text was CR LF throughout.
+        QString text = txtVorschauDateiInhalt->toPlainText();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+        tipfiles::parsePastedText(text, n, tables.preview);
+    } else {
+        QStringList paths;
+        for (int r : selectedFiles())
+            paths << readFolder() + gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+        m_logAbbruch = false;
+        cmdAbbrechen->show();
+        lblHinweis->show();
+        tipfiles::parseFiles(paths, n, g_WETTART_sTippzeichen[0], tables.preview, [this] {
+            QApplication::processEvents();
+            return m_logAbbruch;
+        });
+        cmdAbbrechen->hide();
+        lblHinweis->hide();
+    }
+    showTables();
+}
+
+void frm3TippImport::TIPPIMPORT_Vorschau_In_Import_Übertragen()
+{
+    m_logAbbruch = false;
+    cmdAbbrechen->show();
+    lblHinweis->show();
+    tables.transfer([this] {
+        QApplication::processEvents();
+        return m_logAbbruch;
+    });
+    cmdAbbrechen->hide();
+    lblHinweis->hide();
+    showTables();
+}
+
+void frm3TippImport::showTables()
+{
+    const int p = tables.preview.count(), i = tables.import.count();
+    showRows(gridTippreihenVorschau, tables.preview);
+    showRows(gridTippreihenImport, tables.import);
+    txtTippreihenVorschauAnzahlReihen->setText(core::Format(p, u"#,##0") + u' ' + unitText(p, true));
+    txtTippreihenImportAnzahlReihen->setText(core::Format(i, u"#,##0") + u' ' + unitText(i, false));
+    cmdTippreihenVorschauLöschen->setEnabled(p > 0);
+    cmdVorschauNachImportÜbertragen->setEnabled(p > 0);
+    cmdTippreihenImportLöschen->setEnabled(i > 0);
+    cmdImportTippSpeichern->setEnabled(i > 0);
+}
+
+void frm3TippImport::cmdTippreihenImportLöschen_Click()
+{
+    const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport);
+    const std::set<int> sel(rows.begin(), rows.end());
+    const int s = int(sel.size()), t = tables.import.count();
+    if (s == 1 && t > 1) {
+        QStringList z{QString(), QStringLiteral("Hinweis: Eine einzelne Tippreihe kann mit der Taste ENTF gelöscht werden."),
+                      QStringLiteral("Dann erscheint auch diese Löschabfrage nicht.\r\n"),
+                      QStringLiteral("Soll die komplette Tippimport-Tabelle gelöscht werden?"),
+                      QStringLiteral("JA: Komplett-Löschung  NEIN: nur die ausgewählte Tippreihe löschen")};
+        const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+        if (a == vbYes || a == vbNo)
+            m_logGespeichert = false;
+        if (a == vbYes)
+            tables.clearImport();
+        else if (a == vbNo)
+            tables.removeRows(sel);
+    } else if (s == t || s == 0) {
+        if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo,
+                         QStringLiteral("Löschen der Import-Tabelle")) == vbYes) {
+            m_logGespeichert = false;
+            tables.clearImport();
+        }
+    } else {
+        tables.removeRows(sel);
+    }
+    showTables();
+}
+
+bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridTippreihenImport && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport);
+        tables.removeRows(std::set<int>(rows.begin(), rows.end()));
+        showTables();
+        gridTippreihenImport->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm3TippImport::TIPPIMPORT_Speichern(const QString& sKey)
+{
+    tipfiles::WindowRun run(this);
+    tables.buildTip(run);
+    if (sKey == QLatin1String("mnuSpeichern")) {
+        // A cancelled name dialog leaves the path as it was: empty here.
+        const QString before = g_TIPP_sAktTippMitPfad;
+        g_TIPP_sAktTippMitPfad.clear();
+        TIPPDATEI_Neuen_Tipp_Anlegen();
+        if (g_TIPP_sAktTippMitPfad.isEmpty()) {
+            g_TIPP_sAktTippMitPfad = before;
+            lblHinweis->hide();
+            return;
+        }
+        m_sOrdnerTippSpeichern = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+        INI_SetString(kAllgemein, QStringLiteral("Import-Ordner KV3 Speichern"), m_sOrdnerTippSpeichern, g_WETTART_sUserIni);
+        const bool exists = platform::fileExists(g_TIPP_sAktTippMitPfad);
+        if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad +
+                                       QStringLiteral("\r\nSoll er überschrieben werden?"),
+                                   vbYesNo, QStringLiteral("Tipp gibt es schon")) != vbYes) {
+            lblHinweis->hide();
+            return;
+        }
+        // The existing set is replaced by the save as a whole; nothing is deleted before.
+        TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(run, false, false);
+        if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
+            lblHinweis->hide();
+            return;
+        }
+        if (exists)
+            yvMsgBoxText(QStringLiteral("Der Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde überschrieben."), vbOKOnly,
+                         QStringLiteral("Überschreibung erfolgreich"));
+        else
+            yvMsgBoxText(QStringLiteral("Der neue Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde gespeichert"), vbOKOnly,
+                         QStringLiteral("Speicherung erfolgreich"));
+        m_logGespeichert = true;
+    } else if (sKey == QLatin1String("mnuSpeichernOhneKomma") || sKey == QLatin1String("mnuSpeichernMitKomma")) {
+        const bool csv = sKey == QLatin1String("mnuSpeichernMitKomma");
+        QString& folder = csv ? m_sOrdnerCsvSpeichern : m_sOrdnerTxtSpeichern;
+        platform::FileDialogRequest r;
+        r.save = true;
+        r.title = csv ? QStringLiteral("Tippreihen in Import-Tabelle als CSV-Datei (mit Komma) speichern")
+                      : QStringLiteral("Tippreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
+        r.filter = csv ? QStringLiteral("*.csv|*.csv|") : QStringLiteral("*.txt|*.txt|");
+        r.startFolder = folder;
+        r.fileName = YV_FUNC_sDateiname(TIPPIMPORT_FUNC_sNamensvorschlag(folder, csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
+        QString path = platform::askFileName(r, this).toUpper();
+        if (path.isEmpty()) {
+            lblHinweis->hide();
+            return;
+        }
+        path.replace(csv ? QStringLiteral(".CSV") : QStringLiteral(".TXT"), csv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
+        folder = YV_FUNC_sOrdner(path);
+        INI_SetString(kAllgemein, csv ? QStringLiteral("Import-Ordner CSV Speichern") : QStringLiteral("Import-Ordner TXT Speichern"), folder,
+                      g_WETTART_sUserIni);
+        g_TIPP_nAnzTippsGespielt = tables.import.count();
+        TIPPDATEI_Tippreihen_Exportieren(path, sKey);
+        m_logGespeichert = platform::fileExists(path);
+        activate();
+    } else if (sKey == QLatin1String("mnuSpeichernClipboardTXT") || sKey == QLatin1String("mnuSpeichernClipboardCSV")) {
+        TIPPDATEI_Tippreihen_In_Zwischenablage(sKey == QLatin1String("mnuSpeichernClipboardCSV"));
+        m_logGespeichert = !platform::clipboardText().isEmpty();
+    } else {
+        TIPPDATEI_Tippreihen_In_Zwischenablage_Stapelwette();
+        m_logGespeichert = !platform::clipboardText().isEmpty();
+    }
+    lblHinweis->hide();
+}
+
+void frm3TippImport::cmdBeenden_Click()
+{
+    if (tables.import.count() > 0 && !m_logGespeichert &&
+        yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+                     QStringLiteral("Sicherheitsabfrage vor Beenden")) != vbYes)
+        return;
+    tables.clearPreview();
+    tables.import.clear();
+    close();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Small things the windows of the tip files share: a control named and given its hint, the
+// rows selected in a grid and the time text of a listed file.
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
+
+#include <QDateTime>
+#include <QItemSelectionModel>
+
+#include <vector>
+
+namespace tipfiles {
+
+// The control with its objectName and the hint that the status bar shows for it.
+template <class T>
+T* named(T* w, const QString& name, const QString& hint = QString())
+{
+    w->setObjectName(name);
+    if (!hint.isEmpty())
+        widgets::setTag(w, QStringLiteral("0,") + hint);
+    return w;
+}
+
+// The selected rows (numbered from 1), in the order of the selection.
+inline std::vector<int> selectedGridRows(const widgets::DataGrid* grid)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& i : grid->selectionModel()->selectedRows())
+        rows.push_back(i.row() + 1);
+    return rows;
+}
+
+// "10.03.2023 - 16:40:41h".
+inline QString listedTime(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")).replace(u' ', QStringLiteral(" - ")) + u'h';
+}
+
+// The safety question before listed files are deleted: for one selected row about the
+// current row (`sel` then holds only it), else about the count. True on Yes.
+inline bool confirmDeletingListed(const widgets::DataGrid* grid, const QString& key, const QStringList& folderLines,
+                                  std::vector<int>& sel)
+{
+    const int n = int(sel.size());
+    QStringList z{QString()};
+    QString title;
+    if (n == 1) {
+        sel = {grid->currentRowNumber() > 0 ? grid->currentRowNumber() : sel.front()};
+        z << QStringLiteral("Soll der Tipp ") + grid->cellText(sel.front(), key) + QStringLiteral(" im Verzeichnis:");
+        title = QStringLiteral("Löschen eines Tipps - Sicherheitsabfrage");
+    } else {
+        z << QStringLiteral("Sollen die ") + core::Format(n, u"#,###") + QStringLiteral(" ausgewählten Tippdateien im Verzeichnis:");
+        title = QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage");
+    }
+    z << folderLines;
+    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, title) == vbYes;
+}
+
+} // namespace tipfiles

@@ -1,0 +1,332 @@
+#include "tipfiles/new_tip.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "fixtures/data_service.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "widgets/twips.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QFont>
+#include <QWidget>
+
+namespace tipfiles {
+
+namespace {
+
+std::function<void()>& manualFixtureEntry()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+QString programFolderUpper()
+{
+    return platform::programFolder().toUpper();
+}
+
+// The event start of the header last read; invalid when it cannot be read as a date.
+QDateTime eventStart()
+{
+    const QString text = g_SPIELPLAN_sVABeginnDatum.trimmed() + u' ' + g_SPIELPLAN_sVABeginnUhrzeit.trimmed();
+    for (const char* f : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
+        const QDateTime t = QDateTime::fromString(text, QString::fromLatin1(f));
+        if (t.isValid())
+            return t;
+    }
+    const QDate d = QDate::fromString(g_SPIELPLAN_sVABeginnDatum.trimmed(), QStringLiteral("d.M.yyyy"));
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+} // namespace
+
+// Sets the text of a label, button or text box found by name (nothing when it is missing).
+void setText(QWidget* w, const QString& text)
+{
+    if (w && !w->setProperty("text", text))
+        w->setProperty("plainText", text);
+}
+
+namespace {
+
+void place(QWidget* oForm, const char* name, int left, int top, int width, int height)
+{
+    if (auto* w = oForm->findChild<QWidget*>(QString::fromUtf8(name)))
+        w->setGeometry(widgets::twipsToPixels(left), widgets::twipsToPixels(top), widgets::twipsToPixels(width),
+                       widgets::twipsToPixels(height));
+}
+
+} // namespace
+
+void setManualFixtureEntry(std::function<void()> open)
+{
+    manualFixtureEntry() = std::move(open);
+}
+
+NameProposal newTipProposal()
+{
+    const QString jahrWoche = YV_FUNC_sJahrWoche(platform::today());
+    // 3. The last ten fixture lists in name order.
+    QStringList lists = platform::listEntries(g_WETTART_sSpielplanOrdner, QStringLiteral("*.INI"));
+    if (lists.size() > 10000)
+        lists = lists.mid(0, 10000);
+    const QStringList candidates = lists.mid(std::max<qsizetype>(0, lists.size() - 10));
+    // 4. The first whose event has not begun yet.
+    QString chosen;
+    bool currentWeek = false;
+    const QDateTime now = platform::now();
+    for (const QString& c : candidates) {
+        const QString path = g_WETTART_sSpielplanOrdner + c.toUpper();
+        SPIELPLAN_Veranstaltungsdaten_Einlesen(path, false);
+        const QDateTime start = eventStart();
+        if (start.isValid() && start >= now) {
+            chosen = path;
+            break;
+        }
+    }
+    if (chosen.isEmpty() && !candidates.isEmpty()) {
+        if (g_WETTART_logDeutsch)
+            currentWeek = true;
+        else
+            chosen = g_WETTART_sSpielplanOrdner + candidates.last().toUpper();
+    }
+    // 5. Event parts.
+    QString woche, jahr, nummer, jahrOderNummer;
+    if (!chosen.isEmpty())
+        SPIELPLAN_Woche_Jahr_Ermitteln(woche, jahr, nummer, jahrOderNummer, chosen);
+    if (currentWeek || candidates.isEmpty()) {
+        jahr = jahrWoche.left(4);
+        woche = jahrWoche.right(2);
+    }
+    if (candidates.isEmpty())
+        nummer = jahrOderNummer = QStringLiteral("TIPP");
+    if (woche.isEmpty() || jahr.isEmpty()) {
+        jahr = jahrWoche.left(4);
+        woche = jahrWoche.right(2);
+    }
+    // 6. Name part and fixture part by country.
+    QString namePart, fixturePart;
+    if (g_WETTART_sLandKZ == QLatin1String("SU")) {
+        namePart = fixturePart = jahrOderNummer;
+    } else if (g_WETTART_sLandKZ == QLatin1String("MB") || g_WETTART_sLandKZ == QLatin1String("1X")) {
+        namePart = nummer;
+        fixturePart = (QStringLiteral("0000") + nummer).right(4);
+    } else {
+        namePart = fixturePart = jahr + u'-' + woche;
+    }
+    NameProposal out;
+    if (!fixturePart.isEmpty())
+        out.fixtureList = programFolderUpper() + QStringLiteral("\\SPIELPLAN\\") + g_WETTART_sWettartKZ + u'\\' +
+                          g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-") + fixturePart + QStringLiteral(".INI");
+    // 7. Stem and the first free number.
+    QString stem = namePart.isEmpty() ? QString() : namePart + u'-';
+    const QString initials = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Namensvorschlag Initialen-Text"),
+                                                 QStringLiteral("MEIN-TIPP-"), g_MAIN_sProgrammIni);
+    if (INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN"), 0,
+                             g_MAIN_sProgrammIni) == 1 &&
+        !initials.isEmpty())
+        stem += initials;
+    for (int n = 1; n <= 1000; ++n) {
+        out.name = stem + u'-' + QString::number(n + 1000).right(3);
+        if (!platform::fileExists(g_WETTART_sTippOrdner + out.name + QStringLiteral(".TIPP")))
+            break;
+    }
+    return out;
+}
+
+FileInfo fileInfo()
+{
+    FileInfo f;
+    f.name = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper();
+    if (f.name.size() > 50)
+        f.name.remove(QStringLiteral(".TIPP"));
+    f.nameBold = f.name.size() <= 45;
+    if (g_TIPP_logBearbeitungGesperrt) {
+        f.standVom = QStringLiteral("Stand vom:");
+        f.datum = g_TIPP_sLetzteBearbeitung.left(10);
+        f.uhrzeit = g_TIPP_sLetzteBearbeitung.mid(11) + QStringLiteral(" h");
+        const QString ordner = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+        f.speicherort = TIPPDATEI_FUNC_sPfadKürzen(ordner, 40);
+        if (ordner.size() > 40)
+            f.speicherortTip = ordner;
+    } else {
+        f.speicherort = QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
+    }
+    return f;
+}
+
+} // namespace tipfiles
+
+QString TIPPDATEI_FUNC_sPfadKürzen(const QString& sPfad, int iMaxLänge)
+{
+    QString s = sPfad;
+    if (s.endsWith(u'\\'))
+        s.chop(1);
+    if (s.size() > iMaxLänge) {
+        // Positions below are 1-based as in the rule; QString::indexOf is 0-based.
+        qsizetype p = 0;
+        int step = 0;
+        for (;;) {
+            p = s.indexOf(u'\\', p) + 1; // search from p + 1
+            if (p == 0)
+                break;
+            const qsizetype q = s.indexOf(u'\\', p) + 1;
+            if (q == 0)
+                break;
+            if (q > p + 4)
+                s = s.left(p - 1) + QStringLiteral("/..") + s.mid(q - 1);
+            if (++step > 10 || s.size() - 4 * step < iMaxLänge)
+                break;
+        }
+    }
+    return s.replace(u'/', u'\\');
+}
+
+QString TIPPDATEI_FUNC_sDateiDialogNeuerTipp(const QString& sVorschlag)
+{
+    platform::FileDialogRequest r;
+    r.save = true;
+    r.title = QStringLiteral("Neuen Kelvora-Tipp anlegen");
+    r.filter = QStringLiteral("*.TIPP|*.TIPP|");
+    r.startFolder = platform::programFolder().toUpper() + QStringLiteral("\\TIPPS\\") + g_WETTART_sWettartKZ;
+    r.fileName = sVorschlag.left(255);
+    return platform::askFileName(r);
+}
+
+void TIPPDATEI_Neuen_Tipp_Anlegen()
+{
+    // 1. This week's fixture list (German bet types).
+    if (g_WETTART_logDeutsch) {
+        const QString jw = YV_FUNC_sJahrWoche(platform::today());
+        const QString jjjj = jw.left(4), ww = jw.right(2);
+        const QString datei = g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-") + jjjj + u'-' + ww + QStringLiteral(".INI");
+        const QString pfad = platform::programFolder().toUpper() + QStringLiteral("\\SPIELPLAN\\") + g_WETTART_sWettartKZ + u'\\' + datei;
+        if (!platform::fileExists(pfad)) {
+            QStringList z{QString(),
+                          QStringLiteral("Laut des Systemdatums Ihres PCs befinden wir uns in der Kalenderwoche ") + ww +
+                              QStringLiteral(" im Jahr ") + jjjj + u'.',
+                          QStringLiteral("Kelvora benötigt für die Tipp-Erstellung den Spielplan ") + datei + u',',
+                          QStringLiteral("der aber noch nicht vorhanden ist. Wenn eine Internetverbindung besteht, kann der"),
+                          QStringLiteral("Spielplan jetzt heruntergeladen werden, wenn nicht, sollte er manuell angelegt werden!\r\n"),
+                          QStringLiteral("Soll der Spielplan-Download durchgeführt werden?")};
+            const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNoCancel,
+                                       datei + QStringLiteral(" fehlt. Er wird für die Tipp-Erstellung benötigt!"));
+            if (a == vbCancel)
+                return;
+            if (a == vbYes) {
+                SPIELPLAN_Spielpläne_Herunterladen(1, 3);
+            } else {
+                const int b = yvMsgBoxText(QStringLiteral("Soll der Spielplan manuell angelegt und eingegeben werden?"), vbYesNoCancel,
+                                           datei + QStringLiteral(" fehlt!"));
+                if (b == vbCancel)
+                    return;
+                if (b == vbYes) {
+                    g_SPIELPLAN_iAnsicht = 99;
+                    if (tipfiles::manualFixtureEntry())
+                        tipfiles::manualFixtureEntry()();
+                    return;
+                }
+            }
+        }
+    }
+    // 2.-7.
+    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    const tipfiles::NameProposal proposal = tipfiles::newTipProposal();
+    g_TIPPDATEI_sSpielplanNeuerTipp = proposal.fixtureList;
+    // 8., 9.
+    QString antwort = TIPPDATEI_FUNC_sDateiDialogNeuerTipp(proposal.name).toUpper();
+    if (antwort.isEmpty())
+        return;
+    while (antwort.contains(QStringLiteral(".TIPP")))
+        antwort.remove(QStringLiteral(".TIPP"));
+    if (antwort.isEmpty())
+        return;
+    g_TIPP_sAktTippMitPfad = TIPPDATEI_FUNC_sProgrammform(antwort + QStringLiteral(".TIPP"));
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
+}
+
+void TIPPDATEI_Dateiframe_Anzeigen(QWidget* oForm)
+{
+    if (!oForm)
+        return;
+    tipfiles::setText(oForm->findChild<QWidget*>(QStringLiteral("txtDateiname")), g_TIPP_sAktTippOhnePfad);
+    tipfiles::setText(oForm->findChild<QWidget*>(QStringLiteral("txtEigeneNotiz")), g_TIPP_sNotizen);
+    auto* button = oForm->findChild<QAbstractButton*>(QStringLiteral("cmdTippDateiName"));
+    if (button)
+        button->setVisible(true);
+    const QString label = g_TIPP_sAktTippOhnePfad + QStringLiteral(".TIPP");
+    const bool compact = label.size() <= 20;
+    struct Box { const char* name; int c[4]; int w[4]; };
+    static const Box boxes[] = {
+        {"cmdTippDateiName", {1320, 300, 2595, 285}, {60, 240, 4275, 285}},
+        {"txtEigeneNotiz", {1320, 660, 2595, 705}, {60, 540, 4275, 465}},
+        {"cmdTippLaden", {90, 300, 1155, 495}, {60, 1050, 1375, 330}},
+        {"cmdTippSpeichern", {90, 840, 1155, 495}, {1495, 1050, 1495, 330}},
+        {"cmdDateiLöschen", {3960, 300, 375, 330}, {3090, 1050, 375, 330}},
+        {"cmdWiederherstellen", {3960, 660, 375, 330}, {3530, 1050, 375, 330}},
+        {"cmdDateiNeu", {3960, 1050, 375, 330}, {3960, 1050, 375, 330}},
+    };
+    for (const Box& b : boxes) {
+        const int* v = compact ? b.c : b.w;
+        tipfiles::place(oForm, b.name, v[0], v[1], v[2], v[3]);
+    }
+    auto* save = oForm->findChild<QAbstractButton*>(QStringLiteral("cmdTippSpeichern"));
+    if (compact) {
+        if (button) {
+            QFont f = button->font();
+            f.setPointSize(10);
+            f.setBold(true);
+            button->setFont(f);
+            button->setToolTip(QString());
+            button->setText(label);
+        }
+        if (save)
+            save->setText(QStringLiteral("Spei- chern"));
+    } else {
+        if (save)
+            save->setText(QStringLiteral("Speichern"));
+        if (button) {
+            // At most 34 characters; a longer name is cut and shows itself with its folder.
+            button->setText(label.size() > 34 ? label.left(34) : label);
+            button->setToolTip(label.size() > 34 ? label + QStringLiteral("\r\n") + YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad) : QString());
+        }
+    }
+    if (auto* w = oForm->findChild<QWidget*>(QStringLiteral("cmdWiederherstellen")))
+        w->setEnabled(false);
+}
+
+void TIPPDATEI_Dateiinfo_Anzeigen(QWidget* oForm)
+{
+    if (!oForm)
+        return;
+    const tipfiles::FileInfo f = tipfiles::fileInfo();
+    auto find = [&](const char* n) { return oForm->findChild<QWidget*>(QString::fromUtf8(n)); };
+    if (QWidget* w = find("lblDateiNameOhnePfad")) {
+        if (!f.nameBold) {
+            QFont font = w->font();
+            font.setBold(false);
+            w->setFont(font);
+        }
+        tipfiles::setText(w, f.name);
+    }
+    tipfiles::setText(find("lblStandVom"), f.standVom);
+    tipfiles::setText(find("lblStandVomDatum"), f.datum);
+    tipfiles::setText(find("lblStandvomUhrzeit"), f.uhrzeit);
+    if (QWidget* w = find("lblSpeicherort")) {
+        tipfiles::setText(w, f.speicherort);
+        w->setToolTip(f.speicherortTip);
+    }
+}

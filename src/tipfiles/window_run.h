@@ -1,0 +1,24 @@
+#pragma once
+// A window other than the tip-creation window that reads or writes a tip: its "progBar"
+// and "lblHinweis" show the progress; nothing else of a filter run is shown.
+#include "core/window_progress.h"
+#include "filters/run_window.h"
+
+namespace tipfiles {
+
+class WindowRun : public filters::RunWindow {
+public:
+    explicit WindowRun(QWidget* window) : progress_(window) {}
+    void setBarVisible(bool visible) override { progress_.setBarVisible(visible); }
+    void setRange(int maximum) override { progress_.setRange(maximum); }
+    void setValue(int value) override { progress_.setValue(value); }
+    void setHint(const QString& text) override { progress_.setHint(text); }
+    void setHintVisible(bool visible) override { progress_.setHintVisible(visible); }
+    bool cancelRequested() const override { return progress_.cancelRequested(); }
+    void processEvents() override { progress_.processEvents(); }
+
+private:
+    core::WindowProgress progress_;
+};
+
+} // namespace tipfiles

@@ -1,0 +1,113 @@
+// The tip import window's main path: files listed and previewed, checked into the preview
+// table, moved into the import table, saved as a new tip; pasted text; closing.
+#include "core/bettype_values.h"
+#include "platform/clipboard.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "shell/window_registry.h"
+#include "support/clock_random.h"
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipfiles/frm3tippimport.h"
+#include "tipfiles/tip_fixture.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_basis.h"
+
+#include <QDir>
+
+using namespace kvtest;
+
+TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
+{
+    TempProgramFolder folder{false};
+    freshState();
+    betType(5, QStringLiteral("X"));
+    g_WETTART_sZeichenKombi = {QString(), QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"), QStringLiteral("1X"),
+                               QStringLiteral("12"), QString(), QStringLiteral("X2"), QString(), QString(), QStringLiteral("1X2")};
+    const QString root = platform::programFolder().toUpper();
+    g_WETTART_sWettartKZ = QStringLiteral("XY05");
+    g_WETTART_sTippOrdner = root + QStringLiteral("\\TIPPS\\XY05\\");
+    g_WETTART_sSpielplanOrdner = root + QStringLiteral("\\SPIELPLAN\\XY05\\");
+    g_WETTART_sUserIni = root + QStringLiteral("\\INI\\USER-XY05.INI");
+    for (const char* f : {"TIPPS/XY05", "SPIELPLAN/XY05", "INI"})
+        QDir().mkpath(folder.path() + u'/' + QString::fromLatin1(f));
+    folder.writeFile(QStringLiteral("TIPPS/XY05/A.TXT"), "10210\r\n10210\r\n22221\r\n");
+    folder.writeFile(QStringLiteral("TIPPS/XY05/B.TXT"), "1021\r\n");
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippImport")));
+
+    frm3TippImport w;
+    showWindow(&w);
+    auto* files = w.gridTextdateien;
+    ASSERT_EQ(files->gridRowCount(), 2);
+    EXPECT_EQ(files->cellText(1, QStringLiteral("Satzanzahl")), QStringLiteral("3"));
+    EXPECT_EQ(files->cellText(2, QStringLiteral("Satzanzahl")), QStringLiteral("ungültig"));
+    EXPECT_TRUE(w.txtVorschauDateiInhalt->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
+
+    click(w.cmdÜbertragenInVorschauTabelle);
+    EXPECT_EQ(w.tables.preview.count(), 3);
+    EXPECT_EQ(w.gridTippreihenVorschau->gridRowCount(), 3);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Es wurden 2 Tippreihen in die Importtabelle"));
+        click(w.cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_EQ(w.gridTippreihenImport->gridRowCount(), 2);
+    EXPECT_TRUE(w.cmdImportTippSpeichern->isEnabled());
+
+    // Pasted text without a final line break: its last line is read too.
+    platform::setClipboardText(QStringLiteral("11111\r\n10210"));
+    click(w.cmdTextAusZwischenAblage);
+    click(w.cmdÜbertragenInVorschauTabelle);
+    EXPECT_EQ(w.tables.preview.count(), 2);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Inzwischen befinden sich 3 Tippreihen"));
+        click(w.cmdVorschauNachImportÜbertragen);
+    }
+
+    // Closing before anything was saved asks.
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Es wurde noch nichts gespeichert."), vbNo);
+        click(w.cmdBeenden);
+        EXPECT_TRUE(w.isVisible());
+    }
+    {
+        FileDialogResponder dialogs;
+        dialogs.answer(folder.path() + QStringLiteral("/TIPPS/XY05/neu.tipp"));
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Der neue Tipp 'NEU' wurde gespeichert"));
+        click(w.cmdImportTippSpeichern);
+    }
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/NEU.TIPP")));
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 5);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QStringLiteral("12"));
+    // Deleting the invalid file asks and removes exactly that file.
+    files->setCurrentCell(2, QStringLiteral("Textdatei"));
+    files->selectRow(1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Soll der Tipp B.TXT im Verzeichnis:"), vbYes);
+        click(w.cmdDateiLöschen);
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/B.TXT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/A.TXT")));
+    EXPECT_EQ(files->gridRowCount(), 1);
+    click(w.cmdBeenden); // saved: no question
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));
+}
+
+TEST(TipImportWindow, ExportNameTakesTheFirstFreeNumber)
+{
+    TempProgramFolder folder{false};
+    FixedClock clock{QDateTime(QDate(2024, 2, 14), QTime(12, 0))}; // week 7 of 2024
+    const QString t = platform::programFolder().toUpper() + QStringLiteral("\\T\\");
+    QDir().mkpath(folder.path() + QStringLiteral("/T"));
+    folder.writeFile(QStringLiteral("T/2024-07-INITIALEN-IMPORT-001.txt"), "x");
+    folder.writeFile(QStringLiteral("T/2024-07-INITIALEN-IMPORT-002.txt"), "x");
+    EXPECT_EQ(TIPPIMPORT_FUNC_sNamensvorschlag(t, QStringLiteral(".txt")), t + QStringLiteral("2024-07-INITIALEN-IMPORT-003.txt"));
+}

@@ -1,0 +1,227 @@
+// The tip overview: the list of a folder's tips, selection, loading, deleting, closing; the
+// week roll-over of a listed tip.
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/recent_tips.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "shell/window_registry.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipfiles/frm3tippuebersicht.h"
+#include "tipfiles/tip_file.h"
+#include "tipfiles/tip_file_set.h"
+#include "tipfiles/tip_fixture.h"
+#include "tipfiles/week_rollover.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace kvtest;
+
+namespace {
+
+class Overview : public ::testing::Test {
+protected:
+    TempProgramFolder folder{false};
+    QString tips;
+
+    void SetUp() override
+    {
+        QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13"));
+        tips = platform::programFolder().toUpper() + QStringLiteral("\\TIPPS\\DE13\\");
+    }
+    // Tips NAME.TIPP of a 13-game bet type, each a copy of one written tip.
+    void makeTips(const QStringList& names, int games = 13)
+    {
+        makeTip(games, planOf(games, 2, 1), 3, 10);
+        const QString first = tips + names.front() + QStringLiteral(".TIPP");
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), first, games));
+        for (const QString& n : names.mid(1))
+            for (const char* e : {".TIPP", ".INI"})
+                ASSERT_TRUE(QFile::copy(platform::resolvePath(tipfiles::setStem(first) + QString::fromLatin1(e)),
+                                        folder.file(QStringLiteral("TIPPS/DE13/") + n + QString::fromLatin1(e))));
+    }
+    void betType13()
+    {
+        g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 13;
+        g_WETTART_iAnzRaenge = 4;
+        g_WETTART_sWettartKZ = QStringLiteral("DE13");
+        g_WETTART_sTippOrdner = tips;
+    }
+};
+
+void selectRows(widgets::DataGrid* grid, std::initializer_list<int> rows)
+{
+    grid->clearSelection();
+    for (int r : rows)
+        grid->selectionModel()->select(grid->model()->index(r - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+TEST_F(Overview, IsReachedFromTheMainMenu)
+{
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippUebersicht")));
+}
+
+TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
+{
+    QStringList names;
+    for (int i = 1; i <= 20; ++i)
+        names << QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+    makeTips(names);
+    betType13();
+    const QString t07 = tips + QStringLiteral("T07.TIPP");
+    INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Basis Systemart"), 4, t07);
+    INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Basis Garantie"), 0, t07);
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Ursprung"), QStringLiteral("C:\\S\\EIGEN.SYSTEM"), t07);
+    INI_SetString(QStringLiteral("GEWINN"), QStringLiteral("Gewinnreihe vollständig"), QStringLiteral("True"), t07);
+    INI_SetString(QStringLiteral("GEWINN"), QStringLiteral("Anzahl Treffer"), QStringLiteral(";;;;;;;;;;;;1234;;;"), t07);
+    g_TIPP_sAktTippMitPfad = tips + QStringLiteral("T12.TIPP");
+
+    frm3TippUebersicht w;
+    w.gridTippdateien->setFixedHeight(160); // fewer rows than the list holds are visible
+    showWindow(&w);
+    auto* grid = w.gridTippdateien;
+    ASSERT_EQ(grid->gridRowCount(), 20);
+    EXPECT_EQ(grid->currentRowNumber(), 12);
+    processEvents();
+    EXPECT_EQ(grid->rowAt(0), 3); // row 4 on top
+    EXPECT_EQ(w.txtAktuellerTipp->text(), QStringLiteral("T12.TIPP"));
+    EXPECT_EQ(grid->cellText(7, QStringLiteral("Basissystem")), QStringLiteral(" Eigensystem 0. Rang"));
+    EXPECT_EQ(grid->cellToolTip(7, QStringLiteral("Basissystem")),
+              QStringLiteral("Das Basissystem in diesem Tipps ist das\r\nEigensystem EIGEN"));
+    EXPECT_EQ(grid->cellText(7, QStringLiteral("Trf1")), QStringLiteral("-"));       // 13 hits: none, results complete
+    EXPECT_EQ(grid->cellText(7, QStringLiteral("Trf2")), QStringLiteral("1.234"));   // 12 hits
+    EXPECT_EQ(grid->cellText(8, QStringLiteral("Trf1")), QString());
+    EXPECT_FALSE(grid->cellText(1, QStringLiteral("AnzTipps")).isEmpty());
+    EXPECT_TRUE(grid->isColumnHidden(grid->columnNumber(QStringLiteral("Trf5")) - 1));
+
+    // Three rows selected.
+    selectRows(grid, {2, 3, 5});
+    EXPECT_EQ(w.txtAngezeigterTipp->text(), QStringLiteral("T02 und 2 weitere Dateien"));
+    EXPECT_FALSE(w.cmdTippLaden->isEnabled());
+    EXPECT_EQ(w.cmdTippLöschen->text(), QStringLiteral("3 Tippdateien löschen"));
+    w.close();
+}
+
+TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
+{
+    makeTips({QStringLiteral("A"), QStringLiteral("B.ALT"), QStringLiteral("C")});
+    betType13();
+    g_TIPP_sAktTippMitPfad = tips + QStringLiteral("A.TIPP");
+    frm3TippUebersicht w;
+    showWindow(&w);
+    auto* grid = w.gridTippdateien;
+    ASSERT_EQ(grid->gridRowCount(), 3);
+    selectRows(grid, {1, 2});
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die 2 ausgewählten Tippdateien im Verzeichnis:"), vbNo);
+        click(w.cmdTippLöschen);
+        EXPECT_EQ(grid->gridRowCount(), 3);
+    }
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage"), vbYes);
+        click(w.cmdTippLöschen);
+    }
+    ASSERT_EQ(grid->gridRowCount(), 1);
+    EXPECT_EQ(grid->cellText(1, QStringLiteral("Tippdatei")), QStringLiteral("C"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.TIPP")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.INI")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/C.INI")));
+    EXPECT_EQ(w.txtAktuellerTipp->text(), QStringLiteral("*** nicht mehr vorhanden ***"));
+
+    // The tip current at opening is gone: closing asks; No keeps the window.
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("existiert nicht mehr"), vbNo);
+        click(w.cmdBeenden);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(g_TIPP_sAktTippMitPfad.isEmpty());
+    }
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Rückkehr ins Hauptmenü?"), vbYes);
+    click(w.cmdBeenden);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
+{
+    makeTips({QStringLiteral("F15")}, 15);
+    makeTips({QStringLiteral("D13")}, 13);
+    betType13();
+    g_TIPP_sAktTippMitPfad = tips + QStringLiteral("D13.TIPP");
+    frm3TippUebersicht w;
+    showWindow(&w);
+    auto* grid = w.gridTippdateien;
+    ASSERT_EQ(grid->gridRowCount(), 2);
+    grid->setCurrentCell(2, QStringLiteral("Tippdatei"));
+    grid->selectRow(1);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("KELVORA arbeitet zur Zeit mit 13 Spielen.\r\n\r\nDer gewählte Tipp 'F15.TIPP'"));
+        click(w.cmdTippLaden);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(g_MAIN_logTippFensterOeffnen);
+    }
+    grid->setCurrentCell(1, QStringLiteral("Tippdatei"));
+    grid->selectRow(0);
+    click(w.cmdTippLaden);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(g_MAIN_logTippFensterOeffnen);
+    EXPECT_EQ(TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad), TIPPDATEI_FUNC_sProgrammform(tips + QStringLiteral("D13.TIPP")));
+}
+
+TEST(WeekRollover, NamesMoveToTheNextCalendarWeek)
+{
+    struct Case {
+        const char* name;
+        const char* next;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"2024-52-A.TIPP", "2025-01-A.TIPP", false}, {"2024-53.TIPP", "2025-01.TIPP", false},
+        {"2024-09-B.TIPP", "2024-10-B.TIPP", false}, {"2020-52-C.TIPP", "2020-53-C.TIPP", false}, // 2020 has 53 weeks
+        {"2020-53-C.TIPP", "2021-01-C.TIPP", false}, {"2024-05-XX07.TIPP", "2024-05-YV08.TIPP", true},
+        {"MEIN-TIPP.TIPP", "", false},
+    };
+    for (const Case& c : cases) {
+        const tipfiles::Rollover r = tipfiles::rolloverOf(QString::fromLatin1(c.name), QStringLiteral("DE13"));
+        EXPECT_EQ(r.newName, QString::fromLatin1(c.next)) << c.name;
+        EXPECT_EQ(r.copy, c.copy) << c.name;
+    }
+}
+
+TEST_F(Overview, RolloverMovesTheWholeSetAndTemplatesAreCopied)
+{
+    for (const char* n : {"2020-52-A", "2024-05-XX07", "2024-09-B", "2024-10-B"}) {
+        const QString stem = QStringLiteral("TIPPS/DE13/") + QString::fromLatin1(n);
+        folder.writeFile(stem + QStringLiteral(".TIPP"), "rows");
+        folder.writeText(stem + QStringLiteral(".INI"), QStringLiteral("[SPIEL-PLAN]\nDatei=<KV3-ORDNER>\\SPIELPLAN\\DE13\\2020-52.INI\n"
+                                                                       "Name=KELVORAIII-52 XX07\n"));
+        folder.writeFile(stem + QStringLiteral(".GAR"), "gar");
+        folder.writeFile(stem + QStringLiteral(".TXT"), "txt");
+    }
+    EXPECT_EQ(tipfiles::rollTip(tips, QStringLiteral("2020-52-A.TIPP"), QStringLiteral("DE13")), QStringLiteral("2020-53-A.TIPP"));
+    for (const char* e : {".TIPP", ".INI", ".GAR", ".TXT"})
+        EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/2020-52-A") + QString::fromLatin1(e))) << e;
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2020-53-A.TIPP")), QByteArray("rows"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2020-53-A.GAR")), QByteArray("gar"));
+    EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/DE13/2020-53-A.INI")),
+              QStringLiteral("[SPIEL-PLAN]\r\nDatei=<KV3-ORDNER>\\SPIELPLAN\\DE13\\2020-53.INI\r\nName=KELVORAIII-53 XX07\r\n"));
+
+    EXPECT_EQ(tipfiles::rollTip(tips, QStringLiteral("2024-05-XX07.TIPP"), QStringLiteral("DE13")), QStringLiteral("2024-05-YV08.TIPP"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/2024-05-XX07.TIPP")));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2024-05-YV08.GAR")), QByteArray("gar"));
+    EXPECT_TRUE(folder.readText(QStringLiteral("TIPPS/DE13/2024-05-YV08.INI")).contains(QStringLiteral("KELVORAIII-52 YV08")));
+
+    // The target exists: nothing changes.
+    EXPECT_TRUE(tipfiles::rollTip(tips, QStringLiteral("2024-09-B.TIPP"), QStringLiteral("DE13")).isEmpty());
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/2024-09-B.INI")));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2024-10-B.GAR")), QByteArray("gar"));
+}
