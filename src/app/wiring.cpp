@@ -27,6 +27,9 @@
 #include "tipfiles/tipfiles_state.h"
 #include "shell/frm3user.h"
 #include "shell/window_registry.h"
+#include "systems/frm3systemimport.h"
+#include "systems/frm3systemuebersicht.h"
+#include "systems/systems_state.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -64,6 +67,9 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
+                              [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
 }
 
 void resetProgramState()
@@ -82,6 +88,7 @@ void resetProgramState()
     probabilityStructureState.reset();
     reductionState.reset();
     tipFilesState.reset();
+    systemsState.reset();
 }
 
 } // namespace app
