@@ -30,6 +30,7 @@
 #include "systems/frm3systemimport.h"
 #include "systems/frm3systemuebersicht.h"
 #include "systems/systems_state.h"
+#include "systems/window_link.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -69,6 +70,7 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
+    systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
 }
 

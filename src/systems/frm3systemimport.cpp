@@ -12,11 +12,11 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
-#include "shell/window_registry.h"
 #include "systems/system_export.h"
 #include "systems/system_overview.h"
 #include "systems/system_save.h"
 #include "systems/systems_state.h"
+#include "systems/window_link.h"
 #include "tipplan/system_file.h"
 #include "widgets/data_grid.h"
 
@@ -575,7 +575,7 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 {
     g_GARANTIE_sPfad = sSystemDatei;
     g_GARANTIE_logAufrufVonAussen = false;
-    MAIN_Fenster_Oeffnen(QStringLiteral("frm3Garantie"));
+    systems::openWindow(QStringLiteral("frm3Garantie"));
     if (cmdBeenden_Click())
         close();
 }

@@ -13,12 +13,12 @@
 #include "core/window_titles.h"
 #include "platform/path_resolver.h"
 #include "platform/user_settings.h"
-#include "shell/window_registry.h"
 #include "systems/system_overview.h"
 #include "systems/system_packages.h"
 #include "systems/system_save.h"
 #include "systems/system_structure.h"
 #include "systems/systems_state.h"
+#include "systems/window_link.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
@@ -677,7 +677,7 @@ void frm3SystemUebersicht::cmdGarantieTabelle_Click()
     // The guarantee window borrows the row matrix itself; the rows view here decodes its
     // rows from the row numbers and needs nothing of it.
     g_GARANTIE_logAufrufVonAussen = true;
-    MAIN_Fenster_Oeffnen(QStringLiteral("frm3Garantie"));
+    systems::openWindow(QStringLiteral("frm3Garantie"));
     g_GARANTIE_logAufrufVonAussen = false;
 }
 

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && !MAIN_FUNC_logVerfuegbar(e.sRequires)) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
