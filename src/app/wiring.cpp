@@ -11,6 +11,7 @@
 #include "core/kit_defaults.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "platform/print_target.h"
 #include "filters/filter_state.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
@@ -91,6 +92,7 @@ void resetProgramState()
     reductionState.reset();
     tipFilesState.reset();
     systemsState.reset();
+    platform::resetPrinting();
 }
 
 } // namespace app

@@ -139,7 +139,11 @@ FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString&
     auto h = open(ep, ftpUrl(ep, folder, QString()));
     if (!h)
         return failed(QStringLiteral("Fehler beim Löschen auf dem Server!"));
-    const QByteArray command = "DELE " + name.toUtf8();
+    // QUOTE commands run before the change of folder: name the file with its folder.
+    QString path = folder;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    const QByteArray command = "DELE " + (path + name).toUtf8();
     curl_slist* cmds = curl_slist_append(nullptr, command.constData());
     QByteArray listing;
     curl_easy_setopt(h.get(), CURLOPT_QUOTE, cmds);

@@ -1,0 +1,380 @@
+#include "platform/print_target.h"
+
+#include "platform/file_io.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace platform {
+
+PrintTarget::~PrintTarget() = default;
+
+void PrintTarget::print(const QString& text)
+{
+    drawText(x_, y_, text);
+    x_ += textWidth(text);
+}
+
+void PrintTarget::newLine()
+{
+    x_ = 0;
+    y_ += textHeight();
+}
+
+// ---- recording ----
+
+QStringList PrintRecord::lines() const
+{
+    std::map<std::pair<int, double>, std::vector<const PrintItem*>> byLine;
+    for (const PrintItem& item : items)
+        if (item.kind == PrintItem::Text)
+            byLine[{item.page, item.y}].push_back(&item);
+    QStringList out;
+    for (auto& [key, texts] : byLine) {
+        std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        QString line;
+        for (const PrintItem* t : texts)
+            line += t->text;
+        out << line;
+    }
+    return out;
+}
+
+int PrintRecord::pages() const
+{
+    int n = 0;
+    for (const PrintItem& item : items)
+        n = std::max(n, item.page);
+    return n;
+}
+
+RecordingPrintTarget::RecordingPrintTarget(std::shared_ptr<PrintRecord> record, const QString& documentName)
+    : record_(std::move(record))
+{
+    record_->documentName = documentName;
+}
+
+void RecordingPrintTarget::setOrientation(PrintOrientation orientation) { record_->orientation = orientation; }
+
+void RecordingPrintTarget::drawText(double x, double y, const QString& text)
+{
+    PrintItem item;
+    item.kind = PrintItem::Text;
+    item.page = page_;
+    item.x = x;
+    item.y = y;
+    item.text = text;
+    item.font = font();
+    record_->items.push_back(item);
+}
+
+void RecordingPrintTarget::drawLine(double x1, double y1, double x2, double y2, double)
+{
+    record_->items.push_back({PrintItem::Line, page_, x1, y1, x2, y2, {}, font()});
+}
+
+void RecordingPrintTarget::drawRect(double x, double y, double w, double h, bool)
+{
+    record_->items.push_back({PrintItem::Rect, page_, x, y, x + w, y + h, {}, font()});
+}
+
+double RecordingPrintTarget::textWidth(const QString& text) const
+{
+    return fromTwips(text.size() * font().points * 20.0 * 0.6);
+}
+
+double RecordingPrintTarget::textHeight() const { return fromTwips(font().points * 20.0 * 1.2); }
+
+// A4 portrait less 1/4 inch margins.
+double RecordingPrintTarget::pageWidth() const
+{
+    const double w = 11906 - 720, h = 16838 - 720;
+    return fromTwips(record_->orientation == PrintOrientation::Portrait ? w : h);
+}
+
+double RecordingPrintTarget::pageHeight() const
+{
+    const double w = 11906 - 720, h = 16838 - 720;
+    return fromTwips(record_->orientation == PrintOrientation::Portrait ? h : w);
+}
+
+void RecordingPrintTarget::newPage()
+{
+    record_->items.push_back({PrintItem::NewPage, page_, 0, 0, 0, 0, {}, font()});
+    ++page_;
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+bool RecordingPrintTarget::endDoc()
+{
+    record_->items.push_back({PrintItem::EndDoc, page_, 0, 0, 0, 0, {}, font()});
+    record_->ended = true;
+    return true;
+}
+
+void RecordingPrintTarget::abort() { record_->aborted = true; }
+
+// ---- QPrinter ----
+
+namespace {
+
+struct PrintingSeams {
+    std::optional<QStringList> installed;
+    PrintDialogResponder responder;
+    std::shared_ptr<PrintRecord> record;
+    PrinterSettings current;
+};
+
+PrintingSeams& seams()
+{
+    static PrintingSeams s;
+    return s;
+}
+
+QPageLayout::Orientation qtOrientation(PrintOrientation o)
+{
+    return o == PrintOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+class QtPrintTarget : public PrintTarget {
+public:
+    // pdfPath empty: the current printer.
+    QtPrintTarget(const QString& documentName, const QString& pdfPath)
+        : printer_(QPrinter::HighResolution), pdfPath_(pdfPath)
+    {
+        printer_.setDocName(documentName);
+        const PrinterSettings& cur = seams().current;
+        if (pdfPath.isEmpty()) {
+            if (!cur.deviceName.isEmpty())
+                printer_.setPrinterName(cur.deviceName);
+            printer_.setCopyCount(cur.copies);
+            printer_.setColorMode(cur.colour ? QPrinter::Color : QPrinter::GrayScale);
+            printer_.setDuplex(cur.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+            orientation_ = cur.orientation;
+        } else {
+            // The PDF is drawn into a temporary file and copied over the target atomically.
+            temp_.setFileTemplate(QDir::tempPath() + QStringLiteral("/kelvora-print-XXXXXX.pdf"));
+            if (temp_.open()) {
+                temp_.close();
+                printer_.setOutputFormat(QPrinter::PdfFormat);
+                printer_.setOutputFileName(temp_.fileName());
+            } else {
+                failed_ = true;
+            }
+        }
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    ~QtPrintTarget() override
+    {
+        if (painter_.isActive())
+            abort();
+    }
+
+    void setOrientation(PrintOrientation orientation) override
+    {
+        orientation_ = orientation;
+        if (!painter_.isActive())
+            printer_.setPageOrientation(qtOrientation(orientation));
+    }
+
+    void drawText(double x, double y, const QString& text) override
+    {
+        if (!ensureStarted())
+            return;
+        applyFont();
+        const QFontMetricsF fm(painter_.font(), &printer_);
+        painter_.drawText(QPointF(dx(x), dy(y) + fm.ascent()), text);
+    }
+
+    void drawLine(double x1, double y1, double x2, double y2, double width) override
+    {
+        if (!ensureStarted())
+            return;
+        QPen pen(Qt::black);
+        pen.setWidthF(width > 0 ? toTwips(width) * scale() : 0);
+        painter_.setPen(pen);
+        painter_.drawLine(QPointF(dx(x1), dy(y1)), QPointF(dx(x2), dy(y2)));
+    }
+
+    void drawRect(double x, double y, double w, double h, bool filled) override
+    {
+        if (!ensureStarted())
+            return;
+        painter_.setPen(Qt::black);
+        const QRectF r(dx(x), dy(y), toTwips(w) * scale(), toTwips(h) * scale());
+        if (filled)
+            painter_.fillRect(r, Qt::black);
+        else
+            painter_.drawRect(r);
+    }
+
+    double textWidth(const QString& text) const override
+    {
+        return fromTwips(QFontMetricsF(qtFont(), const_cast<QPrinter*>(&printer_)).horizontalAdvance(text) / scale());
+    }
+
+    double textHeight() const override
+    {
+        return fromTwips(QFontMetricsF(qtFont(), const_cast<QPrinter*>(&printer_)).height() / scale());
+    }
+
+    double pageWidth() const override
+    {
+        return fromTwips(printer_.pageLayout().paintRectPixels(printer_.resolution()).width() / scale());
+    }
+
+    double pageHeight() const override
+    {
+        return fromTwips(printer_.pageLayout().paintRectPixels(printer_.resolution()).height() / scale());
+    }
+
+    void newPage() override
+    {
+        if (!ensureStarted())
+            return;
+        printer_.newPage();
+        ++page_;
+        setCurrentX(0);
+        setCurrentY(0);
+    }
+
+    bool endDoc() override
+    {
+        if (!ensureStarted())
+            return false;
+        const bool ended = painter_.end();
+        if (pdfPath_.isEmpty())
+            return ended;
+        if (!ended)
+            return false;
+        const auto bytes = readLocalFile(temp_.fileName());
+        return bytes && !bytes->isEmpty() && writeFileAtomically(pdfPath_, *bytes, Durability::Flushed);
+    }
+
+    void abort() override
+    {
+        if (painter_.isActive()) {
+            printer_.abort();
+            painter_.end();
+        }
+        failed_ = true;
+    }
+
+private:
+    bool ensureStarted()
+    {
+        if (failed_)
+            return false;
+        if (!painter_.isActive()) {
+            printer_.setPageOrientation(qtOrientation(orientation_));
+            if (!painter_.begin(&printer_)) {
+                failed_ = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QFont qtFont() const
+    {
+        QFont f(font().name);
+        f.setPointSizeF(font().points);
+        f.setBold(font().bold);
+        f.setItalic(font().italic);
+        f.setUnderline(font().underline);
+        return f;
+    }
+
+    void applyFont()
+    {
+        painter_.setFont(qtFont());
+        painter_.setPen(Qt::black);
+    }
+
+    double scale() const { return printer_.resolution() / 1440.0; } // device pixels per twip
+    double dx(double x) const { return toTwips(x + originX_) * scale(); }
+    double dy(double y) const { return toTwips(y + originY_) * scale(); }
+
+    QPrinter printer_;
+    QPainter painter_;
+    QString pdfPath_;
+    QTemporaryFile temp_;
+    PrintOrientation orientation_ = PrintOrientation::Portrait;
+    bool failed_ = false;
+};
+
+} // namespace
+
+QStringList installedPrinters()
+{
+    if (seams().installed)
+        return *seams().installed;
+    return QPrinterInfo::availablePrinterNames();
+}
+
+const PrinterSettings& currentPrinter() { return seams().current; }
+
+void setCurrentPrinter(const PrinterSettings& settings) { seams().current = settings; }
+
+PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent)
+{
+    if (seams().responder)
+        return seams().responder(request);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!request.printer.isEmpty())
+        printer.setPrinterName(request.printer);
+    printer.setFromTo(request.minPage, request.maxPage);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(request.minPage, request.maxPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    PrintDialogAnswer answer;
+    if (dialog.exec() != QDialog::Accepted)
+        return answer;
+    answer.status = PrintDialogAnswer::Chosen;
+    answer.printer.deviceName = printer.printerName();
+    answer.printer.copies = printer.copyCount();
+    answer.printer.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                                     ? PrintOrientation::Landscape
+                                     : PrintOrientation::Portrait;
+    answer.printer.colour = printer.colorMode() == QPrinter::Color;
+    answer.printer.duplex = printer.duplex() != QPrinter::DuplexNone;
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    answer.fromPage = range ? printer.fromPage() : request.minPage;
+    answer.toPage = range ? printer.toPage() : request.maxPage;
+    return answer;
+}
+
+std::unique_ptr<PrintTarget> openPrinter(const QString& documentName)
+{
+    if (seams().record)
+        return std::make_unique<RecordingPrintTarget>(seams().record, documentName);
+    return std::make_unique<QtPrintTarget>(documentName, QString());
+}
+
+std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName)
+{
+    return std::make_unique<QtPrintTarget>(documentName, path);
+}
+
+void setInstalledPrintersForTest(const QStringList& names) { seams().installed = names; }
+
+void setPrintDialogResponder(PrintDialogResponder responder) { seams().responder = std::move(responder); }
+
+void recordPrintoutsForTest(std::shared_ptr<PrintRecord> record) { seams().record = std::move(record); }
+
+void resetPrinting() { seams() = PrintingSeams{}; }
+
+} // namespace platform

@@ -1,0 +1,182 @@
+#pragma once
+// The program's printer: one drawing interface with two backends, QPrinter (a real printer
+// through CUPS, or a PDF file) and a recording target that tests read back. Printouts work
+// in twips (1/1440 inch) or 1/100 mm like the forms they come from; the backend converts.
+// A cursor (current x/y) lets printouts write line after line the way the old printer did.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+enum class PrintUnit { Twips, HundredthMm };
+enum class PrintOrientation { Portrait, Landscape };
+
+struct PrintFont {
+    QString name = QStringLiteral("Courier New");
+    double points = 10.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const PrintFont&) const = default;
+};
+
+// Everything a printout draws goes through this; positions are in the target's unit,
+// relative to the origin set with setOrigin (the corner of the printable area plus the offset).
+class PrintTarget {
+public:
+    virtual ~PrintTarget();
+
+    // Set up before the first drawing call.
+    void setUnit(PrintUnit unit) { unit_ = unit; }
+    PrintUnit unit() const { return unit_; }
+    virtual void setOrientation(PrintOrientation orientation) = 0;
+    // The origin lies this far right of and below the printable area's corner.
+    void setOrigin(double right, double down) { originX_ = right; originY_ = down; }
+
+    void setFont(const PrintFont& font) { font_ = font; }
+    const PrintFont& font() const { return font_; }
+    void setBold(bool on) { font_.bold = on; }
+    void setUnderline(bool on) { font_.underline = on; }
+    void setItalic(bool on) { font_.italic = on; }
+    void setFontSize(double points) { font_.points = points; }
+
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+    void setCurrentX(double x) { x_ = x; }
+    void setCurrentY(double y) { y_ = y; }
+
+    // Draws the text at the cursor and moves the cursor right by its width.
+    void print(const QString& text);
+    // Moves the cursor to the start of the next line (x 0, y one line height further).
+    void newLine();
+    // print() then newLine().
+    void printLine(const QString& text) { print(text); newLine(); }
+    // Draws the text with its left edge at x and its top at y; the cursor is not moved.
+    virtual void drawText(double x, double y, const QString& text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, double width = 0) = 0;
+    virtual void drawRect(double x, double y, double w, double h, bool filled = false) = 0;
+
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double textHeight() const = 0;
+    // Size of the printable area in the target's unit.
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+
+    virtual void newPage() = 0;
+    // Ends the document; false when it could not be completed (nothing half-written is left
+    // behind for a file target).
+    virtual bool endDoc() = 0;
+    // Drops the document: nothing is printed or written.
+    virtual void abort() = 0;
+    int page() const { return page_; }
+
+protected:
+    double toTwips(double v) const { return unit_ == PrintUnit::Twips ? v : v * 1440.0 / 2540.0; }
+    double fromTwips(double v) const { return unit_ == PrintUnit::Twips ? v : v * 2540.0 / 1440.0; }
+    double originX_ = 0, originY_ = 0;
+    int page_ = 1;
+
+private:
+    PrintUnit unit_ = PrintUnit::Twips;
+    PrintFont font_;
+    double x_ = 0, y_ = 0;
+};
+
+// What a recording target drew, in order; positions are in the unit of the printout.
+struct PrintItem {
+    enum Kind { Text, Line, Rect, NewPage, EndDoc };
+    Kind kind = Text;
+    int page = 1;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    QString text;
+    PrintFont font;
+};
+
+struct PrintRecord {
+    QString documentName;
+    PrintOrientation orientation = PrintOrientation::Portrait;
+    std::vector<PrintItem> items;
+    bool ended = false;
+    bool aborted = false;
+    // The texts of each line (same page and top), left to right, joined; one entry per line in
+    // page and top order. Lets tests compare printed lines with expected text.
+    QStringList lines() const;
+    int pages() const;
+};
+
+// Records instead of printing. Every character is 0.6 em wide and a line is 1.2 em high,
+// so positions in tests never depend on installed fonts.
+class RecordingPrintTarget : public PrintTarget {
+public:
+    explicit RecordingPrintTarget(std::shared_ptr<PrintRecord> record, const QString& documentName = QString());
+    void setOrientation(PrintOrientation orientation) override;
+    void drawText(double x, double y, const QString& text) override;
+    void drawLine(double x1, double y1, double x2, double y2, double width = 0) override;
+    void drawRect(double x, double y, double w, double h, bool filled = false) override;
+    double textWidth(const QString& text) const override;
+    double textHeight() const override;
+    double pageWidth() const override;
+    double pageHeight() const override;
+    void newPage() override;
+    bool endDoc() override;
+    void abort() override;
+
+private:
+    std::shared_ptr<PrintRecord> record_;
+};
+
+// ---- the current printer ----
+
+struct PrinterSettings {
+    QString deviceName; // empty: the system's default printer
+    int copies = 1;
+    PrintOrientation orientation = PrintOrientation::Portrait;
+    bool colour = true;
+    bool duplex = false;
+};
+
+// Device names of the installed printers, in the system's order.
+QStringList installedPrinters();
+// The printer the next printout draws on.
+const PrinterSettings& currentPrinter();
+void setCurrentPrinter(const PrinterSettings& settings);
+
+struct PrintDialogRequest {
+    QString printer;   // preset device name
+    int minPage = 1;
+    int maxPage = 1;
+};
+
+struct PrintDialogAnswer {
+    enum Status { Chosen, Cancelled, NoChoice };
+    Status status = Cancelled;
+    PrinterSettings printer;
+    int fromPage = 1;
+    int toPage = 1;
+};
+
+using PrintDialogResponder = std::function<PrintDialogAnswer(const PrintDialogRequest&)>;
+
+// Shows the system's print dialog (or asks the test's responder).
+PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent = nullptr);
+
+// A document on the current printer; a file target writes the PDF under a temporary name
+// and renames it over the path only when endDoc succeeds.
+std::unique_ptr<PrintTarget> openPrinter(const QString& documentName);
+std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName);
+
+// Test seams: installed printers, the dialog's answers and the targets that printouts get.
+// Every seam set here is cleared by resetPrinting().
+void setInstalledPrintersForTest(const QStringList& names);
+void setPrintDialogResponder(PrintDialogResponder responder);
+// Printouts on the current printer go into this record instead (one record for all documents).
+void recordPrintoutsForTest(std::shared_ptr<PrintRecord> record);
+void resetPrinting();
+
+} // namespace platform
