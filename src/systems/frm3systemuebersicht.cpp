@@ -8,13 +8,16 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/printer_choice.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "platform/path_resolver.h"
+#include "platform/print_target.h"
 #include "platform/user_settings.h"
 #include "systems/system_overview.h"
 #include "systems/system_packages.h"
+#include "systems/system_printout.h"
 #include "systems/system_save.h"
 #include "systems/system_structure.h"
 #include "systems/systems_state.h"
@@ -227,8 +230,6 @@ void frm3SystemUebersicht::setUpSystemMenu()
         if (captions[i])
             connect(a, &QAction::triggered, this, [this, i] { cmdSystemDrucken_ItemClick(i); });
     }
-    // The printout waits for the print target.
-    m_menuItems[1]->setEnabled(false);
     connect(mnuSystemDrucken, &QMenu::aboutToShow, this, &frm3SystemUebersicht::cmdSystemDrucken_DropDown);
     cmdSystemDrucken->setMenu(mnuSystemDrucken);
 }
@@ -248,6 +249,10 @@ void frm3SystemUebersicht::cmdSystemDrucken_DropDown()
 
 void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
 {
+    if (item == 1) {
+        SYSTEMUEBERSICHT_System_Drucken();
+        return;
+    }
     if (const systems::PackageItem* p = systems::packageItem(item)) {
         if (m_menuItems[item]->data().toInt() == 6428) {
             yvMsgBoxText(systems::missingPackageText(item), vbOKOnly, QStringLiteral("Installation ist nicht möglich"));
@@ -268,6 +273,49 @@ void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
         SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
         Form_Activate();
     }
+}
+
+void frm3SystemUebersicht::SYSTEMUEBERSICHT_System_Drucken()
+{
+    const auto* s = currentRow();
+    if (!s || DRUCKEN_FUNC_iDruckerWählen(0) != 1)
+        return;
+    if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()) == QLatin1String("ABBRUCH"))
+        return;
+    if (!systems::loadSystemRows(*s))
+        return;
+    if (g_SYSTEM_nAnzReihen == 0) {
+        yvMsgBoxText(QStringLiteral("Das Drucken der Tippliste ist nicht möglich,\r\nda keine Tippreihen vorhanden sind."), vbOKOnly,
+                     QStringLiteral("Aktion unzulässig!"));
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll das System gedruckt werden?\r\nDer Ausdruck erfolgt auf Normalpapier im DIN A4-Format.\r\n"
+                                    "(Bitte Drucker einschalten und Papier einlegen)"),
+                     vbYesNo, QStringLiteral("System drucken"))
+        != vbYes)
+        return;
+    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->zw, s->dw, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
+    auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text());
+    target->setOrientation(platform::PrintOrientation::Portrait);
+    target->setOrigin(900, 600);
+    target->setFont({QStringLiteral("Courier New"), 12, true});
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            target->newPage();
+        for (const systems::PrintLine& line : pages[p]) {
+            if (line.underlineFrom >= 0) {
+                target->print(line.text.left(line.underlineFrom));
+                target->setUnderline(true);
+                target->print(line.text.mid(line.underlineFrom));
+                target->setUnderline(false);
+                target->newLine();
+            } else {
+                target->printLine(line.text);
+            }
+        }
+    }
+    if (!target->endDoc())
+        yvMsgBoxText(QStringLiteral("Das System konnte nicht gedruckt werden."), vbOKOnly, QStringLiteral("System drucken"));
 }
 
 void frm3SystemUebersicht::SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren()

@@ -77,6 +77,7 @@ public:
     void cmdSystemDrucken_DropDown();
     void cmdSystemDrucken_ItemClick(int item);
     void SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+    void SYSTEMUEBERSICHT_System_Drucken();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,15 @@
 #include "systems_fixture.h"
 
+#include "core/ini_access.h"
+#include "platform/print_target.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+#include "systems/frm3systemuebersicht.h"
 #include "systems/system_printout.h"
+#include "widgets/data_grid.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <numeric>
 
 using namespace systemstest;
@@ -43,4 +50,46 @@ TEST(SystemPrintout, BlocksAndPages)
     EXPECT_EQ(systems::systemPrintPages("P", 10, 5, wide.data(), 96).size(), 1u);
     wide.push_back(97);
     EXPECT_EQ(systems::systemPrintPages("P", 10, 5, wide.data(), 97).size(), 2u);
+}
+
+TEST(SystemPrintout, OverviewPrintsTheCurrentSystem)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    g_WETTART_iAnzHauptspiele = 13;
+    INI_SetString("DRUCKEN", "Drucker Tippscheine", "Laser", g_MAIN_sProgrammIni);
+    INI_SetString("DRUCKEN", "Drucker Tipplisten", "Laser", g_MAIN_sProgrammIni);
+    platform::setInstalledPrintersForTest({QStringLiteral("Laser")});
+    platform::setPrintDialogResponder([](const platform::PrintDialogRequest&) {
+        platform::PrintDialogAnswer a;
+        a.status = platform::PrintDialogAnswer::Chosen;
+        a.printer.deviceName = QStringLiteral("Laser");
+        return a;
+    });
+    auto record = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(record);
+    folder.writeFile("EigenSysteme/DRUCK.SYSTEM", systemBytes({1, 6, 8, 9}, 0, 2));
+
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    INI_SetCheckBox("SYSTEMAUSWAHL", "Vollsysteme", 0, g_WETTART_sUserIni);
+    INI_SetCheckBox("SYSTEMAUSWAHL", "Eigensysteme", 1, g_WETTART_sUserIni);
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    ASSERT_EQ(w->systemRows().size(), 1u);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("System drucken", vbNo).expect("System drucken", vbYes);
+        w->cmdSystemDrucken_ItemClick(1);
+        EXPECT_TRUE(record->items.empty());
+        w->cmdSystemDrucken_ItemClick(1);
+    }
+    ASSERT_TRUE(record->ended);
+    const QStringList lines = record->lines();
+    EXPECT_TRUE(lines.contains(QString(5 + 19, ' ') + "KelvoraIII-System \"DRUCK\"")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("      1:   1022")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("      2:   1202"));
+    EXPECT_EQ(record->pages(), 1);
+    EXPECT_TRUE(std::any_of(record->items.begin(), record->items.end(), [](const platform::PrintItem& i) {
+        return i.font.underline && i.text.endsWith("Seite: 1");
+    }));
 }
