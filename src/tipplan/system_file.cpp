@@ -8,6 +8,10 @@
 #include <QFile>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tipplan {
 
 namespace {
@@ -66,16 +70,18 @@ std::optional<SystemKeyData> systemKeyData(qint64 length, const char* trailer)
 
 std::optional<SystemKeyData> readSystemKeyData(const QString& localPath)
 {
-    QFile f(localPath);
-    if (!f.open(QIODevice::ReadOnly))
+    // One open, one stat and one read of the last 25 bytes: the list reads many files.
+    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    const qint64 length = f.size();
-    if (length < kSystemTrailerBytes || !f.seek(length - kSystemTrailerBytes))
-        return std::nullopt;
+    struct stat st {};
     char trailer[kSystemTrailerBytes];
-    if (f.read(trailer, kSystemTrailerBytes) != kSystemTrailerBytes)
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kSystemTrailerBytes
+        && ::pread(fd, trailer, kSystemTrailerBytes, st.st_size - kSystemTrailerBytes) == kSystemTrailerBytes;
+    ::close(fd);
+    if (!ok)
         return std::nullopt;
-    return systemKeyData(length, trailer);
+    return systemKeyData(qint64(st.st_size), trailer);
 }
 
 std::optional<SystemFileContent> decodeSystemFile(const QByteArray& bytes)
