@@ -561,6 +561,8 @@ void frm3SystemImport::exportRows(bool comma)
                     : QStringLiteral("Systemreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
     r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
     r.startFolder = folder;
+    const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
+    r.fileName = proposal.mid(std::max(proposal.lastIndexOf(QLatin1Char('\\')), proposal.lastIndexOf(QLatin1Char('/'))) + 1);
     QString path = platform::askFileName(r, this).toUpper();
     if (path.isEmpty())
         return;

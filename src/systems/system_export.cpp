@@ -1,8 +1,11 @@
 #include "systems/system_export.h"
 
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "systems/system_import.h"
@@ -18,6 +21,20 @@ QString joined(QStringList lines)
 
 } // namespace
 
+QString SYSTEMIMPORT_FUNC_sImportDateiname(const QString& sOrdner, const QString& sEndung)
+{
+    const QString week = YV_FUNC_sJahrWoche(platform::today());
+    const QString initials = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Namensvorschlag Initialen-Text"),
+                                                 QStringLiteral("INITIALEN"), g_MAIN_sProgrammIni);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = sOrdner + week.left(4) + QLatin1Char('-') + week.right(2) + QLatin1Char('-') + initials
+            + QStringLiteral("-IMPORT-") + core::Format(n % 1000, u"000") + sEndung;
+        if (!platform::fileExists(path))
+            return path;
+    }
+    return QString();
+}
+
 QString clipboardRows(const QStringList& rows, int N, bool comma)
 {
     QString out;
@@ -29,7 +46,7 @@ QString clipboardRows(const QStringList& rows, int N, bool comma)
 bool exportSystemRows(const QStringList& rows, int N, const QString& sDatei, bool comma)
 {
     const QString format = sDatei.contains(QStringLiteral(".CSV"), Qt::CaseInsensitive) ? QStringLiteral("CSV-Format") : QStringLiteral("TXT-Format");
-    const QString name = YV_FUNC_sDateiname(sDatei);
+    const QString name = YV_FUNC_sDateiname(sDatei).replace(QStringLiteral(".CSV"), QStringLiteral(".csv")).replace(QStringLiteral(".TXT"), QStringLiteral(".txt"));
     if (rows.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Speicherung unmöglich, es sind keine Tippreihen vorhanden"), vbOKOnly, QStringLiteral("Keine Speicherung"));
         return false;

@@ -13,4 +13,8 @@ bool exportSystemRows(const QStringList& rows, int N, const QString& sDatei, boo
 // The rows as the clipboard gets them (CR LF after each line).
 QString clipboardRows(const QStringList& rows, int N, bool comma);
 
+// The proposed name of an export file: folder & "YYYY-WW-<initials>-IMPORT-nnn" & extension,
+// the first of 001..999, then 000, that does not exist; empty when all do.
+QString SYSTEMIMPORT_FUNC_sImportDateiname(const QString& sOrdner, const QString& sEndung);
+
 } // namespace systems

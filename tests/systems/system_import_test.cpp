@@ -1,5 +1,9 @@
 #include "systems_fixture.h"
 
+#include "core/ini_access.h"
+#include "support/clock_random.h"
+#include "support/message_box_responder.h"
+#include "systems/system_export.h"
 #include "systems/system_import.h"
 #include "systems/system_overview.h"
 
@@ -110,4 +114,55 @@ TEST(SystemImportNames, ProposedNameAndExportLines)
     // Every position of a 15-way row is written.
     EXPECT_EQ(systems::exportLine("111111111111102", 15, true), "1,1,1,1,1,1,1,1,1,1,1,1,1,0,2");
     EXPECT_EQ(systems::exportLine("102", 3, false), "102");
+}
+
+TEST(SystemImportNames, ExportNameProposalTakesTheFirstFreeNumber)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    kvtest::FixedClock clock(QDateTime(QDate(2026, 1, 30), QTime(12, 0))); // week 5
+    INI_SetString("ALLGEMEIN", "Namensvorschlag Initialen-Text", "AB", g_MAIN_sProgrammIni);
+    const QString dir = folder.path() + "\\EXPORT\\";
+    folder.writeFile("EXPORT/2026-05-AB-IMPORT-001.txt", "1\r\n");
+    EXPECT_EQ(systems::SYSTEMIMPORT_FUNC_sImportDateiname(dir, ".txt"), dir + "2026-05-AB-IMPORT-002.txt");
+}
+
+TEST(SystemExport, NewAppendedAndIncompatibleFiles)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    QStringList rows;
+    for (int i = 0; i < 20; ++i)
+        rows << QString("1111111111111").replace(i % 13, 1, i < 13 ? "0" : "2");
+    const QString csv = folder.path() + "\\EXPORT.csv";
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Export - Ausgabe in CSV-Format");
+        ASSERT_TRUE(systems::exportSystemRows(rows, 13, csv, true));
+        EXPECT_TRUE(boxes.last().text.contains("Es wurden 20 Tippreihen im CSV-Format in die Datei EXPORT.csv"));
+    }
+    QStringList lines = folder.readText("EXPORT.csv").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[0], "0,1,1,1,1,1,1,1,1,1,1,1,1");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Diese TXT-Datei besteht bereits - Tippreihe schon vorhanden!", vbYes).expect("Export - Ausgabe");
+        ASSERT_TRUE(systems::exportSystemRows(rows, 13, csv, true));
+        EXPECT_TRUE(boxes.last().text.endsWith("Nun sind insgesamt 40 Tippreihen gespeichert."));
+    }
+    EXPECT_EQ(folder.readText("EXPORT.csv").split("\r\n", Qt::SkipEmptyParts).size(), 40);
+    // Plain lines into a file of comma lines: refused, the file unchanged.
+    const QByteArray before = folder.readFile("EXPORT.csv");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Datei besteht, jedoch ungültig - nicht kompatibel!");
+        EXPECT_FALSE(systems::exportSystemRows(rows, 13, csv, false));
+    }
+    EXPECT_EQ(folder.readFile("EXPORT.csv"), before);
+    // Cancel writes nothing; no rows: nothing to export.
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("besteht bereits", vbCancel).expect("Keine Speicherung");
+    EXPECT_FALSE(systems::exportSystemRows(rows, 13, csv, true));
+    EXPECT_FALSE(systems::exportSystemRows({}, 13, csv, true));
+    EXPECT_EQ(folder.readFile("EXPORT.csv"), before);
 }
