@@ -15,6 +15,7 @@
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
+#include "systems/control_lock.h"
 #include "systems/system_overview.h"
 #include "systems/system_packages.h"
 #include "systems/system_printout.h"
@@ -258,12 +259,12 @@ void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
             yvMsgBoxText(systems::missingPackageText(item), vbOKOnly, QStringLiteral("Installation ist nicht möglich"));
             return;
         }
-        setEnabled(false);
+        SYSTEM_Steuerelemente_Sperren(this, true);
         lblHinweisSystemDateien->setText(QStringLiteral("Die Systeme werden installiert - bitte warten ..."));
         lblHinweisSystemDateien->show();
         const auto files = systems::SYSTEM_ZIP_Archiv_Entpacken(QString::fromLatin1(p->kind), QString::fromLatin1(p->range), p->ranks);
         lblHinweisSystemDateien->hide();
-        setEnabled(true);
+        SYSTEM_Steuerelemente_Sperren(this, false);
         if (files && *files > 0)
             Form_Activate();
         return;

@@ -3,6 +3,7 @@
 #include "core/ini_access.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
+#include "systems/control_lock.h"
 #include "systems/frm3systemuebersicht.h"
 #include "systems/system_packages.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 #include <zip.h>
@@ -100,4 +102,17 @@ TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
     systems::setOwnSystemMode(5);
     w->SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
     EXPECT_EQ(w->chkSystemArt(4)->text(), "Eigensysteme ---");
+}
+
+TEST(SystemPackages, ControlLockKeepsDisabledControlsDisabled)
+{
+    QWidget form;
+    auto* on = new QPushButton(&form);
+    auto* off = new QPushButton(&form);
+    off->setEnabled(false);
+    SYSTEM_Steuerelemente_Sperren(&form, true);
+    EXPECT_FALSE(on->isEnabled());
+    SYSTEM_Steuerelemente_Sperren(&form, false);
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_FALSE(off->isEnabled());
 }
