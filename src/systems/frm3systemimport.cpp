@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -211,12 +212,13 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
             SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
     });
     connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle);
-    connect(cmdSystemreihenImportLöschen, &QPushButton::clicked, this, [this] {
-        if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
-            return;
-        logGespeichert = false;
-        SYSTEMIMPORT_Importtabelle_Loeschen();
-        cmdGarantieTabelle->setEnabled(false);
+    connect(cmdSystemreihenImportLöschen, &QPushButton::clicked, this, &frm3SystemImport::cmdSystemreihenImportLöschen_Click);
+    gridSystemreihenImport->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gridSystemreihenImport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, gridSystemreihenImport, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        SYSTEMIMPORT_Importreihen_Entfernen();
+        gridSystemreihenImport->setFocus();
     });
     connect(cmdImportSystemSpeichern, &QPushButton::clicked, this, [this] { cmdImportSystemSpeichern_ItemClick(QStringLiteral("mnuSpeichern")); });
     connect(cmdGarantieTabelle, &QPushButton::clicked, this, &frm3SystemImport::cmdGarantieTabelle_Click);
@@ -452,6 +454,57 @@ void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
     m_import.clear();
     logReiheVorhanden.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
     refreshImportTable();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
+{
+    std::vector<bool> selected(m_import.size(), false);
+    bool any = false;
+    for (const QModelIndex& i : gridSystemreihenImport->selectionModel()->selectedRows())
+        if (i.row() >= 0 && std::size_t(i.row()) < selected.size())
+            selected[std::size_t(i.row())] = any = true;
+    if (!any)
+        return;
+    std::vector<ImportRow> kept;
+    for (std::size_t i = 0; i < m_import.size(); ++i) {
+        if (selected[i])
+            logReiheVorhanden[std::size_t(m_import[i].nr)] = false;
+        else
+            kept.push_back(m_import[i]);
+    }
+    m_import.swap(kept);
+    gridSystemreihenImport->clearSelection();
+    refreshImportTable();
+}
+
+void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
+{
+    const int R = int(m_import.size());
+    const int S = int(gridSystemreihenImport->selectionModel()->selectedRows().size());
+    if (R == 0)
+        return;
+    if (S > 1 && S < R) {
+        SYSTEMIMPORT_Importreihen_Entfernen();
+        return;
+    }
+    if (S == 1 && R > 1) {
+        const int answer = yvMsgBoxText(QStringLiteral("Hinweis: Eine einzelne Systemreihe kann mit der Taste ENTF gelöscht werden.\r\n"
+                                                       "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
+                                                       "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
+                                                       "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
+                                        vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+        logGespeichert = false;
+        if (answer == vbYes)
+            SYSTEMIMPORT_Importtabelle_Loeschen();
+        else
+            SYSTEMIMPORT_Importreihen_Entfernen();
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
+        return;
+    logGespeichert = false;
+    SYSTEMIMPORT_Importtabelle_Loeschen();
+    cmdGarantieTabelle->setEnabled(false);
 }
 
 QStringList frm3SystemImport::importSigns() const

@@ -64,6 +64,9 @@ public:
     void SYSTEMIMPORT_Zwischenablage_Einlesen();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
     void SYSTEMIMPORT_Importtabelle_Loeschen();
+    // Removes the selected rows of the import table (their row flags cleared).
+    void SYSTEMIMPORT_Importreihen_Entfernen();
+    void cmdSystemreihenImportLöschen_Click();
     // Save menu by key: "mnuSpeichern", "mnuSpeichernOhneKomma", "mnuSpeichernMitKomma",
     // "mnuSpeichernClipboardTXT", "mnuSpeichernClipboardCSV".
     void cmdImportSystemSpeichern_ItemClick(const QString& sKey);

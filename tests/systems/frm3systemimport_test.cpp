@@ -168,3 +168,42 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     EXPECT_EQ(w->previewRows()[1].nr, 6);
     EXPECT_EQ(w->previewRows()[1].signs, "102");
 }
+
+TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(2);
+    typeRows(*w, "10\r\n02\r\n11\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    auto* grid = w->gridSystemreihenImport;
+    // One row selected: No deletes only that row, and its row may come again.
+    grid->selectRow(1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen aus der Import-Tabelle", vbNo);
+        w->cmdSystemreihenImportLöschen_Click();
+    }
+    ASSERT_EQ(w->importRows().size(), 2u);
+    EXPECT_EQ(w->importRows()[1].signs, "11");
+    typeRows(*w, "02\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_EQ(w->importRows().size(), 3u);
+    // Nothing selected: the whole table after the question.
+    grid->clearSelection();
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen der Import-Tabelle", vbYes);
+        w->cmdSystemreihenImportLöschen_Click();
+    }
+    EXPECT_TRUE(w->importRows().empty());
+    EXPECT_TRUE(w->txtAnzWege->isEnabled());
+}
