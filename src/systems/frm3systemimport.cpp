@@ -110,6 +110,8 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     top->addWidget(txtPfadTXTCSVKSWEinlesen, 1);
     cmdVerzeichnisWechseln = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"));
     top->addWidget(cmdVerzeichnisWechseln);
+    cmdDateiLöschen = named(new QPushButton(QStringLiteral("Datei löschen"), this), QStringLiteral("cmdDateiLöschen"));
+    top->addWidget(cmdDateiLöschen);
 
     auto* grids = new QGridLayout;
     main->addLayout(grids, 1);
@@ -204,6 +206,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     connect(txtAnzWege, &QSpinBox::editingFinished, this,
             [this] { INI_SetString(kSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
+    connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
     connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] {
         if (m_logPasted || kind() == systems::ImportKind::None)
@@ -291,6 +294,7 @@ void frm3SystemImport::Form_Activate()
         }
     }
     txtAnzWege->setEnabled(m_import.empty());
+    cmdDateiLöschen->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
     cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted || gridTextdateien->gridRowCount() > 0);
 }
 
@@ -347,7 +351,7 @@ void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
     cmdVorschauNachImportÜbertragen->setEnabled(!m_preview.empty());
 }
 
-void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
+std::vector<int> frm3SystemImport::selectedFiles() const
 {
     std::vector<int> chosen;
     for (const QModelIndex& i : gridTextdateien->selectionModel()->selectedRows())
@@ -355,6 +359,37 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
     if (chosen.empty() && gridTextdateien->currentRowNumber() > 0)
         chosen.push_back(gridTextdateien->currentRowNumber());
     std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
+{
+    const std::vector<int> chosen = selectedFiles();
+    if (chosen.empty() || kind() == systems::ImportKind::None)
+        return;
+    const QString ext = systems::importExtension(kind());
+    const QString folder = txtPfadTXTCSVKSWEinlesen->text();
+    const QString question = chosen.size() == 1
+        ? QStringLiteral("Soll die Datei ") + gridTextdateien->cellText(chosen[0], QStringLiteral("Textdatei")) + QStringLiteral(" im Verzeichnis:\r\n")
+            + folder + QStringLiteral(" wirklich gelöscht werden?")
+        : QStringLiteral("Sollen die ") + core::Format(int(chosen.size()), u"#,###") + QStringLiteral(" ausgewählten Dateien im Verzeichnis:\r\n")
+            + folder + QStringLiteral(" wirklich gelöscht werden?");
+    const QString title = chosen.size() == 1 ? QStringLiteral("Löschen einer Datei - Sicherheitsabfrage")
+                                             : QStringLiteral("Löschen mehrerer Dateien - Sicherheitsabfrage");
+    if (yvMsgBoxText(question, vbYesNo, title) != vbYes)
+        return;
+    for (int r : chosen) {
+        // The name comes from the listing of this folder; it never leaves it.
+        const QString local = platform::resolveInside(platform::resolvePath(readFolder()), gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + ext);
+        if (!local.isEmpty())
+            platform::removeFile(local);
+    }
+    SYSTEMIMPORT_Textdateien_Einlesen();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
+{
+    const std::vector<int> chosen = selectedFiles();
     std::vector<ImportRow> rows;
     const bool shortNotation = kind() == systems::ImportKind::Ksw;
     const QString draw = g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0];

@@ -35,6 +35,7 @@ public:
     QSpinBox* txtAnzWege = nullptr;
     QLineEdit* txtPfadTXTCSVKSWEinlesen = nullptr;
     QPushButton* cmdVerzeichnisWechseln = nullptr;
+    QPushButton* cmdDateiLöschen = nullptr;
     widgets::DataGrid* gridTextdateien = nullptr;
     QLabel* lblHinweisTextDateien = nullptr;
     QLabel* lblManuelleEingabeText = nullptr;
@@ -60,6 +61,8 @@ public:
     void Form_Activate();
     void SYSTEMIMPORT_Textdateien_Einlesen();
     void SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
+    // Deletes the selected files of the list after the question.
+    void SYSTEMIMPORT_Textdateien_Loeschen();
     void SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
     void SYSTEMIMPORT_Zwischenablage_Einlesen();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
@@ -79,6 +82,7 @@ protected:
 
 private:
     systems::ImportKind kind() const;
+    std::vector<int> selectedFiles() const;
     QString readFolder() const;
     void showFileContent();
     void setPreview(std::vector<ImportRow> rows);

@@ -167,6 +167,18 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     ASSERT_EQ(w->previewRows().size(), 6u);
     EXPECT_EQ(w->previewRows()[1].nr, 6);
     EXPECT_EQ(w->previewRows()[1].signs, "102");
+
+    // Deleting the listed file after the question.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen einer Datei - Sicherheitsabfrage", vbNo).expect("Löschen einer Datei - Sicherheitsabfrage", vbYes);
+        kvtest::click(w->cmdDateiLöschen);
+        EXPECT_TRUE(folder.exists("EigenSysteme/KURZ.KSW"));
+        kvtest::click(w->cmdDateiLöschen);
+        EXPECT_TRUE(boxes.last().text.startsWith("Soll die Datei KURZ im Verzeichnis:"));
+    }
+    EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
+    EXPECT_EQ(w->gridTextdateien->gridRowCount(), 0);
 }
 
 TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
