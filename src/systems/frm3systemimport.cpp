@@ -208,6 +208,8 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
     connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
+    auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
     connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] {
         if (m_logPasted || kind() == systems::ImportKind::None)
             SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
@@ -429,13 +431,30 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
 void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
 {
     QString text = platform::normalizedToCrLf(platform::clipboardText());
-    if (text.isEmpty())
-        return;
-    if (!text.endsWith(QStringLiteral("\r\n")))
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
+    // Pasted as it is: the transfer checks every line and refuses a faulty one by its number.
+    bool signs = false;
+    for (QChar c : text)
+        signs = signs || QStringLiteral("102XNxn").contains(c);
+    if (!signs) {
+        txtVorschauDateiInhalt->setPlainText(text);
+        yvMsgBoxText(QStringLiteral("In der Zwischenablage ist kein oder kein brauchbarer Inhalt vorhanden,\r\n"
+                                    "deshalb kann nichts eingefügt werden. \r\n\r\n"
+                                    "Allgemeiner Hinweis: In die Zwischenablage kann man einen Inhalt\r\n"
+                                    "einfügen, indem man einen Text markiert und die Tastenkombination\r\n"
+                                    "Steuerungstaste STRG (links unten) gedrückt hält und dann auf den \r\n"
+                                    "Buchstaben 'C' drückt.\r\n\r\n"
+                                    "Für den Import in den Systemeditor geeignet sind also Tippreihen\r\n"
+                                    "die z.B. von einer Internetseite in die Zwischenablage kopiert werden. "),
+                     vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
+        return;
+    }
+    m_logPasted = true;
+    optTippArt(3)->setChecked(true);
+    Form_Activate();
     txtVorschauDateiInhalt->setPlainText(text);
     txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
-    m_logPasted = true;
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
 }
 

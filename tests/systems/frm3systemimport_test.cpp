@@ -219,3 +219,34 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
     EXPECT_TRUE(w->importRows().empty());
     EXPECT_TRUE(w->txtAnzWege->isEnabled());
 }
+
+TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    g_WETTART_iAnzHauptspiele = 13;
+    auto w = std::make_unique<frm3SystemImport>();
+    kvtest::showWindow(w.get());
+    w->txtAnzWege->setValue(3);
+    platform::setClipboardText("Hallo");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage");
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    EXPECT_TRUE(w->optTippArt(0)->isChecked());
+    // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
+    platform::setClipboardText("1X2\n2,2,1\n1a2");
+    kvtest::click(w->cmdTextAusZwischenAblage);
+    EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt");
+        kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+        EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
+    }
+    platform::setClipboardText("1X2\r\n2,2,1\r\n");
+    kvtest::click(w->cmdTextAusZwischenAblage);
+    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    EXPECT_EQ(w->previewRows().size(), 2u);
+}
