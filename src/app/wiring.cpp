@@ -36,6 +36,10 @@
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_state.h"
 #include "shell/window_registry.h"
+#include "systems/frm3systemimport.h"
+#include "systems/frm3systemuebersicht.h"
+#include "systems/systems_state.h"
+#include "systems/window_link.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -80,6 +84,10 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
     tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
+                              [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
+    systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
 }
 
 void resetProgramState()
@@ -100,6 +108,7 @@ void resetProgramState()
     probabilityStructureState.reset();
     reductionState.reset();
     tipFilesState.reset();
+    systemsState.reset();
     platform::resetPrinting();
     guaranteeState.reset();
 }

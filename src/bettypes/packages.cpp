@@ -13,6 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstring>
@@ -102,12 +103,16 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner)
     return schreiben(sPaket, sZielordner, eintraege);
 }
 
-QString unpackZip(const QString& sArchiv, const QString& sZielordner)
+QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, int* nDateien)
 {
+    if (nDateien)
+        *nDateien = 0;
     int iFehler = 0;
     zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
     if (!za)
         return QStringLiteral("Das Archiv ") + QFileInfo(sArchiv).fileName() + QStringLiteral(" konnte nicht geöffnet werden.");
+    if (!sPasswort.isEmpty())
+        zip_set_default_password(za, sPasswort.toUtf8().constData());
     std::vector<Eintrag> eintraege;
     QString sMeldung;
     const zip_int64_t n = zip_get_num_entries(za, 0);
@@ -150,7 +155,10 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner)
     zip_close(za);
     if (!sMeldung.isEmpty())
         return sMeldung;
-    return schreiben(sArchiv, sZielordner, eintraege);
+    const QString sErgebnis = schreiben(sArchiv, sZielordner, eintraege);
+    if (nDateien && sErgebnis.isEmpty())
+        *nDateien = int(std::count_if(eintraege.begin(), eintraege.end(), [](const Eintrag& e) { return !e.logOrdner; }));
+    return sErgebnis;
 }
 
 } // namespace bettypes

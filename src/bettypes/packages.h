@@ -12,7 +12,9 @@ namespace bettypes {
 // Unpacks every file of the package into the folder (created when missing). Empty result:
 // done; otherwise the German reason, and nothing was written.
 QString unpackDat(const QString& sPaket, const QString& sZielordner);
-QString unpackZip(const QString& sArchiv, const QString& sZielordner);
+// A password opens encrypted entries; `nDateien` gets the number of files written.
+QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort = QString(),
+                  int* nDateien = nullptr);
 
 // The sample file of the own-systems archive.
 inline const QString kEigenStichprobe = QStringLiteral("E2-01-01.GAR");

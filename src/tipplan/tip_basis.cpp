@@ -18,8 +18,6 @@
 namespace tipplan {
 
 namespace {
-const QString kUnbekannt = QStringLiteral("unbek.");
-const QString kHundredPercent = QStringLiteral("100,00%");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString lines(QStringList z)
@@ -172,21 +170,6 @@ void systemColumns(int n, int (&column)[16])
 
 } // namespace tipplan
 
-void SYSTEM_Garantie_Daten_Einlesen(const QString& sGarantieDatei, int iArt)
-{
-    if (iArt == 1) {
-        g_SYSTEM_sGarantieProRang[0] = QStringLiteral("1. Rang");
-        for (int r = 1; r <= 7; ++r)
-            g_SYSTEM_sGarantieProRang[r] = tipplan::kHundredPercent;
-        return;
-    }
-    const QStringList fields = INI_FUNC_sGetString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
-                                                   QString(), sGarantieDatei, 2048)
-                                   .split(QLatin1Char(';'));
-    for (int r = 0; r <= 7; ++r)
-        g_SYSTEM_sGarantieProRang[r] = r < fields.size() && !fields[r].isEmpty() ? fields[r] : tipplan::kUnbekannt;
-}
-
 bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm)
 {
     QString guaranteeFile;
@@ -214,7 +197,7 @@ bool TIPPBASIS_FUNC_logGarantieAnzeigen(tipplan::BasisView& oForm)
     }
     const bool an = oForm.guaranteeButtonEnabled();
     if (an) {
-        SYSTEM_Garantie_Daten_Einlesen(guaranteeFile, kind);
+        SYSTEM_Garantie_Daten_Einlesen(guaranteeFile, kind, g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege);
         tipplan::guaranteeFrom100Percent(g_SYSTEM_sGarantieProRang);
     } else {
         for (int r = 1; r <= 7; ++r)

@@ -6,13 +6,12 @@
 #include <QString>
 #include <array>
 
+#include "tipplan/system_texts.h"
 #include "tipplan/tip_window_link.h"
 #include "tipplan/tipplan_state.h"
 
 inline auto& g_TIPP_iBasisGarantie = tipPlanState.g_TIPP_iBasisGarantie; // guaranteed prize rank 1..7 (1 = full combination)
 inline auto& g_TIPP_sUrsprung = tipPlanState.g_TIPP_sUrsprung; // "Vollsystem", the system file, "import..." or "unbekannt"
-// Guarantee texts of the basis per prize rank 1..7 (entry 0 the minimum guarantee).
-inline auto& g_SYSTEM_sGarantieProRang = tipPlanState.g_SYSTEM_sGarantieProRang;
 
 namespace tipplan {
 
@@ -70,10 +69,6 @@ SystemInfo systemInfo();
 void systemColumns(int n, int (&column)[16]);
 
 } // namespace tipplan
-
-// Guarantee texts of a system from the [GARANTIE] section beside its guarantee
-// file; kind 1 (the full combination) guarantees every rank.
-void SYSTEM_Garantie_Daten_Einlesen(const QString& sGarantieDatei, int iArt);
 
 void TIPPBASIS_Basissystem_Laden(tipplan::BasisView& oForm = tipplan::noBasisView());
 void TIPPBASIS_Eigensystem_Laden(tipplan::BasisView& oForm = tipplan::noBasisView());

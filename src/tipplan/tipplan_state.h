@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// Row-engine state; the names are declared in row_matrix.h, plan_model.h, tip_basis.h, tip_state.h and system_file.h.
+// Row-engine state; the names are declared in row_matrix.h, plan_model.h, tip_basis.h, tip_state.h, system_file.h and system_texts.h.
 struct TipPlanState {
     tipplan::RowMatrix vvTipp;
     tipplan::PosNrList vvPosNr;
@@ -46,6 +46,7 @@ struct TipPlanState {
     int g_TIPP_iBasisGarantie = 0; // guaranteed prize rank 1..7 (1 = full combination)
     QString g_TIPP_sUrsprung; // "Vollsystem", the system file, "import..." or "unbekannt"
     std::array<QString, 8> g_SYSTEM_sGarantieProRang{};
+    QString g_SYSTEM_sMindestgarantie;
     bool g_TIPP_logTZAusstehend = false;
     bool g_TIPP_logGTAusstehend = false;
     bool g_TIPP_logSQAusstehend = false;

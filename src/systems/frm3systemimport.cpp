@@ -1,0 +1,710 @@
+#include "systems/frm3systemimport.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/utilities.h"
+#include "core/window_titles.h"
+#include "platform/clipboard.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "systems/system_export.h"
+#include "systems/system_overview.h"
+#include "systems/system_save.h"
+#include "systems/systems_state.h"
+#include "systems/window_link.h"
+#include "tipplan/system_file.h"
+#include "widgets/data_grid.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSection = QStringLiteral("SYSTEMIMPORT");
+
+template <class T>
+T* named(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QString setting(const char* key, const QString& fallback)
+{
+    return INI_FUNC_sGetString(kSection, QString::fromUtf8(key), fallback, g_WETTART_sUserIni);
+}
+
+void setUpSignColumns(widgets::DataGrid* g)
+{
+    g->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 800, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("ZW0"), QString(), 90);
+    for (int i = 1; i <= 15; ++i)
+        g->addColumn(QStringLiteral("System%1").arg(i), QString::number(i % 10), 210, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("PosNr"), QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The rows of a vector shown on demand.
+void showRows(widgets::DataGrid* g, const std::vector<frm3SystemImport::ImportRow>* rows)
+{
+    g->setVirtualRows(int(rows->size()), [rows](int r, std::vector<widgets::GridCell>& cells) {
+        if (r < 1 || r > int(rows->size()) || cells.size() < 19)
+            return;
+        const auto& row = (*rows)[std::size_t(r - 1)];
+        cells[1].text = core::Format(r, u"#,##0");
+        for (int i = 1; i <= 15; ++i)
+            cells[std::size_t(i + 2)].text = i <= row.signs.size() ? QString(row.signs[i - 1]) : QString();
+        cells[18].text = QString::number(row.nr);
+    });
+}
+
+QString unitText(std::size_t n)
+{
+    return n == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen");
+}
+
+} // namespace
+
+frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3SystemImport"));
+    setWindowTitle(QStringLiteral("Eigensysteme erstellen"));
+    auto* main = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    main->addLayout(top);
+    top->addWidget(new QLabel(QStringLiteral("Systemreihen aus Datei importieren:"), this));
+    const char* kinds[4] = {".TXT", ".CSV", ".KSW", "keine"};
+    for (int i = 0; i <= 3; ++i) {
+        auto* o = named(new QRadioButton(QString::fromLatin1(kinds[i]), this), QStringLiteral("optTippArt%1").arg(i));
+        optTippArt.set(i, o);
+        top->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this] {
+            txtAnzWege->setMaximum(std::clamp(g_WETTART_iAnzHauptspiele, 1, 15));
+            Form_Activate();
+        });
+    }
+    optTippArt(0)->setChecked(true);
+    txtAnzWege = named(new QSpinBox(this), QStringLiteral("txtAnzWege"));
+    top->addWidget(txtAnzWege);
+    top->addWidget(new QLabel(QStringLiteral("Wege"), this));
+    txtPfadTXTCSVKSWEinlesen = named(new QLineEdit(this), QStringLiteral("txtPfadTXTCSVKSWEinlesen"));
+    txtPfadTXTCSVKSWEinlesen->setReadOnly(true);
+    top->addWidget(txtPfadTXTCSVKSWEinlesen, 1);
+    cmdVerzeichnisWechseln = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"));
+    top->addWidget(cmdVerzeichnisWechseln);
+    cmdDateiLöschen = named(new QPushButton(QStringLiteral("Datei löschen"), this), QStringLiteral("cmdDateiLöschen"));
+    top->addWidget(cmdDateiLöschen);
+
+    auto* grids = new QGridLayout;
+    main->addLayout(grids, 1);
+    gridTextdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
+    gridTextdateien->addColumn(QStringLiteral("Textdatei"), QStringLiteral("Name der Textdatei"), 2965);
+    gridTextdateien->addColumn(QStringLiteral("ZW"), QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(QStringLiteral("DW"), QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(QStringLiteral("Satzanzahl"), QStringLiteral("Reihen"), 850, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grids->addWidget(gridTextdateien, 0, 0);
+    lblHinweisTextDateien = named(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
+    lblManuelleEingabeText = named(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
+                                                             "dann in die Vorschau-Tabelle übertragen."), this),
+                                   QStringLiteral("lblManuelleEingabeText"));
+    lblManuelleEingabeText->setWordWrap(true);
+    grids->addWidget(lblHinweisTextDateien, 1, 0);
+    grids->addWidget(lblManuelleEingabeText, 2, 0);
+    auto* content = new QVBoxLayout;
+    grids->addLayout(content, 0, 1, 3, 1);
+    txtAktuelleTextDatei = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
+    txtAktuelleTextDatei->setReadOnly(true);
+    content->addWidget(txtAktuelleTextDatei);
+    txtVorschauDateiInhalt = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"));
+    content->addWidget(txtVorschauDateiInhalt, 1);
+    cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Aus der Zwischenablage"), this), QStringLiteral("cmdTextAusZwischenAblage"));
+    cmdÜbertragenInVorschauTabelle = named(new QPushButton(QStringLiteral("In die Vorschau-Tabelle übertragen"), this),
+                                           QStringLiteral("cmdÜbertragenInVorschauTabelle"));
+    content->addWidget(cmdTextAusZwischenAblage);
+    content->addWidget(cmdÜbertragenInVorschauTabelle);
+    gridSystemreihenVorschau = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenVorschau"));
+    setUpSignColumns(gridSystemreihenVorschau);
+    grids->addWidget(gridSystemreihenVorschau, 0, 2, 3, 1);
+    cmdVorschauNachImportÜbertragen = named(new QPushButton(QStringLiteral("Übertragen in Importtabelle"), this),
+                                            QStringLiteral("cmdVorschauNachImportÜbertragen"));
+    grids->addWidget(cmdVorschauNachImportÜbertragen, 3, 2);
+    gridSystemreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
+    setUpSignColumns(gridSystemreihenImport);
+    grids->addWidget(gridSystemreihenImport, 0, 3, 3, 1);
+    cmdSystemreihenImportLöschen = named(new QPushButton(QStringLiteral("Import-Tabelle löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
+    grids->addWidget(cmdSystemreihenImportLöschen, 3, 3);
+
+    auto* bottom = new QHBoxLayout;
+    main->addLayout(bottom);
+    cmdImportSystemSpeichern = named(new QPushButton(QStringLiteral("System speichern"), this), QStringLiteral("cmdImportSystemSpeichern"));
+    mnuSpeichern = new QMenu(this);
+    const char* items[5][2] = {
+        {"mnuSpeichern", "Speichern"},
+        {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
+        {"mnuSpeichernMitKomma", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)"},
+        {"mnuSpeichernClipboardTXT", "Die Zwischenablage mit den Systemreihen im TXT-Format (ohne Komma-Trennung) befüllen"},
+        {"mnuSpeichernClipboardCSV", "Die Zwischenablage mit den Systemreihen im CSV-Format (mit Komma-Trennung) befüllen"}};
+    for (auto& item : items) {
+        const QString key = QString::fromLatin1(item[0]);
+        QAction* a = mnuSpeichern->addAction(QString::fromUtf8(item[1]));
+        a->setObjectName(key);
+        connect(a, &QAction::triggered, this, [this, key] { cmdImportSystemSpeichern_ItemClick(key); });
+    }
+    bottom->addWidget(cmdImportSystemSpeichern);
+    auto* menuButton = named(new QPushButton(QStringLiteral("▼"), this), QStringLiteral("cmdImportSystemSpeichernMenue"));
+    menuButton->setMenu(mnuSpeichern);
+    bottom->addWidget(menuButton);
+    bottom->addWidget(new QLabel(QStringLiteral("Autor:"), this));
+    txtAutorKZ = named(new QSpinBox(this), QStringLiteral("txtAutorKZ"));
+    txtAutorKZ->setRange(0, 255);
+    txtAutorKZ->setValue(254);
+    bottom->addWidget(txtAutorKZ);
+    bottom->addStretch(1);
+    cmdGarantieTabelle = named(new QPushButton(QStringLiteral("Garantie berechnen"), this), QStringLiteral("cmdGarantieTabelle"));
+    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
+    bottom->addWidget(cmdGarantieTabelle);
+    bottom->addWidget(cmdBeenden);
+
+    connect(cmdVerzeichnisWechseln, &QPushButton::clicked, this, [this] {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Systemreihen befinden");
+        const QString ext = systems::importExtension(kind());
+        r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
+        r.startFolder = readFolder();
+        const QString chosen = platform::askFileName(r, this);
+        if (chosen.isEmpty() || kind() == systems::ImportKind::None)
+            return;
+        const int k = int(kind());
+        sOrdnerEinlesen[k] = YV_FUNC_sOrdner(chosen);
+        const char* keys[3] = {"Ordner TXT Einlesen", "Ordner CSV Einlesen", "Ordner KSW Einlesen"};
+        INI_SetString(kSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
+        Form_Activate();
+    });
+    connect(txtAnzWege, &QSpinBox::valueChanged, this, [this](int v) {
+        iAnzWege = v;
+        Form_Activate();
+    });
+    connect(txtAnzWege, &QSpinBox::editingFinished, this,
+            [this] { INI_SetString(kSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
+    connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
+    connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
+    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
+    auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
+    connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] {
+        if (m_logPasted || kind() == systems::ImportKind::None)
+            SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
+        else
+            SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
+    });
+    connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle);
+    connect(cmdSystemreihenImportLöschen, &QPushButton::clicked, this, &frm3SystemImport::cmdSystemreihenImportLöschen_Click);
+    gridSystemreihenImport->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gridSystemreihenImport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, gridSystemreihenImport, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        SYSTEMIMPORT_Importreihen_Entfernen();
+        gridSystemreihenImport->setFocus();
+    });
+    connect(cmdImportSystemSpeichern, &QPushButton::clicked, this, [this] { cmdImportSystemSpeichern_ItemClick(QStringLiteral("mnuSpeichern")); });
+    connect(cmdGarantieTabelle, &QPushButton::clicked, this, &frm3SystemImport::cmdGarantieTabelle_Click);
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] {
+        if (cmdBeenden_Click())
+            close();
+    });
+
+    // Settings, each default following the one read before it.
+    sOrdnerEinlesen[0] = setting("Ordner TXT Einlesen", g_SYSTEM_sEigenOrdner);
+    sOrdnerEinlesen[1] = setting("Ordner CSV Einlesen", sOrdnerEinlesen[0]);
+    sOrdnerEinlesen[2] = setting("Ordner KSW Einlesen", sOrdnerEinlesen[0]);
+    sOrdnerTXTSpeichern = setting("Ordner TXT speichern", sOrdnerEinlesen[0]);
+    sOrdnerCSVSpeichern = setting("Ordner CSV speichern", sOrdnerEinlesen[1]);
+    setting("Ordner KSW speichern", sOrdnerEinlesen[2]);
+    sOrdnerEigensystemeSpeichern = setting("Ordner Eigensysteme speichern", g_SYSTEM_sEigenOrdner);
+    const QSignalBlocker quiet(txtAnzWege);
+    txtAnzWege->setRange(1, std::clamp(g_WETTART_iAnzHauptspiele, 1, 15));
+    txtAnzWege->setValue(INI_FUNC_iGetInteger(kSection, QStringLiteral("Anzahl Wege"), 7, g_WETTART_sUserIni));
+    iAnzWege = txtAnzWege->value();
+    SYSTEMIMPORT_Importtabelle_Loeschen();
+    cmdGarantieTabelle->setEnabled(false);
+}
+
+frm3SystemImport::~frm3SystemImport() = default;
+
+systems::ImportKind frm3SystemImport::kind() const
+{
+    for (int i = 0; i <= 3; ++i)
+        if (optTippArt(i)->isChecked())
+            return systems::ImportKind(i);
+    return systems::ImportKind::Txt;
+}
+
+QString frm3SystemImport::readFolder() const
+{
+    const int k = int(kind());
+    return k <= 2 ? sOrdnerEinlesen[k] : QString();
+}
+
+void frm3SystemImport::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frm3SystemImport::Form_Activate()
+{
+    g_MAIN_sFormName = QStringLiteral("frm3SystemImport");
+    g_MAIN_sFensterTitel = QStringLiteral("Eigensysteme erstellen");
+    g_MAIN_sFensterKZ = QStringLiteral("IM");
+    ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Eigensysteme erstellen"), false);
+    txtPfadTXTCSVKSWEinlesen->setText(readFolder());
+    const bool manual = kind() == systems::ImportKind::None;
+    lblManuelleEingabeText->setVisible(manual);
+    cmdVerzeichnisWechseln->setEnabled(!manual);
+    txtVorschauDateiInhalt->setReadOnly(!manual);
+    if (manual) {
+        gridTextdateien->clearRows();
+        txtAktuelleTextDatei->clear();
+        txtPfadTXTCSVKSWEinlesen->clear();
+        lblHinweisTextDateien->hide();
+        if (!m_logPasted)
+            txtVorschauDateiInhalt->clear();
+    } else {
+        SYSTEMIMPORT_Textdateien_Einlesen();
+        if (gridTextdateien->gridRowCount() > 0) {
+            gridTextdateien->setCurrentCell(gridTextdateien->gridRowCount(), QStringLiteral("Textdatei"));
+            showFileContent();
+        }
+    }
+    txtAnzWege->setEnabled(m_import.empty());
+    cmdDateiLöschen->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
+    cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted || gridTextdateien->gridRowCount() > 0);
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
+{
+    m_logPasted = false;
+    txtVorschauDateiInhalt->clear();
+    auto* g = gridTextdateien;
+    g->setLockUpdate(true);
+    g->clearRows();
+    const QString ext = systems::importExtension(kind());
+    const QString folder = readFolder();
+    for (const QString& file : platform::listEntries(folder, QLatin1Char('*') + ext)) {
+        const QString path = folder + file;
+        const auto text = platform::readCp1252File(path);
+        if (!text)
+            continue; // unreadable files are not listed
+        const auto scan = systems::scanSystemText(*text, QFileInfo(platform::resolvePath(path)).size(), iAnzWege, kind());
+        if (!scan.listed)
+            continue;
+        const int r = g->addRow();
+        g->setCellText(r, QStringLiteral("Textdatei"), file.left(file.lastIndexOf(QLatin1Char('.'))));
+        g->setCellText(r, QStringLiteral("ZW"), QString::number(scan.twoWays));
+        g->setCellText(r, QStringLiteral("DW"), QString::number(scan.threeWays));
+        g->setCellText(r, QStringLiteral("Satzanzahl"), core::Format(scan.estimate, u"#,##0"));
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    const QString kindText = ext.mid(1);
+    if (g->gridRowCount() == 0) {
+        txtAktuelleTextDatei->setText(QStringLiteral("Keine ") + kindText + QStringLiteral("-Dateien vorhanden"));
+        lblHinweisTextDateien->setText(QStringLiteral("Es befinden sich keine ") + ext + QStringLiteral("-Dateien mit genau ")
+                                       + QString::number(iAnzWege) + QStringLiteral(" Wegen im ausgewählten Verzeichnis"));
+    }
+    lblHinweisTextDateien->setVisible(g->gridRowCount() == 0);
+}
+
+void frm3SystemImport::showFileContent()
+{
+    const int r = gridTextdateien->currentRowNumber();
+    if (r < 1 || kind() == systems::ImportKind::None)
+        return;
+    const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind());
+    txtAktuelleTextDatei->setText(name);
+    const auto text = platform::readCp1252File(readFolder() + name);
+    txtVorschauDateiInhalt->setPlainText(text ? text->left(2000) : QString());
+    m_logPasted = false;
+}
+
+void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
+{
+    m_preview = std::move(rows);
+    showRows(gridSystemreihenVorschau, &m_preview);
+    cmdVorschauNachImportÜbertragen->setEnabled(!m_preview.empty());
+}
+
+std::vector<int> frm3SystemImport::selectedFiles() const
+{
+    std::vector<int> chosen;
+    for (const QModelIndex& i : gridTextdateien->selectionModel()->selectedRows())
+        chosen.push_back(i.row() + 1);
+    if (chosen.empty() && gridTextdateien->currentRowNumber() > 0)
+        chosen.push_back(gridTextdateien->currentRowNumber());
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
+{
+    const std::vector<int> chosen = selectedFiles();
+    if (chosen.empty() || kind() == systems::ImportKind::None)
+        return;
+    const QString ext = systems::importExtension(kind());
+    const QString folder = txtPfadTXTCSVKSWEinlesen->text();
+    const QString question = chosen.size() == 1
+        ? QStringLiteral("Soll die Datei ") + gridTextdateien->cellText(chosen[0], QStringLiteral("Textdatei")) + QStringLiteral(" im Verzeichnis:\r\n")
+            + folder + QStringLiteral(" wirklich gelöscht werden?")
+        : QStringLiteral("Sollen die ") + core::Format(int(chosen.size()), u"#,###") + QStringLiteral(" ausgewählten Dateien im Verzeichnis:\r\n")
+            + folder + QStringLiteral(" wirklich gelöscht werden?");
+    const QString title = chosen.size() == 1 ? QStringLiteral("Löschen einer Datei - Sicherheitsabfrage")
+                                             : QStringLiteral("Löschen mehrerer Dateien - Sicherheitsabfrage");
+    if (yvMsgBoxText(question, vbYesNo, title) != vbYes)
+        return;
+    for (int r : chosen) {
+        // The name comes from the listing of this folder; it never leaves it.
+        const QString local = platform::resolveInside(platform::resolvePath(readFolder()), gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + ext);
+        if (!local.isEmpty())
+            platform::removeFile(local);
+    }
+    SYSTEMIMPORT_Textdateien_Einlesen();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
+{
+    const std::vector<int> chosen = selectedFiles();
+    std::vector<ImportRow> rows;
+    const bool shortNotation = kind() == systems::ImportKind::Ksw;
+    const QString draw = g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0];
+    for (int r : chosen) {
+        const auto text = platform::readCp1252File(readFolder() + gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind()));
+        if (!text)
+            continue; // a file gone since the listing is skipped
+        for (const QString& raw : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            QString s = systems::cleanedLine(raw).left(iAnzWege);
+            if (shortNotation) {
+                for (std::int32_t nr : systems::expandShortNotation(s, iAnzWege))
+                    rows.push_back({systems::rowSigns(nr, iAnzWege), nr});
+                continue;
+            }
+            for (QChar d : {QChar(u'0'), QChar(u'X'), QChar(u'N')})
+                s.replace(d, draw);
+            if (const auto nr = systems::rowNumberOf(s, iAnzWege))
+                rows.push_back({s, *nr});
+        }
+    }
+    setPreview(std::move(rows));
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
+{
+    const auto check = systems::checkPastedText(platform::normalizedToCrLf(txtVorschauDateiInhalt->toPlainText()), iAnzWege);
+    if (!check.ok) {
+        yvMsgBoxText(check.message, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
+        return;
+    }
+    std::vector<ImportRow> rows;
+    for (const QString& s : check.rows)
+        rows.push_back({s, *systems::rowNumberOf(s, iAnzWege)});
+    setPreview(std::move(rows));
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
+{
+    QString text = platform::normalizedToCrLf(platform::clipboardText());
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    // Pasted as it is: the transfer checks every line and refuses a faulty one by its number.
+    bool signs = false;
+    for (QChar c : text)
+        signs = signs || QStringLiteral("102XNxn").contains(c);
+    if (!signs) {
+        txtVorschauDateiInhalt->setPlainText(text);
+        yvMsgBoxText(QStringLiteral("In der Zwischenablage ist kein oder kein brauchbarer Inhalt vorhanden,\r\n"
+                                    "deshalb kann nichts eingefügt werden. \r\n\r\n"
+                                    "Allgemeiner Hinweis: In die Zwischenablage kann man einen Inhalt\r\n"
+                                    "einfügen, indem man einen Text markiert und die Tastenkombination\r\n"
+                                    "Steuerungstaste STRG (links unten) gedrückt hält und dann auf den \r\n"
+                                    "Buchstaben 'C' drückt.\r\n\r\n"
+                                    "Für den Import in den Systemeditor geeignet sind also Tippreihen\r\n"
+                                    "die z.B. von einer Internetseite in die Zwischenablage kopiert werden. "),
+                     vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
+        return;
+    }
+    m_logPasted = true;
+    optTippArt(3)->setChecked(true);
+    Form_Activate();
+    txtVorschauDateiInhalt->setPlainText(text);
+    txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
+    cmdÜbertragenInVorschauTabelle->setEnabled(true);
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
+{
+    int transferred = 0, duplicates = 0;
+    for (const ImportRow& row : m_preview) {
+        if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size())
+            continue;
+        if (logReiheVorhanden[std::size_t(row.nr)]) {
+            ++duplicates;
+            continue;
+        }
+        logReiheVorhanden[std::size_t(row.nr)] = true;
+        m_import.push_back(row);
+        ++transferred;
+    }
+    setPreview({});
+    refreshImportTable();
+    const int R = int(m_import.size());
+    QStringList lines;
+    if (transferred == 1)
+        lines << QStringLiteral("Es wurden eine Systemreihe in die Importtabelle übernommen.");
+    else if (transferred > 1)
+        lines << QStringLiteral("Es wurden ") + core::Format(transferred, u"#,##0") + QStringLiteral(" Systemreihen in die Importtabelle übernommen.");
+    else
+        lines << QStringLiteral("Es können keine Systemreihen in die Importtabelle übernommen werden.");
+    if (transferred >= 1 && R != transferred)
+        lines << QStringLiteral("Inzwischen befinden sich ") + core::Format(R, u"#,##0") + QStringLiteral(" Systemreihen in der Tabelle.");
+    if (duplicates == 1)
+        lines << QStringLiteral("Eine Systemreihe war doppelt oder mehrfach vorhanden und wurde");
+    else if (duplicates >= 2)
+        lines << QStringLiteral("\r\n") + core::Format(duplicates, u"#,##0") + QStringLiteral(" Systemreihen waren doppelt oder mehrfach vorhanden und wurden");
+    if (duplicates >= 1)
+        lines << QStringLiteral("abgewiesen, denn jede Systemreihe kann nur einmal in einer Kelvora") << QStringLiteral("-Systemdatei vertreten sein!");
+    lines << QStringLiteral("\r\nAufgrund des Inhalts in der Importtabelle können nur noch Systemreihen")
+          << QStringLiteral("mit ") + QString::number(iAnzWege) + QStringLiteral(" Wege ausgewählt und hinzugefügt werden.");
+    yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Infos zur Übergabe"));
+}
+
+void frm3SystemImport::refreshImportTable()
+{
+    showRows(gridSystemreihenImport, &m_import);
+    cmdSystemreihenImportLöschen->setEnabled(!m_import.empty());
+    cmdImportSystemSpeichern->setEnabled(!m_import.empty());
+    txtAnzWege->setEnabled(m_import.empty());
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
+{
+    m_import.clear();
+    logReiheVorhanden.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
+    refreshImportTable();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
+{
+    std::vector<bool> selected(m_import.size(), false);
+    bool any = false;
+    for (const QModelIndex& i : gridSystemreihenImport->selectionModel()->selectedRows())
+        if (i.row() >= 0 && std::size_t(i.row()) < selected.size())
+            selected[std::size_t(i.row())] = any = true;
+    if (!any)
+        return;
+    std::vector<ImportRow> kept;
+    for (std::size_t i = 0; i < m_import.size(); ++i) {
+        if (selected[i])
+            logReiheVorhanden[std::size_t(m_import[i].nr)] = false;
+        else
+            kept.push_back(m_import[i]);
+    }
+    m_import.swap(kept);
+    gridSystemreihenImport->clearSelection();
+    refreshImportTable();
+}
+
+void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
+{
+    const int R = int(m_import.size());
+    const int S = int(gridSystemreihenImport->selectionModel()->selectedRows().size());
+    if (R == 0)
+        return;
+    if (S > 1 && S < R) {
+        SYSTEMIMPORT_Importreihen_Entfernen();
+        return;
+    }
+    if (S == 1 && R > 1) {
+        const int answer = yvMsgBoxText(QStringLiteral("Hinweis: Eine einzelne Systemreihe kann mit der Taste ENTF gelöscht werden.\r\n"
+                                                       "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
+                                                       "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
+                                                       "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
+                                        vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+        logGespeichert = false;
+        if (answer == vbYes)
+            SYSTEMIMPORT_Importtabelle_Loeschen();
+        else
+            SYSTEMIMPORT_Importreihen_Entfernen();
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
+        return;
+    logGespeichert = false;
+    SYSTEMIMPORT_Importtabelle_Loeschen();
+    cmdGarantieTabelle->setEnabled(false);
+}
+
+QStringList frm3SystemImport::importSigns() const
+{
+    QStringList rows;
+    for (const ImportRow& r : m_import)
+        rows << r.signs;
+    return rows;
+}
+
+bool frm3SystemImport::normaliseForSaving()
+{
+    const auto a = systems::analyseRows(importSigns(), iAnzWege);
+    if (a.conform())
+        return true;
+    if (yvMsgBoxText(systems::conformityQuestion(a), vbOKCancel, QStringLiteral("Das System ist nicht konform - Anpassung erforderlich")) != vbOK)
+        return false;
+    if (a.ways() == 0) {
+        // One row (or rows alike in every position) leave no way: no system.
+        yvMsgBoxText(QStringLiteral("Nach dem Weglassen der Bänke bleibt kein Zwei- oder Dreiweg übrig.\r\n"
+                                    "Aus diesen Systemreihen kann kein System gebildet werden."),
+                     vbOKOnly, QStringLiteral("Kein System möglich"));
+        return false;
+    }
+    const QStringList rows = systems::normalisedRows(importSigns(), a);
+    const int W = a.ways();
+    logReiheVorhanden.assign(logReiheVorhanden.size(), false);
+    for (int i = 0; i < rows.size(); ++i) {
+        m_import[std::size_t(i)].signs = rows[i];
+        m_import[std::size_t(i)].nr = *systems::rowNumberOf(rows[i], W);
+        logReiheVorhanden[std::size_t(m_import[std::size_t(i)].nr)] = true;
+    }
+    {
+        const QSignalBlocker quiet(txtAnzWege);
+        txtAnzWege->setValue(W);
+    }
+    iAnzWege = W;
+    refreshImportTable();
+    Form_Activate();
+    return true;
+}
+
+void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
+{
+    if (m_import.empty() || !normaliseForSaving())
+        return;
+    if (sKey == QLatin1String("mnuSpeichern")) {
+        saveOwnSystem();
+    } else if (sKey == QLatin1String("mnuSpeichernOhneKomma") || sKey == QLatin1String("mnuSpeichernMitKomma")) {
+        exportRows(sKey == QLatin1String("mnuSpeichernMitKomma"));
+    } else if (sKey == QLatin1String("mnuSpeichernClipboardTXT") || sKey == QLatin1String("mnuSpeichernClipboardCSV")) {
+        // The rows of the import table, not those of a tip.
+        platform::setClipboardText(systems::clipboardRows(importSigns(), iAnzWege, sKey.endsWith(QLatin1String("CSV"))));
+        yvMsgBoxText(QStringLiteral("Es wurden ") + core::Format(int(m_import.size()), u"#,##0")
+                         + QStringLiteral(" Systemreihen in die Zwischenablage übertragen."),
+                     vbOKOnly, QStringLiteral("Zwischenablage"));
+        logGespeichert = true;
+    }
+}
+
+void frm3SystemImport::saveOwnSystem()
+{
+    const auto a = systems::analyseRows(importSigns(), iAnzWege);
+    platform::FileDialogRequest r;
+    r.save = true;
+    r.title = QStringLiteral("Neues KelvoraIII-System anlegen");
+    r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
+    r.startFolder = sOrdnerEigensystemeSpeichern;
+    r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(m_import.size()));
+    QString path = platform::askFileName(r, this);
+    if (path.isEmpty())
+        return;
+    // A name without the extension would give the system's siblings wrong names.
+    if (!path.endsWith(QStringLiteral(".SYSTEM"), Qt::CaseInsensitive))
+        path += QStringLiteral(".SYSTEM");
+    sOrdnerEigensystemeSpeichern = YV_FUNC_sOrdner(path);
+    INI_SetString(kSection, QStringLiteral("Ordner Eigensysteme Speichern"), sOrdnerEigensystemeSpeichern, g_WETTART_sUserIni);
+    const QString name = YV_FUNC_sDateiname(path);
+    const bool exists = platform::fileExists(path);
+    if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein System mit dem Namen: ") + name + QStringLiteral("\r\nSoll er überschrieben werden?"),
+                               vbYesNo, QStringLiteral("System gibt es schon")) != vbYes)
+        return;
+    std::vector<bool> flags(std::size_t(tipplan::fullCombinationRows(iAnzWege)) + 1, false);
+    for (const ImportRow& row : m_import)
+        flags[std::size_t(row.nr)] = true;
+    // The new file replaces the old one only when it is complete; the old guarantee goes after.
+    if (!systems::saveOwnSystem(path, iAnzWege, flags, txtAutorKZ->value()))
+        return;
+    platform::removeFile(systems::siblingPath(path, QStringLiteral(".GAR")));
+    sSystemDatei = path;
+    if (exists)
+        yvMsgBoxText(QStringLiteral("Das System '") + name + QStringLiteral("' wurde überschrieben."), vbOKOnly, QStringLiteral("Überschreibung erfolgreich"));
+    else
+        yvMsgBoxText(QStringLiteral("Das neue System '") + name + QStringLiteral("' wurde gespeichert"), vbOKOnly, QStringLiteral("Speicherung erfolgreich"));
+    logGespeichert = true;
+    cmdGarantieTabelle->setEnabled(true);
+    g_GARANTIE_sPfad = sSystemDatei;
+}
+
+void frm3SystemImport::exportRows(bool comma)
+{
+    QString& folder = comma ? sOrdnerCSVSpeichern : sOrdnerTXTSpeichern;
+    const QString ext = comma ? QStringLiteral(".csv") : QStringLiteral(".txt");
+    platform::FileDialogRequest r;
+    r.save = true;
+    r.title = comma ? QStringLiteral("Systemreihen in Import-Tabelle als CSV-Datei (mit Komma) speichern")
+                    : QStringLiteral("Systemreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
+    r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
+    r.startFolder = folder;
+    const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
+    r.fileName = proposal.mid(std::max(proposal.lastIndexOf(QLatin1Char('\\')), proposal.lastIndexOf(QLatin1Char('/'))) + 1);
+    QString path = platform::askFileName(r, this).toUpper();
+    if (path.isEmpty())
+        return;
+    path.replace(ext.toUpper(), ext);
+    folder = YV_FUNC_sOrdner(path);
+    INI_SetString(kSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
+    if (systems::exportSystemRows(importSigns(), iAnzWege, path, comma))
+        logGespeichert = true;
+}
+
+void frm3SystemImport::cmdGarantieTabelle_Click()
+{
+    g_GARANTIE_sPfad = sSystemDatei;
+    g_GARANTIE_logAufrufVonAussen = false;
+    systems::openWindow(QStringLiteral("frm3Garantie"));
+    if (cmdBeenden_Click())
+        close();
+}
+
+bool frm3SystemImport::cmdBeenden_Click()
+{
+    if (!logGespeichert && !m_import.empty()
+        && yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+                        QStringLiteral("Sicherheitsabfrage vor Beenden"))
+            != vbYes)
+        return false;
+    m_logSchliessen = true;
+    return true;
+}
+
+void frm3SystemImport::closeEvent(QCloseEvent* event)
+{
+    if (!m_logSchliessen && !cmdBeenden_Click()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,745 @@
+#include "systems/frm3systemuebersicht.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/display_helpers.h"
+#include "core/startup_tables.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/printer_choice.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "core/window_titles.h"
+#include "platform/path_resolver.h"
+#include "platform/print_target.h"
+#include "platform/user_settings.h"
+#include "systems/control_lock.h"
+#include "systems/system_overview.h"
+#include "systems/system_packages.h"
+#include "systems/system_printout.h"
+#include "systems/system_save.h"
+#include "systems/system_structure.h"
+#include "systems/systems_state.h"
+#include "systems/window_link.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/system_file.h"
+#include "tipplan/tip_basis.h"
+#include "widgets/data_grid.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const QString kGarantie = QStringLiteral("GARANTIE");
+const QString kAuswahl = QStringLiteral("SYSTEMAUSWAHL");
+const char* const kKindKeys[5] = {nullptr, "Vollsysteme", "Standardsysteme", "Profisysteme", "Eigensysteme"};
+const char* const kRangeKeys[4] = {"Zweiwege anzeigen von", "Zweiwege anzeigen bis", "Dreiwege anzeigen von",
+                                   "Dreiwege anzeigen bis"};
+const QColor kToolTipBack(255, 255, 225);
+const QColor kGroupBack(0xC0, 0xFF, 0xFF); // &HFFFFC0
+const QColor kCurrentBack(0xFF, 0xE0, 0xC0); // &HC0E0FF
+
+template <class T>
+T* named(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QSpinBox* rangeBox(const QString& name, QWidget* parent)
+{
+    auto* b = named(new QSpinBox(parent), name);
+    b->setRange(0, 15);
+    return b;
+}
+
+} // namespace
+
+frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3SystemUebersicht"));
+    setWindowTitle(QStringLiteral("Systemauswahl"));
+    auto* main = new QVBoxLayout(this);
+    cmdVorschauDateiInhalt = named(new QPushButton(this), QStringLiteral("cmdVorschauDateiInhalt"));
+    main->addWidget(cmdVorschauDateiInhalt);
+
+    auto* top = new QGridLayout;
+    main->addLayout(top);
+    top->addWidget(new QLabel(QStringLiteral("Systeme anzeigen:"), this), 0, 0);
+    const char* scopes[3] = {nullptr, "Nur passende ", "Alle vorhandenen"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = named(new QRadioButton(QString::fromUtf8(scopes[i]), this), QStringLiteral("optAnzeigeUmfang%1").arg(i));
+        optAnzeigeUmfang.set(i, o);
+        top->addWidget(o, 0, i);
+        connect(o, &QRadioButton::clicked, this, [this, i] { optAnzeigeUmfang_Click(i); });
+    }
+    for (int k = 1; k <= 4; ++k) {
+        auto* c = named(new QCheckBox(QString::fromLatin1(kKindKeys[k]), this), QStringLiteral("chkSystemArt%1").arg(k));
+        c->setChecked(true);
+        chkSystemArt.set(k, c);
+        top->addWidget(c, 1, k - 1);
+        connect(c, &QCheckBox::clicked, this, [this] { chkSystemArt_Click(); });
+    }
+    txtZWVon = rangeBox(QStringLiteral("txtZWVon"), this);
+    txtZWBis = rangeBox(QStringLiteral("txtZWBis"), this);
+    txtDWVon = rangeBox(QStringLiteral("txtDWVon"), this);
+    txtDWBis = rangeBox(QStringLiteral("txtDWBis"), this);
+    top->addWidget(new QLabel(QStringLiteral("ZW:"), this), 2, 0);
+    top->addWidget(txtZWVon, 2, 1);
+    top->addWidget(txtZWBis, 2, 2);
+    top->addWidget(new QLabel(QStringLiteral("DW:"), this), 2, 3);
+    top->addWidget(txtDWVon, 2, 4);
+    top->addWidget(txtDWBis, 2, 5);
+    const std::pair<QSpinBox*, QSpinBox*> pairs[2] = {{txtZWVon, txtZWBis}, {txtDWVon, txtDWBis}};
+    for (const auto& pair : pairs) {
+        connect(pair.first, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair.first, pair.second, true); });
+        connect(pair.second, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair.first, pair.second, false); });
+    }
+    txtAktuellerTipp = named(new QLineEdit(this), QStringLiteral("txtAktuellerTipp"));
+    txtBasisSystem = named(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
+    lblBasisSystemZWDWTippGarantie = named(new QLabel(this), QStringLiteral("lblBasisSystemZWDWTippGarantie"));
+    top->addWidget(new QLabel(QStringLiteral("Aktueller Tipp:"), this), 3, 0);
+    top->addWidget(txtAktuellerTipp, 3, 1);
+    top->addWidget(new QLabel(QStringLiteral("Bisheriges Basis-System:"), this), 3, 2);
+    top->addWidget(txtBasisSystem, 3, 3);
+    top->addWidget(lblBasisSystemZWDWTippGarantie, 3, 4, 1, 2);
+    lblAktuellesSystem = named(new QLabel(this), QStringLiteral("lblAktuellesSystem"));
+    txtAktuellesSystem = named(new QLineEdit(this), QStringLiteral("txtAktuellesSystem"));
+    lblSystemZWDWTipps = named(new QLabel(this), QStringLiteral("lblSystemZWDWTipps"));
+    lblSystempfadUeb = named(new QLabel(QStringLiteral("Speicherort:"), this), QStringLiteral("lblSystempfadUeb"));
+    lblSystempfad = named(new QLabel(this), QStringLiteral("lblSystempfad"));
+    top->addWidget(lblAktuellesSystem, 4, 0);
+    top->addWidget(txtAktuellesSystem, 4, 1);
+    top->addWidget(lblSystemZWDWTipps, 4, 2);
+    top->addWidget(lblSystempfadUeb, 4, 3);
+    top->addWidget(lblSystempfad, 4, 4, 1, 2);
+    for (auto* e : {txtAktuellerTipp, txtBasisSystem, txtAktuellesSystem})
+        e->setReadOnly(true);
+
+    auto* grids = new QHBoxLayout;
+    main->addLayout(grids, 1);
+    auto* left = new QVBoxLayout;
+    grids->addLayout(left, 1);
+    lblHinweisSystemDateien = named(new QLabel(this), QStringLiteral("lblHinweisSystemDateien"));
+    lblHinweisSystemDateien->hide();
+    left->addWidget(lblHinweisSystemDateien);
+    gridSystemDateien = named(new widgets::DataGrid(this), QStringLiteral("gridSystemDateien"));
+    left->addWidget(gridSystemDateien, 1);
+    auto* right = new QVBoxLayout;
+    grids->addLayout(right, 1);
+    gridSystemreihen = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihen"));
+    gridStruktur = named(new widgets::DataGrid(this), QStringLiteral("gridStruktur"));
+    right->addWidget(gridSystemreihen, 2);
+    auto* structureOptions = new QHBoxLayout;
+    right->addLayout(structureOptions);
+    const char* structureKinds[3] = {nullptr, "prozentual", "absolut"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = named(new QRadioButton(QString::fromLatin1(structureKinds[i]), this), QStringLiteral("optStrukturProzAbs%1").arg(i));
+        optStrukturProzAbs.set(i, o);
+        structureOptions->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this] { showStructure(); });
+    }
+    optStrukturProzAbs(1)->setChecked(true);
+    txtTRStrukturAuswahl = named(new QLineEdit(this), QStringLiteral("txtTRStrukturAuswahl"));
+    txtTRStrukturAuswahl->setReadOnly(true);
+    structureOptions->addWidget(txtTRStrukturAuswahl);
+    structureOptions->addWidget(new QLabel(QStringLiteral("Tipps"), this));
+    right->addWidget(gridStruktur, 1);
+
+    auto* buttons = new QHBoxLayout;
+    main->addLayout(buttons);
+    txtMaxGewinnRängeAnzeigen = named(new QSpinBox(this), QStringLiteral("txtMaxGewinnRängeAnzeigen"));
+    txtMaxGewinnRängeAnzeigen->setRange(0, 99);
+    buttons->addWidget(txtMaxGewinnRängeAnzeigen);
+    buttons->addWidget(new QLabel(QStringLiteral("Wie viele Gewinnränge"), this));
+    connect(txtMaxGewinnRängeAnzeigen, &QSpinBox::valueChanged, this, [this] {
+        if (!m_logLaedt)
+            SYSTEM_Rangspalten_Anzeigen();
+    });
+    connect(txtMaxGewinnRängeAnzeigen, &QSpinBox::editingFinished, this, [this] {
+        INI_SetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QString::number(txtMaxGewinnRängeAnzeigen->value()),
+                      g_MAIN_sProgrammIni);
+    });
+    cmdSystemLöschen = named(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("cmdSystemLöschen"));
+    cmdTabelleOnOff = named(new QPushButton(QStringLiteral("Tabellen"), this), QStringLiteral("cmdTabelleOnOff"));
+    cmdGarantieTabelle = named(new QPushButton(QStringLiteral("&Garantie- tabelle"), this), QStringLiteral("cmdGarantieTabelle"));
+    cmdSystemLaden = named(new QPushButton(QStringLiteral("System &laden"), this), QStringLiteral("cmdSystemLaden"));
+    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
+    cmdSystemDrucken = named(new QPushButton(QStringLiteral("&Drucken && Install"), this), QStringLiteral("cmdSystemDrucken"));
+    setUpSystemMenu();
+    for (auto* b : {cmdSystemLöschen, cmdTabelleOnOff, cmdGarantieTabelle, cmdSystemDrucken, cmdSystemLaden, cmdBeenden})
+        buttons->addWidget(b);
+    connect(cmdSystemLöschen, &QPushButton::clicked, this, &frm3SystemUebersicht::cmdSystemLöschen_Click);
+    connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] {
+        SYSTEMUEBERSICHT_Tabellen_Umschalten();
+        gridSystemDateien->setFocus();
+    });
+    connect(cmdGarantieTabelle, &QPushButton::clicked, this, &frm3SystemUebersicht::cmdGarantieTabelle_Click);
+    connect(cmdSystemLaden, &QPushButton::clicked, this, &frm3SystemUebersicht::cmdSystemLaden_Click);
+    connect(cmdBeenden, &QPushButton::clicked, this, &QDialog::reject);
+    connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this,
+            [this](int row, const QString&) { gridSystemDateien_RowChange(row); });
+    connect(gridSystemDateien, &widgets::DataGrid::cellDoubleClicked, this, [this](int, const QString&) {
+        if (m_logAufrufAusTipp)
+            cmdSystemLaden_Click();
+        else
+            cmdGarantieTabelle_Click();
+    });
+    setUpListColumns();
+    Form_Load();
+}
+
+void frm3SystemUebersicht::setUpSystemMenu()
+{
+    mnuSystemDrucken = new QMenu(this);
+    const char* captions[17] = {nullptr,
+                                "System drucken",
+                                nullptr,
+                                "Standardsysteme bis 13 Wege installieren - Garantieberechnungen bis 4. Rang",
+                                "Profisysteme bis 13 Wege installieren - Garantieberechnungen bis 4. Rang",
+                                nullptr,
+                                "Standardsysteme bis 13 Wege installieren - Garantieberechnungen bis 7. Rang",
+                                "Profisysteme bis 13 Wege installieren - Garantieberechnungen bis 7. Rang",
+                                nullptr,
+                                "Standardsysteme 14-15 Wege installieren - Garantieberechnungen bis 7. Rang",
+                                "Profisysteme 14-15 Wege installieren - Garantieberechnungen bis 7. Rang",
+                                nullptr,
+                                "Eigensysteme 01-07 Wege installieren - Garantieberechnungen bis 4. Rang",
+                                nullptr,
+                                "Nur Eigensysteme aus dem Ordner \\EigenSysteme anzeigen",
+                                "Nur Eigensysteme aus den Unterordnern von \\EigenSysteme anzeigen",
+                                "Alle Eigensysteme aus \\EigenSysteme und Unterordnern anzeigen"};
+    for (int i = 1; i <= 16; ++i) {
+        QAction* a = captions[i] ? mnuSystemDrucken->addAction(QString::fromUtf8(captions[i])) : mnuSystemDrucken->addSeparator();
+        a->setData(0);
+        m_menuItems[i] = a;
+        if (captions[i])
+            connect(a, &QAction::triggered, this, [this, i] { cmdSystemDrucken_ItemClick(i); });
+    }
+    connect(mnuSystemDrucken, &QMenu::aboutToShow, this, &frm3SystemUebersicht::cmdSystemDrucken_DropDown);
+    cmdSystemDrucken->setMenu(mnuSystemDrucken);
+}
+
+QAction* frm3SystemUebersicht::systemMenuItem(int item) const
+{
+    auto it = m_menuItems.find(item);
+    return it == m_menuItems.end() ? nullptr : it->second;
+}
+
+void frm3SystemUebersicht::cmdSystemDrucken_DropDown()
+{
+    for (int item : {3, 4, 6, 7, 9, 10, 12})
+        m_menuItems[item]->setData(systems::packageAvailable(item) ? 0 : 6428);
+    SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+}
+
+void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
+{
+    if (item == 1) {
+        SYSTEMUEBERSICHT_System_Drucken();
+        return;
+    }
+    if (const systems::PackageItem* p = systems::packageItem(item)) {
+        if (m_menuItems[item]->data().toInt() == 6428) {
+            yvMsgBoxText(systems::missingPackageText(item), vbOKOnly, QStringLiteral("Installation ist nicht möglich"));
+            return;
+        }
+        SYSTEM_Steuerelemente_Sperren(this, true);
+        lblHinweisSystemDateien->setText(QStringLiteral("Die Systeme werden installiert - bitte warten ..."));
+        lblHinweisSystemDateien->show();
+        const auto files = systems::SYSTEM_ZIP_Archiv_Entpacken(QString::fromLatin1(p->kind), QString::fromLatin1(p->range), p->ranks);
+        lblHinweisSystemDateien->hide();
+        SYSTEM_Steuerelemente_Sperren(this, false);
+        if (files && *files > 0)
+            Form_Activate();
+        return;
+    }
+    if (item >= 14 && item <= 16) {
+        systems::setOwnSystemMode(item - 14);
+        SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+        Form_Activate();
+    }
+}
+
+void frm3SystemUebersicht::SYSTEMUEBERSICHT_System_Drucken()
+{
+    const auto* s = currentRow();
+    if (!s || DRUCKEN_FUNC_iDruckerWählen(0) != 1)
+        return;
+    if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()) == QLatin1String("ABBRUCH"))
+        return;
+    if (!systems::loadSystemRows(*s))
+        return;
+    if (g_SYSTEM_nAnzReihen == 0) {
+        yvMsgBoxText(QStringLiteral("Das Drucken der Tippliste ist nicht möglich,\r\nda keine Tippreihen vorhanden sind."), vbOKOnly,
+                     QStringLiteral("Aktion unzulässig!"));
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll das System gedruckt werden?\r\nDer Ausdruck erfolgt auf Normalpapier im DIN A4-Format.\r\n"
+                                    "(Bitte Drucker einschalten und Papier einlegen)"),
+                     vbYesNo, QStringLiteral("System drucken"))
+        != vbYes)
+        return;
+    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->zw, s->dw, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
+    auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text());
+    target->setOrientation(platform::PrintOrientation::Portrait);
+    target->setOrigin(900, 600);
+    target->setFont({QStringLiteral("Courier New"), 12, true});
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            target->newPage();
+        for (const systems::PrintLine& line : pages[p]) {
+            if (line.underlineFrom >= 0) {
+                target->print(line.text.left(line.underlineFrom));
+                target->setUnderline(true);
+                target->print(line.text.mid(line.underlineFrom));
+                target->setUnderline(false);
+                target->newLine();
+            } else {
+                target->printLine(line.text);
+            }
+        }
+    }
+    if (!target->endDoc())
+        yvMsgBoxText(QStringLiteral("Das System konnte nicht gedruckt werden."), vbOKOnly, QStringLiteral("System drucken"));
+}
+
+void frm3SystemUebersicht::SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren()
+{
+    const int mode = systems::ownSystemMode();
+    if (mode < 0 || mode > 2)
+        return;
+    for (int item = 14; item <= 16; ++item)
+        m_menuItems[item]->setData(item - 14 == mode ? 6429 : 0);
+    chkSystemArt(4)->setText(systems::ownSystemCaption(mode));
+}
+
+void frm3SystemUebersicht::setUpListColumns()
+{
+    auto* g = gridSystemDateien;
+    const Qt::Alignment l = Qt::AlignLeft | Qt::AlignVCenter, r = Qt::AlignRight | Qt::AlignVCenter, c = Qt::AlignCenter;
+    g->addColumn(QStringLiteral("BasisSystemKZ"), QStringLiteral("BasisSystemKZ"), 0, widgets::ColumnKind::Text, l);
+    g->addColumn(QStringLiteral("BasisSystemGarantieRangKZ"), QString(), 0, widgets::ColumnKind::Text, c);
+    g->addColumn(QStringLiteral("Systempfad"), QStringLiteral("Systempfad"), 0, widgets::ColumnKind::Text, l);
+    g->addColumn(QStringLiteral("Systemname"), QStringLiteral("Systemname"), 2930, widgets::ColumnKind::Text, l);
+    g->addColumn(QStringLiteral("ZW"), QStringLiteral("Z"), 500, widgets::ColumnKind::Text, c);
+    g->addColumn(QStringLiteral("DW"), QStringLiteral("D"), 500, widgets::ColumnKind::Text, c);
+    g->addColumn(QStringLiteral("AnzTipps"), QStringLiteral("Tipps"), 830, widgets::ColumnKind::Text, r);
+    g->addColumn(QStringLiteral("Mindestgarantie"), QStringLiteral("Garantie"), 900, widgets::ColumnKind::Text, r);
+    g->addColumn(QStringLiteral("Trennstrich1"), QString(), 90, widgets::ColumnKind::Text, c);
+    for (int k = 1; k <= 7; ++k)
+        g->addColumn(QStringLiteral("Garantie Rang%1").arg(k), QStringLiteral("%1.Rang").arg(k), 800, widgets::ColumnKind::Text, r);
+    g->addColumn(QStringLiteral("Trennstrich2"), QString(), 90, widgets::ColumnKind::Text, c);
+    g->addColumn(QStringLiteral("Systembezeichnung"), QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
+    for (const char* hidden : {"BasisSystemKZ", "BasisSystemGarantieRangKZ", "Systempfad"})
+        g->setColumnVisible(QString::fromLatin1(hidden), false);
+}
+
+void frm3SystemUebersicht::Form_Load()
+{
+    m_logLaedt = true;
+    m_logAufrufAusTipp = g_SYSTEM_logAufrufAusTipp = systems::calledFromTip(g_MAIN_sFormName);
+    txtAktuellesSystem->clear();
+    lblAktuellesSystem->clear();
+    lblSystemZWDWTipps->clear();
+    if (m_logAufrufAusTipp) {
+        cmdVorschauDateiInhalt->setText(QStringLiteral("Auswahl eines neuen Basis-Systems für den aktuellen Tipp"));
+        cmdSystemLöschen->hide();
+        lblSystempfadUeb->hide();
+        lblSystempfad->hide();
+        txtAktuellerTipp->setText(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
+        if (g_TIPP_iAnzZweiwege == 0 && g_TIPP_iAnzDreiwege == 0) {
+            txtBasisSystem->setText(QStringLiteral("noch nicht ausgewählt"));
+            lblBasisSystemZWDWTippGarantie->clear();
+        } else {
+            txtBasisSystem->setText(g_TIPP_iBasisSystemart == 1 ? QStringLiteral("VOLLSYSTEM")
+                                                                 : YV_FUNC_sDateiname(g_TIPP_sUrsprung).remove(QStringLiteral(".SYSTEM")));
+            lblBasisSystemZWDWTippGarantie->setText(ANZEIGE_FUNC_sSystemText(g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege,
+                                                                             g_TIPP_nAnzKombiTippPlan, g_TIPP_iBasisGarantie, false));
+        }
+        m_iAnzeigeUmfang = g_SYSTEM_iAuswahlWege == 0 ? 2 : g_SYSTEM_iAnzeigeUmfang;
+        if (m_iAnzeigeUmfang == 1 || m_iAnzeigeUmfang == 2)
+            optAnzeigeUmfang(m_iAnzeigeUmfang)->setChecked(true);
+        const bool show[5] = {false, g_SYSTEM_logZeigeVoll, g_SYSTEM_logZeigeStandard, g_SYSTEM_logZeigeProfi, g_SYSTEM_logZeigeEigen};
+        for (int k = 1; k <= 4; ++k)
+            chkSystemArt(k)->setChecked(show[k]);
+    } else {
+        cmdVorschauDateiInhalt->setText(QStringLiteral("Übersicht über alle verfügbaren Systeme"));
+        for (auto [i, o] : optAnzeigeUmfang)
+            o->hide();
+        txtAktuellerTipp->hide();
+        txtBasisSystem->hide();
+        lblBasisSystemZWDWTippGarantie->hide();
+        cmdSystemLaden->hide();
+        for (int k = 1; k <= 4; ++k)
+            chkSystemArt(k)->setChecked(INI_FUNC_iGetCheckBox(kAuswahl, QString::fromLatin1(kKindKeys[k]), k == 4 ? 0 : 1, g_WETTART_sUserIni) == 1);
+    }
+    const int maximum = std::clamp(g_WETTART_iAnzHauptspiele > 0 ? g_WETTART_iAnzHauptspiele : 15, 1, 15);
+    QSpinBox* boxes[4] = {txtZWVon, txtZWBis, txtDWVon, txtDWBis};
+    for (auto* b : boxes)
+        b->setMaximum(maximum);
+    m_iZWVonFrei = m_iDWVonFrei = 0;
+    m_iZWBisFrei = m_iDWBisFrei = maximum;
+    for (int i = 0; i < 4; ++i) {
+        const QString stored = INI_FUNC_sGetString(kGarantie, QString::fromLatin1(kRangeKeys[i]), i % 2 ? QString::number(maximum) : QStringLiteral("0"),
+                                                   g_MAIN_sProgrammIni);
+        int* free[4] = {&m_iZWVonFrei, &m_iZWBisFrei, &m_iDWVonFrei, &m_iDWBisFrei};
+        *free[i] = std::clamp(int(core::Val(stored)), 0, maximum);
+    }
+    applyScope();
+    for (int i = 0; i < 4; ++i)
+        m_iZuletzt[i] = boxes[i]->value();
+    txtMaxGewinnRängeAnzeigen->setValue(int(core::Val(INI_FUNC_sGetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QStringLiteral("4"), g_MAIN_sProgrammIni))));
+    SYSTEMUEBERSICHT_Tabellen_Umschalten(); // the tables start hidden, the list wide
+    SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+    m_logLaedt = false;
+}
+
+void frm3SystemUebersicht::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frm3SystemUebersicht::Form_Activate()
+{
+    m_logVonGarantieZurueck = g_MAIN_sFormName == QLatin1String("frm3Garantie");
+    g_MAIN_sFormName = QStringLiteral("frm3SystemUebersicht");
+    g_MAIN_sFensterTitel = QStringLiteral("Systemübersicht");
+    g_MAIN_sFensterKZ = QStringLiteral("SÜ");
+    ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Systemübersicht"), false);
+    if (!m_logVonGarantieZurueck) {
+        SYSTEM_Systemliste_Füllen();
+        const bool free = !m_logAufrufAusTipp || !optAnzeigeUmfang(1)->isChecked();
+        for (auto* b : {txtZWVon, txtZWBis, txtDWVon, txtDWBis})
+            b->setEnabled(free);
+        cmdSystemLaden->setEnabled(!m_rows.empty());
+        if (m_rows.empty()) {
+            gridSystemreihen->clearRows();
+            gridStruktur->clearRows();
+            txtAktuellesSystem->clear();
+            lblAktuellesSystem->clear();
+            lblSystempfadUeb->hide();
+            lblSystempfad->clear();
+            lblSystemZWDWTipps->clear();
+            txtTRStrukturAuswahl->setText(QStringLiteral("0"));
+            cmdGarantieTabelle->setEnabled(false);
+        }
+        gridSystemDateien->setFocus();
+    }
+    SYSTEM_Rangspalten_Anzeigen();
+}
+
+void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
+{
+    auto* g = gridSystemDateien;
+    const bool kinds[5] = {false, chkSystemArt(1)->isChecked(), chkSystemArt(2)->isChecked(), chkSystemArt(3)->isChecked(),
+                           chkSystemArt(4)->isChecked()};
+    g->setLockUpdate(true);
+    g->clearRows();
+    systems::ListFilter f;
+    for (int k = 1; k <= 4; ++k)
+        f.kinds[std::size_t(k)] = kinds[k];
+    f.zwFrom = txtZWVon->value(), f.zwTo = txtZWBis->value();
+    f.dwFrom = txtDWVon->value(), f.dwTo = txtDWBis->value();
+    f.zwMax = txtZWBis->maximum(), f.dwMax = txtDWBis->maximum();
+    m_rows = systems::systemListRows(f);
+    // Sorted by ways with group colours when the user last sorted by two-ways.
+    const bool byWays = platform::userSetting(QStringLiteral("gridSystemdateien"), QStringLiteral("SortCol"), QStringLiteral("1")) == QLatin1String("5");
+    if (byWays)
+        systems::sortByWays(m_rows);
+    const std::vector<int> groups = systems::wayGroups(m_rows);
+    const bool groupColours = byWays && (!m_logAufrufAusTipp || optAnzeigeUmfang(2)->isChecked());
+    int marked = 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto& s = m_rows[i];
+        const int r = g->addRow();
+        g->setCellText(r, QStringLiteral("BasisSystemKZ"), QString::number(s.kind));
+        g->setCellText(r, QStringLiteral("BasisSystemGarantieRangKZ"), QString::number(s.rank));
+        g->setCellText(r, QStringLiteral("Systempfad"), s.folder);
+        g->setCellText(r, QStringLiteral("Systemname"), s.name);
+        g->setCellText(r, QStringLiteral("ZW"), QString::number(s.zw));
+        g->setCellText(r, QStringLiteral("DW"), QString::number(s.dw));
+        g->setCellText(r, QStringLiteral("AnzTipps"), systems::rowsText(s.rows));
+        g->setCellText(r, QStringLiteral("Mindestgarantie"), s.texts[0]);
+        for (int k = 1; k <= 7; ++k)
+            g->setCellText(r, QStringLiteral("Garantie Rang%1").arg(k), s.texts[std::size_t(k)]);
+        if (m_logAufrufAusTipp && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
+            && s.path().toLower() == g_TIPP_sUrsprung.toLower()) {
+            s.description += QStringLiteral(" - aktuell im Tipp ausgewählt");
+            g->setRowBackColor(r, kCurrentBack);
+            marked = marked ? marked : r;
+        } else if (groupColours) {
+            g->setRowBackColor(r, groups[i] % 2 ? kToolTipBack : kGroupBack);
+        } else {
+            g->setRowBackColor(r, r % 2 ? QColor(Qt::white) : kToolTipBack);
+        }
+        g->setCellText(r, QStringLiteral("Systembezeichnung"), s.description);
+        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
+            g->setCellBackColor(r, QString::fromLatin1(sep), palette().color(QPalette::Button));
+    }
+    g->setColumnCaption(QStringLiteral("Systemname"), systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
+    g->setLockUpdate(false);
+    g->refresh();
+    const bool none = !(kinds[1] || kinds[2] || kinds[3] || kinds[4]);
+    lblHinweisSystemDateien->setText(none ? QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")
+                                          : QStringLiteral("Keine Systeme vorhanden!"));
+    lblHinweisSystemDateien->setVisible(m_rows.empty());
+    if (!m_rows.empty()) {
+        const int row = marked ? marked : 1;
+        g->setCurrentCell(row, QStringLiteral("Systemname"));
+        gridSystemDateien_RowChange(row);
+    }
+}
+
+void frm3SystemUebersicht::SYSTEM_Rangspalten_Anzeigen()
+{
+    const int n = std::clamp(txtMaxGewinnRängeAnzeigen->value(), 1, 7);
+    if (n != txtMaxGewinnRängeAnzeigen->value()) {
+        const QSignalBlocker quiet(txtMaxGewinnRängeAnzeigen);
+        txtMaxGewinnRängeAnzeigen->setValue(n);
+    }
+    for (int k = 1; k <= 7; ++k)
+        gridSystemDateien->setColumnVisible(QStringLiteral("Garantie Rang%1").arg(k), k <= n);
+}
+
+const systems::SystemListRow* frm3SystemUebersicht::currentRow() const
+{
+    const int r = gridSystemDateien->currentRowNumber();
+    return r >= 1 && r <= int(m_rows.size()) ? &m_rows[std::size_t(r - 1)] : nullptr;
+}
+
+void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
+{
+    if (row < 1 || row > int(m_rows.size()))
+        return;
+    const auto& s = m_rows[std::size_t(row - 1)];
+    m_iSystemZW = s.zw;
+    m_iSystemDW = s.dw;
+    m_iSystemWege = s.zw + s.dw;
+    if (s.kind == systems::kFull) {
+        cmdGarantieTabelle->setEnabled(true);
+        lblAktuellesSystem->setText(QStringLiteral("Systemart:"));
+        txtAktuellesSystem->setText(QStringLiteral("VOLLSYSTEM"));
+        m_sSystemDatei = systems::fullSystemBaseFile(m_iSystemWege);
+        lblSystempfadUeb->hide();
+        lblSystempfad->hide();
+    } else {
+        m_sSystemDatei = s.path();
+        lblAktuellesSystem->setText(g_SYSTEM_sTippArt[std::size_t(s.kind)] + QLatin1Char(':'));
+        txtAktuellesSystem->setText(s.name);
+        cmdGarantieTabelle->setEnabled(platform::fileExists(systems::siblingPath(m_sSystemDatei, QStringLiteral(".GAR"))));
+        lblSystempfad->setText(s.folder);
+        lblSystempfadUeb->setVisible(!m_logAufrufAusTipp);
+        lblSystempfad->setVisible(!m_logAufrufAusTipp);
+    }
+    lblSystemZWDWTipps->setText(systems::systemText(s));
+    if (m_logTabellen)
+        SYSTEMUEBERSICHT_Systemreihen_Laden();
+}
+
+void frm3SystemUebersicht::setUpRowColumns()
+{
+    auto* g = gridSystemreihen;
+    g->clearColumns();
+    g->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 1000, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("ZW0"), QString(), 90, widgets::ColumnKind::Text, Qt::AlignCenter);
+    for (int game = 1; game <= 15; ++game)
+        g->addColumn(QStringLiteral("%1Tipp").arg(game), game <= m_iSystemWege ? QString::number(game % 10) : QString(), 210,
+                     widgets::ColumnKind::Text, Qt::AlignCenter);
+}
+
+void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
+{
+    const auto* s = currentRow();
+    gridStruktur->clearRows();
+    txtTRStrukturAuswahl->clear();
+    setUpRowColumns();
+    gridSystemreihen->setVirtualRows(0, {});
+    std::memset(g_SYSTEM_nStrukturAnzahl, 0, sizeof g_SYSTEM_nStrukturAnzahl);
+    std::memset(g_SYSTEM_dStrukturProzent, 0, sizeof g_SYSTEM_dStrukturProzent);
+    if (!s || !systems::loadSystemRows(*s))
+        return;
+    const int W = m_iSystemWege;
+    const QColor info = kToolTipBack;
+    gridSystemreihen->setVirtualRows(g_SYSTEM_nAnzReihen, [W, info](int r, std::vector<widgets::GridCell>& cells) {
+        if (r < 1 || r >= int(g_SYSTEM_nReihenPosNr.size()))
+            return;
+        const QString signs = systems::rowSigns(g_SYSTEM_nReihenPosNr[std::size_t(r)], W);
+        cells[1].text = core::Format(r, u"#,##0");
+        for (int game = 1; game <= 15 && std::size_t(game + 2) < cells.size(); ++game) {
+            cells[std::size_t(game + 2)].text = game <= W ? QString(signs.at(game - 1)) : QString();
+            cells[std::size_t(game + 2)].backColor = game <= W ? info : QColor(Qt::white);
+        }
+    });
+    if (g_SYSTEM_nAnzReihen > 0)
+        gridSystemreihen->setCurrentCell(1, QStringLiteral("Reihennr"));
+    showStructure();
+}
+
+void frm3SystemUebersicht::showStructure()
+{
+    auto* g = gridStruktur;
+    if (g->gridColumnCount() == 0) {
+        for (const char* key : {"PRZ1", "PRZ0", "PRZ2", "ZW", "ABS1", "ABS0", "ABS2"})
+            g->addColumn(QString::fromLatin1(key), QString::fromLatin1(key).left(3) == QLatin1String("PRZ") ? QStringLiteral("%") : QStringLiteral("Anz."),
+                         800, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+        g->setColumnVisible(QStringLiteral("ZW"), false);
+    }
+    g->clearRows();
+    const bool counts = optStrukturProzAbs(2)->isChecked();
+    for (const char* key : {"PRZ1", "PRZ0", "PRZ2"})
+        g->setColumnVisible(QString::fromLatin1(key), !counts);
+    for (const char* key : {"ABS1", "ABS0", "ABS2"})
+        g->setColumnVisible(QString::fromLatin1(key), counts);
+    for (int j = 1; j <= m_iSystemWege; ++j) {
+        const int r = g->addRow();
+        for (int s : {1, 0, 2}) {
+            if (g_SYSTEM_nStrukturAnzahl[s][j] <= 0)
+                continue;
+            g->setCellText(r, QStringLiteral("PRZ%1").arg(s), core::Format(g_SYSTEM_dStrukturProzent[s][j], u"#0.00") + QStringLiteral(" %"));
+            g->setCellText(r, QStringLiteral("ABS%1").arg(s), core::Format(g_SYSTEM_nStrukturAnzahl[s][j], u"#,##0"));
+        }
+    }
+    if (const auto* s = currentRow())
+        txtTRStrukturAuswahl->setText(systems::rowsText(s->rows));
+}
+
+void frm3SystemUebersicht::SYSTEMUEBERSICHT_Tabellen_Umschalten()
+{
+    m_logTabellen = !m_logTabellen;
+    gridSystemreihen->setVisible(m_logTabellen);
+    gridStruktur->setVisible(m_logTabellen);
+    for (auto [i, o] : optStrukturProzAbs)
+        o->setVisible(m_logTabellen);
+    txtTRStrukturAuswahl->setVisible(m_logTabellen);
+    if (m_logTabellen && !m_rows.empty())
+        SYSTEMUEBERSICHT_Systemreihen_Laden();
+}
+
+void frm3SystemUebersicht::applyScope()
+{
+    const QSignalBlocker a(txtZWVon), b(txtZWBis), c(txtDWVon), d(txtDWBis);
+    if (m_iAnzeigeUmfang == 1) {
+        txtZWVon->setValue(g_TIPP_iAnzZweiwege);
+        txtZWBis->setValue(g_TIPP_iAnzZweiwege);
+        txtDWVon->setValue(g_TIPP_iAnzDreiwege);
+        txtDWBis->setValue(g_TIPP_iAnzDreiwege);
+    } else {
+        txtZWVon->setValue(m_iZWVonFrei);
+        txtZWBis->setValue(m_iZWBisFrei);
+        txtDWVon->setValue(m_iDWVonFrei);
+        txtDWBis->setValue(m_iDWBisFrei);
+    }
+}
+
+void frm3SystemUebersicht::optAnzeigeUmfang_Click(int index)
+{
+    if (index == 1 && m_iAnzeigeUmfang != 1) {
+        m_iZWVonFrei = txtZWVon->value(), m_iZWBisFrei = txtZWBis->value();
+        m_iDWVonFrei = txtDWVon->value(), m_iDWBisFrei = txtDWBis->value();
+    }
+    m_iAnzeigeUmfang = index;
+    applyScope();
+    Form_Activate();
+}
+
+void frm3SystemUebersicht::chkSystemArt_Click()
+{
+    for (int k = 1; k <= 4; ++k)
+        INI_SetCheckBox(kAuswahl, QString::fromLatin1(kKindKeys[k]), chkSystemArt(k)->isChecked() ? 1 : 0, g_WETTART_sUserIni);
+    Form_Activate();
+}
+
+void frm3SystemUebersicht::rangeEdited(QSpinBox* von, QSpinBox* bis, bool vonChanged)
+{
+    if (m_logLaedt)
+        return;
+    if (von->value() > bis->value()) {
+        const QSignalBlocker quiet(vonChanged ? bis : von);
+        (vonChanged ? bis : von)->setValue(vonChanged ? von->value() : bis->value());
+    }
+    checkRangeChange();
+    storeRange();
+}
+
+void frm3SystemUebersicht::checkRangeChange()
+{
+    const int now[4] = {txtZWVon->value(), txtZWBis->value(), txtDWVon->value(), txtDWBis->value()};
+    bool changed = false;
+    for (int i = 0; i < 4; ++i) {
+        changed = changed || now[i] != m_iZuletzt[i];
+        m_iZuletzt[i] = now[i];
+    }
+    if (changed)
+        SYSTEM_Systemliste_Füllen();
+}
+
+void frm3SystemUebersicht::storeRange()
+{
+    const int now[4] = {txtZWVon->value(), txtZWBis->value(), txtDWVon->value(), txtDWBis->value()};
+    for (int i = 0; i < 4; ++i)
+        INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[i]), QString::number(now[i]), g_MAIN_sProgrammIni);
+}
+
+void frm3SystemUebersicht::cmdSystemLaden_Click()
+{
+    const auto* s = currentRow();
+    if (!s)
+        return;
+    if (systems::differsFromPlan(*s)) {
+        const QStringList lines{QStringLiteral("Das ausgewählte System entspricht nicht dem bisherigen Tipp-Plan."),
+                                QStringLiteral("Wenn das System übernommen wird, wird der bestehende Tipp-Plan"),
+                                QStringLiteral("gelöscht und ein Tipp-Plan mit dem ausgewählten System eingesetzt"),
+                                QStringLiteral("und gleich an die ausgewählte Prognose angepasst. Evtl. passen"),
+                                QStringLiteral("bestehende Filtereinstellungen jetzt nicht mehr - bitte überprüfen!"), QString(),
+                                QStringLiteral("Soll dieses System in den Tipp eingesetzt werden?")};
+        if (yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbYesNo, QStringLiteral("Abweichendes System in bestehenden Tipp einsetzen")) != vbYes)
+            return;
+    }
+    systems::writeSelectionAnswer(*s);
+    accept();
+}
+
+void frm3SystemUebersicht::cmdGarantieTabelle_Click()
+{
+    const auto* s = currentRow();
+    if (!s)
+        return;
+    m_logVonGarantieZurueck = true;
+    systems::fillGuaranteeRequest(*s);
+    // The guarantee window borrows the row matrix itself; the rows view here decodes its
+    // rows from the row numbers and needs nothing of it.
+    g_GARANTIE_logAufrufVonAussen = true;
+    systems::openWindow(QStringLiteral("frm3Garantie"));
+    g_GARANTIE_logAufrufVonAussen = false;
+}
+
+void frm3SystemUebersicht::cmdSystemLöschen_Click()
+{
+    const auto* s = currentRow();
+    if (!s)
+        return;
+    QStringList lines{QString(), QStringLiteral("Wenn ein System gelöscht wird, werden auch alle damit verbundenen Dateien"),
+                      QStringLiteral("gelöscht. Es handelt sich um die .SYSTEM, .INI, .GAR, .TXT und .PDF-Datei."),
+                      QStringLiteral("Soll das ausgewählte System incl. den verbundenen Dateien gelöscht werden?")};
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, QStringLiteral("Sicherheitsabfrage vor Löschung")) != vbYes)
+        return;
+    systems::deleteSystemFiles(*s);
+    Form_Activate();
+}

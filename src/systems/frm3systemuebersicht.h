@@ -1,0 +1,111 @@
+#pragma once
+// The system overview: every system of the ticked kinds in a list, the chosen system's
+// rows and sign structure beside it. Opened from the main window as an overview (delete,
+// guarantee table) or from the tip window as the choice of a new basis system.
+#include <QDialog>
+#include <map>
+#include <vector>
+
+#include "systems/system_list.h"
+#include "widgets/control_array.h"
+
+class QCheckBox;
+class QAction;
+class QLabel;
+class QMenu;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+namespace widgets {
+class DataGrid;
+}
+
+class frm3SystemUebersicht : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm3SystemUebersicht(QWidget* owner = nullptr);
+
+    widgets::ControlArray<QRadioButton> optAnzeigeUmfang; // 1 only fitting, 2 free ranges
+    widgets::ControlArray<QCheckBox> chkSystemArt;        // 1 full .. 4 own
+    widgets::ControlArray<QRadioButton> optStrukturProzAbs; // 1 percent, 2 counts
+    QSpinBox* txtZWVon = nullptr;
+    QSpinBox* txtZWBis = nullptr;
+    QSpinBox* txtDWVon = nullptr;
+    QSpinBox* txtDWBis = nullptr;
+    QSpinBox* txtMaxGewinnRängeAnzeigen = nullptr;
+    QLineEdit* txtAktuellerTipp = nullptr;
+    QLineEdit* txtBasisSystem = nullptr;
+    QLabel* lblBasisSystemZWDWTippGarantie = nullptr;
+    QLineEdit* txtAktuellesSystem = nullptr;
+    QLabel* lblAktuellesSystem = nullptr; // caption of txtAktuellesSystem
+    QLabel* lblSystemZWDWTipps = nullptr;
+    QLabel* lblSystempfadUeb = nullptr;
+    QLabel* lblSystempfad = nullptr;
+    QLabel* lblHinweisSystemDateien = nullptr;
+    QLineEdit* txtTRStrukturAuswahl = nullptr;
+    QPushButton* cmdVorschauDateiInhalt = nullptr;
+    QPushButton* cmdTabelleOnOff = nullptr;
+    QPushButton* cmdSystemLaden = nullptr;
+    QPushButton* cmdGarantieTabelle = nullptr;
+    QPushButton* cmdSystemLöschen = nullptr;
+    QPushButton* cmdBeenden = nullptr;
+    QPushButton* cmdSystemDrucken = nullptr;
+    QMenu* mnuSystemDrucken = nullptr;
+    // Menu items of cmdSystemDrucken by number; their data is the mark: 6428 missing
+    // archive, 6429 current own-system display mode, 0 none.
+    QAction* systemMenuItem(int item) const;
+    widgets::DataGrid* gridSystemDateien = nullptr;
+    widgets::DataGrid* gridSystemreihen = nullptr;
+    widgets::DataGrid* gridStruktur = nullptr;
+
+    // The list as filled, in grid order (row r is entry r - 1).
+    const std::vector<systems::SystemListRow>& systemRows() const { return m_rows; }
+    bool tipRole() const { return m_logAufrufAusTipp; }
+    bool tablesShown() const { return m_logTabellen; }
+
+    void SYSTEM_Systemliste_Füllen();
+    void SYSTEM_Rangspalten_Anzeigen();
+    void SYSTEMUEBERSICHT_Systemreihen_Laden();
+    void SYSTEMUEBERSICHT_Tabellen_Umschalten();
+    void Form_Activate();
+
+    void cmdSystemLaden_Click();
+    void cmdGarantieTabelle_Click();
+    void cmdSystemLöschen_Click();
+    void gridSystemDateien_RowChange(int row);
+    void cmdSystemDrucken_DropDown();
+    void cmdSystemDrucken_ItemClick(int item);
+    void SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+    void SYSTEMUEBERSICHT_System_Drucken();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void setUpListColumns();
+    void setUpRowColumns();
+    void showStructure();
+    void applyScope();
+    void checkRangeChange();
+    void storeRange();
+    void rangeEdited(QSpinBox* von, QSpinBox* bis, bool vonChanged);
+    void chkSystemArt_Click();
+    void optAnzeigeUmfang_Click(int index);
+    const systems::SystemListRow* currentRow() const;
+
+    void setUpSystemMenu();
+
+    std::map<int, QAction*> m_menuItems;
+    std::vector<systems::SystemListRow> m_rows;
+    bool m_logAufrufAusTipp = false;
+    bool m_logTabellen = true;
+    bool m_logVonGarantieZurueck = false;
+    bool m_logLaedt = false; // controls set by the program: no change handling
+    int m_iAnzeigeUmfang = 0;
+    int m_iZWVonFrei = 0, m_iZWBisFrei = 0, m_iDWVonFrei = 0, m_iDWBisFrei = 0;
+    int m_iZuletzt[4] = {};
+    int m_iSystemZW = 0, m_iSystemDW = 0, m_iSystemWege = 0;
+    QString m_sSystemDatei;
+};

@@ -1,0 +1,252 @@
+#include "systems_fixture.h"
+
+#include "bettypes/bettype_context.h"
+#include "filters/run_window.h"
+#include "platform/clipboard.h"
+#include "platform/path_resolver.h"
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+#include "systems/frm3systemimport.h"
+#include "systems/systems_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_basis.h"
+#include "tipplan/tip_state.h"
+#include "widgets/data_grid.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace systemstest;
+
+namespace {
+
+std::unique_ptr<frm3SystemImport> manualImport(int N)
+{
+    g_WETTART_iAnzHauptspiele = 13;
+    auto w = std::make_unique<frm3SystemImport>();
+    kvtest::showWindow(w.get());
+    kvtest::click(w->optTippArt(3));
+    w->txtAnzWege->setValue(N);
+    return w;
+}
+
+void typeRows(frm3SystemImport& w, const QString& text)
+{
+    w.txtVorschauDateiInhalt->setPlainText(text);
+    kvtest::click(w.cmdÜbertragenInVorschauTabelle);
+}
+
+QStringList playedRows(int n)
+{
+    QStringList out;
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+        if (vvTipp(r, 0) == 0) {
+            QString s;
+            for (int g = 1; g <= n; ++g)
+                s += QChar(u'0' + vvTipp(r, g));
+            out << s;
+        }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+TEST(SystemImportWindow, TypedSystemSavedAndLaidOntoATip)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(2);
+    typeRows(*w, "10\r\n02\r\n11\r\n10\r\n");
+    ASSERT_EQ(w->previewRows().size(), 4u);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        EXPECT_TRUE(boxes.last().text.contains("Eine Systemreihe war doppelt"));
+    }
+    ASSERT_EQ(w->importRows().size(), 3u);
+    EXPECT_FALSE(w->txtAnzWege->isEnabled());
+
+    // Saved under a name typed without its extension.
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(g_SYSTEM_sEigenOrdner + "GETIPPT");
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Speicherung erfolgreich");
+        kvtest::click(w->cmdImportSystemSpeichern);
+        EXPECT_EQ(dialogs.requests()[0].fileName, "EigenSysteme #000 [01-01-3].SYSTEM");
+    }
+    EXPECT_TRUE(folder.exists("EigenSysteme/GETIPPT.SYSTEM"));
+    EXPECT_EQ(folder.readFile("EigenSysteme/GETIPPT.SYSTEM").size(), 40);
+    EXPECT_EQ(g_GARANTIE_sPfad, w->savedSystem());
+    EXPECT_TRUE(w->cmdGarantieTabelle->isEnabled());
+    w->close();
+
+    // The saved system as the basis of a tip: the bank stays, games 2 and 3 follow the
+    // system's positions by their ranks.
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    g_WETTART_iAnzSpiele = 3;
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+        vvTipp(r, 0) = 255;
+    TIPPPLAN_Initialisieren();
+    g_TIPP_iWegeJeSpiel.fill(0);
+    const char* plan[3] = {"1", "10", "102"};
+    for (int g = 1; g <= 3; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QString::fromLatin1(plan[g - 1]);
+        g_TIPPPLAN_sRangfolge[g] = QString::number(g);
+    }
+    TIPPPLAN_Wege_Zählen();
+    ASSERT_TRUE(TIPPBASIS_System_Auf_Tipp_Umstellen(filters::noWindow(), g_SYSTEM_sEigenOrdner + "GETIPPT.SYSTEM"));
+    EXPECT_EQ(playedRows(3), (QStringList{"102", "110", "111"}));
+}
+
+TEST(SystemImportWindow, FaultyInputRefused)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(3);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt - ungültiger Dateiinhalt");
+        typeRows(*w, "102\r\n1022\r\n");
+        EXPECT_TRUE(boxes.last().text.startsWith("Im 2. Datensatz steht '1022'"));
+    }
+    EXPECT_TRUE(w->previewRows().empty());
+
+    // A single row leaves no way after the banks are dropped: no system, nothing written.
+    typeRows(*w, "102\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe").expect("nicht konform", vbOK).expect("Kein System möglich");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(w->cmdImportSystemSpeichern);
+    }
+    EXPECT_TRUE(platform::listEntries(g_SYSTEM_sEigenOrdner, "*.SYSTEM").isEmpty());
+
+    // The clipboard items give the rows of the import table.
+    typeRows(*w, "1X1\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe").expect("nicht konform", vbOK).expect("Zwischenablage");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        w->cmdImportSystemSpeichern_ItemClick("mnuSpeichernClipboardCSV");
+    }
+    EXPECT_EQ(platform::clipboardText(), "0\r\n1\r\n");
+    EXPECT_EQ(w->txtAnzWege->value(), 1);
+    w->close(); // saved to the clipboard: no question
+}
+
+TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    folder.writeText("EigenSysteme/SIEBEN.TXT", "1,0,2,X,N,1,1\n2 2 2 1 1 1 1\n");
+    folder.writeText("EigenSysteme/DREI.TXT", "102\n");
+    folder.writeText("EigenSysteme/KURZ.KSW", "AD2\n");
+    g_WETTART_iAnzHauptspiele = 13;
+    auto w = std::make_unique<frm3SystemImport>();
+    kvtest::showWindow(w.get());
+    ASSERT_EQ(w->iAnzWege, 7);
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    EXPECT_EQ(w->gridTextdateien->cellText(1, "Textdatei"), "SIEBEN");
+    EXPECT_EQ(w->gridTextdateien->cellText(1, "ZW"), "4");
+    w->txtAnzWege->setValue(3);
+    kvtest::click(w->optTippArt(2));
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    ASSERT_EQ(w->previewRows().size(), 6u);
+    EXPECT_EQ(w->previewRows()[1].nr, 6);
+    EXPECT_EQ(w->previewRows()[1].signs, "102");
+
+    // Deleting the listed file after the question.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen einer Datei - Sicherheitsabfrage", vbNo).expect("Löschen einer Datei - Sicherheitsabfrage", vbYes);
+        kvtest::click(w->cmdDateiLöschen);
+        EXPECT_TRUE(folder.exists("EigenSysteme/KURZ.KSW"));
+        kvtest::click(w->cmdDateiLöschen);
+        EXPECT_TRUE(boxes.last().text.startsWith("Soll die Datei KURZ im Verzeichnis:"));
+    }
+    EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
+    EXPECT_EQ(w->gridTextdateien->gridRowCount(), 0);
+}
+
+TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(2);
+    typeRows(*w, "10\r\n02\r\n11\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    auto* grid = w->gridSystemreihenImport;
+    // One row selected: No deletes only that row, and its row may come again.
+    grid->selectRow(1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen aus der Import-Tabelle", vbNo);
+        w->cmdSystemreihenImportLöschen_Click();
+    }
+    ASSERT_EQ(w->importRows().size(), 2u);
+    EXPECT_EQ(w->importRows()[1].signs, "11");
+    typeRows(*w, "02\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_EQ(w->importRows().size(), 3u);
+    // Nothing selected: the whole table after the question.
+    grid->clearSelection();
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen der Import-Tabelle", vbYes);
+        w->cmdSystemreihenImportLöschen_Click();
+    }
+    EXPECT_TRUE(w->importRows().empty());
+    EXPECT_TRUE(w->txtAnzWege->isEnabled());
+}
+
+TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    g_WETTART_iAnzHauptspiele = 13;
+    auto w = std::make_unique<frm3SystemImport>();
+    kvtest::showWindow(w.get());
+    w->txtAnzWege->setValue(3);
+    platform::setClipboardText("Hallo");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage");
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    EXPECT_TRUE(w->optTippArt(0)->isChecked());
+    // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
+    platform::setClipboardText("1X2\n2,2,1\n1a2");
+    kvtest::click(w->cmdTextAusZwischenAblage);
+    EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt");
+        kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+        EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
+    }
+    platform::setClipboardText("1X2\r\n2,2,1\r\n");
+    kvtest::click(w->cmdTextAusZwischenAblage);
+    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    EXPECT_EQ(w->previewRows().size(), 2u);
+}

@@ -1,0 +1,170 @@
+#include "systems_fixture.h"
+
+#include "core/ini_access.h"
+#include "core/startup_tables.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+#include "systems/frm3systemuebersicht.h"
+#include "systems/system_overview.h"
+#include "systems/systems_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/system_file.h"
+#include "tipplan/tip_basis.h"
+#include "widgets/data_grid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace systemstest;
+
+namespace {
+
+// A standard system S2-01-01 (with its guarantee file) and an own system of two ways.
+void writeLibraries(const kvtest::TempProgramFolder& folder)
+{
+    useLibraries(folder);
+    g_WETTART_iAnzHauptspiele = 13;
+    folder.writeFile(QStringLiteral("StandardSysteme/S2-01-01.SYSTEM"), systemBytes({1, 5, 9}, 1, 1));
+    folder.writeFile(QStringLiteral("StandardSysteme/S2-01-01.GAR"), QByteArray(65, '\0'));
+    folder.writeFile(QStringLiteral("EigenSysteme/MEIN.SYSTEM"), systemBytes({1, 6, 8, 9}, 0, 2, 254));
+    folder.writeText(QStringLiteral("EigenSysteme/MEIN.INI"), QStringLiteral("[ECKDATEN]\nTippreihen Rest=4\n"));
+}
+
+int rowOf(const frm3SystemUebersicht& w, const QString& name)
+{
+    for (std::size_t i = 0; i < w.systemRows().size(); ++i)
+        if (w.systemRows()[i].name == name)
+            return int(i) + 1;
+    return 0;
+}
+
+} // namespace
+
+TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    EXPECT_FALSE(w->tipRole());
+    EXPECT_FALSE(w->cmdSystemLaden->isVisibleTo(w.get()));
+    // Own systems are not ticked at first; the range is 0..13.
+    EXPECT_EQ(w->txtZWBis->value(), 13);
+    EXPECT_EQ(rowOf(*w, "MEIN"), 0);
+    EXPECT_GT(rowOf(*w, "S2-01-01"), 0);
+    kvtest::click(w->chkSystemArt(4));
+    EXPECT_EQ(INI_FUNC_iGetCheckBox("SYSTEMAUSWAHL", "Eigensysteme", 0, g_WETTART_sUserIni), 1);
+    const int own = rowOf(*w, "MEIN");
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(w->gridSystemDateien->cellText(own, "Systembezeichnung"), g_SYSTEM_sAutor[254]);
+
+    // A "von" above its "bis" moves the "bis" along; both are stored.
+    w->txtZWBis->setValue(5);
+    emit w->txtZWBis->editingFinished();
+    w->txtZWVon->setValue(9);
+    emit w->txtZWVon->editingFinished();
+    EXPECT_EQ(w->txtZWBis->value(), 9);
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen bis", "", g_MAIN_sProgrammIni), "9");
+    ASSERT_FALSE(w->systemRows().empty());
+    for (const auto& row : w->systemRows())
+        EXPECT_EQ(row.zw, 9);
+    w->txtZWVon->setValue(0);
+    emit w->txtZWVon->editingFinished();
+
+    // The rows and structure of the own system: signs decoded from the row numbers.
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), "Systemname");
+    kvtest::click(w->cmdTabelleOnOff);
+    ASSERT_TRUE(w->tablesShown());
+    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
+    EXPECT_FALSE(w->cmdGarantieTabelle->isEnabled()); // no .GAR
+    EXPECT_EQ(w->gridSystemreihen->gridRowCount(), 4);
+    EXPECT_EQ(w->gridSystemreihen->cellText(2, "1Tipp") + w->gridSystemreihen->cellText(2, "2Tipp"), "02");
+    EXPECT_EQ(w->gridSystemreihen->cellText(2, "3Tipp"), "");
+    EXPECT_EQ(g_SYSTEM_nAnzReihen, 4);
+    EXPECT_EQ(w->txtTRStrukturAuswahl->text(), "4");
+    EXPECT_EQ(INI_FUNC_sGetString("STRUKTUR", "Systemreihen Anzahl 2", "", g_SYSTEM_sEigenOrdner + "MEIN.INI").left(6), "2;2;2;");
+
+    // Delete: No keeps everything, Yes removes every file of the system.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Sicherheitsabfrage vor Löschung", vbNo).expect("Sicherheitsabfrage vor Löschung", vbYes);
+        kvtest::click(w->cmdSystemLöschen);
+        EXPECT_TRUE(folder.exists("EigenSysteme/MEIN.SYSTEM"));
+        kvtest::click(w->cmdSystemLöschen);
+    }
+    EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.SYSTEM"));
+    EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.INI"));
+    EXPECT_EQ(rowOf(*w, "MEIN"), 0);
+}
+
+TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_WETTART_iAnzSpiele = 4;
+    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(4));
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+        vvTipp(r, 0) = std::uint8_t(r % 7);
+    const std::vector<std::uint8_t> before(&vvTipp(1, 0), &vvTipp(1, 0) + vvTipp.lastRow() * 5);
+
+    // The tip plan has 1 two-way and 1 three-way and was built on the full system.
+    g_MAIN_sFormName = QStringLiteral("frm3TippErstellen");
+    g_TIPP_iAnzZweiwege = 1, g_TIPP_iAnzDreiwege = 1;
+    g_TIPP_iBasisSystemart = 1;
+    g_TIPP_sUrsprung = QStringLiteral("Vollsystem");
+    g_SYSTEM_sAuswahlPfad = g_TIPP_sUrsprung;
+    g_SYSTEM_iAuswahlWege = 2;
+    g_SYSTEM_iAnzeigeUmfang = 2;
+    g_SYSTEM_logZeigeVoll = g_SYSTEM_logZeigeStandard = g_SYSTEM_logZeigeEigen = true;
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    EXPECT_TRUE(w->tipRole());
+    EXPECT_EQ(w->txtBasisSystem->text(), "VOLLSYSTEM");
+    EXPECT_FALSE(w->chkSystemArt(3)->isChecked());
+    kvtest::click(w->cmdTabelleOnOff);
+
+    // Another plan: the question; No writes nothing.
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), "Systemname");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Abweichendes System in bestehenden Tipp einsetzen", vbNo);
+        kvtest::click(w->cmdSystemLaden);
+    }
+    EXPECT_EQ(g_SYSTEM_sAuswahlPfad, "Vollsystem");
+    EXPECT_TRUE(w->isVisible());
+
+    // The fitting standard system is taken without a question.
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "S2-01-01"), "Systemname");
+    EXPECT_TRUE(w->cmdGarantieTabelle->isEnabled());
+    g_SYSTEM_nSysInfoTab(0, 0, 9) = 77;
+    kvtest::click(w->cmdSystemLaden);
+    EXPECT_EQ(g_SYSTEM_sAuswahlPfad, g_SYSTEM_sStandardOrdner + "S2-01-01.SYSTEM");
+    EXPECT_EQ(g_SYSTEM_iAuswahlBasisSystemKZ, 2);
+    EXPECT_EQ(g_SYSTEM_iAuswahlZW, 1);
+    EXPECT_EQ(g_SYSTEM_nAnzReihen, 3);
+    EXPECT_EQ(g_SYSTEM_nSysInfoTab(0, 0, 9), 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(&vvTipp(1, 0), &vvTipp(1, 0) + vvTipp.lastRow() * 5), before);
+}
+
+TEST(SystemOverview, FullSystemRowsAndBaseFile)
+{
+    g_WETTART_sTippzeichen = {QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
+    EXPECT_TRUE(systems::fullSystemBaseFile(5).endsWith("\\BASEN\\VOLL1X2-05.TXT"));
+    systems::SystemListRow row;
+    row.kind = systems::kFull, row.zw = 3, row.dw = 2;
+    ASSERT_TRUE(systems::loadSystemRows(row));
+    ASSERT_EQ(g_SYSTEM_nAnzReihen, 72);
+    EXPECT_EQ(systems::rowSigns(g_SYSTEM_nReihenPosNr[1], 5), "11111");
+    for (int i = 1; i <= 72; ++i)
+        ASSERT_FALSE(systems::rowSigns(g_SYSTEM_nReihenPosNr[i], 5).left(3).contains('2'));
+    EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[1][1], 50);
+    EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[0][2], 50);
+    EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[1][4], 33.34);
+    EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[2][5], 33.33);
+}

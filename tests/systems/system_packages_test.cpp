@@ -1,0 +1,118 @@
+#include "systems_fixture.h"
+
+#include "core/ini_access.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+#include "systems/control_lock.h"
+#include "systems/frm3systemuebersicht.h"
+#include "systems/system_packages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <zip.h>
+
+using namespace systemstest;
+
+namespace {
+
+// A package of named contents, encrypted when a password is given.
+void writeZip(const QString& path, const std::vector<std::pair<const char*, QByteArray>>& files, const char* password = nullptr)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, content] : files) {
+        zip_source_t* src = zip_source_buffer(za, content.constData(), zip_uint64_t(content.size()), 0);
+        const zip_int64_t i = zip_file_add(za, name, src, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(i, 0);
+        if (password)
+            ASSERT_EQ(zip_file_set_encryption(za, zip_uint64_t(i), ZIP_EM_AES_256, password), 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+} // namespace
+
+TEST(SystemPackages, InstalledWithThePasswordOfTheSettings)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    INI_SetString("SYSTEMPAKETE", "Kennwort 7 Ränge", "geheim7", g_MAIN_sProgrammIni);
+    const QByteArray system = systemBytes({1, 2}, 1, 0);
+    writeZip(folder.file("ProfiSysteme/Profisysteme_01-13_Wege_7_Raenge.ZIP"),
+             {{"P2-01-00.SYSTEM", system}, {"P2-01-00.GAR", QByteArray(65, '\1')}}, "geheim7");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der Profisysteme von 01-13 Wege", vbYes).expect("wurden installiert");
+        EXPECT_EQ(systems::SYSTEM_ZIP_Archiv_Entpacken("Profisysteme", "01-13", 7), 2);
+    }
+    EXPECT_EQ(folder.readFile("ProfiSysteme/P2-01-00.SYSTEM"), system);
+
+    // A wrong password or an entry leaving the folder: nothing written.
+    INI_SetString("SYSTEMPAKETE", "Kennwort 7 Ränge", "falsch", g_MAIN_sProgrammIni);
+    writeZip(folder.file("StandardSysteme/Standardsysteme_14-15_Wege_7_Raenge.ZIP"), {{"S2-14-00.SYSTEM", system}}, "geheim7");
+    writeZip(folder.file("StandardSysteme/Standardsysteme_01-13_Wege_4_Raenge.ZIP"), {{"../BOESE.SYSTEM", system}});
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der", vbYes).expect("Installation Standardsysteme").expect("Installation der", vbYes).expect("Installation Standardsysteme");
+        EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Standardsysteme", "14-15", 7));
+        EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Standardsysteme", "01-13", 4));
+    }
+    EXPECT_FALSE(folder.exists("StandardSysteme/S2-14-00.SYSTEM"));
+    EXPECT_FALSE(folder.exists("BOESE.SYSTEM"));
+
+    // No answers the question: nothing unpacked.
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("Installation der", vbNo);
+    EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Profisysteme", "01-13", 7));
+}
+
+TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    w->cmdSystemDrucken_DropDown();
+    for (int item : {3, 4, 6, 7, 9, 10, 12})
+        EXPECT_EQ(w->systemMenuItem(item)->data().toInt(), 6428) << item;
+    EXPECT_EQ(w->systemMenuItem(14)->data().toInt(), 6429);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation ist nicht möglich");
+        w->cmdSystemDrucken_ItemClick(4);
+        EXPECT_EQ(boxes.last().text, "Das ZIP-Archiv: ProfiSysteme_01-13_Wege_4_Raenge.zip fehlt.\r\n"
+                                     "Es muss sich im Ordner '\\KelvoraIII\\ProfiSysteme' befinden");
+    }
+    w->cmdSystemDrucken_ItemClick(15);
+    EXPECT_EQ(systems::ownSystemMode(), 1);
+    EXPECT_EQ(w->systemMenuItem(15)->data().toInt(), 6429);
+    EXPECT_EQ(w->systemMenuItem(14)->data().toInt(), 0);
+    EXPECT_EQ(w->chkSystemArt(4)->text(), "Eigensysteme ---");
+    // An unknown mode changes no mark.
+    systems::setOwnSystemMode(5);
+    w->SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
+    EXPECT_EQ(w->chkSystemArt(4)->text(), "Eigensysteme ---");
+}
+
+TEST(SystemPackages, ControlLockKeepsDisabledControlsDisabled)
+{
+    QWidget form;
+    auto* on = new QPushButton(&form);
+    auto* off = new QPushButton(&form);
+    off->setEnabled(false);
+    SYSTEM_Steuerelemente_Sperren(&form, true);
+    EXPECT_FALSE(on->isEnabled());
+    SYSTEM_Steuerelemente_Sperren(&form, false);
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_FALSE(off->isEnabled());
+}
