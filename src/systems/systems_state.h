@@ -2,6 +2,8 @@
 // Program-wide state of the betting systems: the system selection record (the tip window
 // asks the system overview for a basis), the guarantee request record (read by the
 // guarantee window) and the sign structure of the current system.
+#include "systems/guarantee_state.h" // the guarantee request record
+
 #include <QString>
 #include <cstdint>
 
@@ -20,15 +22,6 @@ struct SystemsState {
     int g_SYSTEM_iAuswahlGarantieRangKZ = 0;
     QString g_SYSTEM_sAuswahlPfad;
     bool g_SYSTEM_logAufrufAusTipp = false;
-
-    // Guarantee request record.
-    int g_GARANTIE_nAnzZW = 0;
-    int g_GARANTIE_nAnzDW = 0;
-    int g_GARANTIE_nAnzWege = 0;
-    int g_GARANTIE_nAnzTipps = 0;
-    QString g_GARANTIE_sPfad;
-    bool g_GARANTIE_logAufrufVonAussen = false;
-    int g_GARANTIE_iBasisSystemKZ = 0;
 
     // Sign structure (sign 0 draw, 1 "1", 2 "2"; position 0 the whole system).
     int g_SYSTEM_nStrukturAnzahl[3][16] = {};
@@ -50,14 +43,6 @@ inline auto& g_SYSTEM_iAuswahlBasisSystemKZ = systemsState.g_SYSTEM_iAuswahlBasi
 inline auto& g_SYSTEM_iAuswahlGarantieRangKZ = systemsState.g_SYSTEM_iAuswahlGarantieRangKZ;
 inline auto& g_SYSTEM_sAuswahlPfad = systemsState.g_SYSTEM_sAuswahlPfad;
 inline auto& g_SYSTEM_logAufrufAusTipp = systemsState.g_SYSTEM_logAufrufAusTipp;
-
-inline auto& g_GARANTIE_nAnzZW = systemsState.g_GARANTIE_nAnzZW;
-inline auto& g_GARANTIE_nAnzDW = systemsState.g_GARANTIE_nAnzDW;
-inline auto& g_GARANTIE_nAnzWege = systemsState.g_GARANTIE_nAnzWege;
-inline auto& g_GARANTIE_nAnzTipps = systemsState.g_GARANTIE_nAnzTipps;
-inline auto& g_GARANTIE_sPfad = systemsState.g_GARANTIE_sPfad;
-inline auto& g_GARANTIE_logAufrufVonAussen = systemsState.g_GARANTIE_logAufrufVonAussen;
-inline auto& g_GARANTIE_iBasisSystemKZ = systemsState.g_GARANTIE_iBasisSystemKZ;
 
 inline auto& g_SYSTEM_nStrukturAnzahl = systemsState.g_SYSTEM_nStrukturAnzahl;
 inline auto& g_SYSTEM_dStrukturProzent = systemsState.g_SYSTEM_dStrukturProzent;

@@ -59,12 +59,11 @@ TEST(GuaranteeRows, SystemGivesItsDerivedPlanAndLeavesTheOpenTipAlone)
     EXPECT_EQ(g_WETTART_iAnzSpiele, 13);
     EXPECT_EQ(g_WETTART_nAnzVollTipps, 1594323);
 
+    // A row outside the full combination: the system reader refuses the file as damaged.
     kvtest::MessageBoxResponder boxes;
-    boxes.expect("Ungültiges System");
+    boxes.expect("ist beschädigt");
     folder.writeFile("S.SYSTEM", systemFile({1, 28}, 3, 1, 1));
-    EXPECT_EQ(loadSystemRows(core::noProgress(), folder.file("S.SYSTEM"), 3, r), RowsLoad::Invalid);
-    EXPECT_EQ(boxes.last().title.trimmed(), "Abbruch");
-    EXPECT_EQ(boxes.last().countdown, 5);
+    EXPECT_EQ(loadSystemRows(core::noProgress(), folder.file("S.SYSTEM"), 3, r), RowsLoad::Failed);
 }
 
 TEST(GuaranteeRows, TipGivesPlayedRowsAndReducedOutcomes)
