@@ -11,6 +11,7 @@
 #include "core/kit_defaults.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "evaluation/evaluation_state.h"
 #include "filters/filter_state.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
@@ -27,6 +28,7 @@
 #include "tipfiles/tipfiles_state.h"
 #include "shell/frm3user.h"
 #include "shell/window_registry.h"
+#include "tipwindow/frm3tipperstellung.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -64,6 +66,7 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
 }
 
 void resetProgramState()
@@ -82,6 +85,7 @@ void resetProgramState()
     probabilityStructureState.reset();
     reductionState.reset();
     tipFilesState.reset();
+    evaluationState.reset();
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "core/recent_tips.h"
 #include "shell/window_registry.h"
+#include "tipwindow/frm3tipperstellung.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -235,12 +236,14 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     EXPECT_TRUE(f->Coolbar1->isEnabled());
 
     // With a tip but without the tip window nothing opens, and no wait notice stays behind.
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
     folder.writeFile(QStringLiteral("TIPPS/DE13/T.TIPP"), "x");
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/T.TIPP"));
     g_MAIN_logTippFensterOeffnen = true;
     f->Form_Activate();
     EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
     EXPECT_TRUE(f->logoVisible());
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* o) -> QDialog* { return new frm3TippErstellung(o); });
 }
 
 TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
