@@ -135,7 +135,7 @@ int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
 {
     counts.fill(0);
     const int n = vvTipp.games();
-    const std::int16_t* tab = g_TIPPREIHEN_iTrefferTab.data();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     const std::int32_t* pos = vvPosNr.data();
     const int last = g_TIPP_nAnzKombiTippPlan;
     int total = 0;
@@ -144,7 +144,7 @@ int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
         const std::uint8_t* row = vvTipp.row(pos[k]);
         if (!codes.counts[row[0]])
             continue;
-        ++local[rowHits(row, n, tab)];
+        ++local[hits(row)];
         ++total;
     }
     for (int h = 0; h < 16; ++h)
@@ -156,11 +156,11 @@ void countHitsBySign(const ViewCodes& codes, int game, int c[3][16])
 {
     std::memset(c, 0, sizeof(int) * 3 * 16);
     const int n = vvTipp.games();
-    const std::int16_t* tab = g_TIPPREIHEN_iTrefferTab.data();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
         const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
         if (codes.counts[row[0]] && row[game] < 3)
-            ++c[row[game]][rowHits(row, n, tab)];
+            ++c[row[game]][hits(row)];
     }
 }
 

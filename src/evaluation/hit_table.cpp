@@ -21,6 +21,24 @@ FixtureCells fromFixtureList()
     return c;
 }
 
+WordHits::WordHits(int n, const std::int16_t* tab, const std::uint8_t* matrixEnd) : n_(n), tab_(tab), end_(matrixEnd)
+{
+    // Byte g of the row (game g, 1..n) is counted where exactly one sign is right; a game
+    // right for every sign adds one whatever its sign; open games never count.
+    for (int g = 1; g <= n && g < 16; ++g) {
+        const int right = tab[g] + tab[16 + g] + tab[32 + g];
+        if (right == 3) {
+            ++constant_;
+            continue;
+        }
+        if (right != 1)
+            continue;
+        const std::uint64_t sign = tab[g] ? 0 : (tab[16 + g] ? 1 : 2);
+        want_[g / 8] |= sign << (8 * (g % 8));
+        mask_[g / 8] |= std::uint64_t(0x80) << (8 * (g % 8));
+    }
+}
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace evaluation {
 
@@ -26,6 +28,38 @@ inline int rowHits(const std::uint8_t* row, int n, const std::int16_t* tab)
         h += tab[row[g] * 16 + g];
     return h;
 }
+
+// The same hits counted on whole words: a row's 16 bytes compared with the right sign of
+// every game at once, the equal bytes counted (the per-position hit counts). Gives exactly
+// rowHits; a row whose 16 bytes would reach past the end of the matrix is counted plainly.
+class WordHits {
+public:
+    WordHits(int n, const std::int16_t* tab, const std::uint8_t* matrixEnd);
+    int operator()(const std::uint8_t* row) const
+    {
+        if (row + 16 > end_)
+            return rowHits(row, n_, tab_);
+        std::uint64_t a, b;
+        std::memcpy(&a, row, 8);
+        std::memcpy(&b, row + 8, 8);
+        return constant_ + equalBytes(a ^ want_[0], mask_[0]) + equalBytes(b ^ want_[1], mask_[1]);
+    }
+
+private:
+    static int equalBytes(std::uint64_t x, std::uint64_t mask)
+    {
+        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t nonZero = (((x & low7) + low7) | x) & ~low7; // high bit of every byte that differs
+        return std::popcount(~nonZero & mask);
+    }
+    static_assert(std::endian::native == std::endian::little, "the byte positions assume little-endian words");
+    int n_;
+    const std::int16_t* tab_;
+    const std::uint8_t* end_;
+    std::uint64_t want_[2] = {};
+    std::uint64_t mask_[2] = {};
+    int constant_ = 0;
+};
 
 } // namespace evaluation
 

@@ -1,6 +1,7 @@
 #include "evaluation/row_lists.h"
 
 #include "core/bettype_values.h"
+#include "fixtures/fixture_list.h"
 #include "platform/file_io.h"
 #include "tipplan/row_matrix.h"
 
@@ -80,12 +81,12 @@ std::vector<TrfRecord> specialEvaluation(std::vector<std::int32_t>& rows, bool l
 {
     const int n = vvTipp.games();
     const int u = g_WETTART_iAnzSpiele - g_WETTART_iAnzRaenge - g_TIPPREIHEN_iAnzOffeneSpiele;
-    const std::int16_t* tab = g_TIPPREIHEN_iTrefferTab.data();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     std::vector<TrfRecord> records;
     std::size_t j = 0;
     for (std::size_t l = 0; l < rows.size(); ++l) {
         const std::int32_t r = rows[l];
-        const int h = rowHits(vvTipp.row(r), n, tab);
+        const int h = hits(vvTipp.row(r));
         if (logMind ? h > u : h == iGenau) {
             rows[j++] = r;
             records.push_back(recordOf(int(l + 1), F, h, r));
@@ -100,7 +101,7 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
     const int n = vvTipp.games();
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     const int U = logMind ? g_WETTART_iAnzSpiele : T;
-    const std::int16_t* tab = g_TIPPREIHEN_iTrefferTab.data();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     const bool inWalkOrder = U == T || !logNachTreffern;
     std::vector<TrfRecord> records;
     std::vector<TrfRecord> byChance[32];
@@ -111,7 +112,7 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
         if (row[0] != 0)
             continue;
         ++p;
-        const int h = rowHits(row, n, tab);
+        const int h = hits(row);
         const int c = o + h;
         if (c < T || c > U)
             continue;
@@ -121,6 +122,27 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
         for (int c = std::min(U, 31); c >= std::max(T, 0); --c)
             records.insert(records.end(), byChance[c].begin(), byChance[c].end());
     return records;
+}
+
+std::optional<double> rowWinnings(const std::uint8_t* row, int h)
+{
+    const int n = g_WETTART_iAnzSpiele;
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
+    int E = n - h + 1;
+    if (g_WETTART_sLandKZ == QLatin1String("GE") && o == 0)
+        E = E <= 1 ? (g_SPIELPLAN_dAnzGewinner[1] >= 2 ? 2 : 1) : E + 1;
+    if (E < 1 || E > g_WETTART_iAnzGewinnraenge || E > 7)
+        return std::nullopt;
+    const double f = g_TIPPREIHEN_dEinsatzFaktor;
+    double w = f * quoteInUse(E);
+    if (g_WETTART_sLandKZ == QLatin1String("AT") && n >= 5 && h > n - g_WETTART_iAnzRaenge) {
+        bool firstFiveRight = true;
+        for (int g = 1; g <= 5; ++g)
+            firstFiveRight = firstFiveRight && g_TIPPREIHEN_iTrefferTab[row[g] * 16 + g] != 0;
+        if (firstFiveRight)
+            w += f * quoteInUse(5);
+    }
+    return w;
 }
 
 QString winNoRowsHint(int o, bool logGenau, const QString& sSchwelle)

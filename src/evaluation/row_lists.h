@@ -46,6 +46,12 @@ std::vector<TrfRecord> specialEvaluation(std::vector<std::int32_t>& rows, bool l
 // ("genau"), in walk order or (logNachTreffern, "mind.") by chance from the highest down.
 std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F);
 
+// The winnings of one row with h hits at the stake factor, from its hits alone: the rank it
+// reaches (country GE moves every level below all right one rank down), the quote in use of
+// that rank, and for country AT the fifth rank's quote on top when games 1 to 5 are right.
+// Nothing when the row reaches no rank.
+std::optional<double> rowWinnings(const std::uint8_t* row, int h);
+
 // Texts of the win evaluation.
 QString winNoRowsHint(int o, bool logGenau, const QString& sSchwelle);
 QString winUnitText(int count, int o);

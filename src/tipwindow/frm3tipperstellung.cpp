@@ -14,6 +14,7 @@
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
+#include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
 #include "filters/pipeline.h"
@@ -194,7 +195,9 @@ void frm3TippErstellung::buildLayout()
     picSpRkZk.set(2, container(QStringLiteral("picSpRkZk_2"), QStringLiteral("Rangkürzung"), partPanels));
     picSpRkZk.set(3, container(QStringLiteral("picSpRkZk_3"), QStringLiteral("Zufallskürzung"), partPanels));
     frameTippreihenGW = frame(QStringLiteral("frameTippreihenGW"), QStringLiteral("Treffer- und Chancen-Auswertung"), partPanels);
-    new QVBoxLayout(frameTippreihenGW);
+    winEvaluation = new evaluation::WinEvaluationView(frameTippreihenGW);
+    winEvaluation->setFixtureSource([this] { return fixtureGrid->cells(); });
+    (new QVBoxLayout(frameTippreihenGW))->addWidget(winEvaluation);
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
                        static_cast<QWidget*>(frameTippreihenGW)})
         partPanels->addWidget(w);
@@ -337,8 +340,10 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
 {
     txtEinsatzJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
+    winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
     fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
     txtAnzTippfelder->setText(rowsPerSlipSetting());
+    winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(txtAnzTippfelder->text());
     tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
     chkQuotenkorrektur->setChecked(g_SPIELPLAN_iQuotenkorrektur != 0);
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
@@ -357,6 +362,7 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
         ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
     tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(false);
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+    winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     QApplication::processEvents();
 }
 
@@ -404,6 +410,8 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         return;
     g_MAIN_sFensterKZ = QString::fromLatin1(kParts[iIndex]);
     arrangeForPart(g_MAIN_sFensterKZ);
+    if (iIndex == 8)
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
 }
 
 void frm3TippErstellung::arrangeForPart(const QString& sTeil)
@@ -465,7 +473,7 @@ void frm3TippErstellung::clearRowGrids()
 {
     tipRows->TIPPREIHEN_GridTippreihen_Leeren();
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-    g_TIPPREIHEN_logGewinnauswertungAktuell = false;
+    winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
 }
 
 void frm3TippErstellung::clearTipRows() { tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }

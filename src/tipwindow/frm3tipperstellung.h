@@ -19,6 +19,7 @@ namespace evaluation {
 class TipFixtureGrid;
 class TipRowsView;
 class HitBalanceView;
+class WinEvaluationView;
 } // namespace evaluation
 namespace tipplan {
 class TipPlanInputGrid;
@@ -62,6 +63,7 @@ public:
     evaluation::TipFixtureGrid* fixtureGrid;
     evaluation::TipRowsView* tipRows;
     evaluation::HitBalanceView* hitBalance;
+    evaluation::WinEvaluationView* winEvaluation;
     tipplan::TipPlanInputGrid* planGrid;
 
     // ---- life cycle ----

@@ -1,6 +1,7 @@
 #include "evaluation/hit_table.h"
 
 #include "evaluation_fixture.h"
+#include "tipplan/row_matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,29 @@ TEST(GameTexts, VerdictPerSignAndTheCancelledGame)
     g_SPIELPLAN_sLandKZ[1].clear(); // no fixture list shown: no texts
     TIPPREIHEN_Spieltexte_Aufbauen(fromFixtureList());
     EXPECT_TRUE(g_TIPPREIHEN_sSpielText[16 + 1].isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(HitTable, WordCountGivesThePlainSumForEveryRow)
+{
+    const QStringList patterns[] = {{"1", "0", "2", "1", "0"}, {"", "", "", "", ""}, {"2", "", "XX", "0", "1"}, {"1", "1", "1", "1", "1"}};
+    for (const QStringList& results : patterns) {
+        kvtest::evaluationTip({"102", "102", "102", "102", "102"}, 3, results);
+        g_WETTART_logSpielausfall2 = true;
+        for (int g = 1; g <= 5; ++g)
+            if (g_SPIELPLAN_sTotoKZ[g] == "XX") {
+                g_SPIELPLAN_sTotoKZ[g].clear();
+                g_SPIELPLAN_sSpieltag[g] = "XX";
+            }
+        TIPPREIHEN_Treffertabelle_Aufbauen(fromFixtureList());
+        const std::int16_t* tab = g_TIPPREIHEN_iTrefferTab.data();
+        const WordHits word(5, tab, vvTipp.data() + vvTipp.bytes());
+        for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+            ASSERT_EQ(word(vvTipp.row(r)), rowHits(vvTipp.row(r), 5, tab)) << r;
+    }
 }
 
 } // namespace

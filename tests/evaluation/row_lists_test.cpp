@@ -111,3 +111,32 @@ TEST(RowLists, ListFileIsWrittenWhole)
 }
 
 } // namespace
+
+namespace {
+
+// Winnings come from the hits, whatever the colours: the bonus of the Austrian bet type
+// for games 1 to 5 right is paid with hit colouring switched off.
+TEST(RowLists, WinningsOfARowFromItsHitsNeverFromColours)
+{
+    kvtest::evaluationTip({"1", "1", "1", "1", "1", "10"}, 2, {"1", "1", "1", "1", "1", "1"});
+    g_WETTART_sLandKZ = "AT";
+    g_WETTART_iAnzGewinnraenge = 5;
+    for (int r = 1; r <= 5; ++r)
+        g_SPIELPLAN_dGewinnquote[r] = 100.0 / r;
+    TIPPREIHEN_Treffertabelle_Aufbauen(fromFixtureList(), false);
+    g_TIPPREIHEN_dEinsatzFaktor = 2;
+    std::vector<std::int32_t> rows = listViewRows(6);
+    ASSERT_EQ(rows.size(), 2u);
+    for (std::int32_t r : rows) {
+        const std::uint8_t* row = vvTipp.row(r);
+        const int h = rowHits(row, 6, g_TIPPREIHEN_iTrefferTab.data());
+        const auto w = rowWinnings(row, h);
+        ASSERT_TRUE(w.has_value());
+        EXPECT_DOUBLE_EQ(*w, h == 6 ? 2 * 100.0 + 2 * 20.0 : 2 * 50.0 + 2 * 20.0) << h;
+    }
+    g_WETTART_sLandKZ = "DE";
+    EXPECT_DOUBLE_EQ(*rowWinnings(vvTipp.row(rows[0]), 6), 200.0);
+    EXPECT_FALSE(rowWinnings(vvTipp.row(rows[0]), 1).has_value()); // rank 6 is beyond the prize ranks
+}
+
+} // namespace

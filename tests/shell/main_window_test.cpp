@@ -125,7 +125,8 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")
+                && e.sRequires != QLatin1String("frm3TippErstellung")) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -133,6 +134,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
     struct Case { int b, i; const char* caption; bool enabled; bool visible; };
     const Case cases[] = {
         {1, 1, "Neuen Tipp anlegen", false, true},
+        {1, 2, "Tipp öffnen - Windows-Dateiauswahl", true, true},   // the tip window is there
         {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", false, true},
         {1, 28, "Importieren", false, true},
         {1, 30, "Beenden", true, true},
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered
         {2, 10, "Datenbank", false, false},
         {3, 3, "STANDARD-FILTER:", false, true},
-        {3, 13, "Quoten-Filter", false, true},
+        {3, 13, "Quoten-Filter", true, true},           // the tip window is there (its button waits for a tip)
         {4, 1, "Normalschein drucken", false, true},    // slips printable, window not there yet
         {4, 2, "Tippschein-Druckparameter", false, true},
         {6, 5, "Garantieberechnung aus KV2", false, true},
@@ -160,7 +162,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         EXPECT_EQ(a->isEnabled(), c.enabled);
         EXPECT_EQ(a->isVisible(), c.visible);
     }
-    EXPECT_FALSE(f->menuButton(5)->isEnabled()); // "Gewinne" needs the tip window
+    EXPECT_TRUE(f->menuButton(5)->isEnabled()); // "Gewinne" opens the tip window
     EXPECT_FALSE(f->menuButton(9)->isEnabled()); // "Spielsucht" needs its notice window
     EXPECT_FALSE(f->menuButton(3)->isEnabled()); // no current tip
     EXPECT_FALSE(f->menuEntry(7, 3)->icon().isNull()); // German flag

@@ -9,6 +9,7 @@
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
+#include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
@@ -142,6 +143,13 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     EXPECT_EQ(grid->cellText(1, "GEWINN"), "10.000,00"); // paid from the hits, at the bet type's stake
     EXPECT_EQ(grid->cellText(2, "GEWINN"), "200,00");
     EXPECT_TRUE(w->hitBalance->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
+
+    // The win evaluation lists the winning rows, the best first, with their winnings.
+    kvtest::click(w->cmdProgrammfunktion(8));
+    auto* gw = w->winEvaluation->gridGewinnauswertung;
+    ASSERT_GE(gw->gridRowCount(), 3);
+    EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
+    EXPECT_EQ(gw->cellText(1, "GEWINN"), "10.000,00");
 }
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
