@@ -136,19 +136,30 @@ int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
     counts.fill(0);
     const int n = vvTipp.games();
     const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
-    const std::int32_t* pos = vvPosNr.data();
-    const int last = g_TIPP_nAnzKombiTippPlan;
-    int total = 0;
-    int local[16] = {};
-    for (int k = 1; k <= last; ++k) {
-        const std::uint8_t* row = vvTipp.row(pos[k]);
-        if (!codes.counts[row[0]])
-            continue;
-        ++local[hits(row)];
-        ++total;
+    // Four histograms in turn, so that neighbouring rows with the same hits do not wait on
+    // one counter.
+    int local[4][16] = {};
+    // Counts do not depend on the order: a large plan is walked straight through the matrix
+    // (rows outside the plan carry 255 and never count), a small one through its positions.
+    if (std::ptrdiff_t(g_TIPP_nAnzKombiTippPlan) * 4 >= vvTipp.lastRow()) {
+        const int stride = vvTipp.stride();
+        const std::uint8_t* row = vvTipp.row(1);
+        for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r, row += stride)
+            if (codes.counts[row[0]])
+                ++local[r & 3][hits(row)];
+    } else {
+        const std::int32_t* pos = vvPosNr.data();
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+            const std::uint8_t* row = vvTipp.row(pos[k]);
+            if (codes.counts[row[0]])
+                ++local[k & 3][hits(row)];
+        }
     }
-    for (int h = 0; h < 16; ++h)
-        counts[h] = local[h];
+    int total = 0;
+    for (int h = 0; h < 16; ++h) {
+        counts[h] = local[0][h] + local[1][h] + local[2][h] + local[3][h];
+        total += counts[h];
+    }
     return total;
 }
 

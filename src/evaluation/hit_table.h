@@ -50,7 +50,8 @@ private:
     {
         constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
         const std::uint64_t nonZero = (((x & low7) + low7) | x) & ~low7; // high bit of every byte that differs
-        return std::popcount(~nonZero & mask);
+        // One bit per counted byte, summed by a multiplication (no popcount instruction needed).
+        return int((((~nonZero & mask) >> 7) * 0x0101010101010101ULL) >> 56);
     }
     static_assert(std::endian::native == std::endian::little, "the byte positions assume little-endian words");
     int n_;
