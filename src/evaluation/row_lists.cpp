@@ -105,10 +105,17 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
     const bool inWalkOrder = U == T || !logNachTreffern;
     std::vector<TrfRecord> records;
     std::vector<TrfRecord> byChance[32];
+    // In the usual order (position k holds row k) the rows are walked straight through the matrix.
+    const std::int32_t* pos = vvPosNr.data();
+    bool identity = true;
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan && identity; ++k)
+        identity = pos[k] == k;
+    const int stride = vvTipp.stride();
+    const std::uint8_t* base = vvTipp.data();
     int p = 0;
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = vvPosNr[k];
-        const std::uint8_t* row = vvTipp.row(r);
+        const std::int32_t r = identity ? k : pos[k];
+        const std::uint8_t* row = base + std::ptrdiff_t(r) * stride;
         if (row[0] != 0)
             continue;
         ++p;
