@@ -12,6 +12,7 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "platform/print_target.h"
+#include "evaluation/evaluation_state.h"
 #include "filters/filter_state.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
@@ -40,6 +41,7 @@
 #include "systems/frm3systemuebersicht.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipwindow/frm3tipperstellung.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -88,6 +90,7 @@ void wireProgram()
                               [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
     systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
 }
 
 void resetProgramState()
@@ -111,6 +114,7 @@ void resetProgramState()
     systemsState.reset();
     platform::resetPrinting();
     guaranteeState.reset();
+    evaluationState.reset();
 }
 
 } // namespace app

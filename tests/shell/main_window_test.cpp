@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "core/recent_tips.h"
 #include "shell/window_registry.h"
+#include "tipwindow/frm3tipperstellung.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -132,6 +133,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
     struct Case { int b, i; const char* caption; bool enabled; bool visible; };
     const Case cases[] = {
         {1, 1, "Neuen Tipp anlegen", true, true},
+        {1, 2, "Tipp öffnen - Windows-Dateiauswahl", true, true},   // the tip window is there
         {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", true, true},
         {1, 28, "Importieren", true, true},
         {1, 30, "Beenden", true, true},
@@ -139,7 +141,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered
         {2, 10, "Datenbank", false, false},
         {3, 3, "STANDARD-FILTER:", false, true},
-        {3, 13, "Quoten-Filter", false, true},
+        {3, 13, "Quoten-Filter", true, true},           // the tip window is there (its button waits for a tip)
         {4, 1, "Normalschein drucken", false, true},    // slips printable, window not there yet
         {4, 2, "Tippschein-Druckparameter", false, true},
         {6, 2, "Garantieberechnung", true, true},
@@ -160,7 +162,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         EXPECT_EQ(a->isEnabled(), c.enabled);
         EXPECT_EQ(a->isVisible(), c.visible);
     }
-    EXPECT_FALSE(f->menuButton(5)->isEnabled()); // "Gewinne" needs the tip window
+    EXPECT_TRUE(f->menuButton(5)->isEnabled()); // "Gewinne" opens the tip window
     EXPECT_FALSE(f->menuButton(9)->isEnabled()); // "Spielsucht" needs its notice window
     EXPECT_FALSE(f->menuButton(3)->isEnabled()); // no current tip
     EXPECT_FALSE(f->menuEntry(7, 3)->icon().isNull()); // German flag
@@ -236,12 +238,14 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     EXPECT_TRUE(f->Coolbar1->isEnabled());
 
     // With a tip but without the tip window nothing opens, and no wait notice stays behind.
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
     folder.writeFile(QStringLiteral("TIPPS/DE13/T.TIPP"), "x");
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/T.TIPP"));
     g_MAIN_logTippFensterOeffnen = true;
     f->Form_Activate();
     EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
     EXPECT_TRUE(f->logoVisible());
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* o) -> QDialog* { return new frm3TippErstellung(o); });
 }
 
 TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)

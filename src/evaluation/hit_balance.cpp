@@ -1,0 +1,319 @@
+#include "evaluation/hit_balance.h"
+
+#include "core/bettype_values.h"
+#include "core/numbers.h"
+#include "core/startup_tables.h"
+#include "evaluation/odds.h"
+#include "filters/structure_count.h"
+#include "fixtures/fixture_list.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_state.h"
+
+#include <cstring>
+
+namespace evaluation {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+struct ViewText {
+    const char16_t* caption;
+    const char16_t* empty;
+};
+constexpr ViewText kViews[7] = {
+    {u"Treffer im ungefilterten Tipp", u"Zurzeit sind keine Tippreihen vorhanden"},
+    {u"Treffer nach Tippzeichen-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
+    {u"Treffer nach Grundtipp-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
+    {u"Treffer nach Spezial-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
+    {u"Treffer nach Rangkürzung", u"Zurzeit sind keine Tippreihen vorhanden"},
+    {u"Treffer in entfernten Tippreihen", u"Zurzeit sind keine entfernten Tippreihen vorhanden"},
+    {u"Treffer in gespielten Tippreihen", u"Zurzeit sind keine gespielten Tippreihen vorhanden"},
+};
+
+HitBalanceRow levelRow(const QString& level, int hits, bool prize)
+{
+    HitBalanceRow r;
+    r.level = level;
+    r.hits = hits;
+    r.prize = prize;
+    return r;
+}
+
+QString countText(int v)
+{
+    return v > 0 ? core::Format(v, u"#,###") : QStringLiteral("0");
+}
+
+// The explanation of one prize level while exactly game G is open.
+QString openGameText(int L, int sure, int chance, int G, const int c[3][16], const FixtureCells& cells)
+{
+    const QString l = QString::number(L);
+    const QString T = u' ' + g_TIPPREIHEN_sTrefferName[L];
+    if (chance == 0) {
+        if (sure == 0)
+            return QStringLiteral("Es gibt keine Tippreihen, die noch eine Chance auf ") + l + QStringLiteral(" Richtige haben.");
+        const QString tail = kCrLf + QStringLiteral("es gibt jedoch keine weiteren Tippreihen, die noch den ") + T
+                             + QStringLiteral(" erreichen können.");
+        if (sure == 1)
+            return QStringLiteral("Es gibt eine Tippreihe, die schon jetzt sicher mindestens ") + l + QStringLiteral(" Richtige hat,") + tail;
+        return QStringLiteral("Es gibt ") + QString::number(sure) + QStringLiteral(" Tippreihen, die schon jetzt sicher mindestens ")
+               + l + QStringLiteral(" Richtige haben,") + tail;
+    }
+    QString head;
+    QString W = QStringLiteral(" gibt es noch diese Möglichkeit:");
+    if (chance == 1) {
+        const QString more = QStringLiteral("Es gibt noch eine weitere Tippreihe mit der Chance auf ") + l + QStringLiteral(" Richtige.") + kCrLf;
+        if (sure == 0)
+            head = QStringLiteral("Es gibt eine Tippreihe, die noch die Chance auf ") + l + QStringLiteral(" Richtige hat.") + kCrLf;
+        else if (sure == 1)
+            head = QStringLiteral("Es gibt eine Tippreihe, die schon jetzt sicher mindestens ") + l + QStringLiteral(" Richtige hat.") + kCrLf + more;
+        else
+            head = QStringLiteral("Es gibt ") + QString::number(sure) + QStringLiteral(" Tippreihe(n), die schon jetzt sicher ") + l
+                   + QStringLiteral(" Richtige haben.") + kCrLf + more;
+    } else {
+        const QString more = QStringLiteral("Es gibt noch ") + QString::number(chance) + QStringLiteral(" weitere Tippreihen mit der Chance auf ")
+                             + l + QStringLiteral(" Richtige.") + kCrLf;
+        if (sure == 0)
+            head = QStringLiteral("Insgesamt haben noch ") + QString::number(chance) + QStringLiteral(" Tippreihen Chancen auf ") + l
+                   + QStringLiteral(" Richtige.") + kCrLf;
+        else if (sure == 1)
+            head = QStringLiteral("Es gibt eine Tippreihe, die schon jetzt sicher ") + l + QStringLiteral(" Richtige hat.") + kCrLf + more;
+        else
+            head = QStringLiteral("Es gibt ") + QString::number(sure) + QStringLiteral(" Tippreihen, die schon jetzt sicher mindestens ") + l
+                   + QStringLiteral(" Richtige haben.") + kCrLf + more;
+        int signs = 0;
+        for (int s = 0; s < 3; ++s)
+            signs += c[s][L - 1] > 0 ? 1 : 0;
+        if (signs > 1)
+            W = QStringLiteral(" gibt es folgende Möglichkeiten:");
+    }
+    QString x = head + QStringLiteral("Aufgrund des fehlenden Ergebnisses im Spiel Nr. ") + QString::number(G) + W + kCrLf + kCrLf;
+    const QString heim = cells.heim[G].isEmpty() ? QStringLiteral("die Heimmannschaft") : cells.heim[G];
+    const QString gast = cells.gast[G].isEmpty() ? QStringLiteral("die Gastmannschaft") : cells.gast[G];
+    for (int s : {1, 0, 2}) {
+        const int k = c[s][L - 1];
+        if (k <= 0)
+            continue;
+        QString how;
+        if (s == 1)
+            how = QStringLiteral(" (also wenn ") + heim + QStringLiteral(" gewinnt)");
+        else if (s == 0)
+            how = QStringLiteral(" (also wenn es unentschieden ausgeht)");
+        else
+            how = QStringLiteral(" (also wenn ") + gast + QStringLiteral(" gewinnt)");
+        x += QStringLiteral("Bei Tippkennzeichen ") + g_WETTART_sTippzeichen[s] + how + QStringLiteral(" gibt es ") + QString::number(k) + T + kCrLf;
+    }
+    return x;
+}
+
+} // namespace
+
+ViewCodes viewCodes(int iAnsicht)
+{
+    ViewCodes v;
+    for (int c = 0; c < 256; ++c)
+        v.counts[c] = c != 255;
+    const auto clear = [&](int from, int to) {
+        for (int c = from; c <= to; ++c)
+            v.counts[c] = false;
+    };
+    switch (iAnsicht) {
+    case 1: clear(1, 64); break;
+    case 2: clear(1, 128); break;
+    case 3: clear(1, 239); break;
+    case 4: clear(1, 240); break;
+    case 5: clear(0, 0); break;
+    case 6: clear(1, 254); break;
+    default: break;
+    }
+    return v;
+}
+
+int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
+{
+    counts.fill(0);
+    const int n = vvTipp.games();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
+    // Four histograms in turn, so that neighbouring rows with the same hits do not wait on
+    // one counter.
+    int local[4][16] = {};
+    // Counts do not depend on the order: a large plan is walked straight through the matrix
+    // (rows outside the plan carry 255 and never count), a small one through its positions.
+    if (std::ptrdiff_t(g_TIPP_nAnzKombiTippPlan) * 4 >= vvTipp.lastRow()) {
+        const int stride = vvTipp.stride();
+        const std::uint8_t* row = vvTipp.row(1);
+        for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r, row += stride)
+            if (codes.counts[row[0]])
+                ++local[r & 3][hits(row)];
+    } else {
+        const std::int32_t* pos = vvPosNr.data();
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+            const std::uint8_t* row = vvTipp.row(pos[k]);
+            if (codes.counts[row[0]])
+                ++local[k & 3][hits(row)];
+        }
+    }
+    int total = 0;
+    for (int h = 0; h < 16; ++h) {
+        counts[h] = local[0][h] + local[1][h] + local[2][h] + local[3][h];
+        total += counts[h];
+    }
+    return total;
+}
+
+void countHitsBySign(const ViewCodes& codes, int game, int c[3][16])
+{
+    std::memset(c, 0, sizeof(int) * 3 * 16);
+    const int n = vvTipp.games();
+    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+        const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
+        if (codes.counts[row[0]] && row[game] < 3)
+            ++c[row[game]][hits(row)];
+    }
+}
+
+double stakeFactor(double dEinsatzJeTipp)
+{
+    return g_WETTART_dEinsatzJeTipp == 0 ? 1.0 : dEinsatzJeTipp / g_WETTART_dEinsatzJeTipp;
+}
+
+double payoutPerRow(double quote, double factor)
+{
+    return core::RoundHalfUp(quote * factor, 2);
+}
+
+double quoteInUse(int rank)
+{
+    if (g_SPIELPLAN_iQuotenkorrektur != 0 && rank <= g_WETTART_iAnzRaenge)
+        return g_SPIELPLAN_dQuoteKorrigiert[rank];
+    return g_SPIELPLAN_dGewinnquote[rank];
+}
+
+HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureCells& cells, bool logTrefferFärben)
+{
+    HitBalance b;
+    b.view = iAnsicht < 0 || iAnsicht > 6 ? 6 : iAnsicht;
+    g_TIPPREIHEN_nAnzReihenMitTreffern.fill(0);
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, logTrefferFärben);
+    const int n = g_WETTART_iAnzSpiele;
+    const int R = g_WETTART_iAnzRaenge;
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
+    b.open = o;
+    g_TIPPREIHEN_dEinsatzFaktor = stakeFactor(dEinsatzJeTipp);
+    if (g_STRUKTUR_nAnzDivStrukturenSUM[0] != g_TIPP_nAnzTippsVorTZ)
+        STRUKTUR_Ermitteln();
+    b.caption = QString::fromUtf16(kViews[b.view].caption);
+    b.emptyText = QString::fromUtf16(kViews[b.view].empty);
+    b.structureCount = g_STRUKTUR_nAnzDivStrukturenSUM[b.view];
+    b.egRow = g_WETTART_sLandKZ == QLatin1String("GE") && o == 0;
+    g_TIPPREIHEN_iZeileEG = b.egRow ? 1 : 0;
+
+    // The rows of the grid: the prize levels first.
+    if (b.egRow) {
+        b.rows.push_back(levelRow(QStringLiteral("EG"), 13, true));
+        for (int k = 13; k >= 0; --k)
+            b.rows.push_back(levelRow(QString::number(k), k, k >= 10));
+    } else {
+        for (int k = n; k >= 0; --k)
+            b.rows.push_back(levelRow(QString::number(k), k, k >= n - R + 1));
+    }
+
+    if (b.structureCount == 0) {
+        b.empty = true;
+        b.selection = QStringLiteral("0 Tippreihen");
+        return b;
+    }
+    if (g_TIPP_nAnzKombiTippPlan > 177147)
+        b.waitText = o > 0 ? QStringLiteral("Die Anzahl Treffer und Chancen werden ermittelt - bitte warten ...")
+                           : QStringLiteral("Die Anzahl der Treffer werden ermittelt -") + kCrLf + QStringLiteral("bitte warten ...");
+
+    const ViewCodes codes = viewCodes(b.view);
+    std::array<int, 16>& count = b.counts;
+    b.rowsCounted = countHits(codes, count);
+    g_TIPPREIHEN_nAnzReihenMitTreffern = count;
+    double sum = 0;
+    for (int k = 0; k <= 15; ++k)
+        sum += double(k) * count[k];
+    b.averageHits = b.rowsCounted > 0 ? core::RoundHalfUp(sum / b.rowsCounted, 2) : 0.0;
+
+    if (o == 1 && b.view == 6) {
+        int c[3][16];
+        countHitsBySign(codes, g_TIPPREIHEN_iLetztesOffenesSpiel, c);
+        for (int L = n - R + 1; L <= n; ++L) {
+            if (L < 1)
+                continue;
+            b.rows[n - L].tooltip = openGameText(L, count[L], count[L - 1], g_TIPPREIHEN_iLetztesOffenesSpiel, c, cells);
+        }
+    }
+    b.mismatch = b.rowsCounted != b.structureCount;
+
+    SPIELPLAN_Quotenkorrektur_Errechnen(count);
+
+    // Quotes and winnings of the prize rows, from the counts alone.
+    const double f = g_TIPPREIHEN_dEinsatzFaktor;
+    const int quoteDecimals = (g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB")) ? 4 : 2;
+    (void)quoteDecimals; // the column's number format; the cell text is "#0.00" either way
+    if (o == 0) {
+        const auto setPrize = [&](int gridRow, int rank, int rows) {
+            const double q = quoteInUse(rank);
+            HitBalanceRow& r = b.rows[gridRow - 1];
+            r.quote = core::Format(q, u"#0.00");
+            r.gewinn = rows * payoutPerRow(q, f);
+            b.total += r.gewinn;
+        };
+        if (b.egRow) {
+            const bool inEG = g_SPIELPLAN_dAnzGewinner[1] < 2;
+            setPrize(1, 1, inEG ? count[13] : 0);
+            setPrize(2, 2, inEG ? 0 : count[13]);
+            for (int r = 2; r <= R && r + 2 <= 7; ++r)
+                setPrize(r + 1, r + 1, count[n - r + 1]);
+        } else {
+            for (int r = 1; r <= R; ++r)
+                setPrize(r, r, count[n - r + 1]);
+        }
+    }
+
+    // Hits and chances.
+    int first = 1;
+    if (b.egRow) {
+        const bool inEG = g_SPIELPLAN_dAnzGewinner[1] < 2;
+        b.rows[0].treffer = inEG ? core::Format(count[13], u"#,##0") : QStringLiteral("0");
+        b.rows[1].treffer = inEG ? QStringLiteral("0") : core::Format(count[13], u"#,##0");
+        b.rows[0].chancen = b.rows[1].chancen = QStringLiteral("0");
+        first = 3;
+    }
+    for (int i = first; i <= int(b.rows.size()); ++i) {
+        const int k = b.rows[i - 1].hits;
+        HitBalanceRow& r = b.rows[i - 1];
+        r.treffer = countText(count[k]);
+        r.chancen = (o > 0 && k >= o && count[k - o] > 0) ? core::Format(count[k - o], u"#,###") : QStringLiteral("0");
+    }
+
+    b.footTreffer = b.footChancen = core::Format(b.rowsCounted, u"#,###");
+    b.footQuote = QStringLiteral("Treffer ø:  ") + core::Format(b.averageHits, u"#0.00");
+    b.footGewinn = core::Format(b.total, u"#,##0.00");
+
+    // Colours: the prize rows stand out; in the played rows those that won stand out more.
+    const int prizeRows = R + g_TIPPREIHEN_iZeileEG;
+    for (int i = 1; i <= prizeRows && i <= int(b.rows.size()); ++i) {
+        HitBalanceRow& r = b.rows[i - 1];
+        if (b.view == 6) {
+            const bool won = r.treffer != QLatin1String("0") && !r.treffer.isEmpty();
+            const bool chance = r.chancen != QLatin1String("0") && !r.chancen.isEmpty();
+            r.back = won ? kGreen : kLightGreen;
+            r.chanceBack = chance ? kYellow : kInfoBackground;
+            r.text = kBlue;
+            r.bold = true;
+        } else {
+            r.back = kLightGreen;
+            r.chanceBack = kInfoBackground;
+        }
+    }
+    b.selection = core::Format(b.structureCount, u"#,##0") + (b.structureCount == 1 ? QStringLiteral(" Tippreihe") : QStringLiteral(" Tippreihen"));
+    return b;
+}
+
+} // namespace evaluation

@@ -1,0 +1,197 @@
+#include "evaluation/tip_fixture_grid.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "evaluation/hit_table.h"
+#include "evaluation/view_colours.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace evaluation {
+
+namespace {
+
+struct ColumnDef {
+    const char* key;
+    const char16_t* caption;
+    int width;
+};
+constexpr ColumnDef kColumns[] = {
+    {"LandKZ", u"LandKZ", 400},  {"Liga", u"Ligen/Bemerk", 900},   {"Heim", u"Heimmannschaft", 1490},
+    {"Strich", u"-", 120},       {"Gast", u"Gastmannschaft", 1490}, {"Spieldatum", u"Datum", 900},
+    {"Spieltag", u"Tag", 330},   {"Spielzeit", u"Zeit", 500},      {"TorErg", u"Tor", 400},
+    {"TotoKZ", u"T", 220},       {"Tendenz", u"Tdz", 600},         {"TorHCP", u"Hc", 400},
+    {"FifaKZ", u"FIFA", 450},
+};
+
+QString k(const char* key) { return QString::fromLatin1(key); }
+
+} // namespace
+
+TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan(new widgets::DataGrid(this))
+{
+    gridSpielplan->setObjectName(QStringLiteral("gridSpielplan"));
+    for (const ColumnDef& c : kColumns)
+        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width);
+    gridSpielplan->setColumnEditable(QStringLiteral("TorErg"), true);
+    gridSpielplan->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    gridSpielplan->setColumnVisible(QStringLiteral("Spieldatum"), false);
+    gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(gridSpielplan);
+    connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
+        if (!filling_)
+            enterResult(row, key, gridSpielplan->cellText(row, key));
+    });
+}
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
+{
+    filling_ = true;
+    YV_Spielnummern_Vorbelegen();
+    const int n = g_WETTART_iLetzteSpielNr;
+    gridSpielplan->setLockUpdate(true);
+    gridSpielplan->setRowCount(n);
+    bool handicap = false;
+    for (int g = 1; g <= n; ++g) {
+        const std::pair<const char*, QString> texts[] = {
+            {"LandKZ", g_SPIELPLAN_sLandKZ[g]},       {"Liga", g_SPIELPLAN_sBemerkungen[g]}, {"Heim", g_SPIELPLAN_sHeim[g]},
+            {"Strich", QStringLiteral("-")},           {"Gast", g_SPIELPLAN_sGast[g]},       {"Spieldatum", g_SPIELPLAN_sSpieldatum[g]},
+            {"Spieltag", g_SPIELPLAN_sSpieltag[g]},    {"Spielzeit", g_SPIELPLAN_sSpielzeit[g]},
+            {"TorErg", g_SPIELPLAN_sTorErgebnis[g]},   {"TotoKZ", g_SPIELPLAN_sTotoKZ[g]},
+            {"Tendenz", g_PROGNOSE_sTendenz[g]},       {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP[g]},
+            {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
+        for (const auto& [key, text] : texts)
+            gridSpielplan->setCellText(g, k(key), text);
+        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
+        const bool grey = g_WETTART_logSpielausfall2 && g_SPIELPLAN_sSpieltag[g] == QLatin1String("XX");
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+    }
+    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
+    results_ = resultCellsFromFixtureList();
+    gridSpielplan->setLockUpdate(false);
+    gridSpielplan->refresh();
+    filling_ = false;
+    SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
+}
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()
+{
+    for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
+        g_SPIELPLAN_sLandKZ[g] = gridSpielplan->cellText(g, QStringLiteral("LandKZ"));
+        g_SPIELPLAN_sBemerkungen[g] = gridSpielplan->cellText(g, QStringLiteral("Liga"));
+        g_SPIELPLAN_sHeim[g] = gridSpielplan->cellText(g, QStringLiteral("Heim"));
+        g_SPIELPLAN_sGast[g] = gridSpielplan->cellText(g, QStringLiteral("Gast"));
+        g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, QStringLiteral("Spieltag"));
+        g_SPIELPLAN_sTorErgebnis[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
+        g_SPIELPLAN_sTotoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+    }
+}
+
+QString TipFixtureGrid::SPIELPLAN_FUNC_sGridSpielplanInhalt() const
+{
+    QStringList parts;
+    for (int c = 1; c <= gridSpielplan->gridColumnCount(); ++c)
+        for (int r = 1; r <= gridSpielplan->gridRowCount(); ++r)
+            parts << gridSpielplan->cellText(r, gridSpielplan->columnKey(c));
+    while (parts.size() < 301)
+        parts << QString();
+    return parts.join(u' ');
+}
+
+FixtureCells TipFixtureGrid::cells() const
+{
+    FixtureCells c = fromFixtureList();
+    for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
+        c.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+        c.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
+        c.spieltag[g] = gridSpielplan->cellText(g, QStringLiteral("Spieltag"));
+    }
+    return c;
+}
+
+void TipFixtureGrid::SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(int iVonSpiel, int iBisSpiel)
+{
+    checkPlanAgainstResults(marks_, gridSpielplan->gridRowCount(), iVonSpiel, iBisSpiel);
+    applyMarks();
+}
+
+void TipFixtureGrid::applyMarks()
+{
+    filling_ = true;
+    for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
+        if (g_SPIELPLAN_nTotoKZFarbeHinten[g] == 0)
+            continue;
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), toQColor(g_SPIELPLAN_nTotoKZFarbeHinten[g]));
+        gridSpielplan->setCellForeColor(g, QStringLiteral("TotoKZ"), toQColor(g_SPIELPLAN_nTotoKZFarbeVorne[g]));
+        gridSpielplan->setCellToolTip(g, QStringLiteral("TotoKZ"), marks_.tooltip[g]);
+    }
+    filling_ = false;
+}
+
+void TipFixtureGrid::writeResultRows()
+{
+    filling_ = true;
+    for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
+        gridSpielplan->setCellText(g, QStringLiteral("TorErg"), results_.torErg[g]);
+        gridSpielplan->setCellText(g, QStringLiteral("TotoKZ"), results_.totoKZ[g]);
+    }
+    filling_ = false;
+}
+
+void TipFixtureGrid::enterResult(int r, const QString& key, const QString& typed)
+{
+    const bool goals = key.compare(QLatin1String("TorErg"), Qt::CaseInsensitive) == 0;
+    if (!goals && key.compare(QLatin1String("TotoKZ"), Qt::CaseInsensitive) != 0)
+        return;
+    if (r < 1 || r > gridSpielplan->gridRowCount())
+        return;
+    if (g_WETTART_logSpielausfall2 && results_.spieltag[r] == QLatin1String("XX")) {
+        writeResultRows(); // a cancelled game counts as right: nothing to enter
+        return;
+    }
+    const ResultColumn column = goals ? ResultColumn::TorErg : ResultColumn::TotoKZ;
+    QString text;
+    for (QChar ch : typed) {
+        const QChar kept = ch == u' ' && goals ? ch : filterResultKey(column, ch);
+        if (!kept.isNull())
+            text += kept;
+    }
+    if (!goals)
+        text = text.left(1);
+    const QString before = results_.totoKZ[r];
+    const bool changed = evaluateResultEdit(results_, r, column, text, before);
+    writeResultRows();
+    SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(r, r);
+    if (changed)
+        emit resultsChanged(r);
+}
+
+void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const QString& key)
+{
+    if (key.compare(QLatin1String("TorErg"), Qt::CaseInsensitive) != 0 && key.compare(QLatin1String("TotoKZ"), Qt::CaseInsensitive) != 0)
+        return;
+    bool any = false;
+    for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
+        any |= !results_.torErg[g].isEmpty() || !results_.totoKZ[g].isEmpty();
+    if (!any)
+        return;
+    QStringList z{QString(), QStringLiteral("Sollen alle Spiel-Ergebnisse (Toto-Kennziffern und Tor-Ergebnisse)"), QStringLiteral("gelöscht werden?")};
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Spiel-Ergebnisse löschen")) != vbYes)
+        return;
+    for (int g = 1; g <= 15; ++g) {
+        results_.torErg[g].clear();
+        results_.totoKZ[g].clear();
+    }
+    storeResults(results_, 1, 15);
+    writeResultRows();
+    SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
+    emit resultsChanged(0);
+}
+
+} // namespace evaluation

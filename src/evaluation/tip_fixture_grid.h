@@ -1,0 +1,51 @@
+#pragma once
+// The fixture grid of the tip window: the tip's fixture list with result entry (goal result
+// and Toto code, handicap check), the plan check against the results on the Toto cells and
+// the snapshot by which a changed list is found.
+#include "evaluation/hit_table.h"
+#include "evaluation/plan_check.h"
+#include "evaluation/result_entry.h"
+#include "widgets/data_grid.h"
+
+#include <QWidget>
+
+namespace evaluation {
+
+class TipFixtureGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipFixtureGrid(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridSpielplan;
+
+    // Fills the grid from the fixture list in memory and checks the plan against the results.
+    void SPIELPLAN_GridSpielplan_Anzeigen();
+    // Copies the game rows back into the fixture list.
+    void SPIELPLAN_GridSpielplan_Übernehmen();
+    QString SPIELPLAN_FUNC_sGridSpielplanInhalt() const;
+    void SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(int iVonSpiel, int iBisSpiel);
+    // The cells the hit table reads.
+    FixtureCells cells() const;
+
+    // Enters a result as typed into column "TorErg" or "TotoKZ" of game r (the grid's edit end
+    // calls it too); refused characters are dropped.
+    void enterResult(int r, const QString& key, const QString& typed);
+    // Deletes every result after a question (column "TorErg" or "TotoKZ").
+    void SPIELPLAN_Spielergebnisse_Löschen(const QString& key);
+
+    const PlanCheckMarks& marks() const { return marks_; }
+
+signals:
+    // The Toto code of a game changed: the result views are stale.
+    void resultsChanged(int game);
+
+private:
+    void writeResultRows();
+    void applyMarks();
+
+    ResultCells results_;
+    PlanCheckMarks marks_;
+    bool filling_ = false;
+};
+
+} // namespace evaluation

@@ -1,0 +1,358 @@
+#include "evaluation/tip_row_cells.h"
+
+#include "core/bettype_values.h"
+#include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "core/startup_tables.h"
+#include "fixtures/prediction_state.h"
+#include "tipplan/row_matrix.h"
+
+namespace evaluation {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString padded(int k)
+{
+    return k < 10 ? QStringLiteral("  ") + QString::number(k) : QString::number(k).right(2);
+}
+
+QString sym(int s) { return g_WETTART_sTippzeichen[std::size_t(s & 3)]; }
+
+// The signs and base-tip classes of a row, games 1..n.
+struct RowView {
+    int n = 0;
+    int s[16] = {};
+    int c[16] = {};
+};
+
+RowView viewOf(std::int32_t r)
+{
+    RowView v;
+    v.n = g_WETTART_iAnzSpiele;
+    const std::uint8_t* row = vvTipp.row(r);
+    for (int g = 1; g <= v.n; ++g) {
+        v.s[g] = row[g] < 3 ? row[g] : 0;
+        v.c[g] = g_TIPPREIHEN_iGrundtippArt[v.s[g] * 16 + g];
+    }
+    return v;
+}
+
+bool ofSignKind(int kind, int s) { return kind == 3 ? s != 1 : s == kind; }
+bool ofClassKind(int kind, int c) { return kind == 4 ? (c == 2 || c == 3) : c == kind; }
+
+QString signName(int t, bool plural)
+{
+    return plural ? g_TIPPREIHEN_sZeichenNamePlural[std::size_t(t)] : g_TIPPREIHEN_sZeichenName[std::size_t(t)];
+}
+QString className(int u, bool plural)
+{
+    return plural ? g_TIPPREIHEN_sGrundtippNamePlural[std::size_t(u)] : g_TIPPREIHEN_sGrundtippName[std::size_t(u)];
+}
+QString letter(int u) { return u >= 0 && u <= 4 ? g_TIPP_sGrundtippZeichen[std::size_t(u)] : QString(); }
+
+int longestRun(const RowView& v, bool classes, int kind, int run[16])
+{
+    int best = 0;
+    for (int g = 1; g <= v.n; ++g) {
+        const bool of = classes ? ofClassKind(kind, v.c[g]) : ofSignKind(kind, v.s[g]);
+        run[g] = of ? run[g - 1] + 1 : 0;
+        best = std::max(best, run[g]);
+    }
+    return best;
+}
+
+QString signRunText(const RowView& v, int t)
+{
+    int run[16] = {};
+    const int L = longestRun(v, false, t, run);
+    const QString X = t == 3 ? QStringLiteral(" (") + sym(0) + QStringLiteral(" oder ") + sym(2) + u')' : QString();
+    QString head;
+    if (L == 0)
+        head = QStringLiteral("In dieser Tippreihe gibt es keine ") + signName(t, true) + u':';
+    else if (L == 1)
+        head = QStringLiteral("Die höchste Folge an ") + signName(t, true) + QStringLiteral(" in dieser ") + kCrLf
+               + QStringLiteral("Tippreihe ist nur 1 ") + signName(t, false) + X + u':';
+    else
+        head = QStringLiteral("Die höchste Folge an ") + signName(t, true) + QStringLiteral(" in dieser") + kCrLf
+               + QStringLiteral("Tippreihe sind ") + QString::number(L) + u' ' + signName(t, true) + X + QStringLiteral(" hintereinander:");
+    QString text = head + kCrLf + kCrLf;
+    for (int g = 1; g <= v.n; ++g) {
+        text += padded(g) + QStringLiteral(". Spiel: ") + sym(v.s[g]);
+        if (run[g] > 0)
+            text += QStringLiteral(" = ") + padded(run[g]) + QStringLiteral(". ") + signName(t, false)
+                    + (run[g] > 1 ? QStringLiteral(" in Folge") : QString());
+        text += kCrLf;
+    }
+    return text;
+}
+
+QString classRunText(const RowView& v, int u)
+{
+    int run[16] = {};
+    const int L = longestRun(v, true, u, run);
+    const QString Y = u == 4 ? QStringLiteral(" (") + letter(2) + QStringLiteral(" oder ") + letter(3) + u')'
+                             : QStringLiteral(" (") + letter(u) + u')';
+    QString head;
+    if (L == 0)
+        head = QStringLiteral("In dieser Tippreihe gibt es keine ") + className(u, true) + QStringLiteral(" (") + letter(u) + QStringLiteral("):");
+    else if (L == 1)
+        head = QStringLiteral("Die höchste Folge an ") + className(u, true) + QStringLiteral(" in dieser") + kCrLf
+               + QStringLiteral("Tippreihe ist 1 ") + className(u, false) + Y + u':';
+    else
+        head = QStringLiteral("Die höchste Folge an ") + className(u, true) + QStringLiteral(" in dieser") + kCrLf
+               + QStringLiteral("Tippreihe sind ") + QString::number(L) + u' ' + className(u, true) + Y + QStringLiteral(" hintereinander:");
+    QString text = head + kCrLf + kCrLf;
+    for (int g = 1; g <= v.n; ++g) {
+        text += padded(g) + QStringLiteral(". Spiel: (") + sym(v.s[g]) + QStringLiteral(")  ") + letter(v.c[g]);
+        if (run[g] > 0)
+            text += QStringLiteral(" = ") + padded(run[g]) + QStringLiteral(". ") + className(u, false)
+                    + (run[g] > 1 ? QStringLiteral(" in Folge") : QString());
+        text += kCrLf;
+    }
+    return text;
+}
+
+QString signChangeText(const RowView& v, int& changes)
+{
+    QString lines;
+    changes = 0;
+    for (int g = 1; g <= v.n; ++g) {
+        lines += padded(g) + QStringLiteral(". Spiel: ") + sym(v.s[g]);
+        if (g == 1)
+            lines += QStringLiteral(" = Start-Tippzeichen ");
+        else if (v.s[g] == v.s[g - 1])
+            lines += QStringLiteral(" = Kein Wechsel");
+        else
+            lines += QStringLiteral(" = ") + QString::number(++changes) + QStringLiteral(". Tippzeichenwechsel (von ") + sym(v.s[g - 1])
+                     + QStringLiteral(" auf ") + sym(v.s[g]) + u')';
+        lines += kCrLf;
+    }
+    return QStringLiteral("In dieser Tippreihe gibt es ") + (changes == 0 ? QStringLiteral("keinen") : QString::number(changes))
+           + QStringLiteral(" Tippzeichenwechsel: ") + kCrLf + kCrLf + lines;
+}
+
+QString classChangeText(const RowView& v, int& changes)
+{
+    QString lines;
+    changes = 0;
+    for (int g = 1; g <= v.n; ++g) {
+        lines += padded(g) + QStringLiteral(". Spiel: (") + sym(v.s[g]) + QStringLiteral(")  ") + letter(v.c[g]);
+        if (g == 1)
+            lines += QStringLiteral(" = Start mit ") + className(v.c[1], false);
+        else if (v.c[g] == v.c[g - 1])
+            lines += QStringLiteral(" = Kein Wechsel");
+        else
+            lines += QStringLiteral(" = ") + QString::number(++changes) + QStringLiteral(". Wechsel (von ") + className(v.c[g - 1], false)
+                     + QStringLiteral(" auf ") + className(v.c[g], false) + u')';
+        lines += kCrLf;
+    }
+    return QStringLiteral("In dieser Tippreihe gibt es ") + (changes == 0 ? QStringLiteral("keinen") : QString::number(changes))
+           + QStringLiteral(" Wechsel der Grundtippart:") + kCrLf + kCrLf + lines;
+}
+
+int table() { return std::clamp(g_PROGNOSE_iTabElementNr, 0, 13); }
+
+double probability(int g, int s) { return g_PROGNOSE_vvFairQuoteKehrwert[table()][g][s]; }
+double fairOdds(int g, int s) { return g_PROGNOSE_vvFairQuote[table()][g][s]; }
+
+double rawPValue(const RowView& v)
+{
+    double p = g_WETTART_nBasiswert100;
+    for (int g = 1; g <= v.n; ++g)
+        p *= probability(g, v.s[g]);
+    return p / 100;
+}
+
+QString prognosisValue(int g, int s)
+{
+    const int T = table();
+    if (T == 0)
+        return QStringLiteral(" (33%)");
+    if (T <= 6)
+        return QStringLiteral(" (") + g_PROGNOSE_vvProzent[T][g][s] + QStringLiteral("%)");
+    if (T <= 12)
+        return QStringLiteral(" (") + core::Format(g_PROGNOSE_vvQuote[T - 6][g][s], u"#0.00") + u')';
+    const int at = s == 1 ? 0 : (s == 0 ? 2 : 4);
+    return QStringLiteral(" (") + g_PROGNOSE_sTendenz[g].mid(at, 1) + u')';
+}
+
+} // namespace
+
+const std::array<QString, kTipRowColumns + 1>& tipRowKeys()
+{
+    static const std::array<QString, kTipRowColumns + 1> keys = [] {
+        std::array<QString, kTipRowColumns + 1> k;
+        const char* const fixed[] = {"", "Reihennr", "Schein", "Tippfeld", "ZW0"};
+        for (int i = 1; i <= 4; ++i)
+            k[std::size_t(i)] = QString::fromLatin1(fixed[i]);
+        for (int g = 1; g <= 15; ++g)
+            k[std::size_t(4 + g)] = QStringLiteral("Tipp") + QString::number(g);
+        const char* const rest[] = {"ZW1", "Treffer", "Chance", "ZW2", "TZ_ANZ_1", "TZ_ANZ_0", "TZ_ANZ_2", "TZ_ANZ_V", "ZW3",
+                                    "TZ_FOL_1", "TZ_FOL_0", "TZ_FOL_2", "TZ_FOL_V", "ZW4", "TZ_WECHSEL", "ZW5", "GT_ANZ_A",
+                                    "GT_ANZ_B", "GT_ANZ_C", "GT_ANZ_V", "ZW6", "GT_FOL_A", "GT_FOL_B", "GT_FOL_C", "GT_FOL_V",
+                                    "ZW7", "GT_WECHSEL", "ZW8", "PWERT", "QUOTE1", "ZW9", "FKZ", "FILTER"};
+        for (int i = 0; i < 33; ++i)
+            k[std::size_t(20 + i)] = QString::fromLatin1(rest[i]);
+        return k;
+    }();
+    return keys;
+}
+
+int tipRowColumn(const QString& key)
+{
+    const auto& keys = tipRowKeys();
+    for (int i = 1; i <= kTipRowColumns; ++i)
+        if (keys[std::size_t(i)].compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+double rowPValue(std::int32_t nReihe)
+{
+    return core::RoundHalfUp(rawPValue(viewOf(nReihe)), 2);
+}
+
+double rowQuote1(std::int32_t nReihe)
+{
+    const RowView v = viewOf(nReihe);
+    double q = g_WETTART_dRangFaktor[1];
+    for (int g = 1; g <= v.n; ++g)
+        q *= fairOdds(g, v.s[g]);
+    return core::RoundHalfUp(q, 0);
+}
+
+// The count explanation of a sign kind (classes false) or a base-tip kind (classes true).
+static QString countExplanation(bool classes, int kind, std::int32_t nReihe)
+{
+    const RowView v = viewOf(nReihe);
+    const auto of = [&](int g) { return classes ? ofClassKind(kind, v.c[g]) : ofSignKind(kind, v.s[g]); };
+    const auto name = [&](bool plural) { return classes ? className(kind, plural) : signName(kind, plural); };
+    int m = 0;
+    for (int g = 1; g <= v.n; ++g)
+        m += of(g) ? 1 : 0;
+    QString text = m >= 1 ? QStringLiteral("In dieser Tippreihe gibt es ") + QString::number(m) + u' ' + name(m != 1) + u':'
+                          : QStringLiteral("In dieser Tippreihe gibt es keine ") + name(true) + QStringLiteral(" (")
+                                + (classes ? letter(kind) : sym(kind)) + QStringLiteral("):");
+    text += kCrLf + kCrLf;
+    int j = 0;
+    for (int g = 1; g <= v.n; ++g) {
+        text += padded(g) + QStringLiteral(". Spiel: (") + sym(v.s[g]) + QStringLiteral(")  ") + (classes ? letter(v.c[g]) : sym(v.s[g]));
+        if (of(g))
+            text += QStringLiteral(" = ") + padded(++j) + QStringLiteral(". ") + name(false);
+        text += kCrLf;
+    }
+    return text;
+}
+
+QString TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(int iArt, std::int32_t nReihe)
+{
+    return countExplanation(false, iArt, nReihe);
+}
+
+QString TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(int iArt, std::int32_t nReihe)
+{
+    return countExplanation(true, iArt, nReihe);
+}
+
+QString TIPPREIHEN_FUNC_sPWertErklärung(std::int32_t nReihe)
+{
+    const RowView v = viewOf(nReihe);
+    const double base = g_WETTART_nBasiswert100 / 100.0;
+    QString text = QStringLiteral("Die Grundlage für die Berechnung der Wahrscheinlichkeit") + kCrLf
+                   + QStringLiteral("ist die im Programmteil 'Tipp-Plan und Tipp-Basis'") + kCrLf + QStringLiteral("ausgewählte ")
+                   + g_PROGNOSE_sTabellenName[std::size_t(table())] + kCrLf + kCrLf + QStringLiteral("Berechnet wird der 'p-Wert' wie folgt: 3^")
+                   + QString::number(v.n) + QStringLiteral(" = ") + core::Format(base, u"#,###.00") + kCrLf
+                   + QStringLiteral("Der Basiswert wird mit der jew. Spielprognose multipliziert:") + kCrLf + kCrLf;
+    double b = base;
+    for (int g = 1; g <= v.n; ++g) {
+        const double p = probability(g, v.s[g]);
+        const double next = b * p;
+        text += padded(g) + QStringLiteral(". Spiel: ") + sym(v.s[g]) + QStringLiteral("  ") + prognosisValue(g, v.s[g]) + QStringLiteral("  ")
+                + core::Format(b, u"#,##0.00") + QStringLiteral("  x ") + (QStringLiteral("     ") + core::Format(p, u"0.00")).right(5)
+                + QStringLiteral(" = ") + core::Format(next, u"#,##0.00") + u'p' + kCrLf;
+        b = next;
+    }
+    return text;
+}
+
+QString TIPPREIHEN_FUNC_sQuote1Erklärung(std::int32_t nReihe)
+{
+    const RowView v = viewOf(nReihe);
+    const double theoretical = g_WETTART_nBasiswert100 / 100.0 * g_WETTART_dRangFaktor[1];
+    return QStringLiteral("Errechnung der 1. Rang-Quote aufgrund des p-Wertes:") + kCrLf
+           + QStringLiteral("Theoretische Quote : p-Wert = geschätzte 1. Rang-Quote") + kCrLf + core::Format(theoretical, u"#,###,###")
+           + QStringLiteral(" Euro : ") + core::Format(rawPValue(v), u"0.00000000") + QStringLiteral("p = ")
+           + core::Format(rowQuote1(nReihe), u"#,##0") + QStringLiteral(" Euro für den 1. Rang");
+}
+
+void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bool withSlipColours)
+{
+    for (RowCell& c : cells)
+        c = RowCell();
+    const RowView v = viewOf(r);
+    const int n = v.n;
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
+    cells[1].text = QString::number(place.nummer);
+    cells[2].text = QString::number(place.schein);
+    cells[3].text = QString::number(place.feld);
+    if (withSlipColours) {
+        const Colour slip = place.schein % 2 == 0 ? rgb(216, 228, 248) : kButtonFace;
+        cells[1].back = cells[2].back = cells[3].back = slip;
+    }
+    int h = 0;
+    for (int g = 1; g <= n; ++g)
+        h += g_TIPPREIHEN_iTrefferTab[v.s[g] * 16 + g];
+    const bool prize = h > n - g_WETTART_iAnzRaenge;
+    for (int g = 1; g <= n; ++g) {
+        RowCell& c = cells[std::size_t(4 + g)];
+        c.text = sym(v.s[g]);
+        c.tip = g_TIPPREIHEN_sSpielText[std::size_t(v.s[g] * 16 + g)];
+        c.back = prize ? g_TIPPREIHEN_nZeichenFarbeGewinn[std::size_t(v.s[g] * 16 + g)] : g_TIPPREIHEN_nZeichenFarbe[std::size_t(v.s[g] * 16 + g)];
+    }
+    cells[21].text = QString::number(h);
+    cells[21].back = g_TIPPREIHEN_nTrefferFarbe[std::size_t(h)];
+    cells[21].tip = g_TIPPREIHEN_sTrefferText[std::size_t(h)];
+    if (o > 0)
+        cells[22].text = QString::number(h + o);
+    cells[22].back = g_TIPPREIHEN_nChancenFarbe[std::size_t(std::min(h + o, 15))];
+    cells[22].tip = g_TIPPREIHEN_sTrefferText[std::size_t(h)];
+
+    const int signKinds[4] = {1, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        const int t = signKinds[i];
+        int m = 0, run[16] = {};
+        for (int g = 1; g <= n; ++g)
+            m += ofSignKind(t, v.s[g]) ? 1 : 0;
+        cells[std::size_t(24 + i)].text = QString::number(m);
+        cells[std::size_t(24 + i)].tip = TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(t, r);
+        cells[std::size_t(29 + i)].text = QString::number(longestRun(v, false, t, run));
+        cells[std::size_t(29 + i)].tip = signRunText(v, t);
+    }
+    int changes = 0;
+    cells[34].tip = signChangeText(v, changes);
+    cells[34].text = QString::number(changes);
+    for (int u = 1; u <= 4; ++u) {
+        int m = 0, run[16] = {};
+        for (int g = 1; g <= n; ++g)
+            m += ofClassKind(u, v.c[g]) ? 1 : 0;
+        cells[std::size_t(35 + u)].text = QString::number(m);
+        cells[std::size_t(35 + u)].tip = TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(u, r);
+        cells[std::size_t(40 + u)].text = QString::number(longestRun(v, true, u, run));
+        cells[std::size_t(40 + u)].tip = classRunText(v, u);
+    }
+    cells[46].tip = classChangeText(v, changes);
+    cells[46].text = QString::number(changes);
+    cells[48].text = core::Format(rowPValue(r), u"#0.00");
+    cells[48].tip = TIPPREIHEN_FUNC_sPWertErklärung(r);
+    cells[49].text = core::Format(rowQuote1(r), u"#,##0");
+    cells[49].tip = QStringLiteral("Zuerst wird die Wahrscheinlichkeit mittels p-Wert errechnet.") + kCrLf + cells[48].tip + kCrLf
+                    + TIPPREIHEN_FUNC_sQuote1Erklärung(r);
+    const int code = vvTipp(r, 0);
+    cells[51].text = QString::number(code);
+    cells[51].tip = QStringLiteral("Interne Filterkennziffer ") + QString::number(code);
+    cells[52].text = g_FILTERUNG_sFilterText[std::size_t(code)];
+}
+
+} // namespace evaluation

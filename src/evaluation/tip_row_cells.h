@@ -1,0 +1,43 @@
+#pragma once
+// The cells of one line of the tip-rows grid: place, signs, hits and chance, the statistics
+// of the row with their explanations, p-value, first-rank odds, state code and filter text.
+// Computed afresh from the row matrix and the hit table whenever the grid draws the line.
+#include "evaluation/row_lists.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace evaluation {
+
+// The 52 columns of the tip-rows grid in their order (position = index + 1).
+constexpr int kTipRowColumns = 52;
+const std::array<QString, kTipRowColumns + 1>& tipRowKeys(); // entry 0 unused
+int tipRowColumn(const QString& key);                        // position, 0 when unknown
+
+struct RowCell {
+    QString text, tip;
+    Colour back = 0;        // 0: the column's own background
+};
+using RowCells = std::array<RowCell, kTipRowColumns + 1>;
+
+// Where a line stands: its number in the view, slip and field.
+struct LinePlace {
+    int nummer = 0, schein = 0, feld = 0;
+};
+
+// Fills every cell of one row r of the row matrix at a given place; withSlipColours when the
+// slip column is shown.
+void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bool withSlipColours);
+
+// The explanations the win-evaluation grid shares.
+QString TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(int iArt, std::int32_t nReihe);
+QString TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(int iArt, std::int32_t nReihe);
+QString TIPPREIHEN_FUNC_sPWertErklärung(std::int32_t nReihe);
+QString TIPPREIHEN_FUNC_sQuote1Erklärung(std::int32_t nReihe);
+
+// p-value (rounded half up to cents) and estimated first-rank odds (whole euros) of a row.
+double rowPValue(std::int32_t nReihe);
+double rowQuote1(std::int32_t nReihe);
+
+} // namespace evaluation

@@ -1,0 +1,65 @@
+#pragma once
+// The tip-rows view of the INFO panel: the rows of one stage view of the tip, in a grid that
+// holds only their row numbers and builds each line when it is drawn.
+#include "evaluation/hit_table.h"
+#include "evaluation/row_lists.h"
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace evaluation {
+
+class TipRowsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipRowsView(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridTippreihen;
+    QLabel* lblCaption;
+    QLabel* lblNixDaHinweis;
+
+    // Where the fixture cells come from (the window's fixture grid); the list in memory by default.
+    void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+
+    // Settings the window's controls give: view 0..6, evaluation 0 all rows / 1 special,
+    // rows per slip, the special evaluation's "mind." and exact hits.
+    void setView(int iAnsicht) { view_ = iAnsicht; }
+    int view() const { return view_; }
+    void setEvaluation(int iAuswahl) { evaluation_ = iAuswahl; }
+    void setRowsPerSlip(int F) { rowsPerSlip_ = F; }
+    void setSpecialThreshold(bool logMind, int iGenau) { logMind_ = logMind; genau_ = iGenau; }
+
+    // Fills the view when it is shown and stale (logNeu clears it first).
+    void TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu);
+    void TIPPREIHEN_GridTippreihen_Leeren();
+    void TIPPREIHEN_Ansicht_Wechseln(int iAnsicht);
+
+    int listedRows() const { return int(rows_.size()); }
+    std::int32_t rowAt(int line) const { return rows_[std::size_t(line - 1)]; }
+    // The path of the list file (tips folder of the bet type).
+    static QString listFilePath();
+
+signals:
+    void filled(int rows);
+
+private:
+    void layoutColumns();
+    void fillLine(int line, std::vector<widgets::GridCell>& cells);
+    void reportBrokenLine();
+
+    std::function<FixtureCells()> fixtureSource_;
+    std::vector<std::int32_t> rows_;     // grid line k shows row rows_[k - 1] of the row matrix
+    std::vector<TrfRecord> records_;     // the special evaluation's places
+    int view_ = 6;
+    int evaluation_ = 0;
+    int rowsPerSlip_ = 12;
+    bool logMind_ = true;
+    int genau_ = 0;
+    bool slipColumns_ = false;
+    bool reported_ = false;
+};
+
+} // namespace evaluation

@@ -1,0 +1,227 @@
+#include "evaluation/win_evaluation_view.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "core/startup_tables.h"
+#include "core/utilities.h"
+#include "evaluation/tip_row_cells.h"
+#include "evaluation/view_colours.h"
+#include "filters/probability_filter.h"
+#include "fixtures/prediction_state.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_state.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace evaluation {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+WinEvaluationView::WinEvaluationView(QWidget* parent)
+    : QWidget(parent), gridGewinnauswertung(new widgets::DataGrid(this)), txtGWAnzAbTrf(new QLineEdit(this)),
+      txtGWAnzTippfelder(new QLineEdit(this)), lblNixDaHinweisGW(new QLabel(this)), txtTippreihenAuswahlGW(new QLabel(this)),
+      lblCaption(new QLabel(this))
+{
+    gridGewinnauswertung->setObjectName(QStringLiteral("gridGewinnauswertung"));
+    txtGWAnzAbTrf->setObjectName(QStringLiteral("txtGWAnzAbTrf"));
+    txtGWAnzTippfelder->setObjectName(QStringLiteral("txtGWAnzTippfelder"));
+    lblNixDaHinweisGW->setObjectName(QStringLiteral("lblNixDaHinweisGW"));
+    txtTippreihenAuswahlGW->setObjectName(QStringLiteral("txtTippreihenAuswahlGW"));
+    auto* inputs = new QGridLayout;
+    const char* const captions[] = {"", "Treffer", "Scheine", "mind.", "genau"};
+    auto* order = new QWidget(this);
+    auto* range = new QWidget(this);
+    auto* orderBox = new QHBoxLayout(order);
+    auto* rangeBox = new QHBoxLayout(range);
+    for (int i = 1; i <= 4; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(captions[i]), i <= 2 ? order : range);
+        o->setObjectName(QStringLiteral("optGWTippreihenAnzeige_%1").arg(i));
+        optGWTippreihenAnzeige[i] = o;
+        (i <= 2 ? orderBox : rangeBox)->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this] { TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+    }
+    optGWTippreihenAnzeige[1]->setChecked(true);
+    optGWTippreihenAnzeige[3]->setChecked(true);
+    inputs->addWidget(new QLabel(QStringLiteral("Treffer ab"), this), 0, 0);
+    inputs->addWidget(txtGWAnzAbTrf, 0, 1);
+    inputs->addWidget(range, 0, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Tippfelder"), this), 1, 0);
+    inputs->addWidget(txtGWAnzTippfelder, 1, 1);
+    inputs->addWidget(order, 1, 2);
+    for (QLineEdit* e : {txtGWAnzAbTrf, txtGWAnzTippfelder})
+        connect(e, &QLineEdit::editingFinished, this, [this] { TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addLayout(inputs);
+    box->addWidget(lblCaption);
+    box->addWidget(txtTippreihenAuswahlGW);
+    box->addWidget(lblNixDaHinweisGW);
+    box->addWidget(gridGewinnauswertung, 1);
+    fixtureSource_ = [] { return fromFixtureList(); };
+}
+
+QString WinEvaluationView::listFilePath()
+{
+    return g_WETTART_sTippOrdner + QStringLiteral("GEWINNREIHEN.TRF");
+}
+
+void WinEvaluationView::TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(const QString& sFelder)
+{
+    txtGWAnzTippfelder->setText(sFelder);
+    txtGWAnzAbTrf->setText(QString::number(g_WETTART_iAnzSpiele - g_WETTART_iAnzRaenge + 1));
+    optGWTippreihenAnzeige[1]->setChecked(true);
+    optGWTippreihenAnzeige[3]->setChecked(true);
+}
+
+void WinEvaluationView::layoutColumns()
+{
+    const auto add = [&](const QString& key, const QString& caption, int width) {
+        gridGewinnauswertung->addColumn(key, caption, width, widgets::ColumnKind::Text, Qt::AlignCenter);
+    };
+    add(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 900);
+    add(QStringLiteral("Schein"), QStringLiteral("Schein"), 800);
+    add(QStringLiteral("Tippfeld"), QStringLiteral("Nr"), 250);
+    add(QStringLiteral("ZW0"), QString(), 75);
+    YV_Spielnummern_Vorbelegen();
+    for (int g = 1; g <= 15; ++g)
+        add(QStringLiteral("Tipp") + QString::number(g), g_SPIELPLAN_sSpielnummer[std::size_t(g)].right(1), 250);
+    add(QStringLiteral("ZW1"), QString(), 75);
+    add(QStringLiteral("Treffer"), QStringLiteral("T"), 250);
+    add(QStringLiteral("Chance"), QStringLiteral("C"), 250);
+    add(QStringLiteral("ZW2"), QString(), 75);
+    add(QStringLiteral("GEWINN"), QStringLiteral("Gewinn €"), 1200);
+    add(QStringLiteral("ZW3"), QString(), 75);
+    add(QStringLiteral("TZ_ANZ_1"), QStringLiteral("1"), 250);
+    add(QStringLiteral("TZ_ANZ_0"), g_WETTART_sTippzeichen[0], 250);
+    add(QStringLiteral("TZ_ANZ_2"), QStringLiteral("2"), 250);
+    add(QStringLiteral("ZW4"), QString(), 75);
+    add(QStringLiteral("GT_ANZ_A"), g_TIPP_sGrundtippZeichen[1], 250);
+    add(QStringLiteral("GT_ANZ_B"), g_TIPP_sGrundtippZeichen[2], 250);
+    add(QStringLiteral("GT_ANZ_C"), g_TIPP_sGrundtippZeichen[3], 250);
+    add(QStringLiteral("ZW5"), QString(), 75);
+    add(QStringLiteral("PWERT"), QStringLiteral("p-Wert"), 900);
+    const char* const ranks[] = {"1. Rang", "2. Rang", "3. Rang", "4. Rang", "5. Rang", "6.Rang", "7.Rang"};
+    for (int k = 1; k <= 7; ++k)
+        add(QStringLiteral("QUOTE") + QString::number(k), QString::fromLatin1(ranks[k - 1]), 1150);
+    add(QStringLiteral("PosNr"), QStringLiteral("ID"), 900);
+    for (int k = 2; k <= 7; ++k)
+        gridGewinnauswertung->setColumnVisible(QStringLiteral("QUOTE") + QString::number(k), false);
+    gridGewinnauswertung->setColumnVisible(QStringLiteral("QUOTE1"), g_WETTART_iAnzRaenge >= 1);
+    for (int g = g_WETTART_iAnzSpiele + 1; g <= 15; ++g)
+        gridGewinnauswertung->setColumnVisible(QStringLiteral("Tipp") + QString::number(g), false);
+}
+
+void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Leeren()
+{
+    gridGewinnauswertung->setVirtualRows(0, {});
+    records_.clear();
+    g_TIPPREIHEN_logGewinnauswertungAktuell = false;
+}
+
+void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
+{
+    if (logNeu)
+        TIPPREIHEN_GridGewinnauswertung_Leeren();
+    if (!isVisible() || g_TIPPREIHEN_logGewinnauswertungAktuell)
+        return;
+    const FixtureCells cells = fixtureSource_();
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells);
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
+    g_TIPPREIHEN_dEinsatzFaktor = stakeFactor(stake_);
+    lblNixDaHinweisGW->show();
+    records_.clear();
+    if (g_TIPP_nAnzTippsGespielt == 0) {
+        lblNixDaHinweisGW->setText(QStringLiteral("Es sind zurzeit keine Tippreihen mit Treffer/Chancen vorhanden"));
+    } else {
+        const int T = txtGWAnzAbTrf->text().toInt();
+        const bool mind = optGWTippreihenAnzeige[3]->isChecked();
+        records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->text().toInt()));
+        if (records_.empty())
+            lblNixDaHinweisGW->setText(winNoRowsHint(o, optGWTippreihenAnzeige[4]->isChecked(), txtGWAnzAbTrf->text()));
+        else
+            lblNixDaHinweisGW->hide();
+    }
+    if (!g_WETTART_sTippOrdner.isEmpty())
+        writeListFile(listFilePath(), records_);
+    txtTippreihenAuswahlGW->setText(core::Format(double(records_.size()), u"#,##0") + u' ' + winUnitText(int(records_.size()), o));
+    if (gridGewinnauswertung->gridColumnCount() == 0)
+        layoutColumns();
+    gridGewinnauswertung->setColumnVisible(QStringLiteral("Reihennr"), !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(QStringLiteral("ZW0"), !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(QStringLiteral("Schein"), g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(QStringLiteral("Tippfeld"), g_WETTART_logTippscheindruck);
+    lblCaption->setText(winCaption(o));
+    TIPPREIHEN_Spieltexte_Aufbauen(cells);
+    TIPPREIHEN_Treffertexte_Aufbauen();
+    gridGewinnauswertung->setVirtualRows(int(records_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
+    g_TIPPREIHEN_logGewinnauswertungAktuell = true;
+}
+
+void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
+{
+    if (line < 1 || line > int(records_.size()))
+        return;
+    const TrfRecord& rec = records_[std::size_t(line - 1)];
+    const std::int32_t r = rec.nPosNr;
+    if (r <= 0 || r > vvTipp.lastRow())
+        return;
+    RowCells cells;
+    fillTipRowCells(cells, r, {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld}, g_WETTART_logTippscheindruck);
+    const auto set = [&](const QString& key, const QString& text, const QString& tip = QString()) {
+        const int c = gridGewinnauswertung->columnNumber(key);
+        if (c > 0 && c < int(out.size())) {
+            out[std::size_t(c)].text = text;
+            out[std::size_t(c)].toolTip = tip;
+        }
+    };
+    // The cells the two grids share, by key.
+    const auto& keys = tipRowKeys();
+    for (int i = 1; i <= kTipRowColumns; ++i) {
+        const int c = gridGewinnauswertung->columnNumber(keys[std::size_t(i)]);
+        if (c <= 0 || c >= int(out.size()) || keys[std::size_t(i)].startsWith(QLatin1String("QUOTE"))
+            || keys[std::size_t(i)] == QLatin1String("PWERT"))
+            continue;
+        out[std::size_t(c)].text = cells[std::size_t(i)].text;
+        out[std::size_t(c)].toolTip = cells[std::size_t(i)].tip;
+        if (cells[std::size_t(i)].back != 0)
+            out[std::size_t(c)].backColor = toQColor(cells[std::size_t(i)].back);
+    }
+    const int h = cells[21].text.toInt();
+    const QString felder = txtGWAnzTippfelder->text();
+    QString place[4] = {QString(),
+                        QStringLiteral("Diese Tippreihe befindet sich im ") + cells[3].text + QStringLiteral(". Tippfeld des ") + cells[2].text
+                            + QStringLiteral(". Tippscheins.") + kCrLf,
+                        QStringLiteral("Diese Angabe beruht auf der obigen Eingabe, dass auf den"),
+                        felder.toInt() == 1 ? QStringLiteral("Tippscheinen nur jeweils ein Tippfeld bedruckt wurde.")
+                                            : QStringLiteral("Tippscheinen jeweils ") + felder + QStringLiteral(" Tippfelder gedruckt wurden.")};
+    const QString placeTip = YV_FUNC_sZeilen_Verbinden(std::span<QString>(place, 4), 0);
+    set(QStringLiteral("Schein"), cells[2].text, placeTip);
+    set(QStringLiteral("Tippfeld"), cells[3].text, placeTip);
+    const auto w = rowWinnings(vvTipp.row(r), h);
+    set(QStringLiteral("GEWINN"), w ? core::Format(*w, u"#,##0.00") : QString());
+    if (const int c = gridGewinnauswertung->columnNumber(QStringLiteral("GEWINN")); c > 0 && c < int(out.size())) {
+        out[std::size_t(c)].bold = g_TIPPREIHEN_iAnzOffeneSpiele == 0;
+        out[std::size_t(c)].foreColor = g_TIPPREIHEN_iAnzOffeneSpiele == 0 ? QColor(0, 0, 255) : QColor(Qt::black);
+    }
+    double weight[8] = {}, odds[8] = {};
+    WQ_PWert_Und_Quoten_Je_Rang_Errechnen(r, nullptr, weight, odds, g_WETTART_iAnzRaenge, std::clamp(g_PROGNOSE_iTabElementNr, 0, 13));
+    set(QStringLiteral("PWERT"), core::Format(weight[1], u"#,##0.00"), TIPPREIHEN_FUNC_sPWertErklärung(r));
+    set(QStringLiteral("QUOTE1"), core::Format(odds[1], u"#,##0"),
+        QStringLiteral("Für jede Tippreihe kann man berechnen, was sie im 1. Rang") + kCrLf + QStringLiteral("theoretisch für eine Quote bringen würde. ")
+            + kCrLf + kCrLf + QStringLiteral("Zuerst wird die Wahrscheinlichkeit mittels p-Wert errechnet.") + kCrLf + TIPPREIHEN_FUNC_sPWertErklärung(r)
+            + kCrLf + TIPPREIHEN_FUNC_sQuote1Erklärung(r));
+    for (int k = 2; k <= 6; ++k)
+        set(QStringLiteral("QUOTE") + QString::number(k), core::Format(odds[k], u"#,##0.00"),
+            QStringLiteral("Quotenerrechnung aufgrund ") + kCrLf + QStringLiteral("der Auswahl im Tipp-Plan") + kCrLf
+                + g_PROGNOSE_sTabellenName[std::size_t(std::clamp(g_PROGNOSE_iTabElementNr, 0, 13))]);
+    set(QStringLiteral("PosNr"), QString::number(r));
+}
+
+} // namespace evaluation

@@ -1,0 +1,48 @@
+#pragma once
+// The win evaluation (part GW): the played rows whose hits or chances reach a threshold, with
+// slip and field, winnings and forecast odds, in a grid that builds each line when drawn.
+#include "evaluation/hit_table.h"
+#include "evaluation/row_lists.h"
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+namespace evaluation {
+
+class WinEvaluationView : public QWidget {
+    Q_OBJECT
+public:
+    explicit WinEvaluationView(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridGewinnauswertung;
+    QLineEdit* txtGWAnzAbTrf;
+    QLineEdit* txtGWAnzTippfelder;
+    QRadioButton* optGWTippreihenAnzeige[5] = {}; // 1 "Treffer", 2 "Scheine", 3 "mind.", 4 "genau"
+    QLabel* lblNixDaHinweisGW;
+    QLabel* txtTippreihenAuswahlGW;
+    QLabel* lblCaption;
+
+    void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    void setStake(double dEinsatzJeTipp) { stake_ = dEinsatzJeTipp; }
+
+    // Presets from the tip's and the user's settings: fields per slip, threshold of the lowest rank.
+    void TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(const QString& sFelder);
+    void TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu);
+    void TIPPREIHEN_GridGewinnauswertung_Leeren();
+    int listedRows() const { return int(records_.size()); }
+    static QString listFilePath();
+
+private:
+    void layoutColumns();
+    void fillLine(int line, std::vector<widgets::GridCell>& cells);
+
+    std::function<FixtureCells()> fixtureSource_;
+    std::vector<TrfRecord> records_;
+    double stake_ = 0.5;
+};
+
+} // namespace evaluation

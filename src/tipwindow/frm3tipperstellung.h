@@ -1,0 +1,113 @@
+#pragma once
+// The tip-creation window: a frame that places the panels of the tip and wires them to the
+// pipeline through the window interfaces of the filter layer. Its own views live in the
+// evaluation layer; panels built elsewhere are placed into the named containers.
+#include "filters/tip_window_state.h"
+#include "widgets/control_array.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace evaluation {
+class TipFixtureGrid;
+class TipRowsView;
+class HitBalanceView;
+class WinEvaluationView;
+} // namespace evaluation
+namespace tipplan {
+class TipPlanInputGrid;
+}
+
+class frm3TippErstellung : public QDialog, public filters::SaveWindow {
+    Q_OBJECT
+public:
+    explicit frm3TippErstellung(QWidget* owner = nullptr);
+    ~frm3TippErstellung() override;
+
+    // ---- frame areas (containers of the panels) ----
+    QGroupBox* frameSpielplan;
+    QGroupBox* frameTippplanFürEingabe;
+    QGroupBox* frameTippreihenGW;
+    QGroupBox* frameBlockfilter;          // block buttons of the block filters (placed by their area)
+    QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
+    widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
+    QGroupBox* frameTippDatei;            // tip-file frame (placed by its area)
+    QGroupBox* frameINFO;
+    QGroupBox* frameTippErstellen;
+    QWidget* picWechsel;
+    QStackedWidget* partPanels;
+
+    // ---- controls ----
+    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
+    QPushButton* cmdTippErstellen;
+    QPushButton* cmdAbbrechen;
+    QPushButton* cmdBitteWarten;
+    QPushButton* cmdTippreihenAnzeigenX;
+    QPushButton* cmdTrefferbilanzAnzeigenX;
+    QProgressBar* progBar;
+    QLabel* lblHinweis;
+    QLabel* txtAnzTippsGespielt;
+    widgets::ControlArray<QRadioButton> optTippreihenAnzeigen;   // 0..6
+    widgets::ControlArray<QCheckBox> chkTrefferFärben;           // 0, 1, 4, 5
+    QCheckBox* chkQuotenkorrektur;
+    QLineEdit* txtEinsatzJeTipp;
+    QLineEdit* txtAnzTippfelder;
+
+    evaluation::TipFixtureGrid* fixtureGrid;
+    evaluation::TipRowsView* tipRows;
+    evaluation::HitBalanceView* hitBalance;
+    evaluation::WinEvaluationView* winEvaluation;
+    tipplan::TipPlanInputGrid* planGrid;
+
+    // ---- life cycle ----
+    void Form_Activate();
+    void Tippfenster_Aktualisieren();
+    // Refreshes the views of the tip (the display service of the window).
+    void ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+    // Shows one view of the INFO panel: "tippreihen" or "trefferbilanz".
+    void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht);
+    QString shownView() const { return shownView_; }
+    void cmdProgrammfunktion_Click(int iIndex);
+    void cmdTippErstellen_Click();
+
+    // ---- RunWindow ----
+    void setBarVisible(bool visible) override;
+    void setRange(int maximum) override;
+    void setValue(int value) override;
+    void setHint(const QString& text) override;
+    bool cancelRequested() const override;
+    void processEvents() override;
+    void refreshViews() override;
+    bool isTipWindow() const override { return true; }
+    QString partShown() const override;
+    void arrangeForPart(const QString& sTeil) override;
+    void showHintState(bool logWarten, const QString& sHinweis) override;
+    void clearRowGrids() override;
+    void clearTipRows() override;
+    void showRunning(bool logLäuft) override;
+    filters::SaveState saveState() override;
+    void saveTip() override;
+    void saveResults() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void readDisplayOptions();
+    void viewOptionChanged();
+    void resultsChanged();
+
+    QString sAngezeigterTipp;
+    QString shownView_;
+    bool logOhneSpeicherAbfrage = false;
+    bool activating_ = false;
+};
