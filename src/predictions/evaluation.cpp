@@ -189,6 +189,14 @@ std::array<bool, 4> differenceFlags(int shownType, int n)
     return flag;
 }
 
+TypeButtonColour typeButtonColour(int a, int shownType, const std::array<bool, 14>& hasData, bool isProtected)
+{
+    const bool filled = a >= 1 && a <= 6 && (hasData[a] || hasData[a + 6]);
+    if (!filled && a != shownType)
+        return TypeButtonColour::Plain;
+    return isProtected ? TypeButtonColour::LightOrange : TypeButtonColour::LightGreen;
+}
+
 Evaluation evaluate(int shownOption, const StatArea areas[4])
 {
     Evaluation e;

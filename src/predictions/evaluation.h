@@ -65,6 +65,12 @@ QString figureText(int option, double figure);
 // ranking, 2 Kracher, 3 Bombe (index 0 unused).
 std::array<bool, 4> differenceFlags(int shownType, int n);
 
+// Back colour of the button of type a (1..6): the plain button colour when its tables hold
+// nothing, light orange when download-protected, else light green; the shown type's button is
+// always coloured (and bold), data or not.
+enum class TypeButtonColour { Plain, LightOrange, LightGreen };
+TypeButtonColour typeButtonColour(int a, int shownType, const std::array<bool, 14>& hasData, bool isProtected);
+
 // One run over the four options, as the fixture-list window evaluates after every change.
 struct Evaluation {
     std::array<bool, 14> hasData{};

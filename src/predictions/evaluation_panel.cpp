@@ -50,7 +50,7 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QWidget(parent)
         grid->addWidget(areaName_(a), 0, a);
         auto* box = new QLineEdit(this);
         box->setObjectName(idx("txtStatistikBereich", a));
-        box->setInputMask(QStringLiteral("99-99"));
+        box->setInputMask(QStringLiteral("00-00"));
         connect(box, &QLineEdit::editingFinished, this, [this, a] { areaEdited(a); });
         areaBox_.set(a, box);
         grid->addWidget(box, 1, a);

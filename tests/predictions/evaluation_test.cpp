@@ -168,6 +168,21 @@ TEST_F(EvaluationTest, TypedPercentagesCountAsDataAndUnrankedGamesTakeThePositio
     EXPECT_EQ(rp.missingPosition, 3);
 }
 
+TEST(EvaluationButtons, ShownTypeIsColouredEvenWithoutData)
+{
+    std::array<bool, 14> data{};
+    data[9] = true; // odds of type C
+    using C = TypeButtonColour;
+    const struct {
+        int a, shown;
+        bool prot;
+        C colour;
+    } cases[] = {{1, 2, true, C::Plain},      {2, 2, true, C::LightOrange}, {2, 2, false, C::LightGreen},
+                 {3, 2, false, C::LightGreen}, {3, 2, true, C::LightOrange}};
+    for (const auto& c : cases)
+        EXPECT_EQ(typeButtonColour(c.a, c.shown, data, c.prot), c.colour) << c.a << " " << c.prot;
+}
+
 class StatisticsAreaTest : public ::testing::Test {
 protected:
     void SetUp() override
