@@ -133,6 +133,30 @@ TEST_F(EvaluationTest, SumsRoundEachStepAndProductsMultiplyTheOutcomeThatOccurre
     EXPECT_DOUBLE_EQ(f.whole, 4.8);
 }
 
+TEST_F(EvaluationTest, EnteredPercentagesAndOddsAreRankedAndScored)
+{
+    g_PROGNOSE_vvProzent[1][4][1] = QStringLiteral("60");
+    g_PROGNOSE_vvProzent[1][4][0] = QStringLiteral("25");
+    g_PROGNOSE_vvProzent[1][4][2] = QStringLiteral("15");
+    g_PROGNOSE_vvQuote[1][4][1] = 1.5;
+    g_PROGNOSE_vvQuote[1][4][0] = 4.0;
+    g_PROGNOSE_vvQuote[1][4][2] = 6.0;
+    results("...0.........");
+    const StatArea a[4] = {{}, {1, 13}, {1, 1}, {2, 13}};
+    kvtest::MessageBoxResponder boxes;
+    const Evaluation e = evaluate(Odds, a);
+    ASSERT_TRUE(e.complete);
+    EXPECT_EQ(e.shownTable, 7);
+    // Game 4 is the most certain game of both tables: rank position 1, the draw a B hit.
+    EXPECT_EQ(e.option[2].hits[2], 1);
+    EXPECT_EQ(e.option[2].areaHits[2][2], 1);
+    EXPECT_EQ(e.option[2].whole, 25);
+    EXPECT_EQ(e.option[2].area[3], 0);
+    EXPECT_EQ(figureText(Odds, e.option[3].whole), u"4,00");
+    EXPECT_EQ(figureText(Odds, e.option[3].area[2]), u"4,00");
+    EXPECT_EQ(e.option[3].gameClass[4], 2);
+}
+
 TEST_F(EvaluationTest, ExtraGamesCountOnlyInAreasThatReachThem)
 {
     setGames(15, 13);
