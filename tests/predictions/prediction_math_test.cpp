@@ -5,6 +5,7 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/ranking.h"
 #include "predictions/sign_order.h"
+#include "neutral_predictions.h"
 #include "support/message_box_responder.h"
 
 #include <QStringList>
@@ -20,26 +21,7 @@ namespace {
 
 class PredictionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fixtures::g_prediction.reset();
-        g_WETTART_sLandKZ = QStringLiteral("DE");
-        g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 13;
-        WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
-        g_PROGNOSE_iGrundtippRegelNull = 0;
-        g_PROGNOSE_logWQRundung = false;
-        g_PROGNOSE_iPrognTab = 1;
-        SPIELPLAN_Prozentprognose_Zurücksetzen(1, 6);
-        SPIELPLAN_Quotenprognose_Zurücksetzen(1, 6);
-        SPIELPLAN_Tendenzen_Zurücksetzen();
-        for (int t = 1; t <= 6; ++t)
-            for (int o = 0; o <= 2; ++o) {
-                g_PROGNOSE_vvKracherProzent[t][o] = 20;
-                g_PROGNOSE_vvBombeProzent[t][o] = 10;
-                g_PROGNOSE_vvKracherQuote[t][o] = 5.0;
-                g_PROGNOSE_vvBombeQuote[t][o] = 10.0;
-            }
-    }
+    void SetUp() override { kvtest::neutralPredictions(13); }
 
     static void percentages(int t, int g, int h, int d, int a)
     {
