@@ -13,6 +13,7 @@
 #include "core/recent_tips.h"
 #include "platform/print_target.h"
 #include "filters/filter_state.h"
+#include "fixtures/frm3datenbank.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
 #include "fixtures/fixture_list.h"
@@ -68,6 +69,7 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
 }
 
 void resetProgramState()
