@@ -14,6 +14,7 @@
 #include "platform/print_target.h"
 #include "evaluation/evaluation_state.h"
 #include "filters/filter_state.h"
+#include "fixtures/frm3datenbank.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
 #include "fixtures/fixture_list.h"
@@ -91,6 +92,7 @@ void wireProgram()
     systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
 }
 
 void resetProgramState()
