@@ -25,6 +25,8 @@
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
 #include "tipfiles/tipfiles_state.h"
+#include "shell/frm3about.h"
+#include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
 #include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
@@ -64,6 +66,8 @@ void wireProgram()
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
 }
 
 void resetProgramState()

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && e.sRequires != QLatin1String("frm3User")) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && !MAIN_FUNC_logFensterVorhanden(e.sRequires)) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {7, 3, "DE13 - Wettart-Stammdaten ", false, true},
         {7, 4, "DE13 - Anwenderdaten und -Einstellungen", false, true},
         {7, 6, "WETTART WECHSELN:", false, true},
-        {8, 1, "Info", false, true},
+        {8, 1, "Info", true, true},
         {8, 2, "Release Informationen", true, true},
         {8, 3, "Update suchen", true, true},
         {8, 9, "TG Tipps incl. Treffer", false, true},
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         EXPECT_EQ(a->isVisible(), c.visible);
     }
     EXPECT_FALSE(f->menuButton(5)->isEnabled()); // "Gewinne" needs the tip window
-    EXPECT_FALSE(f->menuButton(9)->isEnabled()); // "Spielsucht" needs its notice window
+    EXPECT_TRUE(f->menuButton(9)->isEnabled()); // "Spielsucht" opens its notice window
     EXPECT_FALSE(f->menuButton(3)->isEnabled()); // no current tip
     EXPECT_FALSE(f->menuEntry(7, 3)->icon().isNull()); // German flag
 }
