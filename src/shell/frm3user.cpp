@@ -34,6 +34,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QToolBar>
 #include <QToolTip>
@@ -170,11 +172,19 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     txtDruckerTippscheine->addItems(drucker);
     txtDruckerTipplisten->addItems(drucker);
     cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+    QSize groesse = findChild<QWidget*>(QStringLiteral("picInhalt"))->sizeHint() + QSize(24, 24);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48));
+    resize(groesse);
 }
 
 void frm3User::aufbauen()
 {
-    auto* haupt = new QGridLayout(this);
+    // The controls sit in a scroll area: with the desktop's fonts they need more room than
+    // the window's fixed size, and the window must never be larger than the screen.
+    auto* inhalt = new QWidget(this);
+    inhalt->setObjectName(QStringLiteral("picInhalt"));
+    auto* haupt = new QGridLayout(inhalt);
     auto* links = new QVBoxLayout;
     auto* rechts = new QVBoxLayout;
     haupt->addLayout(links, 0, 0);
@@ -437,6 +447,14 @@ void frm3User::aufbauen()
     setHint(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
     rechts->addWidget(frameWechsel);
     rechts->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollInhalt"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhalt);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(scroll);
 
     connect(cmdStandard, &QPushButton::clicked, this, &frm3User::cmdStandard_Click);
     connect(cmdUserIniSpeichern, &QPushButton::clicked, this, &frm3User::cmdUserIniSpeichern_Click);
