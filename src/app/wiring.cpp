@@ -28,6 +28,7 @@
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
+#include "shell/frm3wettartuser.h"
 #include "shell/window_registry.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
@@ -68,6 +69,7 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
 }
 
 void resetProgramState()

@@ -430,10 +430,14 @@ void frm3Main::Form_Activate()
     bettypes::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
         if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
+            // Modal, the window's closing has run the activation again; a window that does not
+            // block has set the file up on showing, and this activation goes on.
             openWindow(QStringLiteral("frm3WettartUser"));
-            return;
+            if (widgets::openMode() == widgets::OpenMode::Modal || !platform::fileExists(g_WETTART_sUserIni))
+                return;
+        } else {
+            bettypes::createMissing();
         }
-        bettypes::createMissing();
     }
 
     enableEntries(); // entries whose windows have become available since
