@@ -634,6 +634,27 @@ TEST_F(MainWindowTest, BetTypeMenuListsTheOtherBetTypesWithTheirFlags)
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Im Menü nicht anzeigen=ES15;CH13;")));
 }
 
+// Greyed menu-bar entries: the caption colour in force on the bar keeps at least 3:1 against
+// both ends of both colour schemes.
+TEST_F(MainWindowTest, GreyedMenuCaptionsStayLegible)
+{
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const QColor grau(QString::fromLatin1(shell::kDisabledCaptionColor));
+    for (const QColor& hinten : {QColor(192, 255, 192), QColor(0, 192, 0), QColor(192, 255, 255), QColor(129, 169, 226)}) {
+        const double a = luminance(grau) + 0.05, b = luminance(hinten) + 0.05;
+        EXPECT_GE(std::max(a, b) / std::min(a, b), 3.0) << hinten.name().toStdString();
+    }
+    frm3Main* f = oeffnen();
+    for (int iFarbe : {1, 2}) {
+        f->MAIN_ToogleCoolbar(iFarbe, 12, false, 4, true);
+        EXPECT_TRUE(f->Coolbar1->styleSheet().contains(QStringLiteral("QToolButton:disabled { color: ") +
+                                                       QString::fromLatin1(shell::kDisabledCaptionColor)));
+    }
+}
+
 TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
 {
     frm3Main* f = oeffnen();
