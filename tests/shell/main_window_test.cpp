@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -653,6 +654,21 @@ TEST_F(MainWindowTest, GreyedMenuCaptionsStayLegible)
         EXPECT_TRUE(f->Coolbar1->styleSheet().contains(QStringLiteral("QToolButton:disabled { color: ") +
                                                        QString::fromLatin1(shell::kDisabledCaptionColor)));
     }
+}
+
+// The separator below "WETTART WECHSELN:" is drawn (not collapsed into the heading).
+TEST_F(MainWindowTest, SeparatorBelowTheBetTypeHeadingIsDrawn)
+{
+    frm3Main* f = oeffnen();
+    QAction* trenner = f->menuEntry(7, 7);
+    ASSERT_TRUE(trenner->isSeparator());
+    EXPECT_EQ(f->menuEntry(7, 6)->text(), QStringLiteral("WETTART WECHSELN:"));
+    auto* menue = qobject_cast<QMenu*>(trenner->parent());
+    ASSERT_NE(menue, nullptr);
+    menue->popup(QPoint(0, 0));
+    kvtest::processEvents();
+    EXPECT_GT(menue->actionGeometry(trenner).height(), 0);
+    menue->hide();
 }
 
 TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
