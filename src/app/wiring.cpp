@@ -33,8 +33,11 @@
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
-#include "shell/main_menu.h"
+#include "shell/frm3about.h"
+#include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
+#include "shell/frm3wettartuser.h"
+#include "shell/main_menu.h"
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_state.h"
 #include "shell/window_registry.h"
@@ -93,6 +96,9 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
 }
 
 void resetProgramState()

@@ -184,7 +184,9 @@ void archivEntpacken(const QString& sArchiv, const QString& sZiel, const QString
     meldungZeigen(sMeldung);
 }
 
-// The question when a system library has neither archive nor package. Yes ends the program.
+// The question when a system library has neither archive nor package. Yes ends the program;
+// "Nein" is the default button, so that a fresh installation without the library is not ended
+// by a plain Enter and the program goes on without it.
 void bibliothekFehlt(bool logStandard)
 {
     QStringList z{QString()};
@@ -207,7 +209,7 @@ void bibliothekFehlt(bool logStandard)
       << QStringLiteral("Soll KelvoraIII jetzt beendet werden?");
     const QString sTitel = logStandard ? QStringLiteral("Die Standard-Systembibliothek fehlt!")
                                        : QStringLiteral("Die Profi-Systembibliothek fehlt!");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, sTitel) == vbYes)
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, sTitel) == vbYes)
         API_Programm_Beenden();
 }
 

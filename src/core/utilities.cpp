@@ -4,8 +4,10 @@
 #include "core/message_box.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
+#include "widgets/data_grid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -189,6 +191,24 @@ void YV_Spielnummern_Vorbelegen()
     if (g_WETTART_sWettartKZ == QLatin1String("DE15")) {
         g_SPIELPLAN_sSpielnummer[14] = QStringLiteral("H");
         g_SPIELPLAN_sSpielnummer[15] = QStringLiteral("G");
+    }
+}
+
+void YV_Grid_Spielzeilen_Fuellen(widgets::DataGrid* grid, bool logVerbergen)
+{
+    YV_Spielnummern_Vorbelegen();
+    const int iLetztes = std::min(g_WETTART_iLetzteSpielNr, 15);
+    const int iVorher = grid->gridRowCount();
+    for (int i = 1; i <= iLetztes; ++i)
+        grid->setRowLabel(grid->addRow(), g_SPIELPLAN_sSpielnummer[i]);
+    const QColor titel = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    for (int i = g_WETTART_iAnzHauptspiele + 1; i <= iLetztes; ++i) {
+        const int z = iVorher + i;
+        grid->setRowLabelBold(z, true);
+        grid->setRowLabelBackColor(z, titel);
+        if (logVerbergen)
+            for (int c = 1; c <= grid->gridColumnCount(); ++c)
+                grid->setCellHidden(z, grid->columnKey(c), true);
     }
 }
 

@@ -23,6 +23,9 @@
 #include "core/fixture_slots.h"
 
 class QWidget;
+namespace widgets {
+class DataGrid;
+}
 
 // ---- input snapshots ----
 // All inputs of the window joined by ";": text boxes their text, option buttons and check
@@ -50,6 +53,10 @@ inline auto& g_SPIELPLAN_sSpielnummer = fixtureState.g_SPIELPLAN_sSpielnummer;
 // Numbers the main games "1", "2", ... when the first game has no number; for DE15 games
 // 14 and 15 are always "H" and "G".
 void YV_Spielnummern_Vorbelegen();
+// Adds one row per game, labelled in the grid's fixed column with the game's number; the
+// rows after the main games get a bold label in the active title-bar colour and, with
+// logVerbergen, their cells hidden.
+void YV_Grid_Spielzeilen_Fuellen(widgets::DataGrid* grid, bool logVerbergen);
 
 // Sets the mouse pointer of the window and of all its controls back to the default.
 void YV_Mauszeiger_Zuruecksetzen(QWidget* frm);

@@ -430,10 +430,14 @@ void frm3Main::Form_Activate()
     bettypes::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
         if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
+            // Modal, the window's closing has run the activation again; a window that does not
+            // block has set the file up on showing, and this activation goes on.
             openWindow(QStringLiteral("frm3WettartUser"));
-            return;
+            if (widgets::openMode() == widgets::OpenMode::Modal || !platform::fileExists(g_WETTART_sUserIni))
+                return;
+        } else {
+            bettypes::createMissing();
         }
-        bettypes::createMissing();
     }
 
     enableEntries(); // entries whose windows have become available since
@@ -498,9 +502,10 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
     const QString sVon = logGreen ? QStringLiteral("rgb(192,255,192)") : QStringLiteral("rgb(192,255,255)");
     const QString sBis = logGreen ? QStringLiteral("rgb(0,192,0)") : QStringLiteral("rgb(129,169,226)");
     // Colours as rgb(): a gradient given in "#RRGGBB" is painted black by the style sheet engine.
+    // Greyed entries stay legible on both gradients (contrast above 3:1 against either end).
     Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                           "stop:0 %1, stop:1 %2); }")
-                                .arg(sVon, sBis));
+                                           "stop:0 %1, stop:1 %2); } QToolBar#Coolbar1 QToolButton:disabled { color: %3; }")
+                                .arg(sVon, sBis, QLatin1String(shell::kDisabledCaptionColor)));
     QFont f = Coolbar1->font();
     if (iSchriftgroesse > 0)
         f.setPointSize(iSchriftgroesse);

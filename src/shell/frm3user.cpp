@@ -1,50 +1,162 @@
 #include "shell/frm3user.h"
 
 #include "core/bettype_values.h"
+#include "core/flags.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "core/startup_tables.h"
 #include "core/utilities.h"
+#include "core/window_placement.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "filters/sign_filter.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "shell/frm3main.h"
+#include "shell/general_settings_keys.h"
 #include "shell/program_settings.h"
 #include "shell/window_registry.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
+#include "widgets/twips.h"
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
+#include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <string>
+
+using namespace shell::generalsettings;
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
-const QString kInitialenText = QStringLiteral("Namensvorschlag Initialen-Text");
-const QString kInitialenCheck = QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN");
-const QString kABC = QStringLiteral("A-B-C");
-const QString kGAUe = QStringLiteral("G-A-Ü");
 const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
 const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
+const QString kTabellen = QStringLiteral("ABCDEF");
+const QString kKeinBundesland = QStringLiteral("<kein Bundesland>");
+const QColor kKopfFarbe(0xD8, 0xE3, 0xF8);   // 16311512 as BGR: the list's light blue
 
 template <class T>
-T* benannt(T* w, const char* name)
+T* named(T* w, const char* name)
 {
     w->setObjectName(QString::fromUtf8(name));
     return w;
 }
 
-QLineEdit* nurLesen(const char* name, QWidget* parent)
+QHBoxLayout* row(QBoxLayout* l)
 {
-    auto* e = benannt(new QLineEdit(parent), name);
-    e->setReadOnly(true);
-    return e;
+    auto* r = new QHBoxLayout;
+    l->addLayout(r);
+    return r;
+}
+
+void heading(QBoxLayout* l, const QString& text, QWidget* parent)
+{
+    auto* h = new QLabel(text, parent);
+    QFont f = h->font();
+    f.setBold(true);
+    h->setFont(f);
+    l->addWidget(h);
+}
+
+widgets::CheckBox* check(QBoxLayout* l, QWidget* parent, const char* name, const QString& caption)
+{
+    auto* c = named(new widgets::CheckBox(caption, parent), name);
+    l->addWidget(c);
+    return c;
+}
+
+// A text box with a caption on its left and a unit on its right.
+widgets::TextBox* field(QBoxLayout* l, QWidget* parent, const char* name, const QString& caption, const QString& unit,
+                        int maxLength)
+{
+    auto* r = row(l);
+    if (!caption.isEmpty())
+        r->addWidget(new QLabel(caption, parent));
+    auto* t = named(new widgets::TextBox(parent), name);
+    t->setMaxLength(maxLength);
+    t->setMaximumWidth(qMax(40, maxLength * 11));
+    r->addWidget(t);
+    if (!unit.isEmpty())
+        r->addWidget(new QLabel(unit, parent), 1);
+    else
+        r->addStretch(1);
+    return t;
+}
+
+void wholeNumber(widgets::TextBox* t, int lo, int hi)
+{
+    t->setValidator(new QIntValidator(lo, hi, t));
+    t->setLimits(lo, hi);
+}
+
+void allowedCharacters(QLineEdit* t, int maxLength, bool upper)
+{
+    t->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\[\\]\\-'_0-9A-Z%1]{0,%2}").arg(upper ? QStringLiteral("a-z") : QString()).arg(maxLength)), t));
+    if (upper)
+        QObject::connect(t, &QLineEdit::textEdited, t, [t](const QString& s) {
+            const int pos = t->cursorPosition();
+            t->setText(s.toUpper());
+            t->setCursorPosition(pos);
+        });
+}
+
+// An option group in a container of its own, so that its buttons exclude only each other.
+QWidget* options(QBoxLayout* l, QWidget* parent, widgets::ControlArray<widgets::OptionButton>& arr, const char* base,
+                 const QString& caption, std::initializer_list<std::pair<int, const char*>> items)
+{
+    auto* box = named(new QWidget(parent), (std::string(base) + "Rahmen").c_str());
+    box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Button);
+    auto* r = new QHBoxLayout(box);
+    r->setContentsMargins(0, 0, 0, 0);
+    if (!caption.isEmpty())
+        r->addWidget(new QLabel(caption, box));
+    for (const auto& [index, text] : items) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(text), box);
+        o->setObjectName(QString::fromUtf8(base) + QString::number(index));
+        arr.set(index, o);
+        r->addWidget(o);
+    }
+    r->addStretch(1);
+    l->addWidget(box);
+    return box;
+}
+
+int selected(const widgets::ControlArray<widgets::OptionButton>& arr, int none)
+{
+    for (const auto& [index, o] : arr)
+        if (o && o->isChecked())
+            return index;
+    return none;
+}
+
+QString defaultPrinter()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+void setHint(QWidget* w, const char* hint)
+{
+    widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(hint));
 }
 
 } // namespace
@@ -52,71 +164,346 @@ QLineEdit* nurLesen(const char* name, QWidget* parent)
 frm3User::frm3User(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3User"));
-    auto* haupt = new QGridLayout(this);
+    aufbauen();
+    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
+    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    // Printers: errors ignored, the lists then stay empty.
+    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    txtDruckerTippscheine->addItems(drucker);
+    txtDruckerTipplisten->addItems(drucker);
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+    QSize groesse = findChild<QWidget*>(QStringLiteral("picInhalt"))->sizeHint() + QSize(24, 24);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48));
+    resize(groesse);
+}
 
-    frameWettart = benannt(new QGroupBox(QStringLiteral("Aktuelles Land/Wettart"), this), "frameWettart");
+void frm3User::aufbauen()
+{
+    // The controls sit in a scroll area: with the desktop's fonts they need more room than
+    // the window's fixed size, and the window must never be larger than the screen.
+    auto* inhalt = new QWidget(this);
+    inhalt->setObjectName(QStringLiteral("picInhalt"));
+    auto* haupt = new QGridLayout(inhalt);
+    auto* links = new QVBoxLayout;
+    auto* rechts = new QVBoxLayout;
+    haupt->addLayout(links, 0, 0);
+    haupt->addLayout(rechts, 0, 1);
+
+    // ---- current bet type
+    frameWettart = named(new widgets::Frame(QStringLiteral("Aktuelles Land/Wettart"), this), "frameWettart");
     auto* lw = new QHBoxLayout(frameWettart);
-    lw->addWidget(new QLabel(QStringLiteral("Land:"), frameWettart));
-    txtLandName = nurLesen("txtLandName", frameWettart);
-    txtLandName->setMaxLength(30);
-    lw->addWidget(txtLandName);
-    txtLandKZ = nurLesen("txtLandKZ", frameWettart);
+    auto* lwl = new QVBoxLayout;
+    lw->addLayout(lwl, 1);
+    txtLandName = field(lwl, frameWettart, "txtLandName", QStringLiteral("Land:"), QString(), 30);
+    auto* r = row(lwl);
+    txtLandKZ = named(new widgets::TextBox(frameWettart), "txtLandKZ");
+    txtSpieleProTipp = named(new widgets::TextBox(frameWettart), "txtSpieleProTipp");
+    for (auto* t : {txtLandName, txtLandKZ, txtSpieleProTipp})
+        t->setReadOnly(true);
     txtLandKZ->setMaxLength(2);
-    lw->addWidget(txtLandKZ);
-    lw->addWidget(new QLabel(QStringLiteral("Landescode"), frameWettart));
-    txtSpieleProTipp = nurLesen("txtSpieleProTipp", frameWettart);
     txtSpieleProTipp->setMaxLength(2);
-    lw->addWidget(txtSpieleProTipp);
-    lw->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), frameWettart));
-    haupt->addWidget(frameWettart, 0, 0);
+    txtLandKZ->setMaximumWidth(40);
+    txtSpieleProTipp->setMaximumWidth(40);
+    r->addWidget(txtLandKZ);
+    r->addWidget(new QLabel(QStringLiteral("Landescode"), frameWettart));
+    r->addWidget(txtSpieleProTipp);
+    r->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), frameWettart));
+    r = row(lwl);
+    r->addWidget(new QLabel(QStringLiteral("Bundesland"), frameWettart));
+    txtBundesland = named(new QComboBox(frameWettart), "txtBundesland");
+    r->addWidget(txtBundesland, 1);
+    Image1 = named(new QLabel(frameWettart), "Image1");
+    lw->addWidget(Image1);
+    cmdWettartÖffnen = named(new QPushButton(QStringLiteral("Wettart wechseln"), frameWettart), "cmdWettartÖffnen");
+    cmdWettartÖffnen->setAutoDefault(false);
+    lw->addWidget(cmdWettartÖffnen);
+    links->addWidget(frameWettart);
 
-    frameTipp = benannt(new QGroupBox(this), "frameTipp");
+    // ---- printers
+    frameDrucker = named(new widgets::Frame(QStringLiteral("Drucker-Einstellungen:"), this), "frameDrucker");
+    auto* ld = new QHBoxLayout(frameDrucker);
+    auto* ldl = new QVBoxLayout;
+    ld->addLayout(ldl, 1);
+    for (auto [ptr, name, caption] : {std::tuple{&txtDruckerTippscheine, "txtDruckerTippscheine", "Drucker Tippscheine"},
+                                      std::tuple{&txtDruckerTipplisten, "txtDruckerTipplisten", "Drucker Tipplisten"}}) {
+        auto* rr = row(ldl);
+        rr->addWidget(new QLabel(QString::fromUtf8(caption), frameDrucker));
+        *ptr = named(new QComboBox(frameDrucker), name);
+        (*ptr)->setEditable(true);
+        rr->addWidget(*ptr, 1);
+    }
+    chkHinweisVorProbedruck = check(ldl, frameDrucker, "chkHinweisVorProbedruck", QStringLiteral("Hinweis-Fenster vor dem Probedruck anzeigen"));
+    chkHinweisVorTippscheindruck = check(ldl, frameDrucker, "chkHinweisVorTippscheindruck", QStringLiteral("Hinweis-Fenster vor Tippschein-Druck anzeigen"));
+    txtScheindruckEndeSekunden = field(ldl, frameDrucker, "txtScheindruckEndeSekunden", QString(),
+                                       QStringLiteral("Wie viele Sekunden soll nach dem Ende des Seriendrucks der Hinweis angezeigt werden"), 2);
+    wholeNumber(txtScheindruckEndeSekunden, 0, 99);
+    auto* ldr = new QVBoxLayout;
+    ld->addLayout(ldr);
+    ldr->addWidget(new QLabel(QStringLiteral("Druck lfd. Nr. auf Tippscheine:"), frameDrucker));
+    // The three numbering options share one container, each followed by its field.
+    auto* nummern = named(new QWidget(frameDrucker), "optDruckScheinNummerRahmen");
+    auto* ln = new QVBoxLayout(nummern);
+    ln->setContentsMargins(0, 0, 0, 0);
+    for (auto [i, text] : {std::pair{0, "keine Voreinstellung"}, std::pair{1, "Text vor Lfd.Nr:"}, std::pair{2, "Dateiname"}}) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(text), nummern);
+        o->setObjectName(QStringLiteral("optDruckScheinNummer") + QString::number(i));
+        optDruckScheinNummer.set(i, o);
+        ln->addWidget(o);
+        if (i == 1) {
+            txtScheinNr = named(new widgets::TextBox(nummern), "txtScheinNr");
+            txtScheinNr->setMaxLength(30);
+            allowedCharacters(txtScheinNr, 30, false);
+            ln->addWidget(txtScheinNr);
+        }
+    }
+    txtMaxStellenDateiname = field(ln, nummern, "txtMaxStellenDateiname", QString(), QStringLiteral("Stellen"), 2);
+    wholeNumber(txtMaxStellenDateiname, 0, 40);
+    ldr->addWidget(nummern);
+    setHint(optDruckScheinNummer(2), "Empfohlene Voreinstellung: Andruck des Dateinamens, gefolgt von der lfd. Scheinnr.");
+    links->addWidget(frameDrucker);
+
+    // ---- bet types, fixture lists, predictions
+    frameSpielplan = named(new widgets::Frame(QStringLiteral("Wettart/Spielplan/Prognosen:"), this), "frameSpielplan");
+    auto* ls = new QVBoxLayout(frameSpielplan);
+    auto* oben = row(ls);
+    auto* obenLinks = new QVBoxLayout;
+    oben->addLayout(obenLinks, 1);
+    options(obenLinks, frameSpielplan, optWASortierung, "optWASortierung", QStringLiteral("Sortierung Wettart-Menü:"),
+            {{1, "Alpabetisch"}, {2, "Zuletzt verwendet"}});
+    options(obenLinks, frameSpielplan, optSPAutomatik, "optSPAutomatik", QStringLiteral("Aktualität der Spielpläne:"),
+            {{1, "Manuell"}, {2, "Automatisch/Datum"}});
+    auto* listeSpalte = new QVBoxLayout;
+    oben->addLayout(listeSpalte);
+    lblWettarten = named(new QLabel(frameSpielplan), "lblWettarten");
+    listeSpalte->addWidget(lblWettarten);
+    gridWettarten = named(new widgets::DataGrid(frameSpielplan), "gridWettarten");
+    gridWettarten->installEventFilter(this);
+    listeSpalte->addWidget(gridWettarten);
+    chkHinweisSpielplanDownload = check(ls, frameSpielplan, "chkHinweisSpielplanDownload",
+                                        QStringLiteral("Hinweis nach dem Klick auf 'Spielpäne downloaden\"  anzeigen"));
+    setHint(chkHinweisSpielplanDownload, "Der Download der Spielpläne soll ohne vorherige Abfrage gestartet werden");
+    chkFloskelautomatik = check(ls, frameSpielplan, "chkFloskelautomatik", QStringLiteral("Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"));
+    chkAbschlagBerücksichtigen = check(ls, frameSpielplan, "chkAbschlagBerücksichtigen", QStringLiteral("Quoten autom. um Abzug mindern (z.B. Spanien ab 2013)"));
+    r = row(ls);
+    chkHinweisSpielplan = check(r, frameSpielplan, "chkHinweisSpielplan", QStringLiteral("Hinweis beim Aufruf eines Spielplanes anzeigen"));
+    chkHinweisSpielplanErfassung = check(r, frameSpielplan, "chkHinweisSpielplanErfassung", QStringLiteral("Hinweise für manuelle Spielplan-Erfassung"));
+    chkSpielPlanArchivToTippAutomatik = check(ls, frameSpielplan, "chkSpielPlanArchivToTippAutomatik",
+        QStringLiteral("Beim Öffnen eines Tipps die Ergebnisse und Quoten aus dem Spielplan im Archiv auto. einsetzen"));
+    chkSpielPlanArchivToTipp = check(ls, frameSpielplan, "chkSpielPlanArchivToTipp",
+        QStringLiteral("Beim Nachladen des Spielplans aus dem Archiv diesen gleich im Tipp ohne Abfrage speichern"));
+    chkSpielPlanTippToArchiv = check(ls, frameSpielplan, "chkSpielPlanTippToArchiv",
+        QStringLiteral("Eingaben/Änderungen im Tipp-Spielplan beim Speichern auch in den Archiv-Spielplan übertragen"));
+    chkNullAlsGrundtipp = check(ls, frameSpielplan, "chkNullAlsGrundtipp",
+        QStringLiteral("Grundtipp-Reihenfolge bei Prognosen: \"Null\" nur als Grundtipp bestimmen, wenn höchster Wert"));
+    setHint(chkNullAlsGrundtipp, "ON: Nur wenn der Prognose-Wert für das Unentschieden in einer Prognose der höchste Wert ist, wird die 0 als Grundtipp bestimmt");
+    chkPrognoseDatumAnzeigen = check(ls, frameSpielplan, "chkPrognoseDatumAnzeigen",
+        QStringLiteral("Anzeige des Prognosedatums in der Rahmenüberschrift (nur bei Proz. und Buchmacherprognose)"));
+    heading(ls, QStringLiteral("Regelungen für den Filterdurchlauf"), frameSpielplan);
+    chkFilterKontrolle = check(ls, frameSpielplan, "chkFilterKontrolle",
+        QStringLiteral("Filterkontrolle während Filterdurchlauf deaktvieren (nur relevant wenn Ergebnisse bekannt sind)"));
+    chkAnzeigeBeiBlockEnde = check(ls, frameSpielplan, "chkAnzeigeBeiBlockEnde",
+        QStringLiteral("Bei TZ- u. GT den Filtererfolg im INFO-Fenster erst nach Filterung des ganzen Blockes anzeigen"));
+    heading(ls, QStringLiteral("Tipp speichern - Regelungen"), frameSpielplan);
+    r = row(ls);
+    chkSpeichernUnterReihenanzahl = check(r, frameSpielplan, "chkSpeichernUnterReihenanzahl",
+        QStringLiteral("Beim \"Speichern unter\" im Dateinamen vor .TIPP Reihenanzahl vorschlagen"));
+    auto* rv = new QVBoxLayout;
+    r->addLayout(rv);
+    txtSpeichernUnterTrenntext = field(rv, frameSpielplan, "txtSpeichernUnterTrenntext", QStringLiteral("Trenntext:"), QString(), 30);
+    allowedCharacters(txtSpeichernUnterTrenntext, 30, false);
+    heading(ls, QStringLiteral("Einfärbungen:"), frameSpielplan);
+    options(ls, frameSpielplan, optSpielErgebnisEinfärben, "optSpielErgebnisEinfärben", QStringLiteral("Spielergebnis einfärben:"),
+            {{0, "nein"}, {1, "rote Schrift"}, {2, "roter Hintergrund"}});
+    ls->addWidget(new QLabel(QStringLiteral("(aufgrund des Tipp-Plans)"), frameSpielplan));
+    r = row(ls);
+    r->addWidget(new QLabel(QStringLiteral("Färbung aufgrund bekannter Spielergebnisse:"), frameSpielplan));
+    chkTrefferFärben = check(r, frameSpielplan, "chkTrefferFärben", QStringLiteral("Treffer in Tippreihen"));
+    chkRangfolgeFärben = check(r, frameSpielplan, "chkRangfolgeFärben", QStringLiteral("Rangfolge in Prognose"));
+    chkGrossschrift = check(ls, frameSpielplan, "chkGrossschrift", QStringLiteral("Mannschaftsnamen automatisch in Großbuchstaben umsetzen"));
+    links->addWidget(frameSpielplan);
+
+    // ---- right column: tips, filters, random reduction, miscellany, menu look
+    frameTipp = named(new widgets::Frame(QString(), this), "frameTipp");
     auto* lt = new QVBoxLayout(frameTipp);
-    lt->addWidget(new QLabel(QStringLiteral("Einstellungen bei der Tipp-Neuanlage"), frameTipp));
-    auto* zeile = new QHBoxLayout;
-    chkInitialen = benannt(new QCheckBox(frameTipp), "chkInitialen");
-    zeile->addWidget(chkInitialen);
-    zeile->addWidget(new QLabel(QStringLiteral("JJJJ-WW-Text"), frameTipp));
-    txtInitialen = benannt(new QLineEdit(frameTipp), "txtInitialen");
-    txtInitialen->setMaxLength(15);
-    txtInitialen->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\[\\]\\-'_0-9A-Za-z]{0,15}")), txtInitialen));
-    txtInitialen->setProperty("Tag", QStringLiteral("0,Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"));
-    connect(txtInitialen, &QLineEdit::textEdited, this, [this](const QString& s) {
-        const int pos = txtInitialen->cursorPosition();
-        txtInitialen->setText(s.toUpper());
-        txtInitialen->setCursorPosition(pos);
-    });
-    zeile->addWidget(txtInitialen);
-    zeile->addWidget(new QLabel(QStringLiteral("Namensvorschlag bei Tipp-Neuanlage: Veranstaltung + Kurzbez."), frameTipp));
-    lt->addLayout(zeile);
-    auto* symbole = new QHBoxLayout;
-    symbole->addWidget(new QLabel(QStringLiteral("Grundtipp-Symbole:"), frameTipp));
-    optGrundtippSymbole1 = benannt(new QRadioButton(QStringLiteral("A-B-C"), frameTipp), "optGrundtippSymbole1");
-    optGrundtippSymbole2 = benannt(new QRadioButton(QStringLiteral("G-A-Ü"), frameTipp), "optGrundtippSymbole2");
-    symbole->addWidget(optGrundtippSymbole1);
-    symbole->addWidget(optGrundtippSymbole2);
-    symbole->addWidget(new QLabel(QStringLiteral("(A/G=Grundtipp  B/A=Ausweichtipp  C/Ü=Überraschung)"), frameTipp));
-    lt->addLayout(symbole);
-    haupt->addWidget(frameTipp, 0, 1, 2, 1);
+    heading(lt, QStringLiteral("Einstellungen bei der Tipp-Neuanlage"), frameTipp);
+    chkHinweisNeuanlage = check(lt, frameTipp, "chkHinweisNeuanlage", QStringLiteral("Hinweis-Fenster bei der Neuanlage eines Tipps anzeigen"));
+    r = row(lt);
+    chkInitialen = check(r, frameTipp, "chkInitialen", QString());
+    auto* ri = new QVBoxLayout;
+    r->addLayout(ri, 1);
+    txtInitialen = field(ri, frameTipp, "txtInitialen", QStringLiteral("JJJJ-WW-Text"),
+                         QStringLiteral("Namensvorschlag bei Tipp-Neuanlage: Veranstaltung + Kurzbez."), 15);
+    allowedCharacters(txtInitialen, 15, true);
+    setHint(txtInitialen, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden");
+    chkTippplanVorschlagNeuanlage = check(lt, frameTipp, "chkTippplanVorschlagNeuanlage", QStringLiteral("Voreinstellungen bei der Neuanlage eines Tipps:"));
+    r = row(lt);
+    auto* rb = new QVBoxLayout;
+    r->addLayout(rb, 1);
+    options(rb, frameTipp, optBevorzugtesBasissystem, "optBevorzugtesBasissystem", QStringLiteral("Bevorzugtes Basissystem:"),
+            {{1, "Vollsys."}, {2, "Standard"}, {3, "Profi"}, {4, "Eigen"}});
+    txtBevorzugterGarantieRang = field(r, frameTipp, "txtBevorzugterGarantieRang", QString(), QStringLiteral("Rang"), 1);
+    r = row(lt);
+    rb = new QVBoxLayout;
+    r->addLayout(rb, 1);
+    options(rb, frameTipp, optBevorzugtePrognArt, "optBevorzugtePrognArt", QStringLiteral("Bevorzugte Prognoseart:"),
+            {{0, "keine"}, {1, "Amtl.Tdz."}, {2, "Prozent"}, {3, "Quoten"}});
+    txtBevorzugtePrognTab = field(r, frameTipp, "txtBevorzugtePrognTab", QString(), QStringLiteral("Tabl."), 1);
+    txtBevorzugtePrognTab->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Fa-f]?")), txtBevorzugtePrognTab));
+    connect(txtBevorzugtePrognTab, &QLineEdit::textEdited, this, [this](const QString& s) { txtBevorzugtePrognTab->setText(s.toUpper()); });
+    options(lt, frameTipp, zk.optBevorzugteZufallskürzung, "optBevorzugteZufallskürzung", QStringLiteral("Bevorzgt. Zufallskürzung:"),
+            {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt Prognose"}});
+    zk.txtWPBevorzugteAnzTipps = field(lt, frameTipp, "txtWPBevorzugteAnzTipps", QString(), QStringLiteral("Tipps"), 7);
+    wholeNumber(zk.txtWPBevorzugteAnzTipps, 0, 1594323);
+    chkDreiwegsprung = check(lt, frameTipp, "chkDreiwegsprung", QStringLiteral("Tippplan: Nach Dreiweg-Eingabe automatisch ins nächste Feld springen"));
+    heading(lt, QStringLiteral("Einstellungen bei der Tipp-Bearbeitung"), frameTipp);
+    r = row(lt);
+    chkHinweisBearbeitenAnzeigen = check(r, frameTipp, "chkHinweisBearbeitenAnzeigen", QStringLiteral("Hinweis beim Laden eines bestehenden Tipps anzeigen"));
+    chkBearbeitungSofortFreigeben = check(r, frameTipp, "chkBearbeitungSofortFreigeben", QStringLiteral("Bearbeitung sofort freigeben"));
+    setHint(chkBearbeitungSofortFreigeben, "Die Bearbeitung eines Tipps wird nie gesperrt. Ansonsten nach dem Einlesen oder dem Abspeichern");
+    txtTippHistory = field(lt, frameTipp, "txtTippHistory", QString(),
+                           QStringLiteral("Wie viele der zuletzt bearbeiteten Tippdateien sollen in der Datei-History angezeigt werden"), 2);
+    wholeNumber(txtTippHistory, 4, 20);
+    heading(lt, QStringLiteral("Einstellungen bei den Filterungen"), frameTipp);
+    r = row(lt);
+    chkWechselSeq = check(r, frameTipp, "chkWechselSeq", QStringLiteral("Sequenzenfilter: Wechsel-Sequenzen auswählen incl. MIN=1"));
+    chkSQHinweisSeparierung = check(r, frameTipp, "chkSQHinweisSeparierung", QStringLiteral("Hinweis bei 'Sep' einblenden"));
+    chkDFSchnellmodus = check(lt, frameTipp, "chkDFSchnellmodus",
+                              QStringLiteral("Differenzenfilter: Schnellmodus = Die Anzahl der'betroffenen' Tippreihen werden nicht ermittelt"));
+    setHint(chkDFSchnellmodus, "Differenzenfilter - Schnellmodus. Die Anzahl der Fälle für 'betroffen' wird nicht ermittelt");
+    txtFilterErfolgSekunden = field(lt, frameTipp, "txtFilterErfolgSekunden", QString(),
+                                    QStringLiteral("Wie viele Sekunden soll das jew. Filterergebnis anzeigt werden (0=gar nicht, 99= unbegrenzt)"), 2);
+    wholeNumber(txtFilterErfolgSekunden, 0, 99);
+    heading(lt, QStringLiteral("Zufallskürzung bei Wunschprozent-Vorgabe"), frameTipp);
+    lt->addWidget(new QLabel(QStringLiteral("Abbruch bei Zufallskürzung mit Wunschprozenten, sobald irgendeine dieser Bedingungen eintrifft:"), frameTipp));
+    r = row(lt);
+    rb = new QVBoxLayout;
+    r->addLayout(rb);
+    zk.txtWPAnzDL = field(rb, frameTipp, "txtWPAnzDL", QString(), QStringLiteral("Anzahl Durchläufe (0=unbegrenzt)"), 6);
+    wholeNumber(zk.txtWPAnzDL, 0, 999999);
+    setHint(zk.txtWPAnzDL, "Maximale Anzahl, wie oft versucht wird, die beste Verteilung zu finden (0=unbegrenzt)");
+    zk.txtWPMinPrz = field(rb, frameTipp, "txtWPMinPrz", QString(), QStringLiteral("% Abweichung von gew. Verteilung"), 6);
+    zk.txtWPMinPrz->setNumberFormat(QStringLiteral("0.00"));
+    zk.txtWPMinPrz->setLimits(0, 15);
+    setHint(zk.txtWPMinPrz, "Bei Erreichung dieses Abweichung-Prozentsatzes wird abgebrochen");
+    rb = new QVBoxLayout;
+    r->addLayout(rb);
+    const auto zeit = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}:?[0-9]{0,2}")), this);
+    zk.txtWPMaxZeitGesamt = field(rb, frameTipp, "txtWPMaxZeitGesamt", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("insgesamt ab Start"), 5);
+    zk.txtWPMaxZeitFund = field(rb, frameTipp, "txtWPMaxZeitFund", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("nach letztem Fund"), 5);
+    zk.txtWPMaxZeitGesamt->setValidator(zeit);
+    zk.txtWPMaxZeitFund->setValidator(zeit);
+    setHint(zk.txtWPMaxZeitGesamt, "Maximale Zeitdauer nach Start der Zufallskürzung (00:00 = unbegrenzt)");
+    setHint(zk.txtWPMaxZeitFund, "Maximale Zeitdauer nach Start der Zufallskürzung nach dem letzten Fund (00:00 = unbegrenzt)");
+    options(lt, frameTipp, zk.optWPAbdeckungsbreite, "optWPAbdeckungsbreite", QStringLiteral("Zufallskürzung allgemein - Optimierung vornehmen:"),
+            {{0, "nein"}, {1, "minimal"}, {2, "mittel"}, {3, "maximal"}});
+    heading(lt, QStringLiteral("Diverse Einstellungen"), frameTipp);
+    options(lt, frameTipp, optGrundtippSymbole, "optGrundtippSymbole", QStringLiteral("Grundtipp-Symbole:"), {{1, "A-B-C"}, {2, "G-A-Ü"}});
+    optGrundtippSymbole1 = optGrundtippSymbole(1);
+    optGrundtippSymbole2 = optGrundtippSymbole(2);
+    lt->addWidget(new QLabel(QStringLiteral("(A/G=Grundtipp  B/A=Ausweichtipp  C/Ü=Überraschung)"), frameTipp));
+    chkKV3MehrfachStart = check(lt, frameTipp, "chkKV3MehrfachStart",
+                                QStringLiteral("Mehrfach-Starts von KelvoraIII zulassen   (ACHTUNG: Es können Dateikonflikte entstehen!!!)"));
+    chkToolTippsAnzeigen = check(lt, frameTipp, "chkToolTippsAnzeigen",
+                                 QStringLiteral("Tooltipps anzeigen (Hilfetexte die angezeigt werden, wenn man mit der Maus über die Felder fährt)"));
+    chkWQRundung = check(lt, frameTipp, "chkWQRundung",
+                         QStringLiteral("WQ: p-Werte u.Quoten bei Prognosen mit Amtl.Tdz./Prozenten mit max. Dezimalstellen berechnen"));
+    setHint(chkWQRundung, "ON: Die WQ- Berechnungen erfolgen ohne interne Begrenzungen auf sonst 2 Dezimalstellen (exaktere Werte)");
+    heading(lt, QStringLiteral("Grafische Einstellungen"), frameTipp);
+    options(lt, frameTipp, optButtonSize, "optButtonSize", QStringLiteral("Größe der Schalter im Menü:"),
+            {{0, "klein"}, {1, "mittel"}, {2, "groß"}, {3, "maximal"}});
+    r = row(lt);
+    r->addWidget(new QLabel(QStringLiteral("Menü-Beschriftung:"), frameTipp));
+    chkFettschrift = check(r, frameTipp, "chkFettschrift", QStringLiteral("Fettschrift"));
+    txtFontsize = field(r, frameTipp, "txtFontsize", QString(), QStringLiteral("Schriftgröße"), 2);
+    wholeNumber(txtFontsize, 8, 14);
+    options(r, frameTipp, optCoolbarColor, "optCoolbarColor", QStringLiteral("Hintergrund:"), {{1, "blau"}, {0, "grün"}});
+    rechts->addWidget(frameTipp);
 
-    auto* frameWechsel = benannt(new QGroupBox(this), "frameWechsel");
+    // Hidden: stored values that pass through unchanged.
+    auto* versteckt = named(new QWidget(this), "picVersteckt");
+    versteckt->hide();
+    auto* lv = new QVBoxLayout(versteckt);
+    zk.txtInterneMinDIFF = field(lv, versteckt, "txtInterneMinDIFF", QStringLiteral("WP Interne Mindestdifferenz"), QString(), 2);
+    zk.txtInterneGewichtung = field(lv, versteckt, "txtInterneGewichtung", QStringLiteral("WP Interne Gewichtung"), QString(), 8);
+    zk.txtInterneGewichtung->setNumberFormat(QStringLiteral("0.0###"));
+    options(lv, versteckt, optZKBrevalonKriterium, "optZKBrevalonKriterium", QStringLiteral("Kriterium:"), {{0, "Abwei."}, {1, "Abdeck"}});
+    setHint(optZKBrevalonKriterium(0), "Das Ziel ist die geringste Abweichung von den Wunschprozenten");
+    setHint(optZKBrevalonKriterium(1), "Das Ziel ist die höhere Abdeckung bzgl. Rangtreffer");
+
+    // ---- the four buttons
+    auto* frameWechsel = named(new widgets::Frame(QString(), this), "frameWechsel");
     auto* lk = new QHBoxLayout(frameWechsel);
-    cmdStandard = benannt(new QPushButton(QStringLiteral("Standardwerte einsetzen"), frameWechsel), "cmdStandard");
-    cmdUserIniSpeichern = benannt(new QPushButton(QStringLiteral("&Einstellungen speichern"), frameWechsel), "cmdUserIniSpeichern");
-    cmdTippscheinParameter = benannt(new QPushButton(QStringLiteral("Einstellungen Tippscheindruck"), frameWechsel), "cmdTippscheinParameter");
-    cmdBeenden = benannt(new QPushButton(QStringLiteral("Schli&eßen"), frameWechsel), "cmdBeenden");
+    cmdStandard = named(new QPushButton(QStringLiteral("Standardwerte einsetzen"), frameWechsel), "cmdStandard");
+    cmdUserIniSpeichern = named(new QPushButton(QStringLiteral("&Einstellungen speichern"), frameWechsel), "cmdUserIniSpeichern");
+    cmdTippscheinParameter = named(new QPushButton(QStringLiteral("Einstellungen Tippscheindruck"), frameWechsel), "cmdTippscheinParameter");
+    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), frameWechsel), "cmdBeenden");
     for (QPushButton* b : {cmdStandard, cmdUserIniSpeichern, cmdTippscheinParameter, cmdBeenden}) {
         b->setAutoDefault(false);
         lk->addWidget(b);
     }
-    haupt->addWidget(frameWechsel, 2, 1);
+    setHint(cmdUserIniSpeichern, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
+    setHint(cmdStandard, "Standardwerte einsetzen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
+    setHint(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
+    rechts->addWidget(frameWechsel);
+    rechts->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollInhalt"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhalt);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(scroll);
+
     connect(cmdStandard, &QPushButton::clicked, this, &frm3User::cmdStandard_Click);
     connect(cmdUserIniSpeichern, &QPushButton::clicked, this, &frm3User::cmdUserIniSpeichern_Click);
     connect(cmdTippscheinParameter, &QPushButton::clicked, this, &frm3User::cmdTippscheinParameter_Click);
     connect(cmdBeenden, &QPushButton::clicked, this, &frm3User::cmdBeenden_Click);
+    for (const auto& [i, o] : optDruckScheinNummer)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optDruckScheinNummer_Click(i); });
+    for (const auto& [i, o] : optBevorzugtesBasissystem)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optBevorzugtesBasissystem_Click(i); });
+    for (const auto& [i, o] : optBevorzugtePrognArt)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optBevorzugtePrognArt_Click(i); });
+    for (const auto& [i, o] : optZKBrevalonKriterium)
+        connect(o.data(), &QRadioButton::clicked, this, [i = i] { g_ZK_iWPKuerzungsziel = i; });
+    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGarantieRang = s.toInt(); });
+    connect(chkTippplanVorschlagNeuanlage, &QCheckBox::clicked, this, &frm3User::chkTippplanVorschlagNeuanlage_Click);
+    for (const auto& [i, o] : optButtonSize)
+        connect(o.data(), &QRadioButton::clicked, this, [this] {
+            USER_Menüdarstellung_Anwenden();
+            ANZEIGE_Form_Positionieren(this);
+        });
+    for (const auto& [i, o] : optCoolbarColor)
+        connect(o.data(), &QRadioButton::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
+    connect(chkFettschrift, &QCheckBox::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
+    connect(txtFontsize, &QLineEdit::textEdited, this, &frm3User::USER_Menüdarstellung_Anwenden);
+    connect(gridWettarten, &widgets::DataGrid::cellClicked, this, [this](int, const QString& key) {
+        if (!USER_FUNC_logWettartenlisteAufgeklappt()) {
+            USER_Wettartenliste_Umschalten(true);
+            gridWettarten->setFocus();
+        } else if (key != QLatin1String("Nehmen")) {
+            USER_Wettartenliste_Umschalten(false);
+        }
+    });
+    connect(gridWettarten->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        const bool logAuf = !USER_FUNC_logWettartenlisteAufgeklappt();
+        USER_Wettartenliste_Umschalten(logAuf);
+        if (logAuf)
+            gridWettarten->setFocus();
+    });
+}
 
-    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+bool frm3User::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridWettarten) {
+        if (event->type() == QEvent::FocusIn)
+            USER_Wettartenliste_Umschalten(true);
+        else if (event->type() == QEvent::FocusOut)
+            USER_Wettartenliste_Umschalten(false);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frm3User::showEvent(QShowEvent* event)
@@ -134,22 +521,95 @@ void frm3User::Form_Activate()
     txtLandKZ->setText(g_WETTART_sLandKZ);
     txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele));
     txtLandName->setText(g_WETTART_sLandname);
+    txtBundesland->clear();
+    if (g_WETTART_logDeutsch) {
+        txtBundesland->setEnabled(true);
+        for (int i = 1; i <= 16; ++i)
+            txtBundesland->addItem(g_DRUCKEN_sBundesland[i]);
+    } else {
+        txtBundesland->setEnabled(false);
+        txtBundesland->addItem(kKeinBundesland);
+    }
     USER_Einstellungen_Einlesen();
-    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+    USER_Wettartenliste_Aufbauen();
+    m_sEingabenStand = eingabenStand();
     txtInitialen->setFocus();
+}
+
+QString frm3User::eingabenStand()
+{
+    return YV_FUNC_sEingabenStand(this) + USER_FUNC_sAusgeblendeteWettarten();
 }
 
 void frm3User::einlesenAus(const QString& P)
 {
-    chkInitialen->setChecked(INI_FUNC_iGetCheckBox(kAllgemein, kInitialenCheck, 1, P) != 0);
-    txtInitialen->setText(INI_FUNC_sGetString(kAllgemein, kInitialenText, QStringLiteral("INITIALEN"), P).toUpper());
-    // Each option from its own key, in key order: the last one that is on wins. A missing
-    // key shows what the program uses (the reader takes A-B-C unless its key is off).
-    const bool logABC = INI_FUNC_logGetBoolean(kAllgemein, kABC, true, P);
-    const bool logGAUe = INI_FUNC_logGetBoolean(kAllgemein, kGAUe, !logABC, P);
-    optGrundtippSymbole1->setChecked(logABC);
-    if (logGAUe)
+    // Every option group starts empty, so that a group whose keys are all off shows none.
+    for (auto* o : findChildren<QRadioButton*>()) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    const QString sBundesland = g_WETTART_logDeutsch ? MAIN_FUNC_sAktuellesBundesland() : kKeinBundesland;
+    txtBundesland->setCurrentText(sBundesland);
+    for (const Key& k : keys()) {
+        const QString sKey = QString::fromUtf8(k.key), sSek = QString::fromUtf8(k.section);
+        if (k.kind != Kind::Special) {
+            readKey(this, k, P);
+            continue;
+        }
+        const QString c = QString::fromUtf8(k.control);
+        if (c.startsWith(QLatin1String("txtDrucker"))) {
+            // A stored name beginning with "Hier" counts as unset.
+            QString s = INI_FUNC_sGetString(sSek, sKey, defaultPrinter(), P);
+            if (s.left(4) == QLatin1String("Hier"))
+                s = defaultPrinter();
+            findChild<QComboBox*>(c)->setCurrentText(s);
+        } else if (c == QLatin1String("txtInitialen")) {
+            txtInitialen->setText(INI_FUNC_sGetString(sSek, sKey, QStringLiteral("INITIALEN"), P).toUpper());
+        } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
+            m_iBasissystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
+            m_iGarantieRang = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
+            if (m_iBasissystem > 1 && m_iGarantieRang < 2)
+                m_iGarantieRang = 2;
+            const int iRang = m_iGarantieRang;
+            if (auto* o = optBevorzugtesBasissystem(m_iBasissystem))
+                o->setChecked(true);
+            txtBevorzugterGarantieRang->setEnabled(m_iBasissystem != 1);
+            if (m_iBasissystem == 1)
+                txtBevorzugterGarantieRang->setLimits(1, 1);
+            else
+                txtBevorzugterGarantieRang->setLimits(2, 4);
+            txtBevorzugterGarantieRang->setText(QString::number(iRang));
+        } else if (c == QLatin1String("optBevorzugtePrognArt")) {
+            g_USER_iBevorzugtePrognoseart = INI_FUNC_iGetInteger(sSek, sKey, 0, P);
+            if (auto* o = optBevorzugtePrognArt(g_USER_iBevorzugtePrognoseart))
+                o->setChecked(true);
+        } else if (c == QLatin1String("txtBevorzugtePrognTab")) {
+            int iTab = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
+            if (iTab < 1 || iTab > 6)
+                iTab = 1;
+            txtBevorzugtePrognTab->setText(kTabellen.mid(iTab - 1, 1));
+            prognosetabelleVorbelegen();
+        } else if (c == QLatin1String("optZKBrevalonKriterium")) {
+            g_ZK_iWPKuerzungsziel = INI_FUNC_iGetInteger(sSek, sKey, 0, P);
+            if (auto* o = optZKBrevalonKriterium(g_ZK_iWPKuerzungsziel))
+                o->setChecked(true);
+        } else if (c == QLatin1String("zkParameter")) {
+            ZK_WP_Parameter_Einlesen(zk);
+        } else if (c == QLatin1String("txtFontsize")) {
+            const int v = INI_FUNC_iGetInteger(sSek, sKey, 12, P);
+            txtFontsize->setText(QString::number(v < 8 || v > 14 ? 8 : v));
+        }
+    }
+    // The reader takes G-A-Ü whenever "A-B-C" is off, so that is what a file without "G-A-Ü" shows.
+    if (!optGrundtippSymbole1->isChecked() && !optGrundtippSymbole2->isChecked())
         optGrundtippSymbole2->setChecked(true);
+    const int iNr = selected(optDruckScheinNummer, -1);
+    txtScheinNr->setEnabled(iNr == 1);
+    txtMaxStellenDateiname->setEnabled(iNr == 2);
+    for (widgets::TextBox* t : {txtScheinNr, txtMaxStellenDateiname})
+        if (!t->isEnabled())
+            t->clear();
 }
 
 void frm3User::USER_Einstellungen_Einlesen() { einlesenAus(g_MAIN_sProgrammIni); }
@@ -157,14 +617,54 @@ void frm3User::USER_Einstellungen_Einlesen() { einlesenAus(g_MAIN_sProgrammIni);
 void frm3User::USER_Einstellungen_Schreiben()
 {
     const QString& P = g_MAIN_sProgrammIni;
+    if (!g_WETTART_logDeutsch) {
+        g_DRUCKEN_iAktBundesland = 0;
+    } else {
+        g_DRUCKEN_iAktBundesland = YV_FUNC_iBundeslandNr(txtBundesland->currentText());
+        txtBundesland->setCurrentText(g_DRUCKEN_sBundesland[g_DRUCKEN_iAktBundesland]);
+    }
+    if (!g_WETTART_sUserIni.isEmpty())
+        INI_SetInteger(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Aktuelles Bundesland NR"), g_DRUCKEN_iAktBundesland, g_WETTART_sUserIni);
     {
         IniWriteBatch batch;
-        INI_SetCheckBox(kAllgemein, kInitialenCheck, chkInitialen->isChecked() ? 1 : 0, P);
-        INI_SetString(kAllgemein, kInitialenText, txtInitialen->text(), P);
-        INI_SetBoolean(kAllgemein, kABC, optGrundtippSymbole1->isChecked(), P);
-        INI_SetBoolean(kAllgemein, kGAUe, optGrundtippSymbole2->isChecked(), P);
+        for (const Key& k : keys()) {
+            const QString sKey = QString::fromUtf8(k.key), sSek = QString::fromUtf8(k.section);
+            if (k.kind != Kind::Special) {
+                writeKey(this, k, P);
+                continue;
+            }
+            const QString c = QString::fromUtf8(k.control);
+            if (c.startsWith(QLatin1String("txtDrucker"))) {
+                INI_SetString(sSek, sKey, findChild<QComboBox*>(c)->currentText(), P);
+            } else if (c == QLatin1String("gridWettarten")) {
+                const QString sListe = USER_FUNC_sAusgeblendeteWettarten();
+                if (sListe.isEmpty())
+                    INI_DeleteKey(sSek, sKey, P);
+                else
+                    INI_SetString(sSek, sKey, sListe, P);
+            } else if (c == QLatin1String("txtInitialen")) {
+                INI_SetString(sSek, sKey, txtInitialen->text(), P);
+            } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
+                INI_SetInteger(sSek, sKey, m_iBasissystem, P);
+            } else if (c == QLatin1String("txtBevorzugterGarantieRang")) {
+                INI_SetInteger(sSek, sKey, m_iGarantieRang, P);
+            } else if (c == QLatin1String("optBevorzugtePrognArt")) {
+                INI_SetInteger(sSek, sKey, g_USER_iBevorzugtePrognoseart, P);
+            } else if (c == QLatin1String("txtBevorzugtePrognTab")) {
+                const QString t = txtBevorzugtePrognTab->text();
+                INI_SetInteger(sSek, sKey, t.isEmpty() ? 1 : int(kTabellen.indexOf(t)) + 1, P);
+            } else if (c == QLatin1String("optZKBrevalonKriterium")) {
+                INI_SetString(sSek, sKey, QString::number(g_ZK_iWPKuerzungsziel), P);
+            } else if (c == QLatin1String("zkParameter")) {
+                ZK_WP_Parameter_Schreiben(zk);
+            } else if (c == QLatin1String("txtFontsize")) {
+                INI_SetInteger(sSek, sKey, txtFontsize->text().trimmed().toInt(), P);
+            }
+        }
     }
-    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+    m_sEingabenStand = eingabenStand();
+    g_FILTERKONTROLLE_logDeaktiviert = chkFilterKontrolle->isChecked();
+    g_FILTERUNG_logErfolgBeiBlockende = chkAnzeigeBeiBlockEnde->isChecked();
     USER_Bevorzugte_Einstellungen_Einlesen();
 }
 
@@ -177,7 +677,7 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         txtInitialen->setFocus();
         return false;
     }
-    if (YV_FUNC_sEingabenStand(this) == m_sEingabenStand)
+    if (eingabenStand() == m_sEingabenStand)
         return true;
     const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
     if (iAntwort == vbCancel)
@@ -187,15 +687,152 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
     return true;
 }
 
+// ---------------------------------------------------------------- bet-type list
+
+void frm3User::USER_Wettartenliste_Aufbauen()
+{
+    const QString P = g_MAIN_sProgrammIni;
+    const QString sAus = INI_FUNC_sGetString(QStringLiteral("WETTART"), QStringLiteral("Im Menü nicht anzeigen"), QString(), P);
+    widgets::DataGrid* g = gridWettarten;
+    g->setLockUpdate(true);
+    g->clearColumns();
+    g->addColumn(QStringLiteral("Nehmen"), QString(), 300, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("WettartKZ"), QStringLiteral("KZ"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(QStringLiteral("Wettartname"), QStringLiteral("Wettart"), 1300);
+    g->addColumn(QStringLiteral("Wettartbez"), QStringLiteral("Bezeichnung"), 1500);
+    g->setColumnEditable(QStringLiteral("Nehmen"), true);
+    g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; font-weight: bold; }").arg(kKopfFarbe.name()));
+    const QString sOrdner = platform::resolvePath(platform::programFolder() + QStringLiteral("\\INI\\"));
+    const QColor hinten = QToolTip::palette().color(QPalette::ToolTipBase);
+    for (const QString& sDatei : QDir(sOrdner).entryList({QStringLiteral("WETTART-*.INI")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const QString sKZ = sDatei.mid(8, 4);
+        const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\") + sDatei;
+        const int z = g->addRow();
+        g->setCellChecked(z, QStringLiteral("Nehmen"), !sAus.contains(sKZ, Qt::CaseInsensitive));
+        g->setCellText(z, QStringLiteral("WettartKZ"), sKZ);
+        g->setCellText(z, QStringLiteral("Wettartname"), INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), sPfad));
+        g->setCellText(z, QStringLiteral("Wettartbez"), INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), sPfad));
+        for (const char* key : {"WettartKZ", "Wettartname", "Wettartbez"})
+            g->setCellBackColor(z, QString::fromLatin1(key), hinten);
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    USER_Wettartenliste_Umschalten(false);
+}
+
+bool frm3User::USER_FUNC_logWettartenlisteAufgeklappt() const
+{
+    return gridWettarten->property("aufgeklappt").toBool();
+}
+
+void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
+{
+    gridWettarten->setProperty("aufgeklappt", logAuf);
+    lblWettarten->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
+    gridWettarten->setColumnVisible(QStringLiteral("Wettartbez"), logAuf);
+    gridWettarten->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
+    gridWettarten->update();
+}
+
+QString frm3User::USER_FUNC_sAusgeblendeteWettarten() const
+{
+    QString s;
+    if (!gridWettarten)
+        return s;
+    for (int z = 1; z <= gridWettarten->gridRowCount(); ++z)
+        if (!gridWettarten->cellChecked(z, QStringLiteral("Nehmen")))
+            s += gridWettarten->cellText(z, QStringLiteral("WettartKZ")) + QLatin1Char(';');
+    return s;
+}
+
+// ---------------------------------------------------------------- dependent controls
+
+void frm3User::optDruckScheinNummer_Click(int i)
+{
+    txtScheinNr->setEnabled(i == 1);
+    txtMaxStellenDateiname->setEnabled(i == 2);
+    if (i != 1)
+        txtScheinNr->clear();
+    else if (txtScheinNr->text().isEmpty())
+        txtScheinNr->setText(txtInitialen->text());
+    if (i != 2)
+        txtMaxStellenDateiname->clear();
+    else if (txtMaxStellenDateiname->text().isEmpty())
+        txtMaxStellenDateiname->setText(QStringLiteral("30"));
+}
+
+void frm3User::optBevorzugtesBasissystem_Click(int i)
+{
+    m_iBasissystem = i;
+    txtBevorzugterGarantieRang->setEnabled(i != 1);
+    if (i == 1) {
+        txtBevorzugterGarantieRang->setLimits(1, 1);
+        txtBevorzugterGarantieRang->setText(QStringLiteral("1"));
+    } else if (i == 4) {
+        txtBevorzugterGarantieRang->setLimits(0, 0);
+        txtBevorzugterGarantieRang->clear();
+    } else {
+        txtBevorzugterGarantieRang->setLimits(2, 5);
+        if (txtBevorzugterGarantieRang->text().toInt() <= 1)
+            txtBevorzugterGarantieRang->setText(QStringLiteral("2"));
+    }
+}
+
+void frm3User::prognosetabelleVorbelegen()
+{
+    // The table belongs to percentage and odds predictions only.
+    const bool logTabelle = g_USER_iBevorzugtePrognoseart == 2 || g_USER_iBevorzugtePrognoseart == 3;
+    txtBevorzugtePrognTab->setEnabled(logTabelle);
+    if (!logTabelle)
+        txtBevorzugtePrognTab->clear();
+    else if (txtBevorzugtePrognTab->text().isEmpty())
+        txtBevorzugtePrognTab->setText(QStringLiteral("A"));
+}
+
+void frm3User::optBevorzugtePrognArt_Click(int i)
+{
+    g_USER_iBevorzugtePrognoseart = i;
+    prognosetabelleVorbelegen();
+}
+
+void frm3User::chkTippplanVorschlagNeuanlage_Click()
+{
+    optBevorzugtesBasissystem(1)->setChecked(true);
+    optBevorzugtesBasissystem_Click(1);
+    optBevorzugtePrognArt(0)->setChecked(true);
+    optBevorzugtePrognArt_Click(0);
+}
+
+void frm3User::USER_Menüdarstellung_Anwenden()
+{
+    frm3Main* frm = MAIN_FUNC_Hauptfenster();
+    if (!frm)
+        return;
+    frm->Coolbar1->setEnabled(true);
+    const int iFarbe = 1 + selected(optCoolbarColor, 1);
+    const int iGroesse = 1 + selected(optButtonSize, -1);
+    const int iSchrift = qRound(txtFontsize->text().trimmed().toDouble());
+    frm->MAIN_ToogleCoolbar(iFarbe, iSchrift, chkFettschrift->isChecked(), iGroesse, true);
+}
+
+// ---------------------------------------------------------------- buttons
+
 void frm3User::cmdStandard_Click()
 {
     if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo,
                      QStringLiteral("Zurücksetzen auf die Standardwerte")) != vbYes)
         return;
     // The defaults are what the reader gives for a file that does not exist; nothing is written.
-    QString sLeer = g_MAIN_sProgrammIni;
+    // The INI layer gives every file the extension ".INI", so the empty file is
+    // "KelvoraIII.TMP.INI", a name no other part of the program uses.
+    const QString sIni = g_MAIN_sProgrammIni;
+    QString sLeer = sIni;
     sLeer.replace(QStringLiteral(".INI"), QStringLiteral(".TMP"));
-    einlesenAus(sLeer + QStringLiteral(".STANDARD"));
+    sLeer += QStringLiteral(".INI");
+    g_MAIN_sProgrammIni = sLeer;
+    einlesenAus(sLeer);
+    API_FUNC_logDateien_Loeschen(sLeer);
+    g_MAIN_sProgrammIni = sIni;
 }
 
 void frm3User::cmdUserIniSpeichern_Click()

@@ -43,6 +43,9 @@ inline const QString kCommandSwitchBetType = QStringLiteral("MAIN_Wettart_Wechse
 // Button size in pixels for a symbol size 1..4; any other size counts as 4.
 int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse);
 
+// Caption colour of greyed menu-bar entries.
+inline constexpr const char* kDisabledCaptionColor = "#4a4a4a";
+
 // The title of a tip-window part code; an empty text for an unknown code.
 QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ);
 

@@ -45,6 +45,19 @@ GridCell* DataGridModel::storedCell(int row, int column)
     return &cells[column];
 }
 
+namespace {
+
+QVariant boldFont(bool bold)
+{
+    if (!bold)
+        return QVariant();
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
 QVariant DataGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -56,6 +69,8 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const GridCell& c = cells[column];
     const Column& col = columns[index.column()];
+    if (c.hidden && role != Qt::TextAlignmentRole)
+        return QVariant();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -67,12 +82,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
     case Qt::FontRole:
-        if (c.bold) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return QVariant();
+        return boldFont(c.bold);
     case Qt::ToolTipRole:
         return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
     case Qt::TextAlignmentRole:
@@ -110,6 +120,20 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
             QFont f;
             f.setBold(true);
             return f;
+        }
+    }
+    if (orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
+        // The fixed label column: cell 0 of the row.
+        const GridCell& label = rowCells(section + 1)[0];
+        switch (role) {
+        case Qt::DisplayRole:
+            return label.text.isEmpty() ? QVariant(section + 1) : QVariant(label.text);
+        case Qt::BackgroundRole:
+            return label.backColor.isValid() ? QVariant(label.backColor) : QVariant();
+        case Qt::FontRole:
+            return boldFont(label.bold);
+        default:
+            return QVariant();
         }
     }
     if (role != Qt::DisplayRole)
@@ -417,6 +441,60 @@ void DataGrid::setCurrentCell(int row, const QString& key)
     const int c = qMax(1, columnNumber(key));
     if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
         setCurrentIndex(model_->index(row - 1, c - 1));
+}
+
+// ---------------------------------------------------------------- fixed label column
+
+GridCell* DataGrid::labelCell(int row)
+{
+    if (model_->isVirtual() || row < 1 || row > static_cast<int>(model_->rows.size()))
+        return nullptr;
+    model_->forgetCache();
+    return &model_->rows[row - 1][0];
+}
+
+QString DataGrid::rowLabel(int row) const
+{
+    if (row < 1 || row > gridRowCount())
+        return QString();
+    return model_->rowCells(row)[0].text;
+}
+
+void DataGrid::setRowLabel(int row, const QString& text)
+{
+    if (GridCell* c = labelCell(row)) {
+        c->text = text;
+        emit model_->headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    }
+}
+
+void DataGrid::setRowLabelBold(int row, bool bold)
+{
+    if (GridCell* c = labelCell(row)) {
+        c->bold = bold;
+        emit model_->headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    }
+}
+
+void DataGrid::setRowLabelBackColor(int row, const QColor& color)
+{
+    if (GridCell* c = labelCell(row)) {
+        c->backColor = color;
+        emit model_->headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    }
+}
+
+void DataGrid::setCellHidden(int row, const QString& key, bool hidden)
+{
+    if (GridCell* c = editableCell(row, key)) {
+        c->hidden = hidden;
+        changed(row, key);
+    }
+}
+
+bool DataGrid::cellHidden(int row, const QString& key) const
+{
+    return cell(row, key).hidden;
 }
 
 } // namespace widgets

@@ -17,6 +17,7 @@ struct GridCell {
     bool bold = false;
     bool checked = false;   // check-box columns
     QString toolTip;
+    bool hidden = false;    // shown empty (its value is kept)
 };
 
 enum class ColumnKind { Text, CheckBox };
@@ -117,6 +118,14 @@ public:
     void setRowBackColor(int row, const QColor& color);
     GridCell cell(int row, const QString& key) const;
 
+    // ---- fixed label column (the row headers; cell 0 of a row) ----
+    // An empty label shows the row number.
+    QString rowLabel(int row) const;
+    void setRowLabel(int row, const QString& text);
+    void setRowLabelBold(int row, bool bold);
+    void setRowLabelBackColor(int row, const QColor& color);
+    void setCellHidden(int row, const QString& key, bool hidden);
+    bool cellHidden(int row, const QString& key) const;
     // ---- drawing ----
     // While locked, cell changes are stored but not drawn; refresh() draws everything.
     void setLockUpdate(bool locked);
@@ -145,6 +154,7 @@ signals:
 
 private:
     GridCell* editableCell(int row, const QString& key);
+    GridCell* labelCell(int row);
     void changed(int row, const QString& key);
 
     DataGridModel* model_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,39 @@ TEST_F(GameNumbers, MainGamesNumberedAndDE15ExtrasAlwaysHAndG)
         for (int g = 1; g <= 15; ++g)
             shown << (g_SPIELPLAN_sSpielnummer[g].isEmpty() ? QStringLiteral("-") : g_SPIELPLAN_sSpielnummer[g]);
         EXPECT_EQ(shown.join(u' '), c.numbers) << c.code << " " << c.first;
+    }
+}
+
+// DE15: thirteen main games and the two extra games "H" and "G", labelled in the fixed
+// column; the extra rows stand out and, when asked, show no cells.
+TEST(GameRows, LabelledInTheFixedColumnExtraGamesMarkedAndHidden)
+{
+    g_WETTART_sWettartKZ = QStringLiteral("DE15");
+    g_WETTART_iAnzHauptspiele = 13;
+    g_WETTART_iLetzteSpielNr = 15;
+    for (bool logVerbergen : {false, true}) {
+        widgets::DataGrid grid;
+        grid.addColumn(QStringLiteral("Tipp"), QStringLiteral("Tipp"));
+        grid.addColumn(QStringLiteral("Quote"), QStringLiteral("Quote"));
+        const int a = grid.addRow();   // a row of its own stays as it is
+        grid.setCellText(a, QStringLiteral("Tipp"), QStringLiteral("x"));
+        YV_Grid_Spielzeilen_Fuellen(&grid, logVerbergen);
+        ASSERT_EQ(grid.gridRowCount(), 16);
+        QStringList labels;
+        for (int z = 2; z <= 16; ++z)
+            labels << grid.gridModel()->headerData(z - 1, Qt::Vertical, Qt::DisplayRole).toString();
+        EXPECT_EQ(labels.join(u' '), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 H G"));
+        EXPECT_EQ(grid.gridModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toInt(), 1);
+        for (int z : {14, 15, 16}) {
+            const bool logExtra = z >= 15;
+            EXPECT_EQ(grid.gridModel()->headerData(z - 1, Qt::Vertical, Qt::FontRole).value<QFont>().bold(), logExtra) << z;
+            EXPECT_EQ(grid.gridModel()->headerData(z - 1, Qt::Vertical, Qt::BackgroundRole).isValid(), logExtra) << z;
+            grid.setCellText(z, QStringLiteral("Quote"), QStringLiteral("2,5"));
+            const QVariant shown = grid.gridModel()->data(grid.gridModel()->index(z - 1, 1), Qt::DisplayRole);
+            EXPECT_EQ(shown.toString().isEmpty(), logExtra && logVerbergen) << z;
+            EXPECT_EQ(grid.cellText(z, QStringLiteral("Quote")), QStringLiteral("2,5"));
+        }
+        EXPECT_EQ(grid.cellText(a, QStringLiteral("Tipp")), QStringLiteral("x"));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
+#include "shell/main_menu.h"
+#include "widgets/data_grid.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,26 +27,35 @@
 
 namespace {
 
-void keinEnde() {}
+int g_iEnden = 0;
+void keinEnde() { ++g_iEnden; }
 
 class FirstStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.installLibrarySamples();
+        if (mitBibliotheken())
+            folder.installLibrarySamples();
+        g_iEnden = 0;
         API_Programm_Beenden_EndeSetzen(&keinEnde);
+        vorherModus = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     }
     void TearDown() override
     {
+        // Guarded: a settings window takes its own pop-ups (top-level too) with it.
+        QList<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frm3User*>(w))
-                delete w;
+                fenster << w;
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
         frm.reset();
         MAIN_Instanzsperre_Freigeben();
         API_Programm_Beenden_EndeSetzen(nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
+        widgets::setOpenMode(vorherModus);
     }
+    virtual bool mitBibliotheken() const { return true; }
     frm3Main* starten()
     {
         frm.reset();
@@ -62,6 +74,7 @@ protected:
         return nullptr;
     }
 
+    widgets::OpenMode vorherModus = widgets::OpenMode::NonBlocking;
     kvtest::TempProgramFolder folder;
     kvtest::FixedClock uhr{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     std::unique_ptr<frm3Main> frm;
@@ -118,15 +131,16 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
                                     "Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
-    const QByteArray vorher = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
     kvtest::MessageBoxResponder boxes;
     starten();
     auto u = std::make_unique<frm3User>(frm.get());
     kvtest::showWindow(u.get());
     EXPECT_TRUE(u->optGrundtippSymbole2->isChecked());
     EXPECT_FALSE(u->chkInitialen->isChecked());
+    // The first save adds the keys the file lacked; from then on an unchanged save changes nothing.
     u->USER_Einstellungen_Schreiben();
-    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), vorher);
+    const QByteArray vorher = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
+    EXPECT_TRUE(QString::fromLatin1(vorher).contains(QStringLiteral("A-B-C=0\r\nG-A-\u00dc=-1\r\n")));
 
     kvtest::click(u->optGrundtippSymbole1);
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
@@ -144,6 +158,122 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
     EXPECT_EQ(u->txtInitialen->text(), QStringLiteral("INITIALEN"));
     EXPECT_TRUE(u->optGrundtippSymbole1->isChecked());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), vorher);
+}
+
+// Every key through the window and back, byte for byte; keys the file lacks show what the
+// program does without them; the stored values outside the window's ranges; the bet-type list.
+TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
+{
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
+                                    "Namensvorschlag Initialen-Text=KV\nBevorzugtes Basissystem=3\nBevorzugter Garantierang=1\n"
+                                    "[DARSTELLUNG]\nMenü Schriftgröße=20\n"));
+    kvtest::MessageBoxResponder boxes;
+    starten();
+    auto u = std::make_unique<frm3User>(frm.get());
+    kvtest::showWindow(u.get());
+    for (QCheckBox* c : {static_cast<QCheckBox*>(u->chkSpielPlanArchivToTippAutomatik), static_cast<QCheckBox*>(u->chkSpielPlanArchivToTipp),
+                         static_cast<QCheckBox*>(u->chkSpielPlanTippToArchiv), static_cast<QCheckBox*>(u->chkWQRundung),
+                         static_cast<QCheckBox*>(u->chkDFSchnellmodus)})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(u->chkPrognoseDatumAnzeigen->isChecked());
+    EXPECT_TRUE(u->optDruckScheinNummer(2)->isChecked());
+    EXPECT_EQ(u->txtMaxStellenDateiname->text(), QStringLiteral("30"));
+    EXPECT_FALSE(u->txtScheinNr->isEnabled());
+    EXPECT_EQ(u->txtFontsize->text(), QStringLiteral("8"));
+    EXPECT_EQ(u->txtBevorzugterGarantieRang->text(), QStringLiteral("2"));
+    EXPECT_TRUE(u->txtBundesland->isEnabled());
+    EXPECT_EQ(u->txtBundesland->count(), 16);
+
+    // The bet-type list: every master file, unticked ones written in row order.
+    ASSERT_GE(u->gridWettarten->gridRowCount(), 11);
+    EXPECT_EQ(u->gridWettarten->cellText(1, QStringLiteral("WettartKZ")), QStringLiteral("1X15"));
+    for (int z = 1; z <= u->gridWettarten->gridRowCount(); ++z) {
+        const QString kz = u->gridWettarten->cellText(z, QStringLiteral("WettartKZ"));
+        if (kz == QLatin1String("DE15") || kz == QLatin1String("AT12"))
+            u->gridWettarten->setCellChecked(z, QStringLiteral("Nehmen"), false);
+    }
+    EXPECT_EQ(u->USER_FUNC_sAusgeblendeteWettarten(), QStringLiteral("AT12;DE15;"));
+    u->USER_Einstellungen_Schreiben();
+    const QByteArray einmal = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
+    const QString text = QString::fromLatin1(einmal);
+    EXPECT_TRUE(text.contains(QStringLiteral("Im Men\u00fc nicht anzeigen=AT12;DE15;\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Men\u00fc Schriftgr\u00f6\u00dfe=8\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bevorzugter Garantierang=2\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("WQ Rundung=0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Spielplan ArchivToTipp Automatik=0\r\n")));
+
+    // A second window changes nothing, byte for byte, and asks nothing when closed.
+    u.reset();
+    auto v = std::make_unique<frm3User>(frm.get());
+    kvtest::showWindow(v.get());
+    v->USER_Einstellungen_Schreiben();
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), einmal);
+    kvtest::click(v->cmdBeenden);
+    EXPECT_EQ(boxes.count(), 0);
+
+    // All bet types shown again: the key goes.
+    v = std::make_unique<frm3User>(frm.get());
+    kvtest::showWindow(v.get());
+    for (int z = 1; z <= v->gridWettarten->gridRowCount(); ++z)
+        v->gridWettarten->setCellChecked(z, QStringLiteral("Nehmen"), true);
+    v->USER_Einstellungen_Schreiben();
+    EXPECT_FALSE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("nicht anzeigen")));
+}
+
+TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
+{
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
+                                    "Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
+    kvtest::MessageBoxResponder boxes;
+    starten();
+    auto u = std::make_unique<frm3User>(frm.get());
+    kvtest::showWindow(u.get());
+    EXPECT_EQ(u->txtBevorzugtePrognTab->text(), QStringLiteral("A"));   // 9 is outside 1..6
+    kvtest::click(u->optDruckScheinNummer(1));
+    EXPECT_EQ(u->txtScheinNr->text(), QStringLiteral("KV"));
+    EXPECT_FALSE(u->txtMaxStellenDateiname->isEnabled());
+    kvtest::click(u->optBevorzugtesBasissystem(4));
+    EXPECT_TRUE(u->txtBevorzugterGarantieRang->text().isEmpty());
+    kvtest::click(u->chkTippplanVorschlagNeuanlage);
+    EXPECT_TRUE(u->optBevorzugtesBasissystem(1)->isChecked());
+    EXPECT_EQ(u->txtBevorzugterGarantieRang->text(), QStringLiteral("1"));
+    EXPECT_TRUE(u->optBevorzugtePrognArt(0)->isChecked());
+    EXPECT_FALSE(u->txtBevorzugtePrognTab->isEnabled());
+    // The menu preview reaches the main window at once.
+    kvtest::click(u->optButtonSize(0));
+    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::MAIN_FUNC_iSymbolPixel(1), shell::MAIN_FUNC_iSymbolPixel(1)));
+}
+
+// A program folder as shipped: no system libraries, no bases. The questions about the missing
+// libraries do not end the program on their default button, and the road goes on to the settings.
+class FreshInstallTest : public FirstStartTest {
+protected:
+    bool mitBibliotheken() const override { return false; }
+};
+
+TEST_F(FreshInstallTest, MissingLibrariesDoNotEndTheProgramByDefaultAndTheRoadGoesOn)
+{
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("muss aufgebaut werden")).expect(QStringLiteral("erfolgreich angelegt"))
+            .expect(QStringLiteral("Die Standard-Systembibliothek fehlt!"), vbNo)
+            .expect(QStringLiteral("Die Profi-Systembibliothek fehlt!"), vbNo)
+            .expect(QStringLiteral("Unvollständige Installation"))
+            .expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
+        starten();
+        int iFragen = 0;
+        for (const kvtest::RecordedBox& b : boxes.boxes())
+            if (b.title.contains(QStringLiteral("Systembibliothek fehlt!"))) {
+                EXPECT_EQ(b.buttons, vbYesNo | vbDefaultButton2) << b.title.toStdString();
+                ++iFragen;
+            }
+        EXPECT_EQ(iFragen, 2);
+    }
+    EXPECT_EQ(g_iEnden, 0);
+    EXPECT_NE(einstellungsfenster(), nullptr);
 }
 
 } // namespace

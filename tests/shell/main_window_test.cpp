@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,9 +149,9 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {6, 5, "Garantieberechnung aus KV2", false, true},
         {7, 1, "Generelle Einstellungen", true, true},
         {7, 3, "DE13 - Wettart-Stammdaten ", false, true},
-        {7, 4, "DE13 - Anwenderdaten und -Einstellungen", false, true},
+        {7, 4, "DE13 - Anwenderdaten und -Einstellungen", true, true},
         {7, 6, "WETTART WECHSELN:", false, true},
-        {8, 1, "Info", false, true},
+        {8, 1, "Info", true, true},
         {8, 2, "Release Informationen", true, true},
         {8, 3, "Update suchen", true, true},
         {8, 9, "TG Tipps incl. Treffer", false, true},
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         EXPECT_EQ(a->isVisible(), c.visible);
     }
     EXPECT_TRUE(f->menuButton(5)->isEnabled()); // "Gewinne" opens the tip window
-    EXPECT_FALSE(f->menuButton(9)->isEnabled()); // "Spielsucht" needs its notice window
+    EXPECT_TRUE(f->menuButton(9)->isEnabled()); // "Spielsucht" opens its notice window
     EXPECT_FALSE(f->menuButton(3)->isEnabled()); // no current tip
     EXPECT_FALSE(f->menuEntry(7, 3)->icon().isNull()); // German flag
 }
@@ -637,6 +638,42 @@ TEST_F(MainWindowTest, BetTypeMenuListsTheOtherBetTypesWithTheirFlags)
     EXPECT_TRUE(f->menuEntry(7, 8)->isEnabled());
     // The bet type in use is taken off the list of left-out bet types.
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Im Menü nicht anzeigen=ES15;CH13;")));
+}
+
+// Greyed menu-bar entries: the caption colour in force on the bar keeps at least 3:1 against
+// both ends of both colour schemes.
+TEST_F(MainWindowTest, GreyedMenuCaptionsStayLegible)
+{
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const QColor grau(QString::fromLatin1(shell::kDisabledCaptionColor));
+    for (const QColor& hinten : {QColor(192, 255, 192), QColor(0, 192, 0), QColor(192, 255, 255), QColor(129, 169, 226)}) {
+        const double a = luminance(grau) + 0.05, b = luminance(hinten) + 0.05;
+        EXPECT_GE(std::max(a, b) / std::min(a, b), 3.0) << hinten.name().toStdString();
+    }
+    frm3Main* f = oeffnen();
+    for (int iFarbe : {1, 2}) {
+        f->MAIN_ToogleCoolbar(iFarbe, 12, false, 4, true);
+        EXPECT_TRUE(f->Coolbar1->styleSheet().contains(QStringLiteral("QToolButton:disabled { color: ") +
+                                                       QString::fromLatin1(shell::kDisabledCaptionColor)));
+    }
+}
+
+// The separator below "WETTART WECHSELN:" is drawn (not collapsed into the heading).
+TEST_F(MainWindowTest, SeparatorBelowTheBetTypeHeadingIsDrawn)
+{
+    frm3Main* f = oeffnen();
+    QAction* trenner = f->menuEntry(7, 7);
+    ASSERT_TRUE(trenner->isSeparator());
+    EXPECT_EQ(f->menuEntry(7, 6)->text(), QStringLiteral("WETTART WECHSELN:"));
+    auto* menue = qobject_cast<QMenu*>(trenner->parent());
+    ASSERT_NE(menue, nullptr);
+    menue->popup(QPoint(0, 0));
+    kvtest::processEvents();
+    EXPECT_GT(menue->actionGeometry(trenner).height(), 0);
+    menue->hide();
 }
 
 TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)

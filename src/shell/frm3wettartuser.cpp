@@ -1,0 +1,492 @@
+#include "shell/frm3wettartuser.h"
+
+#include "bettypes/tip_plan_preset.h"
+#include "core/bettype_values.h"
+#include "core/flags.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "core/window_placement.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "shell/program_settings.h"
+#include "shell/window_registry.h"
+#include "widgets/control_tags.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using bettypes::PresetField;
+
+namespace {
+
+const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
+const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
+const QString kArten = QStringLiteral("ABCDEF");
+
+widgets::TextBox* box(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* t = new widgets::TextBox(parent);
+    t->setObjectName(name);
+    t->setMaxLength(maxLength);
+    t->setMaximumWidth(qMax(36, maxLength * 10));
+    return t;
+}
+
+void hint(QWidget* w, const char* text) { widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(text)); }
+
+} // namespace
+
+frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3WettartUser"));
+    aufbauen();
+    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
+    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
+    lblZwischenAblage->setVisible(logZwischenablage);
+    txtMaxTippsZwischenablage->setVisible(logZwischenablage);
+}
+
+void frm3WettartUser::aufbauen()
+{
+    auto* inhalt = new QWidget(this);
+    inhalt->setObjectName(QStringLiteral("picInhalt"));
+    auto* haupt = new QVBoxLayout(inhalt);
+
+    auto* frameWettart = new QGroupBox(QStringLiteral("Wettart"), inhalt);
+    frameWettart->setObjectName(QStringLiteral("frameWettart"));
+    auto* lw = new QHBoxLayout(frameWettart);
+    cmdLand = new QPushButton(frameWettart);
+    cmdLand->setObjectName(QStringLiteral("cmdLand"));
+    cmdLand->setAutoDefault(false);
+    lw->addWidget(cmdLand);
+    txtBezeichnung = box(frameWettart, QStringLiteral("txtBezeichnung"), 30);
+    txtLandKZ = box(frameWettart, QStringLiteral("txtLandKZ"), 2);
+    txtSpieleProTipp = box(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
+    for (auto* t : {txtBezeichnung, txtLandKZ, txtSpieleProTipp})
+        t->setReadOnly(true);
+    lw->addWidget(txtBezeichnung);
+    lw->addWidget(txtLandKZ);
+    lw->addWidget(new QLabel(QStringLiteral("Landescode"), frameWettart));
+    lw->addWidget(txtSpieleProTipp);
+    lw->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), frameWettart));
+    lblZwischenAblage = new QLabel(QStringLiteral("Begrenzung für Zwischenablage:"), frameWettart);
+    lw->addWidget(lblZwischenAblage);
+    txtMaxTippsZwischenablage = box(frameWettart, QStringLiteral("txtMaxTippsZwischenablage"), 6);
+    txtMaxTippsZwischenablage->setLimits(0, 999999);
+    lw->addWidget(txtMaxTippsZwischenablage);
+    Image1 = new QLabel(frameWettart);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    lw->addWidget(Image1);
+    lw->addStretch(1);
+    haupt->addWidget(frameWettart);
+
+    auto* frameUser = new QGroupBox(QStringLiteral("Anwender-Daten und -Einstellungen in dieser Wettart"), inhalt);
+    frameUser->setObjectName(QStringLiteral("frameUserWettart"));
+    auto* lu = new QVBoxLayout(frameUser);
+    cmdWettartUser = new QPushButton(frameUser);
+    cmdWettartUser->setObjectName(QStringLiteral("cmdWettartUser"));
+    cmdWettartUser->setAutoDefault(false);
+    lu->addWidget(cmdWettartUser, 0, Qt::AlignLeft);
+    auto* zeile = new QHBoxLayout;
+    lu->addLayout(zeile);
+    chkTippplanVorschlagNeuanlageWettart = new widgets::CheckBox(QStringLiteral("Neuer Tipp: Tipp-Plan voreinstellen"), frameUser);
+    chkTippplanVorschlagNeuanlageWettart->setObjectName(QStringLiteral("chkTippplanVorschlagNeuanlageWettart"));
+    hint(chkTippplanVorschlagNeuanlageWettart, "Neuer Tipp: Voreinstellung mit");
+    zeile->addWidget(chkTippplanVorschlagNeuanlageWettart);
+    const char* anzahlNamen[3] = {"txtBevorzugteAnzahlBänke", "txtBevorzugteAnzahlZweiwege", "txtBevorzugteAnzahlDreiwege"};
+    for (int i = 0; i < 3; ++i) {
+        txtAnzahl[i] = box(frameUser, QString::fromUtf8(anzahlNamen[i]), 2);
+        txtAnzahl[i]->setLimits(0, 15);
+        txtAnzahl[i]->installEventFilter(this);
+        lblAnzahl[i] = new QLabel(frameUser);
+        zeile->addWidget(txtAnzahl[i]);
+        zeile->addWidget(lblAnzahl[i]);
+        connect(txtAnzahl[i], &QLineEdit::textChanged, this, &frm3WettartUser::einheitenSetzen);
+    }
+    zeile->addStretch(1);
+    zeile = new QHBoxLayout;
+    lu->addLayout(zeile);
+    txtBevorzugterEinsJeTipp = box(frameUser, QStringLiteral("txtBevorzugterEinsJeTipp"), 6);
+    txtBevorzugterEinsJeTipp->setNumberFormat(QStringLiteral("0.00"));
+    hint(txtBevorzugterEinsJeTipp, "Bevorzugter Einsatzpreis pro Tippreihe");
+    zeile->addWidget(txtBevorzugterEinsJeTipp);
+    zeile->addWidget(new QLabel(QStringLiteral("bevorzugter Einsatz je Tippreihe (sofern dies wählbar ist, z.B. bei Marathonbet)"), frameUser), 1);
+    chkQuotenAutomatik = new widgets::CheckBox(
+        QStringLiteral("Quoten-Automatik - Die Quoten werden autom. aufgr. Einsatz/Anzahl Gewinner errechnet"), frameUser);
+    chkQuotenAutomatik->setObjectName(QStringLiteral("chkQuotenAutomatik"));
+    lu->addWidget(chkQuotenAutomatik);
+    chk12XDarstellung = new widgets::CheckBox(
+        QStringLiteral("Reihenfolge 12X bei Darstellung bei Prognose- und StrukturTabellen (nur bei Österreich!)"), frameUser);
+    chk12XDarstellung->setObjectName(QStringLiteral("chk12XDarstellung"));
+    hint(chk12XDarstellung, "Zeigt die Tippzeichen in Prognose- und Strukturtabellen in der Reihenfolge 1, 2, X");
+    connect(chk12XDarstellung, &QCheckBox::clicked, this, [](bool on) { g_WETTART_log12XDarstellung = on; });
+    lu->addWidget(chk12XDarstellung);
+
+    // The six prediction kinds: name, short name, draw, protection and their twelve limits.
+    auto* arten = new QGridLayout;
+    lu->addLayout(arten);
+    const QStringList koepfe{QStringLiteral("Prognoseart"), QStringLiteral("Kurzbez."), QStringLiteral("Auslosung"), QStringLiteral("PS"),
+                             QStringLiteral("Prz. Kracher -1- -0- -2-"), QString(), QString(), QStringLiteral("Prz. Bombe -1- -0- -2-"),
+                             QString(), QString(), QStringLiteral("Quote Kracher -1- -0- -2-"), QString(), QString(),
+                             QStringLiteral("Quote Bombe -1- -0- -2-")};
+    for (int c = 0; c < koepfe.size(); ++c)
+        arten->addWidget(new QLabel(koepfe[c], frameUser), 0, c + 1);
+    const char* grenzNamen[4] = {"txtProzentKracher", "txtProzentBombe", "txtQuotexKracher", "txtQuotexBombe"};
+    const char* elemente[3] = {"1", "0", "2"};
+    auto* auslosung = new QWidget(frameUser);   // the six draw options exclude each other
+    for (int i = 1; i <= 6; ++i) {
+        const QString L = kArten.mid(i - 1, 1);
+        auto* kopf = new QPushButton(L, frameUser);
+        kopf->setObjectName(QStringLiteral("cmdPrognoseart%1").arg(i));
+        kopf->setAutoDefault(false);
+        arten->addWidget(kopf, i, 0);
+        txtPrognoseart[i] = box(frameUser, QStringLiteral("txtPrognoseart") + L, 30);
+        txtPrognoseart[i]->setMaximumWidth(200);
+        hint(txtPrognoseart[i], "Bezeichnung/Überschrift für diese Prognose-Art");
+        txtPrognoseartKurz[i] = box(frameUser, QStringLiteral("txtPrognoseartKurz") + L, 15);
+        hint(txtPrognoseartKurz[i], "Kurzbezeichnung für diese Prognose-Art");
+        arten->addWidget(txtPrognoseart[i], i, 1);
+        arten->addWidget(txtPrognoseartKurz[i], i, 2);
+        auto* o = new widgets::OptionButton(QString(), auslosung);
+        o->setObjectName(QStringLiteral("optAuslosung%1").arg(i));
+        optAuslosung.set(i, o);
+        arten->addWidget(o, i, 3);
+        auto* ps = new widgets::CheckBox(QString(), frameUser);
+        ps->setObjectName(QStringLiteral("chkPrognoseSchutz%1").arg(i));
+        chkPrognoseSchutz.set(i, ps);
+        arten->addWidget(ps, i, 4);
+        for (int g = 0; g < bettypes::kAnzGrenzen; ++g) {
+            const bool logQuote = g >= 6;
+            auto* t = box(frameUser, QString::fromUtf8(grenzNamen[g / 3]) + L + QString::fromLatin1(elemente[g % 3]), logQuote ? 5 : 2);
+            t->setLimits(logQuote ? 0 : 2, logQuote ? 99.99 : 32);
+            if (logQuote)
+                t->setNumberFormat(QStringLiteral("0.00"));
+            txtGrenze[i][g] = t;
+            arten->addWidget(t, i, 5 + g);
+        }
+    }
+    auto* stat = new QHBoxLayout;
+    lu->addLayout(stat);
+    stat->addWidget(new QLabel(QStringLiteral("Progn.-Auswertung:"), frameUser));
+    for (int i = 1; i <= 3; ++i) {
+        txtStatistikBez[i] = box(frameUser, QStringLiteral("txtStatistikBez%1").arg(i), 6);
+        txtStatistikVon[i] = box(frameUser, QStringLiteral("txtStatistikVon%1").arg(i), 2);
+        txtStatistikBis[i] = box(frameUser, QStringLiteral("txtStatistikBis%1").arg(i), 2);
+        txtStatistikVon[i]->setLimits(1, 15);
+        txtStatistikBis[i]->setLimits(1, 15);
+        stat->addWidget(new QLabel(QStringLiteral("%1. Bereich  von -  bis").arg(i), frameUser));
+        stat->addWidget(txtStatistikBez[i]);
+        stat->addWidget(txtStatistikVon[i]);
+        stat->addWidget(txtStatistikBis[i]);
+    }
+    stat->addStretch(1);
+    auto* liga = new QHBoxLayout;
+    lu->addLayout(liga);
+    liga->addWidget(new QLabel(QStringLiteral("Spielplan-Eingaben prüfen:"), frameUser));
+    auto* pruefen = new QWidget(frameUser);
+    auto* lp = new QHBoxLayout(pruefen);
+    lp->setContentsMargins(0, 0, 0, 0);
+    for (auto [i, text] : {std::pair{0, "ja"}, std::pair{1, "nein"}}) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(text), pruefen);
+        o->setObjectName(QStringLiteral("optSPPrüfen%1").arg(i));
+        optSPPrüfen.set(i, o);
+        lp->addWidget(o);
+    }
+    liga->addWidget(pruefen);
+    liga->addWidget(new QLabel(QStringLiteral("Liga-Ordner:"), frameUser));
+    txtLigaOrdner = box(frameUser, QStringLiteral("txtLigaOrdner"), 20);
+    hint(txtLigaOrdner, "Name des Ordners, in dem die Liga-Daten verwaltet werden sollen");
+    liga->addWidget(txtLigaOrdner);
+    liga->addStretch(1);
+    haupt->addWidget(frameUser);
+
+    // Recent fixture lists and tips.
+    auto* frameSP = new QGroupBox(QStringLiteral("Spielpläne"), inhalt);
+    frameSP->setObjectName(QStringLiteral("frameSpielpläne"));
+    auto* ls = new QGridLayout(frameSP);
+    const char* spNamen[4] = {"", "txtSpielplanAktuell", "txtSpielplanVorwoche", "txtSpielplanFolgewoche"};
+    const char* spTexte[4] = {"", "Aktuelle VA:", "Letzte Veranst.", "Folge Veranst."};
+    auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& knopf) {
+        l->addWidget(new QLabel(label, parent), r, 0);
+        t->setMaximumWidth(QWIDGETSIZE_MAX);
+        l->addWidget(t, r, 1);
+        auto* b = new QPushButton(QStringLiteral("X"), parent);
+        b->setObjectName(knopf);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, t, &QLineEdit::clear);
+        l->addWidget(b, r, 2);
+    };
+    for (int i = 1; i <= 3; ++i) {
+        txtSpielplan[i] = box(frameSP, QString::fromUtf8(spNamen[i]), 100);
+        zeileMitLoeschen(ls, i, frameSP, QString::fromUtf8(spTexte[i]), txtSpielplan[i], QStringLiteral("cmdSPEintragLöschen%1").arg(i));
+    }
+    chkTippnamenÜberprüfung = new widgets::CheckBox(
+        QStringLiteral("Beim Laden eines Tipps überprüfen, ob JJJJ/WW im Tipp-Dateinamen mit dem Spielplan übereinstimmt!"), frameSP);
+    chkTippnamenÜberprüfung->setObjectName(QStringLiteral("chkTippnamenÜberprüfung"));
+    ls->addWidget(chkTippnamenÜberprüfung, 4, 0, 1, 3);
+    haupt->addWidget(frameSP);
+    auto* frameTH = new QGroupBox(QStringLiteral("Tipp-Historie"), inhalt);
+    frameTH->setObjectName(QStringLiteral("frameTippHistory"));
+    auto* lt = new QGridLayout(frameTH);
+    for (int i = 1; i <= 20; ++i) {
+        const QString label = i == 1 ? QStringLiteral("Aktueller Tipp:")
+                              : i == 2 ? QStringLiteral("Vorletzter Tipp:")
+                                       : QStringLiteral("%1. letzter Tipp:").arg(i);
+        txtAktuellerTipp[i] = box(frameTH, QStringLiteral("txtAktuellerTipp%1").arg(i), 100);
+        zeileMitLoeschen(lt, i, frameTH, label, txtAktuellerTipp[i], QStringLiteral("cmdEintragLöschen%1").arg(i));
+    }
+    haupt->addWidget(frameTH);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhalt);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(scroll, 1);
+    auto* knoepfe = new QHBoxLayout;
+    aussen->addLayout(knoepfe);
+    auto knopf = [this, knoepfe](const char* name, const QString& text, const char* tip) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setAutoDefault(false);
+        hint(b, tip);
+        knoepfe->addWidget(b);
+        return b;
+    };
+    cmdStandard = knopf("cmdStandard", QStringLiteral("Standardwerte"), "Standardwerte werden eingesetzt");
+    cmdUserSpeichern = knopf("cmdUserSpeichern", QStringLiteral("User-Daten speichern"),
+                             "Speichern der Anwenderbezogenen Einstellungen für diese Wettart");
+    cmdTippscheinParameter = knopf("cmdTippscheinParameter", QStringLiteral("Einstellungen Tippscheindruck"),
+                                   "Wechsel zu den Tippschein-Druckparametern");
+    cmdTipphistorieLöschen = knopf("cmdTipphistorieLöschen", QStringLiteral("Tipp-Historie löschen"), "Die gesamte Tipp-Historie löschen");
+    cmdBeenden = knopf("cmdBeenden", QStringLiteral("Schli&eßen"), "Programm beenden - Rückkehr ins Menü");
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+
+    connect(chkTippplanVorschlagNeuanlageWettart, &QCheckBox::clicked, this, &frm3WettartUser::vorschlagGeklickt);
+    connect(cmdTipphistorieLöschen, &QPushButton::clicked, this, [this] {
+        for (int i = 1; i <= 20; ++i)
+            txtAktuellerTipp[i]->clear();
+    });
+    connect(cmdUserSpeichern, &QPushButton::clicked, this, [this] {
+        if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+            WETTARTUSER_UserIni_Schreiben();
+    });
+    connect(cmdStandard, &QPushButton::clicked, this, [this] {
+        if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo,
+                         QStringLiteral("Zurücksetzen auf die Standardwerte")) != vbYes)
+            return;
+        // The recent fixture lists and tips are the user's history, not settings: they stay.
+        bettypes::Settings s = bettypes::defaults();
+        anzeigen(s, false);
+    });
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] {
+        if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
+            return;
+        m_logSchliessen = true;
+        close();
+    });
+    connect(cmdTippscheinParameter, &QPushButton::clicked, this, [this] {
+        if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
+            return;
+        m_logSchliessen = true;
+        close();
+        MAIN_Fenster_Oeffnen(QStringLiteral("frm3Scheinparameter"));
+    });
+
+    QSize groesse = inhalt->sizeHint() + QSize(40, 80);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48));
+    resize(groesse);
+}
+
+void frm3WettartUser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_logAktiviert)
+        return;
+    m_logAktiviert = true;
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterTitel = QStringLiteral("Anwenderdaten ") + YV_FUNC_sDateiname(g_WETTART_sUserIni);
+    g_MAIN_sFensterKZ = QStringLiteral("WA");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
+    txtLandKZ->setText(g_WETTART_sLandKZ);
+    txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele).rightJustified(2, QLatin1Char('0')));
+    cmdWettartUser->setText(QStringLiteral("USER-") + g_WETTART_sWettartKZ + QStringLiteral(".INI"));
+    cmdLand->setText(g_WETTART_sLandname);
+    txtBezeichnung->setText(INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), g_WETTART_sWettartIni));
+    WETTARTUSER_UserIni_Einlesen();
+    if (!m_logSchliessen)
+        chkTippplanVorschlagNeuanlageWettart->setFocus();
+}
+
+void frm3WettartUser::WETTARTUSER_UserIni_Einlesen()
+{
+    // A missing file is set up with every default; the window has nothing to edit then.
+    if (bettypes::createMissing()) {
+        m_logSchliessen = true;
+        close();
+        return;
+    }
+    m_gelesen = bettypes::read();
+    anzeigen(m_gelesen, true);
+    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+}
+
+void frm3WettartUser::anzeigen(const bettypes::Settings& s, bool logMitListen)
+{
+    if (logMitListen) {
+        for (int i = 1; i <= 20; ++i)
+            txtAktuellerTipp[i]->setText(s.sTipp[i]);
+        for (int i = 1; i <= 3; ++i)
+            txtSpielplan[i]->setText(s.sSpielplan[i]);
+    }
+    chkTippnamenÜberprüfung->setChecked(s.iTippnamenPruefen != 0);
+    txtMaxTippsZwischenablage->setText(QString::number(s.nMaxTippsZwischenablage));
+    txtAnzahl[0]->setText(s.sBaenke);
+    txtAnzahl[1]->setText(s.sZweiwege);
+    txtAnzahl[2]->setText(s.sDreiwege);
+    const bool logVorschlag = (s.sBaenke.toInt() + s.sZweiwege.toInt() + s.sDreiwege.toInt()) > 0;
+    chkTippplanVorschlagNeuanlageWettart->setChecked(logVorschlag);
+    for (auto* t : txtAnzahl)
+        t->setEnabled(logVorschlag);
+    txtBevorzugterEinsJeTipp->setText(s.sEinsatz);
+    txtBevorzugterEinsJeTipp->setEnabled(m_gelesen.logEinsatzAenderbar || s.logEinsatzAenderbar);
+    chkQuotenAutomatik->setChecked(s.iQuotenAutomatik != 0);
+    chkQuotenAutomatik->setEnabled(m_gelesen.logQuotenAutomatikErlaubt || s.logQuotenAutomatikErlaubt);
+    chk12XDarstellung->setChecked(s.i12X != 0);
+    chk12XDarstellung->setEnabled(g_WETTART_sLandKZ == QLatin1String("AT"));
+    txtLigaOrdner->setText(s.sLigaOrdner);
+    optSPPrüfen(0)->setChecked(s.logSPPruefenJa);
+    if (s.logSPPruefenNein)
+        optSPPrüfen(1)->setChecked(true);
+    for (int i = 1; i <= 6; ++i) {
+        const bettypes::Prognoseart& a = s.art[i];
+        chkPrognoseSchutz(i)->setChecked(a.iSchutz != 0);
+        txtPrognoseart[i]->setText(a.sName);
+        txtPrognoseartKurz[i]->setText(a.sKurzname);
+        for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
+            txtGrenze[i][g]->setText(a.sGrenze[g]);
+    }
+    if (auto* o = optAuslosung(s.iAuslosung))
+        o->setChecked(true);
+    for (int i = 1; i <= 3; ++i) {
+        txtStatistikBez[i]->setText(s.sStatBez[i]);
+        txtStatistikVon[i]->setText(s.sStatVon[i]);
+        txtStatistikBis[i]->setText(s.sStatBis[i]);
+    }
+    einheitenSetzen();
+}
+
+bettypes::Settings frm3WettartUser::einsammeln() const
+{
+    bettypes::Settings s = m_gelesen;
+    for (int i = 1; i <= 20; ++i)
+        s.sTipp[i] = txtAktuellerTipp[i]->text();
+    for (int i = 1; i <= 3; ++i)
+        s.sSpielplan[i] = txtSpielplan[i]->text();
+    s.iTippnamenPruefen = chkTippnamenÜberprüfung->isChecked() ? 1 : 0;
+    s.nMaxTippsZwischenablage = txtMaxTippsZwischenablage->text().toInt();
+    s.sBaenke = txtAnzahl[0]->text();
+    s.sZweiwege = txtAnzahl[1]->text();
+    s.sDreiwege = txtAnzahl[2]->text();
+    s.sEinsatz = txtBevorzugterEinsJeTipp->text();
+    s.iQuotenAutomatik = chkQuotenAutomatik->isChecked() ? 1 : 0;
+    s.i12X = chk12XDarstellung->isChecked() ? 1 : 0;
+    s.sLigaOrdner = txtLigaOrdner->text();
+    s.logSPPruefenJa = optSPPrüfen(0)->isChecked();
+    s.logSPPruefenNein = optSPPrüfen(1)->isChecked();
+    s.iAuslosung = 0;
+    for (int i = 1; i <= 6; ++i) {
+        if (optAuslosung(i)->isChecked())
+            s.iAuslosung = i;
+        bettypes::Prognoseart& a = s.art[i];
+        a.iSchutz = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
+        a.sName = txtPrognoseart[i]->text();
+        a.sKurzname = txtPrognoseartKurz[i]->text();
+        for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
+            a.sGrenze[g] = txtGrenze[i][g]->text();
+    }
+    for (int i = 1; i <= 3; ++i) {
+        s.sStatBez[i] = txtStatistikBez[i]->text();
+        s.sStatVon[i] = txtStatistikVon[i]->text();
+        s.sStatBis[i] = txtStatistikBis[i]->text();
+    }
+    return s;
+}
+
+void frm3WettartUser::WETTARTUSER_UserIni_Schreiben()
+{
+    const bettypes::Settings s = einsammeln();
+    if (bettypes::write(s))
+        m_gelesen = s;
+    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+    USER_Bevorzugte_Einstellungen_Einlesen();
+}
+
+bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
+{
+    if (YV_FUNC_sEingabenStand(this) == m_sEingabenStand)
+        return true;
+    const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
+    if (iAntwort == vbCancel)
+        return false;
+    if (iAntwort == vbYes)
+        WETTARTUSER_UserIni_Schreiben();
+    return true;
+}
+
+void frm3WettartUser::closeEvent(QCloseEvent* event)
+{
+    // The close box goes through the same question as the close button (nothing is lost).
+    if (!m_logSchliessen && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
+        event->ignore();
+        return;
+    }
+    m_logSchliessen = true;
+    QDialog::closeEvent(event);
+}
+
+void frm3WettartUser::vorschlagGeklickt()
+{
+    const bool on = chkTippplanVorschlagNeuanlageWettart->isChecked();
+    const int n = g_WETTART_iAnzSpiele;
+    txtAnzahl[0]->setText(QString::number(on ? 1 : 0));
+    txtAnzahl[1]->setText(QString::number(on ? 2 : 0));
+    txtAnzahl[2]->setText(QString::number(on ? n - 3 : 0));
+    for (auto* t : txtAnzahl)
+        t->setEnabled(on);
+}
+
+void frm3WettartUser::anzahlVerlassen(int iFeld)
+{
+    bettypes::PresetCounts c{txtAnzahl[0]->text().toInt(), txtAnzahl[1]->text().toInt(), txtAnzahl[2]->text().toInt()};
+    c = bettypes::balancePreset(c, static_cast<PresetField>(iFeld), g_WETTART_iAnzSpiele);
+    txtAnzahl[0]->setText(QString::number(c.banks));
+    txtAnzahl[1]->setText(QString::number(c.twoWays));
+    txtAnzahl[2]->setText(QString::number(c.threeWays));
+}
+
+void frm3WettartUser::einheitenSetzen()
+{
+    for (int i = 0; i < 3; ++i)
+        lblAnzahl[i]->setText(bettypes::presetUnit(static_cast<PresetField>(i), txtAnzahl[i]->text().toInt()));
+}
+
+bool frm3WettartUser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        for (int i = 0; i < 3; ++i)
+            if (watched == txtAnzahl[i])
+                anzahlVerlassen(i);
+    return QDialog::eventFilter(watched, event);
+}

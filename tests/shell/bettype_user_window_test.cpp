@@ -1,0 +1,90 @@
+// The user-settings window of a bet type: an unchanged save keeps the file byte for byte, the
+// tip-plan preset keeps its sum, the save question guards every way out.
+#include "bettypes/tip_plan_preset.h"
+#include "core/bettype_values.h"
+#include "core/program_exit.h"
+#include "shell/frm3main.h"
+#include "shell/frm3wettartuser.h"
+#include "shell/window_registry.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+#include "widgets/window_opener.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(TipPlanPreset, BalancingAndUnits)
+{
+    using bettypes::PresetField;
+    const struct { int b, z, d; PresetField left; int eb, ez, ed; } cases[] = {
+        {1, 6, 10, PresetField::TwoWays, 1, 6, 6},    // three-ways take the rest
+        {5, 2, 10, PresetField::Banks, 5, 0, 8},      // rest negative: two-ways 0, three-ways n - B
+        {1, 2, 10, PresetField::ThreeWays, 1, 2, 10}, // sum already right: untouched
+        {1, 2, 3, PresetField::ThreeWays, 1, 9, 3},
+    };
+    for (const auto& c : cases) {
+        const bettypes::PresetCounts r = bettypes::balancePreset({c.b, c.z, c.d}, c.left, 13);
+        EXPECT_EQ(r.banks, c.eb);
+        EXPECT_EQ(r.twoWays, c.ez);
+        EXPECT_EQ(r.threeWays, c.ed);
+    }
+    EXPECT_EQ(bettypes::presetUnit(PresetField::Banks, 1), QStringLiteral("Bank"));
+    EXPECT_EQ(bettypes::presetUnit(PresetField::Banks, 0), QStringLiteral("Bänke"));
+    EXPECT_EQ(bettypes::presetUnit(PresetField::ThreeWays, 2), QStringLiteral("Dreiwege"));
+}
+
+class BetTypeUserWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.installLibrarySamples();
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
+                                        "Namensvorschlag Initialen-Text=KV\n"));
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny();
+        frm = std::make_unique<frm3Main>();
+        frm->MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    }
+
+    kvtest::TempProgramFolder folder;
+    std::unique_ptr<frm3Main> frm;
+};
+
+TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
+{
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser")));
+    kvtest::MessageBoxResponder boxes;
+    auto w = std::make_unique<frm3WettartUser>(frm.get());
+    kvtest::showWindow(w.get());
+    EXPECT_EQ(w->txtSpieleProTipp->text(), QStringLiteral("13"));
+    EXPECT_FALSE(w->txtMaxTippsZwischenablage->isVisible());
+    w->WETTARTUSER_UserIni_Schreiben();
+    const QByteArray einmal = folder.readFile(QStringLiteral("INI/USER-DE13.INI"));
+    w->WETTARTUSER_UserIni_Schreiben();
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/USER-DE13.INI")), einmal);
+
+    // The preset: ticking gives 1, 2 and n - 3; leaving an edited count balances the rest.
+    w->chkTippplanVorschlagNeuanlageWettart->setChecked(false);
+    kvtest::click(w->chkTippplanVorschlagNeuanlageWettart);
+    EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->lblAnzahl[0]->text(), QStringLiteral("Bank"));
+    w->txtAnzahl[1]->setText(QStringLiteral("6"));
+    w->anzahlVerlassen(1);
+    EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("6"));
+
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_TRUE(w->isVisible());
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Bevorzugte Anzahl Dreiwege=6\r\n")));
+}
+
+} // namespace

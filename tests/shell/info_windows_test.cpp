@@ -1,0 +1,88 @@
+// The two information windows: the gambling-addiction notice from its local document, the
+// PDFs handed to the desktop (or a message when missing), the correction log with its offer.
+#include "app/wiring.h"
+#include "core/ini_access.h"
+#include "platform/shell.h"
+#include "shell/frm3about.h"
+#include "shell/frm3spielsucht.h"
+#include "shell/window_registry.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+
+#include <QPushButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InfoWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setDocumentOpenerForTest([this](const QString& p) {
+            opened << p;
+            return true;
+        });
+    }
+    void TearDown() override { platform::setDocumentOpenerForTest({}); }
+
+    kvtest::TempProgramFolder folder;
+    QStringList opened;
+};
+
+TEST_F(InfoWindowsTest, GamblingNoticeShowsItsShippedDocument)
+{
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Spielsucht")));
+    frm3Spielsucht w;
+    kvtest::showWindow(&w);
+    EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Spielen mit Verantwortung")));
+    EXPECT_EQ(w.windowTitle().contains(QStringLiteral("Spielsucht-Hinweise")), true);
+    EXPECT_LT(w.WebBrowser1->geometry().right(), w.width());
+}
+
+TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
+{
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3About")));
+    frm3About w;
+    kvtest::showWindow(&w);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Handbuch-PDF fehlt")).expect(QStringLiteral("Prospekt-PDF fehlt"));
+        kvtest::click(w.cmdHandbuchPDF);
+        kvtest::click(w.cmdProspektPDF);
+        EXPECT_EQ(boxes.boxes()[0].text.count(QStringLiteral("\r\n")), 3);
+        EXPECT_EQ(boxes.boxes()[1].text.count(QStringLiteral("\r\n")), 2);
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    folder.writeFile(QStringLiteral("Dokumente/kv3-handbuch.pdf"), "%PDF-1.4");
+    kvtest::MessageBoxResponder boxes;
+    kvtest::click(w.cmdHandbuchPDF);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("kv3-handbuch.pdf"), Qt::CaseInsensitive));
+}
+
+TEST_F(InfoWindowsTest, CorrectionLogIsShownAndDeletedOnlyWhenAsked)
+{
+    frm3About w;
+    kvtest::showWindow(&w);
+    {
+        kvtest::MessageBoxResponder boxes;
+        w.picIcon_DblClick();   // no log: nothing happens
+    }
+    folder.writeText(QStringLiteral("INI/PROTOKOLL.INI"), QStringLiteral("[KORREKTUR]\nZeile=Wert korrigiert\n"));
+    for (int antwort : {vbNo, vbYes}) {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Löschen der internen Protokoll-Datei"), antwort);
+        const QPointF p(5, 5);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, p, w.picIcon->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.picIcon, &dbl);
+        EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Wert korrigiert")));
+        EXPECT_EQ(folder.exists(QStringLiteral("INI/PROTOKOLL.INI")), antwort == vbNo);
+    }
+}
+
+} // namespace
