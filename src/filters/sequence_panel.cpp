@@ -210,6 +210,14 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     cmdWechselSeq = new QPushButton(QStringLiteral("Wechsel"), this);
     cmdWechselSeq->setObjectName(QStringLiteral("cmdWechselSeq"));
     widgets::setTag(cmdWechselSeq, QStringLiteral("1,Auswahl von allen so genannten 'Wechselsequenzen'"));
+    mnuWechselSeq = new QMenu(cmdWechselSeq);
+    for (int i = 1; i <= 9; ++i) {
+        QAction* a = mnuWechselSeq->addAction(QString());
+        a->setSeparator(i == 3 || i == 7);
+        connect(a, &QAction::triggered, this, [this, i] { SQ_Sequenzenmenü_Ausführen(i, QString()); });
+    }
+    connect(mnuWechselSeq, &QMenu::aboutToShow, this, &SequencePanel::SQ_Sequenzenmenü_Aufbauen);
+    connect(cmdWechselSeq, &QPushButton::clicked, this, &SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten);
     cmdDelBereich13 = new QPushButton(QStringLiteral("X"), this);
     cmdDelBereich13->setObjectName(QStringLiteral("cmdDelBereich_13"));
     for (QPushButton* b : {cmdAnalyseSQ, cmdWechselSeq, cmdDelBereich13})
@@ -227,11 +235,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     for (int i = 0; i <= 1; ++i)
         connect(i == 0 ? table->optAlle : table->optGewählt, &QRadioButton::clicked, this,
                 [this] { SQ_GridSequenzen_Aktualisieren(currentBlock(), false); });
-    connect(table, &SequenceGrid::selectionChanged, this, [this](int b) {
-        SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
-        SQ_Sequenzengrösse_Belegung_Anzeigen(b);
-        SQ_GridSequenzen_Aktualisieren(b, true);
-    });
+    connect(table, &SequenceGrid::selectionChanged, this, &SequencePanel::refreshSelection);
     connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runWindow()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
@@ -257,6 +261,107 @@ int SequencePanel::currentBlock() const
 }
 
 void SequencePanel::resetFrom(int b) { SQ_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b)); }
+
+void SequencePanel::refreshSelection(int b)
+{
+    for (int l = 2; l <= 6; ++l)
+        g_SQ_iSequenzAuswahl[b][l][0] = short(selectedOfLength(b, l));
+    SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
+    SQ_Sequenzengrösse_Belegung_Anzeigen(b);
+    SQ_GridSequenzen_Aktualisieren(b, true);
+}
+
+int SequencePanel::alternatingSelected(int b) const
+{
+    const int l = std::clamp(g_SQ_iSequenzlänge[b], 0, 6);
+    int s = 0;
+    for (int e = 1; e <= 6 && l >= 2; ++e) {
+        const int k = g_SQ_iWechselsequenzNr[e][l];
+        s += k >= 1 && k <= 729 && g_SQ_iSequenzAuswahl[b][l][k] != 0;
+    }
+    return s;
+}
+
+void SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten()
+{
+    const int b = currentBlock();
+    const int s = alternatingSelected(b);
+    if (frame_.txtMin(kRow)->text().isEmpty()) {
+        frame_.txtMin(kRow)->setText(QStringLiteral("1"));
+        g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow] = QStringLiteral("1");
+    }
+    refreshSelection(b);
+    SQ_Sequenzenmenü_Ausführen(s == 6 ? 2 : 1, QString());
+}
+
+void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
+{
+    const int b = currentBlock();
+    const int l = g_SQ_iSequenzlänge[b];
+    const QString L = QString::number(l);
+    const int s = alternatingSelected(b);
+    const int c = l >= 2 && l <= 6 ? g_SQ_iSequenzAuswahl[b][l][0] : 0;
+    const QList<QAction*> items = mnuWechselSeq->actions();
+    auto item = [&](int i) { return items[i - 1]; };
+    item(1)->setText(QStringLiteral("Alle ") + L + QStringLiteral("-er Wechselsequenzen aktivieren"));
+    item(1)->setEnabled(s < 6);
+    item(2)->setText(QStringLiteral("Alle ") + L + QStringLiteral("-er Wechselsequenzen deaktivieren"));
+    item(2)->setEnabled(s > 0);
+    item(4)->setText(QStringLiteral("Alle ") + L + QStringLiteral("-er Sequenzen aktivieren"));
+    item(4)->setEnabled(c != power3(l));
+    item(5)->setText(QStringLiteral("Alle ") + L + QStringLiteral("-er Sequenzen deaktivieren"));
+    item(5)->setEnabled(c > 0);
+    QStringList others;
+    for (int j = 2; j <= 6; ++j)
+        if (j != l && selectedOfLength(b, j) > 0)
+            others << QString::number(j) + QStringLiteral("-er");
+    item(6)->setVisible(!others.isEmpty());
+    item(6)->setText(QStringLiteral("Alle Sequenzen (auch die ") + others.join(QStringLiteral(" && "))
+                     + QStringLiteral("-Sequenzen) deaktivieren"));
+    item(8)->setText(L + QStringLiteral("-er Sequenzen aus Sequenzendatei laden"));
+    item(9)->setText(L + QStringLiteral("-er Sequenzen in Sequenzendatei speichern"));
+    // The sequence files are not built yet.
+    item(8)->setEnabled(false);
+    item(9)->setEnabled(false);
+}
+
+void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei)
+{
+    Q_UNUSED(sDatei);
+    const int b = currentBlock();
+    const int l = g_SQ_iSequenzlänge[b];
+    if (l < 2 || l > 6)
+        return;
+    switch (iAktion) {
+    case 1:
+    case 2: {
+        const bool on = iAktion == 1;
+        for (int e = 1; e <= 6; ++e) {
+            const int k = g_SQ_iWechselsequenzNr[e][l];
+            if (k >= 1 && k <= 729)
+                g_SQ_iSequenzAuswahl[b][l][k] = on ? 1 : 0;
+        }
+        refreshSelection(b);
+        const QString verb = on ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert");
+        QString lines[3] = {QString(), QStringLiteral("Die sechs Standard-Wechselsequenzen"),
+                            g_SQ_sWechselsequenzListe[l] + QStringLiteral(" wurden ") + verb + u'!'};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QStringLiteral("Wechselsequenzen wurden ") + verb,
+                     QString(), 0, 0, QString(), -2, 5);
+        break;
+    }
+    case 4:
+    case 5:
+        SQ_Sequenzauswahl_Setzen(b, b, l, l, iAktion == 4);
+        refreshSelection(b);
+        break;
+    case 6:
+        SQ_Sequenzauswahl_Setzen(b, b, 2, 6, false);
+        refreshSelection(b);
+        break;
+    default:
+        break;
+    }
+}
 
 void SequencePanel::SQ_Filterblock_Anzeigen(int iBlockNr)
 {

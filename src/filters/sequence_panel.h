@@ -9,6 +9,7 @@
 #include "widgets/control_array.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ public:
     QLabel* lblSeqHinweis;
     QPushButton* cmdAnalyseSQ;
     QPushButton* cmdWechselSeq;
+    QMenu* mnuWechselSeq; // items 1..9 (actions(), 3 and 7 separators)
     QPushButton* cmdDelBereich13;
 
     void SQ_Filterblock_Anzeigen(int iBlockNr);
@@ -60,9 +62,19 @@ public:
     void SQ_Steuerelemente_Freigeben(int iBlockNr);
     void SQ_Sequenzengrösse_Belegung_Anzeigen(int iBlockNr);
 
+    // The sequence menu: the six alternating sequences toggled with one click, the menu's
+    // captions and states, and its items (1/2 alternating on/off, 4/5 all of the length
+    // on/off, 6 every length off). Items 8 and 9 (sequence files) are not built yet.
+    void SQ_Standard_Wechselsequenzen_Umschalten();
+    void SQ_Sequenzenmenü_Aufbauen();
+    void SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei);
+
 private:
     int currentBlock() const;
     void resetFrom(int b);
+    // After the selection flags changed: counts, rule sentence, marks, reset and refill.
+    void refreshSelection(int b);
+    int alternatingSelected(int b) const;
 
     BlockFilterPanel& frame_;
 };

@@ -172,3 +172,42 @@ TEST_F(SequencePanelTest, SeparationHintAndBlockDeletion)
     EXPECT_EQ(g_SQ_iSequenzlänge[4], 0);
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 3);
 }
+
+TEST_F(SequencePanelTest, MenuSwitchesAlternatingAndAllSequences)
+{
+    SQ_Wechselsequenzen_Aufbauen();
+    selectGames(1, 6);
+    g_SQ_iSequenzlänge[1] = 3;
+    g_SQ_iSequenzAuswahl[1][2][1] = 1; // another length holds a sequence
+    panel.SQ_Filterblock_Anzeigen(1);
+    auto item = [&](int i) { return panel.mnuWechselSeq->actions()[i - 1]; };
+    {
+        // One click: the six alternating sequences on, the minimum 1 given.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
+        panel.SQ_Standard_Wechselsequenzen_Umschalten();
+    }
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 6);
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindSQ][1][13], "1");
+    panel.SQ_Sequenzenmenü_Aufbauen();
+    EXPECT_FALSE(item(1)->isEnabled());
+    EXPECT_TRUE(item(2)->isEnabled());
+    EXPECT_EQ(item(6)->text(), "Alle Sequenzen (auch die 2-er-Sequenzen) deaktivieren");
+    EXPECT_TRUE(item(6)->isVisible());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Wechselsequenzen wurden deaktiviert"));
+        panel.SQ_Standard_Wechselsequenzen_Umschalten();
+    }
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
+
+    panel.SQ_Sequenzenmenü_Ausführen(4, QString());
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 27);
+    panel.SQ_Sequenzenmenü_Aufbauen();
+    EXPECT_FALSE(item(4)->isEnabled());
+    EXPECT_EQ(item(4)->text(), "Alle 3-er Sequenzen aktivieren");
+    panel.SQ_Sequenzenmenü_Ausführen(6, QString());
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 0);
+    EXPECT_EQ(panel.lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
+}
