@@ -1,5 +1,7 @@
 #include "filters/sequence_panel.h"
 
+#include "bettypes/base_files.h"
+#include "core/core_state.h"
 #include "core/display_helpers.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -9,6 +11,10 @@
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
 #include "tipplan/tip_state.h"
+#include "platform/codec.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "widgets/control_tags.h"
 
 #include <QApplication>
@@ -294,6 +300,56 @@ void SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten()
     SQ_Sequenzenmenü_Ausführen(s == 6 ? 2 : 1, QString());
 }
 
+void SequencePanel::saveSequenceFile(int b, int l)
+{
+    const int c = selectedOfLength(b, l);
+    if (c == 0) {
+        QString lines[3] = {QString(), QStringLiteral("Es gibt nichts zu speichern, weil keine Sequenzen"),
+                            QStringLiteral("aktiviert sind!")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QStringLiteral("Speicherung sinnlos"));
+        return;
+    }
+    const QString length = QStringLiteral("%1").arg(l, 2, 10, QLatin1Char('0'));
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Schreiben...");
+    request.filter = QStringLiteral("*.TXT|*.TXT|");
+    request.startFolder = coreState.g_SQ_sSequenzenOrdner + length + u'\\';
+    request.fileName = QStringLiteral("KV-SQ-") + length + u'-' + QString::number(c);
+    QString path = platform::askFileName(request, window()).toUpper();
+    if (path.endsWith(QStringLiteral(".TXT.TXT")))
+        path.chop(4);
+    if (path.isEmpty())
+        return;
+    if (platform::fileExists(path)) {
+        QString lines[3] = {QString(), QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!"),
+                            QStringLiteral("Soll sie überschrieben werden?")};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbYesNo, QStringLiteral("Datei schon vorhanden")) != vbYes)
+            return;
+    }
+    QString text;
+    int w = 0;
+    for (int k = 1; k <= power3(l); ++k)
+        if (g_SQ_iSequenzAuswahl[b][l][k] != 0) {
+            text += g_SQ_sSequenzZeichen[l][k] + QStringLiteral("\r\n");
+            ++w;
+        }
+    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    if (!platform::writeFileAtomically(path, platform::toCp1252(text), platform::Durability::Flushed)) {
+        yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly,
+                     QStringLiteral("Sequenzen nicht gespeichert"));
+        return;
+    }
+    QString lines[3] = {QString(),
+                        w == 1 ? QStringLiteral("Die einzige Sequenz, die in der Sequenzentabelle aktiviert war,")
+                               : QStringLiteral("Es wurden alle ") + QString::number(w)
+                                     + QStringLiteral(" Sequenzen, die in der Sequenzentabelle"),
+                        w == 1 ? QStringLiteral("wurde in der Datei ") + name + QStringLiteral(" gespeichert.")
+                               : QStringLiteral("aktiviert waren, in der Datei ") + name + QStringLiteral(" gespeichert.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly,
+                 w == 1 ? QStringLiteral("Sequenz wurde gespeichert") : QStringLiteral("Sequenzen wurden gespeichert"));
+}
+
 void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
 {
     const int b = currentBlock();
@@ -320,9 +376,8 @@ void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
                      + QStringLiteral("-Sequenzen) deaktivieren"));
     item(8)->setText(L + QStringLiteral("-er Sequenzen aus Sequenzendatei laden"));
     item(9)->setText(L + QStringLiteral("-er Sequenzen in Sequenzendatei speichern"));
-    // The sequence files are not built yet.
-    item(8)->setEnabled(false);
-    item(9)->setEnabled(false);
+    item(8)->setEnabled(false); // loading a sequence file is not built yet
+    item(9)->setEnabled(c > 0);
 }
 
 void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei)
@@ -357,6 +412,9 @@ void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDa
     case 6:
         SQ_Sequenzauswahl_Setzen(b, b, 2, 6, false);
         refreshSelection(b);
+        break;
+    case 9:
+        saveSequenceFile(b, l);
         break;
     default:
         break;

@@ -8,6 +8,8 @@
 #include "filters/block_filter_panel.h"
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
+#include "bettypes/base_files.h"
+#include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -210,4 +212,40 @@ TEST_F(SequencePanelTest, MenuSwitchesAlternatingAndAllSequences)
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 0);
     EXPECT_EQ(panel.lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
+}
+
+TEST_F(SequencePanelTest, SavesTheSelectionAsASequenceFile)
+{
+    selectGames(1, 6);
+    g_SQ_iSequenzlänge[1] = 3;
+    panel.SQ_Filterblock_Anzeigen(1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Speicherung sinnlos"));
+        panel.SQ_Sequenzenmenü_Ausführen(9, QString());
+    }
+    for (int k : {20, 5, 11}) {
+        g_SQ_iSequenzAuswahl[1][3][k] = 1;
+        g_SQ_sSequenzZeichen[3][k] = QStringLiteral("S%1").arg(k);
+    }
+    folder.writeFile(QStringLiteral("SQ/ALT.TXT"), "alt\r\n");
+    const QString path = folder.file(QStringLiteral("SQ/ALT.TXT"));
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(path + QStringLiteral(".txt")).answer(path);
+    {
+        // An existing file is kept when the user says No.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Datei schon vorhanden"), vbNo);
+        panel.SQ_Sequenzenmenü_Ausführen(9, QString());
+    }
+    EXPECT_EQ(dialogs.requests()[0].fileName, "KV-SQ-03-3");
+    EXPECT_TRUE(dialogs.requests()[0].save);
+    EXPECT_EQ(folder.readFile(QStringLiteral("SQ/ALT.TXT")), "alt\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Datei schon vorhanden"), vbYes);
+        boxes.expect(QStringLiteral("Sequenzen wurden gespeichert"));
+        panel.SQ_Sequenzenmenü_Ausführen(9, QString());
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("SQ/ALT.TXT")), "S5\r\nS11\r\nS20\r\n"); // ascending numbers
 }
