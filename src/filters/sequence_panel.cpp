@@ -15,6 +15,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "widgets/control_tags.h"
 
 #include <QApplication>
@@ -348,6 +349,56 @@ void SequencePanel::saveSequenceFile(int b, int l)
                                : QStringLiteral("aktiviert waren, in der Datei ") + name + QStringLiteral(" gespeichert.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly,
                  w == 1 ? QStringLiteral("Sequenz wurde gespeichert") : QStringLiteral("Sequenzen wurden gespeichert"));
+}
+
+void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
+{
+    if (!table->optAlle->isChecked()) {
+        yvMsgBoxText(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
+        return;
+    }
+    logAbbruch = true;
+    const int b = currentBlock();
+    const int l = g_SQ_iSequenzlänge[b];
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Öffnen...");
+    request.filter = QStringLiteral("SYS*.TXT|*.TXT|");
+    request.startFolder = (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper();
+    const QString path = platform::askFileName(request, window()).toUpper();
+    if (path.isEmpty() || l < 2 || l > 6)
+        return;
+    const std::optional<QString> text = platform::readCp1252File(path);
+    if (!text)
+        return;
+    QStringList lines = text->split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        // Only sign rows are taken; anything else leaves the table as it is.
+        for (QChar ch : line)
+            if (!QStringLiteral("NX102").contains(ch))
+                return;
+    }
+    auto* g = table->gridSequenzen;
+    g->setLockUpdate(true);
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        for (int row = 1; row <= g->gridRowCount(); ++row) {
+            QString signs;
+            for (int p = 1; p <= l; ++p)
+                signs += g->cellText(row, QStringLiteral("SPIEL") + QString::number(p));
+            if (signs != line)
+                continue;
+            g->setCellChecked(row, QStringLiteral("Nehmen"), true);
+            const int k = g->cellText(row, QStringLiteral("SEQNR")).toInt();
+            if (k >= 1 && k <= power3(l))
+                g_SQ_iSequenzAuswahl[b][l][k] = 1;
+            break;
+        }
+    }
+    g->setLockUpdate(false);
+    refreshSelection(b); // also resets the tip from the block
 }
 
 void SequencePanel::SQ_Sequenzenmenü_Aufbauen()

@@ -69,6 +69,9 @@ public:
     void SQ_Standard_Wechselsequenzen_Umschalten();
     void SQ_Sequenzenmenü_Aufbauen();
     void SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei);
+    // Ticks the sequences a text file of sign rows holds (the button of txtFileSequenzen;
+    // logAbbruch, the event's cancel flag, is set).
+    void SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch);
 
 private:
     int currentBlock() const;

@@ -249,3 +249,34 @@ TEST_F(SequencePanelTest, SavesTheSelectionAsASequenceFile)
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("SQ/ALT.TXT")), "S5\r\nS11\r\nS20\r\n"); // ascending numbers
 }
+
+TEST_F(SequencePanelTest, TicksTheSequencesOfATextFile)
+{
+    const char* signs[10] = {"", "11", "1X", "12", "X1", "XX", "X2", "21", "2X", "22"};
+    for (int k = 1; k <= 9; ++k)
+        g_SQ_sSequenzZeichen[2][k] = QString::fromLatin1(signs[k]);
+    selectGames(1, 6);
+    g_SQ_iSequenzlänge[1] = 2;
+    panel.SQ_Filterblock_Anzeigen(1);
+    folder.writeFile(QStringLiteral("BASEN/SYS-A.TXT"), "X2\r\n\r\n22\r\n");
+    folder.writeFile(QStringLiteral("BASEN/SYS-B.TXT"), "X2\r\n1A\r\n");
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(folder.file(QStringLiteral("BASEN/SYS-B.TXT"))).answer(folder.file(QStringLiteral("BASEN/SYS-A.TXT")));
+    bool cancel = false;
+
+    // Any character other than a sign: the file is ignored silently.
+    panel.SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][6], 0);
+    panel.SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
+    EXPECT_EQ(dialogs.requests()[1].filter, "SYS*.TXT|*.TXT|");
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][k], k == 6 || k == 9 ? 1 : 0) << k;
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][0], 2);
+
+    // Only the selected sequences shown: the message, nothing else.
+    panel.table->optGewählt->setChecked(true);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
+    panel.SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
+}
