@@ -191,14 +191,18 @@ bool filters::readComparisonFile(const QString& sPfad, int n, df::ComparisonRows
     return true;
 }
 
-bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr)
+bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr, int* nZeilen)
 {
     DF_Blocknummer_Prüfen(iBlockNr);
     QString& file = g_DF_sVergleichsdatei[iBlockNr];
+    if (nZeilen)
+        *nZeilen = 0;
     if (!file.isEmpty()) {
         df::ComparisonRows rows;
         if (!readComparisonFile(file, g_WETTART_iAnzSpiele, rows, true))
             file.clear();
+        else if (nZeilen)
+            *nZeilen = rows.rows();
     }
     if (file.isEmpty())
         return false;

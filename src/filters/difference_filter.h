@@ -24,7 +24,8 @@ void DF_Filterdaten_Schreiben(const QString& sTippDatei);
 void DF_Blocknummer_Prüfen(int& iBlockNr);
 // Checks the block's comparison file (a missing or damaged one is forgotten after a message)
 // and gives a block without bounds its default bounds. False when the block has no file.
-bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr);
+// nZeilen (optional) receives the number of comparison rows.
+bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr, int* nZeilen = nullptr);
 bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr);
 // The choice of the current block's comparison file through the file dialog ("*.TXT", start
 // folder: the block file's folder, the last folder, the user INI's, the tips folder); with

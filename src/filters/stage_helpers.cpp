@@ -101,6 +101,33 @@ void takeBlockSelection(BlockFilterView& oForm, int kind, int block)
     oForm.showSelection(kind, block);
 }
 
+void deleteBlockFilterBlocks(int kind, const QString& sFilter, int iVonBlock, int iBisBlock, const BlockDeletion& ops)
+{
+    int start = 1;
+    int answer;
+    if (iVonBlock == iBisBlock) {
+        start = iVonBlock = iBisBlock = std::clamp(iVonBlock, 1, kBlocks);
+        if (start != g_BLOCKFILTER_iAktBlockNr[kind]) {
+            g_BLOCKFILTER_iAktBlockNr[kind] = start;
+            ops.show(start);
+        }
+        answer = yvMsgBoxText(QStringLiteral("Soll der Filterblock Nr. ") + QString::number(start) + QStringLiteral(" des ")
+                                  + sFilter + QStringLiteral(" gelöscht werden?"),
+                              vbYesNo, QStringLiteral("Löschung eines Filterblockes"));
+    } else {
+        iVonBlock = 1;
+        iBisBlock = kBlocks;
+        answer = yvMsgBoxText(QStringLiteral("Sollen alle Filterblöcke des ") + sFilter + QStringLiteral(" gelöscht werden?"),
+                              vbYesNo, QStringLiteral("Löschung aller Filterblöcke"));
+    }
+    if (answer != vbYes)
+        return;
+    ops.reset(start);
+    ops.clearSettings(iVonBlock, iBisBlock);
+    g_BLOCKFILTER_iAktBlockNr[kind] = start;
+    ops.show(start);
+}
+
 void registerMiddleStages()
 {
     registerStage(kStageSQ, &sequenceStage());

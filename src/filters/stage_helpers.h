@@ -41,6 +41,17 @@ void finishReset(RunWindow& oForm);
 // The selection of a block of kind `kind` taken over: its count into element 0, the ranges.
 void takeBlockSelection(BlockFilterView& oForm, int kind, int block);
 
+// Deletes blocks of a block filter of kind `kind`: one block (iVonBlock == iBisBlock; it first
+// becomes current and is shown) or blocks 1..20, after a Yes/No question naming sFilter
+// ("des Sequenzenfilters"). Then the tip is reset from the start block, the blocks' settings
+// cleared, and the start block made current and shown.
+struct BlockDeletion {
+    std::function<void(int block)> show;
+    std::function<void(int block)> reset;
+    std::function<void(int from, int to)> clearSettings;
+};
+void deleteBlockFilterBlocks(int kind, const QString& sFilter, int iVonBlock, int iBisBlock, const BlockDeletion& ops);
+
 // Registers the sequence, difference and probability stages with the driver.
 void registerMiddleStages();
 

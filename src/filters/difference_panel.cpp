@@ -1,0 +1,295 @@
+#include "filters/difference_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/control_hints.h"
+#include "core/display_helpers.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "filters/block_filter_model.h"
+#include "filters/difference_filter.h"
+#include "filters/stage_helpers.h"
+#include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace filters {
+
+namespace {
+
+constexpr int kRow = 14;
+const QString kFirstStep = QStringLiteral("<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
+const QColor kNoFileBack(224, 224, 224);
+const QColor kFileBack(0xC0, 0xFF, 0xFF); // &HFFFFC0 in the stored blue-green-red order
+constexpr int kFolderWidth = 35;
+
+bool locked() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt; }
+bool hasFile(int b) { return b >= 1 && b <= kBlocks && !g_DF_sVergleichsdatei[b].isEmpty(); }
+
+void setLabelLook(QLabel* label, int pointSize, bool bold, const QColor& back)
+{
+    QFont f = label->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    label->setFont(f);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, back);
+    label->setPalette(p);
+}
+
+// A folder longer than the label holds keeps its end, where the distinguishing names are.
+QString shortFolder(const QString& folder)
+{
+    return folder.size() <= kFolderWidth ? folder : QStringLiteral("...") + folder.right(kFolderWidth - 3);
+}
+
+} // namespace
+
+DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget(parent), frame_(frame)
+{
+    setObjectName(QStringLiteral("picDifferenzenFilter"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* fileRow = new QHBoxLayout;
+    txtFileDifferenzen = new widgets::TextBox(this);
+    txtFileDifferenzen->setObjectName(QStringLiteral("txtFileDifferenzen"));
+    txtFileDifferenzen->setReadOnly(true);
+    widgets::setTag(txtFileDifferenzen, QStringLiteral("1,Auswählen der Differenzendatei"));
+    cmdDateiDifferenzen = new QPushButton(QStringLiteral("..."), this);
+    cmdDateiDifferenzen->setObjectName(QStringLiteral("cmdDateiDifferenzen"));
+    fileRow->addWidget(txtFileDifferenzen);
+    fileRow->addWidget(cmdDateiDifferenzen);
+    layout->addLayout(fileRow);
+
+    for (int i = 1; i <= 2; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("lblDifferenzenTipp_") + QString::number(i));
+        lblDifferenzenTipp.set(i, l);
+        layout->addWidget(l);
+    }
+    lblDFAnzTipps = new QLabel(QStringLiteral("keine"), this);
+    lblDFAnzTipps->setObjectName(QStringLiteral("lblDFAnzTipps"));
+    layout->addWidget(lblDFAnzTipps);
+
+    auto* options = new QHBoxLayout;
+    chkDFGTDifferenzen = new widgets::CheckBox(QStringLiteral("GT"), this);
+    chkDFGTDifferenzen->setObjectName(QStringLiteral("chkDFGTDifferenzen"));
+    chkDFSchnellmodus = new widgets::CheckBox(QStringLiteral("Schnellmodus"), this);
+    chkDFSchnellmodus->setObjectName(QStringLiteral("chkDFSchnellmodus"));
+    chkDFSchnellmodus->setChecked(g_DF_logSchnellmodus != 0);
+    cmdDifferenzenFilterLöschen = new QPushButton(QStringLiteral("Löschen"), this);
+    cmdDifferenzenFilterLöschen->setObjectName(QStringLiteral("cmdDifferenzenFilterLöschen"));
+    widgets::setTag(cmdDifferenzenFilterLöschen, QStringLiteral("1,Diesen Differenzenfilter löschen"));
+    cmdDelBereich14 = new QPushButton(QStringLiteral("X"), this);
+    cmdDelBereich14->setObjectName(QStringLiteral("cmdDelBereich_14"));
+    widgets::setTag(cmdDelBereich14, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
+    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(chkDFSchnellmodus),
+                       static_cast<QWidget*>(cmdDifferenzenFilterLöschen), static_cast<QWidget*>(cmdDelBereich14)})
+        options->addWidget(w);
+    layout->addLayout(options);
+
+    analysis = new DifferenceAnalysisGrid(this);
+    analysis->lblBetroffen = frame_.lblBetroffen(kRow);
+    analysis->lblGefiltert = frame_.lblGefiltert(kRow);
+    layout->addWidget(analysis, 1);
+    widgets::setTag(frame_.cmdRange(kRow), QStringLiteral("1,keine Vorschau möglich"));
+
+    connect(cmdDateiDifferenzen, &QPushButton::clicked, this, &DifferencePanel::chooseFile);
+    connect(chkDFGTDifferenzen, &QCheckBox::clicked, this, &DifferencePanel::tzgtClicked);
+    connect(chkDFSchnellmodus, &QCheckBox::clicked, this, &DifferencePanel::quickClicked);
+    connect(cmdDelBereich14, &QPushButton::clicked, this, &DifferencePanel::clearBounds);
+    connect(cmdDifferenzenFilterLöschen, &QPushButton::clicked, this, [this] {
+        const int b = currentBlock();
+        DF_Filterblöcke_Löschen(b, b);
+    });
+}
+
+int DifferencePanel::currentBlock() const
+{
+    int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
+    return b >= 1 && b <= kBlocks ? b : 1;
+}
+
+void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
+{
+    DF_Blocknummer_Prüfen(iBlockNr);
+    const int b = iBlockNr;
+    if (!g_TIPP_logTippGesperrt)
+        ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(frame_.cmdBlockNr(b)));
+    frame_.BLOCKFILTER_GridFilterblöcke_Scrollen(b);
+    frame_.BLOCKFILTER_Blockschalter_Färben(b);
+    frame_.BLOCKFILTER_Rahmentitel_Setzen(b);
+    frame_.showCounts(b);
+    frame_.txtMin(kRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow]);
+    frame_.txtMax(kRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow]);
+    frame_.cmdRange(kRow)->setText(g_BLOCKFILTER_sBereich[kKindDF][b][kRow]);
+    int rows = 0;
+    if (DF_Textdatei_Prüfen_und_Zuweisungen(b, &rows))
+        showFile(b, rows);
+    else
+        DF_Vergleichsdatei_Fehlt_Anzeigen(b, b);
+    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kRow)->text(), frame_.txtMax(kRow)->text());
+    DF_Negierung_Und_TZGT_Freigeben(b);
+    DF_Spielauswahl_Übernehmen(b);
+}
+
+void DifferencePanel::showFile(int b, int nRows)
+{
+    const QString& path = g_DF_sVergleichsdatei[b];
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const QString folder = path.left(cut + 1);
+    frame_.txtMin(kRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow]);
+    frame_.txtMax(kRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow]);
+    lblDifferenzenTipp(1)->setText(path.mid(cut + 1).toUpper());
+    setLabelLook(lblDifferenzenTipp(1), 10, true, kFileBack);
+    lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
+    lblDifferenzenTipp(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());
+    lblDFAnzTipps->setText(core::Format(nRows, u"#,##0"));
+    analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
+    analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
+    txtFileDifferenzen->setText(path);
+}
+
+void DifferencePanel::DF_Spielauswahl_Übernehmen(int iBlockNr)
+{
+    // Count, ranges, the marks in the fixture and plan grids, the block grid and the check
+    // of the block: the frame's selection display, as for the other block filters.
+    takeBlockSelection(frame_, kKindDF, iBlockNr);
+    frame_.runWindow().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    DF_Steuerelemente_Freigeben(iBlockNr);
+}
+
+void DifferencePanel::DF_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
+{
+    deleteBlockFilterBlocks(kKindDF, QStringLiteral("Differenzenfilters"), iVonBlock, iBisBlock,
+                            {[this](int b) { DF_Filterblock_Anzeigen(b); }, [this](int b) { DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b)); },
+                             [](int from, int to) { DF_Filterdaten_Initialisieren(true, false, from, to); }});
+}
+
+void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisBlock)
+{
+    iVonBlock = std::clamp(iVonBlock, 1, kBlocks);
+    iBisBlock = std::clamp(iBisBlock, iVonBlock, kBlocks);
+    const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
+    for (int b = iVonBlock; b <= iBisBlock; ++b) {
+        g_DF_sVergleichsdatei[b].clear();
+        g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
+        g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
+        g_BLOCKFILTER_iNegierung[kKindDF][b] = 0;
+        g_DF_iTZoderGT[b] = 0;
+        for (int g = 0; g <= n; ++g)
+            g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
+    }
+    lblDifferenzenTipp(1)->setText(kFirstStep);
+    setLabelLook(lblDifferenzenTipp(1), 8, false, kNoFileBack);
+    lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:"));
+    lblDifferenzenTipp(2)->setToolTip(QString());
+    txtFileDifferenzen->clear();
+    cmdDifferenzenFilterLöschen->setEnabled(false);
+    analysis->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);
+    frame_.txtMin(kRow)->clear();
+    frame_.txtMax(kRow)->clear();
+    frame_.lblBetroffen(kRow)->clear();
+    frame_.lblGefiltert(kRow)->clear();
+    lblDFAnzTipps->setText(QStringLiteral("keine"));
+    analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
+    analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
+    DF_Steuerelemente_Freigeben(iVonBlock);
+    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    QApplication::processEvents();
+}
+
+void DifferencePanel::DF_Steuerelemente_Freigeben(int iBlockNr)
+{
+    if (g_TIPP_logFilterungLäuft)
+        return;
+    if (iBlockNr == 0)
+        iBlockNr = currentBlock();
+    bool usable = false;
+    if (!locked()) {
+        txtFileDifferenzen->setEnabled(true);
+        cmdDateiDifferenzen->setEnabled(true);
+        usable = hasFile(iBlockNr);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(cmdDifferenzenFilterLöschen),
+                       static_cast<QWidget*>(analysis), static_cast<QWidget*>(cmdDelBereich14),
+                       static_cast<QWidget*>(frame_.txtMin(kRow)), static_cast<QWidget*>(frame_.txtMax(kRow)),
+                       static_cast<QWidget*>(chkDFSchnellmodus)})
+        w->setEnabled(usable);
+    frame_.cmdFilterHinweis(0)->setEnabled(true);
+    frame_.cmdFilterHinweis(6)->setEnabled(true);
+    frame_.cmdRange(kRow)->setEnabled(false);
+    DF_Negierung_Und_TZGT_Freigeben(iBlockNr);
+}
+
+void DifferencePanel::DF_Negierung_Und_TZGT_Freigeben(int iBlockNr)
+{
+    if (iBlockNr == 0)
+        iBlockNr = currentBlock();
+    if (iBlockNr < 1 || iBlockNr > kBlocks)
+        return;
+    bool enable = false;
+    if (!locked()) {
+        enable = hasFile(iBlockNr);
+        if (!enable) {
+            g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] = 0;
+            g_DF_iTZoderGT[iBlockNr] = 0;
+        }
+    }
+    frame_.optNegierung(0)->setEnabled(enable);
+    frame_.optNegierung(1)->setEnabled(enable);
+    chkDFGTDifferenzen->setEnabled(enable);
+    chkDFGTDifferenzen->setChecked(g_DF_iTZoderGT[iBlockNr] == 1);
+    ANZEIGE_FUNC_iOption_Waehlen(frame_.optNegierung, g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1 ? 1 : 0,
+                                 kOptionChosenColour);
+    QApplication::processEvents();
+}
+
+void DifferencePanel::chooseFile()
+{
+    bool cancel = false;
+    if (!DF_Vergleichsdatei_Auswählen(frame_.runWindow(), cancel, false))
+        return;
+    // The choice took the file, reset the results and selected every game: show it all.
+    DF_Filterblock_Anzeigen(currentBlock());
+}
+
+void DifferencePanel::tzgtClicked()
+{
+    const int b = currentBlock();
+    g_DF_iTZoderGT[b] = chkDFGTDifferenzen->value();
+    DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
+    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kRow)->text(), frame_.txtMax(kRow)->text());
+    frame_.FILTERKONTROLLE_Durchführen(kRow);
+}
+
+void DifferencePanel::quickClicked()
+{
+    g_DF_logSchnellmodus = chkDFSchnellmodus->value();
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Differenzenfilter Schnellmodus"),
+                  QString::number(g_DF_logSchnellmodus), g_MAIN_sProgrammIni);
+}
+
+void DifferencePanel::clearBounds()
+{
+    const int b = currentBlock();
+    frame_.txtMin(kRow)->clear();
+    frame_.txtMax(kRow)->clear();
+    if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].isEmpty()) {
+        g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
+        g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
+        DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
+    }
+    analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
+    frame_.FILTERKONTROLLE_Durchführen(kRow);
+}
+
+} // namespace filters

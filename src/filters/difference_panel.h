@@ -1,0 +1,56 @@
+#pragma once
+// The difference panel of the tip window: the comparison file of the shown DF block, the
+// TZ/GT choice, quick mode, the delete button, the analysis grid and the controls of
+// criterion row 14 that the block frame does not handle itself. It works on the block frame
+// (BlockFilterPanel) for the bounds, the negation options and the result labels.
+#include "filters/block_filter_panel.h"
+#include "filters/difference_analysis_grid.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace filters {
+
+class DifferencePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DifferencePanel(BlockFilterPanel& frame, QWidget* parent = nullptr);
+
+    widgets::TextBox* txtFileDifferenzen;
+    QPushButton* cmdDateiDifferenzen;           // the file button of txtFileDifferenzen
+    widgets::ControlArray<QLabel> lblDifferenzenTipp; // 1 file name, 2 folder
+    QLabel* lblDFAnzTipps;
+    widgets::CheckBox* chkDFGTDifferenzen;
+    widgets::CheckBox* chkDFSchnellmodus;
+    QPushButton* cmdDifferenzenFilterLöschen;
+    QPushButton* cmdDelBereich14;
+    DifferenceAnalysisGrid* analysis;
+
+    // Brings DF block iBlockNr into the panel (it does not make it the current block).
+    void DF_Filterblock_Anzeigen(int iBlockNr);
+    // After the block's game selection changed: count, ranges, displays, controls, check.
+    void DF_Spielauswahl_Übernehmen(int iBlockNr);
+    // One block (iVonBlock == iBisBlock) or all blocks, after a Yes/No question.
+    void DF_Filterblöcke_Löschen(int iVonBlock, int iBisBlock);
+    // Clears the settings of the blocks and shows the panel without comparison file.
+    void DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisBlock);
+    // Enables the controls by the tip's and the block's state; 0: the current DF block.
+    void DF_Steuerelemente_Freigeben(int iBlockNr);
+    void DF_Negierung_Und_TZGT_Freigeben(int iBlockNr);
+
+private:
+    void showFile(int iBlockNr, int nRows);
+    void chooseFile();
+    void tzgtClicked();
+    void quickClicked();
+    void clearBounds();
+    int currentBlock() const;
+
+    BlockFilterPanel& frame_;
+};
+
+} // namespace filters

@@ -1,0 +1,87 @@
+#pragma once
+// The sequence panel of the tip window: the shown SQ block's length, counting method,
+// separation and base-tip switches, the sequence table, the analysis button and the rule
+// sentence under the table. The condition itself is criterion row 13 of the block frame
+// (BlockFilterPanel), which this panel fills and switches.
+#include "filters/block_filter_panel.h"
+#include "filters/sequence_grid.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
+namespace filters {
+
+// What the rule sentence under the table depends on.
+struct SequenceRule {
+    int games = 0;          // G, the selected games of the block
+    bool noLength = false;  // option "keine"
+    int sequences = 0;      // S, selected sequences over the lengths 2..6
+    int method = 0;         // 0 mix, 1 all, 2 any one
+    bool faulty = false;    // a bound marked faulty by the limit check
+    QString min, max;       // the texts of txtMin(13) / txtMax(13)
+};
+QString sequenceRuleSentence(const SequenceRule& r);
+// The largest count a block of G games and length L can reach.
+int sequenceRangeMax(int games, int length, bool separate);
+// Row iZeile's possible range for the current SQ block (only while SQ is the current kind).
+void SQ_Bereich_Errechnen(int iZeile);
+
+class SequencePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SequencePanel(BlockFilterPanel& frame, QWidget* parent = nullptr);
+
+    widgets::ControlArray<widgets::OptionButton> optSequenzenGroesse; // 0, 2..6
+    widgets::ControlArray<widgets::OptionButton> optSQFilterMethode;  // 0..2
+    widgets::CheckBox* chkSeparierung;
+    widgets::CheckBox* chkSQGTSequenzen;
+    SequenceGrid* table;
+    QLabel* lblEineMixAlle;
+    QLabel* lblSeqHinweis;
+    QPushButton* cmdAnalyseSQ;
+    QPushButton* cmdWechselSeq;
+    QMenu* mnuWechselSeq; // items 1..9 (actions(), 3 and 7 separators)
+    QPushButton* cmdDelBereich13;
+
+    void SQ_Filterblock_Anzeigen(int iBlockNr);
+    void SQ_Spielauswahl_Übernehmen(int iBlockNr);
+    void SQ_Sequenzengrösse_Wählen(int iLänge);
+    void SQ_Filtermethode_Wählen(int iMethode);
+    void SQ_Separierung_Umschalten();
+    void SQ_Filterblöcke_Löschen(int iVonBlock, int iBisBlock);
+    void SQ_GridSequenzen_Aktualisieren(int iBlockNr, bool logZurücksetzen);
+    void SQ_Eingabewerte_Anzeigen(int iBlockNr);
+    void SQ_Filtermethode_Anzeigen(int iBlockNr);
+    void SQ_Filtererfolg_Anzeigen(int iBlockNr);
+    void SQ_Bereich_Anzeigen(int iBlockNr);
+    void SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr);
+    void SQ_Steuerelemente_Freigeben(int iBlockNr);
+    void SQ_Sequenzengrösse_Belegung_Anzeigen(int iBlockNr);
+
+    // The sequence menu: the six alternating sequences toggled with one click, the menu's
+    // captions and states, and its items (1/2 alternating on/off, 4/5 all of the length
+    // on/off, 6 every length off, 9 save the selection as a sequence file). Item 8 (loading a
+    // sequence file) is not built yet.
+    void SQ_Standard_Wechselsequenzen_Umschalten();
+    void SQ_Sequenzenmenü_Aufbauen();
+    void SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei);
+    // Ticks the sequences a text file of sign rows holds (the button of txtFileSequenzen;
+    // logAbbruch, the event's cancel flag, is set).
+    void SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch);
+
+private:
+    int currentBlock() const;
+    void resetFrom(int b);
+    // After the selection flags changed: counts, rule sentence, marks, reset and refill.
+    void refreshSelection(int b);
+    int alternatingSelected(int b) const;
+    void saveSequenceFile(int b, int l);
+
+    BlockFilterPanel& frame_;
+};
+
+} // namespace filters
