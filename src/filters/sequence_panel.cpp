@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "filters/block_filter_model.h"
+#include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
 #include "tipplan/tip_state.h"
@@ -351,6 +352,135 @@ void SequencePanel::saveSequenceFile(int b, int l)
                  w == 1 ? QStringLiteral("Sequenz wurde gespeichert") : QStringLiteral("Sequenzen wurden gespeichert"));
 }
 
+void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
+{
+    const QString length = QStringLiteral("%1").arg(l, 2, 10, QLatin1Char('0'));
+    QString path = sDatei;
+    int countdown = 999;
+    if (path.isEmpty()) {
+        platform::FileDialogRequest request;
+        request.title = QStringLiteral("Öffnen...");
+        request.filter = QStringLiteral("*.TXT|*.TXT|");
+        request.startFolder = coreState.g_SQ_sSequenzenOrdner + length + u'\\';
+        path = platform::askFileName(request, window()).toUpper();
+        countdown = 10;
+    }
+    if (path.isEmpty() || !platform::fileExists(path))
+        return;
+    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1).toUpper();
+    const std::optional<QString> text = platform::readCp1252File(path);
+    // A file that cannot be read or holds binary bytes is no sequence file: nothing changes.
+    bool damaged = !text;
+    if (text)
+        for (QChar c : *text)
+            if (c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t')
+                damaged = true;
+    if (damaged) {
+        yvMsgBoxText(QStringLiteral("Die Sequenzendatei ") + name
+                         + QStringLiteral(" ist beschädigt oder nicht lesbar.\r\nEs wurden keine Sequenzen geladen."),
+                     vbOKOnly, QStringLiteral("Sequenzendatei nicht geladen"));
+        return;
+    }
+    const SequenceFileScan scan = scanSequenceFile(*text, b, l);
+    const QString L = QString::number(l);
+    QStringList unusable, duplicates;
+    if (scan.x == 1)
+        unusable << QString() << QStringLiteral("Hinweis: In der Sequenzendatei befindet sich eine Sequenz oder ein Inhalt")
+                 << QStringLiteral("der nicht für die hier angezeigte Tabelle mit der Sequenzenlänge ") + L
+                 << QStringLiteral("benützbar ist. Dieser Inhalt steht im ") + QString::number(scan.e)
+                        + QStringLiteral(". Datensatz: ") + scan.firstUnusable;
+    else if (scan.x > 1)
+        unusable << QString() << QStringLiteral("Hinweis: In der Sequenzendatei befinden sich ") + QString::number(scan.x)
+                        + QStringLiteral(" Sequenzen")
+                 << QStringLiteral("die nicht für die hier angezeigte Tabelle mit der Sequenzenlänge ") + L
+                 << QStringLiteral("benützbar sind, z.B. steht im ") + QString::number(scan.e)
+                        + QStringLiteral(". Datensatz: ") + scan.firstUnusable;
+    if (scan.u == 1)
+        duplicates << QString() << QStringLiteral("Hinweis: In der Sequenzendatei befindet sich die Sequenz ")
+                        + scan.firstDuplicate + QStringLiteral(" doppelt!");
+    else if (scan.u > 1)
+        duplicates << QString() << QStringLiteral("Hinweis: In der Sequenzendatei befinden sich ") + QString::number(scan.u)
+                        + QStringLiteral(" Sequenzen doppelt oder")
+                   << QStringLiteral("mehrfach, u.a. die Sequenz ") + scan.firstDuplicate + u'!';
+    // Non-empty lines joined by CR LF; the notes keep their blank line before each note.
+    auto box = [&](QStringList lines, int buttons, const QString& title, int seconds) {
+        return yvMsgBoxText(lines.join(QStringLiteral("\r\n")), buttons, title, QString(), 0, 0, QString(), -2, seconds);
+    };
+    auto setMarked = [&](int value) {
+        for (int k = 1; k <= power3(l); ++k)
+            if (scan.marks[k])
+                g_SQ_iSequenzAuswahl[b][l][k] = value;
+        refreshSelection(b);
+    };
+    auto plural = [](int count, const QString& one, const QString& many) { return count == 1 ? one : many; };
+    const QString a = QString::number(scan.a), f = QString::number(scan.f);
+    if (scan.a == 0 && scan.f == 0) {
+        box(unusable + duplicates, vbOKOnly, QStringLiteral("In der Datei sind keine anwendbaren Sequenzen enthalten"), countdown);
+    } else if (scan.a == 0) {
+        setMarked(1);
+        box(QStringList{plural(scan.f, QStringLiteral("Die einzige Sequenz, die in der Sequenzendatei"),
+                               QStringLiteral("Es wurden alle ") + f + QStringLiteral(" Sequenzen, die in der Sequenzendatei")),
+                        name,
+                        plural(scan.f, QStringLiteral("gespeichert ist, wurde in der Sequenzentabelle aktiviert."),
+                               QStringLiteral("gespeichert sind, in der Sequenzentabelle aktiviert."))}
+                + unusable + duplicates,
+            vbOKOnly, plural(scan.f, QStringLiteral("Sequenz wurde aktiviert"), QStringLiteral("Sequenzen wurden aktiviert")),
+            countdown);
+    } else if (scan.f == 0) {
+        const QStringList question{
+            plural(scan.a, QStringLiteral("Die einzige Sequenz, die in der Sequenzendatei"),
+                   QStringLiteral("Es sind schon alle ") + a + QStringLiteral(" Sequenzen, die in der Sequenzendatei")),
+            name,
+            plural(scan.a, QStringLiteral("gespeichert ist, ist auch in der Sequenzentabelle aktiviert."),
+                   QStringLiteral("gespeichert sind, in der Sequenzentabelle aktiviert.")),
+            QString(),
+            plural(scan.a, QStringLiteral("Sollen deshalb diese Sequenz deaktiviert werden?"),
+                   QStringLiteral("Sollen deshalb diese Sequenzen deaktiviert werden?"))};
+        if (box(question + unusable, vbYesNo,
+                plural(scan.a, QStringLiteral("Sequenz ist bereits aktiviert"), QStringLiteral("Sequenzen sind bereits aktiviert")), 5)
+            != vbYes)
+            return;
+        setMarked(0);
+        box(QStringList{plural(scan.a, QStringLiteral("Die einzige Sequenz, die in der Sequenzendatei"),
+                               QStringLiteral("Es wurden alle ") + a + QStringLiteral(" Sequenzen, die in der Sequenzendatei")),
+                        name,
+                        plural(scan.a, QStringLiteral("gespeichert ist, wurde in der Sequenzentabelle deaktiviert."),
+                               QStringLiteral("gespeichert sind, in der Sequenzentabelle deaktiviert."))},
+            vbOKOnly, plural(scan.a, QStringLiteral("Sequenz wurde deaktiviert"), QStringLiteral("Sequenzen wurden deaktiviert")),
+            countdown);
+    } else {
+        const bool one = scan.a == 1;
+        const QStringList question{
+            one ? QStringLiteral("In der Datei befinden sich eine Sequenz, die bereits in der Tabelle")
+                : QStringLiteral("In der Datei befinden sich ") + a + QStringLiteral(" Sequenzen, die bereits in der Tabelle"),
+            (one ? QStringLiteral("aktiviert ist.") : QStringLiteral("aktiviert sind.")) + QStringLiteral(" In der Datei befinden sich weitere ")
+                + f + QStringLiteral(" Sequenzen,"),
+            QStringLiteral("die noch nicht aktiviert sind. Es kann folgendes unternommen werden:"),
+            QString(),
+            one ? QStringLiteral("[JA]     Die Sequenz lt. Sequenzendatei wird in der Tabelle aktiviert")
+                : QStringLiteral("[JA]     Alle Sequenzen lt. Sequenzendatei werden in der Tabelle aktiviert"),
+            one ? QStringLiteral("[NEIN] Die Sequenz lt. Sequenzendatei wird in der Tabelle deaktiviert")
+                : QStringLiteral("[NEIN] Alle Sequenzen lt. Sequenzendatei werden in der Tabelle deaktiviert")};
+        const int answer = box(question + unusable + duplicates, vbYesNoCancel,
+                               one ? QStringLiteral("Sequenz aus- oder abwählen") : QStringLiteral("Sequenzen aus- oder abwählen"),
+                               countdown);
+        if (answer != vbYes && answer != vbNo)
+            return;
+        const bool on = answer == vbYes;
+        const int count = on ? scan.f : scan.a;
+        const QString verb = on ? QStringLiteral("aktiviert.") : QStringLiteral("deaktiviert.");
+        setMarked(on ? 1 : 0);
+        box(QStringList{plural(count, QStringLiteral("Es wurde die restliche Sequenz, die in der Sequenzendatei"),
+                               QStringLiteral("Es wurden die restlichen ") + QString::number(count)
+                                   + QStringLiteral(" Sequenzen, die in der Sequenzendatei")),
+                        name,
+                        plural(count, QStringLiteral("gespeichert ist, wurde in der Sequenzentabelle "),
+                               QStringLiteral("gespeichert sind, in der Sequenzentabelle ")) + verb},
+            vbOKOnly,
+            plural(count, QStringLiteral("Sequenz wurde "), QStringLiteral("Sequenzen wurden ")) + verb.chopped(1), countdown);
+    }
+}
+
 void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
 {
     if (!table->optAlle->isChecked()) {
@@ -427,13 +557,12 @@ void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
                      + QStringLiteral("-Sequenzen) deaktivieren"));
     item(8)->setText(L + QStringLiteral("-er Sequenzen aus Sequenzendatei laden"));
     item(9)->setText(L + QStringLiteral("-er Sequenzen in Sequenzendatei speichern"));
-    item(8)->setEnabled(false); // loading a sequence file is not built yet
+    item(8)->setEnabled(true);
     item(9)->setEnabled(c > 0);
 }
 
 void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei)
 {
-    Q_UNUSED(sDatei);
     const int b = currentBlock();
     const int l = g_SQ_iSequenzlänge[b];
     if (l < 2 || l > 6)
@@ -463,6 +592,9 @@ void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDa
     case 6:
         SQ_Sequenzauswahl_Setzen(b, b, 2, 6, false);
         refreshSelection(b);
+        break;
+    case 8:
+        loadSequenceFile(b, l, sDatei);
         break;
     case 9:
         saveSequenceFile(b, l);

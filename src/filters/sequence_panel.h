@@ -80,6 +80,7 @@ private:
     void refreshSelection(int b);
     int alternatingSelected(int b) const;
     void saveSequenceFile(int b, int l);
+    void loadSequenceFile(int b, int l, const QString& sDatei);
 
     BlockFilterPanel& frame_;
 };

@@ -6,6 +6,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "filters/block_filter_panel.h"
+#include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
 #include "bettypes/base_files.h"
@@ -279,4 +280,58 @@ TEST_F(SequencePanelTest, TicksTheSequencesOfATextFile)
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
     panel.SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
+}
+
+TEST_F(SequencePanelTest, LoadsASequenceFileAndRefusesADamagedOne)
+{
+    const char* signs = "1X2";
+    for (int k = 1; k <= 27; ++k) {
+        const int d = k - 1;
+        g_SQ_sSequenzZeichen[3][k] = QString(QChar(signs[d / 9])) + QChar(signs[d / 3 % 3]) + QChar(signs[d % 3]);
+    }
+    selectGames(1, 6);
+    g_SQ_iSequenzlänge[1] = 3;
+    panel.SQ_Filterblock_Anzeigen(1);
+    // Four lines are sequence 1X2 (one cut to three characters), "12" is too short.
+    const QByteArray content = "1X2\r\nABC\r\n102\r\n1022\r\n12\r\n";
+    const SequenceFileScan scan = scanSequenceFile(QString::fromLatin1(content), 1, 3);
+    EXPECT_EQ(scan.f, 4);
+    EXPECT_EQ(scan.u, 3);
+    EXPECT_EQ(scan.firstDuplicate, "'102'");
+    EXPECT_EQ(scan.x, 1);
+    EXPECT_EQ(scan.e, 5);
+    EXPECT_EQ(scan.firstUnusable, "'12'");
+
+    folder.writeFile(QStringLiteral("SQ/03/EINS.TXT"), content);
+    const QString path = folder.file(QStringLiteral("SQ/03/EINS.TXT"));
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(path);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
+        panel.SQ_Sequenzenmenü_Ausführen(8, QString());
+        EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
+        EXPECT_TRUE(boxes.boxes()[0].text.contains("benützbar ist. Dieser Inhalt steht im 5. Datensatz: '12'"));
+    }
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][6], 1);
+    {
+        // All already selected: No keeps them, Yes deselects them.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sequenzen sind bereits aktiviert"), vbNo);
+        panel.SQ_Sequenzenmenü_Ausführen(8, path);
+        boxes.expect(QStringLiteral("Sequenzen sind bereits aktiviert"), vbYes);
+        boxes.expect(QStringLiteral("Sequenzen wurden deaktiviert"));
+        EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][6], 1);
+        panel.SQ_Sequenzenmenü_Ausführen(8, path);
+    }
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][6], 0);
+
+    // A damaged file: a German message, the selection unchanged.
+    folder.writeFile(QStringLiteral("SQ/03/KAPUTT.TXT"), QByteArray("1X2\r\n\0\x01\x02", 8));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sequenzendatei nicht geladen"));
+        panel.SQ_Sequenzenmenü_Ausführen(8, folder.file(QStringLiteral("SQ/03/KAPUTT.TXT")));
+    }
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][6], 0);
 }

@@ -1,0 +1,203 @@
+#include "filters/probability_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/display_helpers.h"
+#include "core/program_settings_values.h"
+#include "filters/limit_check.h"
+#include "filters/probability_check.h"
+#include "filters/probability_filter.h"
+#include "filters/run_window.h"
+#include "filters/sign_result_check.h"
+#include "tipplan/tip_state.h"
+
+#include <QGridLayout>
+#include <QPalette>
+#include <algorithm>
+
+namespace filters {
+
+namespace {
+
+const QColor kPink(0xFF, 0xC0, 0xFF);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+bool muted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft; }
+
+QColor buttonFace() { return QPalette().color(QPalette::Button); }
+
+void paintBack(QWidget* w, const QColor& colour)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+ProbabilityPanel::ProbabilityPanel(RunWindow& window, ResultRowForecastView& forecast, QWidget* parent)
+    : QWidget(parent), window_(window), forecast_(forecast)
+{
+    auto* layout = new QGridLayout(this);
+    const char* onOff[] = {"aus", "ein"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new widgets::OptionButton(QString::fromUtf8(onOff[i]), this);
+        optWQFilterungOnOff.set(i, o);
+        layout->addWidget(o, 0, i);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        auto* o = new widgets::OptionButton(QString::number(i), this);
+        o->setAutoExclusive(false);
+        optWQPrognArt.set(i, o);
+        layout->addWidget(o, 1, i);
+    }
+    txtWQPrognTab = new widgets::TextBox(this);
+    layout->addWidget(txtWQPrognTab, 1, 4);
+    cmdWQAnalyse = new QPushButton(QStringLiteral("Analyse"), this);
+    layout->addWidget(cmdWQAnalyse, 0, 4);
+    for (int r = 15; r <= 16; ++r) {
+        auto* del = new QPushButton(QStringLiteral("X"), this);
+        auto* lo = new widgets::TextBox(this);
+        auto* hi = new widgets::TextBox(this);
+        cmdDelBereich.set(r, del);
+        txtMin.set(r, lo);
+        txtMax.set(r, hi);
+        layout->addWidget(lo, r - 13, 0);
+        layout->addWidget(hi, r - 13, 1);
+        layout->addWidget(del, r - 13, 2);
+        connect(lo, &QLineEdit::textEdited, this, [this, r](const QString& t) { boundEdited(false, r, t); });
+        connect(hi, &QLineEdit::textEdited, this, [this, r](const QString& t) { boundEdited(true, r, t); });
+        connect(del, &QPushButton::clicked, this, [this, lo, hi, r] {
+            lo->clear();
+            hi->clear();
+            g_WQ_sMin[r - 14].clear();
+            g_WQ_sMax[r - 14].clear();
+            WQ_FILTERKONTROLLE_Durchführen(r, r);
+        });
+    }
+}
+
+FieldLook ProbabilityPanel::look(bool max, int iZeile) const
+{
+    return iZeile == 15 || iZeile == 16 ? looks_[iZeile - 15][max ? 1 : 0] : FieldLook();
+}
+
+void ProbabilityPanel::setLook(bool max, int iZeile, const FieldLook& l)
+{
+    if (iZeile != 15 && iZeile != 16)
+        return;
+    looks_[iZeile - 15][max ? 1 : 0] = l;
+    widgets::TextBox* box = max ? txtMax(iZeile) : txtMin(iZeile);
+    if (!box)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, l.back);
+    p.setColor(QPalette::Text, l.fore);
+    box->setPalette(p);
+    // The title leads the tooltip: the text box has no balloon title of its own.
+    box->setToolTip(l.title.isEmpty() ? l.tip : l.title + QLatin1Char('\n') + l.tip);
+}
+
+void ProbabilityPanel::boundEdited(bool max, int iZeile, const QString& text)
+{
+    (max ? g_WQ_sMax : g_WQ_sMin)[iZeile - 14] = text;
+    WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
+}
+
+void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile)
+{
+    const CheckColours colours = checkColours(muted());
+    if (g_TIPP_logFilterungLäuft && g_FILTERKONTROLLE_logDeaktiviert) {
+        for (int r = 15; r <= 16; ++r)
+            for (bool max : {false, true}) {
+                FieldLook l = look(max, r);
+                l.back = l.backDisabled = colours.yellow;
+                setLook(max, r, l);
+            }
+        return;
+    }
+    const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
+    ResultCells cells;
+    int c = 0;
+    for (int g = 1; g <= n; ++g) {
+        cells.sign[g] = resultSign ? resultSign(g) : QString();
+        cells.matchDay[g] = matchDay ? matchDay(g) : QString();
+        if (g_WETTART_logSpielausfall2 && cells.matchDay[g] == QStringLiteral("XX"))
+            ++c;
+    }
+    QString hint;
+    int inBlock = 0;
+    // 99 selects no block: only the count of settled games is wanted.
+    const int k = FILTERKONTROLLE_FUNC_iAusgefalleneSpiele(cells, 99, hint, inBlock);
+    ProbabilityCheckBasis basis = probabilityCheckBasis(forecast_.g_WQ_Ergebnis, k, c);
+    basis.matches = n;
+    for (int r = std::max(iVonZeile, 15); r <= std::min(iBisZeile, 16); ++r) {
+        const QString texts[2] = {g_WQ_sMin[r - 14], g_WQ_sMax[r - 14]};
+        const LimitCheck limits = checkDecimalLimits(texts[0], texts[1]);
+        const FieldVerdict* verdicts[2] = {&limits.min, &limits.max};
+        for (int i = 0; i < 2; ++i) {
+            const FieldVerdict& v = *verdicts[i];
+            setLook(i == 1, r,
+                    v.inadmissible ? FieldLook{kWhite, kBlack, kBlack, v.title, v.text}
+                                   : FieldLook{colours.text, colours.yellow, colours.yellow, QString(), QString()});
+        }
+        if (!limits.evaluate || limits.blocksRun() || k <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            const ProbabilityFieldCheck check = probabilityFieldCheck(r, i == 1, texts[i], basis);
+            if (texts[i].isEmpty())
+                continue;
+            FieldLook l = look(i == 1, r);
+            l.title = check.title;
+            l.tip = check.tip;
+            switch (check.mark) {
+            case ProbabilityMark::Keep: break;
+            case ProbabilityMark::Right: l.back = l.backDisabled = colours.green; break;
+            case ProbabilityMark::Wrong: l.back = l.backDisabled = colours.red; break;
+            case ProbabilityMark::Mixed: l.back = l.backDisabled = kPink; break;
+            }
+            setLook(i == 1, r, l);
+        }
+    }
+}
+
+void ProbabilityPanel::WQ_Eingabewerte_Anzeigen()
+{
+    // Selecting options here must not run their click handlers again: signals are blocked.
+    const bool on = g_WQ_iGewünscht != 0;
+    const QSignalBlocker b0(optWQFilterungOnOff(0)), b1(optWQFilterungOnOff(1));
+    if (auto* o = optWQFilterungOnOff(g_WQ_iGewünscht == 1 ? 1 : 0))
+        o->setChecked(true);
+    for (int i = 0; i <= 3; ++i) {
+        const QSignalBlocker block(optWQPrognArt(i));
+        optWQPrognArt(i)->setChecked(on && i == g_WQ_iPrognoseArt);
+        optWQPrognArt(i)->setEnabled(g_WQ_iGewünscht == 1);
+        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? kOptionChosenColour : buttonFace());
+    }
+    if (!on)
+        g_WQ_iPrognoseArt = 0;
+    if (prognosisTable)
+        prognosisTable(g_WQ_iPrognoseArt);
+    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? kOptionChosenColour : buttonFace());
+    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? kOptionChosenColour : buttonFace());
+    cmdWQAnalyse->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
+    cmdWQAnalyseDropDown = simulationNoteVisible && simulationNoteVisible();
+    for (int r = 15; r <= 16; ++r) {
+        cmdDelBereich(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMin(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMax(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMin(r)->setText(g_WQ_sMin[r - 14]);
+        txtMax(r)->setText(g_WQ_sMax[r - 14]);
+    }
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(window_);
+    WQ_Quotenanalyse_Löschen(window_);
+    const auto plan = planPrognosis ? planPrognosis() : std::pair<int, int>(0, 0);
+    forecast_.WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(plan.first, plan.second);
+    WQ_FILTERKONTROLLE_Durchführen(15, 16);
+}
+
+} // namespace filters

@@ -1,0 +1,63 @@
+#pragma once
+// The W/Q part of the tip window: filter on/off, the prediction basis and its table letter,
+// the analysis button and the bounds of criterion rows 15 (p-value) and 16 (first-rank
+// odds), with their check against the results. The forecast of the result row is the
+// ResultRowForecastView's; the panel colours its bound inputs from the values it keeps.
+#include "filters/block_filter_panel.h"
+#include "filters/result_row_forecast.h"
+#include "widgets/basic_controls.h"
+#include "widgets/control_array.h"
+#include "widgets/text_box.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+namespace filters {
+
+class RunWindow;
+
+class ProbabilityPanel : public QWidget {
+    Q_OBJECT
+public:
+    ProbabilityPanel(RunWindow& window, ResultRowForecastView& forecast, QWidget* parent = nullptr);
+
+    widgets::ControlArray<widgets::OptionButton> optWQFilterungOnOff; // 0 off, 1 on
+    widgets::ControlArray<widgets::OptionButton> optWQPrognArt;       // 0..3
+    widgets::TextBox* txtWQPrognTab;
+    QPushButton* cmdWQAnalyse;
+    bool cmdWQAnalyseDropDown = false; // the button shows its drop-down arrow
+    widgets::ControlArray<QPushButton> cmdDelBereich;                 // 15, 16
+    widgets::ControlArray<widgets::TextBox> txtMin;                   // 15, 16
+    widgets::ControlArray<widgets::TextBox> txtMax;
+
+    // The fixture grid's result sign and match day of a game (the window's cells).
+    std::function<QString(int game)> resultSign;
+    std::function<QString(int game)> matchDay;
+    // Fills txtWQPrognTab for a prediction basis and writes the letter to g_WQ_iPrognoseTab.
+    std::function<void(int iPrognoseArt)> prognosisTable;
+    // The window's tip-plan prediction choice (option, table letter) for the forecast.
+    std::function<std::pair<int, int>()> planPrognosis;
+    // Whether the odds-analysis note is visible.
+    std::function<bool()> simulationNoteVisible;
+
+    // Checks rows iVonZeile..iBisZeile (only 15 and 16 are handled) against the results.
+    void WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile);
+    // Brings the panel in line with the filter's settings, ends with forecast and check.
+    void WQ_Eingabewerte_Anzeigen();
+
+    FieldLook minLook(int iZeile) const { return look(false, iZeile); }
+    FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
+
+private:
+    FieldLook look(bool max, int iZeile) const;
+    void setLook(bool max, int iZeile, const FieldLook& l);
+    void boundEdited(bool max, int iZeile, const QString& text);
+
+    RunWindow& window_;
+    ResultRowForecastView& forecast_;
+    FieldLook looks_[2][2];
+};
+
+} // namespace filters
