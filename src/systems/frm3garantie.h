@@ -53,6 +53,7 @@ public:
     void GARANTIE_Tabelle_Leeren();
     void GARANTIE_Sortierung_Wählen(int view);
     void GARANTIE_Zusammenfassung_Optionen_Anzeigen();
+    void GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool logMitZusammenfassung, bool logAlleSortierungen);
     void GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner);
     void cmdGarantieBerechnen_Menu(int item);
     void cmdSystemDrucken_Menu(int item);
