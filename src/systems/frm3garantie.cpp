@@ -113,6 +113,12 @@ void frm3Garantie::buildLayout()
         mode->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { optSystemOderTipp_Click(i); });
     }
+    txtVerzeichnisWechseln = new QPushButton(QStringLiteral("Tippverzeichnis ..."), this);
+    txtVerzeichnisWechseln->setObjectName(QStringLiteral("txtVerzeichnisWechseln"));
+    txtVerzeichnisWechseln->setToolTip(QStringLiteral("Tippverzeichnis auswählen"));
+    txtVerzeichnisWechseln->hide();
+    connect(txtVerzeichnisWechseln, &QPushButton::clicked, this, [this] { txtVerzeichnisWechseln_Click(); });
+    mode->addWidget(txtVerzeichnisWechseln);
     left->addLayout(mode);
     auto* kinds = new QHBoxLayout;
     for (int k = 1; k <= 4; ++k) {
@@ -328,6 +334,22 @@ void frm3Garantie::optSystemOderTipp_Click(int index)
                                                    : QStringLiteral("Alle Tipps im Stapel berechnen"));
     for (int k = 1; k <= 4; ++k)
         chkSystemArt(k)->setVisible(index == 1);
+    txtVerzeichnisWechseln->setVisible(index == 2);
+    GARANTIE_Systemliste_Füllen();
+}
+
+void frm3Garantie::txtVerzeichnisWechseln_Click()
+{
+    platform::FileDialogRequest request;
+    request.folder = true;
+    request.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
+    request.startFolder = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+    QString folder = platform::askFileName(request, this);
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += u'\\';
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"), folder, g_WETTART_sUserIni);
     GARANTIE_Systemliste_Füllen();
 }
 

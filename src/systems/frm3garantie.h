@@ -38,6 +38,7 @@ public:
     QLabel* lblHinweis = nullptr;
     QLabel* lblHinweisGarantieTabelle = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
+    QPushButton* txtVerzeichnisWechseln = nullptr; // chooses the tips folder
     QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdGarantieBerechnen = nullptr;
     QPushButton* cmdSystemDrucken = nullptr;
@@ -61,6 +62,7 @@ public:
     void cmdAbbrechen_Click();
     void cmdBeenden_Click();
     void optSystemOderTipp_Click(int index);
+    void txtVerzeichnisWechseln_Click();
 
     const systems::GuaranteeTable& table() const { return table_; }
     const std::vector<systems::TableRow>& shownRows() const { return rows_; }

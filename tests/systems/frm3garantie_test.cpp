@@ -177,3 +177,24 @@ TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
     EXPECT_TRUE(w.optSortierungNach(1)->isChecked());
     EXPECT_FALSE(w.lblHinweisGarantieTabelle->isVisible());
 }
+
+TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
+{
+    frm3Garantie& w = *window;
+    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+    w.optSystemOderTipp_Click(2);
+    EXPECT_TRUE(w.txtVerzeichnisWechseln->isVisible());
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(QString()).answer(folder.path() + "/EIGEN");
+    w.txtVerzeichnisWechseln_Click(); // cancelled: nothing stored
+    EXPECT_TRUE(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "-", g_WETTART_sUserIni) == "-");
+    w.txtVerzeichnisWechseln_Click();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_TRUE(dialogs.requests()[0].folder);
+    EXPECT_EQ(dialogs.requests()[0].title, "Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
+    EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "", g_WETTART_sUserIni),
+              folder.path() + "/EIGEN\\");
+    EXPECT_EQ(w.gridSystemDateien->gridRowCount(), 0); // no tips there
+    w.optSystemOderTipp_Click(1);
+    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+}
