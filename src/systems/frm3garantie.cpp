@@ -17,6 +17,7 @@
 #include "platform/path_resolver.h"
 #include "systems/guarantee_export.h"
 #include "systems/guarantee_file.h"
+#include "systems/guarantee_printout.h"
 #include "systems/guarantee_run.h"
 #include "systems/guarantee_state.h"
 #include "systems/guarantee_texts.h"
@@ -112,6 +113,12 @@ void frm3Garantie::buildLayout()
         mode->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { optSystemOderTipp_Click(i); });
     }
+    txtVerzeichnisWechseln = new QPushButton(QStringLiteral("Tippverzeichnis ..."), this);
+    txtVerzeichnisWechseln->setObjectName(QStringLiteral("txtVerzeichnisWechseln"));
+    txtVerzeichnisWechseln->setToolTip(QStringLiteral("Tippverzeichnis auswählen"));
+    txtVerzeichnisWechseln->hide();
+    connect(txtVerzeichnisWechseln, &QPushButton::clicked, this, [this] { txtVerzeichnisWechseln_Click(); });
+    mode->addWidget(txtVerzeichnisWechseln);
     left->addLayout(mode);
     auto* kinds = new QHBoxLayout;
     for (int k = 1; k <= 4; ++k) {
@@ -260,9 +267,8 @@ void frm3Garantie::buildLayout()
         "Garantietabelle im Text-Format exportieren (mit Tabulator-Trennung)",
         "Garantietabelle im EXCEL-Format exportieren"};
     for (int item = 1; item <= 8; ++item) {
-        QAction* a = menuDrucken->addAction(QString::fromUtf8(printItems[item - 1]), this,
-                                            [this, item] { cmdSystemDrucken_Menu(item); });
-        a->setEnabled(item >= 6); // the printout is not available yet
+        menuDrucken->addAction(QString::fromUtf8(printItems[item - 1]), this,
+                               [this, item] { cmdSystemDrucken_Menu(item); });
     }
     cmdSystemDrucken->setMenu(menuDrucken);
     progBar = new widgets::ProgressBar(this);
@@ -328,6 +334,22 @@ void frm3Garantie::optSystemOderTipp_Click(int index)
                                                    : QStringLiteral("Alle Tipps im Stapel berechnen"));
     for (int k = 1; k <= 4; ++k)
         chkSystemArt(k)->setVisible(index == 1);
+    txtVerzeichnisWechseln->setVisible(index == 2);
+    GARANTIE_Systemliste_Füllen();
+}
+
+void frm3Garantie::txtVerzeichnisWechseln_Click()
+{
+    platform::FileDialogRequest request;
+    request.folder = true;
+    request.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
+    request.startFolder = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+    QString folder = platform::askFileName(request, this);
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += u'\\';
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"), folder, g_WETTART_sUserIni);
     GARANTIE_Systemliste_Füllen();
 }
 
@@ -725,12 +747,58 @@ void frm3Garantie::cmdAbbrechen_Click()
 
 void frm3Garantie::cmdSystemDrucken_Menu(int item)
 {
-    if (item == 6)
+    if (item >= 1 && item <= 5)
+        GARANTIE_Tabelle_Drucken(item == 2 || item >= 4, item >= 3, item == 5);
+    else if (item == 6)
         GARANTIE_Tabelle_Exportieren(QStringLiteral("Text"), QStringLiteral(";"));
     else if (item == 7)
         GARANTIE_Tabelle_Exportieren(QStringLiteral("Text"), QStringLiteral("\t"));
     else if (item == 8)
         GARANTIE_Tabelle_Exportieren(QStringLiteral("Excel"), QString());
+}
+
+void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool logMitZusammenfassung,
+                                           bool logAlleSortierungen)
+{
+    systems::PrintoutRequest request;
+    request.withMinimum = logMitMindestgarantie;
+    request.withSummary = logMitZusammenfassung;
+    request.allViews = logAlleSortierungen;
+    request.view = view_;
+    request.summary = summary_;
+    request.shownRanks = shownRanks_;
+    request.kind = std::clamp(g_GARANTIE_iBasisSystemKZ, 0, 4);
+    request.path = g_GARANTIE_sPfad;
+    request.twoWays = g_GARANTIE_nAnzZW;
+    request.threeWays = g_GARANTIE_nAnzDW;
+    request.rows = g_GARANTIE_nAnzTipps;
+    request.games = g_WETTART_iLetzteSpielNr;
+    if (request.kind == 4)
+        request.designation = g_GARANTIE_logAufrufVonAussen || listRow_ < 1
+            ? GARANTIE_FUNC_sSystemUrsprung()
+            : gridSystemDateien->cellText(listRow_, QStringLiteral("Systembezeichnung"));
+    systems::PrintoutHooks hooks;
+    hooks.show = [this](int view, int summary) {
+        if (view != view_)
+            GARANTIE_Sortierung_Wählen(view);
+        if (summary != summary_) {
+            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, summary, kPanel);
+            GARANTIE_Tabelle_Aufbauen();
+        }
+        systems::PrintedView shown;
+        shown.rows = rows_;
+        for (int r = 1; r <= 7; ++r)
+            shown.footer[std::size_t(r)] = gridGarantieFuss->cellText(1, rankKey(r));
+        shown.footerCases = gridGarantieFuss->cellText(1, QStringLiteral("Fälle"));
+        shown.footerPercent = gridGarantieFuss->cellText(1, QStringLiteral("Prozent"));
+        return shown;
+    };
+    hooks.hint = [this](const QString& hint) {
+        lblHinweisGarantieTabelle->setText(hint);
+        lblHinweisGarantieTabelle->setVisible(!hint.isEmpty() && !tableShown_);
+        QApplication::processEvents();
+    };
+    systems::GARANTIE_Tabelle_Drucken(this, request, hooks, systems::guaranteeFilePath(g_GARANTIE_sPfad));
 }
 
 void frm3Garantie::GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner)

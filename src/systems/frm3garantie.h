@@ -38,6 +38,7 @@ public:
     QLabel* lblHinweis = nullptr;
     QLabel* lblHinweisGarantieTabelle = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
+    QPushButton* txtVerzeichnisWechseln = nullptr; // chooses the tips folder
     QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdGarantieBerechnen = nullptr;
     QPushButton* cmdSystemDrucken = nullptr;
@@ -53,6 +54,7 @@ public:
     void GARANTIE_Tabelle_Leeren();
     void GARANTIE_Sortierung_Wählen(int view);
     void GARANTIE_Zusammenfassung_Optionen_Anzeigen();
+    void GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool logMitZusammenfassung, bool logAlleSortierungen);
     void GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner);
     void cmdGarantieBerechnen_Menu(int item);
     void cmdSystemDrucken_Menu(int item);
@@ -60,6 +62,7 @@ public:
     void cmdAbbrechen_Click();
     void cmdBeenden_Click();
     void optSystemOderTipp_Click(int index);
+    void txtVerzeichnisWechseln_Click();
 
     const systems::GuaranteeTable& table() const { return table_; }
     const std::vector<systems::TableRow>& shownRows() const { return rows_; }

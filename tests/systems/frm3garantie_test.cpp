@@ -1,13 +1,17 @@
+#include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_state.h"
+#include "platform/clipboard.h"
+#include "platform/print_target.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -135,4 +139,62 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
     EXPECT_TRUE(w.gridGarantieTabelle->isVisibleTo(&w));
     EXPECT_EQ(w.gridGarantieTabelle->gridRowCount(), 1);
     EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systemart");
+}
+
+TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
+{
+    frm3Garantie& w = *window;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Stapelberechnung", vbYes).expect("erneut berechnet", vbNo);
+        w.cmdGarantieBerechnen_Menu(2);
+    }
+    INI_SetString("DRUCKEN", "Drucker Tippscheine", "Laser", g_MAIN_sProgrammIni);
+    INI_SetString("DRUCKEN", "Drucker Tipplisten", "Laser", g_MAIN_sProgrammIni);
+    platform::setInstalledPrintersForTest({QStringLiteral("Laser")});
+    platform::setPrintDialogResponder([](const platform::PrintDialogRequest&) {
+        platform::PrintDialogAnswer a;
+        a.status = platform::PrintDialogAnswer::Chosen;
+        a.printer.deviceName = QStringLiteral("Laser");
+        return a;
+    });
+    auto record = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(record);
+    kvtest::FixedClock clock;
+    w.cmdSystemDrucken_Menu(5);
+    ASSERT_TRUE(record->ended);
+    const QStringList l = record->lines();
+    const QString in(16, ' ');
+    auto R = [](const QString& s, int n) { return (QString(n, ' ') + s).right(n); };
+    EXPECT_TRUE(l.contains(in + QString(8, ' ') + "KelvoraIII-Garantieberechnung für das System \"A\""));
+    EXPECT_TRUE(l.contains(in + "  1 |" + R("1", 9) + R("-", 9) + R("2", 9) + R("-", 9) + " |" + R("3", 11) + R("33,33%", 9)));
+    EXPECT_TRUE(l.contains(in + "GAR:|" + R("33,33%", 9) + R("100,00%", 9) + R("100,00%", 9) + R("-", 9) + " |" + R("9", 11)
+                           + R("100,00%", 9)));
+    for (const char* title : {"Grundtipp-Fehler   ", "Tippkennzeichen [1]", "Tippkennzeichen [0]", "Tippkennzeichen [2]"})
+        EXPECT_TRUE(l.contains(in + "ANZ |  Sortierung nach " + QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(l.last().contains(QString(4, ' ') + "Eigensystem von User 17" + QString(4, ' ') + "  Seite: "));
+    EXPECT_TRUE(platform::clipboardText().endsWith("/garantietabellen/A.PDF"));
+    EXPECT_TRUE(w.optSortierungNach(1)->isChecked());
+    EXPECT_FALSE(w.lblHinweisGarantieTabelle->isVisible());
+}
+
+TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
+{
+    frm3Garantie& w = *window;
+    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+    w.optSystemOderTipp_Click(2);
+    EXPECT_TRUE(w.txtVerzeichnisWechseln->isVisible());
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(QString()).answer(folder.path() + "/EIGEN");
+    w.txtVerzeichnisWechseln_Click(); // cancelled: nothing stored
+    EXPECT_TRUE(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "-", g_WETTART_sUserIni) == "-");
+    w.txtVerzeichnisWechseln_Click();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_TRUE(dialogs.requests()[0].folder);
+    EXPECT_EQ(dialogs.requests()[0].title, "Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
+    EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "", g_WETTART_sUserIni),
+              folder.path() + "/EIGEN\\");
+    EXPECT_EQ(w.gridSystemDateien->gridRowCount(), 0); // no tips there
+    w.optSystemOderTipp_Click(1);
+    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
 }
