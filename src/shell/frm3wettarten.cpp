@@ -54,19 +54,19 @@ T* benannt(T* w, const QString& name)
 
 QString notiz()
 {
+    // Lines from index 1 on; a blank line follows lines 7 and 9.
     QStringList z{
+        QString(),
         QStringLiteral("Die Stammdaten einer Wettart sind normalerweise nicht für die Bearbeitung durch"),
         QStringLiteral("den Anwender vorgesehen. Ergeben sich jedoch Änderungen an der Wettart, bei-"),
         QStringLiteral("spielsweise durch neue Ausschüttungs-Regelungen oder die Erhöhung des Tipprei-"),
         QStringLiteral("henpreises, sind die Eingaben sinnvoll, solange Kelvora hierfür noch kein Update "),
         QStringLiteral("zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-"),
         QStringLiteral("der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-"),
-        QStringLiteral("Stammdaten und Regelungen installiert werden."),
-        QString(),
+        QStringLiteral("Stammdaten und Regelungen installiert werden.\r\n"),
         QStringLiteral("Wer das nicht möchte, muss eine Kopie der Datei ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni) +
             QStringLiteral(", die sich im"),
-        QStringLiteral("Ordner ...\\KelvoraIII\\INI befindet, anlegen und nach dem Update zurücksichern."),
-        QString(),
+        QStringLiteral("Ordner ...\\KelvoraIII\\INI befindet, anlegen und nach dem Update zurücksichern.\r\n"),
         QStringLiteral("Beim Update nicht überschrieben werden die Anwender bezogenen Einstellungen,"),
         QStringLiteral("die in der Datei ") + YV_FUNC_sDateiname(g_WETTART_sUserIni) +
             QStringLiteral(" gespeichert sind. Darin befinden sich beispiels-"),
@@ -116,6 +116,9 @@ void frm3Wettarten::aufbauen()
                                     QStringLiteral("frameWettartAllgemein"));
     auto* la = new QGridLayout(frameWettartAllgemein);
     int zeile = 0;
+    lblInfoSpieltage = benannt(new QLabel(frameWettartAllgemein), QStringLiteral("lblInfoSpieltage"));
+    la->addWidget(lblInfoSpieltage, zeile++, 0, 1, 4);
+    la->addWidget(new QLabel(QStringLiteral("Voreinstellungen bei Spielplan-Neuanlage:"), frameWettartAllgemein), zeile++, 0, 1, 4);
     auto optionen = [&](widgets::ControlArray<widgets::OptionButton>& arr, const QString& name, const QString& label,
                         const QStringList& captions) {
         auto* gruppe = benannt(new QWidget(frameWettartAllgemein), QStringLiteral("pic") + name.mid(3));
@@ -344,6 +347,19 @@ void frm3Wettarten::showEvent(QShowEvent* event)
 void frm3Wettarten::WETTARTEN_Aktivieren()
 {
     g_MAIN_sFormName = objectName();
+    QStringList info{QString(),
+                     QStringLiteral("Die üblichen Spielzeiten können von Woche zu Woche"),
+                     QStringLiteral("unterschiedlich sein. Diese Werte werden bei der Neuan-"),
+                     QStringLiteral("lage eines Spielplans nur vorgeschlagen und können"),
+                     QStringLiteral("natürlich geändert werden.\r\n"),
+                     QStringLiteral("Nachdem für alle Spielpaarungen die Anpfiffzeiten hinter-"),
+                     QStringLiteral("legt wurden, bietet Kelvora eine automatische Korrektur"),
+                     QStringLiteral("für die Beginn- und Endezeiten der Veranstaltung an.\r\n"),
+                     QStringLiteral("Bei der Selbsterfassung von Spielplänen ist es deshalb"),
+                     QStringLiteral("sehr zu empfehlen, für alle Spiele die Anpfiffzeiten zu"),
+                     QStringLiteral("hinterlegen, weil dann Kelvora automatisch die Aktual-"),
+                     QStringLiteral("itäten der Spielpläne korrekt bestimmen kann!")};
+    lblInfoSpieltage->setText(YV_FUNC_sZeilen_Verbinden(info, static_cast<int>(info.size())));
     txtLandKZ->setText(g_WETTART_sLandKZ);
     txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele).rightJustified(2, QLatin1Char('0')));
     txtLand->setText(g_WETTART_sLandname);

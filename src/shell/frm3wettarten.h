@@ -45,6 +45,7 @@ public:
     QLabel* Image1 = nullptr;
 
     QGroupBox* frameWettartAllgemein = nullptr;
+    QLabel* lblInfoSpieltage = nullptr;
     widgets::ControlArray<widgets::OptionButton> optReihenfolge;
     widgets::ControlArray<widgets::OptionButton> optSPNummerierung;
     widgets::ControlArray<widgets::OptionButton> optSpielausfall;

@@ -10,6 +10,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,9 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Die Stammdaten einer Wettart sind")));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("werden.\r\n\r\nWer das nicht möchte, muss eine Kopie der Datei WETTART-DE13.INI, die sich im")));
+    EXPECT_TRUE(w->lblInfoSpieltage->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
     EXPECT_EQ(w->txtBeginnJJJJ->text(), QStringLiteral("2020"));
     EXPECT_TRUE(w->cmdRegelungLöschen->isEnabled());
     EXPECT_FALSE(w->frameWettartAusschüttung->isEnabled());
