@@ -1,6 +1,7 @@
 // The user-settings window of a bet type: an unchanged save keeps the file byte for byte, the
 // tip-plan preset keeps its sum, the save question guards every way out.
 #include "bettypes/tip_plan_preset.h"
+#include "bettype_window_fixture.h"
 #include "core/bettype_values.h"
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
@@ -38,23 +39,7 @@ TEST(TipPlanPreset, BalancingAndUnits)
     EXPECT_EQ(bettypes::presetUnit(PresetField::ThreeWays, 2), QStringLiteral("Dreiwege"));
 }
 
-class BetTypeUserWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder.installLibrarySamples();
-        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
-                                        "Namensvorschlag Initialen-Text=KV\n"));
-        kvtest::MessageBoxResponder boxes;
-        boxes.allowAny();
-        frm = std::make_unique<frm3Main>();
-        frm->MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
-    }
-
-    kvtest::TempProgramFolder folder;
-    std::unique_ptr<frm3Main> frm;
-};
+using BetTypeUserWindowTest = BetTypeWindowTest;
 
 TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
 {

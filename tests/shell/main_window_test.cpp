@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {6, 2, "Garantieberechnung", true, true},
         {6, 5, "Garantieberechnung aus KV2", false, true},
         {7, 1, "Generelle Einstellungen", true, true},
-        {7, 3, "DE13 - Wettart-Stammdaten ", false, true},
+        {7, 3, "DE13 - Wettart-Stammdaten ", true, true},
         {7, 4, "DE13 - Anwenderdaten und -Einstellungen", true, true},
         {7, 6, "WETTART WECHSELN:", false, true},
         {8, 1, "Info", true, true},

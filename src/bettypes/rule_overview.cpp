@@ -1,0 +1,39 @@
+#include "bettypes/rule_overview.h"
+
+namespace bettypes {
+
+RuleOverview readOverview(const QString& sDatei)
+{
+    RuleOverview o;
+    for (int n = 1; n <= kMaxRegeln; ++n) {
+        const Regel r = read(sDatei, n);
+        o[n] = RuleRow{r.sBeginnjahr, r.sBeginnwoche, r.sBeginndatum, r.sEndejahr, r.sEndewoche, r.sEndedatum};
+    }
+    return o;
+}
+
+int ruleRun(const RuleOverview& o)
+{
+    int n = 0;
+    while (n < kMaxRegeln && !o[n + 1].sBeginnjahr.isEmpty())
+        ++n;
+    return n;
+}
+
+int firstFreeRule(const RuleOverview& o)
+{
+    for (int n = 1; n <= kMaxRegeln; ++n)
+        if (o[n].sBeginnjahr.isEmpty())
+            return n;
+    return 0;
+}
+
+int ruleShownFirst(const QString& sDatei)
+{
+    const int n = newestRule(sDatei);
+    return n > 0 ? n : 1;
+}
+
+bool mayDeleteRule(const QString& sDatei, int n) { return n > 0 && n == newestRule(sDatei); }
+
+} // namespace bettypes

@@ -1,0 +1,700 @@
+#include "shell/frm3wettarten.h"
+
+#include "bettypes/rule_overview.h"
+#include "core/bettype_values.h"
+#include "core/flags.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "shell/window_registry.h"
+#include "widgets/control_tags.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
+const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
+const QString kHinweisTitel = QStringLiteral("Hinweis zu den Stammdaten und Regelungen für diese Wettart");
+const char* const kSpalten[7][3] = {{"Nr", "Nr", "300"},           {"Beginnjahr", "VonJahr", "750"}, {"Beginnwoche", "WW", "500"},
+                                    {"Vondatum", "Beginndatum", "1100"}, {"Endejahr", "BisJahr", "750"}, {"Endewoche", "WW", "500"},
+                                    {"Bisdatum", "Endedatum", "1100"}};
+
+widgets::TextBox* box(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* t = new widgets::TextBox(parent);
+    t->setObjectName(name);
+    t->setMaxLength(maxLength);
+    t->setMaximumWidth(qMax(40, maxLength * 11));
+    return t;
+}
+
+QPushButton* knopf(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <class T>
+T* benannt(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QString notiz()
+{
+    // Lines from index 1 on; a blank line follows lines 7 and 9.
+    QStringList z{
+        QString(),
+        QStringLiteral("Die Stammdaten einer Wettart sind normalerweise nicht für die Bearbeitung durch"),
+        QStringLiteral("den Anwender vorgesehen. Ergeben sich jedoch Änderungen an der Wettart, bei-"),
+        QStringLiteral("spielsweise durch neue Ausschüttungs-Regelungen oder die Erhöhung des Tipprei-"),
+        QStringLiteral("henpreises, sind die Eingaben sinnvoll, solange Kelvora hierfür noch kein Update "),
+        QStringLiteral("zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-"),
+        QStringLiteral("der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-"),
+        QStringLiteral("Stammdaten und Regelungen installiert werden.\r\n"),
+        QStringLiteral("Wer das nicht möchte, muss eine Kopie der Datei ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni) +
+            QStringLiteral(", die sich im"),
+        QStringLiteral("Ordner ...\\KelvoraIII\\INI befindet, anlegen und nach dem Update zurücksichern.\r\n"),
+        QStringLiteral("Beim Update nicht überschrieben werden die Anwender bezogenen Einstellungen,"),
+        QStringLiteral("die in der Datei ") + YV_FUNC_sDateiname(g_WETTART_sUserIni) +
+            QStringLiteral(" gespeichert sind. Darin befinden sich beispiels-"),
+        QStringLiteral("weise die Prognose-Tabellen mit individuellen Grenzwerten für Kracher und Bomben,"),
+        QStringLiteral("sowie die zuletzt bearbeiteten Tippdateien und Spielpläne.")};
+    return YV_FUNC_sZeilen_Verbinden(z, static_cast<int>(z.size()));
+}
+
+} // namespace
+
+frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3Wettarten"));
+    aufbauen();
+    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
+    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+}
+
+void frm3Wettarten::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* frameWettart = benannt(new QGroupBox(QStringLiteral("Wettart"), this), QStringLiteral("frameWettart"));
+    auto* lw = new QHBoxLayout(frameWettart);
+    cmdWettartDatei = knopf(frameWettart, QStringLiteral("cmdWettartDatei"), QString());
+    txtLand = box(frameWettart, QStringLiteral("txtLand"), 30);
+    txtLandKZ = box(frameWettart, QStringLiteral("txtLandKZ"), 2);
+    txtSpieleProTipp = box(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
+    for (auto* t : {txtLand, txtLandKZ, txtSpieleProTipp})
+        t->setReadOnly(true);
+    cmdWettartNeu = knopf(frameWettart, QStringLiteral("cmdWettartNeu"), QStringLiteral("&Neue Wettart anlegen"));
+    widgets::setTag(cmdWettartNeu, QStringLiteral("0,Neue Wettart anlegen"));
+    Image1 = benannt(new QLabel(frameWettart), QStringLiteral("Image1"));
+    lw->addWidget(cmdWettartDatei);
+    lw->addWidget(txtLand);
+    lw->addWidget(txtLandKZ);
+    lw->addWidget(new QLabel(QStringLiteral("Landescode"), frameWettart));
+    lw->addWidget(txtSpieleProTipp);
+    lw->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), frameWettart));
+    lw->addWidget(cmdWettartNeu);
+    lw->addWidget(Image1);
+    lw->addStretch(1);
+    haupt->addWidget(frameWettart);
+
+    // General data: apply to every rule.
+    frameWettartAllgemein = benannt(new QGroupBox(QStringLiteral("Allgemeine Angaben zur Wettart - für alle Regelungen"), this),
+                                    QStringLiteral("frameWettartAllgemein"));
+    auto* la = new QGridLayout(frameWettartAllgemein);
+    int zeile = 0;
+    lblInfoSpieltage = benannt(new QLabel(frameWettartAllgemein), QStringLiteral("lblInfoSpieltage"));
+    la->addWidget(lblInfoSpieltage, zeile++, 0, 1, 4);
+    la->addWidget(new QLabel(QStringLiteral("Voreinstellungen bei Spielplan-Neuanlage:"), frameWettartAllgemein), zeile++, 0, 1, 4);
+    auto optionen = [&](widgets::ControlArray<widgets::OptionButton>& arr, const QString& name, const QString& label,
+                        const QStringList& captions) {
+        auto* gruppe = benannt(new QWidget(frameWettartAllgemein), QStringLiteral("pic") + name.mid(3));
+        auto* lg = new QHBoxLayout(gruppe);
+        lg->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* o = benannt(new widgets::OptionButton(captions[i], gruppe), name);
+            arr.set(i + 1, o);
+            lg->addWidget(o);
+        }
+        lg->addStretch(1);
+        la->addWidget(new QLabel(label, frameWettartAllgemein), zeile, 0);
+        la->addWidget(gruppe, zeile++, 1, 1, 3);
+    };
+    optionen(optReihenfolge, QStringLiteral("optReihenfolge"), QStringLiteral("Reihenfolge:"),
+             {QStringLiteral("1-0-2"), QStringLiteral("1-2-0")});
+    optionen(optSPNummerierung, QStringLiteral("optSPNummerierung"), QStringLiteral("Spielplan:"),
+             {QStringLiteral("Jahreszahl+Woche"), QStringLiteral("Jahreszahl+Lfd.Nr (Saison-Num.)"), QStringLiteral("Nur lfd. Nummer")});
+    optionen(optSpielausfall, QStringLiteral("optSpielausfall"), QStringLiteral("Spielausfall:"),
+             {QStringLiteral("Auslosung amtl. Tendenz (DE/AT)"), QStringLiteral("wird als richtig getippt gewertet (SU/MB)")});
+    auto feld = [&](widgets::TextBox* t, const QString& text) {
+        la->addWidget(t, zeile, 0);
+        la->addWidget(new QLabel(text, frameWettartAllgemein), zeile++, 1, 1, 3);
+    };
+    txtRemisSymbol = box(frameWettartAllgemein, QStringLiteral("txtRemisSymbol"), 1);
+    feld(txtRemisSymbol, QStringLiteral("Symbol für das Unentschieden (0=Deutschland, andere Länder: X)"));
+    connect(txtRemisSymbol, &QLineEdit::textChanged, this, &frm3Wettarten::remisGeaendert);
+    txtWABezeichnung = box(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
+    feld(txtWABezeichnung, QStringLiteral("Bezeichnung für diese Wettart"));
+    auto pruef = [&](const QString& name, const QString& text) {
+        auto* c = benannt(new widgets::CheckBox(text, frameWettartAllgemein), name);
+        la->addWidget(c, zeile++, 0, 1, 4);
+        return c;
+    };
+    chkSuperspiel = pruef(QStringLiteral("chkSuperspiel"),
+                          QStringLiteral("SUPERSPIEL: Das Superspiel wird nur gewertet, wenn alle anderen richtig sind (u.a. Quiniela)"));
+    chkTippscheinDruck = pruef(QStringLiteral("chkTippscheinDruck"), QStringLiteral("Für diese Wettart können Tippscheine bedruckt werden"));
+    chkQuotenAutomatik = pruef(QStringLiteral("chkQuotenAutomatik"),
+                               QStringLiteral("Quoten-Automatik - Ist eine Quotenberechnung in dieser Wettart generell möglich"));
+    chkHöhererTippReihenpreis =
+        pruef(QStringLiteral("chkHöhererTippReihenpreis"),
+              QStringLiteral("Anderer Preis je Tippreihe ist möglich - Eingabe im Tipp möglich - z.B. bei Marathonbet)"));
+    chkDatenservice = pruef(QStringLiteral("chkDatenservice"), QStringLiteral("Für diese Wettart wird ein Datenservice angeboten"));
+    txtSpieldauer = box(frameWettartAllgemein, QStringLiteral("txtSpieldauer"), 5);
+    txtSpieldauer->setUnitText(QStringLiteral("h"));
+    feld(txtSpieldauer, QStringLiteral("Übliche Spieldauer incl. Pause, Nachspielzeit - ohne Verlängerung!  (Fußball ca. 01:55h)"));
+    txtAnnahmePuffer = box(frameWettartAllgemein, QStringLiteral("txtAnnahmePuffer"), 5);
+    txtAnnahmePuffer->setUnitText(QStringLiteral("h"));
+    feld(txtAnnahmePuffer, QStringLiteral("Übliche Dauer des Annahmeschlusses vor dem ersten Spiel (z.B. DE13: 00:30 h)"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(frameWettartAllgemein);
+    auto* frameRegelungen = benannt(new QGroupBox(QStringLiteral("Übersicht Regelungen"), this), QStringLiteral("frameWettartRegelungen"));
+    auto* lr = new QVBoxLayout(frameRegelungen);
+    lr->addWidget(new QLabel(QStringLiteral("Bei einer Änderung in der Ausschüttung oder beim Einsatz muss eine neue Regel angelegt werden"),
+                             frameRegelungen));
+    gridWettartRegelungen = benannt(new widgets::DataGrid(frameRegelungen), QStringLiteral("gridWettartRegelungen"));
+    widgets::setTag(gridWettartRegelungen, QStringLiteral("0,Übersicht über alle bisherigen Regelungen dieser Wettart"));
+    for (const auto& s : kSpalten)
+        gridWettartRegelungen->addColumn(QString::fromUtf8(s[0]), QString::fromUtf8(s[1]), QString::fromLatin1(s[2]).toInt());
+    lr->addWidget(gridWettartRegelungen, 1);
+    auto* knoepfe = new QHBoxLayout;
+    cmdRegelungNeuanlage = knopf(frameRegelungen, QStringLiteral("cmdRegelungNeuanlage"), QStringLiteral("Regelung neuanlegen"));
+    cmdRegelungBearbeiten = knopf(frameRegelungen, QStringLiteral("cmdRegelungBearbeiten"), QStringLiteral("Regelung bearbeiten"));
+    cmdRegelungLöschen = knopf(frameRegelungen, QStringLiteral("cmdRegelungLöschen"), QStringLiteral("Regelung &löschen"));
+    cmdRegelungSpeichern = knopf(frameRegelungen, QStringLiteral("cmdRegelungSpeichern"), QStringLiteral("Regelung speichern"));
+    cmdRegelungAbbrechen = knopf(frameRegelungen, QStringLiteral("cmdRegelungAbbrechen"), QStringLiteral("Bearbeitung beenden"));
+    for (auto* b : {cmdRegelungNeuanlage, cmdRegelungBearbeiten, cmdRegelungLöschen, cmdRegelungSpeichern, cmdRegelungAbbrechen})
+        knoepfe->addWidget(b);
+    lr->addLayout(knoepfe);
+    mitte->addWidget(frameRegelungen, 1);
+    haupt->addLayout(mitte);
+
+    frameWettartAusschüttung = benannt(new QGroupBox(QStringLiteral("Ausschüttungs-Regelungen"), this),
+                                       QStringLiteral("frameWettartAusschüttung"));
+    regelFelder(frameWettartAusschüttung);
+    haupt->addWidget(frameWettartAusschüttung);
+
+    auto* warnung = new QLabel(QStringLiteral("ACHTUNG: Die Wettart-Stammdaten sollten normalerweise nur vom Software-Hersteller "
+                                              "eingegeben/verändert werden. Änderung auf eigene Gefahr! Bei einem Update werden die "
+                                              "Wettart-Stammdaten generell installiert. Dadurch werden unter Umständen gemachte "
+                                              "Änderungen überschrieben!"),
+                               this);
+    warnung->setWordWrap(true);
+    haupt->addWidget(warnung);
+    auto* frameWechsel = benannt(new QWidget(this), QStringLiteral("frameWechsel"));
+    auto* lx = new QHBoxLayout(frameWechsel);
+    cmdSpeichern = knopf(frameWechsel, QStringLiteral("cmdSpeichern"), QStringLiteral("Stammdaten speichern"));
+    cmdBeenden = knopf(frameWechsel, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
+    lx->addStretch(1);
+    lx->addWidget(cmdSpeichern);
+    lx->addWidget(cmdBeenden);
+    haupt->addWidget(frameWechsel);
+
+    connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+        if (!m_logFuellen && r > 0)
+            zeileGewechselt(r);
+    });
+    connect(cmdRegelungNeuanlage, &QPushButton::clicked, this, &frm3Wettarten::neuanlage);
+    connect(cmdRegelungBearbeiten, &QPushButton::clicked, this, [this] { bearbeitungBeginnen(gridWettartRegelungen->currentRowNumber()); });
+    connect(cmdRegelungSpeichern, &QPushButton::clicked, this, &frm3Wettarten::speichernGeklickt);
+    connect(cmdRegelungAbbrechen, &QPushButton::clicked, this, &frm3Wettarten::abbrechenGeklickt);
+    connect(cmdRegelungLöschen, &QPushButton::clicked, this, &frm3Wettarten::loeschenGeklickt);
+    connect(cmdSpeichern, &QPushButton::clicked, this, [this] {
+        if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+            WETTARTEN_Allgemein_Schreiben();
+    });
+    connect(cmdBeenden, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdWettartNeu, &QPushButton::clicked, this, [this] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3WettartAnlegen")); });
+    cmdWettartNeu->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartAnlegen")));
+}
+
+QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
+{
+    auto* l = new QGridLayout(frame);
+    cmdRegelung = knopf(frame, QStringLiteral("cmdRegelung"), QString());
+    cmdRegelung->hide();
+    l->addWidget(cmdRegelung, 0, 0, 1, 2);
+    auto zahl = [&](const QString& name, int len, const char* hinweis) {
+        auto* t = box(frame, name, len);
+        widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hinweis));
+        return t;
+    };
+    txtBeginnJJJJ = zahl(QStringLiteral("txtBeginnJJJJ"), 4, "Diese Ausschüttungsregelung ist ab dieser Veranstaltung gültig (Jahr)");
+    txtBeginnWW = zahl(QStringLiteral("txtBeginnWW"), 2, "Diese Ausschüttungsregelung ist ab dieser Veranstaltung gültig (Woche bzw. lfd. Nummer)");
+    txtBeginndatum = zahl(QStringLiteral("txtBeginndatum"), 10,
+                          "Diese Ausschüttungsregelung ist ab dieser Veranstaltung gültig (Beginndatum dieser Veranstaltung)");
+    txtEndeJJJJ = zahl(QStringLiteral("txtEndeJJJJ"), 4, "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Jahr)");
+    txtEndeWW = zahl(QStringLiteral("txtEndeWW"), 2,
+                     "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Woche bzw. lfd. Nummer)");
+    txtEndeDatum = zahl(QStringLiteral("txtEndeDatum"), 10,
+                        "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Beginndatum dieser Veranstaltung)");
+    txtBeginnJJJJ->setLimits(1948, 2099);
+    txtEndeJJJJ->setLimits(1948, 2099);
+    txtBeginnWW->setLimits(1, 99);
+    txtEndeWW->setLimits(1, 99);
+    int z = 1;
+    auto reihe = [&](const QString& label, std::initializer_list<QWidget*> ws) {
+        l->addWidget(new QLabel(label, frame), z, 0);
+        int s = 1;
+        for (auto* w : ws)
+            l->addWidget(w, z, s++);
+        ++z;
+    };
+    reihe(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ, txtBeginnWW, txtBeginndatum});
+    reihe(QStringLiteral("bis Jahr/Wo."), {txtEndeJJJJ, txtEndeWW, txtEndeDatum});
+    for (auto* t : {txtBeginnJJJJ, txtBeginnWW, txtBeginndatum, txtEndeJJJJ, txtEndeWW, txtEndeDatum})
+        connect(t, &QLineEdit::editingFinished, this, &frm3Wettarten::gueltigkeitUebernehmen);
+
+    txtWährung = zahl(QStringLiteral("txtWährung"), 3, "Währungskürzel");
+    connect(txtWährung, &QLineEdit::textChanged, this, &frm3Wettarten::waehrungGeaendert);
+    txtEinsatzJeTipp = zahl(QStringLiteral("txtEinsatzJeTipp"), 9, "Kosten für eine Tippreihe");
+    txtAuszahlungsMinimum = zahl(QStringLiteral("txtAuszahlungsMinimum"), 9, "Mindestauszahlungsbetrag (Bsp. Spanien 1 Euro)");
+    txtRundungsstufe = zahl(QStringLiteral("txtRundungsstufe"), 9, "Auf welchen Betrag wird gerundet (in Deutschland auf 0,10 Euro)");
+    for (auto* t : {txtEinsatzJeTipp, txtAuszahlungsMinimum, txtRundungsstufe})
+        t->setNumberFormat(QStringLiteral("0.00"));
+    reihe(QStringLiteral("Währung / Tipp-Preis / Auszhl.ab / Rundung:"), {txtWährung, txtEinsatzJeTipp, txtAuszahlungsMinimum, txtRundungsstufe});
+    auto* picRundung = benannt(new QWidget(frame), QStringLiteral("picRundung"));
+    auto* lrund = new QHBoxLayout(picRundung);
+    optKfmRunden = benannt(new widgets::OptionButton(QStringLiteral("Kfm."), picRundung), QStringLiteral("optKfmRunden"));
+    optAbrunden = benannt(new widgets::OptionButton(QStringLiteral("Abrunden"), picRundung), QStringLiteral("optAbrunden"));
+    widgets::setTag(optKfmRunden, QStringLiteral("0,Die Quoten werden kaufmännisch gerundet"));
+    widgets::setTag(optAbrunden, QStringLiteral("0,Die Gewinnsummen werden generell abgerundet (Bsp. Deutschland auf die letzten 10 Cent)"));
+    lrund->addWidget(optKfmRunden);
+    lrund->addWidget(optAbrunden);
+    txtGrenzeZusatzAbschlag = zahl(QStringLiteral("txtGrenzeZusatzAbschlag"), 9,
+                                   "Ab welcher Gewinnsumme gibt es einen zusätzlichen Abzug (Bsp. Spanien ab 2.500 Euro)");
+    txtGrenzeZusatzAbschlag->setNumberFormat(QStringLiteral("0"));
+    txtProzentsatzZusatzabschlag = zahl(QStringLiteral("txtProzentsatzZusatzabschlag"), 2,
+                                        "Zusätzlicher prozentualer Abzug (Gewinnsteuer), sobald die Gewinnsumme den Grenzwert erreicht "
+                                        "oder überschreitet");
+    txtProzentsatzZusatzabschlag->setLimits(0, 50);
+    reihe(QStringLiteral("Zusätzlicher Abzug:"), {picRundung, txtGrenzeZusatzAbschlag, txtProzentsatzZusatzabschlag});
+    txtAnzahlGewinnränge = zahl(QStringLiteral("txtAnzahlGewinnränge"), 1, "Anzahl der Gewinnränge");
+    txtAnzahlGewinnränge->setLimits(1, 7);
+    connect(txtAnzahlGewinnränge, &QLineEdit::textChanged, this, &frm3Wettarten::raengeGeaendert);
+    txtAusschüttungsProzentsatz = zahl(QStringLiteral("txtAusschüttungsProzentsatz"), 3, "Insgesamte Ausschüttung für alle Gewinnränge");
+    txtAusschüttungsProzentsatz->setLimits(1, 100);
+    reihe(QStringLiteral("Anzahl Ränge / Ausschüttung:"), {txtAnzahlGewinnränge, txtAusschüttungsProzentsatz});
+
+    // One row per rank: its share and what becomes of an unpaid prize.
+    for (int k = 1; k <= 7; ++k) {
+        txtProzentAnteil[k] = box(frame, QStringLiteral("txtProzentAnteil"), 3);
+        txtProzentAnteil[k]->setLimits(0, 100);
+        widgets::setTag(txtProzentAnteil[k], QStringLiteral("0,Ausschüttungsprozentsatz für den %1. Rang").arg(k));
+        auto* pic = benannt(new QWidget(frame), QStringLiteral("picJackpotRang%1").arg(k));
+        auto* lj = new QHBoxLayout(pic);
+        lj->setContentsMargins(0, 0, 0, 0);
+        const QStringList captions = k == 1   ? QStringList{QStringLiteral("Folgewoche gleicher Rang"), QStringLiteral("Folgewoche gleicher Rang"),
+                                                          QStringLiteral("später 1. Rang")}
+                                     : k <= 5 ? QStringList{QStringLiteral("höheren Rang"), QStringLiteral("Verteilung a.untere Ränge"),
+                                                          QStringLiteral("später 1. Rang")}
+                                              : QStringList{QStringLiteral("höheren Rang"), QStringLiteral("Folgewoche gleicher Rang"),
+                                                          QStringLiteral("später 1. Rang")};
+        for (int i = 1; i <= 3; ++i) {
+            auto* o = benannt(new widgets::OptionButton(captions[i - 1], pic), QStringLiteral("optJackpotRang%1").arg(k));
+            optJackpotRang[k].set(i, o);
+            lj->addWidget(o);
+        }
+        reihe(QStringLiteral("Anteil %1. Rang").arg(k), {txtProzentAnteil[k], pic});
+    }
+    auto* picBezug = benannt(new QWidget(frame), QStringLiteral("picAusschüttungsBezug"));
+    auto* lb = new QHBoxLayout(picBezug);
+    const QStringList bezug{QStringLiteral("Spieleinsatz"), QStringLiteral("Ausschüttung")};
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = benannt(new widgets::OptionButton(bezug[i - 1], picBezug), QStringLiteral("optAusschüttungsBezug"));
+        optAusschüttungsBezug.set(i, o);
+        lb->addWidget(o);
+    }
+    reihe(QStringLiteral("Die Prozentangaben für die Anteile je Rang beziehen sich auf:"), {picBezug});
+    chkEinzelgewinner = benannt(new widgets::CheckBox(QStringLiteral("1. Rang = Einzelgewinner "), frame), QStringLiteral("chkEinzelgewinner"));
+    chkZusätzlichRang2 = benannt(new widgets::CheckBox(QStringLiteral("+ 2. Rang"), frame), QStringLiteral("chkZusätzlichRang2"));
+    reihe(QStringLiteral("Jackpot-Regelungen:"), {chkEinzelgewinner, chkZusätzlichRang2});
+    return frame;
+}
+
+void frm3Wettarten::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_logAktiviert)
+        return;
+    m_logAktiviert = true;
+    WETTARTEN_Aktivieren();
+}
+
+void frm3Wettarten::WETTARTEN_Aktivieren()
+{
+    g_MAIN_sFormName = objectName();
+    QStringList info{QString(),
+                     QStringLiteral("Die üblichen Spielzeiten können von Woche zu Woche"),
+                     QStringLiteral("unterschiedlich sein. Diese Werte werden bei der Neuan-"),
+                     QStringLiteral("lage eines Spielplans nur vorgeschlagen und können"),
+                     QStringLiteral("natürlich geändert werden.\r\n"),
+                     QStringLiteral("Nachdem für alle Spielpaarungen die Anpfiffzeiten hinter-"),
+                     QStringLiteral("legt wurden, bietet Kelvora eine automatische Korrektur"),
+                     QStringLiteral("für die Beginn- und Endezeiten der Veranstaltung an.\r\n"),
+                     QStringLiteral("Bei der Selbsterfassung von Spielplänen ist es deshalb"),
+                     QStringLiteral("sehr zu empfehlen, für alle Spiele die Anpfiffzeiten zu"),
+                     QStringLiteral("hinterlegen, weil dann Kelvora automatisch die Aktual-"),
+                     QStringLiteral("itäten der Spielpläne korrekt bestimmen kann!")};
+    lblInfoSpieltage->setText(YV_FUNC_sZeilen_Verbinden(info, static_cast<int>(info.size())));
+    txtLandKZ->setText(g_WETTART_sLandKZ);
+    txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele).rightJustified(2, QLatin1Char('0')));
+    txtLand->setText(g_WETTART_sLandname);
+    cmdWettartDatei->setText(YV_FUNC_sDateiname(g_WETTART_sWettartIni));
+    uebersichtFuellen();
+    m_logBearbeitung = false;
+    const bool logAktiv = !g_WETTART_sLandKZ.isEmpty();
+    frameWettartAusschüttung->setEnabled(false);
+    cmdRegelung->hide();
+    cmdRegelungSpeichern->setEnabled(false);
+    cmdRegelungAbbrechen->setEnabled(false);
+    gridWettartRegelungen->setEnabled(logAktiv);
+    frameWettartAllgemein->setEnabled(logAktiv);
+    cmdSpeichern->setEnabled(logAktiv);
+    if (!logAktiv) {
+        for (auto* b : {cmdRegelungNeuanlage, cmdRegelungBearbeiten, cmdRegelungLöschen})
+            b->setEnabled(false);
+        yvMsgBoxText(QStringLiteral("Es kann entweder eine bestehende Wettart geladen, oder eine\r\nneue Wettart angelegt werden."), vbOKOnly,
+                     QStringLiteral("Es ist keine Wettart aktiv"));
+        return;
+    }
+    // General edits not yet saved survive the return from rule editing; they are asked for
+    // when the window closes.
+    if (m_sAllgemeinStand.isEmpty() || allgemeinStand() == m_sAllgemeinStand)
+        WETTARTEN_Allgemein_Einlesen();
+    const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
+    cmdRegelungNeuanlage->setEnabled(bettypes::firstFreeRule(o) > 0);
+    // The window opens on the rule in force (newest by its begin), not on the last of the run.
+    m_iRegelungNr = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
+    zeileGewechselt(m_iRegelungNr);
+    m_logFuellen = true;
+    gridWettartRegelungen->setCurrentCell(m_iRegelungNr, QStringLiteral("Nr"));
+    m_logFuellen = false;
+    g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
+    g_MAIN_sFensterKZ = QStringLiteral("WS");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
+    yvMsgBoxText(notiz(), vbOKOnly, kHinweisTitel);
+}
+
+void frm3Wettarten::uebersichtFuellen()
+{
+    m_logFuellen = true;
+    gridWettartRegelungen->setLockUpdate(true);
+    gridWettartRegelungen->clearRows();
+    const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
+    for (int n = 1; n <= bettypes::kMaxRegeln; ++n) {
+        const int r = gridWettartRegelungen->addRow();
+        const QString werte[7] = {QString::number(n),   o[n].sBeginnjahr, o[n].sBeginnwoche, o[n].sBeginndatum,
+                                  o[n].sEndejahr, o[n].sEndewoche,  o[n].sEndedatum};
+        for (int c = 0; c < 7; ++c)
+            gridWettartRegelungen->setCellText(r, QString::fromUtf8(kSpalten[c][0]), werte[c]);
+        gridWettartRegelungen->setCellBold(r, QStringLiteral("Nr"), true);
+    }
+    gridWettartRegelungen->setLockUpdate(false);
+    gridWettartRegelungen->refresh();
+    m_logFuellen = false;
+}
+
+void frm3Wettarten::zeileGewechselt(int r)
+{
+    if (m_logBearbeitung)
+        return;
+    WETTARTEN_Regelung_Einlesen(r);
+    cmdRegelungLöschen->setEnabled(bettypes::mayDeleteRule(g_WETTART_sWettartIni, r));
+    cmdRegelungBearbeiten->setEnabled(!gridWettartRegelungen->cellText(r, QStringLiteral("Beginnjahr")).isEmpty());
+}
+
+void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
+{
+    m_regel = bettypes::read(g_WETTART_sWettartIni, n);
+    const bettypes::Regel& r = m_regel;
+    txtBeginnJJJJ->setText(r.sBeginnjahr);
+    txtBeginnWW->setText(r.sBeginnwoche);
+    txtBeginndatum->setText(r.sBeginndatum);
+    txtEndeJJJJ->setText(r.sEndejahr);
+    txtEndeWW->setText(r.sEndewoche);
+    txtEndeDatum->setText(r.sEndedatum);
+    txtWährung->setText(r.sWaehrung);
+    txtEinsatzJeTipp->setValue(r.dEinsatzJeTipp);
+    txtAuszahlungsMinimum->setValue(r.dAuszahlungsminimum);
+    txtRundungsstufe->setValue(r.dRundungStufe);
+    optKfmRunden->setChecked(r.logKfmRunden);
+    optAbrunden->setChecked(r.logAbrunden);
+    txtGrenzeZusatzAbschlag->setValue(r.dGrenzeZusatzabschlag);
+    txtProzentsatzZusatzabschlag->setText(QString::number(r.iProzentZusatzabschlag));
+    txtAnzahlGewinnränge->setText(QString::number(r.iAnzRaenge));
+    txtAusschüttungsProzentsatz->setText(QString::number(r.iAusschuettung));
+    chkEinzelgewinner->setValue(r.iEinzelgewinner);
+    chkZusätzlichRang2->setValue(r.iZusaetzlichRang2);
+    for (int k = 1; k <= 7; ++k) {
+        txtProzentAnteil[k]->setText(QString::number(r.iProzentAnteil[k]));
+        for (int i = 1; i <= 3; ++i)
+            optJackpotRang[k](i)->setChecked(r.iJackpot[k] == i);
+    }
+    for (int i = 1; i <= 2; ++i)
+        optAusschüttungsBezug(i)->setChecked(r.logBezug[i]);
+    m_dFaktorAnteilRang = r.dFaktor;
+    frameWettartAusschüttung->setTitle(QStringLiteral("Ausschüttung Regelung Nr. ") + QString::number(n));
+    m_sRegelStand = regelStand();
+}
+
+void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
+{
+    bettypes::Regel r = m_regel;
+    r.sBeginnjahr = txtBeginnJJJJ->text();
+    r.sBeginnwoche = txtBeginnWW->text();
+    r.sBeginndatum = txtBeginndatum->text();
+    r.sEndejahr = txtEndeJJJJ->text();
+    r.sEndewoche = txtEndeWW->text();
+    r.sEndedatum = txtEndeDatum->text();
+    r.sWaehrung = txtWährung->text().toUpper();
+    r.dEinsatzJeTipp = txtEinsatzJeTipp->value();
+    r.dAuszahlungsminimum = txtAuszahlungsMinimum->value();
+    r.dRundungStufe = txtRundungsstufe->value();
+    r.logKfmRunden = optKfmRunden->isChecked();
+    r.logAbrunden = optAbrunden->isChecked();
+    r.dGrenzeZusatzabschlag = txtGrenzeZusatzAbschlag->value();
+    r.iProzentZusatzabschlag = txtProzentsatzZusatzabschlag->text().toInt();
+    r.iAnzRaenge = txtAnzahlGewinnränge->text().toInt();
+    r.iAusschuettung = txtAusschüttungsProzentsatz->text().toInt();
+    r.iEinzelgewinner = chkEinzelgewinner->value();
+    r.iZusaetzlichRang2 = chkZusätzlichRang2->value();
+    for (int k = 1; k <= 7; ++k) {
+        r.iProzentAnteil[k] = txtProzentAnteil[k]->text().toInt();
+        r.iJackpot[k] = 0;
+        for (int i = 1; i <= 3; ++i)
+            if (optJackpotRang[k](i)->isChecked())
+                r.iJackpot[k] = i;
+    }
+    for (int i = 1; i <= 2; ++i)
+        r.logBezug[i] = optAusschüttungsBezug(i)->isChecked();
+    r.dFaktor = m_dFaktorAnteilRang;
+    bettypes::write(g_WETTART_sWettartIni, n, r, txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
+}
+
+bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
+{
+    std::array<int, 8> anteil{};
+    for (int k = 1; k <= 7; ++k)
+        anteil[k] = txtProzentAnteil[k]->text().toInt();
+    const bettypes::Pruefung p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
+                                                 anteil, optAusschüttungsBezug(1)->isChecked());
+    m_dFaktorAnteilRang = p.dFaktor;
+    if (!p.logOk)
+        yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
+    return p.logOk;
+}
+
+bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
+{
+    if (regelStand() == m_sRegelStand)
+        return true;
+    const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRegelungNr));
+    if (iAntwort == vbCancel)
+        return false;
+    if (iAntwort == vbYes)
+        WETTARTEN_Regelung_Schreiben(m_iRegelungNr);
+    return true;
+}
+
+bool frm3Wettarten::regelBearbeitungVerlassen()
+{
+    if (regelStand() == m_sRegelStand)
+        return true;
+    if (WETTARTEN_FUNC_logRegelungPrüfen())
+        return WETTARTEN_FUNC_logRegelungSpeicherungsabfrage();
+    return yvMsgBoxText(QStringLiteral("Soll die Bearbeitung ohne Speicherung der \r\nEingaben/Änderungen abgebrochen werden? "), vbYesNo,
+                        QStringLiteral("Sicherheitsabfrage")) == vbYes;
+}
+
+void frm3Wettarten::bearbeitungBeginnen(int n)
+{
+    if (n <= 0)
+        return;
+    m_iRegelungNr = n;
+    m_logBearbeitung = true;
+    frameWettartAusschüttung->setEnabled(true);
+    frameWettartAllgemein->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdWettartNeu, gridWettartRegelungen, cmdRegelungNeuanlage, cmdRegelungBearbeiten,
+                                                      cmdRegelungLöschen})
+        w->setEnabled(false);
+    cmdRegelungSpeichern->setEnabled(true);
+    cmdRegelungAbbrechen->setEnabled(true);
+    cmdRegelung->setText(QStringLiteral("Regelung Nr. ") + QString::number(n));
+    cmdRegelung->show();
+    raengeGeaendert();
+    txtBeginnJJJJ->setFocus();
+}
+
+void frm3Wettarten::neuanlage()
+{
+    const int n = bettypes::firstFreeRule(bettypes::readOverview(g_WETTART_sWettartIni));
+    if (n == 0)
+        return;
+    m_logFuellen = true;
+    gridWettartRegelungen->setCurrentCell(n, QStringLiteral("Nr"));
+    m_logFuellen = false;
+    WETTARTEN_Regelung_Einlesen(n);
+    bearbeitungBeginnen(n);
+}
+
+void frm3Wettarten::speichernGeklickt()
+{
+    // Unchanged: nothing to store, back to browsing.
+    if (regelStand() != m_sRegelStand && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
+        return;
+    WETTARTEN_Aktivieren();
+}
+
+void frm3Wettarten::abbrechenGeklickt()
+{
+    if (regelBearbeitungVerlassen())
+        WETTARTEN_Aktivieren();
+}
+
+void frm3Wettarten::loeschenGeklickt()
+{
+    const int n = gridWettartRegelungen->currentRowNumber();
+    if (yvMsgBoxText(QStringLiteral("Soll diese Regelung gelöscht werden?"), vbYesNo,
+                     QStringLiteral("Regelung Nr. ") + QString::number(n) + QStringLiteral(" löschen")) != vbYes)
+        return;
+    bettypes::write(g_WETTART_sWettartIni, n, bettypes::emptyRule(), txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
+    m_iRegelungNr = 0;
+    WETTARTEN_Aktivieren();
+}
+
+void frm3Wettarten::raengeGeaendert()
+{
+    if (!m_logBearbeitung)
+        return;
+    const int n = txtAnzahlGewinnränge->text().toInt();
+    for (int k = 1; k <= 7; ++k) {
+        if (k > n)
+            txtProzentAnteil[k]->setText(QStringLiteral("0"));
+        txtProzentAnteil[k]->setEnabled(k <= n);
+    }
+}
+
+void frm3Wettarten::waehrungGeaendert()
+{
+    const QString e = txtWährung->text().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0 ? QStringLiteral("€") : QString();
+    for (auto* t : {txtAuszahlungsMinimum, txtEinsatzJeTipp, txtRundungsstufe})
+        t->setUnitText(e);
+}
+
+void frm3Wettarten::remisGeaendert()
+{
+    const QString s = txtRemisSymbol->text().toUpper();
+    optReihenfolge(1)->setText(QStringLiteral("1-") + s + QStringLiteral("-2"));
+    optReihenfolge(2)->setText(QStringLiteral("1-2-") + s);
+}
+
+void frm3Wettarten::gueltigkeitUebernehmen()
+{
+    if (!m_logBearbeitung)
+        return;
+    const std::pair<widgets::TextBox*, int> felder[] = {{txtBeginnJJJJ, 1}, {txtBeginnWW, 2}, {txtBeginndatum, 3},
+                                                        {txtEndeJJJJ, 4},   {txtEndeWW, 5},   {txtEndeDatum, 6}};
+    for (const auto& [t, c] : felder)
+        if (t == sender())
+            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[c][0]), t->text());
+}
+
+void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
+{
+    m_allgemein = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
+    const bettypes::Allgemein& a = m_allgemein;
+    txtWABezeichnung->setText(a.sBezeichnung);
+    txtRemisSymbol->setText(a.sRemisSymbol);
+    chkTippscheinDruck->setValue(a.iTippscheinDruck);
+    chkDatenservice->setValue(a.iDatenservice);
+    chkSuperspiel->setValue(a.iSuperspiel);
+    chkHöhererTippReihenpreis->setValue(a.iHoehererPreis);
+    chkQuotenAutomatik->setValue(a.iQuotenAutomatik);
+    for (int i = 1; i <= 3; ++i)
+        optSPNummerierung(i)->setChecked(a.logNummerierung[i]);
+    optSpielausfall(a.iSpielausfall == 2 ? 2 : 1)->setChecked(true);
+    optReihenfolge(1)->setChecked(a.logReihenfolge1X2);
+    optReihenfolge(2)->setChecked(a.logReihenfolge12X);
+    txtSpieldauer->setText(a.sSpieldauer);
+    txtAnnahmePuffer->setText(a.sAnnahmePuffer);
+    m_sAllgemeinStand = allgemeinStand();
+}
+
+void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
+{
+    bettypes::Allgemein a = m_allgemein;
+    a.sBezeichnung = txtWABezeichnung->text();
+    a.sRemisSymbol = txtRemisSymbol->text().toUpper();
+    a.iTippscheinDruck = chkTippscheinDruck->value();
+    a.iDatenservice = chkDatenservice->value();
+    a.iSuperspiel = chkSuperspiel->value();
+    a.iHoehererPreis = chkHöhererTippReihenpreis->value();
+    a.iQuotenAutomatik = chkQuotenAutomatik->value();
+    for (int i = 1; i <= 3; ++i)
+        a.logNummerierung[i] = optSPNummerierung(i)->isChecked();
+    a.iSpielausfall = optSpielausfall(2)->isChecked() ? 2 : 1;
+    a.logReihenfolge1X2 = optReihenfolge(1)->isChecked();
+    a.logReihenfolge12X = optReihenfolge(2)->isChecked();
+    a.sSpieldauer = txtSpieldauer->text();
+    a.sAnnahmePuffer = txtAnnahmePuffer->text();
+    bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
+    m_allgemein = a;
+    m_sAllgemeinStand = allgemeinStand();
+}
+
+QString frm3Wettarten::regelStand() const { return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAusschüttung); }
+
+QString frm3Wettarten::allgemeinStand() const
+{
+    return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAllgemein);
+}
+
+bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
+{
+    // A rule being edited is never dropped silently: checked and asked for first.
+    if (m_logBearbeitung) {
+        if (!regelBearbeitungVerlassen())
+            return false;
+        m_logBearbeitung = false;
+    }
+    if (allgemeinStand() == m_sAllgemeinStand)
+        return true;
+    if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+        WETTARTEN_Allgemein_Schreiben();
+    return true;
+}
+
+void frm3Wettarten::closeEvent(QCloseEvent* event)
+{
+    // The close box takes the same way as the close button.
+    if (!m_logSchliessen && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
+        event->ignore();
+        return;
+    }
+    m_logSchliessen = true;
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,142 @@
+// The master-data window of a bet type: rules are checked before they are stored, every way
+// out asks for unsaved rule and general edits, and an unchanged save keeps the file.
+#include "bettypes/rule_overview.h"
+#include "bettype_window_fixture.h"
+#include "core/bettype_values.h"
+#include "shell/frm3main.h"
+#include "shell/frm3wettarten.h"
+#include "shell/window_registry.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kIni = QStringLiteral("INI/WETTART-DE13.INI");
+const QString kNotiz = QStringLiteral("Hinweis zu den Stammdaten");
+
+class MasterDataWindowTest : public BetTypeWindowTest {
+protected:
+    void SetUp() override
+    {
+        BetTypeWindowTest::SetUp();
+        vorher = folder.readFile(kIni);
+    }
+
+    std::unique_ptr<frm3Wettarten> oeffnen(kvtest::MessageBoxResponder& boxes)
+    {
+        boxes.expect(kNotiz);
+        auto w = std::make_unique<frm3Wettarten>(frm.get());
+        kvtest::showWindow(w.get());
+        return w;
+    }
+
+    QByteArray vorher;
+};
+
+TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
+{
+    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Wettarten")));
+    kvtest::MessageBoxResponder boxes;
+    auto w = oeffnen(boxes);
+    EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Die Stammdaten einer Wettart sind")));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("werden.\r\n\r\nWer das nicht möchte, muss eine Kopie der Datei WETTART-DE13.INI, die sich im")));
+    EXPECT_TRUE(w->lblInfoSpieltage->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
+    EXPECT_EQ(w->txtBeginnJJJJ->text(), QStringLiteral("2020"));
+    EXPECT_TRUE(w->cmdRegelungLöschen->isEnabled());
+    EXPECT_FALSE(w->frameWettartAusschüttung->isEnabled());
+
+    // Saving the general data unchanged keeps the file byte for byte.
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
+    kvtest::click(w->cmdSpeichern);
+    EXPECT_EQ(folder.readFile(kIni), vorher);
+
+    kvtest::click(w->cmdRegelungNeuanlage);
+    ASSERT_TRUE(w->bearbeitet());
+    EXPECT_EQ(w->regelungNr(), 2);
+    w->txtBeginnJJJJ->setText(QStringLiteral("2024"));
+    w->txtBeginnWW->setText(QStringLiteral("10"));
+    w->txtAusschüttungsProzentsatz->setText(QStringLiteral("50"));
+    w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
+    EXPECT_FALSE(w->txtProzentAnteil[4]->isEnabled());
+    w->txtProzentAnteil[1]->setText(QStringLiteral("50"));
+    w->txtProzentAnteil[2]->setText(QStringLiteral("30"));
+    w->optAusschüttungsBezug(2)->setChecked(true);
+    boxes.expect(QStringLiteral("3. Rang ist jedoch kein Prozentsatz"));
+    kvtest::click(w->cmdRegelungSpeichern);
+    EXPECT_TRUE(w->bearbeitet());
+    EXPECT_EQ(folder.readFile(kIni), vorher);
+
+    w->txtProzentAnteil[3]->setText(QStringLiteral("20"));
+    boxes.expect(QStringLiteral("Regelung Nr. 2"), vbYes).expect(kNotiz);
+    kvtest::click(w->cmdRegelungSpeichern);
+    EXPECT_FALSE(w->bearbeitet());
+    const QString text = folder.readText(kIni);
+    EXPECT_TRUE(text.contains(QStringLiteral("[Regelung 2]\r\nBeginnjahr=2024\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Faktor Anteil Rang 1=0,25\r\n")));
+    // The new rule is in force and the window shows it; only it may be deleted.
+    EXPECT_EQ(w->gridWettartRegelungen->currentRowNumber(), 2);
+    EXPECT_EQ(w->txtBeginnJJJJ->text(), QStringLiteral("2024"));
+    EXPECT_TRUE(w->cmdRegelungLöschen->isEnabled());
+    EXPECT_FALSE(bettypes::mayDeleteRule(g_WETTART_sWettartIni, 1));
+
+    boxes.expect(QStringLiteral("Regelung Nr. 2 löschen"), vbYes).expect(kNotiz);
+    kvtest::click(w->cmdRegelungLöschen);
+    EXPECT_EQ(w->gridWettartRegelungen->currentRowNumber(), 1);
+    EXPECT_EQ(bettypes::ruleRun(bettypes::readOverview(g_WETTART_sWettartIni)), 1);
+
+    // Closing without changes asks nothing.
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto w = oeffnen(boxes);
+    kvtest::click(w->cmdRegelungBearbeiten);
+    ASSERT_TRUE(w->bearbeitet());
+    w->txtEinsatzJeTipp->setText(QStringLiteral("0,75"));
+
+    // The close box no longer drops the rule: Cancel keeps editing, Yes stores it.
+    boxes.expect(QStringLiteral("Regelung Nr. 1"), vbCancel);
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->bearbeitet());
+    boxes.expect(QStringLiteral("Regelung Nr. 1"), vbYes);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(folder.readText(kIni).contains(QStringLiteral("Einsatz je Tipp=0,75\r\n")));
+
+    // A rule that fails its check is only left after the discard question.
+    const QByteArray gespeichert = folder.readFile(kIni);
+    w = oeffnen(boxes);
+    kvtest::click(w->cmdRegelungBearbeiten);
+    w->txtBeginnJJJJ->setText(QString());
+    boxes.expect(QStringLiteral("Bitte korrigieren!")).expect(QStringLiteral("Sicherheitsabfrage"), vbNo);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_TRUE(w->isVisible());
+    boxes.expect(QStringLiteral("Bitte korrigieren!")).expect(QStringLiteral("Sicherheitsabfrage"), vbYes);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(folder.readFile(kIni), gespeichert);
+
+    // General data: the draw symbol renames the sign orders; No closes without writing.
+    w = oeffnen(boxes);
+    w->txtRemisSymbol->setText(QStringLiteral("X"));
+    EXPECT_EQ(w->optReihenfolge(1)->text(), QStringLiteral("1-X-2"));
+    EXPECT_EQ(w->optReihenfolge(2)->text(), QStringLiteral("1-2-X"));
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbNo);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(folder.readFile(kIni), gespeichert);
+}
+
+} // namespace
