@@ -18,18 +18,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-struct ViewText {
-    const char16_t* caption;
-    const char16_t* empty;
-};
-constexpr ViewText kViews[7] = {
-    {u"Treffer im ungefilterten Tipp", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Treffer nach Tippzeichen-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Treffer nach Grundtipp-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Treffer nach Spezial-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Treffer nach Rangkürzung", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Treffer in entfernten Tippreihen", u"Zurzeit sind keine entfernten Tippreihen vorhanden"},
-    {u"Treffer in gespielten Tippreihen", u"Zurzeit sind keine gespielten Tippreihen vorhanden"},
+constexpr const char16_t* kViewCaptions[7] = {
+    u"Treffer im ungefilterten Tipp",
+    u"Treffer nach Tippzeichen-Filter",
+    u"Treffer nach Grundtipp-Filter",
+    u"Treffer nach Spezial-Filter",
+    u"Treffer nach Rangkürzung",
+    u"Treffer in entfernten Tippreihen",
+    u"Treffer in gespielten Tippreihen",
 };
 
 HitBalanceRow levelRow(const QString& level, int hits, bool prize)
@@ -205,8 +201,8 @@ HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureC
     g_TIPPREIHEN_dEinsatzFaktor = stakeFactor(dEinsatzJeTipp);
     if (g_STRUKTUR_nAnzDivStrukturenSUM[0] != g_TIPP_nAnzTippsVorTZ)
         STRUKTUR_Ermitteln();
-    b.caption = QString::fromUtf16(kViews[b.view].caption);
-    b.emptyText = QString::fromUtf16(kViews[b.view].empty);
+    b.caption = QString::fromUtf16(kViewCaptions[b.view]);
+    b.emptyText = filters::emptyViewText(b.view);
     b.structureCount = g_STRUKTUR_nAnzDivStrukturenSUM[b.view];
     b.egRow = g_WETTART_sLandKZ == QLatin1String("GE") && o == 0;
     g_TIPPREIHEN_iZeileEG = b.egRow ? 1 : 0;

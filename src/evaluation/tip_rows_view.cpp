@@ -16,18 +16,14 @@ namespace evaluation {
 
 namespace {
 
-struct ViewCaption {
-    const char16_t* caption;
-    const char16_t* empty;
-};
-constexpr ViewCaption kCaptions[7] = {
-    {u"Tippreihen vor Filterungen", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Tippreihen nach Tippzeichen-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Tippreihen nach Grundtipp-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Tippreihen nach Spezial-Filter", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Tippreihen nach Rangkürzung", u"Zurzeit sind keine Tippreihen vorhanden"},
-    {u"Alle entfernten Tippreihen", u"Zurzeit sind keine entfernten Tippreihen vorhanden"},
-    {u"Gespielte Tippreihen", u"Zurzeit sind keine gespielten Tippreihen vorhanden"},
+constexpr const char16_t* kCaptions[7] = {
+    u"Tippreihen vor Filterungen",
+    u"Tippreihen nach Tippzeichen-Filter",
+    u"Tippreihen nach Grundtipp-Filter",
+    u"Tippreihen nach Spezial-Filter",
+    u"Tippreihen nach Rangkürzung",
+    u"Alle entfernten Tippreihen",
+    u"Gespielte Tippreihen",
 };
 
 } // namespace
@@ -136,14 +132,14 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
         gridTippreihen->setColumnVisible(QString::fromLatin1(k), view_ != 6);
     for (int g = g_WETTART_iAnzSpiele + 1; g <= 15; ++g)
         gridTippreihen->setColumnVisible(QStringLiteral("Tipp") + QString::number(g), false);
-    lblCaption->setText(QString::fromUtf16(kCaptions[view_].caption));
+    lblCaption->setText(QString::fromUtf16(kCaptions[view_]));
 
     STRUKTUR_Ermitteln();
     rows_ = listViewRows(view_);
     records_.clear();
     reported_ = false;
     if (rows_.empty()) {
-        lblNixDaHinweis->setText(QString::fromUtf16(kCaptions[view_].empty));
+        lblNixDaHinweis->setText(filters::emptyViewText(view_));
         lblNixDaHinweis->show();
     } else {
         lblNixDaHinweis->hide();

@@ -266,6 +266,13 @@ void STRUKTUR_Daten_Einlesen(const QString& sTippDatei)
         }
 }
 
+QString filters::emptyViewText(int view)
+{
+    return view == 5   ? QStringLiteral("Zurzeit sind keine entfernten Tippreihen vorhanden")
+           : view == 6 ? QStringLiteral("Zurzeit sind keine gespielten Tippreihen vorhanden")
+                       : QStringLiteral("Zurzeit sind keine Tippreihen vorhanden");
+}
+
 int filters::structureViewCounter(int view)
 {
     switch (view) {

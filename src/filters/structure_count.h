@@ -32,4 +32,6 @@ namespace filters {
 std::array<int, 3> wholePercentages(int n1, int n0, int n2);
 // The stage counter a structure view's row total must equal (view 0..6).
 int structureViewCounter(int view);
+// The hint of a view (0..6) without rows: 5 the removed rows, 6 the played rows, else all rows.
+QString emptyViewText(int view);
 }

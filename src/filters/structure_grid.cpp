@@ -113,9 +113,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
         STRUKTUR_Ermitteln();
     const int total = g_STRUKTUR_nAnzDivStrukturenSUM[view];
     if (total == 0) {
-        showEmptyViewHint(lblNixDaHinweis, view == 5   ? QStringLiteral("Zurzeit sind keine entfernten Tippreihen vorhanden")
-                                 : view == 6 ? QStringLiteral("Zurzeit sind keine gespielten Tippreihen vorhanden")
-                                             : QStringLiteral("Zurzeit sind keine Tippreihen vorhanden"));
+        showEmptyViewHint(lblNixDaHinweis, emptyViewText(view));
     }
     txtTRStrukturAuswahl->setText(core::Format(total, u"#,##0"));
 

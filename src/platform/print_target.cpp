@@ -325,6 +325,13 @@ QStringList installedPrinters()
     return QPrinterInfo::availablePrinterNames();
 }
 
+QString defaultPrinterName()
+{
+    if (seams().installed)
+        return seams().installed->value(0);
+    return QPrinterInfo::defaultPrinterName();
+}
+
 const PrinterSettings& currentPrinter() { return seams().current; }
 
 void setCurrentPrinter(const PrinterSettings& settings) { seams().current = settings; }

@@ -141,8 +141,10 @@ struct PrinterSettings {
     bool duplex = false;
 };
 
-// Device names of the installed printers, in the system's order.
+// Device names of the installed printers, in the system's order, and the system's default
+// printer (under a test's installed list: its first entry).
 QStringList installedPrinters();
+QString defaultPrinterName();
 // The printer the next printout draws on.
 const PrinterSettings& currentPrinter();
 void setCurrentPrinter(const PrinterSettings& settings);

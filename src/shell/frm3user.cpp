@@ -1,5 +1,7 @@
 #include "shell/frm3user.h"
 
+#include "platform/print_target.h"
+
 #include "core/bettype_values.h"
 #include "core/flags.h"
 #include "core/ini_access.h"
@@ -31,7 +33,6 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -149,11 +150,6 @@ int selected(const widgets::ControlArray<widgets::OptionButton>& arr, int none)
     return none;
 }
 
-QString defaultPrinter()
-{
-    return QPrinterInfo::defaultPrinterName();
-}
-
 void setHint(QWidget* w, const char* hint)
 {
     widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(hint));
@@ -168,7 +164,7 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
     // Printers: errors ignored, the lists then stay empty.
-    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    const QStringList drucker = platform::installedPrinters();
     txtDruckerTippscheine->addItems(drucker);
     txtDruckerTipplisten->addItems(drucker);
     cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
@@ -560,9 +556,9 @@ void frm3User::einlesenAus(const QString& P)
         const QString c = QString::fromUtf8(k.control);
         if (c.startsWith(QLatin1String("txtDrucker"))) {
             // A stored name beginning with "Hier" counts as unset.
-            QString s = INI_FUNC_sGetString(sSek, sKey, defaultPrinter(), P);
+            QString s = INI_FUNC_sGetString(sSek, sKey, platform::defaultPrinterName(), P);
             if (s.left(4) == QLatin1String("Hier"))
-                s = defaultPrinter();
+                s = platform::defaultPrinterName();
             findChild<QComboBox*>(c)->setCurrentText(s);
         } else if (c == QLatin1String("txtInitialen")) {
             txtInitialen->setText(INI_FUNC_sGetString(sSek, sKey, QStringLiteral("INITIALEN"), P).toUpper());
