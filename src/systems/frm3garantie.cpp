@@ -1,5 +1,7 @@
 #include "systems/frm3garantie.h"
 
+#include "core/window_placement.h"
+#include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
 #include "core/ini_access.h"
@@ -71,6 +73,9 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3Garantie"));
     buildLayout();
+    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar.
+    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    ANZEIGE_Form_Positionieren(this);
     readSettings();
     ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
     ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);

@@ -1,5 +1,7 @@
 #include "systems/frm3systemuebersicht.h"
 
+#include "core/window_placement.h"
+#include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
 #include "core/display_helpers.h"
@@ -74,6 +76,9 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SystemUebersicht"));
     setWindowTitle(QStringLiteral("Systemauswahl"));
+    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar.
+    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    ANZEIGE_Form_Positionieren(this);
     auto* main = new QVBoxLayout(this);
     cmdVorschauDateiInhalt = named(new QPushButton(this), QStringLiteral("cmdVorschauDateiInhalt"));
     main->addWidget(cmdVorschauDateiInhalt);
@@ -140,8 +145,12 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     left->addWidget(lblHinweisSystemDateien);
     gridSystemDateien = named(new widgets::DataGrid(this), QStringLiteral("gridSystemDateien"));
     left->addWidget(gridSystemDateien, 1);
-    auto* right = new QVBoxLayout;
-    grids->addLayout(right, 1);
+    // The rows and structure tables in one box, so that the file list takes the whole width
+    // while they are hidden.
+    m_tabellenBox = new QWidget(this);
+    auto* right = new QVBoxLayout(m_tabellenBox);
+    right->setContentsMargins(0, 0, 0, 0);
+    grids->addWidget(m_tabellenBox, 1);
     gridSystemreihen = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihen"));
     gridStruktur = named(new widgets::DataGrid(this), QStringLiteral("gridStruktur"));
     right->addWidget(gridSystemreihen, 2);
@@ -623,6 +632,7 @@ void frm3SystemUebersicht::showStructure()
 void frm3SystemUebersicht::SYSTEMUEBERSICHT_Tabellen_Umschalten()
 {
     m_logTabellen = !m_logTabellen;
+    m_tabellenBox->setVisible(m_logTabellen);
     gridSystemreihen->setVisible(m_logTabellen);
     gridStruktur->setVisible(m_logTabellen);
     for (auto [i, o] : optStrukturProzAbs)

@@ -101,6 +101,7 @@ private:
     std::vector<systems::SystemListRow> m_rows;
     bool m_logAufrufAusTipp = false;
     bool m_logTabellen = true;
+    QWidget* m_tabellenBox = nullptr;
     bool m_logVonGarantieZurueck = false;
     bool m_logLaedt = false; // controls set by the program: no change handling
     int m_iAnzeigeUmfang = 0;
