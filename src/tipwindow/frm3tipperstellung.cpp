@@ -252,6 +252,11 @@ void frm3TippErstellung::buildLayout()
     top->addWidget(picWechsel, 2, 1, 1, 2);
     top->setColumnStretch(1, 1);
     top->setColumnStretch(2, 1);
+
+    placeTipFileArea();
+    placeEvaluationArea();
+    placePlanArea();
+    placeFilterArea();
 }
 
 void frm3TippErstellung::readDisplayOptions()

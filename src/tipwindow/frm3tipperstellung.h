@@ -101,6 +101,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- areas placed by files of their own (called at the end of buildLayout) ----
+    // tip_window_tipfile.cpp: tip-file commands, save menu and dialog, new-tip presets.
+    void placeTipFileArea();
+    // -- end of the tip-file area --
+
+    // tip_window_evaluation.cpp: win-evaluation panel, win-row export and odds levels.
+    void placeEvaluationArea();
+    // -- end of the evaluation area --
+
+    // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
+    void placePlanArea();
+    // -- end of the plan area --
+
+    // tip_window_filters.cpp: the panels of the filter and reduction stages.
+    void placeFilterArea();
+    // -- end of the filter area --
+
     void buildLayout();
     void readDisplayOptions();
     void viewOptionChanged();
