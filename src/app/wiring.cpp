@@ -41,6 +41,7 @@
 #include "shell/main_menu.h"
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_state.h"
+#include "systems/guarantee_texts.h"
 #include "shell/window_registry.h"
 #include "systems/frm3systemimport.h"
 #include "systems/frm3systemuebersicht.h"
@@ -74,6 +75,7 @@ void wireProgram()
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     filters::registerMiddleStages();
+    filters::setTipGuaranteeReset(&GARANTIE_Tippgarantie_Zurücksetzen);
     WQ_Klassentabellen_Aufbauen();
     reductions::registerStages();
     fixtures::setRatingsRecompute([] { PROGNOSE_FUNC_logBewertungen_Errechnen(); });

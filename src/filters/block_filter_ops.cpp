@@ -91,5 +91,6 @@ void TIPP_Alle_Tippdaten_Initialisieren()
     for (int s = 0; s < kStageCount; ++s)
         if (Stage* st = stageOf(s))
             st->clearData(true, true, 0, 0);
+    resetTipGuarantee();
     TIPP_Vollvariation_Zurücksetzen(true);
 }

@@ -457,6 +457,7 @@ void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
     g_TIPP_iStartBlockDF = n;
     DF_Filterdaten_Initialisieren(false, true, n, kBlocks);
     clearResultsFrom(kStageWQ);
+    resetTipGuarantee();
     giveBackFrom(kCodeDFBase + n);
     g_TIPP_iStartBlockWQ = 1;
     for (int s = kStageDF; s < kStageCount; ++s)

@@ -274,6 +274,7 @@ void resetFromPlan(RunWindow& oForm)
         *restartBlock(s) = 1;
     oForm.showHintState(true, QStringLiteral("Ab Tipp-Plan löschen"));
     clearResultsFrom(kStageTZ);
+    resetTipGuarantee();
     oForm.clearResultLabels(1, 16);
     g_TIPP_logTippPlanZurückgesetzt = true;
     TIPP_Vollvariation_Zurücksetzen(true);
@@ -292,6 +293,7 @@ bool resetLater(RunWindow& oForm, int stage, const char* hint)
         pendingFlag(s) = true;
     oForm.showHintState(true, QString::fromUtf8(hint));
     clearResultsFrom(stage);
+    resetTipGuarantee();
     if (stage == kStageWQ)
         oForm.clearResultLabels(15, 16);
     return true;

@@ -272,6 +272,7 @@ void WQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sStufe)
     g_TIPP_iStartBlockWQ = stufe;
     WQ_Filterdaten_Initialisieren(false, true);
     clearResultsFrom(kStageRK);
+    resetTipGuarantee();
     giveBackFrom(230);
     for (int s = kStageWQ; s < kStageCount; ++s)
         pendingFlag(s) = true;

@@ -389,6 +389,7 @@ void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
     SQ_Filterdaten_Initialisieren(false, true, n, kBlocks);
     oForm.clearResultLabels(kRow, kRow);
     clearResultsFrom(kStageDF);
+    resetTipGuarantee();
     giveBackFrom(kCodeSQBase + n);
     g_TIPP_iStartBlockDF = 1;
     g_TIPP_iStartBlockWQ = 1;

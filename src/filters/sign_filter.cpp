@@ -179,6 +179,7 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
     if (kind.kindIndex == kKindTZ)
         initialise(kindGT(), false, true, 0, 0);
     clearResultsFrom(kStageSQ);
+    resetTipGuarantee();
 
     // Every row from the block's first code on goes back to the tip (255 never).
     const int threshold = firstBlockCode(kind.kindIndex, n);

@@ -9,6 +9,7 @@ namespace filters {
 namespace {
 
 Stage* g_stages[kStageCount] = {};
+std::function<void()> g_guaranteeReset;
 
 } // namespace
 
@@ -53,6 +54,14 @@ void clearResultsFrom(int iVonStufe)
     for (int s = iVonStufe; s < kStageCount; ++s)
         if (Stage* st = stageOf(s))
             st->clearResults();
+}
+
+void setTipGuaranteeReset(std::function<void()> reset) { g_guaranteeReset = std::move(reset); }
+
+void resetTipGuarantee()
+{
+    if (g_guaranteeReset)
+        g_guaranteeReset();
 }
 
 } // namespace filters

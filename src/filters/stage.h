@@ -7,6 +7,7 @@
 #include "filters/run_window.h"
 
 #include <QString>
+#include <functional>
 
 namespace filters {
 
@@ -72,5 +73,10 @@ int* restartBlock(int iStufe);
 // Clears the results of the registered stages from iVonStufe on (the resets of the
 // block filters call it for the stages after them).
 void clearResultsFrom(int iVonStufe);
+
+// Every reset of the tip's rows makes the tip's guarantee unknown; the program installs
+// what does that (the guarantee lives in a higher layer).
+void setTipGuaranteeReset(std::function<void()> reset);
+void resetTipGuarantee();
 
 } // namespace filters

@@ -1,7 +1,15 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include "app/wiring.h"
 #include "core/bettype_values.h"
+#include "filters/block_filter_ops.h"
+#include "filters/difference_filter.h"
+#include "filters/pipeline.h"
+#include "filters/probability_filter.h"
+#include "filters/sequence_filter.h"
+#include "filters/sign_filter.h"
+#include "tipfiles/tipfiles_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "systems/guarantee_file.h"
@@ -10,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <functional>
 
 using namespace systems;
 
@@ -161,4 +170,27 @@ TEST(GuaranteeTexts, TipResetAndSystemOrigin)
     EXPECT_EQ(GARANTIE_FUNC_sSystemUrsprung(), "Eigensystem von User 17");
     folder.writeFile("O.SYSTEM", QByteArray(25, '\0'));
     EXPECT_EQ(GARANTIE_FUNC_sSystemUrsprung(), "Fehler");
+}
+
+// Whatever changes the tip's rows leaves its guarantee unknown.
+TEST(GuaranteeTexts, ResetsOfTheTipsRowsMakeItsGuaranteeUnknown)
+{
+    using filters::noWindow;
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"all tip data", [] { TIPP_Alle_Tippdaten_Initialisieren(); }},
+        {"from the plan", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("TP")); }},
+        {"from the rank reduction", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("RK")); }},
+        {"tip signs", [] { TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+        {"base tip", [] { GT_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+        {"sequences", [] { SQ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+        {"differences", [] { DF_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+        {"probabilities", [] { WQ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        app::resetProgramState();
+        g_TIPP_sGarantieProRang = {"2. Rang", "87,50%", "100,00%", "100,00%", "100,00%", "-", "-", "-"};
+        reset();
+        EXPECT_EQ(g_TIPP_sGarantieProRang, (RankTexts{"", "unbek.", "unbek.", "unbek.", "unbek.", "unbek.", "unbek.", "unbek."}))
+            << name;
+    }
 }
