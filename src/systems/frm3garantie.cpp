@@ -15,6 +15,7 @@
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
 #include "platform/file_dialog.h"
+#include "widgets/control_tags.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "systems/guarantee_export.h"
@@ -23,11 +24,13 @@
 #include "systems/guarantee_run.h"
 #include "systems/guarantee_state.h"
 #include "systems/guarantee_texts.h"
+#include "systems/system_list.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +46,8 @@ const QString kKeyRange = QStringLiteral("GTF/1/0/2 - 100% je Bereich");
 const QString kKindKeys[5] = {QString(), QStringLiteral("Vollsysteme"), QStringLiteral("Standardsysteme"),
                               QStringLiteral("Profisysteme"), QStringLiteral("Eigensysteme")};
 const QColor kPanel(216, 228, 248);
-const QColor kRankA(255, 255, 225), kCountA(255, 255, 180), kRankB(192, 255, 255), kCountB(185, 240, 255);
+const QColor kInfoBack(255, 255, 225); // the tooltip background
+const QColor kRankA = kInfoBack, kCountA(255, 255, 180), kRankB(192, 255, 255), kCountB(185, 240, 255);
 
 QString sign(int v) { return g_WETTART_sTippzeichen[std::size_t(v)].isEmpty() ? QString::number(v) : g_WETTART_sTippzeichen[std::size_t(v)]; }
 
@@ -73,17 +77,13 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3Garantie"));
     buildLayout();
-    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar.
-    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
-    ANZEIGE_Form_Positionieren(this);
+    setHints();
     readSettings();
     ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
     ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);
     ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, 1, palette().button().color());
     if (g_GARANTIE_logAufrufVonAussen) {
-        g_MAIN_sFensterTitel = QStringLiteral("Garantietabelle");
         g_MAIN_sFensterKZ = QStringLiteral("GT");
-        ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantietabelle"), true);
         for (QWidget* w : std::initializer_list<QWidget*>{gridSystemDateien, lblHinweisSystemDateien, cmdTabelleOnOff,
                                                           chkSystemeStapelberechnung, chkBerechnungBegrenzen,
                                                           cmdGarantieBerechnen, lblHinweis, progBar})
@@ -92,6 +92,27 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
             c->hide();
         for (const auto& [i, c] : chkSystemArt)
             c->hide();
+    }
+    // One size: 9030 twips high, 15360 wide (the table layout 9120), below the main
+    // window's menu bar.
+    resize(widgets::twipsToPixels(g_GARANTIE_logAufrufVonAussen ? 9120 : 15360), widgets::twipsToPixels(9030));
+    ANZEIGE_Form_Positionieren(this);
+}
+
+void frm3Garantie::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+void frm3Garantie::Form_Activate()
+{
+    g_MAIN_sFormName = objectName();
+    if (g_GARANTIE_logAufrufVonAussen) {
+        g_MAIN_sFensterTitel = QStringLiteral("Garantietabelle");
+        g_MAIN_sFensterKZ = QStringLiteral("GT");
+        ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantietabelle"), true);
         GARANTIE_Garantietabelle_Einlesen(0);
     } else {
         g_MAIN_sFensterTitel = QStringLiteral("Garantieberechnung");
@@ -99,6 +120,37 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
         ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Garantieberechnung"));
         GARANTIE_Systemliste_Füllen();
     }
+}
+
+void frm3Garantie::setHints()
+{
+    const auto tag = [](QWidget* w, const QString& hint) { widgets::setTag(w, QStringLiteral("0,") + hint); };
+    tag(optSystemOderTipp(1), QStringLiteral("Systeme berechnen"));
+    tag(optSystemOderTipp(2), QStringLiteral("Tipps berechnen"));
+    tag(txtVerzeichnisWechseln, QStringLiteral("Tippverzeichnis auswählen"));
+    tag(gridSystemDateien, QStringLiteral("Anzeige der Systeme im ausgewählten Verzeichnis"));
+    tag(cmdTabelleOnOff, QStringLiteral("Übersichtstabelle vergrößern und verkleinern"));
+    tag(cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    const char* views[] = {"", "Normale Darstellung ", "Darstellung absteigend nach Grundtippfehler",
+                           "Darstellung absteigend nach Tippkennzeichen 1", "Darstellung absteigend nach Tippkennzeichen 0",
+                           "Darstellung absteigend nach Tippkennzeichen 2"};
+    for (int v = 1; v <= 5; ++v)
+        tag(optSortierungNach(v), QString::fromUtf8(views[v]));
+    tag(optZusammenfassenAbRang(0), QStringLiteral("keine Zusammenfassung der verschiedenen Gewinnfälle"));
+    for (int s = 1; s <= 7; ++s)
+        tag(optZusammenfassenAbRang(s), QStringLiteral("Zusammenfassung ab dem %1. Rang").arg(s));
+    tag(optZusammenfassenAbRang(8), QStringLiteral("Zusammenfassung des Frontranges - ein Fall pro Rang"));
+    tag(chkBereich, QStringLiteral("Jeder Bereich wird eigenständig bewertet"));
+    tag(txtMaxGewinnRängeAnzeigen, QStringLiteral("Wie viele Gewinnränge sollen max. angezeigt werden?"));
+    tag(gridGarantieTabelle, QStringLiteral("Anzeige der Garantiefälle"));
+}
+
+void frm3Garantie::waitHint(const QString& text)
+{
+    lblHinweisGarantieTabelle->setText(text);
+    lblHinweisGarantieTabelle->show();
+    QApplication::processEvents();
+    API_Warten(systems::kWaitPause);
 }
 
 void frm3Garantie::buildLayout()
@@ -131,14 +183,12 @@ void frm3Garantie::buildLayout()
         c->setObjectName(QStringLiteral("chkSystemArt_%1").arg(k));
         chkSystemArt.set(k, c);
         kinds->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this] {
-            for (int j = 1; j <= 4; ++j)
-                INI_SetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[j], QString::number(chkSystemArt(j)->value()),
-                              g_WETTART_sUserIni);
-            GARANTIE_Systemliste_Füllen();
-        });
+        connect(c, &QCheckBox::clicked, this, [this] { chkSystemArt_Click(); });
     }
     left->addLayout(kinds);
+    lblSystemlisteKopf = new QLabel(this);
+    lblSystemlisteKopf->setObjectName(QStringLiteral("lblSystemlisteKopf"));
+    left->addWidget(lblSystemlisteKopf);
     gridSystemDateien = new widgets::DataGrid(this);
     gridSystemDateien->setObjectName(QStringLiteral("gridSystemDateien"));
     left->addWidget(gridSystemDateien, 1);
@@ -340,7 +390,23 @@ void frm3Garantie::optSystemOderTipp_Click(int index)
     for (int k = 1; k <= 4; ++k)
         chkSystemArt(k)->setVisible(index == 1);
     txtVerzeichnisWechseln->setVisible(index == 2);
-    GARANTIE_Systemliste_Füllen();
+    Form_Activate();
+}
+
+void frm3Garantie::chkSystemArt_Click()
+{
+    GARANTIE_Tabelle_Leeren();
+    optZusammenfassenAbRang(0)->setEnabled(true);
+    if (chkSystemArt(1)->value() == 1) { // full systems have one view and one case
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);
+        view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
+        optZusammenfassenAbRang(0)->setEnabled(false);
+        cmdSystemDrucken->setEnabled(true);
+    }
+    for (int j = 1; j <= 4; ++j)
+        INI_SetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[j], QString::number(chkSystemArt(j)->value()),
+                      g_WETTART_sUserIni);
+    Form_Activate();
 }
 
 void frm3Garantie::txtVerzeichnisWechseln_Click()
@@ -355,32 +421,45 @@ void frm3Garantie::txtVerzeichnisWechseln_Click()
     if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
         folder += u'\\';
     INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"), folder, g_WETTART_sUserIni);
-    GARANTIE_Systemliste_Füllen();
+    Form_Activate();
 }
 
 void frm3Garantie::GARANTIE_Systemliste_Füllen()
 {
     const bool tips = optSystemOderTipp(2)->isChecked();
+    const bool kinds[5] = {tips, !tips && chkSystemArt(1)->value(), !tips && chkSystemArt(2)->value(),
+                           !tips && chkSystemArt(3)->value(), !tips && chkSystemArt(4)->value()};
     const int mainGames = g_WETTART_iAnzHauptspiele > 0 ? g_WETTART_iAnzHauptspiele : g_WETTART_iLetzteSpielNr;
-    entries_.clear();
-    if (tips) {
+    widgets::DataGrid* g = gridSystemDateien;
+    lblSystemlisteKopf->setText(systems::overviewTitle(chkSystemArt(1)->value(), chkSystemArt(2)->value(),
+                                                       chkSystemArt(3)->value(), chkSystemArt(4)->value()));
+    lblHinweisSystemDateien->setText(QStringLiteral("Die ") + (tips ? QStringLiteral("Tipps") : QStringLiteral("Systeme"))
+                                     + QStringLiteral(" werden eingelesen - bitte warten!"));
+    lblHinweisSystemDateien->show();
+    QApplication::processEvents();
+
+    std::vector<systems::ListEntry> entries;
+    if (kinds[0]) {
         const QString folder = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"),
                                                    YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad), g_WETTART_sUserIni);
-        entries_ = systems::fileEntries(0, folder, g_WETTART_iLetzteSpielNr, g_WETTART_iLetzteSpielNr);
-    } else {
-        if (chkSystemArt(1)->value())
-            entries_ = systems::fullSystemEntries(mainGames);
-        const QString folders[5] = {QString(), QString(), g_SYSTEM_sStandardOrdner, g_SYSTEM_sProfiOrdner,
-                                    g_SYSTEM_sEigenOrdner};
-        for (int k = 2; k <= 4; ++k)
-            if (chkSystemArt(k)->value() && !folders[k].isEmpty())
-                for (auto& e : systems::fileEntries(k, folders[k], mainGames, mainGames))
-                    entries_.push_back(e);
+        entries = systems::fileEntries(0, folder, g_WETTART_iLetzteSpielNr, g_WETTART_iLetzteSpielNr);
     }
-    systems::sortEntries(entries_);
+    if (kinds[1])
+        entries = systems::fullSystemEntries(mainGames);
+    for (int k = 2; k <= 4; ++k) {
+        if (!kinds[k])
+            continue;
+        const QStringList folders = k == 2 ? QStringList{g_SYSTEM_sStandardOrdner}
+            : k == 3                       ? QStringList{g_SYSTEM_sProfiOrdner}
+                                           : systems::ownSystemFolders();
+        for (const QString& folder : folders)
+            if (!folder.isEmpty())
+                for (auto& e : systems::fileEntries(k, folder, mainGames, mainGames))
+                    entries.push_back(e);
+    }
+    systems::sortEntries(entries);
 
     filling_ = true;
-    widgets::DataGrid* g = gridSystemDateien;
     g->setLockUpdate(true);
     g->clearColumns();
     g->addColumn(QStringLiteral("BasisSystemKZ"), QStringLiteral("BasisSystemKZ"));
@@ -398,16 +477,16 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
         g->addColumn(listRankKey(r), QString::number(r) + QStringLiteral(".Rang"), 880, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
     g->addColumn(QStringLiteral("Trennstrich2"), QString(), 75);
-    g->addColumn(QStringLiteral("Systembezeichnung"), QStringLiteral("Systemart"), 3050);
+    g->addColumn(QStringLiteral("Systembezeichnung"), tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"),
+                 3050);
     g->setColumnVisible(QStringLiteral("BasisSystemKZ"), false);
     g->setColumnVisible(QStringLiteral("Systempfad"), false);
     g->setColumnVisible(QStringLiteral("BK"), tips);
     for (int r = 1; r <= 7; ++r)
         g->setColumnVisible(listRankKey(r), r <= shownRanks_);
-    g->setRowCount(int(entries_.size()));
-    int current = 0;
-    for (int i = 1; i <= int(entries_.size()); ++i) {
-        const systems::ListEntry& e = entries_[std::size_t(i - 1)];
+    g->setRowCount(int(entries.size()));
+    for (int i = 1; i <= int(entries.size()); ++i) {
+        const systems::ListEntry& e = entries[std::size_t(i - 1)];
         g->setCellText(i, QStringLiteral("BasisSystemKZ"), QString::number(e.kind));
         g->setCellText(i, QStringLiteral("Systempfad"), e.folder);
         g->setCellText(i, QStringLiteral("Systemdatei"), e.name);
@@ -419,22 +498,60 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
         for (int r = 1; r <= 7; ++r)
             g->setCellText(i, listRankKey(r), e.texts[std::size_t(r)]);
         g->setCellText(i, QStringLiteral("Systembezeichnung"), e.designation);
-        if (current == 0 && e.kind != 1 && e.path().compare(g_GARANTIE_sPfad, Qt::CaseInsensitive) == 0)
-            current = i;
     }
+    colourListRows(!tips);
     g->setLockUpdate(false);
     g->refresh();
     filling_ = false;
-    if (entries_.empty()) {
+    if (entries.empty()) {
         lblHinweisSystemDateien->setText(tips ? QStringLiteral("Keine Tipps vorhanden")
-                                              : QStringLiteral("Keine Systeme vorhanden!"));
-        lblHinweisSystemDateien->show();
+                                         : !(kinds[1] || kinds[2] || kinds[3] || kinds[4])
+                                         ? QStringLiteral("Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt")
+                                         : QStringLiteral("Keine Systeme vorhanden!"));
         listRow_ = 0;
         GARANTIE_Tabelle_Leeren();
         return;
     }
     lblHinweisSystemDateien->hide();
-    selectListRow(current > 0 ? current : int(entries_.size()));
+    int current = g->gridRowCount();
+    for (int i = 1; i <= g->gridRowCount(); ++i)
+        if (g->cellText(i, QStringLiteral("BasisSystemKZ")) != QLatin1String("1")
+            && rowPath(i).compare(g_GARANTIE_sPfad, Qt::CaseInsensitive) == 0) {
+            current = i;
+            break;
+        }
+    // The chosen row with up to eight rows above it in sight.
+    g->scrollTo(g->model()->index(std::max(current - 9, 0), 0), QAbstractItemView::PositionAtTop);
+    selectListRow(current);
+}
+
+void frm3Garantie::colourListRows(bool wayGroups)
+{
+    // Systems: rows of the same two-ways and three-ways (their texts joined) form a group;
+    // groups alternate between the tooltip colour and light cyan. Tips keep the grid's colours.
+    widgets::DataGrid* g = gridSystemDateien;
+    QString previous;
+    int group = 0;
+    for (int i = 1; i <= g->gridRowCount(); ++i) {
+        if (!wayGroups)
+            continue;
+        const QString joined = g->cellText(i, QStringLiteral("ZW")) + g->cellText(i, QStringLiteral("DW"));
+        if (i == 1 || joined != previous)
+            ++group;
+        previous = joined;
+        g->setRowBackColor(i, group % 2 ? kInfoBack : kRankB);
+        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
+            g->setCellBackColor(i, QString::fromLatin1(sep), palette().color(QPalette::Button));
+    }
+}
+
+QString frm3Garantie::rowPath(int row) const
+{
+    const int kind = gridSystemDateien->cellText(row, QStringLiteral("BasisSystemKZ")).toInt();
+    if (kind == 1)
+        return QString();
+    return gridSystemDateien->cellText(row, QStringLiteral("Systempfad"))
+        + gridSystemDateien->cellText(row, QStringLiteral("Systemdatei")) + systems::kindExtension(kind);
 }
 
 void frm3Garantie::selectListRow(int row)
@@ -448,20 +565,21 @@ void frm3Garantie::selectListRow(int row)
 
 void frm3Garantie::takeRequestFromRow(int row)
 {
-    const systems::ListEntry& e = entries_[std::size_t(row - 1)];
-    g_GARANTIE_iBasisSystemKZ = e.kind;
-    g_GARANTIE_nAnzZW = e.twoWays;
-    g_GARANTIE_nAnzDW = e.threeWays;
-    g_GARANTIE_nAnzWege = e.banks.toInt() + e.twoWays + e.threeWays;
-    g_GARANTIE_nAnzTipps = int(e.rows);
-    if (e.kind != 1)
-        g_GARANTIE_sPfad = e.path();
-    cmdGarantieBerechnen->setEnabled(e.kind != 1);
+    const widgets::DataGrid* g = gridSystemDateien;
+    const int kind = g->cellText(row, QStringLiteral("BasisSystemKZ")).toInt();
+    g_GARANTIE_iBasisSystemKZ = kind;
+    g_GARANTIE_nAnzZW = g->cellText(row, QStringLiteral("ZW")).toInt();
+    g_GARANTIE_nAnzDW = g->cellText(row, QStringLiteral("DW")).toInt();
+    g_GARANTIE_nAnzWege = g->cellText(row, QStringLiteral("BK")).toInt() + g_GARANTIE_nAnzZW + g_GARANTIE_nAnzDW;
+    g_GARANTIE_nAnzTipps = g->cellText(row, QStringLiteral("AnzTipps")).remove(u'.').remove(u',').toInt();
+    if (kind != 1)
+        g_GARANTIE_sPfad = rowPath(row);
+    cmdGarantieBerechnen->setEnabled(kind != 1);
 }
 
 void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
 {
-    if (row > 0 && row <= int(entries_.size()))
+    if (row > 0 && row <= gridSystemDateien->gridRowCount())
         takeRequestFromRow(row);
     if (g_GARANTIE_iBasisSystemKZ > 4)
         g_GARANTIE_iBasisSystemKZ = 0;
@@ -513,6 +631,8 @@ void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
     }
     for (int v = 1; v <= 5; ++v)
         optSortierungNach(v)->setEnabled(!file.views[std::size_t(v)].empty());
+    if (singleRun_ && file.views[std::size_t(view_)].size() > systems::kWaitThreshold)
+        waitHint(QStringLiteral("Die Garantietabelle\r\nwird eingelesen -\r\n\r\nbitte warten ..."));
     table_ = systems::viewTable(file, view_);
     GARANTIE_Tabelle_Aufbauen();
 }
@@ -560,6 +680,8 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         showNotComputed();
         return;
     }
+    if (singleRun_ && table_.cases.size() > systems::kWaitThreshold)
+        waitHint(QStringLiteral("Die Garantietabelle\r\nwird aufgebaut -\r\n\r\nbitte warten ..."));
     lblHinweisGarantieTabelle->hide();
     rows_ = systems::buildTableRows(table_, {view_, summary_, shownRanks_, view_ != 1 && chkBereich->value() == 1});
     widgets::DataGrid* g = gridGarantieTabelle;
@@ -678,21 +800,28 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
                     return;
             }
             setBusy(true);
+            systems::RunWaits waits;
+            waits.single = singleRun_;
+            waits.casesBefore = table_.cases.size();
+            waits.hint = [this](const QString& text) { waitHint(text); };
             GARANTIE_Tabelle_Leeren();
             core::WindowProgress progress(this, &cancel_);
             systems::GuaranteeTable computed;
             const systems::RunResult result = systems::computeAndStoreGuarantee(
-                progress, view_, chkBerechnungBegrenzen->value() == 1, computed);
+                progress, view_, chkBerechnungBegrenzen->value() == 1, computed, waits);
             setBusy(false);
             if (result != systems::RunResult::Stored)
                 return;
             table_ = computed;
             GARANTIE_Tabelle_Aufbauen();
-            if (listRow_ >= 1 && listRow_ <= int(entries_.size())) {
-                entries_[std::size_t(listRow_ - 1)].texts = g_GARANTIE_sProRang;
+            if (listRow_ >= 1 && listRow_ <= gridSystemDateien->gridRowCount()) {
                 gridSystemDateien->setCellText(listRow_, QStringLiteral("Garantie Zusammenfassung"), g_GARANTIE_sProRang[0]);
                 for (int r = 1; r <= 7; ++r)
                     gridSystemDateien->setCellText(listRow_, listRankKey(r), g_GARANTIE_sProRang[std::size_t(r)]);
+            }
+            if (!singleRun_) { // a batch lets the window breathe between its tables
+                QApplication::processEvents();
+                API_Warten(systems::kWaitPause);
             }
         };
         for (;;) {
@@ -704,7 +833,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
                     driver();
                 }
             }
-            if (!batchSystems || cancel_ || listRow_ >= int(entries_.size()) || listRow_ < 1)
+            if (!batchSystems || cancel_ || listRow_ >= gridSystemDateien->gridRowCount() || listRow_ < 1)
                 break;
             selectListRow(listRow_ + 1);
         }

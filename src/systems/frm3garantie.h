@@ -38,6 +38,7 @@ public:
     QLabel* lblHinweis = nullptr;
     QLabel* lblHinweisGarantieTabelle = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
+    QLabel* lblSystemlisteKopf = nullptr; // the list's caption: the kinds listed
     QPushButton* txtVerzeichnisWechseln = nullptr; // chooses the tips folder
     QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdGarantieBerechnen = nullptr;
@@ -62,17 +63,24 @@ public:
     void cmdAbbrechen_Click();
     void cmdBeenden_Click();
     void optSystemOderTipp_Click(int index);
+    void chkSystemArt_Click();
     void txtVerzeichnisWechseln_Click();
 
     const systems::GuaranteeTable& table() const { return table_; }
     const std::vector<systems::TableRow>& shownRows() const { return rows_; }
     bool busy() const { return busy_; }
 
+    // Titles, then the list filled (list layout) or the requested table read (table layout).
+    void Form_Activate();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
+    void setHints();
+    void waitHint(const QString& text); // shown over the table, then the pause
     void readSettings();
     void writeSettings();
     void takeRequestFromRow(int row);
@@ -80,10 +88,11 @@ private:
     void setBusy(bool on);
     void lockControls(bool locked);
     void selectListRow(int row);
+    void colourListRows(bool wayGroups);
+    QString rowPath(int row) const; // folder, name and extension of a list row (empty: full system)
 
     systems::GuaranteeTable table_;
     std::vector<systems::TableRow> rows_;
-    std::vector<systems::ListEntry> entries_;
     int view_ = 1;
     int summary_ = 8;
     int shownRanks_ = 4;

@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
+#include "core/windows_helpers.h"
 #include "platform/path_resolver.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_rows.h"
@@ -28,8 +29,13 @@ void storeTipTexts(const QString& path)
 
 } // namespace
 
-RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rankLimit, GuaranteeTable& table)
+RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rankLimit, GuaranteeTable& table,
+                                   const RunWaits& waits)
 {
+    const auto hint = [&](bool wanted, const char* text) {
+        if (wanted && waits.single && waits.hint)
+            waits.hint(QString::fromUtf8(text));
+    };
     if (g_GARANTIE_iBasisSystemKZ == 1)
         return RunResult::Skipped;
     const QString path = g_GARANTIE_sPfad;
@@ -45,6 +51,7 @@ RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rank
         g_GARANTIE_nAnzDW = rows.threeWays;
     }
 
+    hint(true, "Berechnung läuft ...\r\n\r\nbitte warten ...");
     const int R = maxRankFor(ways, rankLimit, g_WETTART_iAnzRaenge);
     constexpr int kSteps = 12 * 64;
     progress.setHintColoured(QStringLiteral("Berechnung läuft"), 0xFF0000);
@@ -60,6 +67,8 @@ RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rank
     GuaranteeTable computed;
     const GuaranteeResult result = computeGuarantee(rows.input(R, view), computed, step);
     progress.setValue(kSteps);
+    progress.processEvents();
+    API_Warten(kProgressPause);
     progress.setBarVisible(false);
     if (result == GuaranteeResult::Cancelled || progress.cancelRequested()) {
         progress.setHintColoured(QStringLiteral("Berechnung abgebrochen"), 0);
@@ -74,6 +83,9 @@ RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rank
         return RunResult::Failed;
     }
     table = computed;
+    hint(waits.casesBefore > kWaitThreshold, "Die Trefferfälle\r\nwerden sortiert -\r\n\r\nbitte warten ...");
+    API_Warten(kWaitPause);
+    hint(table.cases.size() > kWaitThreshold, "Die Garantietabelle\r\nwird gespeichert -\r\n\r\nbitte warten ...");
 
     // The file first: texts never claim a guarantee whose table was not stored.
     if (!storeGuaranteeView(guaranteeFilePath(path), view, table.cases))

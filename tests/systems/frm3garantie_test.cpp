@@ -10,6 +10,7 @@
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_state.h"
+#include "systems/system_list.h"
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
 
@@ -41,6 +42,7 @@ protected:
     }
 
     kvtest::TempProgramFolder folder{false};
+    kvtest::FixedClock clock; // pauses move it on instead of sleeping
     std::unique_ptr<frm3Garantie> window;
 };
 
@@ -160,7 +162,6 @@ TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
     });
     auto record = std::make_shared<platform::PrintRecord>();
     platform::recordPrintoutsForTest(record);
-    kvtest::FixedClock clock;
     w.cmdSystemDrucken_Menu(5);
     ASSERT_TRUE(record->ended);
     const QStringList l = record->lines();
@@ -197,4 +198,48 @@ TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
     EXPECT_EQ(w.gridSystemDateien->gridRowCount(), 0); // no tips there
     w.optSystemOderTipp_Click(1);
     EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+}
+
+TEST_F(GuaranteeWindow, SingleRunShowsItsHintsWithTheirPauses)
+{
+    frm3Garantie& w = *window;
+    const QDateTime before = clock.now();
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    // Two win cases: the start hint and the pause before storing (666 ms each), the full
+    // bar before the progress goes (266 ms); no hints for sorting, storing or building.
+    EXPECT_EQ(before.msecsTo(clock.now()), 666 + 266 + 666);
+    EXPECT_EQ(w.lblHinweisGarantieTabelle->text(), "Berechnung läuft ...\r\n\r\nbitte warten ...");
+    EXPECT_FALSE(w.lblHinweisGarantieTabelle->isVisible());
+}
+
+TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
+{
+    frm3Garantie& w = *window;
+    folder.writeFile("EIGEN/B.SYSTEM", folder.readFile("EIGEN/A.SYSTEM"));
+    kvtest::click(w.chkSystemArt(1)); // full systems as well
+    EXPECT_EQ(w.lblSystemlisteKopf->text(), systems::overviewTitle(true, false, false, true));
+    widgets::DataGrid* g = w.gridSystemDateien;
+    ASSERT_EQ(g->gridRowCount(), 104 + 2);
+    // ZW 0 / DW 1, then A and B (3 rows each) and the full system of DW 2, then DW 3.
+    const QString names[] = {"Vollsystem", "A", "B", "Vollsystem", "Vollsystem"};
+    const QColor info(255, 255, 225), cyan(192, 255, 255);
+    const QColor backs[] = {info, cyan, cyan, cyan, info};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(g->cellText(i, "Systemdatei"), names[i - 1]) << i;
+        EXPECT_EQ(g->cellBackColor(i, "Systemdatei"), backs[i - 1]) << i;
+        EXPECT_EQ(g->cellBackColor(i, "Trennstrich1"), w.palette().color(QPalette::Button)) << i;
+    }
+    EXPECT_EQ(g->currentRowNumber(), 2); // the request's row (A) stays the current one
+
+    for (int k : {1, 4})
+        kvtest::click(w.chkSystemArt(k));
+    EXPECT_EQ(g->gridRowCount(), 0);
+    EXPECT_EQ(w.lblHinweisSystemDateien->text(), "Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt");
+    EXPECT_EQ(INI_FUNC_sGetString("SYSTEMAUSWAHL", "Eigensysteme", "", g_WETTART_sUserIni), "0");
+    w.optSystemOderTipp_Click(2);
+    EXPECT_EQ(w.lblHinweisSystemDateien->text(), "Keine Tipps vorhanden");
 }
