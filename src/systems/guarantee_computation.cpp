@@ -129,6 +129,82 @@ private:
     std::size_t mask_ = 0, used_ = 0;
 };
 
+// A case packed with its frequency: the 82-bit key above, the frequency (at most 3^15)
+// in the 46 bits below, so that one 128-bit value sorts by key and carries its count.
+constexpr int kFrequencyBits = 46;
+constexpr Key kFrequencyMask = (Key(1) << kFrequencyBits) - 1;
+static_assert([] {
+    int bits = 0;
+    for (int r = 0; r <= kMaxRanks; ++r)
+        bits += kLayout.width[r];
+    return bits + kFrequencyBits <= 128;
+}());
+
+// The distinct cases of one slice of outcomes. Few distinct cases are counted in a small
+// hash map; once they pass a share of the slice the keys are collected and sorted instead,
+// which is faster when nearly every outcome is a case of its own (no rank limit).
+class SliceCases {
+public:
+    explicit SliceCases(std::size_t outcomes)
+        : limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), map_(1024) {}
+    void add(Key k)
+    {
+        if (!sorting_) {
+            map_.add(k);
+            if (map_.size() <= limit_)
+                return;
+            sorting_ = true;
+            map_.forEach([&](Key key, std::uint32_t f) { packed_.push_back(key << kFrequencyBits | f); });
+            map_ = CaseMap(2);
+            return;
+        }
+        packed_.push_back(k << kFrequencyBits | 1u);
+    }
+    // Ascending by key, each key once with its frequency.
+    std::vector<Key> sortedCases()
+    {
+        if (!sorting_)
+            map_.forEach([&](Key key, std::uint32_t f) { packed_.push_back(key << kFrequencyBits | f); });
+        std::sort(packed_.begin(), packed_.end());
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < packed_.size(); ++i) {
+            if (w > 0 && (packed_[w - 1] >> kFrequencyBits) == (packed_[i] >> kFrequencyBits))
+                packed_[w - 1] += packed_[i] & kFrequencyMask;
+            else
+                packed_[w++] = packed_[i];
+        }
+        packed_.resize(w);
+        packed_.shrink_to_fit();
+        return std::move(packed_);
+    }
+
+private:
+    std::size_t limit_;
+    bool sorting_ = false;
+    CaseMap map_;
+    std::vector<Key> packed_;
+};
+
+// Two sorted runs of distinct packed cases as one; a key in both sums its frequencies.
+std::vector<Key> mergeRuns(const std::vector<Key>& a, const std::vector<Key>& b)
+{
+    std::vector<Key> out;
+    out.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Key ka = a[i] >> kFrequencyBits, kb = b[j] >> kFrequencyBits;
+        if (ka < kb)
+            out.push_back(a[i++]);
+        else if (kb < ka)
+            out.push_back(b[j++]);
+        else
+            out.push_back(a[i++] + (b[j++] & kFrequencyMask));
+    }
+    out.insert(out.end(), a.begin() + std::ptrdiff_t(i), a.end());
+    out.insert(out.end(), b.begin() + std::ptrdiff_t(j), b.end());
+    return out;
+}
+
 // Runs slices of a phase on the workers; the caller's thread takes part and
 // reports progress between its slices. False when cancelled or a worker failed.
 class SliceRunner {
@@ -304,7 +380,10 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
     const std::int64_t triples = n / 3;
     const std::int64_t passSlices = std::min<std::int64_t>(triples, 48);
     const std::int64_t groupSlices = std::min<std::int64_t>(n, 48);
-    SliceRunner runner(threads, progress, passSlices * W + groupSlices);
+    std::int64_t mergeSlices = 0;
+    for (std::int64_t m = groupSlices; m > 1; m = (m + 1) / 2)
+        mergeSlices += (m + 1) / 2;
+    SliceRunner runner(threads, progress, passSlices * W + groupSlices + mergeSlices);
 
     for (int p = 1; p <= W && R > 1; ++p) {
         const std::int64_t s = outcomeCount(W - p);
@@ -315,9 +394,10 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
             return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
     }
 
-    // Group the possible outcomes by class value and hits.
-    std::vector<CaseMap> maps(static_cast<std::size_t>(threads));
-    const bool grouped = runner.run(groupSlices, [&](std::int64_t k, int worker) {
+    // Group the possible outcomes by class value and hits: each slice gives its distinct
+    // cases sorted; the sorted runs are merged pairwise.
+    std::vector<std::vector<Key>> runs(static_cast<std::size_t>(groupSlices));
+    const bool grouped = runner.run(groupSlices, [&](std::int64_t k, int) {
         const std::int64_t o0 = n * k / groupSlices, o1 = n * (k + 1) / groupSlices;
         int digit[kMaxWays + 1] = {};
         int marks[3] = {0, 0, 0}; // digits 0, 1, 2 = ones, draws, twos
@@ -328,12 +408,12 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
             ++marks[digit[p]];
         }
         std::uint32_t hits[kMaxRanks];
-        CaseMap& map = maps[std::size_t(worker)];
+        SliceCases slice(std::size_t(o1 - o0));
         for (std::int64_t o = o0; o < o1; ++o) {
             if (isOutcomeState(in.states[o + 1])) {
                 for (int d = 0; d < R; ++d)
                     hits[d] = counts[std::size_t(d * n + o)];
-                map.add(packKey(classValue(in.view, marks[0], marks[1], marks[2]), hits, R));
+                slice.add(packKey(classValue(in.view, marks[0], marks[1], marks[2]), hits, R));
             }
             int p = W;
             while (p > 1 && digit[p] == 2) {
@@ -345,54 +425,30 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
             ++marks[++digit[p] % 3];
             digit[p] %= 3;
         }
+        runs[std::size_t(k)] = slice.sortedCases();
     });
     if (!grouped)
         return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
     counts.reset();
 
-    // Each worker's cases sorted on its own thread, then the sorted runs merged.
-    using Entry = std::pair<Key, std::uint32_t>;
-    std::vector<std::vector<Entry>> runs(maps.size());
-    {
-        auto sortRun = [&](std::size_t w) {
-            runs[w].reserve(maps[w].size());
-            maps[w].forEach([&](Key key, std::uint32_t f) { runs[w].emplace_back(key, f); });
-            maps[w] = CaseMap(0);
-            std::sort(runs[w].begin(), runs[w].end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
-        };
-        std::vector<std::thread> pool;
-        try {
-            for (std::size_t w = 1; w < maps.size(); ++w)
-                pool.emplace_back(sortRun, w);
-            sortRun(0);
-        } catch (const std::bad_alloc&) {
-            for (auto& t : pool)
-                t.join();
-            return GuaranteeResult::NoMemory;
-        }
-        for (auto& t : pool)
-            t.join();
+    while (runs.size() > 1) {
+        std::vector<std::vector<Key>> merged((runs.size() + 1) / 2);
+        const bool ok = runner.run(std::int64_t(merged.size()), [&](std::int64_t k, int) {
+            const std::size_t i = std::size_t(2 * k);
+            merged[std::size_t(k)] = i + 1 < runs.size() ? mergeRuns(runs[i], runs[i + 1]) : std::move(runs[i]);
+            runs[i] = {};
+            if (i + 1 < runs.size())
+                runs[i + 1] = {};
+        });
+        if (!ok)
+            return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
+        runs = std::move(merged);
     }
-    std::size_t entries = 0;
-    for (const auto& run : runs)
-        entries += run.size();
     out = GuaranteeTable();
-    out.cases.reserve(entries);
-    std::vector<std::size_t> head(runs.size(), 0);
-    Key lastKey = kEmptyKey;
-    for (;;) {
-        std::size_t best = runs.size();
-        for (std::size_t w = 0; w < runs.size(); ++w)
-            if (head[w] < runs[w].size() && (best == runs.size() || runs[w][head[w]].first < runs[best][head[best]].first))
-                best = w;
-        if (best == runs.size())
-            break;
-        const Entry& e = runs[best][head[best]++];
-        if (!out.cases.empty() && e.first == lastKey)
-            out.cases.back().frequency += std::int32_t(e.second);
-        else
-            out.cases.push_back(unpackKey(e.first, e.second));
-        lastKey = e.first;
+    if (!runs.empty()) {
+        out.cases.reserve(runs[0].size());
+        for (const Key c : runs[0])
+            out.cases.push_back(unpackKey(c >> kFrequencyBits, std::uint32_t(c & kFrequencyMask)));
     }
     out.settleTotals();
     return GuaranteeResult::Done;
