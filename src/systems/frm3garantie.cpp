@@ -18,6 +18,7 @@
 #include "widgets/control_tags.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/user_settings.h"
 #include "systems/guarantee_export.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_printout.h"
@@ -68,6 +69,10 @@ ViewTexts viewTexts(int v)
 QString viewMenuText(int v) { return viewTexts(v).menu; }
 QString viewCaptionText(int v) { return viewTexts(v).caption; }
 QString rowHeaderCaption(int v) { return viewTexts(v).header; }
+// The list's sort in the per-user settings, shared with the system overview.
+const QString kSortSection = QStringLiteral("gridSystemdateien");
+const QStringList kWaysOrder{QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("AnzTipps")};
+
 QString rankKey(int r) { return QStringLiteral("Trf") + QString::number(r); }
 QString listRankKey(int r) { return QStringLiteral("Garantie Rang") + QString::number(r); }
 
@@ -200,6 +205,10 @@ void frm3Garantie::buildLayout()
     cmdTabelleOnOff->setObjectName(QStringLiteral("cmdTabelleOnOff"));
     left->addWidget(cmdTabelleOnOff);
     connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
+    gridSystemDateien->setHeaderClickSorting(true);
+    gridSystemDateien->setTypeAheadSearch(true);
+    connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this,
+            [this](int column) { gridSystemDateien_HeaderClick(column); });
     connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const QString&) {
         if (filling_ || busy_ || row == listRow_ || row < 1)
             return;
@@ -457,7 +466,6 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
                 for (auto& e : systems::fileEntries(k, folder, mainGames, mainGames))
                     entries.push_back(e);
     }
-    systems::sortEntries(entries);
 
     filling_ = true;
     g->setLockUpdate(true);
@@ -499,7 +507,8 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
             g->setCellText(i, listRankKey(r), e.texts[std::size_t(r)]);
         g->setCellText(i, QStringLiteral("Systembezeichnung"), e.designation);
     }
-    colourListRows(!tips);
+    sortListAsStored();
+    colourListRows(tips ? Colouring::None : Colouring::WayGroups);
     g->setLockUpdate(false);
     g->refresh();
     filling_ = false;
@@ -525,24 +534,64 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     selectListRow(current);
 }
 
-void frm3Garantie::colourListRows(bool wayGroups)
+void frm3Garantie::colourListRows(Colouring colouring)
 {
-    // Systems: rows of the same two-ways and three-ways (their texts joined) form a group;
-    // groups alternate between the tooltip colour and light cyan. Tips keep the grid's colours.
+    // Way groups: rows of the same two-ways and three-ways (their texts joined) form a group;
+    // groups alternate between the tooltip colour and light cyan. Alternating: odd rows white,
+    // even rows the tooltip colour.
     widgets::DataGrid* g = gridSystemDateien;
     QString previous;
     int group = 0;
-    for (int i = 1; i <= g->gridRowCount(); ++i) {
-        if (!wayGroups)
-            continue;
+    for (int i = 1; i <= g->gridRowCount() && colouring != Colouring::None; ++i) {
         const QString joined = g->cellText(i, QStringLiteral("ZW")) + g->cellText(i, QStringLiteral("DW"));
         if (i == 1 || joined != previous)
             ++group;
         previous = joined;
-        g->setRowBackColor(i, group % 2 ? kInfoBack : kRankB);
-        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
-            g->setCellBackColor(i, QString::fromLatin1(sep), palette().color(QPalette::Button));
+        if (colouring == Colouring::WayGroups) {
+            g->setRowBackColor(i, group % 2 ? kInfoBack : kRankB);
+            for (const char* sep : {"Trennstrich1", "Trennstrich2"})
+                g->setCellBackColor(i, QString::fromLatin1(sep), palette().color(QPalette::Button));
+        } else {
+            g->setRowBackColor(i, i % 2 ? QColor(Qt::white) : kInfoBack);
+        }
     }
+}
+
+void frm3Garantie::sortListAsStored()
+{
+    // Column 5 (two-ways) always stands for ways and rows, ascending.
+    const int column = platform::userSetting(kSortSection, QStringLiteral("SortCol"), QStringLiteral("1")).toInt();
+    const int code = platform::userSetting(kSortSection, QStringLiteral("SortDesc"), QStringLiteral("1")).toInt();
+    if (column == 5)
+        gridSystemDateien->sortRows(kWaysOrder);
+    else if (column >= 1 && column <= gridSystemDateien->gridColumnCount())
+        gridSystemDateien->sortRows(column, widgets::DataGrid::sortOrderOfValue(code));
+}
+
+void frm3Garantie::gridSystemDateien_HeaderClick(int column)
+{
+    widgets::DataGrid* g = gridSystemDateien;
+    filling_ = true;
+    g->setLockUpdate(true);
+    if (column == 5) {
+        g->sortRows(kWaysOrder);
+        colourListRows(Colouring::WayGroups);
+    } else {
+        colourListRows(Colouring::Alternating);
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    filling_ = false;
+    if (column == 5 && g->gridRowCount() > 0)
+        selectListRow(1);
+    else
+        listRow_ = g->currentRowNumber();
+    for (int c = 1; c <= g->gridColumnCount(); ++c)
+        if (g->columnSortValue(c) != 0) {
+            platform::setUserSetting(kSortSection, QStringLiteral("SortCol"), QString::number(c));
+            platform::setUserSetting(kSortSection, QStringLiteral("SortDesc"), QString::number(g->columnSortValue(c)));
+            break;
+        }
 }
 
 QString frm3Garantie::rowPath(int row) const

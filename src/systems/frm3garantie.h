@@ -65,6 +65,7 @@ public:
     void optSystemOderTipp_Click(int index);
     void chkSystemArt_Click();
     void txtVerzeichnisWechseln_Click();
+    void gridSystemDateien_HeaderClick(int column);
 
     const systems::GuaranteeTable& table() const { return table_; }
     const std::vector<systems::TableRow>& shownRows() const { return rows_; }
@@ -88,7 +89,9 @@ private:
     void setBusy(bool on);
     void lockControls(bool locked);
     void selectListRow(int row);
-    void colourListRows(bool wayGroups);
+    enum class Colouring { None, WayGroups, Alternating };
+    void colourListRows(Colouring colouring);
+    void sortListAsStored(); // the sort the user chose last (shared with the system overview)
     QString rowPath(int row) const; // folder, name and extension of a list row (empty: full system)
 
     systems::GuaranteeTable table_;

@@ -96,11 +96,4 @@ std::vector<ListEntry> fileEntries(int kind, const QString& folder, int mainGame
     return out;
 }
 
-void sortEntries(std::vector<ListEntry>& entries)
-{
-    std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
-        return std::tie(a.twoWays, a.threeWays, a.rows) < std::tie(b.twoWays, b.threeWays, b.rows);
-    });
-}
-
 } // namespace systems

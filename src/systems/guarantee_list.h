@@ -29,7 +29,4 @@ std::vector<ListEntry> fullSystemEntries(int mainGames);
 // main games; texts from the [GARANTIE] sections (a tip's read without touching the open tip).
 std::vector<ListEntry> fileEntries(int kind, const QString& folder, int mainGames, int games);
 
-// Sorted by two-ways, three-ways and rows.
-void sortEntries(std::vector<ListEntry>& entries);
-
 } // namespace systems

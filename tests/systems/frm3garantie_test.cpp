@@ -13,6 +13,8 @@
 #include "systems/system_list.h"
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
+#include "platform/user_settings.h"
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -25,6 +27,7 @@ class GuaranteeWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        forgetSort();
         g_MAIN_sProgrammIni = folder.file("INI/KelvoraIII.INI");
         g_WETTART_sUserIni = folder.file("INI/USER-DE13.INI");
         g_WETTART_iAnzHauptspiele = g_WETTART_iLetzteSpielNr = g_WETTART_iAnzSpiele = 13;
@@ -39,6 +42,19 @@ protected:
                                                + QByteArray::fromHex("0204000002"));
         window = std::make_unique<frm3Garantie>();
         kvtest::showWindow(window.get());
+    }
+    void TearDown() override { forgetSort(); }
+    static void forgetSort()
+    {
+        platform::removeUserSetting("gridSystemdateien", "SortCol");
+        platform::removeUserSetting("gridSystemdateien", "SortDesc");
+    }
+    static QStringList listColumn(const widgets::DataGrid* g, const QString& key, int rows)
+    {
+        QStringList out;
+        for (int i = 1; i <= rows; ++i)
+            out << g->cellText(i, key);
+        return out;
     }
 
     kvtest::TempProgramFolder folder{false};
@@ -220,6 +236,7 @@ TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
 {
     frm3Garantie& w = *window;
     folder.writeFile("EIGEN/B.SYSTEM", folder.readFile("EIGEN/A.SYSTEM"));
+    platform::setUserSetting("gridSystemdateien", "SortCol", "5"); // by ways and rows
     kvtest::click(w.chkSystemArt(1)); // full systems as well
     EXPECT_EQ(w.lblSystemlisteKopf->text(), systems::overviewTitle(true, false, false, true));
     widgets::DataGrid* g = w.gridSystemDateien;
@@ -242,4 +259,46 @@ TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
     EXPECT_EQ(INI_FUNC_sGetString("SYSTEMAUSWAHL", "Eigensysteme", "", g_WETTART_sUserIni), "0");
     w.optSystemOderTipp_Click(2);
     EXPECT_EQ(w.lblHinweisSystemDateien->text(), "Keine Tipps vorhanden");
+}
+
+TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
+{
+    frm3Garantie& w = *window;
+    kvtest::click(w.chkSystemArt(1)); // 104 full systems and A
+    widgets::DataGrid* g = w.gridSystemDateien;
+    ASSERT_EQ(g->gridRowCount(), 105);
+    // The default: by kind (column 1), full systems first in their own order.
+    EXPECT_EQ(listColumn(g, "Systemdatei", 105).last(), "A");
+
+    // Tipps (column 7) clicked twice: descending, stored with its direction code, rows
+    // coloured alternately; the request stays with its row.
+    const int tipps = g->columnNumber("AnzTipps");
+    ASSERT_EQ(tipps, 7);
+    emit g->horizontalHeader()->sectionClicked(tipps - 1);
+    emit g->horizontalHeader()->sectionClicked(tipps - 1);
+    EXPECT_EQ(g->cellText(1, "AnzTipps"), "1.594.323");
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "7");
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortDesc"), "2");
+    EXPECT_EQ(g->cellBackColor(1, "Systemdatei"), QColor(Qt::white));
+    EXPECT_EQ(g->cellBackColor(2, "Systemdatei"), QColor(255, 255, 225));
+    EXPECT_EQ(g->cellText(g->currentRowNumber(), "Systemdatei"), "A");
+
+    // The next opening sorts the same way.
+    window = std::make_unique<frm3Garantie>();
+    kvtest::showWindow(window.get());
+    EXPECT_EQ(window->gridSystemDateien->cellText(1, "AnzTipps"), "1.594.323");
+
+    // Two-ways: ways and rows ascending whatever the direction stored, the first row current.
+    platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
+    emit window->gridSystemDateien->horizontalHeader()->sectionClicked(4);
+    g = window->gridSystemDateien;
+    // ZW 0: DW 1 (3 rows), DW 2 with A (3 rows) before the full system (9 rows).
+    EXPECT_EQ(listColumn(g, "AnzTipps", 3), (QStringList{"3", "3", "9"}));
+    EXPECT_EQ(g->cellText(2, "Systemdatei"), "A");
+    EXPECT_EQ(g->currentRowNumber(), 1);
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
+    platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
+    window = std::make_unique<frm3Garantie>();
+    kvtest::showWindow(window.get());
+    EXPECT_EQ(listColumn(window->gridSystemDateien, "AnzTipps", 4), (QStringList{"3", "3", "9", "27"}));
 }
