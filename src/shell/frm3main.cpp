@@ -476,6 +476,17 @@ void frm3Main::resizeEvent(QResizeEvent* event)
     WebBrowser1->setGeometry(0, 0, f->width(), f->height());
 }
 
+void frm3Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window system frames the window after it is shown; a frame larger than the one
+    // estimated at loading must not push the status bar below the screen's edge.
+    if (!event->spontaneous() && !m_logEingepasst) {
+        m_logEingepasst = true;
+        QTimer::singleShot(300, this, [this] { ANZEIGE_Hauptfenster_Einpassen(this); });
+    }
+}
+
 void frm3Main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
