@@ -94,6 +94,7 @@ private:
     void buildStatusBar();
     void buildFlags();
     QPoint centred(const QSize& size) const;
+    void clearButtonHighlight(int iButton);
     void centreLogo();
     void closeReleaseView();
     void updateClock();
