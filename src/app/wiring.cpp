@@ -36,6 +36,7 @@
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
+#include "shell/frm3wettartanlegen.h"
 #include "shell/frm3wettarten.h"
 #include "shell/frm3wettartuser.h"
 #include "shell/main_menu.h"
@@ -103,6 +104,8 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartAnlegen"),
+                              [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }
 
 void resetProgramState()

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace core {
@@ -20,6 +21,30 @@ int halfEven(double x)
 }
 
 const QString kSektion = QStringLiteral("MAINWINDOW");
+const QString kMaximiert = QStringLiteral("MAXIMIERT");
+
+// What the window system adds around the client area (title bar, borders): measured once the
+// window has its frame, before that the style's title bar and border.
+QMargins frameMargins(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    if (f != g)
+        return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    const int rand = w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
+    const int titel = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return {rand, titel + rand, rand, rand};
+}
+
+// The work area less the frame: the room the client area has when the frame must fit too.
+core::Twips clientArea(const QWidget* w)
+{
+    const QMargins m = frameMargins(w);
+    core::Twips a = core::workAreaTwips(w);
+    a.width -= widgets::pixelsToTwips(m.left() + m.right());
+    a.height -= widgets::pixelsToTwips(m.top() + m.bottom());
+    return a;
+}
 
 } // namespace
 
@@ -106,9 +131,32 @@ void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)
     stored.width = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("WIDTH"), 13920, g_MAIN_sProgrammIni);
     stored.top = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("TOP"), 0, g_MAIN_sProgrammIni);
     stored.left = INI_FUNC_nGetLong(core::kSektion, QStringLiteral("LEFT"), 0, g_MAIN_sProgrammIni);
-    const core::Twips t = core::mainWindowPosition(stored, core::workAreaTwips(frmMain));
+    // The sizes are those of the client area; the frame around it must fit on the screen too.
+    const core::Twips t = core::mainWindowPosition(stored, core::clientArea(frmMain));
     frmMain->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
     frmMain->resize(widgets::twipsToPixels(t.width), widgets::twipsToPixels(t.height));
+    if (INI_FUNC_nGetLong(core::kSektion, core::kMaximiert, 0, g_MAIN_sProgrammIni) == 1)
+        frmMain->setWindowState(frmMain->windowState() | Qt::WindowMaximized);
+}
+
+void ANZEIGE_Hauptfenster_Einpassen(QWidget* frmMain)
+{
+    if (!frmMain || frmMain->isMaximized() || frmMain->isMinimized() || frmMain->isFullScreen())
+        return;
+    const QScreen* screen = frmMain->screen() ? frmMain->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect f = frmMain->frameGeometry();
+    if (area.contains(f))
+        return;
+    const QMargins m = core::frameMargins(frmMain);
+    const int w = qMin(frmMain->width(), area.width() - m.left() - m.right());
+    const int h = qMin(frmMain->height(), area.height() - m.top() - m.bottom());
+    frmMain->resize(w, h);
+    const int x = qBound(area.left(), f.left(), area.right() + 1 - (w + m.left() + m.right()));
+    const int y = qBound(area.top(), f.top(), area.bottom() + 1 - (h + m.top() + m.bottom()));
+    frmMain->move(x, y);
 }
 
 void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain)
@@ -116,10 +164,20 @@ void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain)
     if (!frmMain)
         return;
     const QString& ini = g_MAIN_sProgrammIni;
-    INI_SetLong(core::kSektion, QStringLiteral("HEIGHT"), widgets::pixelsToTwips(frmMain->height()), ini);
-    INI_SetLong(core::kSektion, QStringLiteral("WIDTH"), widgets::pixelsToTwips(frmMain->width()), ini);
-    INI_SetLong(core::kSektion, QStringLiteral("TOP"), widgets::pixelsToTwips(frmMain->pos().y()), ini);
-    INI_SetLong(core::kSektion, QStringLiteral("LEFT"), widgets::pixelsToTwips(frmMain->pos().x()), ini);
+    // A maximised window keeps the place it comes back to when it is restored.
+    const bool logMaximiert = frmMain->isMaximized();
+    QRect r = frmMain->geometry();
+    QPoint pos = frmMain->pos();
+    if (logMaximiert && frmMain->normalGeometry().isValid()) {
+        r = frmMain->normalGeometry();
+        const QMargins m = core::frameMargins(frmMain);
+        pos = r.topLeft() - QPoint(m.left(), m.top());
+    }
+    INI_SetLong(core::kSektion, QStringLiteral("HEIGHT"), widgets::pixelsToTwips(r.height()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("WIDTH"), widgets::pixelsToTwips(r.width()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("TOP"), widgets::pixelsToTwips(pos.y()), ini);
+    INI_SetLong(core::kSektion, QStringLiteral("LEFT"), widgets::pixelsToTwips(pos.x()), ini);
+    INI_SetLong(core::kSektion, core::kMaximiert, logMaximiert ? 1 : 0, ini);
 }
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm)

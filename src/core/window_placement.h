@@ -15,9 +15,14 @@ inline auto& g_ANZEIGE_nFormGroesse = coreState.g_ANZEIGE_nFormGroesse;
 void ANZEIGE_Form_Positionieren(QWidget* frm);
 
 // Restores and stores the main window's position and size ([MAINWINDOW] HEIGHT, WIDTH,
-// TOP, LEFT of the program settings file).
+// TOP, LEFT of the program settings file, and MAXIMIERT for a maximised window; a maximised
+// window stores the size it is restored to). The restored window fits the work area with
+// its frame.
 void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain);
 void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain);
+// Once the window system has framed the window: a frame larger than the estimate that left
+// the window beyond the work area is pulled back into it.
+void ANZEIGE_Hauptfenster_Einpassen(QWidget* frmMain);
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm);
 

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,6 +198,7 @@ void frm3Main::buildMenu()
         kn.button->setText(k.sCaption);
         kn.button->setIcon(style()->standardIcon(symbols[b - 1]));
         kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        kn.button->setAutoRaise(true);
         Coolbar1->addWidget(kn.button);
         kn.items.assign(1, nullptr);
         if (k.logDropDown) {
@@ -221,8 +223,9 @@ void frm3Main::buildMenu()
             connect(kn.menu, &QMenu::aboutToShow, this, [this, b] { Coolbar1_MenuAboutToOpen(b); });
             // The logo is hidden only while the menu is open: closed without a choice, it comes
             // back (a chosen entry runs before this and leaves the logo to its command).
-            connect(kn.menu, &QMenu::aboutToHide, this, [this] {
-                QTimer::singleShot(0, this, [this] {
+            connect(kn.menu, &QMenu::aboutToHide, this, [this, b] {
+                QTimer::singleShot(0, this, [this, b] {
+                    clearButtonHighlight(b);
                     if (!m_logCommandRunning && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
                         showLogo(true);
                 });
@@ -230,8 +233,14 @@ void frm3Main::buildMenu()
             kn.button->setMenu(kn.menu);
             kn.button->setPopupMode(QToolButton::InstantPopup);
         } else {
-            connect(kn.button, &QToolButton::clicked, this, [this, b] { Coolbar1_ButtonClick(b); });
+            connect(kn.button, &QToolButton::clicked, this, [this, b] {
+                Coolbar1_ButtonClick(b);
+                clearButtonHighlight(b);
+            });
         }
+        // No focus frame and no hover box left behind after a menu or a window opened from it
+        // (set last: a menu gives its button click focus).
+        kn.button->setFocusPolicy(Qt::NoFocus);
     }
     enableEntries();
 }
@@ -476,6 +485,17 @@ void frm3Main::resizeEvent(QResizeEvent* event)
     WebBrowser1->setGeometry(0, 0, f->width(), f->height());
 }
 
+void frm3Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window system frames the window after it is shown; a frame larger than the one
+    // estimated at loading must not push the status bar below the screen's edge.
+    if (!event->spontaneous() && !m_logEingepasst) {
+        m_logEingepasst = true;
+        QTimer::singleShot(300, this, [this] { ANZEIGE_Hauptfenster_Einpassen(this); });
+    }
+}
+
 void frm3Main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -504,7 +524,8 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
     // Colours as rgb(): a gradient given in "#RRGGBB" is painted black by the style sheet engine.
     // Greyed entries stay legible on both gradients (contrast above 3:1 against either end).
     Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                           "stop:0 %1, stop:1 %2); } QToolBar#Coolbar1 QToolButton:disabled { color: %3; }")
+                                           "stop:0 %1, stop:1 %2); } QToolBar#Coolbar1 QToolButton:disabled { color: %3; } "
+                                           "QToolBar#Coolbar1 QToolButton::menu-indicator { image: none; width: 0px; }")
                                 .arg(sVon, sBis, QLatin1String(shell::kDisabledCaptionColor)));
     QFont f = Coolbar1->font();
     if (iSchriftgroesse > 0)
@@ -519,6 +540,18 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
     m_iSymbolSize = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
     const int iPixel = shell::MAIN_FUNC_iSymbolPixel(m_iSymbolSize);
     Coolbar1->setIconSize(QSize(iPixel, iPixel));
+    // The bar passes its symbol size on to its own actions only: every button gets it, and all
+    // nine the same size, so the one without a menu does not sit higher with a smaller picture.
+    QSize groesse;
+    for (int b = 1; b <= shell::kButtonCount; ++b) {
+        QToolButton* k = m_buttons[b].button;
+        k->setIconSize(QSize(iPixel, iPixel));
+        k->setMinimumSize(0, 0);
+        k->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        groesse = groesse.expandedTo(k->sizeHint());
+    }
+    for (int b = 1; b <= shell::kButtonCount; ++b)
+        m_buttons[b].button->setFixedSize(groesse);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, logGreen ? QColor(0xC0, 0xFF, 0xC0) : QApplication::palette().color(QPalette::Button));
@@ -633,6 +666,20 @@ void frm3Main::closeReleaseView()
         WebBrowser1->hide();
         showLogo(true);
     }
+}
+
+void frm3Main::clearButtonHighlight(int iButton)
+{
+    // While a menu or a modal window had the mouse, the button never saw it leave.
+    QToolButton* k = m_buttons[std::size_t(iButton)].button;
+    if (!k)
+        return;
+    k->setDown(false);
+    if (!k->rect().contains(k->mapFromGlobal(QCursor::pos()))) {
+        QEvent verlassen(QEvent::Leave);
+        QApplication::sendEvent(k, &verlassen);
+    }
+    k->update();
 }
 
 void frm3Main::Coolbar1_ButtonClick(int iButton)

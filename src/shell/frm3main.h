@@ -85,6 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     void buildStatusBar();
     void buildFlags();
     QPoint centred(const QSize& size) const;
+    void clearButtonHighlight(int iButton);
     void centreLogo();
     void closeReleaseView();
     void updateClock();
@@ -109,6 +111,7 @@ private:
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolSize = 4;
     bool m_logCommandRunning = false; // a chosen menu entry is running
+    bool m_logEingepasst = false;     // the first placement was checked against the framed window
     std::array<QString, 16> m_sWettartPfad{}; // (1..15) master file of bet-type entry 7 + j
 };
 

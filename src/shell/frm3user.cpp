@@ -14,6 +14,7 @@
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
 #include "filters/sign_filter.h"
+#include "predictions/table_chooser.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "shell/frm3main.h"
@@ -27,11 +28,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -346,6 +349,7 @@ void frm3User::aufbauen()
             {{0, "keine"}, {1, "Amtl.Tdz."}, {2, "Prozent"}, {3, "Quoten"}});
     txtBevorzugtePrognTab = field(r, frameTipp, "txtBevorzugtePrognTab", QString(), QStringLiteral("Tabl."), 1);
     txtBevorzugtePrognTab->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Fa-f]?")), txtBevorzugtePrognTab));
+    txtBevorzugtePrognTab->installEventFilter(this);
     connect(txtBevorzugtePrognTab, &QLineEdit::textEdited, this, [this](const QString& s) { txtBevorzugtePrognTab->setText(s.toUpper()); });
     options(lt, frameTipp, zk.optBevorzugteZufallskürzung, "optBevorzugteZufallskürzung", QStringLiteral("Bevorzgt. Zufallskürzung:"),
             {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt Prognose"}});
@@ -493,6 +497,16 @@ void frm3User::aufbauen()
 
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtBevorzugtePrognTab && event->type() == QEvent::FocusIn) {
+        PROGNOSE_Prognosetabellen_Liste_Füllen(txtBevorzugtePrognTab);
+    } else if (watched == txtBevorzugtePrognTab && event->type() == QEvent::KeyPress) {
+        // F4 or Alt+Down opens the list, as on a drop-down box.
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))) && txtBevorzugtePrognTab->completer()) {
+            txtBevorzugtePrognTab->completer()->complete();
+            return true;
+        }
+    }
     if (watched == gridWettarten) {
         if (event->type() == QEvent::FocusIn)
             USER_Wettartenliste_Umschalten(true);

@@ -8,8 +8,10 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "shell/weekday_grid.h"
 #include "shell/window_registry.h"
 #include "widgets/control_tags.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -168,6 +170,12 @@ void frm3Wettarten::aufbauen()
     txtAnnahmePuffer = box(frameWettartAllgemein, QStringLiteral("txtAnnahmePuffer"), 5);
     txtAnnahmePuffer->setUnitText(QStringLiteral("h"));
     feld(txtAnnahmePuffer, QStringLiteral("Übliche Dauer des Annahmeschlusses vor dem ersten Spiel (z.B. DE13: 00:30 h)"));
+    auto* spieltage = new QVBoxLayout;
+    spieltage->addWidget(new QLabel(QStringLiteral("Übliche Spieltage"), frameWettartAllgemein));
+    gridSpieltage = new WeekdayGrid(frameWettartAllgemein);
+    gridSpieltage->setMinimumWidth(widgets::twipsToPixels(345 + 4 * 615 + 600));
+    spieltage->addWidget(gridSpieltage, 1);
+    la->addLayout(spieltage, 0, 4, zeile, 1);
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(frameWettartAllgemein);
@@ -641,6 +649,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
     optReihenfolge(2)->setChecked(a.logReihenfolge12X);
     txtSpieldauer->setText(a.sSpieldauer);
     txtAnnahmePuffer->setText(a.sAnnahmePuffer);
+    gridSpieltage->load(a.tage);
     m_sAllgemeinStand = allgemeinStand();
 }
 
@@ -661,6 +670,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
     a.logReihenfolge12X = optReihenfolge(2)->isChecked();
     a.sSpieldauer = txtSpieldauer->text();
     a.sAnnahmePuffer = txtAnnahmePuffer->text();
+    gridSpieltage->store(a.tage);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
     m_allgemein = a;
     m_sAllgemeinStand = allgemeinStand();

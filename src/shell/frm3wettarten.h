@@ -14,6 +14,7 @@
 #include <array>
 
 class QGroupBox;
+class WeekdayGrid;
 class QLabel;
 class QPushButton;
 
@@ -58,6 +59,7 @@ public:
     widgets::CheckBox* chkDatenservice = nullptr;
     widgets::TextBox* txtSpieldauer = nullptr;
     widgets::TextBox* txtAnnahmePuffer = nullptr;
+    WeekdayGrid* gridSpieltage = nullptr;
 
     widgets::DataGrid* gridWettartRegelungen = nullptr;
     QPushButton* cmdRegelungNeuanlage = nullptr;

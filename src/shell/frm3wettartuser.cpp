@@ -10,6 +10,10 @@
 #include "core/window_placement.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "fixtures/club_names.h"
+#include "fixtures/league_files.h"
+#include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
 #include "shell/program_settings.h"
 #include "shell/window_registry.h"
 #include "widgets/control_tags.h"
@@ -54,6 +58,36 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     lblZwischenAblage->setVisible(logZwischenablage);
     txtMaxTippsZwischenablage->setVisible(logZwischenablage);
+}
+
+void frm3WettartUser::dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)
+{
+    platform::FileDialogRequest r;
+    r.title = QStringLiteral("Öffnen...");
+    r.filter = sFilter;
+    r.startFolder = sOrdner;
+    const QString sPfad = platform::askFileName(r, this);
+    // Cancelled: the field keeps its entry. Shown as the reader shows stored paths.
+    if (!sPfad.isEmpty())
+        ziel->setText(platform::fromStoredPath(platform::toStoredPath(sPfad)).toUpper());
+}
+
+void frm3WettartUser::ligenUeberschreiben()
+{
+    if (yvMsgBoxText(QStringLiteral("Sollen alle Ligadateien, in denen sich die aktuell zugehörigen Mannschaften befinden,\r\n"
+                                    "durch die von Kelvora bereitgestellten Standard-Dateien überschrieben werden?\r\n"
+                                    "Alle eigenen Änderungen an den Mannschaftsdateien gehen dabei verloren!"),
+                     vbYesNo, QStringLiteral("Einsetzen der Standarddateien von Kelvora")) != vbYes)
+        return;
+    SPIELPLAN_Ligadateien_Bereitstellen(true);
+    if (yvMsgBoxText(QStringLiteral("Soll auch die Datei mit den persönlich vergebenen Kurznamen für die Mannschaften\r\n"
+                                    "gelöscht werden? Es handelt sich um die Datei _DEU-Clubnamen-USER.TXT. Nach der\r\n"
+                                    "Löschung wird sie mit den von Kelvora bereitgestellten Kurznamen neu aufgebaut."),
+                     vbYesNo, QStringLiteral("Neuaufbau der persönlichen Kurznamen-Datei")) != vbYes)
+        return;
+    SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
+    yvMsgBoxText(QStringLiteral("Clubnamendateien wurden lt. KV3-LIGEN eingesetzt"), vbOKOnly,
+                 QStringLiteral("Standard-Dateien für Spielplan-Eingabe"), QString(), 0, 0, QString(), -2, 20);
 }
 
 void frm3WettartUser::aufbauen()
@@ -207,6 +241,12 @@ void frm3WettartUser::aufbauen()
     txtLigaOrdner = box(frameUser, QStringLiteral("txtLigaOrdner"), 20);
     hint(txtLigaOrdner, "Name des Ordners, in dem die Liga-Daten verwaltet werden sollen");
     liga->addWidget(txtLigaOrdner);
+    cmdOverwriteKV3Ligen = new QPushButton(QStringLiteral("Standard-Ligadateien"), frameUser);
+    cmdOverwriteKV3Ligen->setObjectName(QStringLiteral("cmdOverwriteKV3Ligen"));
+    cmdOverwriteKV3Ligen->setAutoDefault(false);
+    hint(cmdOverwriteKV3Ligen, "Standard-Ligadateien aus KV3-Ligen werden eingesetzt");
+    connect(cmdOverwriteKV3Ligen, &QPushButton::clicked, this, &frm3WettartUser::ligenUeberschreiben);
+    liga->addWidget(cmdOverwriteKV3Ligen);
     liga->addStretch(1);
     haupt->addWidget(frameUser);
 
@@ -216,23 +256,36 @@ void frm3WettartUser::aufbauen()
     auto* ls = new QGridLayout(frameSP);
     const char* spNamen[4] = {"", "txtSpielplanAktuell", "txtSpielplanVorwoche", "txtSpielplanFolgewoche"};
     const char* spTexte[4] = {"", "Aktuelle VA:", "Letzte Veranst.", "Folge Veranst."};
-    auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& knopf) {
+    // A row: label, path field, its search button (file dialog) and its delete button.
+    auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& knopf,
+                                   const QString& suche, const QString& filter, const QString& ordner) {
         l->addWidget(new QLabel(label, parent), r, 0);
         t->setMaximumWidth(QWIDGETSIZE_MAX);
         l->addWidget(t, r, 1);
+        auto* s = new QPushButton(QStringLiteral("..."), parent);
+        s->setObjectName(suche);
+        s->setAutoDefault(false);
+        hint(s, "Datei auswählen");
+        connect(s, &QPushButton::clicked, this, [this, t, filter, ordner] { dateiWaehlen(t, filter, ordner); });
+        l->addWidget(s, r, 2);
         auto* b = new QPushButton(QStringLiteral("X"), parent);
         b->setObjectName(knopf);
         b->setAutoDefault(false);
+        hint(b, "Eintrag leeren - gespeichert wird erst mit 'User-Daten speichern'");
         connect(b, &QPushButton::clicked, t, &QLineEdit::clear);
-        l->addWidget(b, r, 2);
+        l->addWidget(b, r, 3);
     };
+    const QString sSpielplanFilter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
+    const QString sTippFilter = g_WETTART_sWettartKZ + QStringLiteral("*.TIPP|*.TIPP|");
     for (int i = 1; i <= 3; ++i) {
         txtSpielplan[i] = box(frameSP, QString::fromUtf8(spNamen[i]), 100);
-        zeileMitLoeschen(ls, i, frameSP, QString::fromUtf8(spTexte[i]), txtSpielplan[i], QStringLiteral("cmdSPEintragLöschen%1").arg(i));
+        zeileMitLoeschen(ls, i, frameSP, QString::fromUtf8(spTexte[i]), txtSpielplan[i], QStringLiteral("cmdSPEintragLöschen%1").arg(i),
+                         QString::fromUtf8(spNamen[i]) + QStringLiteral("Suche"), sSpielplanFilter, g_WETTART_sSpielplanOrdner);
     }
     chkTippnamenÜberprüfung = new widgets::CheckBox(
         QStringLiteral("Beim Laden eines Tipps überprüfen, ob JJJJ/WW im Tipp-Dateinamen mit dem Spielplan übereinstimmt!"), frameSP);
     chkTippnamenÜberprüfung->setObjectName(QStringLiteral("chkTippnamenÜberprüfung"));
+    hint(chkTippnamenÜberprüfung, "Beim Laden eines Tipps wird geprüft, ob Jahr und Woche im Dateinamen zum Spielplan passen");
     ls->addWidget(chkTippnamenÜberprüfung, 4, 0, 1, 3);
     haupt->addWidget(frameSP);
     auto* frameTH = new QGroupBox(QStringLiteral("Tipp-Historie"), inhalt);
@@ -243,7 +296,8 @@ void frm3WettartUser::aufbauen()
                               : i == 2 ? QStringLiteral("Vorletzter Tipp:")
                                        : QStringLiteral("%1. letzter Tipp:").arg(i);
         txtAktuellerTipp[i] = box(frameTH, QStringLiteral("txtAktuellerTipp%1").arg(i), 100);
-        zeileMitLoeschen(lt, i, frameTH, label, txtAktuellerTipp[i], QStringLiteral("cmdEintragLöschen%1").arg(i));
+        zeileMitLoeschen(lt, i, frameTH, label, txtAktuellerTipp[i], QStringLiteral("cmdEintragLöschen%1").arg(i),
+                         QStringLiteral("txtAktuellerTippSuchen%1").arg(i), sTippFilter, g_WETTART_sTippOrdner);
     }
     haupt->addWidget(frameTH);
 

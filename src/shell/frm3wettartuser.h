@@ -53,6 +53,7 @@ public:
     std::array<widgets::TextBox*, 4> txtSpielplan{};          // (1) current, (2) previous, (3) next
     widgets::CheckBox* chkTippnamenÜberprüfung = nullptr;
     std::array<widgets::TextBox*, 21> txtAktuellerTipp{};     // (1..20)
+    QPushButton* cmdOverwriteKV3Ligen = nullptr;
     QPushButton* cmdStandard = nullptr;
     QPushButton* cmdUserSpeichern = nullptr;
     QPushButton* cmdTippscheinParameter = nullptr;
@@ -70,6 +71,8 @@ private:
     bettypes::Settings einsammeln() const;
     void einheitenSetzen();
     void vorschlagGeklickt();
+    void dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner);
+    void ligenUeberschreiben();
 
     bettypes::Settings m_gelesen;
     QString m_sEingabenStand;

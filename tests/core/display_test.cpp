@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,12 +89,36 @@ TEST(WindowPlacement, MainWindowSectionReadAndWritten)
     EXPECT_TRUE(text.startsWith(QStringLiteral("[ALLGEMEIN]\r\nA=1\r\n[MAINWINDOW]\r\nHEIGHT=7500\r\nWIDTH=10500\r\n")))
         << text.toStdString();
 
-    // Without the section the defaults apply, fitted to the work area.
+    // Without the section the defaults apply, fitted to the work area with the window's frame.
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[ALLGEMEIN]\n"));
     ANZEIGE_Hauptfenster_Position_Laden(&main);
-    EXPECT_EQ(main.width() * 15, qMin(13920, area.width));
-    EXPECT_EQ(main.height() * 15, qMin(15600, area.height));
+    EXPECT_LT(main.height() * 15, qMin(15600, area.height));
+    EXPECT_GT(main.height() * 15, qMin(15600, area.height) - 1500);
+    EXPECT_LE(main.width() * 15, qMin(13920, area.width));
+
+    // A maximised window comes back maximised, and restored to the size it had before.
+    main.resize(700, 500);
+    kvtest::showWindow(&main);
+    main.setWindowState(Qt::WindowMaximized);
+    ANZEIGE_Hauptfenster_Position_Speichern(&main);
+    const QString maximiert = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
+    EXPECT_TRUE(maximiert.contains(QStringLiteral("HEIGHT=7500\r\nWIDTH=10500\r\n"))) << maximiert.toStdString();
+    EXPECT_TRUE(maximiert.contains(QStringLiteral("MAXIMIERT=1\r\n")));
+    kvtest::MainWindowStub wieder;
+    ANZEIGE_Hauptfenster_Position_Laden(&wieder);
+    EXPECT_TRUE(wieder.windowState() & Qt::WindowMaximized);
     g_MAIN_sProgrammIni.clear();
+}
+
+TEST(WindowPlacement, AFramedMainWindowBeyondTheWorkAreaIsPulledBack)
+{
+    kvtest::MainWindowStub main;
+    kvtest::showWindow(&main);
+    const QRect area = main.screen()->availableGeometry();
+    main.move(area.left() + 50, area.top() + 50);
+    main.resize(area.width(), area.height());
+    ANZEIGE_Hauptfenster_Einpassen(&main);
+    EXPECT_TRUE(area.contains(main.frameGeometry()));
 }
 
 TEST(WindowPlacement, FormPlacedOnTheMainWindow)

@@ -7,6 +7,7 @@
 #include "shell/frm3main.h"
 #include "shell/frm3wettartuser.h"
 #include "shell/window_registry.h"
+#include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -70,6 +71,46 @@ TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
     kvtest::click(w->cmdBeenden);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Bevorzugte Anzahl Dreiwege=6\r\n")));
+}
+
+TEST_F(BetTypeUserWindowTest, PathPickersFillTheirFieldsAndLeagueFilesAreReplacedOnlyAfterTheQuestion)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto w = std::make_unique<frm3WettartUser>(frm.get());
+    kvtest::showWindow(w.get());
+    kvtest::FileDialogResponder dialoge;
+    const QString plan = folder.file(QStringLiteral("SPIELPLAN/DE13/DE13-2024-10.INI"));
+    dialoge.answer(plan).cancel().answer(folder.file(QStringLiteral("TIPPS/DE13/Mein Tipp.TIPP")));
+    // Shown in the form the reader gives stored paths: upper case, the program folder resolved.
+    const QString gezeigt = folder.path().toUpper() + QStringLiteral("\\SPIELPLAN\\DE13\\DE13-2024-10.INI");
+    w->txtSpielplan[2]->setText(QStringLiteral("ALT"));
+    kvtest::click(w.get(), QStringLiteral("txtSpielplanVorwocheSuche"));
+    EXPECT_EQ(w->txtSpielplan[2]->text(), gezeigt);
+    kvtest::click(w.get(), QStringLiteral("txtSpielplanVorwocheSuche"));
+    EXPECT_EQ(w->txtSpielplan[2]->text(), gezeigt); // cancelled: kept
+    kvtest::click(w.get(), QStringLiteral("txtAktuellerTippSuchen5"));
+    EXPECT_TRUE(w->txtAktuellerTipp[5]->text().endsWith(QStringLiteral("\\TIPPS\\DE13\\MEIN TIPP.TIPP")));
+    ASSERT_EQ(dialoge.requests().size(), 3u);
+    EXPECT_EQ(dialoge.requests()[0].title, QStringLiteral("Öffnen..."));
+    EXPECT_EQ(dialoge.requests()[0].filter, QStringLiteral("DE13*.INI|DE13*.ini|"));
+    EXPECT_EQ(dialoge.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
+    EXPECT_EQ(dialoge.requests()[2].filter, QStringLiteral("DE13*.TIPP|*.TIPP|"));
+    EXPECT_EQ(dialoge.requests()[2].startFolder, g_WETTART_sTippOrdner);
+
+    // The standard league files replace the user's edits only after "Ja".
+    const QString liga = QStringLiteral("SPIELPLAN/DEU-LIGEN/DE-1. BUNDESLIGA.TXT");
+    const QByteArray standard = folder.readFile(QStringLiteral("SPIELPLAN/KV3-LIGEN/DE-1. BUNDESLIGA.TXT"));
+    ASSERT_FALSE(standard.isEmpty());
+    folder.writeFile(liga, QByteArray("Eigener Verein\r\n"));
+    boxes.expect(QStringLiteral("Einsetzen der Standarddateien von Kelvora"), vbNo);
+    kvtest::click(w->cmdOverwriteKV3Ligen);
+    EXPECT_EQ(folder.readFile(liga), QByteArray("Eigener Verein\r\n"));
+    boxes.expect(QStringLiteral("Einsetzen der Standarddateien von Kelvora"), vbYes)
+        .expect(QStringLiteral("Neuaufbau der persönlichen Kurznamen-Datei"), vbYes)
+        .expect(QStringLiteral("Clubnamendateien wurden lt. KV3-LIGEN eingesetzt"));
+    kvtest::click(w->cmdOverwriteKV3Ligen);
+    EXPECT_EQ(folder.readFile(liga), standard);
+    EXPECT_TRUE(folder.exists(QStringLiteral("SPIELPLAN/DEU-LIGEN/_DEU-Clubnamen.TXT")));
 }
 
 } // namespace

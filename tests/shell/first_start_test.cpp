@@ -3,6 +3,8 @@
 #include "app/startup.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
+#include "core/ini_access.h"
+#include "core/bettype_values.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
 #include "shell/main_menu.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QCompleter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -231,6 +234,15 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     auto u = std::make_unique<frm3User>(frm.get());
     kvtest::showWindow(u.get());
     EXPECT_EQ(u->txtBevorzugtePrognTab->text(), QStringLiteral("A"));   // 9 is outside 1..6
+    // The table field lists the six tables with the names of the bet type's user settings.
+    INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
+    kvtest::focusIn(u->txtBevorzugtePrognTab);
+    ASSERT_NE(u->txtBevorzugtePrognTab->completer(), nullptr);
+    const QAbstractItemModel* liste = u->txtBevorzugtePrognTab->completer()->model();
+    ASSERT_EQ(liste->rowCount(), 6);
+    EXPECT_EQ(liste->index(0, 1).data().toString(), QStringLiteral("Buchmacher-Bestquoten"));
+    EXPECT_EQ(liste->index(3, 0).data().toString(), QStringLiteral("D"));
+    EXPECT_EQ(liste->index(3, 1).data().toString(), QStringLiteral("Meine Tabelle"));
     kvtest::click(u->optDruckScheinNummer(1));
     EXPECT_EQ(u->txtScheinNr->text(), QStringLiteral("KV"));
     EXPECT_FALSE(u->txtMaxStellenDateiname->isEnabled());

@@ -661,6 +661,35 @@ TEST_F(MainWindowTest, GreyedMenuCaptionsStayLegible)
     }
 }
 
+// The nine toolbar buttons look alike (the one without a menu too) and keep no box after use.
+TEST_F(MainWindowTest, ToolbarButtonsAreAlikeAndKeepNoHighlight)
+{
+    frm3Main* f = oeffnen();
+    kvtest::showWindow(f);
+    f->resize(1280, 800); // all nine in the bar (the test screen is narrower)
+    kvtest::processEvents();
+    const QList<QToolButton*> knoepfe = f->Coolbar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QToolButton* spielsucht = f->Coolbar1->findChild<QToolButton*>(QStringLiteral("mnuSpielsucht"));
+    ASSERT_NE(spielsucht, nullptr);
+    for (QToolButton* k : knoepfe) {
+        if (k->objectName().startsWith(QLatin1String("qt_")))
+            continue; // the bar's own extension button
+        SCOPED_TRACE(k->objectName().toStdString());
+        EXPECT_EQ(k->size(), spielsucht->size());
+        EXPECT_EQ(k->iconSize(), f->Coolbar1->iconSize());
+        EXPECT_EQ(k->geometry().top(), spielsucht->geometry().top());
+        EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
+    }
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    kvtest::click(spielsucht);
+    EXPECT_FALSE(spielsucht->isDown());
+    EXPECT_FALSE(spielsucht->underMouse());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frm3Spielsucht"))
+            w->close();
+}
+
 // The separator below "WETTART WECHSELN:" is drawn (not collapsed into the heading).
 TEST_F(MainWindowTest, SeparatorBelowTheBetTypeHeadingIsDrawn)
 {

@@ -5,6 +5,7 @@
 #include "core/bettype_values.h"
 #include "shell/frm3main.h"
 #include "shell/frm3wettarten.h"
+#include "shell/weekday_grid.h"
 #include "shell/window_registry.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -137,6 +138,56 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
     kvtest::click(w->cmdBeenden);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(kIni), gespeichert);
+}
+
+TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGeneralData)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto w = oeffnen(boxes);
+    WeekdayGrid* g = w->gridSpieltage;
+    const QString zeit = QStringLiteral("Spielzeit Anfang");
+    const QString ende = QStringLiteral("Spielzeit Ende");
+    EXPECT_TRUE(g->cellChecked(6, QStringLiteral("Checkbox")));
+    EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
+    EXPECT_EQ(g->cellText(6, QStringLiteral("WT Ende")), QStringLiteral("SO"));
+    EXPECT_EQ(WeekdayGrid::endDayChoices(QStringLiteral("FR")).join(u' '), QStringLiteral("FR SA SO MO DI MI DO"));
+
+    // Tab runs through the rows, Enter moves on like Tab, and neither wraps round at the ends.
+    g->setFocus();
+    g->setCurrentCell(3, ende);
+    kvtest::pressKey(g, Qt::Key_Tab);
+    EXPECT_EQ(g->currentRowNumber(), 4);
+    EXPECT_EQ(g->currentColumnKey(), QStringLiteral("Checkbox"));
+    kvtest::pressKey(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->currentRowNumber(), 3);
+    EXPECT_EQ(g->currentColumnKey(), ende);
+    kvtest::pressKey(g, Qt::Key_Return);
+    EXPECT_EQ(g->currentRowNumber(), 4);
+    g->setCurrentCell(7, ende);
+    kvtest::pressKey(g, Qt::Key_Tab);
+    EXPECT_EQ(g->currentRowNumber(), 7);
+
+    // Ticking a day goes to its first kick-off; clearing it resets the row.
+    auto* m = g->gridModel();
+    m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(g->currentRowNumber(), 2);
+    EXPECT_EQ(g->currentColumnKey(), zeit);
+    m->setData(m->index(1, 2), QStringLiteral("18:00"), Qt::EditRole);
+    m->setData(m->index(1, 3), QStringLiteral("DI"), Qt::EditRole);
+    m->setData(m->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(g->cellText(2, zeit), QStringLiteral("00:00"));
+    EXPECT_EQ(g->cellText(2, QStringLiteral("WT Ende")), QStringLiteral("MO"));
+    EXPECT_EQ(g->cellText(2, ende), QStringLiteral("23:59"));
+    EXPECT_EQ(folder.readFile(kIni), vorher);
+
+    // A changed day is asked for on the way out and written with the general data.
+    m->setData(m->index(5, 4), QStringLiteral("18:00"), Qt::EditRole);
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(w->isVisible());
+    const QString text = folder.readText(kIni);
+    EXPECT_TRUE(text.contains(QStringLiteral("FR- Übliche Startzeit des letzten Spiels=18:00\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MO- Übliche Startzeit des ersten Spiels=00:00\r\n")));
 }
 
 } // namespace
