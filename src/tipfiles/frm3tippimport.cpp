@@ -139,6 +139,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTextdateien->addColumn(QStringLiteral("Datum"), QStringLiteral("Datum - Uhrzeit "), 2000);
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tipfiles::makeListSortable(gridTextdateien);
     cmdDateiLöschen = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
     cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),
@@ -331,10 +332,15 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
         gridTextdateien->setCellText(r, QStringLiteral("Textdatei"), name);
         gridTextdateien->setCellText(r, QStringLiteral("Satzanzahl"), count);
         gridTextdateien->setCellText(r, QStringLiteral("Datum"), tipfiles::listedTime(info.lastModified()));
-        if (name.compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
-            select = r;
     }
+    // A list the user sorted stays sorted when it is built again.
+    if (const int c = gridTextdateien->sortColumn(); c > 0)
+        gridTextdateien->sortRows(c, gridTextdateien->sortOrder());
+    tipfiles::numberListRows(gridTextdateien);
     const int rows = gridTextdateien->gridRowCount();
+    for (int r = 1; r <= rows && select == 0; ++r)
+        if (gridTextdateien->cellText(r, QStringLiteral("Textdatei")).compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
+            select = r;
     if (rows == 0) {
         txtAktuelleTextDatei->setText(txt ? QStringLiteral("Keine TXT-Dateien vorhanden") : QStringLiteral("Keine CSV-Dateien vorhanden"));
         return;
@@ -401,6 +407,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
         QSignalBlocker block(gridTextdateien->selectionModel());
         for (int r : sel)
             gridTextdateien->removeRow(r);
+        tipfiles::numberListRows(gridTextdateien);
     }
     TIPPIMPORT_Dateiinhalt_Anzeigen();
 }
@@ -564,9 +571,11 @@ void frm3TippImport::TIPPIMPORT_Speichern(const QString& sKey)
         if (exists)
             yvMsgBoxText(QStringLiteral("Der Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde überschrieben."), vbOKOnly,
                          QStringLiteral("Überschreibung erfolgreich"));
-        else
+        else {
+            tipfiles::copyCurrentFixtureList(g_TIPP_sAktTippMitPfad);
             yvMsgBoxText(QStringLiteral("Der neue Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde gespeichert"), vbOKOnly,
                          QStringLiteral("Speicherung erfolgreich"));
+        }
         m_logGespeichert = true;
     } else if (sKey == QLatin1String("mnuSpeichernOhneKomma") || sKey == QLatin1String("mnuSpeichernMitKomma")) {
         const bool csv = sKey == QLatin1String("mnuSpeichernMitKomma");

@@ -1,6 +1,10 @@
 // The tip import window's main path: files listed and previewed, checked into the preview
 // table, moved into the import table, saved as a new tip; pasted text; closing.
 #include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -16,6 +20,7 @@
 #include "tipplan/tip_basis.h"
 
 #include <QDir>
+#include <QHeaderView>
 
 using namespace kvtest;
 
@@ -74,6 +79,12 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         click(w.cmdBeenden);
         EXPECT_TRUE(w.isVisible());
     }
+    // The current fixture list goes into the new tip, not the one in memory.
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Heimelf");
+    const QString list = root + QStringLiteral("\\SPIELPLAN\\XY05\\AKTUELL.INI");
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+    SPIELPLAN_Aktualitätspfad_Speichern(1, list);
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Anders");
     {
         FileDialogResponder dialogs;
         dialogs.answer(folder.path() + QStringLiteral("/TIPPS/XY05/neu.tipp"));
@@ -85,6 +96,9 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     EXPECT_EQ(g_TIPP_iBasisSystemart, 5);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QStringLiteral("12"));
+    EXPECT_EQ(fixtures::splitGameList(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Heim"), QString(),
+                                                          root + QStringLiteral("\\TIPPS\\XY05\\NEU.INI")))[1],
+              QStringLiteral("Heimelf"));
     // Deleting the invalid file asks and removes exactly that file.
     files->setCurrentCell(2, QStringLiteral("Textdatei"));
     files->selectRow(1);
@@ -99,6 +113,36 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     click(w.cmdBeenden); // saved: no question
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));
+}
+
+TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
+{
+    TempProgramFolder folder{false};
+    freshState();
+    betType(5, QStringLiteral("X"));
+    const QString root = platform::programFolder().toUpper();
+    g_WETTART_sTippOrdner = root + QStringLiteral("\\TIPPS\\XY05\\");
+    g_WETTART_sUserIni = root + QStringLiteral("\\INI\\USER-XY05.INI");
+    for (const char* f : {"TIPPS/XY05", "INI"})
+        QDir().mkpath(folder.path() + u'/' + QString::fromLatin1(f));
+    for (const char* f : {"TIPPS/XY05/B.TXT", "TIPPS/XY05/A.TXT", "TIPPS/XY05/C.TXT"})
+        folder.writeFile(QString::fromLatin1(f), "10210\r\n");
+    frm3TippImport w;
+    showWindow(&w);
+    auto* files = w.gridTextdateien;
+    ASSERT_EQ(files->gridRowCount(), 3);
+    emit files->horizontalHeader()->sectionClicked(0);
+    emit files->horizontalHeader()->sectionClicked(0);
+    files->setCurrentCell(2, QStringLiteral("Textdatei"));
+    files->selectRow(1);
+    EXPECT_EQ(w.m_sLetzteTextdatei, QStringLiteral("B.TXT"));
+    w.TIPPIMPORT_Textdateien_Auflisten();
+    QStringList order;
+    for (int r = 1; r <= 3; ++r)
+        order << files->rowLabel(r) + u':' + files->cellText(r, QStringLiteral("Textdatei"));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("1:C.TXT"), QStringLiteral("2:B.TXT"), QStringLiteral("3:A.TXT")}));
+    EXPECT_EQ(files->currentRowNumber(), 2); // the file shown last is selected again
+    w.close();
 }
 
 TEST(TipImportWindow, ExportNameTakesTheFirstFreeNumber)
