@@ -19,7 +19,9 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QHeaderView>
 
 using namespace kvtest;
@@ -47,6 +49,8 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     auto* files = w.gridTextdateien;
     ASSERT_EQ(files->gridRowCount(), 2);
     EXPECT_EQ(files->cellText(1, QStringLiteral("Satzanzahl")), QStringLiteral("3"));
+    EXPECT_TRUE(w.LineGridZeile->markers().shown[1]);
+    EXPECT_EQ(w.cmdDateiLöschen->text(), QStringLiteral("TXT-Datei löschen"));
     EXPECT_EQ(files->cellText(2, QStringLiteral("Satzanzahl")), QStringLiteral("ungültig"));
     EXPECT_TRUE(w.txtVorschauDateiInhalt->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
 
@@ -64,6 +68,11 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     // Pasted text without a final line break: its last line is read too.
     platform::setClipboardText(QStringLiteral("11111\r\n10210"));
     click(w.cmdTextAusZwischenAblage);
+    EXPECT_EQ(w.LineGridZeile->markers().lineTo, tipfiles::kClipboardMarker);
+    // Focus on the file list keeps the pasted text as what the check reads.
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(files, &focus);
+    EXPECT_TRUE(w.LineGridZeile->markers().shown[tipfiles::kClipboardMarker]);
     click(w.cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w.tables.preview.count(), 2);
     {
@@ -143,6 +152,28 @@ TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
     EXPECT_EQ(order, (QStringList{QStringLiteral("1:C.TXT"), QStringLiteral("2:B.TXT"), QStringLiteral("3:A.TXT")}));
     EXPECT_EQ(files->currentRowNumber(), 2); // the file shown last is selected again
     w.close();
+}
+
+TEST(TipImportWindow, MarksStandBesideTheSelectedVisibleFiles)
+{
+    struct Case { std::vector<int> selected; int first, rows; bool show; std::vector<int> marks; bool arrow; int lineTo; };
+    const Case table[] = {
+        {{3, 5}, 1, 30, true, {3, 5}, true, 5},
+        {{2, 10, 23}, 5, 30, true, {6, 19}, true, 19}, // row 2 above the view, row 23 the 19th visible
+        {{30}, 1, 30, true, {}, true, 1},              // none visible: the line to the first mark
+        {{3}, 1, 30, false, {}, false, 0},
+        {{}, 1, 0, true, {}, false, 0},
+    };
+    for (const Case& c : table) {
+        const tipfiles::FileMarkers m = tipfiles::fileMarkers(c.selected, c.first, c.rows, c.show);
+        std::vector<int> shown;
+        for (int i = 1; i <= 20; ++i)
+            if (m.shown[std::size_t(i)])
+                shown.push_back(i);
+        EXPECT_EQ(shown, c.marks) << c.first;
+        EXPECT_EQ(m.arrow, c.arrow);
+        EXPECT_EQ(m.lineTo, c.lineTo);
+    }
 }
 
 TEST(TipImportWindow, ExportNameTakesTheFirstFreeNumber)
