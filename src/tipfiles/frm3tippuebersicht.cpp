@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -101,6 +102,10 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     gridTippdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
     tipfiles::makeListSortable(gridTippdateien);
     gridTippdateien->viewport()->installEventFilter(this);
+    gridTippdateienCaption = named(new QPushButton(QStringLiteral("Übersicht KelvoraIII-Dateien"), this),
+                                   QStringLiteral("gridTippdateienCaption"));
+    gridTippdateienCaption->setFlat(true);
+    left->addWidget(gridTippdateienCaption);
     left->addWidget(gridTippdateien, 1);
 
     auto* right = new QVBoxLayout;
@@ -210,6 +215,7 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     connect(cmdTippLöschen, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tipp_Löschen(); });
     connect(cmdDrucken, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Drucken(3); });
     connect(cmdTippLadenÜberWindows, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tipp_Laden_Über_Windows(); });
+    connect(gridTippdateienCaption, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tippdateien_Auflisten(); });
     connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
     connect(gridTippdateien, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
@@ -374,6 +380,7 @@ void frm3TippUebersicht::cmdTabelleOnOff_Click()
 {
     structureShown_ = !structureShown_;
     cmdTabelleOnOff->setText(structureShown_ ? QStringLiteral("Tippstruktur ausblenden") : QStringLiteral("Tippstruktur einblenden"));
+    cmdTabelleOnOff->setIcon(style()->standardIcon(structureShown_ ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
     for (QWidget* w : std::initializer_list<QWidget*>{gridStruktur, frameStrukturAuswahl, lblAngezeigterTippRechts, txtAngezeigterTippRechts})
         w->setVisible(structureShown_);
     structure->setVisible(structureShown_);

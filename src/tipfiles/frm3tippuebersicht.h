@@ -46,6 +46,7 @@ public:
     QLabel* lblAngezeigterTippRechts = nullptr;
     QLineEdit* txtAngezeigterTippRechts = nullptr;
     QPushButton* cmdTabelleOnOff = nullptr;
+    QPushButton* gridTippdateienCaption = nullptr; // the list's caption bar: a click lists the folder again
     widgets::Frame* frameStrukturAuswahl = nullptr;
     widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen;
     widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs;

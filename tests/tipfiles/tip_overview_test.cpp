@@ -152,6 +152,14 @@ TEST_F(Overview, HeaderClickSortsAndRenumbersTypingFindsATip)
     }
     QApplication::setKeyboardInputInterval(interval);
     EXPECT_EQ(w.txtAngezeigterTipp->text(), QStringLiteral("MITTE"));
+
+    // A click on the caption bar lists the folder again, numbered from the top.
+    for (const char* e : {".TIPP", ".INI"})
+        ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("TIPPS/DE13/ZAHN") + QString::fromLatin1(e)),
+                                folder.file(QStringLiteral("TIPPS/DE13/NEU") + QString::fromLatin1(e))));
+    click(w.gridTippdateienCaption);
+    ASSERT_EQ(grid->gridRowCount(), 5);
+    EXPECT_EQ(grid->rowLabel(5), QStringLiteral("5"));
     w.close();
 }
 
