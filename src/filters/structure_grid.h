@@ -24,6 +24,10 @@ public:
     // window has no fixture grid and nothing is highlighted.
     std::function<QString(int game)> resultSign;
 
+    // False for a window that shows the stored structure of a tip that is not in memory:
+    // a recount would count the rows of the tip in memory instead.
+    bool m_logNachzählen = true;
+
     // The structure view 0..6 and the display 1 percent / 2 counts of the next fill.
     int m_STRUKTUR_iAnzeigeBereich = 6;
     int m_STRUKTUR_iProzAbs = 1;

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,6 +140,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTextdateien->addColumn(QStringLiteral("Datum"), QStringLiteral("Datum - Uhrzeit "), 2000);
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tipfiles::makeListSortable(gridTextdateien);
     cmdDateiLöschen = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
     cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),
@@ -149,6 +151,8 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     left->addWidget(cmdDateiLöschen);
     left->addWidget(cmdAuswahl);
     left->addWidget(cmdTextAusZwischenAblage);
+    LineGridZeile = new tipfiles::FileMarkerStrip(gridTextdateien, cmdTextAusZwischenAblage, this);
+    columns->insertWidget(1, LineGridZeile);
 
     const QString previewHint = QStringLiteral("Anzeige der ersten paar Sätze der ausgewählten Textdateien");
     cmdVorschauDateiInhalt = named(new QPushButton(QStringLiteral("Inhalt der ausgewählten Textdatei"), this),
@@ -230,6 +234,12 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
         activate();
     });
     connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TIPPIMPORT_Dateiinhalt_Anzeigen(); });
+    // Scrolling moves the marks with their rows; pasted text keeps its own mark.
+    connect(gridTextdateien->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!fromClipboard_)
+            TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
+    });
+    gridTextdateien->installEventFilter(this);
     connect(cmdDateiLöschen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Textdateien_Löschen(); });
     connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, [this] { TIPPIMPORT_Text_Aus_Zwischenablage(); });
@@ -331,11 +341,17 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
         gridTextdateien->setCellText(r, QStringLiteral("Textdatei"), name);
         gridTextdateien->setCellText(r, QStringLiteral("Satzanzahl"), count);
         gridTextdateien->setCellText(r, QStringLiteral("Datum"), tipfiles::listedTime(info.lastModified()));
-        if (name.compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
-            select = r;
     }
+    // A list the user sorted stays sorted when it is built again.
+    if (const int c = gridTextdateien->sortColumn(); c > 0)
+        gridTextdateien->sortRows(c, gridTextdateien->sortOrder());
+    tipfiles::numberListRows(gridTextdateien);
     const int rows = gridTextdateien->gridRowCount();
+    for (int r = 1; r <= rows && select == 0; ++r)
+        if (gridTextdateien->cellText(r, QStringLiteral("Textdatei")).compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
+            select = r;
     if (rows == 0) {
+        TIPPIMPORT_Dateimarkierungen_Anzeigen(false);
         txtAktuelleTextDatei->setText(txt ? QStringLiteral("Keine TXT-Dateien vorhanden") : QStringLiteral("Keine CSV-Dateien vorhanden"));
         return;
     }
@@ -347,9 +363,21 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
     TIPPIMPORT_Dateiinhalt_Anzeigen();
 }
 
-void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
+void frm3TippImport::TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen)
 {
     fromClipboard_ = false;
+    const std::vector<int> sel = selectedFiles();
+    const int first = gridTextdateien->rowAt(0) + 1;
+    LineGridZeile->setMarkers(tipfiles::fileMarkers(sel, first > 0 ? first : 1, gridTextdateien->gridRowCount(), logAnzeigen));
+    const bool txt = optTippArt(0)->isChecked();
+    cmdDateiLöschen->setEnabled(!sel.empty());
+    cmdDateiLöschen->setText(QString::fromLatin1(txt ? "TXT" : "CSV") +
+                             (sel.size() == 1 ? QStringLiteral("-Datei löschen") : QStringLiteral("-Dateien löschen")));
+}
+
+void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
+{
+    TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
     txtVorschauDateiInhalt->setReadOnly(true);
     QString text;
     const std::vector<int> sel = selectedFiles();
@@ -378,7 +406,6 @@ void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
     cmdÜbertragenInVorschauTabelle->setEnabled(!text.isEmpty());
     cmdVorschauDateiInhalt->setText(n == 1 ? QStringLiteral("Inhalt der ausgewählten Textdatei")
                                            : QStringLiteral("Inhalt der ") + QString::number(n) + QStringLiteral(" gewählten Textdateien"));
-    cmdDateiLöschen->setEnabled(n > 0);
     tables.clearPreview();
     showTables();
 }
@@ -401,6 +428,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
         QSignalBlocker block(gridTextdateien->selectionModel());
         for (int r : sel)
             gridTextdateien->removeRow(r);
+        tipfiles::numberListRows(gridTextdateien);
     }
     TIPPIMPORT_Dateiinhalt_Anzeigen();
 }
@@ -426,6 +454,11 @@ void frm3TippImport::TIPPIMPORT_Text_Aus_Zwischenablage()
                       QStringLiteral("nichts eingefügt werden. In die Zwischenablage kann man einen"),
                       QStringLiteral("Inhalt einfügen, indem man etwas markiert und dann STRG+C drückt.\r\n"),
                       QStringLiteral("Diese Kopier-/Einfüge-Technik wird als 'Copy/Paste' bezeichnet.")};
+        tipfiles::FileMarkers m = LineGridZeile->markers();
+        m.shown[tipfiles::kClipboardMarker] = false;
+        m.arrow = false;
+        m.lineTo = 0;
+        LineGridZeile->setMarkers(m);
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
         return;
     }
@@ -435,6 +468,7 @@ void frm3TippImport::TIPPIMPORT_Text_Aus_Zwischenablage()
         text += QStringLiteral("\r\n");
     txtVorschauDateiInhalt->setReadOnly(false);
     txtVorschauDateiInhalt->setPlainText(text);
+    LineGridZeile->setMarkers(tipfiles::clipboardMarkers());
     fromClipboard_ = true;
 }
 
@@ -521,6 +555,8 @@ void frm3TippImport::cmdTippreihenImportLöschen_Click()
 
 bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == gridTextdateien && event->type() == QEvent::FocusIn && !fromClipboard_)
+        TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
     if (watched == gridTippreihenImport && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport);
@@ -564,9 +600,11 @@ void frm3TippImport::TIPPIMPORT_Speichern(const QString& sKey)
         if (exists)
             yvMsgBoxText(QStringLiteral("Der Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde überschrieben."), vbOKOnly,
                          QStringLiteral("Überschreibung erfolgreich"));
-        else
+        else {
+            tipfiles::copyCurrentFixtureList(g_TIPP_sAktTippMitPfad);
             yvMsgBoxText(QStringLiteral("Der neue Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde gespeichert"), vbOKOnly,
                          QStringLiteral("Speicherung erfolgreich"));
+        }
         m_logGespeichert = true;
     } else if (sKey == QLatin1String("mnuSpeichernOhneKomma") || sKey == QLatin1String("mnuSpeichernMitKomma")) {
         const bool csv = sKey == QLatin1String("mnuSpeichernMitKomma");

@@ -2,6 +2,7 @@
 // "Import von Text- und CSV-Dateien": tip rows from TXT/CSV files or the clipboard, checked
 // into the preview table, collected once each in the import table, saved as a new tip, as a
 // TXT or CSV file or as clipboard text.
+#include "tipfiles/file_markers.h"
 #include "tipfiles/tip_import.h"
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
@@ -32,6 +33,7 @@ public:
     QPushButton* cmdDateiLöschen = nullptr;
     QPushButton* cmdAuswahl = nullptr;
     QPushButton* cmdTextAusZwischenAblage = nullptr;
+    tipfiles::FileMarkerStrip* LineGridZeile = nullptr;
     QPushButton* cmdVorschauDateiInhalt = nullptr;
     QPlainTextEdit* txtVorschauDateiInhalt = nullptr;
     QPushButton* cmdÜbertragenInVorschauTabelle = nullptr;
@@ -55,6 +57,7 @@ public:
 
     void TIPPIMPORT_Textdateien_Auflisten();
     void TIPPIMPORT_Dateiinhalt_Anzeigen();
+    void TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen);
     void TIPPIMPORT_Textdateien_Löschen();
     void cmdAuswahl_Click();
     void TIPPIMPORT_Text_Aus_Zwischenablage();

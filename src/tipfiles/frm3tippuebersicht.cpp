@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
+#include "core/display_helpers.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -28,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -98,7 +100,12 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     gridTippdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTippdateien"), QStringLiteral("Tippdateien Übersicht"));
     gridTippdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTippdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tipfiles::makeListSortable(gridTippdateien);
     gridTippdateien->viewport()->installEventFilter(this);
+    gridTippdateienCaption = named(new QPushButton(QStringLiteral("Übersicht KelvoraIII-Dateien"), this),
+                                   QStringLiteral("gridTippdateienCaption"));
+    gridTippdateienCaption->setFlat(true);
+    left->addWidget(gridTippdateienCaption);
     left->addWidget(gridTippdateien, 1);
 
     auto* right = new QVBoxLayout;
@@ -137,14 +144,21 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     procRow->addWidget(optStrukturProzAbs(2));
     views->addWidget(procAbs);
     right->addWidget(frameStrukturAuswahl);
-    gridStruktur = named(new widgets::DataGrid(this), QStringLiteral("gridStruktur"),
+    structure = new filters::StructureGrid(this);
+    structure->m_logNachzählen = false; // the listed tips are not in memory
+    gridStruktur = named(structure->gridStruktur, QStringLiteral("gridStruktur"),
                          QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
-    right->addWidget(gridStruktur, 1);
-    txtTRStrukturAuswahl = readOnly(this, QStringLiteral("txtTRStrukturAuswahl"));
-    right->addWidget(txtTRStrukturAuswahl);
-    lblNixDaHinweis = named(new QLabel(QStringLiteral("Es gibt zurzeit keine gespielten Tippreihen"), this), QStringLiteral("lblNixDaHinweis"));
-    lblNixDaHinweis->hide();
-    right->addWidget(lblNixDaHinweis);
+    txtTRStrukturAuswahl = structure->txtTRStrukturAuswahl;
+    lblNixDaHinweis = structure->lblNixDaHinweis;
+    right->addWidget(structure, 1);
+    ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, 1, kOptionChosenColour);
+    for (int i = 1; i <= 2; ++i)
+        connect(optStrukturProzAbs(i), &QAbstractButton::clicked, this, [this, i] {
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, kOptionChosenColour);
+            structure->m_STRUKTUR_iProzAbs = i;
+            if (gridStruktur->gridRowCount() > 0)
+                showStructure(); // the same table, scrolled to the chosen columns
+        });
 
     auto* info = new QGridLayout;
     main->addLayout(info);
@@ -201,6 +215,7 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     connect(cmdTippLöschen, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tipp_Löschen(); });
     connect(cmdDrucken, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Drucken(3); });
     connect(cmdTippLadenÜberWindows, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tipp_Laden_Über_Windows(); });
+    connect(gridTippdateienCaption, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tippdateien_Auflisten(); });
     connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
     connect(gridTippdateien, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
@@ -283,6 +298,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
         if (TIPPDATEI_FUNC_sProgrammform(p) == TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) && !g_TIPP_sAktTippMitPfad.isEmpty())
             select = r;
     }
+    tipfiles::numberListRows(gridTippdateien);
     gridTippdateien->setLockUpdate(false);
     gridTippdateien->refresh();
     const int rows = gridTippdateien->gridRowCount();
@@ -348,17 +364,26 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r)
     TIPPINI_Eckdaten_Einlesen(p);
     TIPPINI_TippPlan_Einlesen(p);
     STRUKTUR_Daten_Einlesen(p);
-    txtTRStrukturAuswahl->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tipps"));
-    lblNixDaHinweis->setVisible(g_TIPP_nAnzTippsGespielt == 0);
+    for (int i = 0; i <= 6; ++i)
+        if (optStrukturAnzeigen(i)->isChecked())
+            structure->m_STRUKTUR_iAnzeigeBereich = i;
+    showStructure();
+}
+
+void frm3TippUebersicht::showStructure()
+{
+    structure->STRUKTUR_GridStruktur_Anzeigen();
+    txtTRStrukturAuswahl->setText(txtTRStrukturAuswahl->text() + QStringLiteral(" Tipps"));
 }
 
 void frm3TippUebersicht::cmdTabelleOnOff_Click()
 {
     structureShown_ = !structureShown_;
     cmdTabelleOnOff->setText(structureShown_ ? QStringLiteral("Tippstruktur ausblenden") : QStringLiteral("Tippstruktur einblenden"));
+    cmdTabelleOnOff->setIcon(style()->standardIcon(structureShown_ ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
     for (QWidget* w : std::initializer_list<QWidget*>{gridStruktur, frameStrukturAuswahl, lblAngezeigterTippRechts, txtAngezeigterTippRechts})
         w->setVisible(structureShown_);
-    txtTRStrukturAuswahl->setVisible(structureShown_);
+    structure->setVisible(structureShown_);
     gridTippdateien->setMinimumWidth(widgets::twipsToPixels(structureShown_ ? 11055 : 14950) / 2);
     if (const int r = gridTippdateien->currentRowNumber(); r > 0)
         gridTippdateien_RowChange(r);
@@ -406,6 +431,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
         std::sort(sel.begin(), sel.end(), std::greater<int>());
         for (int r : sel)
             gridTippdateien->removeRow(r);
+        tipfiles::numberListRows(gridTippdateien);
     }
     if (!platform::fileExists(m_sAktTippMitPfad)) {
         txtAktuellerTippOrdner->clear();

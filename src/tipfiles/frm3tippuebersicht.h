@@ -3,6 +3,7 @@
 // deleting, printing, the Windows file choice and the week roll-over of a listed tip.
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
+#include "filters/structure_grid.h"
 #include "widgets/data_grid.h"
 
 #include <QDialog>
@@ -45,11 +46,13 @@ public:
     QLabel* lblAngezeigterTippRechts = nullptr;
     QLineEdit* txtAngezeigterTippRechts = nullptr;
     QPushButton* cmdTabelleOnOff = nullptr;
+    QPushButton* gridTippdateienCaption = nullptr; // the list's caption bar: a click lists the folder again
     widgets::Frame* frameStrukturAuswahl = nullptr;
     widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen;
     widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs;
     widgets::DataGrid* gridStruktur = nullptr;
-    QLineEdit* txtTRStrukturAuswahl = nullptr;
+    QLabel* txtTRStrukturAuswahl = nullptr;
+    filters::StructureGrid* structure = nullptr; // holds gridStruktur, txtTRStrukturAuswahl, lblNixDaHinweis
     QLabel* lblNixDaHinweis = nullptr;
     widgets::ProgressBar* progBar = nullptr;
     QLabel* lblHinweis = nullptr;
@@ -82,6 +85,7 @@ protected:
 private:
     void TIPPUEBERSICHT_Grid_Einrichten();
     void TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r);
+    void showStructure();
     void rebase();
     // Closes without the close check.
     void closeUnchecked();

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QItemSelectionModel>
+#include <QObject>
 
 #include <vector>
 
@@ -30,6 +31,22 @@ inline std::vector<int> selectedGridRows(const widgets::DataGrid* grid)
     for (const QModelIndex& i : grid->selectionModel()->selectedRows())
         rows.push_back(i.row() + 1);
     return rows;
+}
+
+// The fixed column numbered 1, 2, ... from the top.
+inline void numberListRows(widgets::DataGrid* grid)
+{
+    for (int r = 1; r <= grid->gridRowCount(); ++r)
+        grid->setRowLabel(r, QString::number(r));
+}
+
+// A file list sorted by a click on a column header (its fixed column then numbered from the
+// top again) and searched by typing the beginning of a cell of the current column.
+inline void makeListSortable(widgets::DataGrid* grid)
+{
+    grid->setHeaderClickSorting(true);
+    grid->setTypeAheadSearch(true);
+    QObject::connect(grid, &widgets::DataGrid::headerClicked, grid, [grid] { numberListRows(grid); });
 }
 
 // "10.03.2023 - 16:40:41h".

@@ -5,7 +5,9 @@
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "filters/structure_count.h"
+#include "core/fixture_slots.h"
 #include "filters/tip_window_state.h"
+#include "fixtures/fixture_file.h"
 #include "platform/codec.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/tipfiles_state.h"
@@ -388,6 +390,16 @@ void ImportTables::buildTip(core::Progress& progress)
     g_TIPP_dEinsatzJeTipp = g_USER_dBevorzugterEinsatz;
     g_TIPP_sUrsprung = QStringLiteral("Importierter Tipp");
     g_TIPP_iBasisSystemart = 5;
+}
+
+bool copyCurrentFixtureList(const QString& tipPath)
+{
+    const QString list = SPIELPLAN_FUNC_sAktualitätspfad(1);
+    if (!platform::fileExists(fixtures::sectionFile(fixtures::kAktuellerSpielplan, list)))
+        return false;
+    int withPrognosis = 0;
+    TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, list, withPrognosis);
+    return TIPPINI_Spielplan_Schreiben(tipPath, QStringLiteral("SPIEL-PLAN"), 0);
 }
 
 } // namespace tipfiles

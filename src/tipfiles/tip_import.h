@@ -94,4 +94,9 @@ private:
 // The lines of the transfer's report.
 QString transferReport(const ImportTables::Transfer& t, int count);
 
+// The current fixture list with its prognosis read into memory and written into the
+// [SPIEL-PLAN] section of the tip's settings. False (nothing changed) when there is no
+// current fixture list file.
+bool copyCurrentFixtureList(const QString& tipPath);
+
 } // namespace tipfiles

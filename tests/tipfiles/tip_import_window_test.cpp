@@ -1,6 +1,10 @@
 // The tip import window's main path: files listed and previewed, checked into the preview
 // table, moved into the import table, saved as a new tip; pasted text; closing.
 #include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -15,7 +19,10 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QHeaderView>
 
 using namespace kvtest;
 
@@ -42,6 +49,8 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     auto* files = w.gridTextdateien;
     ASSERT_EQ(files->gridRowCount(), 2);
     EXPECT_EQ(files->cellText(1, QStringLiteral("Satzanzahl")), QStringLiteral("3"));
+    EXPECT_TRUE(w.LineGridZeile->markers().shown[1]);
+    EXPECT_EQ(w.cmdDateiLöschen->text(), QStringLiteral("TXT-Datei löschen"));
     EXPECT_EQ(files->cellText(2, QStringLiteral("Satzanzahl")), QStringLiteral("ungültig"));
     EXPECT_TRUE(w.txtVorschauDateiInhalt->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
 
@@ -59,6 +68,11 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     // Pasted text without a final line break: its last line is read too.
     platform::setClipboardText(QStringLiteral("11111\r\n10210"));
     click(w.cmdTextAusZwischenAblage);
+    EXPECT_EQ(w.LineGridZeile->markers().lineTo, tipfiles::kClipboardMarker);
+    // Focus on the file list keeps the pasted text as what the check reads.
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(files, &focus);
+    EXPECT_TRUE(w.LineGridZeile->markers().shown[tipfiles::kClipboardMarker]);
     click(w.cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w.tables.preview.count(), 2);
     {
@@ -74,6 +88,12 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         click(w.cmdBeenden);
         EXPECT_TRUE(w.isVisible());
     }
+    // The current fixture list goes into the new tip, not the one in memory.
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Heimelf");
+    const QString list = root + QStringLiteral("\\SPIELPLAN\\XY05\\AKTUELL.INI");
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+    SPIELPLAN_Aktualitätspfad_Speichern(1, list);
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Anders");
     {
         FileDialogResponder dialogs;
         dialogs.answer(folder.path() + QStringLiteral("/TIPPS/XY05/neu.tipp"));
@@ -85,6 +105,9 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     EXPECT_EQ(g_TIPP_iBasisSystemart, 5);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QStringLiteral("12"));
+    EXPECT_EQ(fixtures::splitGameList(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Heim"), QString(),
+                                                          root + QStringLiteral("\\TIPPS\\XY05\\NEU.INI")))[1],
+              QStringLiteral("Heimelf"));
     // Deleting the invalid file asks and removes exactly that file.
     files->setCurrentCell(2, QStringLiteral("Textdatei"));
     files->selectRow(1);
@@ -99,6 +122,58 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     click(w.cmdBeenden); // saved: no question
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));
+}
+
+TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
+{
+    TempProgramFolder folder{false};
+    freshState();
+    betType(5, QStringLiteral("X"));
+    const QString root = platform::programFolder().toUpper();
+    g_WETTART_sTippOrdner = root + QStringLiteral("\\TIPPS\\XY05\\");
+    g_WETTART_sUserIni = root + QStringLiteral("\\INI\\USER-XY05.INI");
+    for (const char* f : {"TIPPS/XY05", "INI"})
+        QDir().mkpath(folder.path() + u'/' + QString::fromLatin1(f));
+    for (const char* f : {"TIPPS/XY05/B.TXT", "TIPPS/XY05/A.TXT", "TIPPS/XY05/C.TXT"})
+        folder.writeFile(QString::fromLatin1(f), "10210\r\n");
+    frm3TippImport w;
+    showWindow(&w);
+    auto* files = w.gridTextdateien;
+    ASSERT_EQ(files->gridRowCount(), 3);
+    emit files->horizontalHeader()->sectionClicked(0);
+    emit files->horizontalHeader()->sectionClicked(0);
+    files->setCurrentCell(2, QStringLiteral("Textdatei"));
+    files->selectRow(1);
+    EXPECT_EQ(w.m_sLetzteTextdatei, QStringLiteral("B.TXT"));
+    w.TIPPIMPORT_Textdateien_Auflisten();
+    QStringList order;
+    for (int r = 1; r <= 3; ++r)
+        order << files->rowLabel(r) + u':' + files->cellText(r, QStringLiteral("Textdatei"));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("1:C.TXT"), QStringLiteral("2:B.TXT"), QStringLiteral("3:A.TXT")}));
+    EXPECT_EQ(files->currentRowNumber(), 2); // the file shown last is selected again
+    w.close();
+}
+
+TEST(TipImportWindow, MarksStandBesideTheSelectedVisibleFiles)
+{
+    struct Case { std::vector<int> selected; int first, rows; bool show; std::vector<int> marks; bool arrow; int lineTo; };
+    const Case table[] = {
+        {{3, 5}, 1, 30, true, {3, 5}, true, 5},
+        {{2, 10, 23}, 5, 30, true, {6, 19}, true, 19}, // row 2 above the view, row 23 the 19th visible
+        {{30}, 1, 30, true, {}, true, 1},              // none visible: the line to the first mark
+        {{3}, 1, 30, false, {}, false, 0},
+        {{}, 1, 0, true, {}, false, 0},
+    };
+    for (const Case& c : table) {
+        const tipfiles::FileMarkers m = tipfiles::fileMarkers(c.selected, c.first, c.rows, c.show);
+        std::vector<int> shown;
+        for (int i = 1; i <= 20; ++i)
+            if (m.shown[std::size_t(i)])
+                shown.push_back(i);
+        EXPECT_EQ(shown, c.marks) << c.first;
+        EXPECT_EQ(m.arrow, c.arrow);
+        EXPECT_EQ(m.lineTo, c.lineTo);
+    }
 }
 
 TEST(TipImportWindow, ExportNameTakesTheFirstFreeNumber)

@@ -3,7 +3,9 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "core/recent_tips.h"
+#include "filters/structure_count.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "shell/window_registry.h"
@@ -16,8 +18,11 @@
 #include "tipfiles/tip_fixture.h"
 #include "tipfiles/week_rollover.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
 
 using namespace kvtest;
 
@@ -43,6 +48,13 @@ protected:
             for (const char* e : {".TIPP", ".INI"})
                 ASSERT_TRUE(QFile::copy(platform::resolvePath(tipfiles::setStem(first) + QString::fromLatin1(e)),
                                         folder.file(QStringLiteral("TIPPS/DE13/") + n + QString::fromLatin1(e))));
+    }
+    // The tips made, the bet type set and one of them current.
+    void listTips(const QStringList& names, const QString& current)
+    {
+        makeTips(names);
+        betType13();
+        g_TIPP_sAktTippMitPfad = tips + current + QStringLiteral(".TIPP");
     }
     void betType13()
     {
@@ -108,11 +120,73 @@ TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
     w.close();
 }
 
-TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
+TEST_F(Overview, HeaderClickSortsAndRenumbersTypingFindsATip)
 {
-    makeTips({QStringLiteral("A"), QStringLiteral("B.ALT"), QStringLiteral("C")});
+    listTips({QStringLiteral("MITTE"), QStringLiteral("ALPHA"), QStringLiteral("ZETA"), QStringLiteral("ZAHN")}, QStringLiteral("ZETA"));
+    frm3TippUebersicht w;
+    showWindow(&w);
+    auto* grid = w.gridTippdateien;
+    ASSERT_EQ(grid->gridRowCount(), 4);
+    const auto names = [grid] {
+        QStringList out;
+        for (int r = 1; r <= grid->gridRowCount(); ++r)
+            out << grid->rowLabel(r) + u':' + grid->cellText(r, QStringLiteral("Tippdatei"));
+        return out;
+    };
+    const int name = grid->columnNumber(QStringLiteral("Tippdatei"));
+    emit grid->horizontalHeader()->sectionClicked(name - 1);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("1:ALPHA"), QStringLiteral("2:MITTE"), QStringLiteral("3:ZAHN"), QStringLiteral("4:ZETA")}));
+    emit grid->horizontalHeader()->sectionClicked(name - 1);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("1:ZETA"), QStringLiteral("2:ZAHN"), QStringLiteral("3:MITTE"), QStringLiteral("4:ALPHA")}));
+    EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("BK")), QColor(0xFF, 0xE0, 0xC0)); // the mark moved with its tip
+    EXPECT_EQ(grid->currentRowNumber(), 1);
+
+    // Typed text moves to the first tip beginning with it; no match keeps the row.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+    grid->setFocus();
+    for (const auto& [text, row] : {std::pair{"m", 3}, std::pair{"q", 3}}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(grid, &key);
+        EXPECT_EQ(grid->currentRowNumber(), row) << text;
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    EXPECT_EQ(w.txtAngezeigterTipp->text(), QStringLiteral("MITTE"));
+
+    // A click on the caption bar lists the folder again, numbered from the top.
+    for (const char* e : {".TIPP", ".INI"})
+        ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("TIPPS/DE13/ZAHN") + QString::fromLatin1(e)),
+                                folder.file(QStringLiteral("TIPPS/DE13/NEU") + QString::fromLatin1(e))));
+    click(w.gridTippdateienCaption);
+    ASSERT_EQ(grid->gridRowCount(), 5);
+    EXPECT_EQ(grid->rowLabel(5), QStringLiteral("5"));
+    w.close();
+}
+
+TEST_F(Overview, StructurePanelShowsTheStoredStructureOfTheCurrentRow)
+{
+    makeTip(13, planOf(13, 2, 1), 3, 10);
+    STRUKTUR_Ermitteln();
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), tips + QStringLiteral("A.TIPP"), 13));
+    const int played = g_TIPP_nAnzTippsGespielt;
+    makeTip(13, planOf(13, 0, 0), 0, 0); // another tip in memory, of one row
     betType13();
     g_TIPP_sAktTippMitPfad = tips + QStringLiteral("A.TIPP");
+    frm3TippUebersicht w;
+    showWindow(&w);
+    click(w.cmdTabelleOnOff);
+    ASSERT_EQ(w.gridStruktur->gridRowCount(), 13);
+    EXPECT_EQ(w.txtTRStrukturAuswahl->text(), core::Format(played, u"#,##0") + QStringLiteral(" Tipps"));
+    EXPECT_EQ(w.gridStruktur->cellText(13, QStringLiteral("ABS1")), core::Format(played, u"#,##0")); // the bank
+    EXPECT_EQ(w.gridStruktur->cellText(13, QStringLiteral("PRZ1")), QStringLiteral("100 %"));
+    click(w.optStrukturProzAbs(2));
+    EXPECT_EQ(w.structure->firstColumnInView(), 5);
+    w.close();
+}
+
+TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
+{
+    listTips({QStringLiteral("A"), QStringLiteral("B.ALT"), QStringLiteral("C")}, QStringLiteral("A"));
     frm3TippUebersicht w;
     showWindow(&w);
     auto* grid = w.gridTippdateien;
