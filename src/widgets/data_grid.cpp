@@ -2,8 +2,13 @@
 
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace widgets {
 
@@ -190,6 +195,14 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, key](const QModelIndex& i) {
         if (i.isValid())
             emit currentCellChanged(i.row() + 1, key(i));
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (!headerSorting_)
+            return;
+        const int column = section + 1;
+        const bool again = sortColumn_ == column && sortOrder_ == Qt::AscendingOrder;
+        sortRows(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+        emit headerClicked(column);
     });
 }
 
@@ -441,6 +454,134 @@ void DataGrid::setCurrentCell(int row, const QString& key)
     const int c = qMax(1, columnNumber(key));
     if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
         setCurrentIndex(model_->index(row - 1, c - 1));
+}
+
+// ---------------------------------------------------------------- sorting
+
+namespace {
+
+// A cell's text as a number: German digits with thousands dots and a decimal comma,
+// optionally followed by "%". Anything else is text.
+std::optional<double> sortNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    if (t.isEmpty())
+        return std::nullopt;
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+int compareCells(const QString& a, const QString& b)
+{
+    const auto x = sortNumber(a), y = sortNumber(b);
+    if (x && y)
+        return *x < *y ? -1 : (*x > *y ? 1 : 0);
+    if (x || y)
+        return x ? -1 : 1; // numbers before text
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void DataGrid::sortRows(int column, Qt::SortOrder order)
+{
+    sortRows(QStringList{columnKey(column)}, order);
+}
+
+void DataGrid::sortRows(const QStringList& keys, Qt::SortOrder order)
+{
+    std::vector<int> columns;
+    for (const QString& k : keys)
+        if (const int c = columnNumber(k))
+            columns.push_back(c);
+    if (columns.empty())
+        return;
+    sortColumn_ = columns.front();
+    sortOrder_ = order;
+    horizontalHeader()->setSortIndicator(sortColumn_ - 1, order);
+    horizontalHeader()->setSortIndicatorShown(true);
+    if (model_->isVirtual())
+        return;
+    auto& rows = model_->rows;
+    std::vector<int> index(rows.size());
+    std::iota(index.begin(), index.end(), 0);
+    auto text = [&](int r, int c) { return c < static_cast<int>(rows[r].size()) ? rows[r][c].text : QString(); };
+    std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
+        for (int c : columns) {
+            const int d = compareCells(text(a, c), text(b, c));
+            if (d != 0)
+                return order == Qt::AscendingOrder ? d < 0 : d > 0;
+        }
+        return false;
+    });
+    const int current = currentRowNumber();
+    const QString currentKey = currentColumnKey();
+    std::vector<std::vector<GridCell>> sorted;
+    sorted.reserve(rows.size());
+    int newCurrent = 0;
+    for (size_t i = 0; i < index.size(); ++i) {
+        sorted.push_back(std::move(rows[index[i]]));
+        if (index[i] + 1 == current)
+            newCurrent = static_cast<int>(i) + 1;
+    }
+    rows = std::move(sorted);
+    model_->reset();
+    if (newCurrent)
+        setCurrentCell(newCurrent, currentKey);
+}
+
+void DataGrid::setHeaderClickSorting(bool on)
+{
+    headerSorting_ = on;
+    horizontalHeader()->setSectionsClickable(true);
+}
+
+int DataGrid::columnSortValue(int column) const
+{
+    if (column < 1 || column != sortColumn_)
+        return 0;
+    return sortOrder_ == Qt::DescendingOrder ? 2 : 1;
+}
+
+// ---------------------------------------------------------------- type-ahead search
+
+int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
+{
+    if (column < 1 || column > gridColumnCount())
+        return 0;
+    for (int r = qMax(1, fromRow); r <= gridRowCount(); ++r) {
+        const std::vector<GridCell>& cells = model_->rowCells(r);
+        if (column < static_cast<int>(cells.size()) && cells[column].text.startsWith(prefix, Qt::CaseInsensitive))
+            return r;
+    }
+    return 0;
+}
+
+void DataGrid::keyboardSearch(const QString& search)
+{
+    if (!typeAhead_) {
+        QTableView::keyboardSearch(search);
+        return;
+    }
+    if (search.isEmpty() || !search.at(0).isPrint())
+        return;
+    if (!searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval())
+        searchText_.clear();
+    searchTimer_.start();
+    searchText_ += search;
+    const QModelIndex current = currentIndex();
+    int column = current.isValid() ? current.column() + 1 : 0;
+    for (int c = 1; !column && c <= gridColumnCount(); ++c)
+        if (!isColumnHidden(c - 1))
+            column = c;
+    if (const int row = findRow(column, searchText_))
+        setCurrentCell(row, columnKey(column));
+    emit searchTyped(column, searchText_);
 }
 
 // ---------------------------------------------------------------- fixed label column

@@ -4,6 +4,8 @@
 // explicit refresh, and virtual rows whose cells a callback supplies when they are drawn.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -143,6 +145,35 @@ public:
     QString currentColumnKey() const;
     void setCurrentCell(int row, const QString& key);
 
+    // ---- sorting ----
+    // Stored rows are reordered (stable; cells, colours and row labels move with their row).
+    // Cells that read as numbers ("1.024", "12,5%") compare as numbers and before text;
+    // other text compares without regard to case. Virtual rows are not reordered: the
+    // sort state is only recorded, and the owner sorts its source on headerClicked.
+    void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    void sortRows(const QStringList& keys, Qt::SortOrder order = Qt::AscendingOrder); // by the first key, ties by the next
+    // A click on a column header sorts by that column, ascending on the first click,
+    // the other way round on a further click of the same column; headerClicked follows.
+    void setHeaderClickSorting(bool on);
+    bool headerClickSorting() const { return headerSorting_; }
+    int sortColumn() const { return sortColumn_; }   // column number of the last sort, 0 none
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    // The sort order a column reports as a number: 0 not sorted by it, 1 ascending, 2 descending.
+    int columnSortValue(int column) const;
+    static Qt::SortOrder sortOrderOfValue(int value) { return value == 2 ? Qt::DescendingOrder : Qt::AscendingOrder; }
+
+    // ---- type-ahead search ----
+    // Typed characters (outside editing) gather into a search text, which starts anew after a
+    // pause of the keyboard input interval; the first row whose cell in the current column
+    // begins with it (case ignored) becomes current. searchTyped reports every step.
+    void setTypeAheadSearch(bool on) { typeAhead_ = on; }
+    bool typeAheadSearch() const { return typeAhead_; }
+    QString searchText() const { return searchText_; }
+    // The first row from `fromRow` on whose cell begins with `prefix` (case ignored), 0 when none.
+    int findRow(int column, const QString& prefix, int fromRow = 1) const;
+
+    void keyboardSearch(const QString& search) override;
+
     DataGridModel* gridModel() const { return model_; }
 
 signals:
@@ -151,6 +182,8 @@ signals:
     void cellEntered(int row, const QString& key);   // the mouse moved onto a cell
     void cellEdited(int row, const QString& key);
     void currentCellChanged(int row, const QString& key);
+    void headerClicked(int column);                   // after the sort of header-click sorting
+    void searchTyped(int column, const QString& text); // after the type-ahead step
 
 private:
     GridCell* editableCell(int row, const QString& key);
@@ -158,6 +191,12 @@ private:
     void changed(int row, const QString& key);
 
     DataGridModel* model_;
+    bool headerSorting_ = false;
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool typeAhead_ = false;
+    QString searchText_;
+    QElapsedTimer searchTimer_;
 };
 
 } // namespace widgets

@@ -15,6 +15,8 @@
 #include "support/main_window_stub.h"
 
 #include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,124 @@ TEST(DataGrid, EditableColumnsReportTheirCell)
     EXPECT_EQ(editedRow, 2);
     EXPECT_EQ(editedKey, QStringLiteral("RF"));
     EXPECT_EQ(grid.cellText(2, QStringLiteral("RF")), QStringLiteral("3"));
+}
+
+namespace gridsort {
+
+void typeChar(QWidget* w, QChar c)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+}
+
+void clickHeader(widgets::DataGrid& grid, int column)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2, header->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &release);
+}
+
+QStringList column(const widgets::DataGrid& grid, const QString& key)
+{
+    QStringList out;
+    for (int r = 1; r <= grid.gridRowCount(); ++r)
+        out << grid.cellText(r, key);
+    return out;
+}
+
+} // namespace gridsort
+
+TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 1500);
+    grid.addColumn(QStringLiteral("Tipps"), QStringLiteral("Tipps"), 1500);
+    const char* rows[][2] = {{"beta", "1.024"}, {"Alpha", "96"}, {"gamma", "12,5%"}, {"delta", ""}, {"alpha", "x"}};
+    grid.setRowCount(5);
+    for (int r = 1; r <= 5; ++r) {
+        grid.setCellText(r, QStringLiteral("Name"), QString::fromLatin1(rows[r - 1][0]));
+        grid.setCellText(r, QStringLiteral("Tipps"), QString::fromLatin1(rows[r - 1][1]));
+        grid.setRowLabel(r, QString::number(r));
+    }
+    grid.setCellBold(1, QStringLiteral("Name"), true);
+    grid.setCurrentCell(1, QStringLiteral("Name"));
+    grid.setHeaderClickSorting(true);
+    std::vector<int> clicked;
+    QObject::connect(&grid, &widgets::DataGrid::headerClicked, [&](int c) { clicked.push_back(c); });
+    grid.resize(400, 300);
+    kvtest::showWindow(&grid);
+
+    // Numbers (German digits, a percentage) before text; empty text first of the texts.
+    gridsort::clickHeader(grid, 2);
+    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Tipps")),
+              (QStringList{QStringLiteral("12,5%"), QStringLiteral("96"), QStringLiteral("1.024"), QString(), QStringLiteral("x")}));
+    EXPECT_EQ(grid.sortColumn(), 2);
+    EXPECT_EQ(grid.columnSortValue(2), 1);
+    EXPECT_EQ(grid.columnSortValue(1), 0);
+    // The row's cells, look and label moved with it, and it stays the current row.
+    EXPECT_EQ(grid.cellText(3, QStringLiteral("Name")), QStringLiteral("beta"));
+    EXPECT_TRUE(grid.cellBold(3, QStringLiteral("Name")));
+    EXPECT_EQ(grid.rowLabel(3), QStringLiteral("1"));
+    EXPECT_EQ(grid.currentRowNumber(), 3);
+
+    // A second click turns the order round; text ignores case and keeps equal rows in order.
+    gridsort::clickHeader(grid, 1);
+    gridsort::clickHeader(grid, 1);
+    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Name")),
+              (QStringList{QStringLiteral("gamma"), QStringLiteral("delta"), QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("alpha")}));
+    EXPECT_EQ(grid.columnSortValue(1), 2);
+    EXPECT_EQ(clicked, (std::vector<int>{2, 1, 1}));
+
+    // Several keys: ties of the first broken by the next; the first key is the sort column.
+    grid.sortRows(QStringList{QStringLiteral("Name"), QStringLiteral("Tipps")}, widgets::DataGrid::sortOrderOfValue(1));
+    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Tipps")).mid(0, 2), (QStringList{QStringLiteral("96"), QStringLiteral("x")}));
+    EXPECT_EQ(grid.sortColumn(), 1);
+
+    // Without the option a header click leaves the rows alone.
+    grid.setHeaderClickSorting(false);
+    gridsort::clickHeader(grid, 2);
+    EXPECT_EQ(grid.cellText(1, QStringLiteral("Name")), QStringLiteral("Alpha"));
+    EXPECT_EQ(clicked.size(), 3u);
+}
+
+TEST(DataGrid, TypeAheadFindsTheFirstRowBeginningWithTheTypedText)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 1500);
+    grid.addColumn(QStringLiteral("Art"), QStringLiteral("Art"), 1500);
+    const QStringList names{QStringLiteral("S3-04-02"), QStringLiteral("E-System"), QStringLiteral("s3-05-01"), QStringLiteral("S4-01")};
+    grid.setVirtualRows(4, [&](int row, std::vector<widgets::GridCell>& cells) {
+        cells[1].text = names[row - 1];
+        cells[2].text = QStringLiteral("Art %1").arg(row);
+    });
+    grid.setTypeAheadSearch(true);
+    // The search text starts anew after the keyboard input interval: long enough for a busy machine.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+    QStringList reported;
+    QObject::connect(&grid, &widgets::DataGrid::searchTyped, [&](int c, const QString& t) {
+        EXPECT_EQ(c, 1);
+        reported << t;
+    });
+    kvtest::showWindow(&grid);
+    grid.setFocus();
+    grid.setCurrentCell(2, QStringLiteral("Name"));
+
+    // The text grows key by key; a text without a match leaves the current row.
+    struct Step { QChar key; int row; };
+    for (const Step& s : {Step{QLatin1Char('s'), 1}, Step{QLatin1Char('3'), 1}, Step{QLatin1Char('-'), 1},
+                          Step{QLatin1Char('0'), 1}, Step{QLatin1Char('5'), 3}, Step{QLatin1Char('9'), 3}}) {
+        gridsort::typeChar(&grid, s.key);
+        EXPECT_EQ(grid.currentRowNumber(), s.row) << grid.searchText().toStdString();
+    }
+    EXPECT_EQ(reported.last(), QStringLiteral("s3-059"));
+    QApplication::setKeyboardInputInterval(interval);
+    EXPECT_EQ(grid.findRow(2, QStringLiteral("art 4")), 4);
+    EXPECT_EQ(grid.findRow(1, QStringLiteral("S3"), 2), 3);
+    EXPECT_EQ(grid.findRow(1, QStringLiteral("Z")), 0);
 }
 
 TEST(TextBox, FocusColourLimitsFormatAndUnit)
