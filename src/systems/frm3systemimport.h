@@ -18,6 +18,10 @@ class QRadioButton;
 class QSpinBox;
 namespace widgets {
 class DataGrid;
+class TextBox;
+}
+namespace systems {
+class SystemEditorGrid;
 }
 
 class frm3SystemImport : public QDialog {
@@ -43,6 +47,14 @@ public:
     QPlainTextEdit* txtVorschauDateiInhalt = nullptr;
     QPushButton* cmdTextAusZwischenAblage = nullptr;
     QPushButton* cmdÜbertragenInVorschauTabelle = nullptr;
+    systems::SystemEditorGrid* gridSystemEditor = nullptr;
+    QPushButton* cmdEditEinfügen = nullptr;
+    QPushButton* cmdEditLöschen = nullptr;
+    QPushButton* cmdSystemreihenVorschauLöschen = nullptr;
+    QPushButton* cmdÜbertragInEditorTabelle = nullptr;
+    QPushButton* cmdEditorBeenden = nullptr;
+    widgets::TextBox* txtAnzReihenSystemEditorVollständig = nullptr;
+    widgets::TextBox* txtAnzReihenSystemEditorUnvollständig = nullptr;
     widgets::DataGrid* gridSystemreihenVorschau = nullptr;
     QPushButton* cmdVorschauNachImportÜbertragen = nullptr;
     widgets::DataGrid* gridSystemreihenImport = nullptr;
@@ -66,6 +78,14 @@ public:
     void SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
     void SYSTEMIMPORT_Zwischenablage_Einlesen();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
+    // The system editor: counts and command states, rows typed, read from files, cleared,
+    // checked for incomplete rows, and its complete rows made preview rows.
+    void SYSTEMIMPORT_Editor_Zaehlen();
+    void cmdEditEinfügen_Click();
+    void cmdÜbertragInEditorTabelle_Click();
+    void cmdSystemreihenVorschauLöschen_Click();
+    void cmdEditorBeenden_Click();
+    bool SYSTEMIMPORT_Editor_In_Vorschautabelle();
     void SYSTEMIMPORT_Importtabelle_Loeschen();
     // Removes the selected rows of the import table (their row flags cleared).
     void SYSTEMIMPORT_Importreihen_Entfernen();
