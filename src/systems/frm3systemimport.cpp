@@ -12,6 +12,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "systems/file_row_markers.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_export.h"
 #include "systems/system_overview.h"
@@ -125,7 +126,12 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien->setHeaderClickSorting(true);
     gridTextdateien->setTypeAheadSearch(true);
-    grids->addWidget(gridTextdateien, 0, 0);
+    auto* list = new QHBoxLayout;
+    list->setSpacing(0);
+    list->addWidget(gridTextdateien, 1);
+    LineGridZeile = new systems::FileRowMarkers(gridTextdateien, this);
+    list->addWidget(LineGridZeile);
+    grids->addLayout(list, 0, 0);
     lblHinweisTextDateien = named(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
     lblManuelleEingabeText = named(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
                                                              "dann in die Vorschau-Tabelle übertragen."), this),
@@ -235,6 +241,11 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     connect(txtAnzWege, &QSpinBox::editingFinished, this,
             [this] { INI_SetString(kSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
+    connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_logPasted)
+            LineGridZeile->showMarkers(true);
+    });
+    connect(LineGridZeile, &systems::FileRowMarkers::arrowClicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
     connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
     auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
@@ -345,6 +356,10 @@ void frm3SystemImport::Form_Activate()
             showFileContent();
         }
     }
+    if (m_logPasted)
+        LineGridZeile->showPastedMarker();
+    else
+        LineGridZeile->showMarkers(!manual);
     txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
     cmdÜbertragInEditorTabelle->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
     cmdDateiLöschen->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
@@ -395,6 +410,7 @@ void frm3SystemImport::showFileContent()
     const auto text = platform::readCp1252File(readFolder() + name);
     txtVorschauDateiInhalt->setPlainText(text ? text->left(2000) : QString());
     m_logPasted = false;
+    LineGridZeile->showMarkers(true);
 }
 
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
@@ -481,15 +497,13 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
 
 void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
 {
-    QString text = platform::normalizedToCrLf(platform::clipboardText());
-    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
-        text += QStringLiteral("\r\n");
-    // Pasted as it is: the transfer checks every line and refuses a faulty one by its number.
-    bool signs = false;
-    for (QChar c : text)
-        signs = signs || QStringLiteral("102XNxn").contains(c);
-    if (!signs) {
-        txtVorschauDateiInhalt->setPlainText(text);
+    auto symbol = [](int i, const char* fallback) {
+        return g_WETTART_sTippzeichen[std::size_t(i)].isEmpty() ? QString::fromLatin1(fallback) : g_WETTART_sTippzeichen[std::size_t(i)];
+    };
+    const auto pasted = systems::clipboardRows(platform::normalizedToCrLf(platform::clipboardText()), iAnzWege, symbol(0, "0"),
+                                               symbol(1, "1"), symbol(2, "2"));
+    if (pasted.rows.isEmpty()) {
+        txtVorschauDateiInhalt->setPlainText(pasted.content);
         yvMsgBoxText(QStringLiteral("In der Zwischenablage ist kein oder kein brauchbarer Inhalt vorhanden,\r\n"
                                     "deshalb kann nichts eingefügt werden. \r\n\r\n"
                                     "Allgemeiner Hinweis: In die Zwischenablage kann man einen Inhalt\r\n"
@@ -501,12 +515,30 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
                      vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
         return;
     }
+    // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
     m_logPasted = true;
     optTippArt(3)->setChecked(true);
     Form_Activate();
-    txtVorschauDateiInhalt->setPlainText(text);
+    txtVorschauDateiInhalt->setPlainText(pasted.content);
     txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
+    cmdÜbertragInEditorTabelle->setEnabled(false);
+    gridTextdateien->clearSelection();
+    const QString ask = QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? ");
+    const QString question = pasted.skipped ? QStringLiteral("Der Inhalt in der Zwischenablage ist für die Übertragung in den \r\n"
+                                                             "Editor nicht geeignet. Es kann versucht werden, falls es sich nur\r\n"
+                                                             "um kleine Fehler handelt.\r\n\r\n")
+                                                  + ask
+                                            : ask;
+    if (yvMsgBoxText(question, vbYesNo, QStringLiteral("Info zur Zwischenablage")) != vbYes)
+        return;
+    auto* e = gridSystemEditor;
+    e->setLockUpdate(true);
+    for (const QString& signs : pasted.rows)
+        e->setRowSigns(e->appendRow(QStringLiteral("aus Zwischenablage")), signs);
+    e->setLockUpdate(false);
+    e->refresh();
+    SYSTEMIMPORT_Editor_Zaehlen();
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen()

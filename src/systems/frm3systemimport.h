@@ -21,6 +21,7 @@ class DataGrid;
 class TextBox;
 }
 namespace systems {
+class FileRowMarkers;
 class SystemEditorGrid;
 }
 
@@ -41,6 +42,7 @@ public:
     QPushButton* cmdVerzeichnisWechseln = nullptr;
     QPushButton* cmdDateiLöschen = nullptr;
     widgets::DataGrid* gridTextdateien = nullptr;
+    systems::FileRowMarkers* LineGridZeile = nullptr; // arrow and row markers beside the file list
     QLabel* lblHinweisTextDateien = nullptr;
     QLabel* lblManuelleEingabeText = nullptr;
     QLineEdit* txtAktuelleTextDatei = nullptr;

@@ -168,6 +168,36 @@ QStringList shortNotationPlan(const QString& cleaned)
     return plan;
 }
 
+ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two)
+{
+    ClipboardRows out;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(QStringLiteral("\r\n"), from);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(from, end - from);
+        from = end + 2;
+        QString signs;
+        for (QChar c : line.left(N)) {
+            c = c.toUpper();
+            if (c == QLatin1Char('1'))
+                signs += one;
+            else if (c == QLatin1Char('0') || c == QLatin1Char('X') || c == QLatin1Char('N'))
+                signs += draw;
+            else if (c == QLatin1Char('2'))
+                signs += two;
+            else
+                out.skipped = true;
+        }
+        if (!line.isEmpty())
+            out.content += line + QStringLiteral("\r\n");
+        if (!signs.isEmpty())
+            out.rows << signs;
+    }
+    return out;
+}
+
 PasteCheck checkPastedText(const QString& text, int N)
 {
     PasteCheck check;

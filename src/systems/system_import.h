@@ -51,6 +51,17 @@ struct PasteCheck {
 };
 PasteCheck checkPastedText(const QString& text, int N);
 
+// Clipboard text for the editor: of each line only the first N characters count; each sign
+// among them ("1"; "0", "X", "N" the draw; "2") becomes the bet type's symbol, in order,
+// anything else is skipped and reported. Lines with a sign give a row; the non-empty lines
+// make the content shown in the content box.
+struct ClipboardRows {
+    QStringList rows;   // 1..N signs each
+    QString content;    // non-empty lines, each followed by CR LF
+    bool skipped = false;
+};
+ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two);
+
 // The conformity of the rows to be saved: banks, two-ways after a three-way (order fault),
 // a two-way using "2" (mark fault), and how to normalise them.
 struct RowAnalysis {

@@ -8,6 +8,7 @@
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemimport.h"
+#include "systems/file_row_markers.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_import.h"
 #include "systems/systems_state.h"
@@ -19,6 +20,8 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -240,16 +243,32 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     EXPECT_TRUE(w->optTippArt(0)->isChecked());
     // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
     platform::setClipboardText("1X2\n2,2,1\n1a2");
-    kvtest::click(w->cmdTextAusZwischenAblage);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage", vbNo);
+        kvtest::click(w->cmdTextAusZwischenAblage);
+        EXPECT_TRUE(boxes.last().text.startsWith("Der Inhalt in der Zwischenablage ist für die Übertragung")); // "," and "a" skipped
+    }
     EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
+    EXPECT_EQ(w->gridSystemEditor->gridRowCount(), 0);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt");
         kvtest::click(w->cmdÜbertragenInVorschauTabelle);
         EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
     }
+    // Yes: each line's signs, in order, make an editor row.
     platform::setClipboardText("1X2\r\n2,2,1\r\n");
-    kvtest::click(w->cmdTextAusZwischenAblage);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage", vbYes);
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
+    EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
+    EXPECT_EQ(w->gridSystemEditor->rowText(2), "22");
+    EXPECT_EQ(w->gridSystemEditor->cellText(2, "Bemerkung"), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
 }
@@ -268,8 +287,14 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
     auto* e = w->gridSystemEditor;
 
-    // A CSV file into the editor: one sign per cell, the file name as the remark.
-    kvtest::click(w->cmdÜbertragInEditorTabelle);
+    // The selected row is marked beside the list; a click on the arrow reads the file into
+    // the editor: one sign per cell, the file name as the remark.
+    EXPECT_TRUE(w->LineGridZeile->arrowShown());
+    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{1});
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(8, 8), QPointF(8, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->LineGridZeile, &press);
+    }
     ASSERT_EQ(e->gridRowCount(), 2);
     EXPECT_EQ(e->rowText(1), "102");
     EXPECT_EQ(e->cellText(1, "Bemerkung"), "DREI");
@@ -288,6 +313,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     // A typed row that stays incomplete gives no row; "Editor beenden" points to it.
     kvtest::click(w->cmdEditEinfügen);
     EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    EXPECT_FALSE(w->LineGridZeile->arrowShown()); // manual entry: no file list
     kvtest::typeText(e, "1", false, false);
     EXPECT_EQ(w->txtAnzReihenSystemEditorUnvollständig->text().toInt(), 1);
     EXPECT_FALSE(w->cmdVorschauNachImportÜbertragen->isEnabled()); // the last row is incomplete

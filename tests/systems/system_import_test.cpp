@@ -59,6 +59,27 @@ TEST(SystemImportGrammar, RowNumbersAndShortNotation)
         EXPECT_EQ(systems::rowNumberOf(systems::rowSigns(r, 3), 3), r);
 }
 
+TEST(SystemImportGrammar, ClipboardLinesGiveEditorRows)
+{
+    struct Case {
+        const char* text;
+        QStringList rows;
+        bool skipped;
+    };
+    // Draw symbol "X" here: every way of writing the draw becomes it.
+    for (const Case& c : {Case{"1021X02\r\n2N1", {"1X21XX2", "2X1"}, false},
+                          Case{"1,0,2,1,0,0,2\r\n", {"1X21"}, true},
+                          Case{"102102102", {"1X21X21"}, false},
+                          Case{"x n\r\n\r\nab cd\r\n", {"XX"}, true},
+                          Case{"ab cd", {}, true}}) {
+        const auto r = systems::clipboardRows(QString::fromLatin1(c.text), 7, "X", "1", "2");
+        EXPECT_EQ(r.rows, c.rows) << c.text;
+        EXPECT_EQ(r.skipped, c.skipped) << c.text;
+    }
+    EXPECT_EQ(systems::clipboardRows("ab cd", 7, "X", "1", "2").content, "ab cd\r\n");
+    EXPECT_EQ(systems::clipboardRows("1\r\n\r\n2", 7, "X", "1", "2").content, "1\r\n2\r\n");
+}
+
 TEST(SystemImportGrammar, PastedTextRefusedWithItsLineNumber)
 {
     auto ok = systems::checkPastedText("1X2\r\n\r\n2X1\r\n312", 3);
