@@ -516,6 +516,8 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
         return;
     }
     // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
+    // A line with other letters or too many signs is refused by its number: nothing is
+    // skipped or shifted into other ways.
     m_logPasted = true;
     optTippArt(3)->setChecked(true);
     Form_Activate();
@@ -524,13 +526,13 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
     cmdÜbertragInEditorTabelle->setEnabled(false);
     gridTextdateien->clearSelection();
-    const QString ask = QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? ");
-    const QString question = pasted.skipped ? QStringLiteral("Der Inhalt in der Zwischenablage ist für die Übertragung in den \r\n"
-                                                             "Editor nicht geeignet. Es kann versucht werden, falls es sich nur\r\n"
-                                                             "um kleine Fehler handelt.\r\n\r\n")
-                                                  + ask
-                                            : ask;
-    if (yvMsgBoxText(question, vbYesNo, QStringLiteral("Info zur Zwischenablage")) != vbYes)
+    if (!pasted.fault.isEmpty()) {
+        yvMsgBoxText(pasted.fault, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? "), vbYesNo,
+                     QStringLiteral("Info zur Zwischenablage"))
+        != vbYes)
         return;
     auto* e = gridSystemEditor;
     e->setLockUpdate(true);

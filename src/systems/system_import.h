@@ -51,14 +51,14 @@ struct PasteCheck {
 };
 PasteCheck checkPastedText(const QString& text, int N);
 
-// Clipboard text for the editor: of each line only the first N characters count; each sign
-// among them ("1"; "0", "X", "N" the draw; "2") becomes the bet type's symbol, in order,
-// anything else is skipped and reported. Lines with a sign give a row; the non-empty lines
-// make the content shown in the content box.
+// Clipboard text for the editor: each line cleaned like a file line; its signs ("1"; "0",
+// "X", "N" the draw; "2") become the bet type's symbols, one per way, fewer than N allowed.
+// A line with another character or more than N signs is a fault (the first one is told by
+// its line number, as in the pasted-text check); the non-empty lines make the content shown.
 struct ClipboardRows {
-    QStringList rows;   // 1..N signs each
+    QStringList rows;   // 1..N signs each, from the lines that hold a sign
     QString content;    // non-empty lines, each followed by CR LF
-    bool skipped = false;
+    QString fault;      // the refusal, empty when every line is usable
 };
 ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two);
 

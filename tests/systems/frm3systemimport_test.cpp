@@ -245,9 +245,9 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     platform::setClipboardText("1X2\n2,2,1\n1a2");
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect("Info zur Zwischenablage", vbNo);
+        boxes.expect("Übertragen abgelehnt");
         kvtest::click(w->cmdTextAusZwischenAblage);
-        EXPECT_TRUE(boxes.last().text.startsWith("Der Inhalt in der Zwischenablage ist für die Übertragung")); // "," and "a" skipped
+        EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
     }
     EXPECT_TRUE(w->optTippArt(3)->isChecked());
     EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
@@ -267,7 +267,7 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     }
     ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
     EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
-    EXPECT_EQ(w->gridSystemEditor->rowText(2), "22");
+    EXPECT_EQ(w->gridSystemEditor->rowText(2), "221"); // separators go
     EXPECT_EQ(w->gridSystemEditor->cellText(2, "Bemerkung"), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
