@@ -77,6 +77,7 @@ void showRows(widgets::DataGrid* g, const std::vector<frm3SystemImport::ImportRo
             cells[std::size_t(i + 2)].text = i <= row.signs.size() ? QString(row.signs[i - 1]) : QString();
         cells[18].text = QString::number(row.nr);
     });
+    g->widenColumnsToContents();
 }
 
 QString unitText(std::size_t n)
@@ -391,6 +392,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
     }
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     const QString kindText = ext.mid(1);
     if (g->gridRowCount() == 0) {
         txtAktuelleTextDatei->setText(QStringLiteral("Keine ") + kindText + QStringLiteral("-Dateien vorhanden"));

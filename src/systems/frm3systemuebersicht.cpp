@@ -507,6 +507,7 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     }
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     const bool none = !(kinds[1] || kinds[2] || kinds[3] || kinds[4]);
     lblHinweisSystemDateien->setText(none ? QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")
                                           : QStringLiteral("Keine Systeme vorhanden!"));
@@ -683,6 +684,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
             cells[std::size_t(game + 2)].backColor = game <= W ? info : QColor(Qt::white);
         }
     });
+    gridSystemreihen->widenColumnsToContents();
     if (g_SYSTEM_nAnzReihen > 0)
         gridSystemreihen->setCurrentCell(1, QStringLiteral("Reihennr"));
     showStructure();

@@ -39,6 +39,7 @@ void SystemEditorGrid::createColumns()
     }
     addColumn(QStringLiteral("ZW0"), QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
     addColumn(QStringLiteral("Bemerkung"), QStringLiteral("Bemerkung"), 3000);
+    widenColumnsToContents(); // the sign columns must hold a bold digit
 }
 
 int SystemEditorGrid::appendRow(const QString& remark)
