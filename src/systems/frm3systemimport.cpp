@@ -245,6 +245,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_logPasted)
             LineGridZeile->showMarkers(true);
+        SYSTEMIMPORT_Dateischalter_Aktualisieren();
     });
     connect(LineGridZeile, &systems::FileRowMarkers::arrowClicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
     connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
@@ -362,9 +363,20 @@ void frm3SystemImport::Form_Activate()
     else
         LineGridZeile->showMarkers(!manual);
     txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
-    cmdÜbertragInEditorTabelle->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
-    cmdDateiLöschen->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
     cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted || gridTextdateien->gridRowCount() > 0);
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
+{
+    const std::size_t S = selectedFiles().size(); // the current row counts when none is selected
+    const bool files = kind() != systems::ImportKind::None;
+    cmdÜbertragInEditorTabelle->setEnabled(files && gridTextdateien->gridRowCount() > 0 && !m_logPasted);
+    cmdÜbertragInEditorTabelle->setText(S == 1 ? QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen")
+                                               : QStringLiteral("Ausgewählte Textdateien in Systemeditor übertragen"));
+    cmdDateiLöschen->setText(S == 1 ? QStringLiteral("Datei löschen") : QStringLiteral("Dateien löschen"));
+    cmdDateiLöschen->setEnabled(files && S > 0);
+    cmdTextAusZwischenAblage->setEnabled(!platform::clipboardText().isEmpty());
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
@@ -526,8 +538,8 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
     txtVorschauDateiInhalt->setPlainText(pasted.content);
     txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
-    cmdÜbertragInEditorTabelle->setEnabled(false);
     gridTextdateien->clearSelection();
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
     if (!pasted.fault.isEmpty()) {
         yvMsgBoxText(pasted.fault, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
         return;

@@ -87,6 +87,8 @@ public:
     void cmdÜbertragInEditorTabelle_Click();
     void cmdSystemreihenVorschauLöschen_Click();
     void cmdEditorBeenden_Click();
+    // Captions and states of the file commands by the number of selected files.
+    void SYSTEMIMPORT_Dateischalter_Aktualisieren();
     bool SYSTEMIMPORT_Editor_In_Vorschautabelle();
     void SYSTEMIMPORT_Importtabelle_Loeschen();
     // Removes the selected rows of the import table (their row flags cleared).

@@ -291,6 +291,8 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     // the editor: one sign per cell, the file name as the remark.
     EXPECT_TRUE(w->LineGridZeile->arrowShown());
     EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{1});
+    EXPECT_EQ(w->cmdDateiLöschen->text(), "Datei löschen");
+    EXPECT_TRUE(w->cmdDateiLöschen->isEnabled());
     {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(8, 8), QPointF(8, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->LineGridZeile, &press);
