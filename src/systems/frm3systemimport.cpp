@@ -376,7 +376,8 @@ void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
                                                : QStringLiteral("Ausgewählte Textdateien in Systemeditor übertragen"));
     cmdDateiLöschen->setText(S == 1 ? QStringLiteral("Datei löschen") : QStringLiteral("Dateien löschen"));
     cmdDateiLöschen->setEnabled(files && S > 0);
-    cmdTextAusZwischenAblage->setEnabled(!platform::clipboardText().isEmpty());
+    // The clipboard command stays enabled: the clipboard may fill at any time, and an empty
+    // one is told by the command itself.
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
