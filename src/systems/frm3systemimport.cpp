@@ -12,6 +12,8 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "systems/file_row_markers.h"
+#include "systems/system_editor_grid.h"
 #include "systems/system_export.h"
 #include "systems/system_overview.h"
 #include "systems/system_save.h"
@@ -19,6 +21,7 @@
 #include "systems/window_link.h"
 #include "tipplan/system_file.h"
 #include "widgets/data_grid.h"
+#include "widgets/text_box.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -74,6 +77,7 @@ void showRows(widgets::DataGrid* g, const std::vector<frm3SystemImport::ImportRo
             cells[std::size_t(i + 2)].text = i <= row.signs.size() ? QString(row.signs[i - 1]) : QString();
         cells[18].text = QString::number(row.nr);
     });
+    g->widenColumnsToContents();
 }
 
 QString unitText(std::size_t n)
@@ -121,7 +125,14 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     gridTextdateien->addColumn(QStringLiteral("DW"), QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTextdateien->addColumn(QStringLiteral("Satzanzahl"), QStringLiteral("Reihen"), 850, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grids->addWidget(gridTextdateien, 0, 0);
+    gridTextdateien->setHeaderClickSorting(true);
+    gridTextdateien->setTypeAheadSearch(true);
+    auto* list = new QHBoxLayout;
+    list->setSpacing(0);
+    list->addWidget(gridTextdateien, 1);
+    LineGridZeile = new systems::FileRowMarkers(gridTextdateien, this);
+    list->addWidget(LineGridZeile);
+    grids->addLayout(list, 0, 0);
     lblHinweisTextDateien = named(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
     lblManuelleEingabeText = named(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
                                                              "dann in die Vorschau-Tabelle übertragen."), this),
@@ -141,17 +152,41 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
                                            QStringLiteral("cmdÜbertragenInVorschauTabelle"));
     content->addWidget(cmdTextAusZwischenAblage);
     content->addWidget(cmdÜbertragenInVorschauTabelle);
+    auto* editor = new QVBoxLayout;
+    grids->addLayout(editor, 0, 2, 3, 1);
+    cmdÜbertragInEditorTabelle = named(new QPushButton(QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen"), this),
+                                       QStringLiteral("cmdÜbertragInEditorTabelle"));
+    editor->addWidget(cmdÜbertragInEditorTabelle);
+    gridSystemEditor = named(new systems::SystemEditorGrid(this), QStringLiteral("gridSystemEditor"));
+    editor->addWidget(gridSystemEditor, 1);
+    auto* editorCommands = new QHBoxLayout;
+    editor->addLayout(editorCommands);
+    cmdEditEinfügen = named(new QPushButton(QStringLiteral("Reihe anfügen"), this), QStringLiteral("cmdEditEinfügen"));
+    cmdEditLöschen = named(new QPushButton(QStringLiteral("Reihen löschen"), this), QStringLiteral("cmdEditLöschen"));
+    cmdSystemreihenVorschauLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenVorschauLöschen"));
+    cmdEditorBeenden = named(new QPushButton(QStringLiteral("Editor beenden"), this), QStringLiteral("cmdEditorBeenden"));
+    for (auto* b : {cmdEditEinfügen, cmdEditLöschen, cmdSystemreihenVorschauLöschen, cmdEditorBeenden})
+        editorCommands->addWidget(b);
+    auto* counts = new QHBoxLayout;
+    editor->addLayout(counts);
+    txtAnzReihenSystemEditorVollständig = named(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorVollständig"));
+    txtAnzReihenSystemEditorUnvollständig = named(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorUnvollständig"));
+    for (auto* t : {txtAnzReihenSystemEditorVollständig, txtAnzReihenSystemEditorUnvollständig}) {
+        t->setReadOnly(true);
+        counts->addWidget(t);
+    }
+    txtAnzReihenSystemEditorUnvollständig->setUnitText(QStringLiteral("unvollständig"));
     gridSystemreihenVorschau = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenVorschau"));
     setUpSignColumns(gridSystemreihenVorschau);
-    grids->addWidget(gridSystemreihenVorschau, 0, 2, 3, 1);
+    grids->addWidget(gridSystemreihenVorschau, 0, 3, 3, 1);
     cmdVorschauNachImportÜbertragen = named(new QPushButton(QStringLiteral("Übertragen in Importtabelle"), this),
                                             QStringLiteral("cmdVorschauNachImportÜbertragen"));
-    grids->addWidget(cmdVorschauNachImportÜbertragen, 3, 2);
+    grids->addWidget(cmdVorschauNachImportÜbertragen, 3, 3);
     gridSystemreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
     setUpSignColumns(gridSystemreihenImport);
-    grids->addWidget(gridSystemreihenImport, 0, 3, 3, 1);
+    grids->addWidget(gridSystemreihenImport, 0, 4, 3, 1);
     cmdSystemreihenImportLöschen = named(new QPushButton(QStringLiteral("Import-Tabelle löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
-    grids->addWidget(cmdSystemreihenImportLöschen, 3, 3);
+    grids->addWidget(cmdSystemreihenImportLöschen, 3, 4);
 
     auto* bottom = new QHBoxLayout;
     main->addLayout(bottom);
@@ -201,11 +236,18 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     });
     connect(txtAnzWege, &QSpinBox::valueChanged, this, [this](int v) {
         iAnzWege = v;
+        gridSystemEditor->setWays(v);
         Form_Activate();
     });
     connect(txtAnzWege, &QSpinBox::editingFinished, this,
             [this] { INI_SetString(kSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
+    connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_logPasted)
+            LineGridZeile->showMarkers(true);
+        SYSTEMIMPORT_Dateischalter_Aktualisieren();
+    });
+    connect(LineGridZeile, &systems::FileRowMarkers::arrowClicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
     connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
     auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
@@ -216,7 +258,21 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         else
             SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
     });
-    connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle);
+    connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, [this] {
+        // The editor's complete rows go through the preview; without editor rows the preview
+        // filled from files or the content box is transferred.
+        if (gridSystemEditor->gridRowCount() > 0 && !SYSTEMIMPORT_Editor_In_Vorschautabelle())
+            return;
+        SYSTEMIMPORT_Vorschau_In_Importtabelle();
+        SYSTEMIMPORT_Editor_Zaehlen();
+    });
+    connect(gridSystemEditor, &systems::SystemEditorGrid::rowsChanged, this, &frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen);
+    connect(gridSystemEditor, &widgets::DataGrid::cellClicked, this, &frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen);
+    connect(cmdEditEinfügen, &QPushButton::clicked, this, &frm3SystemImport::cmdEditEinfügen_Click);
+    connect(cmdEditLöschen, &QPushButton::clicked, gridSystemEditor, &systems::SystemEditorGrid::deleteSelectedRows);
+    connect(cmdSystemreihenVorschauLöschen, &QPushButton::clicked, this, &frm3SystemImport::cmdSystemreihenVorschauLöschen_Click);
+    connect(cmdÜbertragInEditorTabelle, &QPushButton::clicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
+    connect(cmdEditorBeenden, &QPushButton::clicked, this, &frm3SystemImport::cmdEditorBeenden_Click);
     connect(cmdSystemreihenImportLöschen, &QPushButton::clicked, this, &frm3SystemImport::cmdSystemreihenImportLöschen_Click);
     gridSystemreihenImport->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridSystemreihenImport->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -244,11 +300,18 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     txtAnzWege->setRange(1, std::clamp(g_WETTART_iAnzHauptspiele, 1, 15));
     txtAnzWege->setValue(INI_FUNC_iGetInteger(kSection, QStringLiteral("Anzahl Wege"), 7, g_WETTART_sUserIni));
     iAnzWege = txtAnzWege->value();
+    gridSystemEditor->setWays(iAnzWege);
     SYSTEMIMPORT_Importtabelle_Loeschen();
+    SYSTEMIMPORT_Editor_Zaehlen();
     cmdGarantieTabelle->setEnabled(false);
 }
 
-frm3SystemImport::~frm3SystemImport() = default;
+frm3SystemImport::~frm3SystemImport()
+{
+    // The tables read the row vectors on demand; those go before the child widgets do.
+    gridSystemreihenVorschau->setVirtualRows(0, nullptr);
+    gridSystemreihenImport->setVirtualRows(0, nullptr);
+}
 
 systems::ImportKind frm3SystemImport::kind() const
 {
@@ -295,9 +358,26 @@ void frm3SystemImport::Form_Activate()
             showFileContent();
         }
     }
-    txtAnzWege->setEnabled(m_import.empty());
-    cmdDateiLöschen->setEnabled(!manual && gridTextdateien->gridRowCount() > 0);
+    if (m_logPasted)
+        LineGridZeile->showPastedMarker();
+    else
+        LineGridZeile->showMarkers(!manual);
+    txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
     cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted || gridTextdateien->gridRowCount() > 0);
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
+{
+    const std::size_t S = selectedFiles().size(); // the current row counts when none is selected
+    const bool files = kind() != systems::ImportKind::None;
+    cmdÜbertragInEditorTabelle->setEnabled(files && gridTextdateien->gridRowCount() > 0 && !m_logPasted);
+    cmdÜbertragInEditorTabelle->setText(S == 1 ? QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen")
+                                               : QStringLiteral("Ausgewählte Textdateien in Systemeditor übertragen"));
+    cmdDateiLöschen->setText(S == 1 ? QStringLiteral("Datei löschen") : QStringLiteral("Dateien löschen"));
+    cmdDateiLöschen->setEnabled(files && S > 0);
+    // The clipboard command stays enabled: the clipboard may fill at any time, and an empty
+    // one is told by the command itself.
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
@@ -325,6 +405,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
     }
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     const QString kindText = ext.mid(1);
     if (g->gridRowCount() == 0) {
         txtAktuelleTextDatei->setText(QStringLiteral("Keine ") + kindText + QStringLiteral("-Dateien vorhanden"));
@@ -344,13 +425,14 @@ void frm3SystemImport::showFileContent()
     const auto text = platform::readCp1252File(readFolder() + name);
     txtVorschauDateiInhalt->setPlainText(text ? text->left(2000) : QString());
     m_logPasted = false;
+    LineGridZeile->showMarkers(true);
 }
 
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
 {
     m_preview = std::move(rows);
     showRows(gridSystemreihenVorschau, &m_preview);
-    cmdVorschauNachImportÜbertragen->setEnabled(!m_preview.empty());
+    SYSTEMIMPORT_Editor_Zaehlen();
 }
 
 std::vector<int> frm3SystemImport::selectedFiles() const
@@ -430,15 +512,13 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
 
 void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
 {
-    QString text = platform::normalizedToCrLf(platform::clipboardText());
-    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
-        text += QStringLiteral("\r\n");
-    // Pasted as it is: the transfer checks every line and refuses a faulty one by its number.
-    bool signs = false;
-    for (QChar c : text)
-        signs = signs || QStringLiteral("102XNxn").contains(c);
-    if (!signs) {
-        txtVorschauDateiInhalt->setPlainText(text);
+    auto symbol = [](int i, const char* fallback) {
+        return g_WETTART_sTippzeichen[std::size_t(i)].isEmpty() ? QString::fromLatin1(fallback) : g_WETTART_sTippzeichen[std::size_t(i)];
+    };
+    const auto pasted = systems::clipboardRows(platform::normalizedToCrLf(platform::clipboardText()), iAnzWege, symbol(0, "0"),
+                                               symbol(1, "1"), symbol(2, "2"));
+    if (pasted.rows.isEmpty()) {
+        txtVorschauDateiInhalt->setPlainText(pasted.content);
         yvMsgBoxText(QStringLiteral("In der Zwischenablage ist kein oder kein brauchbarer Inhalt vorhanden,\r\n"
                                     "deshalb kann nichts eingefügt werden. \r\n\r\n"
                                     "Allgemeiner Hinweis: In die Zwischenablage kann man einen Inhalt\r\n"
@@ -450,12 +530,151 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
                      vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
         return;
     }
+    // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
+    // A line with other letters or too many signs is refused by its number: nothing is
+    // skipped or shifted into other ways.
     m_logPasted = true;
     optTippArt(3)->setChecked(true);
     Form_Activate();
-    txtVorschauDateiInhalt->setPlainText(text);
+    txtVorschauDateiInhalt->setPlainText(pasted.content);
     txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
+    gridTextdateien->clearSelection();
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
+    if (!pasted.fault.isEmpty()) {
+        yvMsgBoxText(pasted.fault, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
+        return;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? "), vbYesNo,
+                     QStringLiteral("Info zur Zwischenablage"))
+        != vbYes)
+        return;
+    auto* e = gridSystemEditor;
+    e->setLockUpdate(true);
+    for (const QString& signs : pasted.rows)
+        e->setRowSigns(e->appendRow(QStringLiteral("aus Zwischenablage")), signs);
+    e->setLockUpdate(false);
+    e->refresh();
+    SYSTEMIMPORT_Editor_Zaehlen();
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen()
+{
+    auto* e = gridSystemEditor;
+    const int rows = e->gridRowCount();
+    txtAnzReihenSystemEditorVollständig->setValue(e->completeRows());
+    txtAnzReihenSystemEditorVollständig->setUnitText(QStringLiteral("Systemreihen"));
+    txtAnzReihenSystemEditorUnvollständig->setValue(e->incompleteRows());
+    cmdVorschauNachImportÜbertragen->setEnabled(!m_preview.empty() || (rows > 0 && e->rowComplete(rows)));
+    cmdSystemreihenVorschauLöschen->setEnabled(rows > 0);
+    cmdEditLöschen->setEnabled(!e->selectedRowNumbers().empty());
+    txtAnzWege->setEnabled(m_import.empty() && rows == 0);
+}
+
+void frm3SystemImport::cmdEditEinfügen_Click()
+{
+    if (kind() != systems::ImportKind::None) {
+        // Typing a row switches to manual entry.
+        optTippArt(3)->setChecked(true);
+        Form_Activate();
+    }
+    const int r = gridSystemEditor->appendRow();
+    gridSystemEditor->setCurrentCell(r, QStringLiteral("System1"));
+    gridSystemEditor->setFocus();
+    SYSTEMIMPORT_Editor_Zaehlen();
+}
+
+void frm3SystemImport::cmdÜbertragInEditorTabelle_Click()
+{
+    const std::vector<int> chosen = selectedFiles();
+    if (kind() == systems::ImportKind::None || chosen.empty())
+        return;
+    auto* e = gridSystemEditor;
+    if (e->gridRowCount() > 0) {
+        const int answer = yvMsgBoxText(QStringLiteral("Sollen die bestehenden Tippreihen im System-Editor\r\n")
+                                            + (chosen.size() == 1 ? QStringLiteral("vor dem Einsetzen der ausgewählten Datei gelöscht\r\n")
+                                                                  : QStringLiteral("vor dem Einsetzen der ausgewählten Dateien gelöscht\r\n"))
+                                            + QStringLiteral("werden?"),
+                                        vbYesNoCancel, QStringLiteral("Editor vor der Einlesen löschen"));
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            e->clearRows();
+    }
+    e->setLockUpdate(true);
+    for (int r : chosen) {
+        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+        const auto text = platform::readCp1252File(readFolder() + name + systems::importExtension(kind()));
+        if (!text)
+            continue; // a file gone since the listing is skipped
+        for (const QString& line : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            e->setRowSigns(e->appendRow(name), systems::cleanedLine(line));
+    }
+    e->setLockUpdate(false);
+    e->refresh();
+    SYSTEMIMPORT_Editor_Zaehlen();
+}
+
+void frm3SystemImport::cmdSystemreihenVorschauLöschen_Click()
+{
+    if (yvMsgBoxText(QStringLiteral("Soll der komplette Inhalt im System-Editor\r\ngelöscht werden?"), vbYesNo,
+                     QStringLiteral("Löschen der System-Editor")) != vbYes)
+        return;
+    gridSystemEditor->clearEditor();
+}
+
+void frm3SystemImport::cmdEditorBeenden_Click()
+{
+    auto* e = gridSystemEditor;
+    e->removeEmptyRows();
+    std::vector<int> incomplete;
+    for (int r = 1; r <= e->gridRowCount(); ++r)
+        if (!e->rowComplete(r))
+            incomplete.push_back(r);
+    e->selectRows(incomplete);
+    if (incomplete.empty())
+        return;
+    const bool one = incomplete.size() == 1;
+    const QString text = one ? QStringLiteral("Es gibt eine Systemreihe, die unvollständig ausgefüllt ist.\r\nWollen Sie diese Reihe nun bearbeiten?")
+                             : QStringLiteral("Es gibt %1 Systemreihen, die unvollständig ausgefüllt sind.\r\nWollen Sie diese Reihen nun bearbeiten?")
+                                   .arg(incomplete.size());
+    if (yvMsgBoxText(text, vbYesNo, one ? QStringLiteral("Systemreihe unvollständig") : QStringLiteral("Systemreihen unvollständig")) == vbYes) {
+        e->selectionModel()->setCurrentIndex(e->model()->index(incomplete.front() - 1, 0), QItemSelectionModel::NoUpdate);
+        e->setFocus();
+    }
+}
+
+bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
+{
+    auto* e = gridSystemEditor;
+    const bool shortNotation = kind() == systems::ImportKind::Ksw;
+    std::vector<ImportRow> rows;
+    for (int r = 1; r <= e->gridRowCount(); ++r) {
+        const QString text = systems::cleanedLine(e->rowText(r));
+        if (text.size() != iAnzWege)
+            continue; // incomplete rows give no preview row
+        if (shortNotation) {
+            const auto expanded = systems::expandShortNotation(text, iAnzWege);
+            for (std::int32_t nr : expanded)
+                rows.push_back({systems::rowSigns(nr, iAnzWege), nr});
+            if (!expanded.empty())
+                continue;
+        } else if (const auto nr = systems::rowNumberOf(text, iAnzWege)) {
+            rows.push_back({text, *nr});
+            continue;
+        }
+        // Letters of the short notation outside its kind: nothing is transferred.
+        yvMsgBoxText(QStringLiteral("In der %1. Reihe des System-Editors steht '%2'.\r\n"
+                                    "Die Reihe enthält Zeichen, die kein Totokennzeichen sind.").arg(r).arg(text),
+                     vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültige Systemreihe"));
+        e->setCurrentCell(r, QStringLiteral("System1"));
+        return false;
+    }
+    setPreview(std::move(rows));
+    const std::size_t n = m_preview.size();
+    txtAnzReihenSystemEditorVollständig->setValue(double(n));
+    txtAnzReihenSystemEditorVollständig->setUnitText(n == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen (Mehrfachreihen möglich)"));
+    return true;
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
@@ -500,7 +719,7 @@ void frm3SystemImport::refreshImportTable()
     showRows(gridSystemreihenImport, &m_import);
     cmdSystemreihenImportLöschen->setEnabled(!m_import.empty());
     cmdImportSystemSpeichern->setEnabled(!m_import.empty());
-    txtAnzWege->setEnabled(m_import.empty());
+    txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()

@@ -18,6 +18,11 @@ class QRadioButton;
 class QSpinBox;
 namespace widgets {
 class DataGrid;
+class TextBox;
+}
+namespace systems {
+class FileRowMarkers;
+class SystemEditorGrid;
 }
 
 class frm3SystemImport : public QDialog {
@@ -37,12 +42,21 @@ public:
     QPushButton* cmdVerzeichnisWechseln = nullptr;
     QPushButton* cmdDateiLöschen = nullptr;
     widgets::DataGrid* gridTextdateien = nullptr;
+    systems::FileRowMarkers* LineGridZeile = nullptr; // arrow and row markers beside the file list
     QLabel* lblHinweisTextDateien = nullptr;
     QLabel* lblManuelleEingabeText = nullptr;
     QLineEdit* txtAktuelleTextDatei = nullptr;
     QPlainTextEdit* txtVorschauDateiInhalt = nullptr;
     QPushButton* cmdTextAusZwischenAblage = nullptr;
     QPushButton* cmdÜbertragenInVorschauTabelle = nullptr;
+    systems::SystemEditorGrid* gridSystemEditor = nullptr;
+    QPushButton* cmdEditEinfügen = nullptr;
+    QPushButton* cmdEditLöschen = nullptr;
+    QPushButton* cmdSystemreihenVorschauLöschen = nullptr;
+    QPushButton* cmdÜbertragInEditorTabelle = nullptr;
+    QPushButton* cmdEditorBeenden = nullptr;
+    widgets::TextBox* txtAnzReihenSystemEditorVollständig = nullptr;
+    widgets::TextBox* txtAnzReihenSystemEditorUnvollständig = nullptr;
     widgets::DataGrid* gridSystemreihenVorschau = nullptr;
     QPushButton* cmdVorschauNachImportÜbertragen = nullptr;
     widgets::DataGrid* gridSystemreihenImport = nullptr;
@@ -66,6 +80,16 @@ public:
     void SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
     void SYSTEMIMPORT_Zwischenablage_Einlesen();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
+    // The system editor: counts and command states, rows typed, read from files, cleared,
+    // checked for incomplete rows, and its complete rows made preview rows.
+    void SYSTEMIMPORT_Editor_Zaehlen();
+    void cmdEditEinfügen_Click();
+    void cmdÜbertragInEditorTabelle_Click();
+    void cmdSystemreihenVorschauLöschen_Click();
+    void cmdEditorBeenden_Click();
+    // Captions and states of the file commands by the number of selected files.
+    void SYSTEMIMPORT_Dateischalter_Aktualisieren();
+    bool SYSTEMIMPORT_Editor_In_Vorschautabelle();
     void SYSTEMIMPORT_Importtabelle_Loeschen();
     // Removes the selected rows of the import table (their row flags cleared).
     void SYSTEMIMPORT_Importreihen_Entfernen();

@@ -42,6 +42,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -55,6 +57,8 @@ const char* const kRangeKeys[4] = {"Zweiwege anzeigen von", "Zweiwege anzeigen b
 const QColor kToolTipBack(255, 255, 225);
 const QColor kGroupBack(0xC0, 0xFF, 0xFF); // &HFFFFC0
 const QColor kCurrentBack(0xFF, 0xE0, 0xC0); // &HC0E0FF
+const QString kSortSection = QStringLiteral("gridSystemdateien");
+constexpr int kWaysColumn = 5; // "ZW"
 
 template <class T>
 T* named(T* w, const QString& name)
@@ -202,7 +206,11 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     connect(cmdSystemLaden, &QPushButton::clicked, this, &frm3SystemUebersicht::cmdSystemLaden_Click);
     connect(cmdBeenden, &QPushButton::clicked, this, &QDialog::reject);
     connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this,
-            [this](int row, const QString&) { gridSystemDateien_RowChange(row); });
+            [this](int row, const QString&) {
+                if (!m_logSortiert)
+                    gridSystemDateien_RowChange(row);
+            });
+    connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this, &frm3SystemUebersicht::gridSystemDateien_HeaderClick);
     connect(gridSystemDateien, &widgets::DataGrid::cellDoubleClicked, this, [this](int, const QString&) {
         if (m_logAufrufAusTipp)
             cmdSystemLaden_Click();
@@ -357,6 +365,8 @@ void frm3SystemUebersicht::setUpListColumns()
     g->addColumn(QStringLiteral("Systembezeichnung"), QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
     for (const char* hidden : {"BasisSystemKZ", "BasisSystemGarantieRangKZ", "Systempfad"})
         g->setColumnVisible(QString::fromLatin1(hidden), false);
+    g->setHeaderClickSorting(true);
+    g->setTypeAheadSearch(true);
 }
 
 void frm3SystemUebersicht::Form_Load()
@@ -468,15 +478,10 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     f.dwFrom = txtDWVon->value(), f.dwTo = txtDWBis->value();
     f.zwMax = txtZWBis->maximum(), f.dwMax = txtDWBis->maximum();
     m_rows = systems::systemListRows(f);
-    // Sorted by ways with group colours when the user last sorted by two-ways.
-    const bool byWays = platform::userSetting(QStringLiteral("gridSystemdateien"), QStringLiteral("SortCol"), QStringLiteral("1")) == QLatin1String("5");
-    if (byWays)
-        systems::sortByWays(m_rows);
-    const std::vector<int> groups = systems::wayGroups(m_rows);
-    const bool groupColours = byWays && (!m_logAufrufAusTipp || optAnzeigeUmfang(2)->isChecked());
-    int marked = 0;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        auto& s = m_rows[i];
+    for (auto& s : m_rows)
+        if (isTipSystem(s))
+            s.description += QStringLiteral(" - aktuell im Tipp ausgewählt");
+    for (const auto& s : m_rows) {
         const int r = g->addRow();
         g->setCellText(r, QStringLiteral("BasisSystemKZ"), QString::number(s.kind));
         g->setCellText(r, QStringLiteral("BasisSystemGarantieRangKZ"), QString::number(s.rank));
@@ -488,31 +493,114 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
         g->setCellText(r, QStringLiteral("Mindestgarantie"), s.texts[0]);
         for (int k = 1; k <= 7; ++k)
             g->setCellText(r, QStringLiteral("Garantie Rang%1").arg(k), s.texts[std::size_t(k)]);
-        if (m_logAufrufAusTipp && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
-            && s.path().toLower() == g_TIPP_sUrsprung.toLower()) {
-            s.description += QStringLiteral(" - aktuell im Tipp ausgewählt");
-            g->setRowBackColor(r, kCurrentBack);
-            marked = marked ? marked : r;
-        } else if (groupColours) {
-            g->setRowBackColor(r, groups[i] % 2 ? kToolTipBack : kGroupBack);
-        } else {
-            g->setRowBackColor(r, r % 2 ? QColor(Qt::white) : kToolTipBack);
-        }
         g->setCellText(r, QStringLiteral("Systembezeichnung"), s.description);
-        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
-            g->setCellBackColor(r, QString::fromLatin1(sep), palette().color(QPalette::Button));
     }
     g->setColumnCaption(QStringLiteral("Systemname"), systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
+    // The user's last sort: by ways with group colours after a click on "Z", else by that column.
+    const int column = int(core::Val(platform::userSetting(kSortSection, QStringLiteral("SortCol"), QStringLiteral("1"))));
+    if (column == kWaysColumn) {
+        SYSTEM_Grid_Sortieren_Und_Markieren(groupColours());
+    } else {
+        const int order = int(core::Val(platform::userSetting(kSortSection, QStringLiteral("SortDesc"), QStringLiteral("1"))));
+        sortList([&] { g->sortRows(column, widgets::DataGrid::sortOrderOfValue(order)); });
+        SYSTEM_Grid_Zeilen_Färben();
+    }
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     const bool none = !(kinds[1] || kinds[2] || kinds[3] || kinds[4]);
     lblHinweisSystemDateien->setText(none ? QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")
                                           : QStringLiteral("Keine Systeme vorhanden!"));
     lblHinweisSystemDateien->setVisible(m_rows.empty());
     if (!m_rows.empty()) {
+        int marked = 0;
+        for (std::size_t i = 0; i < m_rows.size() && !marked; ++i)
+            marked = isTipSystem(m_rows[i]) ? int(i) + 1 : 0;
         const int row = marked ? marked : 1;
         g->setCurrentCell(row, QStringLiteral("Systemname"));
+        g->scrollTo(g->model()->index(std::max(1, row - 8) - 1, g->columnNumber(QStringLiteral("Systemname")) - 1),
+                    QAbstractItemView::PositionAtTop);
         gridSystemDateien_RowChange(row);
+    }
+}
+
+bool frm3SystemUebersicht::isTipSystem(const systems::SystemListRow& s) const
+{
+    return m_logAufrufAusTipp && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
+           && s.path().toLower() == g_TIPP_sUrsprung.toLower();
+}
+
+bool frm3SystemUebersicht::groupColours() const
+{
+    return !m_logAufrufAusTipp || optAnzeigeUmfang(2)->isChecked();
+}
+
+void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
+{
+    // The grid moves its rows; the systems behind them follow by path, name and ways.
+    auto key = [](const QString& folder, const QString& name, const QString& zw, const QString& dw) {
+        return folder + QLatin1Char('|') + name + QLatin1Char('|') + zw + QLatin1Char('|') + dw;
+    };
+    m_logSortiert = true;
+    sort();
+    m_logSortiert = false;
+    QHash<QString, std::size_t> byKey;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        byKey.insert(key(m_rows[i].folder, m_rows[i].name, QString::number(m_rows[i].zw), QString::number(m_rows[i].dw)), i);
+    auto* g = gridSystemDateien;
+    std::vector<systems::SystemListRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int r = 1; r <= g->gridRowCount(); ++r) {
+        const auto i = byKey.value(key(g->cellText(r, QStringLiteral("Systempfad")), g->cellText(r, QStringLiteral("Systemname")),
+                                       g->cellText(r, QStringLiteral("ZW")), g->cellText(r, QStringLiteral("DW"))));
+        sorted.push_back(m_rows[i]);
+    }
+    m_rows = std::move(sorted);
+}
+
+void frm3SystemUebersicht::colourRows(const std::vector<int>& groups)
+{
+    auto* g = gridSystemDateien;
+    for (int r = 1; r <= g->gridRowCount(); ++r) {
+        QColor back = r % 2 ? QColor(Qt::white) : kToolTipBack;
+        if (!groups.empty())
+            back = groups[std::size_t(r - 1)] % 2 ? kToolTipBack : kGroupBack;
+        const bool tip = isTipSystem(m_rows[std::size_t(r - 1)]);
+        g->setRowBackColor(r, tip ? kCurrentBack : back);
+        g->setRowLabel(r, QString::number(r));
+        g->setRowLabelBackColor(r, tip ? kCurrentBack : QColor());
+        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
+            g->setCellBackColor(r, QString::fromLatin1(sep), palette().color(QPalette::Button));
+    }
+}
+
+void frm3SystemUebersicht::SYSTEM_Grid_Zeilen_Färben()
+{
+    colourRows({});
+}
+
+void frm3SystemUebersicht::SYSTEM_Grid_Sortieren_Und_Markieren(bool logGruppenFärben)
+{
+    sortList([this] { gridSystemDateien->sortRows(QStringList{QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("AnzTipps")}); });
+    colourRows(logGruppenFärben ? systems::wayGroups(m_rows) : std::vector<int>());
+}
+
+void frm3SystemUebersicht::gridSystemDateien_HeaderClick(int column)
+{
+    auto* g = gridSystemDateien;
+    g->setLockUpdate(true);
+    if (column == kWaysColumn) {
+        SYSTEM_Grid_Sortieren_Und_Markieren(groupColours());
+    } else {
+        sortList([] {}); // the grid has sorted already
+        SYSTEM_Grid_Zeilen_Färben();
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    gridSystemDateien_RowChange(g->currentRowNumber());
+    if (const int c = g->sortColumn()) {
+        platform::setUserSetting(kSortSection, QStringLiteral("SortCol"), QString::number(c));
+        platform::setUserSetting(kSortSection, QStringLiteral("SortDesc"), QString::number(g->columnSortValue(c)));
     }
 }
 
@@ -596,6 +684,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
             cells[std::size_t(game + 2)].backColor = game <= W ? info : QColor(Qt::white);
         }
     });
+    gridSystemreihen->widenColumnsToContents();
     if (g_SYSTEM_nAnzReihen > 0)
         gridSystemreihen->setCurrentCell(1, QStringLiteral("Reihennr"));
     showStructure();

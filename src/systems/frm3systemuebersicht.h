@@ -3,6 +3,7 @@
 // rows and sign structure beside it. Opened from the main window as an overview (delete,
 // guarantee table) or from the tip window as the choice of a new basis system.
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     void cmdGarantieTabelle_Click();
     void cmdSystemLöschen_Click();
     void gridSystemDateien_RowChange(int row);
+    void gridSystemDateien_HeaderClick(int column);
+    void SYSTEM_Grid_Zeilen_Färben();
+    void SYSTEM_Grid_Sortieren_Und_Markieren(bool logGruppenFärben);
     void cmdSystemDrucken_DropDown();
     void cmdSystemDrucken_ItemClick(int item);
     void SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
@@ -85,6 +89,10 @@ protected:
 private:
     void Form_Load();
     void setUpListColumns();
+    bool isTipSystem(const systems::SystemListRow& s) const;
+    bool groupColours() const;
+    void sortList(const std::function<void()>& sort);
+    void colourRows(const std::vector<int>& groups);
     void setUpRowColumns();
     void showStructure();
     void applyScope();
@@ -103,6 +111,7 @@ private:
     bool m_logTabellen = true;
     QWidget* m_tabellenBox = nullptr;
     bool m_logVonGarantieZurueck = false;
+    bool m_logSortiert = false; // the grid is moving its rows: no row change handling
     bool m_logLaedt = false; // controls set by the program: no change handling
     int m_iAnzeigeUmfang = 0;
     int m_iZWVonFrei = 0, m_iZWBisFrei = 0, m_iDWVonFrei = 0, m_iDWBisFrei = 0;

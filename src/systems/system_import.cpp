@@ -168,31 +168,82 @@ QStringList shortNotationPlan(const QString& cleaned)
     return plan;
 }
 
+namespace {
+
+QString withoutSeparators(QString s)
+{
+    s.remove(QLatin1Char(','));
+    s.remove(QLatin1Char('\t'));
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+// The refusal of a cleaned line: a character that is no sign (lower case only when allowed),
+// more than N signs, or (unless allowed) fewer. Empty when the line is usable.
+QString lineFault(int lineNumber, const QString& s, int N, bool allowShort, bool anyCase)
+{
+    const int last = allowShort ? int(s.size()) : std::max<int>(N, int(s.size()));
+    for (int i = 0; i < last; ++i) {
+        const QChar c = i < s.size() ? s[i] : QChar();
+        if (i < N && !c.isNull() && QStringLiteral("102XN").contains(anyCase ? c.toUpper() : c))
+            continue;
+        QString message = QStringLiteral("Im ") + core::Format(lineNumber, u"#,##0") + QStringLiteral(". Datensatz steht '") + s
+            + QStringLiteral("'\r\n") + QStringLiteral("Der Datensatz enthält mit '") + (c.isNull() ? QString() : QString(c))
+            + QStringLiteral("' aber kein Totokennzeichen");
+        if (i >= N)
+            message += QStringLiteral("\r\n(mehr als ") + QString::number(N) + QStringLiteral(" Zeichen)");
+        return message;
+    }
+    return QString();
+}
+
+} // namespace
+
+ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two)
+{
+    ClipboardRows out;
+    qsizetype from = 0;
+    for (int lineNumber = 1; from < text.size(); ++lineNumber) {
+        qsizetype end = text.indexOf(QStringLiteral("\r\n"), from);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(from, end - from);
+        from = end + 2;
+        if (!line.isEmpty())
+            out.content += line + QStringLiteral("\r\n");
+        const QString cleaned = withoutSeparators(line);
+        if (out.fault.isEmpty())
+            out.fault = lineFault(lineNumber, cleaned, N, true, true);
+        QString signs;
+        for (QChar c : cleaned.left(N)) {
+            c = c.toUpper();
+            if (c == QLatin1Char('1'))
+                signs += one;
+            else if (c == QLatin1Char('0') || c == QLatin1Char('X') || c == QLatin1Char('N'))
+                signs += draw;
+            else if (c == QLatin1Char('2'))
+                signs += two;
+        }
+        if (!signs.isEmpty())
+            out.rows << signs;
+    }
+    return out;
+}
+
 PasteCheck checkPastedText(const QString& text, int N)
 {
     PasteCheck check;
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.removeLast(); // text after the last line break is not used
     for (int k = 0; k < lines.size(); ++k) {
-        QString s = lines[k];
-        s.remove(QLatin1Char(','));
-        s.remove(QLatin1Char('\t'));
-        s.remove(QLatin1Char(' '));
+        const QString s = withoutSeparators(lines[k]);
         if (s.isEmpty())
             continue;
         // Exactly N signs: a longer line would not fit the table, a shorter one misses signs.
-        for (int i = 0; i < std::max<int>(N, int(s.size())); ++i) {
-            const QChar c = i < s.size() ? s[i] : QChar();
-            const bool ok = i < N && !c.isNull() && QStringLiteral("102XN").contains(c);
-            if (!ok) {
-                check.message = QStringLiteral("Im ") + core::Format(k + 1, u"#,##0") + QStringLiteral(". Datensatz steht '") + s
-                    + QStringLiteral("'\r\n") + QStringLiteral("Der Datensatz enthält mit '")
-                    + (c.isNull() ? QString() : QString(c)) + QStringLiteral("' aber kein Totokennzeichen");
-                if (i >= N)
-                    check.message += QStringLiteral("\r\n(mehr als ") + QString::number(N) + QStringLiteral(" Zeichen)");
-                check.rows.clear();
-                return check;
-            }
+        check.message = lineFault(k + 1, s, N, false, false);
+        if (!check.message.isEmpty()) {
+            check.rows.clear();
+            return check;
         }
         check.rows << s;
     }

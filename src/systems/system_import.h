@@ -51,6 +51,17 @@ struct PasteCheck {
 };
 PasteCheck checkPastedText(const QString& text, int N);
 
+// Clipboard text for the editor: each line cleaned like a file line; its signs ("1"; "0",
+// "X", "N" the draw; "2") become the bet type's symbols, one per way, fewer than N allowed.
+// A line with another character or more than N signs is a fault (the first one is told by
+// its line number, as in the pasted-text check); the non-empty lines make the content shown.
+struct ClipboardRows {
+    QStringList rows;   // 1..N signs each, from the lines that hold a sign
+    QString content;    // non-empty lines, each followed by CR LF
+    QString fault;      // the refusal, empty when every line is usable
+};
+ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two);
+
 // The conformity of the rows to be saved: banks, two-ways after a three-way (order fault),
 // a two-way using "2" (mark fault), and how to normalise them.
 struct RowAnalysis {

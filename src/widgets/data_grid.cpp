@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 #include <numeric>
@@ -454,6 +456,36 @@ void DataGrid::setCurrentCell(int row, const QString& key)
     const int c = qMax(1, columnNumber(key));
     if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
         setCurrentIndex(model_->index(row - 1, c - 1));
+}
+
+// ---------------------------------------------------------------- widths
+
+void DataGrid::widenColumnsToContents(int sampleRows)
+{
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics plain(font()), bold(boldFont);
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    // The first rows and the last one (the longest running number of a long virtual table).
+    std::vector<int> rows;
+    for (int r = 1; r <= qMin(gridRowCount(), sampleRows); ++r)
+        rows.push_back(r);
+    if (gridRowCount() > sampleRows)
+        rows.push_back(gridRowCount());
+    for (int c = 1; c <= gridColumnCount(); ++c) {
+        if (isColumnHidden(c - 1))
+            continue;
+        const DataGridModel::Column& col = model_->columns[c - 1];
+        int need = (col.headerBold || font().bold() ? bold : plain).horizontalAdvance(col.caption);
+        if (col.kind == ColumnKind::Text)
+            for (int r : rows) {
+                const std::vector<GridCell>& cells = model_->rowCells(r);
+                if (c < static_cast<int>(cells.size()) && !cells[c].text.isEmpty())
+                    need = qMax(need, (cells[c].bold ? bold : plain).horizontalAdvance(cells[c].text));
+            }
+        if (need > 0 && need + padding > columnWidth(c - 1))
+            setColumnWidth(c - 1, need + padding);
+    }
 }
 
 // ---------------------------------------------------------------- sorting

@@ -145,6 +145,12 @@ public:
     QString currentColumnKey() const;
     void setCurrentCell(int row, const QString& key);
 
+    // ---- widths ----
+    // Widens each visible column that is too narrow for its caption or the texts of its
+    // first `sampleRows` rows and its last row in the grid's font (bold where bold); never
+    // narrows one.
+    void widenColumnsToContents(int sampleRows = 500);
+
     // ---- sorting ----
     // Stored rows are reordered (stable; cells, colours and row labels move with their row).
     // Cells that read as numbers ("1.024", "12,5%") compare as numbers and before text;

@@ -8,6 +8,9 @@
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemimport.h"
+#include "systems/file_row_markers.h"
+#include "systems/system_editor_grid.h"
+#include "systems/system_import.h"
 #include "systems/systems_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
@@ -15,7 +18,10 @@
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
 #include "widgets/data_grid.h"
+#include "widgets/text_box.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,16 +243,116 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     EXPECT_TRUE(w->optTippArt(0)->isChecked());
     // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
     platform::setClipboardText("1X2\n2,2,1\n1a2");
-    kvtest::click(w->cmdTextAusZwischenAblage);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt");
+        kvtest::click(w->cmdTextAusZwischenAblage);
+        EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
+    }
     EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
+    EXPECT_EQ(w->gridSystemEditor->gridRowCount(), 0);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt");
         kvtest::click(w->cmdÜbertragenInVorschauTabelle);
         EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
     }
+    // Yes: each line's signs, in order, make an editor row.
     platform::setClipboardText("1X2\r\n2,2,1\r\n");
-    kvtest::click(w->cmdTextAusZwischenAblage);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage", vbYes);
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
+    EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
+    EXPECT_EQ(w->gridSystemEditor->rowText(2), "221"); // separators go
+    EXPECT_EQ(w->gridSystemEditor->cellText(2, "Bemerkung"), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
+}
+
+TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    folder.writeText("EigenSysteme/DREI.CSV", "1,0,2\n2,2,2\n");
+    folder.writeText("EigenSysteme/KURZ.KSW", "AD1\n");
+    g_WETTART_iAnzHauptspiele = 13;
+    auto w = std::make_unique<frm3SystemImport>();
+    kvtest::showWindow(w.get());
+    w->txtAnzWege->setValue(3);
+    kvtest::click(w->optTippArt(1));
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    auto* e = w->gridSystemEditor;
+
+    // The selected row is marked beside the list; a click on the arrow reads the file into
+    // the editor: one sign per cell, the file name as the remark.
+    EXPECT_TRUE(w->LineGridZeile->arrowShown());
+    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{1});
+    EXPECT_EQ(w->cmdDateiLöschen->text(), "Datei löschen");
+    EXPECT_TRUE(w->cmdDateiLöschen->isEnabled());
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(8, 8), QPointF(8, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->LineGridZeile, &press);
+    }
+    ASSERT_EQ(e->gridRowCount(), 2);
+    EXPECT_EQ(e->rowText(1), "102");
+    EXPECT_EQ(e->cellText(1, "Bemerkung"), "DREI");
+    EXPECT_FALSE(w->txtAnzWege->isEnabled());
+    // Reading again asks; Cancel keeps, No appends.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Editor vor der Einlesen löschen", vbCancel).expect("Editor vor der Einlesen löschen", vbNo);
+        kvtest::click(w->cmdÜbertragInEditorTabelle);
+        EXPECT_EQ(e->gridRowCount(), 2);
+        kvtest::click(w->cmdÜbertragInEditorTabelle);
+        EXPECT_TRUE(boxes.last().text.contains("vor dem Einsetzen der ausgewählten Datei gelöscht"));
+    }
+    EXPECT_EQ(e->gridRowCount(), 4);
+
+    // A typed row that stays incomplete gives no row; "Editor beenden" points to it.
+    kvtest::click(w->cmdEditEinfügen);
+    EXPECT_TRUE(w->optTippArt(3)->isChecked());
+    EXPECT_FALSE(w->LineGridZeile->arrowShown()); // manual entry: no file list
+    kvtest::typeText(e, "1", false, false);
+    EXPECT_EQ(w->txtAnzReihenSystemEditorUnvollständig->text().toInt(), 1);
+    EXPECT_FALSE(w->cmdVorschauNachImportÜbertragen->isEnabled()); // the last row is incomplete
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Systemreihe unvollständig", vbYes);
+        kvtest::click(w->cmdEditorBeenden);
+    }
+    EXPECT_EQ(e->currentRowNumber(), 5);
+    e->setCurrentCell(5, "System2");
+    kvtest::typeText(e, "22", false, false);
+    EXPECT_EQ(e->gridRowCount(), 6); // the last sign opened a row
+    kvtest::pressKey(e, Qt::Key_Escape);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        EXPECT_TRUE(boxes.last().text.startsWith("Es wurden 3 Systemreihen in die Importtabelle übernommen."));
+    }
+    ASSERT_EQ(w->importRows().size(), 3u);
+    EXPECT_EQ(w->importRows()[2].signs, "122");
+    EXPECT_EQ(w->importRows()[2].nr, systems::rowNumberOf("122", 3));
+    EXPECT_EQ(e->gridRowCount(), 5); // the editor keeps its rows
+
+    // Short notation in the editor: every row of its full combination, ascending.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen der System-Editor", vbYes);
+        kvtest::click(w->cmdSystemreihenVorschauLöschen);
+    }
+    EXPECT_EQ(e->gridRowCount(), 0);
+    kvtest::click(w->optTippArt(2));
+    kvtest::click(w->cmdÜbertragInEditorTabelle);
+    ASSERT_TRUE(w->SYSTEMIMPORT_Editor_In_Vorschautabelle());
+    QStringList signs;
+    for (const auto& r : w->previewRows())
+        signs << r.signs;
+    EXPECT_EQ(signs, (QStringList{"111", "101", "121", "011", "001", "021"}));
+    EXPECT_EQ(w->txtAnzReihenSystemEditorVollständig->unitText(), "Systemreihen (Mehrfachreihen möglich)");
 }

@@ -2,6 +2,7 @@
 
 #include "core/ini_access.h"
 #include "core/startup_tables.h"
+#include "platform/user_settings.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemuebersicht.h"
@@ -13,7 +14,9 @@
 #include "tipplan/tip_basis.h"
 #include "widgets/data_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -167,4 +170,59 @@ TEST(SystemOverview, FullSystemRowsAndBaseFile)
     EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[0][2], 50);
     EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[1][4], 33.34);
     EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[2][5], 33.33);
+}
+
+TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    folder.writeFile(QStringLiteral("EigenSysteme/ZWEI.SYSTEM"), systemBytes({1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, 0));
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    g_SYSTEM_logZeigeVoll = false;
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    w->chkSystemArt(1)->setChecked(false);
+    kvtest::click(w->chkSystemArt(4));
+    auto* g = w->gridSystemDateien;
+    auto names = [&] {
+        QStringList out;
+        for (int r = 1; r <= g->gridRowCount(); ++r)
+            out << g->cellText(r, "Systemname");
+        return out;
+    };
+    ASSERT_EQ(names(), (QStringList{"S2-01-01", "MEIN", "ZWEI"}));
+
+    // "Tipps" twice: by rows, descending; the systems behind the rows follow; stored.
+    const int tipps = g->columnNumber("AnzTipps");
+    g->sortRows(tipps, Qt::AscendingOrder);
+    emit g->headerClicked(tipps);
+    g->sortRows(tipps, Qt::DescendingOrder);
+    emit g->headerClicked(tipps);
+    EXPECT_EQ(names(), (QStringList{"ZWEI", "MEIN", "S2-01-01"}));
+    EXPECT_EQ(w->systemRows()[0].name, "ZWEI");
+    EXPECT_EQ(g->rowLabel(1), "1");
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), QString::number(tipps));
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortDesc"), "2");
+
+    // The next filling applies it; the current row names the current system.
+    kvtest::click(w->chkSystemArt(3));
+    EXPECT_EQ(names(), (QStringList{"ZWEI", "MEIN", "S2-01-01"}));
+    g->setCurrentCell(2, "Systemname");
+    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
+
+    // "Z": by two-ways, three-ways and rows, in way groups; the current system stays current.
+    emit g->headerClicked(5);
+    EXPECT_EQ(names(), (QStringList{"MEIN", "S2-01-01", "ZWEI"}));
+    EXPECT_EQ(g->currentRowNumber(), 1);
+    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
+    EXPECT_NE(g->cellBackColor(1, "Systemname"), g->cellBackColor(2, "Systemname"));
+    EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
+
+    // Typed characters find the first system of that name in the current column.
+    g->setFocus();
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "z");
+    QApplication::sendEvent(g, &key);
+    EXPECT_EQ(g->currentRowNumber(), 3);
+    EXPECT_EQ(w->txtAktuellesSystem->text(), "ZWEI");
+    platform::setUserSetting("gridSystemdateien", "SortCol", "1");
 }

@@ -7,6 +7,7 @@
 #include "systems/system_import.h"
 #include "systems/system_overview.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace systemstest;
@@ -57,6 +58,30 @@ TEST(SystemImportGrammar, RowNumbersAndShortNotation)
     EXPECT_EQ(systems::expandShortNotation("AC1DAB1", 7).size(), 48u);
     for (std::int32_t r : systems::expandShortNotation("AD2", 3))
         EXPECT_EQ(systems::rowNumberOf(systems::rowSigns(r, 3), 3), r);
+}
+
+TEST(SystemImportGrammar, ClipboardLinesGiveEditorRowsOrAreRefusedByNumber)
+{
+    struct Case {
+        const char* text;
+        QStringList rows;
+        const char* fault; // the start of the refusal
+    };
+    // Draw symbol "X" here: every way of writing the draw becomes it; separators go. The rows
+    // count only when nothing is refused (a line without any sign leaves none at all).
+    for (const Case& c : {Case{"1021X02\r\n2N1", {"1X21XX2", "2X1"}, ""},
+                          Case{"1,0,2,1,0,0,2\r\n", {"1X21XX2"}, ""},
+                          Case{"x n\r\n\r\n1a2\r\n", {"XX", "12"}, "Im 3. Datensatz steht '1a2'"},
+                          Case{"102102102", {"1X21X21"}, "Im 1. Datensatz steht '102102102'"},
+                          Case{"Hallo", {}, "Im 1. Datensatz"}}) {
+        const auto r = systems::clipboardRows(QString::fromLatin1(c.text), 7, "X", "1", "2");
+        EXPECT_EQ(r.rows, c.rows) << c.text;
+        EXPECT_EQ(r.fault.left(int(std::strlen(c.fault))), QString::fromLatin1(c.fault)) << c.text;
+        EXPECT_EQ(r.fault.isEmpty(), *c.fault == 0) << c.text;
+    }
+    EXPECT_TRUE(systems::clipboardRows("102102102", 7, "X", "1", "2").fault.endsWith("(mehr als 7 Zeichen)"));
+    EXPECT_EQ(systems::clipboardRows("ab cd", 7, "X", "1", "2").content, "ab cd\r\n");
+    EXPECT_EQ(systems::clipboardRows("1\r\n\r\n2", 7, "X", "1", "2").content, "1\r\n2\r\n");
 }
 
 TEST(SystemImportGrammar, PastedTextRefusedWithItsLineNumber)

@@ -218,6 +218,25 @@ TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
     EXPECT_EQ(clicked.size(), 3u);
 }
 
+TEST(DataGrid, ColumnsTooNarrowForTheirTextAreWidened)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(QStringLiteral("Tipps"), QStringLiteral("Tipps"), 300);
+    grid.addColumn(QStringLiteral("Z"), QStringLiteral("Z"), 205);
+    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 4000);
+    grid.setRowCount(2);
+    grid.setCellText(2, QStringLiteral("Tipps"), QStringLiteral("1.594.323"));
+    grid.setCellBold(2, QStringLiteral("Tipps"), true);
+    grid.setCellText(1, QStringLiteral("Z"), QStringLiteral("2"));
+    grid.setCellText(1, QStringLiteral("Name"), QStringLiteral("kurz"));
+    grid.widenColumnsToContents();
+    QFont bold = grid.font();
+    bold.setBold(true);
+    EXPECT_GT(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance(QStringLiteral("1.594.323")));
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(QStringLiteral("2")));
+    EXPECT_EQ(grid.columnWidth(2), widgets::twipsToPixels(4000)); // wide enough: kept
+}
+
 TEST(DataGrid, TypeAheadFindsTheFirstRowBeginningWithTheTypedText)
 {
     widgets::DataGrid grid;
