@@ -212,7 +212,8 @@ void SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(const ArchiveWindow& w, int 
         if (yvMsgBoxText(text, vbYesNo | vbQuestion, title) != vbYes)
             break;
         g_TIPP_logTippGeändert = true;
-        w.editCell(1, tor ? QStringLiteral("TorErg") : QStringLiteral("TotoKZ"));
+        if (w.editFirstResult)
+            w.editFirstResult(tor ? QStringLiteral("TorErg") : QStringLiteral("TotoKZ"));
         return;
     }
     case 7: {

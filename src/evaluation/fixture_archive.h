@@ -24,7 +24,8 @@ struct ArchiveWindow {
     std::function<void()> showGrid;                  // fixture grid from the list in memory
     std::function<void()> takeOverGrid;              // grid back into the list in memory
     std::function<QString()> snapshot;               // the grid's content as one text
-    std::function<void(int game, const QString& key)> editCell;
+    // Opens cell "TorErg" or "TotoKZ" of the first game result entry does not skip.
+    std::function<void(const QString& key)> editFirstResult;
     std::function<void()> refreshViews;              // prognosis, structure, hit balance, win view, filter check
     std::function<QString()> chooseFile;             // open dialog for a fixture file; empty when cancelled
     std::function<void()> transferPrognosisToPlan;   // part TP, prognosis onto the plan (new ranking)

@@ -72,7 +72,7 @@ protected:
         w.showGrid = [this] { ++shown; };
         w.takeOverGrid = [] { g_SPIELPLAN_sTotoKZ[2] = QStringLiteral("2"); };
         w.snapshot = [] { return g_SPIELPLAN_sTotoKZ[1] + g_SPIELPLAN_sTotoKZ[2]; };
-        w.editCell = [](int, const QString&) {};
+        w.editFirstResult = [this](const QString& key) { edited << key; };
     }
     QByteArray archiveBytes() const { return platform::readWholeFile(archive).value_or(QByteArray()); }
 
@@ -80,6 +80,7 @@ protected:
     QString archive;
     ArchiveWindow w;
     int shown = 0;
+    QStringList edited;
 };
 
 TEST_F(FixtureArchiveFiles, StoringWritesTheArchiveOnlyBySetting)
@@ -138,6 +139,19 @@ TEST_F(FixtureArchiveFiles, AMissingFileChangesNothingAndSaysSo)
     w.chooseFile = [] { return QString(); };
     SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(w, 11, true, abbruch);
     EXPECT_EQ(none.count(), 0);
+}
+
+TEST_F(FixtureArchiveFiles, EnteringResultsAsksAndOpensTheFirstCell)
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Toto-Kennziffern für diesen Tipp eingeben/ändern"), vbNo);
+    boxes.expect(QStringLiteral("Tor-Ergebnisse für diesen Tipp eingeben/ändern"), vbYes);
+    bool abbruch = false;
+    SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(w, 5, true, abbruch);
+    EXPECT_FALSE(g_TIPP_logTippGeändert);
+    SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(w, 4, true, abbruch);
+    EXPECT_TRUE(g_TIPP_logTippGeändert);
+    EXPECT_EQ(edited, QStringList({"TorErg"}));
 }
 
 TEST_F(FixtureArchiveFiles, ReloadWithoutPrognosesTakesTheArchiveResults)
