@@ -9,6 +9,9 @@
 #include "filters/tip_window_state.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
+#include "reductions/random_reduction.h"
+#include "reductions/rank_reduction.h"
 #include "tipplan/tip_state.h"
 
 #include <QFileInfo>
@@ -47,6 +50,24 @@ bool hintAtLoading()
 }
 
 } // namespace
+
+bool Filtereingabewerte_Kopieren(const QString& sTeilKZ, const QString& sQuellTipp, const QString& sZielTipp)
+{
+    const QString section = sTeilKZ + QStringLiteral("-FILTER EINGABEWERTE");
+    const QString quelle = INI_FUNC_sIniDatei(sQuellTipp);
+    const QString ziel = INI_FUNC_sIniDatei(sZielTipp);
+    QStringList keys, values;
+    for (const QString& key : platform::profileKeys(section, quelle)) {
+        keys << key;
+        values << INI_FUNC_sGetStringLang(section, key, QString(), quelle);
+    }
+    platform::ProfileWriteBatch batch;
+    bool ok = INI_DeleteSection(section, ziel);
+    ok = INI_DeleteSection(sTeilKZ + QStringLiteral("-FILTER ERGEBNISSE"), ziel) && ok;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        ok = INI_SetString(section, keys[i], values[i], ziel) && ok;
+    return batch.commit() && ok;
+}
 
 AuxiliaryMenu::AuxiliaryMenu(AuxiliaryMenuHooks hooks, QWidget* parent) : QMenu(parent), hooks_(std::move(hooks))
 {
@@ -165,12 +186,25 @@ void AuxiliaryMenu::takeOverConditions(int n)
     } else if (yvMsgBoxText(text, vbYesNo | vbQuestion, title) != vbYes) {
         return;
     }
-    if (!hooks_.takeOverPart)
-        return;
     const int from = n == 6 ? 1 : n - 6;
     const int to = n == 6 ? 6 : n - 6;
-    for (int i = from; i <= to; ++i)
-        hooks_.takeOverPart(g_FILTERUNG_sTeilKZ[std::size_t(i)], sPfad, byRank);
+    for (int i = from; i <= to; ++i) {
+        const QString part = g_FILTERUNG_sTeilKZ[std::size_t(i)];
+        if (part != QLatin1String("RK") && part != QLatin1String("ZK")) {
+            if (hooks_.takeOverPart)
+                hooks_.takeOverPart(part, sPfad, byRank);
+            continue;
+        }
+        if (hooks_.resetFromPart)
+            hooks_.resetFromPart(part);
+        if (!Filtereingabewerte_Kopieren(part, sPfad, g_TIPP_sAktTippMitPfad))
+            continue;
+        // The copied values take effect at once, not only when the tip is loaded again.
+        if (part == QLatin1String("RK"))
+            RK_Filterdaten_Einlesen(g_TIPP_sAktTippMitPfad, false);
+        else
+            ZK_Filterdaten_Einlesen(g_TIPP_sAktTippMitPfad, false);
+    }
 }
 
 void AuxiliaryMenu::forumTextToClipboard(int n)

@@ -18,11 +18,18 @@ struct AuxiliaryMenuHooks {
     std::function<void()> showFilterBlocks;
     std::function<void()> releaseTipForEditing;         // cmdTippBearbeiten, when shown and the tip not locked
     std::function<QString(const QString& title)> chooseTip; // open dialog for a tip; empty when cancelled
-    // Takes over one part ("TZ" .. "ZK") from the chosen tip; byRank moves block games by rank.
+    // Takes over one of the parts "TZ" .. "WQ" from the chosen tip; byRank moves block games by rank.
     std::function<void(const QString& part, const QString& source, bool byRank)> takeOverPart;
+    // Resets the current tip from a part on (before the settings of RK or ZK are copied).
+    std::function<void(const QString& part)> resetFromPart;
     std::function<std::array<QString, 16>()> homeTeams, awayTeams; // the fixture grid's pairings
     std::function<QString()> playedRows;                 // text of txtAnzTippsGespielt
 };
+
+// Copies the input values of part sTeilKZ ("RK", "ZK") from the settings file of sQuellTipp
+// into that of sZielTipp, whose input and result sections of the part are dropped first; all
+// in one write. False when the target could not be written (the INI layer has told the user).
+bool Filtereingabewerte_Kopieren(const QString& sTeilKZ, const QString& sQuellTipp, const QString& sZielTipp);
 
 class AuxiliaryMenu : public QMenu {
 public:

@@ -7,6 +7,7 @@
 #include "filters/sign_filter.h"
 #include "filters/tip_window_state.h"
 #include "platform/clipboard.h"
+#include "reductions/random_reduction.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -25,6 +26,7 @@ protected:
         hooks.takeOverPart = [this](const QString& part, const QString& source, bool byRank) {
             taken << part + (byRank ? QStringLiteral("+") : QStringLiteral("=")) + source;
         };
+        hooks.resetFromPart = [this](const QString& part) { taken << QStringLiteral("reset ") + part; };
         hooks.chooseTip = [this](const QString& title) {
             dialogTitle = title;
             return chosen;
@@ -118,7 +120,28 @@ TEST_F(AuxiliaryMenuTest, TakingOverConditionsChecksTheChosenTip)
         menu.choose(12);
     }
     const QString src = chosen.toUpper();
-    EXPECT_EQ(taken, QStringList({"TZ+" + src, "GT+" + src, "SQ+" + src, "DF+" + src, "WQ+" + src, "RK+" + src}));
+    EXPECT_EQ(taken, QStringList({"TZ+" + src, "GT+" + src, "SQ+" + src, "DF+" + src, "WQ+" + src, "reset RK"}));
+}
+
+TEST_F(AuxiliaryMenuTest, RandomReductionSettingsAreCopiedAndTakeEffectAtOnce)
+{
+    g_TIPP_sAktTippMitPfad = folder.file("TIPPS/DE13/MEIN.TIPP");
+    chosen = folder.file("TIPPS/DE13/ANDERER.TIPP");
+    folder.writeText("TIPPS/DE13/ANDERER.INI", "[ZK-FILTER EINGABEWERTE]\nZufallskürzung gewünscht=1\nPrognosetabelle=2\n");
+    folder.writeText("TIPPS/DE13/MEIN.INI", "[ZK-FILTER EINGABEWERTE]\nAlt=1\n[ZK-FILTER ERGEBNISSE]\nX=3\n[ANDERES]\nY=4\n");
+    AuxiliaryMenu menu(hooks);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("Übernahme von Filterbedingungen", vbYes);
+    menu.choose(13);
+    EXPECT_EQ(taken, QStringList({"reset ZK"}));
+    const QString ini = folder.file("TIPPS/DE13/MEIN.INI");
+    EXPECT_EQ(INI_FUNC_sGetString("ZK-FILTER EINGABEWERTE", "Zufallskürzung gewünscht", "", ini), "1");
+    EXPECT_EQ(INI_FUNC_sGetString("ZK-FILTER EINGABEWERTE", "Prognosetabelle", "", ini), "2");
+    EXPECT_EQ(g_ZK_iKürzungsart, 1); // in effect without loading the tip again
+    EXPECT_EQ(g_ZK_iPrognoseTab, 2);
+    EXPECT_EQ(INI_FUNC_sGetString("ZK-FILTER EINGABEWERTE", "Alt", "-", ini), "-");
+    EXPECT_EQ(INI_FUNC_sGetString("ZK-FILTER ERGEBNISSE", "X", "-", ini), "-");
+    EXPECT_EQ(INI_FUNC_sGetString("ANDERES", "Y", "", ini), "4");
 }
 
 TEST_F(AuxiliaryMenuTest, ForumTextGoesToTheClipboard)
