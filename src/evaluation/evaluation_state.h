@@ -44,6 +44,9 @@ struct EvaluationState {
     bool g_TIPPREIHEN_logTippreihenAktuell = false;
     bool g_TIPPREIHEN_logTrefferbilanzAktuell = false;
     bool g_TIPPREIHEN_logGewinnauswertungAktuell = false;
+    bool g_TIPPREIHEN_logTippscheineAktuell = false;
+    QString g_SPIELPLAN_sArchivdatei;  // the archive file of the shown tip's event
+    QString g_SPIELPLAN_sGridInhalt;   // the fixture grid's snapshot at the last load or store
 
     void reset() { *this = EvaluationState(); }
 };
@@ -67,3 +70,6 @@ inline auto& g_SPIELPLAN_nTotoKZFarbeHinten = evaluationState.g_SPIELPLAN_nTotoK
 inline auto& g_TIPPREIHEN_logTippreihenAktuell = evaluationState.g_TIPPREIHEN_logTippreihenAktuell;
 inline auto& g_TIPPREIHEN_logTrefferbilanzAktuell = evaluationState.g_TIPPREIHEN_logTrefferbilanzAktuell;
 inline auto& g_TIPPREIHEN_logGewinnauswertungAktuell = evaluationState.g_TIPPREIHEN_logGewinnauswertungAktuell;
+inline auto& g_TIPPREIHEN_logTippscheineAktuell = evaluationState.g_TIPPREIHEN_logTippscheineAktuell;
+inline auto& g_SPIELPLAN_sArchivdatei = evaluationState.g_SPIELPLAN_sArchivdatei;
+inline auto& g_SPIELPLAN_sGridInhalt = evaluationState.g_SPIELPLAN_sGridInhalt;

@@ -1,0 +1,57 @@
+#pragma once
+// The slip view of the INFO panel: the played rows slip by slip, one column per field, one
+// line per game, the hits of each field in the footer line "S:".
+#include "evaluation/hit_table.h"
+#include "widgets/data_grid.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace evaluation {
+
+class TipSlipsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipSlipsView(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridTippscheine;
+    QLabel* lblCaption;      // the grid's caption line
+    QLabel* lblTippsVonBis;
+    QLabel* lblNixDaHinweis;
+    widgets::TextBox* txtAktuellerScheinNr;
+    widgets::TextBox* txtTippscheineGesamt;
+    QPushButton* cmdAnfang;
+    QPushButton* cmdMinus;
+    QPushButton* cmdPlus;
+    QPushButton* cmdEnde;
+
+    void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    // Rows per slip (the window's field-count box); a change drops the columns and refills.
+    void setRowsPerSlip(int F);
+    int rowsPerSlip() const { return rowsPerSlip_; }
+
+    void TIPPREIHEN_GridTippscheine_Anzeigen(bool logLeeren, bool logSpaltenLöschen);
+    void TIPPREIHEN_GridTippscheine_Leeren(bool logSpaltenLöschen);
+    void TIPPREIHEN_GridTippscheine_Einrichten();
+    void TIPPREIHEN_GridTippscheine_Spalten_Anlegen();
+    void TIPPREIHEN_Anzahl_Tippscheine_Errechnen();
+
+    int currentSlip() const;
+    int slips() const { return slips_; }
+
+signals:
+    // No row is played: the window empties its own row-selection box.
+    void noRowsPlayed();
+
+private:
+    void goToSlip(int n);
+
+    std::function<FixtureCells()> fixtureSource_;
+    int rowsPerSlip_ = 12;
+    int slips_ = 0;
+};
+
+} // namespace evaluation
