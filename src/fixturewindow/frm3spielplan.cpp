@@ -14,6 +14,7 @@
 #include "fixtures/new_fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "fixturewindow/prediction_commands.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
 #include "predictions/evaluation.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -175,13 +177,33 @@ void frm3SpielPlan::Form_Load()
     }
     types->addStretch();
     middle->addLayout(types);
+    auto* inputs = new QVBoxLayout;
+    auto* commands = new QHBoxLayout;
+    cmdTendenzToProzent = button(this, QStringLiteral("cmdTendenzToProzent"), QStringLiteral("Tendenzen -> %"),
+                                 QStringLiteral("Amtliche Tendenzen in Prozentwerte umrechnen"));
+    cmdTendenzToProzent->setVisible(g_WETTART_logDeutsch);
+    cmdProzentToQuotex = button(this, QStringLiteral("cmdProzentToQuotex"), QStringLiteral("% ..."),
+                                QStringLiteral("Prozentwerte umrechnen oder übertragen"));
+    cmdQuotexToProzent = button(this, QStringLiteral("cmdQuotexToProzent"), QStringLiteral("Quoten ..."),
+                                QStringLiteral("Quoten umrechnen oder übertragen"));
+    cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"),
+                     QStringLiteral("Faire Quoten für alle Spiele errechnen"));
+    for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0})
+        commands->addWidget(b);
+    commands->addStretch();
+    inputs->addLayout(commands);
+    connect(cmdTendenzToProzent, &QPushButton::clicked, this, [this] { cmdTendenzToProzent_Click(); });
+    connect(cmdProzentToQuotex, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentToQuotex, fixturewindow::percentMenu(g_PROGNOSE_iPrognTab), true); });
+    connect(cmdQuotexToProzent, &QPushButton::clicked, this, [this] { popupMenu(cmdQuotexToProzent, fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab), false); });
+    connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
     frameProzente = new predictions::PredictionInputGrids(this);
     frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
     frameProzente->setOptionFocus([this](int o) {
         if (optPrognoseArt(o) && !optPrognoseArt(o)->isChecked())
             optPrognoseArt(o)->setChecked(true);
     });
-    middle->addWidget(frameProzente, 4);
+    inputs->addWidget(frameProzente);
+    middle->addLayout(inputs, 4);
     auto* framePrognose = new QGroupBox(QStringLiteral("Prognose"), this);
     framePrognose->setObjectName(QStringLiteral("framePrognose"));
     auto* fp = new QVBoxLayout(framePrognose);
@@ -301,8 +323,11 @@ void frm3SpielPlan::Form_Activate()
 void frm3SpielPlan::showNewListDialog()
 {
     auto* dlg = new frm3SpielplanAnlegenNeu(this, txtWWJJJJ->text());
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dlg, &QDialog::finished, this, [this] { Form_Activate(); });
+    // The dialog still runs its own handler when it finishes: the window goes on afterwards.
+    connect(dlg, &QDialog::finished, this, [this, dlg] {
+        dlg->deleteLater();
+        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+    });
     if (widgets::openMode() == widgets::OpenMode::Modal)
         dlg->exec();
     else
@@ -481,6 +506,51 @@ void frm3SpielPlan::colourTypeButtons()
             style += QStringLiteral("font-weight: bold;");
         b->setStyleSheet(style);
     }
+}
+
+void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, bool percent)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 1; i < int(items.size()); ++i) {
+        if (items[i].caption.isEmpty())
+            continue;
+        connect(menu->addAction(items[i].caption), &QAction::triggered, this, [this, i, percent] {
+            if (percent)
+                cmdProzentToQuotex_MenuClick(i);
+            else
+                cmdQuotexToProzent_MenuClick(i);
+        });
+    }
+    menu->popup(b->mapToGlobal(QPoint(0, b->height())));
+}
+
+void frm3SpielPlan::afterCommand(fixturewindow::After after)
+{
+    if (after == fixturewindow::After::ShowOdds) {
+        frameProzente->showType();
+        optPrognoseArt(3)->setChecked(true);
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    } else if (after == fixturewindow::After::ShowAndEvaluate) {
+        frameProzente->showType();
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    }
+}
+
+void frm3SpielPlan::cmdTendenzToProzent_Click()
+{
+    if (const int t = fixturewindow::tendenciesToPercentages())
+        showType(t);
+}
+
+void frm3SpielPlan::cmdProzentToQuotex_MenuClick(int item)
+{
+    afterCommand(fixturewindow::percentMenuClick(g_PROGNOSE_iPrognTab, item));
+}
+
+void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
+{
+    afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
 }
 
 void frm3SpielPlan::optPrognoseArt_Click(int index)

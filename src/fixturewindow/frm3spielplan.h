@@ -3,6 +3,7 @@
 // archived event) with its matches, kick-offs and results, the prediction inputs of the shown
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
+#include "fixturewindow/prediction_commands.h"
 #include "widgets/control_array.h"
 
 #include <QDialog>
@@ -46,6 +47,10 @@ public:
     widgets::ControlArray<QRadioButton> optPrognoseArt;
     widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
+    QPushButton* cmdTendenzToProzent = nullptr;
+    QPushButton* cmdProzentToQuotex = nullptr;
+    QPushButton* cmdQuotexToProzent = nullptr;
+    QPushButton* cmdPrz0 = nullptr;
     QPushButton* cmdSpielplanNeu = nullptr;
     QPushButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
@@ -56,6 +61,10 @@ public:
     bool SPIELPLAN_FUNC_logÄnderungen_Sichern();
     // Loads and shows the list of g_SPIELPLAN_iAnsicht (run at opening and after a command).
     void Form_Activate();
+    // The items of the percentage and odds menus (1..8).
+    void cmdProzentToQuotex_MenuClick(int item);
+    void cmdQuotexToProzent_MenuClick(int item);
+    void cmdTendenzToProzent_Click();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 
@@ -78,6 +87,8 @@ private:
     void showType(int t);
     void colourTypeButtons();
     void optPrognoseArt_Click(int index);
+    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, bool percent);
+    void afterCommand(fixturewindow::After after);
     void cmdSpielplanWechsel_Click(int i);
     void cmdSpielplanNeu_Click();
     void cmdTippfenster_Click();

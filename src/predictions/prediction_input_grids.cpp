@@ -223,7 +223,7 @@ void PredictionInputGrids::fairOdds(int game)
             const double f = core::Val(QString(p.vvFairProzent[t][g]).replace(u',', u'.'));
             unfair = unfair || f < 99.9 || f > 100.1;
         }
-        QStringList z{QStringLiteral("Für die Prognose mit Buchmacherquoten ist es empfehlenswert, dass diese nur mit"),
+        QStringList z{QString(), QStringLiteral("Für die Prognose mit Buchmacherquoten ist es empfehlenswert, dass diese nur mit"),
                       QStringLiteral("fairen Quoten erstellt wird. Faire Quoten sind Quoten, bei denen der Buchmacher"),
                       QStringLiteral("nichts verdient. Der Bereich von 99,9% bis 100,1% wird von Kelvora als fair betrachtet."),
                       QString(),
@@ -243,14 +243,14 @@ void PredictionInputGrids::fairOdds(int game)
         const QString vorher = fairRowText(q[1], q[0], q[2], p.vvFairProzent[t][game]);
         const QString nachher = fairRowText(f.q1, f.q0, f.q2, core::Format(f.percent, u"#0.0"));
         if (vorher != nachher) {
-            QStringList z{QStringLiteral("Im Spiel Nr. ") + QString::number(game) + QStringLiteral(" können die Quoten"),
+            QStringList z{QString(), QStringLiteral("Im Spiel Nr. ") + QString::number(game) + QStringLiteral(" können die Quoten"),
                           QStringLiteral("durch faire Quoten ersetzt werden:"), QString(),
                           QStringLiteral("Vorher:    ") + vorher, QStringLiteral("Nachher:  ") + nachher, QString(),
                           QStringLiteral("Sollen die fairen Quoten eingesetzt werden?")};
             if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Umrechnung auf faire Quoten")) != vbYes)
                 return;
         } else {
-            QStringList z{QStringLiteral("Für dieses Spiel ist keine Änderung bzw. Umrechnung bei den"), QStringLiteral("Quoten erforderlich.")};
+            QStringList z{QString(), QStringLiteral("Für dieses Spiel ist keine Änderung bzw. Umrechnung bei den"), QStringLiteral("Quoten erforderlich.")};
             yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Das sind bereits faire Quoten!"));
         }
         von = bis = game;

@@ -2,8 +2,10 @@
 
 #include "core/core_state.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "fixtures/fixture_file.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
@@ -99,6 +101,55 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
+}
+
+TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
+{
+    folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
+                       QStringLiteral("[ALLGEMEIN]\nSA- Üblicher Anfangstag einer Veranstaltung=-1\n"
+                                      "SA- Übliche Startzeit des ersten Spiels=15:30\nSA- Üblicher Endetag einer Veranstaltung=SO\n"
+                                      "SA- Übliche Startzeit des letzten Spiels=17:30\n"));
+    g_SPIELPLAN_iAnsicht = 99;
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* dlg = w.findChild<frm3SpielplanAnlegenNeu*>();
+    ASSERT_NE(dlg, nullptr);
+    const QString name = control<QPushButton>(dlg, QStringLiteral("cmdSpielplanDatei"))->text();
+    click(dlg, QStringLiteral("cmdNeuanlage"));
+    processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
+    EXPECT_FALSE(w.txtWWJJJJ->text().isEmpty());
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->gridRowCount(), 13);
+}
+
+TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("50"));
+    edit(w.frameProzente->gridTendenzen, 2, QStringLiteral("TDZ1"), QStringLiteral("6"));
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
+        .expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbYes)
+        .expect(QStringLiteral("in die Prognoseart '"), vbYes)
+        .expect(QStringLiteral("Übertragung wurde durchgeführt"))
+        .expect(QStringLiteral("Umrechnung Tendenzen in Prozentwerte"), vbYes);
+    w.cmdProzentToQuotex_MenuClick(1);
+    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][1][1], 3.0); // No: nothing changed
+    w.cmdProzentToQuotex_MenuClick(1);
+    EXPECT_NEAR(g_PROGNOSE_vvQuote[1][1][1], 2.0, 0.01);
+    EXPECT_TRUE(w.optPrognoseArt(3)->isChecked());
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")),
+              core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
+    w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
+    EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+    w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 }
 
 TEST_F(FixtureWindowTest, ClosesWhenNoListFitsAndOffersToDeleteAMisnamedList)
