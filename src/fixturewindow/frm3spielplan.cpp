@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/core_state.h"
 #include "core/fixture_slots.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -128,6 +130,41 @@ void frm3SpielPlan::Form_Load()
     header->addWidget(new QLabel(QStringLiteral("bis"), frameSpielPlan));
     header->addWidget(txtTTMMJJJJBis);
     header->addStretch();
+    const struct {
+        QCheckBox** box;
+        const char* name;
+        QString caption;
+        QString key;
+        bool* flag;
+        QString hint;
+    } schutz[3] = {
+        {&chkErgebnisSchutz, "chkErgebnisSchutz", QStringLiteral("Tore && Quoten nicht überschr."), QStringLiteral("Ergebnisschutz"),
+         &g_SPIELPLAN_logErgebnisschutz, QString()},
+        {&chkSpielplanSchutz, "chkSpielplanSchutz", QStringLiteral("Spielplan nicht überschreiben"), QStringLiteral("Spielplanschutz"),
+         &g_SPIELPLAN_logSpielplanschutz,
+         QStringLiteral("Bestimmen,ob der Spielplan incl. amtl. Tendenzen überschrieben werden darf, falls der heruntergeladene Spielplan schon besteht")},
+        {&chkPrognoseSchutz, "chkPrognoseSchutz", QStringLiteral("Alle Prognosen schützen"), QStringLiteral("Prognoseschutz"),
+         &g_SPIELPLAN_logPrognoseschutz,
+         QStringLiteral("Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht")},
+    };
+    for (const auto& c : schutz) {
+        auto* box = new QCheckBox(QString(c.caption).replace(QStringLiteral("&&"), QStringLiteral("&")), frameSpielPlan);
+        box->setObjectName(QString::fromLatin1(c.name));
+        box->setToolTip(c.hint);
+        box->setChecked(*c.flag);
+        *c.box = box;
+        header->addWidget(box);
+        const QString key = c.key;
+        bool* flag = c.flag;
+        connect(box, &QCheckBox::clicked, this, [this, key, flag](bool on) {
+            *flag = on;
+            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), key, on ? 1 : 0, g_WETTART_sUserIni);
+            if (flag == &g_SPIELPLAN_logPrognoseschutz) {
+                SPIELPLAN_Prognoseschutz_Einlesen();
+                SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+            }
+        });
+    }
     sp->addLayout(header);
 
     auto* grids = new QHBoxLayout;
@@ -166,7 +203,10 @@ void frm3SpielPlan::Form_Load()
     // Prediction inputs of the shown type, the prognosis grid and the display options.
     auto* middle = new QHBoxLayout;
     auto* types = new QVBoxLayout;
-    types->addWidget(new QLabel(QStringLiteral("Prognose-Art:"), this));
+    lblPrognoseArt = new QLabel(QStringLiteral("Prognose-Art:"), this);
+    lblPrognoseArt->setObjectName(QStringLiteral("lblPrognoseArt"));
+    lblPrognoseArt->setWordWrap(true);
+    types->addWidget(lblPrognoseArt);
     for (int t = 1; t <= 6; ++t) {
         auto* b = button(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)),
                          QStringLiteral("Prognose-Art ") + QChar(u'A' + t - 1) + QStringLiteral(" anzeigen/bearbeiten"));
@@ -188,13 +228,16 @@ void frm3SpielPlan::Form_Load()
                                 QStringLiteral("Quoten umrechnen oder übertragen"));
     cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"),
                      QStringLiteral("Faire Quoten für alle Spiele errechnen"));
-    for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0})
+    cmdProzentHead1 = button(this, QStringLiteral("cmdProzentHead_1"), QStringLiteral("Zurücksetzen ..."),
+                             QStringLiteral("Prozentwerte und Quoten auf die Standardwerte zurücksetzen"));
+    for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0, cmdProzentHead1})
         commands->addWidget(b);
     commands->addStretch();
     inputs->addLayout(commands);
     connect(cmdTendenzToProzent, &QPushButton::clicked, this, [this] { cmdTendenzToProzent_Click(); });
-    connect(cmdProzentToQuotex, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentToQuotex, fixturewindow::percentMenu(g_PROGNOSE_iPrognTab), true); });
-    connect(cmdQuotexToProzent, &QPushButton::clicked, this, [this] { popupMenu(cmdQuotexToProzent, fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab), false); });
+    connect(cmdProzentToQuotex, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentToQuotex, fixturewindow::percentMenu(g_PROGNOSE_iPrognTab), MenuKind::Percent); });
+    connect(cmdQuotexToProzent, &QPushButton::clicked, this, [this] { popupMenu(cmdQuotexToProzent, fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab), MenuKind::Odds); });
+    connect(cmdProzentHead1, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset); });
     connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
     frameProzente = new predictions::PredictionInputGrids(this);
     frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
@@ -272,6 +315,7 @@ void frm3SpielPlan::Form_Load()
 
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     resize(1024, 680);
+    SPIELPLAN_Prognoseschutz_Einlesen();
     g_PROGNOSE_iPrognTab = 1;
     const int preferred = g_USER_iBevorzugtePrognoseart >= 0 && g_USER_iBevorzugtePrognoseart <= 3 ? g_USER_iBevorzugtePrognoseart : 0;
     optPrognoseArt(preferred)->setChecked(true);
@@ -491,12 +535,27 @@ void frm3SpielPlan::showType(int t)
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 
+// The download protection of each prognosis type: all while the global protection is on.
+void frm3SpielPlan::SPIELPLAN_Prognoseschutz_Einlesen()
+{
+    m_logPrognoseschutzArt[0] = false;
+    for (int t = 1; t <= 6; ++t) {
+        m_logPrognoseschutzArt[t] =
+            g_SPIELPLAN_logPrognoseschutz ||
+            INI_FUNC_iGetCheckBox(QStringLiteral("Prognoseart ") + QChar(u'A' + t - 1), QStringLiteral("Prognoseschutz"), 0,
+                                  g_WETTART_sUserIni) != 0;
+        m_logPrognoseschutzArt[0] = m_logPrognoseschutzArt[0] || m_logPrognoseschutzArt[t];
+    }
+}
+
 void frm3SpielPlan::colourTypeButtons()
 {
     const auto hasData = predictions::tablesWithData();
+    lblPrognoseArt->setText(m_logPrognoseschutzArt[g_PROGNOSE_iPrognTab] ? QStringLiteral("Prognoseschutz aktiv - kein Überschreiben bei Download")
+                                                                          : QStringLiteral("Prognose-Art:"));
     for (int a = 1; a <= 6; ++a) {
         QPushButton* b = cmdPrognAuswRechts(a);
-        const auto c = predictions::typeButtonColour(a, g_PROGNOSE_iPrognTab, hasData, false);
+        const auto c = predictions::typeButtonColour(a, g_PROGNOSE_iPrognTab, hasData, m_logPrognoseschutzArt[a]);
         QString style;
         if (c == predictions::TypeButtonColour::LightGreen)
             style = QStringLiteral("background-color: rgb(192, 255, 192);");
@@ -508,18 +567,20 @@ void frm3SpielPlan::colourTypeButtons()
     }
 }
 
-void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, bool percent)
+void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 1; i < int(items.size()); ++i) {
         if (items[i].caption.isEmpty())
             continue;
-        connect(menu->addAction(items[i].caption), &QAction::triggered, this, [this, i, percent] {
-            if (percent)
+        connect(menu->addAction(items[i].caption), &QAction::triggered, this, [this, i, kind] {
+            if (kind == MenuKind::Percent)
                 cmdProzentToQuotex_MenuClick(i);
-            else
+            else if (kind == MenuKind::Odds)
                 cmdQuotexToProzent_MenuClick(i);
+            else
+                cmdProzentHead_MenuClick(i);
         });
     }
     menu->popup(b->mapToGlobal(QPoint(0, b->height())));
@@ -546,6 +607,11 @@ void frm3SpielPlan::cmdTendenzToProzent_Click()
 void frm3SpielPlan::cmdProzentToQuotex_MenuClick(int item)
 {
     afterCommand(fixturewindow::percentMenuClick(g_PROGNOSE_iPrognTab, item));
+}
+
+void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
+{
+    afterCommand(fixturewindow::resetMenuClick(g_PROGNOSE_iPrognTab, item));
 }
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)

@@ -11,6 +11,8 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,10 @@ public:
     QLineEdit* txtWWJJJJ = nullptr;
     QLineEdit* txtTTMMJJJJ = nullptr;
     QLineEdit* txtTTMMJJJJBis = nullptr;
+    QCheckBox* chkErgebnisSchutz = nullptr;
+    QCheckBox* chkSpielplanSchutz = nullptr;
+    QCheckBox* chkPrognoseSchutz = nullptr;
+    QLabel* lblPrognoseArt = nullptr;
     widgets::DataGrid* gridSpielplanSP = nullptr;
     widgets::DataGrid* gridAnpfiffzeiten = nullptr;
     widgets::DataGrid* gridErgebnisse = nullptr;
@@ -51,6 +57,7 @@ public:
     QPushButton* cmdProzentToQuotex = nullptr;
     QPushButton* cmdQuotexToProzent = nullptr;
     QPushButton* cmdPrz0 = nullptr;
+    QPushButton* cmdProzentHead1 = nullptr;
     QPushButton* cmdSpielplanNeu = nullptr;
     QPushButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
@@ -64,6 +71,7 @@ public:
     // The items of the percentage and odds menus (1..8).
     void cmdProzentToQuotex_MenuClick(int item);
     void cmdQuotexToProzent_MenuClick(int item);
+    void cmdProzentHead_MenuClick(int item);
     void cmdTendenzToProzent_Click();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
@@ -86,8 +94,10 @@ private:
     void resultEdited(int row, const QString& key);
     void showType(int t);
     void colourTypeButtons();
+    void SPIELPLAN_Prognoseschutz_Einlesen();
     void optPrognoseArt_Click(int index);
-    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, bool percent);
+    enum class MenuKind { Percent, Odds, Reset };
+    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind);
     void afterCommand(fixturewindow::After after);
     void cmdSpielplanWechsel_Click(int i);
     void cmdSpielplanNeu_Click();
@@ -102,4 +112,5 @@ private:
     int iAngezeigtePrognose = 0;
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
+    bool m_logPrognoseschutzArt[7] = {};
 };

@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "predictions/conversions.h"
+#include "predictions/prediction_tables.h"
 
 namespace fixturewindow {
 
@@ -82,6 +83,43 @@ std::vector<MenuItem> oddsMenu(int t)
     copyItems(menu, 3, t, QStringLiteral("Quoten && Prozente übertragen nach: "));
     menu[8] = {QStringLiteral("Schließen ")};
     return menu;
+}
+
+std::vector<MenuItem> resetMenu()
+{
+    return {{},
+            {QStringLiteral("Die Prozentwerte für diese Prognoseart zurücksetzen (34-33-33)")},
+            {QStringLiteral("Die Quoten für diese Prognoseart zurücksetzen (3,00-3,00-3,00)")},
+            {QStringLiteral("Die Prozentwerte und Quoten für diese Prognoseart zurücksetzen")},
+            {QStringLiteral("Die Prozentwerte für alle Prognosearten zurücksetzen (34-33-33)")},
+            {QStringLiteral("Die Quoten für alle Prognosearten zurücksetzen (3,00-3,00-3,00)")},
+            {QStringLiteral("Die Prozentwerte und Quoten für alle Prognosearten zurücksetzen")},
+            {QStringLiteral("Schließen")}};
+}
+
+After resetMenuClick(int t, int item)
+{
+    if (item < 1 || item > 6)
+        return After::Nothing;
+    const bool all = item >= 4;
+    const int kind = (item - 1) % 3; // 0 percentages, 1 odds, 2 both
+    const QString scope = all ? QStringLiteral("alle Prognosearten") : QStringLiteral("diese Prognoseart");
+    const QString first = kind == 1 ? QStringLiteral("Sollen die Quoten für ") + scope + QStringLiteral(" auf die Standardwerte")
+                                    : QStringLiteral("Sollen die Prozentwerte für ") + scope + QStringLiteral(" auf die Standardwerte");
+    const QString second = kind == 0   ? QStringLiteral("34%-33%-33% zurückgesetzt werden?")
+                           : kind == 1 ? QStringLiteral("3,00-3,00-3,00 zurückgesetzt werden?")
+                                       : QStringLiteral("34%-33%-33% und die Quoten auf 3,00-3,00-3,00 zurückgesetzt werden?");
+    const QString title = !all ? QStringLiteral("Prognoseart: ") + g_PROGNOSE_sArtName[t]
+                          : item == 6 ? QStringLiteral("Komplettlöschung aller Tabellen")
+                                      : QStringLiteral("Komplettlöschung");
+    if (ask({first, second}, title)) {
+        const int von = all ? 1 : t, bis = all ? 6 : t;
+        if (kind != 1)
+            SPIELPLAN_Prozentprognose_Zurücksetzen(von, bis);
+        if (kind != 0)
+            SPIELPLAN_Quotenprognose_Zurücksetzen(von, bis);
+    }
+    return After::ShowAndEvaluate;
 }
 
 After percentMenuClick(int t, int item)

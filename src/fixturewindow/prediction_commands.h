@@ -26,9 +26,14 @@ std::vector<MenuItem> percentMenu(int t);
 // Odds menu of type t: 1 one-to-one, 2 draw never lowest, 3..7 copies, 8 close.
 std::vector<MenuItem> oddsMenu(int t);
 
+// Reset menu of the column heads: 1..3 the shown type, 4..6 all types, 7 close.
+std::vector<MenuItem> resetMenu();
+
 // What the window does after a menu item ran.
 enum class After { Nothing, ShowAndEvaluate, ShowOdds };
 After percentMenuClick(int t, int item);
 After oddsMenuClick(int t, int item);
+// Items 1..6 ask and reset on Yes; the evaluation runs after them whatever the answer.
+After resetMenuClick(int t, int item);
 
 } // namespace fixturewindow

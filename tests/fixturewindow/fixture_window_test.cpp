@@ -1,6 +1,7 @@
 #include "fixtures/fixtures_fixture.h"
 
 #include "core/core_state.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "fixtures/fixture_file.h"
@@ -12,7 +13,9 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +153,16 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
+
+    boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
+    w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"34");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+
+    click(w.chkPrognoseSchutz); // every type protected, stored at once
+    EXPECT_TRUE(g_SPIELPLAN_logPrognoseschutz);
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseschutz"), 0, g_WETTART_sUserIni), 1);
+    EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
 }
 
 TEST_F(FixtureWindowTest, ClosesWhenNoListFitsAndOffersToDeleteAMisnamedList)
