@@ -6,6 +6,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "core/utilities.h"
 #include "core/window_titles.h"
@@ -23,15 +24,17 @@
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
+#include "predictions/surprise_limits.h"
 #include "widgets/data_grid.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +249,7 @@ void frm3SpielPlan::Form_Load()
             optPrognoseArt(o)->setChecked(true);
     });
     inputs->addWidget(frameProzente);
+    inputs->addLayout(limitBoxes());
     middle->addLayout(inputs, 4);
     auto* framePrognose = new QGroupBox(QStringLiteral("Prognose"), this);
     framePrognose->setObjectName(QStringLiteral("framePrognose"));
@@ -322,6 +326,77 @@ void frm3SpielPlan::Form_Load()
     iAngezeigtePrognose = preferred;
 }
 
+// The Kracher and Bombe limits of the shown type, one box per outcome (home, draw, away).
+QGridLayout* frm3SpielPlan::limitBoxes()
+{
+    auto* g = new QGridLayout;
+    const QString names[4] = {QStringLiteral("txtProzentKracher"), QStringLiteral("txtProzentBombe"),
+                              QStringLiteral("txtQuotexKracher"), QStringLiteral("txtQuotexBombe")};
+    const QString captions[4] = {QStringLiteral("Kracher %"), QStringLiteral("Bombe %"), QStringLiteral("Kracher Quote"),
+                                 QStringLiteral("Bombe Quote")};
+    for (int r = 0; r < 4; ++r) {
+        g->addWidget(new QLabel(captions[r], this), r, 0);
+        int column = 1;
+        for (int o : {1, 0, 2}) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(names[r] + u'_' + QString::number(o));
+            box->setMaximumWidth(60);
+            box->setAlignment(Qt::AlignRight);
+            m_limitBox[r][o] = box;
+            g->addWidget(box, r, column++);
+            connect(box, &QLineEdit::editingFinished, this, [this, r, o] { limitEdited(r, o); });
+            box->installEventFilter(this);
+        }
+    }
+    return g;
+}
+
+void frm3SpielPlan::showLimits()
+{
+    const int t = g_PROGNOSE_iPrognTab;
+    for (int o = 0; o < 3; ++o) {
+        m_limitBox[0][o]->setText(QString::number(g_PROGNOSE_vvKracherProzent[t][o]));
+        m_limitBox[1][o]->setText(QString::number(g_PROGNOSE_vvBombeProzent[t][o]));
+        m_limitBox[2][o]->setText(core::Format(g_PROGNOSE_vvKracherQuote[t][o], u"#0.00"));
+        m_limitBox[3][o]->setText(core::Format(g_PROGNOSE_vvBombeQuote[t][o], u"#0.00"));
+    }
+}
+
+void frm3SpielPlan::limitEdited(int r, int o)
+{
+    if (logFensterFüllen)
+        return;
+    const int t = g_PROGNOSE_iPrognTab;
+    const auto number = [this](int row, int out) { return core::Val(m_limitBox[row][out]->text().replace(u',', u'.')); };
+    // Every edit ends twice (Return, then the focus leaving); only a changed value counts.
+    const double before[4] = {double(g_PROGNOSE_vvKracherProzent[t][o]), double(g_PROGNOSE_vvBombeProzent[t][o]),
+                              g_PROGNOSE_vvKracherQuote[t][o], g_PROGNOSE_vvBombeQuote[t][o]};
+    if (r == 0)
+        g_PROGNOSE_vvKracherProzent[t][o] = predictions::kracherPercentLimit(int(std::lround(number(0, o))), int(std::lround(number(1, o))));
+    else if (r == 1)
+        g_PROGNOSE_vvBombeProzent[t][o] = predictions::bombePercentLimit(int(std::lround(number(1, o))), int(std::lround(number(0, o))));
+    else if (r == 2)
+        g_PROGNOSE_vvKracherQuote[t][o] = number(2, o);
+    else
+        g_PROGNOSE_vvBombeQuote[t][o] = number(3, o);
+    const double after[4] = {double(g_PROGNOSE_vvKracherProzent[t][o]), double(g_PROGNOSE_vvBombeProzent[t][o]),
+                             g_PROGNOSE_vvKracherQuote[t][o], g_PROGNOSE_vvBombeQuote[t][o]};
+    showLimits();
+    if (before[r] != after[r])
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    // A limit box getting the focus shows the display option its limits work on.
+    if (event->type() == QEvent::FocusIn)
+        for (int r = 0; r < 4; ++r)
+            for (int o = 0; o < 3; ++o)
+                if (watched == m_limitBox[r][o] && !optPrognoseArt(r < 2 ? 2 : 3)->isChecked())
+                    optPrognoseArt(r < 2 ? 2 : 3)->setChecked(true);
+    return QDialog::eventFilter(watched, event);
+}
+
 void frm3SpielPlan::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -337,14 +412,12 @@ void frm3SpielPlan::closeLater()
     QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
 }
 
-void frm3SpielPlan::closeEvent(QCloseEvent* event)
+void frm3SpielPlan::reject()
 {
-    // The title-bar close asks like the close button, so that no change is lost unasked.
-    if (!m_logSchließen && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern()) {
-        event->ignore();
+    // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
+    if (!m_logSchließen && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    }
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 void frm3SpielPlan::Form_Activate()
@@ -532,6 +605,7 @@ void frm3SpielPlan::showType(int t)
 {
     g_PROGNOSE_iPrognTab = t >= 1 && t <= 6 ? t : 1;
     frameProzente->showType();
+    showLimits();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QGridLayout;
 class QCheckBox;
 class QLabel;
 class QGroupBox;
@@ -81,7 +82,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -94,6 +96,9 @@ private:
     void resultEdited(int row, const QString& key);
     void showType(int t);
     void colourTypeButtons();
+    QGridLayout* limitBoxes();
+    void showLimits();
+    void limitEdited(int row, int outcome);
     void SPIELPLAN_Prognoseschutz_Einlesen();
     void optPrognoseArt_Click(int index);
     enum class MenuKind { Percent, Odds, Reset };
@@ -113,4 +118,5 @@ private:
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};
+    QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
 };

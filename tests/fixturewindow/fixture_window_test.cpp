@@ -81,10 +81,14 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
 
     {
         MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel)
+            .expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
         click(w.cmdBeenden);
         processEvents();
         EXPECT_TRUE(w.isVisible()); // cancelled: nothing written, window open
+        pressKey(&w, Qt::Key_Escape); // Escape asks the same
+        processEvents();
+        EXPECT_TRUE(w.isVisible());
     }
     {
         MessageBoxResponder boxes;
@@ -158,6 +162,13 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+
+    typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
+    typeText(&w, QStringLiteral("txtProzentBombe_1"), QStringLiteral("25")); // kept below its Kracher limit
+    EXPECT_EQ(g_PROGNOSE_vvKracherProzent[3][1], 20);
+    EXPECT_EQ(g_PROGNOSE_vvBombeProzent[3][1], 19);
+    EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentBombe_1"))->text(), u"19");
+    EXPECT_TRUE(w.optPrognoseArt(2)->isChecked());
 
     click(w.chkPrognoseSchutz); // every type protected, stored at once
     EXPECT_TRUE(g_SPIELPLAN_logPrognoseschutz);
