@@ -15,6 +15,7 @@
 #include "evaluation/evaluation_state.h"
 #include "filters/filter_state.h"
 #include "fixtures/frm3datenbank.h"
+#include "fixturewindow/frm3spielplan.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
 #include "fixtures/fixture_list.h"
@@ -99,6 +100,8 @@ void wireProgram()
     systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
+    MAIN_Fenster_Registrieren(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
+    fixturewindow::setTipWindowOpener([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3TippErstellung")); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {1, 3, "Tipp öffnen - Kelvora - Dateiauswahl", true, true},
         {1, 28, "Importieren", true, true},
         {1, 30, "Beenden", true, true},
-        {2, 4, "Spielplan-Archiv", false, true},
+        {2, 4, "Spielplan-Archiv", true, true},         // the fixture-list window is there
         {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered
         {2, 10, "Datenbank", false, false},
         {3, 3, "STANDARD-FILTER:", false, true},

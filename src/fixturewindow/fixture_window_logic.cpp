@@ -1,0 +1,174 @@
+#include "fixturewindow/fixture_window_logic.h"
+
+#include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/utilities.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/new_fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/clock.h"
+#include "platform/path_resolver.h"
+#include "predictions/prediction_tables.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace fixturewindow {
+
+namespace {
+
+void append(QString& s, const fixtures::GameTexts& a)
+{
+    for (const QString& x : a)
+        s += x + u'\x1f';
+    s += u'\x1e';
+}
+
+} // namespace
+
+QString kindText(int view)
+{
+    static const QString texts[5] = {QString(), QStringLiteral("'Aktueller Spielplan'"),
+                                     QStringLiteral("'Spielplan der letzten Veranstaltung'"),
+                                     QStringLiteral("'Spielplan der folgenden Veranstaltung'"),
+                                     QStringLiteral("'Spielplan im Archiv'")};
+    return view >= 1 && view <= 4 ? texts[view] : QString();
+}
+
+QString eventIdFromFileName(const QString& fileName)
+{
+    QString name = fileName.toUpper();
+    const int dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (g_WETTART_sLandKZ == u"SU")
+        return name.mid(15, 10);
+    if (g_WETTART_logSpielplanNummer)
+        return QString::number(name.mid(15, 4).toInt());
+    return name.mid(20) + u'/' + name.mid(15, 4);
+}
+
+bool sameEvent(const QString& a, const QString& b)
+{
+    if (g_WETTART_sLandKZ != u"AT")
+        return a == b;
+    auto plain = [](QString s) { return s.remove(u'A').remove(u'B'); };
+    return plain(a) == plain(b);
+}
+
+QString pathOfView(int view)
+{
+    QString path = SPIELPLAN_FUNC_sAktualitätspfad(view);
+    if (path.isEmpty() && view == 4) {
+        const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, QStringLiteral("*"));
+        if (!names.isEmpty()) {
+            path = g_WETTART_sSpielplanOrdner + names.last();
+            SPIELPLAN_Aktualitätspfad_Speichern(4, path);
+            g_SPIELPLAN_sAktualitätspfad[4] = path.toUpper();
+        }
+    }
+    return path;
+}
+
+bool loadList(const QString& path)
+{
+    if (path.isEmpty() || !platform::fileExists(path)) {
+        clearList();
+        return false;
+    }
+    int mitPrognose = 0;
+    TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, path, mitPrognose);
+    return true;
+}
+
+void clearList()
+{
+    for (int i = 1; i <= predictions::games(); ++i) {
+        g_SPIELPLAN_sSpielnummer[i] = QString::number(i);
+        for (auto* a : {&g_SPIELPLAN_sLandKZ, &g_SPIELPLAN_sFifaKZ, &g_SPIELPLAN_sBemerkungen, &g_SPIELPLAN_sHeim,
+                        &g_SPIELPLAN_sGast, &g_SPIELPLAN_sTorErgebnis, &g_SPIELPLAN_sTotoKZ, &g_SPIELPLAN_sSpieldatum,
+                        &g_SPIELPLAN_sSpieltag, &g_SPIELPLAN_sSpielzeit})
+            (*a)[i].clear();
+    }
+    if (g_WETTART_sWettartKZ == u"DE15") {
+        g_SPIELPLAN_sSpielnummer[14] = QStringLiteral("H");
+        g_SPIELPLAN_sSpielnummer[15].clear();
+    }
+    g_SPIELPLAN_sVAKennung.clear();
+    g_SPIELPLAN_sVABeginnDatum.clear();
+    g_SPIELPLAN_sVAEndeDatum.clear();
+    PROGNOSE_Ergebnistabelle_Zurücksetzen(0);
+    SPIELPLAN_Tendenzen_Zurücksetzen();
+    SPIELPLAN_Handicap_Löschen();
+    SPIELPLAN_Prozentprognose_Zurücksetzen(1, 6);
+    SPIELPLAN_Quotenprognose_Zurücksetzen(1, 6);
+}
+
+QString inputSnapshot()
+{
+    const auto& l = fixtures::g_fixtureList;
+    QString s = l.sVAKennung + u'\x1e' + l.sVABeginnDatum + u'\x1e' + l.sVAEndeDatum + u'\x1e';
+    append(s, g_SPIELPLAN_sSpielnummer);
+    for (const auto* a : {&l.sLandKZ, &l.sFifaKZ, &l.sBemerkungen, &l.sHeim, &l.sGast, &l.sSpieldatum, &l.sSpieltag,
+                          &l.sSpielzeit, &l.sTorErgebnis, &l.sTotoKZ, &l.sTorErgebnisHCP, &l.sTotoKZHCP})
+        append(s, *a);
+    s += prognosisSnapshot();
+    const auto& p = fixtures::g_prediction;
+    for (int t = 0; t < 7; ++t) {
+        for (int g = 0; g < 16; ++g)
+            s += p.vvFairProzent[t][g] + u'\x1f';
+        for (int k = 0; k < 3; ++k)
+            s += QStringLiteral("%1;%2;%3;%4;").arg(p.vvKracherProzent[t][k]).arg(p.vvBombeProzent[t][k])
+                     .arg(p.vvKracherQuote[t][k]).arg(p.vvBombeQuote[t][k]);
+    }
+    for (const QString& t : p.sTendenz)
+        s += t + u' ';
+    return s;
+}
+
+QString prognosisSnapshot()
+{
+    const auto& p = fixtures::g_prediction;
+    QString s;
+    for (int t = 0; t < 7; ++t)
+        for (int g = 0; g < 16; ++g)
+            for (int k = 0; k < 3; ++k)
+                s += p.vvProzent[t][g][k] + u'\x1f';
+    for (int t = 0; t < 7; ++t)
+        for (int g = 0; g < 16; ++g)
+            for (int k = 0; k < 3; ++k)
+                s += QString::number(p.vvQuote[t][g][k], 'g', 17) + u'\x1f';
+    return s;
+}
+
+bool saveList(const QString& path, int view, QString& prognosisShot)
+{
+    const QString shot = prognosisSnapshot();
+    if (shot != prognosisShot) {
+        const QDateTime now = platform::now();
+        QDate date = now.date();
+        QString time = now.time().toString(QStringLiteral("hh:mm"));
+        // The moment of a prognosis never lies after the closing the view shows.
+        const bool ahead = view == 1 || view == 3;
+        const QDate closing = QDate::fromString(ahead ? g_SPIELPLAN_sAnnahmeschlussDatum : g_SPIELPLAN_sSpieltagschlussDatum,
+                                                QStringLiteral("dd.MM.yyyy"));
+        const QString closingTime = (ahead ? g_SPIELPLAN_sAnnahmeschlussUhrzeit : g_SPIELPLAN_sSpieltagschlussUhrzeit).left(5);
+        if (closing.isValid() && closing < date)
+            date = closing, time = closingTime;
+        else if (closing.isValid() && closing == date && !closingTime.isEmpty() && time > closingTime)
+            time = closingTime;
+        g_SPIELPLAN_sPrognoseDatum = date.toString(QStringLiteral("dd.MM.yyyy"));
+        g_SPIELPLAN_sPrognoseUhrzeit = time;
+        g_SPIELPLAN_sPrognoseWochentag = fixtures::weekdayCodeOf(g_SPIELPLAN_sPrognoseDatum);
+    }
+    const bool schutz = g_SPIELPLAN_logSpielplanschutz;
+    g_SPIELPLAN_logSpielplanschutz = false;
+    const bool ok = TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0);
+    g_SPIELPLAN_logSpielplanschutz = schutz;
+    if (ok)
+        prognosisShot = shot;
+    return ok;
+}
+
+} // namespace fixturewindow

@@ -1,0 +1,39 @@
+#pragma once
+// What the fixture-list window does with the list it shows, apart from its controls: which
+// file a view shows, whether a file fits the event stored in it, loading, clearing and
+// saving the list in memory, and the snapshots by which unsaved changes are found.
+#include <QString>
+
+namespace fixturewindow {
+
+// The kind texts of views 1..4 with their single quotes ("'Aktueller Spielplan'").
+QString kindText(int view);
+
+// Event id a file name stands for (without folder; the extension is dropped):
+// DE13-SPIELPLAN-2024-05.INI gives "05/2024".
+QString eventIdFromFileName(const QString& fileName);
+// Both ids name the same event (for AT bet types the letters A and B do not count).
+bool sameEvent(const QString& a, const QString& b);
+
+// The file of a view: its recorded path; for the archive view without one, the last file of
+// the fixture folder in name order, which then becomes the recorded archive path.
+QString pathOfView(int view);
+
+// Reads the whole list with its predictions; false (and the list cleared) when the path is
+// empty or the file is missing.
+bool loadList(const QString& path);
+// The list in memory emptied: game numbers 1..n, matches, results and predictions reset.
+void clearList();
+
+// Text of every input of the list in memory; equal texts mean nothing changed.
+QString inputSnapshot();
+// Percentage and odds tables of all types as one text (decides the prognosis moment).
+QString prognosisSnapshot();
+
+// Writes the list (pairings and kick-offs even while the fixture protection is on). When the
+// predictions differ from `prognosisShot`, the prognosis moment becomes now, at the latest
+// the closing shown for the view, and `prognosisShot` is renewed. False when the file could
+// not be written (the file layer has told the user).
+bool saveList(const QString& path, int view, QString& prognosisShot);
+
+} // namespace fixturewindow

@@ -1,0 +1,774 @@
+#include "fixturewindow/frm3spielplan.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "core/utilities.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/frm3spielplananlegenneu.h"
+#include "fixtures/new_fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "fixturewindow/fixture_window_logic.h"
+#include "fixturewindow/prediction_commands.h"
+#include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
+#include "predictions/evaluation.h"
+#include "predictions/evaluation_panel.h"
+#include "predictions/prediction_input_grids.h"
+#include "predictions/prediction_tables.h"
+#include "predictions/prognosis_grid.h"
+#include "predictions/surprise_limits.h"
+#include "widgets/data_grid.h"
+#include "widgets/window_opener.h"
+
+#include <QApplication>
+#include <cmath>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace fixturewindow {
+namespace {
+std::function<void()>& tipWindowOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+} // namespace
+void setTipWindowOpener(std::function<void()> opener) { tipWindowOpener() = std::move(opener); }
+} // namespace fixturewindow
+
+namespace {
+
+const QString kMatchKeys[4] = {QStringLiteral("LandKZ"), QStringLiteral("Liga"), QStringLiteral("Heim"), QStringLiteral("Gast")};
+
+fixtures::GameTexts* matchArray(const QString& key)
+{
+    if (key == u"LandKZ") return &g_SPIELPLAN_sLandKZ;
+    if (key == u"Liga") return &g_SPIELPLAN_sBemerkungen;
+    if (key == u"Heim") return &g_SPIELPLAN_sHeim;
+    if (key == u"Gast") return &g_SPIELPLAN_sGast;
+    if (key == u"Spieldatum") return &g_SPIELPLAN_sSpieldatum;
+    if (key == u"Spielzeit") return &g_SPIELPLAN_sSpielzeit;
+    return nullptr;
+}
+
+// The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when
+// the text is no result.
+QString signOfResult(const QString& result)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
+    const auto m = re.match(result);
+    if (!m.hasMatch())
+        return QString();
+    const int h = m.captured(1).toInt(), a = m.captured(2).toInt();
+    return h > a ? QStringLiteral("1") : h < a ? QStringLiteral("2") : predictions::symbol(0);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString())
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
+}
+
+QLineEdit* headerBox(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setReadOnly(true);
+    t->setMaximumWidth(110);
+    return t;
+}
+
+} // namespace
+
+frm3SpielPlan::frm3SpielPlan(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frm3SpielPlan"));
+    setWindowTitle(QStringLiteral("KelvoraIII - Spielplan und Prognosen"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    Form_Load();
+}
+
+void frm3SpielPlan::Form_Load()
+{
+    logFensterFüllen = true;
+    auto* main = new QVBoxLayout(this);
+
+    // Matches, kick-offs and results.
+    frameSpielPlan = new QGroupBox(this);
+    frameSpielPlan->setObjectName(QStringLiteral("frameSpielPlan"));
+    frameSpielPlan->setToolTip(QStringLiteral("Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
+    auto* sp = new QVBoxLayout(frameSpielPlan);
+    auto* header = new QHBoxLayout;
+    txtWWJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtWWJJJJ"));
+    txtTTMMJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJ"));
+    txtTTMMJJJJBis = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJBis"));
+    header->addWidget(new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan));
+    header->addWidget(txtWWJJJJ);
+    header->addWidget(new QLabel(QStringLiteral("vom"), frameSpielPlan));
+    header->addWidget(txtTTMMJJJJ);
+    header->addWidget(new QLabel(QStringLiteral("bis"), frameSpielPlan));
+    header->addWidget(txtTTMMJJJJBis);
+    header->addStretch();
+    const struct {
+        QCheckBox** box;
+        const char* name;
+        QString caption;
+        QString key;
+        bool* flag;
+        QString hint;
+    } schutz[3] = {
+        {&chkErgebnisSchutz, "chkErgebnisSchutz", QStringLiteral("Tore && Quoten nicht überschr."), QStringLiteral("Ergebnisschutz"),
+         &g_SPIELPLAN_logErgebnisschutz, QString()},
+        {&chkSpielplanSchutz, "chkSpielplanSchutz", QStringLiteral("Spielplan nicht überschreiben"), QStringLiteral("Spielplanschutz"),
+         &g_SPIELPLAN_logSpielplanschutz,
+         QStringLiteral("Bestimmen,ob der Spielplan incl. amtl. Tendenzen überschrieben werden darf, falls der heruntergeladene Spielplan schon besteht")},
+        {&chkPrognoseSchutz, "chkPrognoseSchutz", QStringLiteral("Alle Prognosen schützen"), QStringLiteral("Prognoseschutz"),
+         &g_SPIELPLAN_logPrognoseschutz,
+         QStringLiteral("Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht")},
+    };
+    for (const auto& c : schutz) {
+        auto* box = new QCheckBox(QString(c.caption).replace(QStringLiteral("&&"), QStringLiteral("&")), frameSpielPlan);
+        box->setObjectName(QString::fromLatin1(c.name));
+        box->setToolTip(c.hint);
+        box->setChecked(*c.flag);
+        *c.box = box;
+        header->addWidget(box);
+        const QString key = c.key;
+        bool* flag = c.flag;
+        connect(box, &QCheckBox::clicked, this, [this, key, flag](bool on) {
+            *flag = on;
+            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), key, on ? 1 : 0, g_WETTART_sUserIni);
+            if (flag == &g_SPIELPLAN_logPrognoseschutz) {
+                SPIELPLAN_Prognoseschutz_Einlesen();
+                SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+            }
+        });
+    }
+    sp->addLayout(header);
+
+    auto* grids = new QHBoxLayout;
+    gridSpielplanSP = new widgets::DataGrid(frameSpielPlan);
+    gridSpielplanSP->setObjectName(QStringLiteral("gridSpielplanSP"));
+    gridSpielplanSP->addColumn(QStringLiteral("NR"), QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridSpielplanSP->addColumn(QStringLiteral("LandKZ"), QStringLiteral("Land"), 450);
+    gridSpielplanSP->addColumn(QStringLiteral("Liga"), QStringLiteral("Liga/Bemerkung"), 1300);
+    gridSpielplanSP->addColumn(QStringLiteral("Heim"), QStringLiteral("Heim-Mannschaft"), 2000);
+    gridSpielplanSP->addColumn(QStringLiteral("Strich"), QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridSpielplanSP->addColumn(QStringLiteral("Gast"), QStringLiteral("Gast-Mannschaft"), 2000);
+    for (const QString& k : kMatchKeys)
+        gridSpielplanSP->setColumnEditable(k, true);
+    gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
+    gridAnpfiffzeiten->setObjectName(QStringLiteral("gridAnpfiffzeiten"));
+    gridAnpfiffzeiten->addColumn(QStringLiteral("Spieldatum"), QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->addColumn(QStringLiteral("Spieltag"), QStringLiteral("Tag"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->addColumn(QStringLiteral("Spielzeit"), QStringLiteral("Zeit"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->setColumnEditable(QStringLiteral("Spieldatum"), true);
+    gridAnpfiffzeiten->setColumnEditable(QStringLiteral("Spielzeit"), true);
+    gridErgebnisse = new widgets::DataGrid(frameSpielPlan);
+    gridErgebnisse->setObjectName(QStringLiteral("gridErgebnisse"));
+    gridErgebnisse->addColumn(QStringLiteral("TorErg"), QStringLiteral("Erg."), 500, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridErgebnisse->addColumn(QStringLiteral("TotoKZ"), QStringLiteral("Tipp"), 350, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridErgebnisse->setColumnEditable(QStringLiteral("TorErg"), true);
+    gridErgebnisse->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    grids->addWidget(gridSpielplanSP, 5);
+    grids->addWidget(gridAnpfiffzeiten, 2);
+    grids->addWidget(gridErgebnisse, 1);
+    sp->addLayout(grids);
+    main->addWidget(frameSpielPlan, 3);
+    connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
+    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
+    connect(gridErgebnisse, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { resultEdited(r, k); });
+
+    // Prediction inputs of the shown type, the prognosis grid and the display options.
+    auto* middle = new QHBoxLayout;
+    auto* types = new QVBoxLayout;
+    lblPrognoseArt = new QLabel(QStringLiteral("Prognose-Art:"), this);
+    lblPrognoseArt->setObjectName(QStringLiteral("lblPrognoseArt"));
+    lblPrognoseArt->setWordWrap(true);
+    types->addWidget(lblPrognoseArt);
+    for (int t = 1; t <= 6; ++t) {
+        auto* b = button(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)),
+                         QStringLiteral("Prognose-Art ") + QChar(u'A' + t - 1) + QStringLiteral(" anzeigen/bearbeiten"));
+        b->setMaximumWidth(40);
+        cmdPrognAuswRechts.set(t, b);
+        types->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, t] { showType(t); });
+    }
+    types->addStretch();
+    middle->addLayout(types);
+    auto* inputs = new QVBoxLayout;
+    auto* commands = new QHBoxLayout;
+    cmdTendenzToProzent = button(this, QStringLiteral("cmdTendenzToProzent"), QStringLiteral("Tendenzen -> %"),
+                                 QStringLiteral("Amtliche Tendenzen in Prozentwerte umrechnen"));
+    cmdTendenzToProzent->setVisible(g_WETTART_logDeutsch);
+    cmdProzentToQuotex = button(this, QStringLiteral("cmdProzentToQuotex"), QStringLiteral("% ..."),
+                                QStringLiteral("Prozentwerte umrechnen oder übertragen"));
+    cmdQuotexToProzent = button(this, QStringLiteral("cmdQuotexToProzent"), QStringLiteral("Quoten ..."),
+                                QStringLiteral("Quoten umrechnen oder übertragen"));
+    cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"),
+                     QStringLiteral("Faire Quoten für alle Spiele errechnen"));
+    cmdProzentHead1 = button(this, QStringLiteral("cmdProzentHead_1"), QStringLiteral("Zurücksetzen ..."),
+                             QStringLiteral("Prozentwerte und Quoten auf die Standardwerte zurücksetzen"));
+    for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0, cmdProzentHead1})
+        commands->addWidget(b);
+    commands->addStretch();
+    inputs->addLayout(commands);
+    connect(cmdTendenzToProzent, &QPushButton::clicked, this, [this] { cmdTendenzToProzent_Click(); });
+    connect(cmdProzentToQuotex, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentToQuotex, fixturewindow::percentMenu(g_PROGNOSE_iPrognTab), MenuKind::Percent); });
+    connect(cmdQuotexToProzent, &QPushButton::clicked, this, [this] { popupMenu(cmdQuotexToProzent, fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab), MenuKind::Odds); });
+    connect(cmdProzentHead1, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset); });
+    connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
+    frameProzente = new predictions::PredictionInputGrids(this);
+    frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    frameProzente->setOptionFocus([this](int o) {
+        if (optPrognoseArt(o) && !optPrognoseArt(o)->isChecked())
+            optPrognoseArt(o)->setChecked(true);
+    });
+    inputs->addWidget(frameProzente);
+    inputs->addLayout(limitBoxes());
+    middle->addLayout(inputs, 4);
+    auto* framePrognose = new QGroupBox(QStringLiteral("Prognose"), this);
+    framePrognose->setObjectName(QStringLiteral("framePrognose"));
+    auto* fp = new QVBoxLayout(framePrognose);
+    auto* group = new QButtonGroup(this);
+    const QString draw = predictions::symbol(0);
+    const QString captions[4] = {QStringLiteral("Keine Prognose (1") + draw + QStringLiteral("2)"),
+                                 QStringLiteral("Amtliche Tendenzen"), QStringLiteral("Prozentwerte"),
+                                 QStringLiteral("Buchmacherquoten")};
+    const QString explanations[4] = {QStringLiteral("Keine Prognose Tippkennzeichen\r\n A=1er B=") + draw + QStringLiteral("er C=2er"),
+                                     QStringLiteral("Prognose aufgrund den amtlichen Tendenzen"),
+                                     QStringLiteral("Prognose aufgrund prozentualer Einschätzungen"),
+                                     QStringLiteral("Prognose aufgrund von Festquoten bzw. Buchmacherquoten")};
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new QRadioButton(captions[i], framePrognose);
+        o->setObjectName(QStringLiteral("optPrognoseArt_%1").arg(i));
+        o->setToolTip(explanations[i]);
+        group->addButton(o, i);
+        optPrognoseArt.set(i, o);
+        fp->addWidget(o);
+    }
+    optPrognoseArt(1)->setVisible(g_WETTART_logDeutsch);
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            optPrognoseArt_Click(id);
+    });
+    gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::FixtureWindow, framePrognose);
+    fp->addWidget(gridPrognose);
+    middle->addWidget(framePrognose, 3);
+    main->addLayout(middle, 4);
+
+    pnlAuswertung = new predictions::EvaluationPanel(this);
+    pnlAuswertung->loadAreas(predictions::games());
+    pnlAuswertung->setOptionChooser([this](int o) {
+        if (optPrognoseArt(o))
+            optPrognoseArt(o)->setChecked(true);
+    });
+    pnlAuswertung->setAreaChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    main->addWidget(pnlAuswertung);
+
+    // The command bar.
+    auto* bar = new QHBoxLayout;
+    const QString wechsel[5][2] = {{}, {QStringLiteral("Akt. VA"), QStringLiteral("Aktuellen Spielplan laden und anzeigen")},
+                                   {QStringLiteral("Letzte VA"), QStringLiteral("Spielplan der Vorwoche laden und anzeigen")},
+                                   {QStringLiteral("Folge VA"), QStringLiteral("Spielplan der Folgewoche laden und anzeigen")},
+                                   {QStringLiteral("Öffnen"), QStringLiteral("Spielplan aus Archiv laden und anzeigen")}};
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = button(this, QStringLiteral("cmdSpielplanWechsel_%1").arg(i), wechsel[i][0], wechsel[i][1]);
+        cmdSpielplanWechsel.set(i, b);
+        bar->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdSpielplanWechsel_Click(i); });
+    }
+    cmdSpielplanNeu = button(this, QStringLiteral("cmdSpielplanNeu"), QStringLiteral("Neuanlage"), QStringLiteral("Neuen Spielplan anlegen"));
+    cmdSpielplanspeichern = button(this, QStringLiteral("cmdSpielplanspeichern"), QStringLiteral("speich."),
+                                   QStringLiteral("Speichern des Spielplans"));
+    cmdSpielplanDatei = button(this, QStringLiteral("cmdSpielplanDatei"), QString());
+    cmdSpielplanDatei->setFlat(true);
+    cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"), QStringLiteral("Wechsel zum aktuellen Tipp"));
+    cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"), QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    for (auto* b : {cmdSpielplanNeu, cmdSpielplanspeichern, cmdSpielplanDatei, cmdTippfenster, cmdBeenden})
+        bar->addWidget(b);
+    main->addLayout(bar);
+    connect(cmdSpielplanNeu, &QPushButton::clicked, this, [this] { cmdSpielplanNeu_Click(); });
+    connect(cmdSpielplanspeichern, &QPushButton::clicked, this, [this] { SPIELPLAN_FUNC_logÄnderungen_Sichern(); });
+    connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+
+    API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
+    resize(1024, 680);
+    SPIELPLAN_Prognoseschutz_Einlesen();
+    g_PROGNOSE_iPrognTab = 1;
+    const int preferred = g_USER_iBevorzugtePrognoseart >= 0 && g_USER_iBevorzugtePrognoseart <= 3 ? g_USER_iBevorzugtePrognoseart : 0;
+    optPrognoseArt(preferred)->setChecked(true);
+    iAngezeigtePrognose = preferred;
+}
+
+// The Kracher and Bombe limits of the shown type, one box per outcome (home, draw, away).
+QGridLayout* frm3SpielPlan::limitBoxes()
+{
+    auto* g = new QGridLayout;
+    const QString names[4] = {QStringLiteral("txtProzentKracher"), QStringLiteral("txtProzentBombe"),
+                              QStringLiteral("txtQuotexKracher"), QStringLiteral("txtQuotexBombe")};
+    const QString captions[4] = {QStringLiteral("Kracher %"), QStringLiteral("Bombe %"), QStringLiteral("Kracher Quote"),
+                                 QStringLiteral("Bombe Quote")};
+    for (int r = 0; r < 4; ++r) {
+        g->addWidget(new QLabel(captions[r], this), r, 0);
+        int column = 1;
+        for (int o : {1, 0, 2}) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(names[r] + u'_' + QString::number(o));
+            box->setMaximumWidth(60);
+            box->setAlignment(Qt::AlignRight);
+            m_limitBox[r][o] = box;
+            g->addWidget(box, r, column++);
+            connect(box, &QLineEdit::editingFinished, this, [this, r, o] { limitEdited(r, o); });
+            box->installEventFilter(this);
+        }
+    }
+    return g;
+}
+
+void frm3SpielPlan::showLimits()
+{
+    const int t = g_PROGNOSE_iPrognTab;
+    for (int o = 0; o < 3; ++o) {
+        m_limitBox[0][o]->setText(QString::number(g_PROGNOSE_vvKracherProzent[t][o]));
+        m_limitBox[1][o]->setText(QString::number(g_PROGNOSE_vvBombeProzent[t][o]));
+        m_limitBox[2][o]->setText(core::Format(g_PROGNOSE_vvKracherQuote[t][o], u"#0.00"));
+        m_limitBox[3][o]->setText(core::Format(g_PROGNOSE_vvBombeQuote[t][o], u"#0.00"));
+    }
+}
+
+void frm3SpielPlan::limitEdited(int r, int o)
+{
+    if (logFensterFüllen)
+        return;
+    const int t = g_PROGNOSE_iPrognTab;
+    const auto number = [this](int row, int out) { return core::Val(m_limitBox[row][out]->text().replace(u',', u'.')); };
+    // Every edit ends twice (Return, then the focus leaving); only a changed value counts.
+    const double before[4] = {double(g_PROGNOSE_vvKracherProzent[t][o]), double(g_PROGNOSE_vvBombeProzent[t][o]),
+                              g_PROGNOSE_vvKracherQuote[t][o], g_PROGNOSE_vvBombeQuote[t][o]};
+    if (r == 0)
+        g_PROGNOSE_vvKracherProzent[t][o] = predictions::kracherPercentLimit(int(std::lround(number(0, o))), int(std::lround(number(1, o))));
+    else if (r == 1)
+        g_PROGNOSE_vvBombeProzent[t][o] = predictions::bombePercentLimit(int(std::lround(number(1, o))), int(std::lround(number(0, o))));
+    else if (r == 2)
+        g_PROGNOSE_vvKracherQuote[t][o] = number(2, o);
+    else
+        g_PROGNOSE_vvBombeQuote[t][o] = number(3, o);
+    const double after[4] = {double(g_PROGNOSE_vvKracherProzent[t][o]), double(g_PROGNOSE_vvBombeProzent[t][o]),
+                             g_PROGNOSE_vvKracherQuote[t][o], g_PROGNOSE_vvBombeQuote[t][o]};
+    showLimits();
+    if (before[r] != after[r])
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    // A limit box getting the focus shows the display option its limits work on.
+    if (event->type() == QEvent::FocusIn)
+        for (int r = 0; r < 4; ++r)
+            for (int o = 0; o < 3; ++o)
+                if (watched == m_limitBox[r][o] && !optPrognoseArt(r < 2 ? 2 : 3)->isChecked())
+                    optPrognoseArt(r < 2 ? 2 : 3)->setChecked(true);
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm3SpielPlan::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_logGeladen) {
+        m_logGeladen = true;
+        Form_Activate();
+    }
+}
+
+void frm3SpielPlan::closeLater()
+{
+    m_logSchließen = true;
+    QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
+}
+
+void frm3SpielPlan::reject()
+{
+    // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
+    if (!m_logSchließen && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    QDialog::reject();
+}
+
+void frm3SpielPlan::Form_Activate()
+{
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterTitel = QStringLiteral("Spielplan und Prognosen");
+    g_MAIN_sFensterKZ = QStringLiteral("SX");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    logFensterFüllen = true;
+    if (g_SPIELPLAN_iAnsicht < 1 || g_SPIELPLAN_iAnsicht > 4) {
+        g_SPIELPLAN_iAnsicht = 4;
+        showNewListDialog();
+        return;
+    }
+    activateFromPath();
+}
+
+// The new-list dialog records the list it creates under the view; the window then shows
+// the list of the view.
+void frm3SpielPlan::showNewListDialog()
+{
+    auto* dlg = new frm3SpielplanAnlegenNeu(this, txtWWJJJJ->text());
+    // The dialog still runs its own handler when it finishes: the window goes on afterwards.
+    connect(dlg, &QDialog::finished, this, [this, dlg] {
+        dlg->deleteLater();
+        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+    });
+    if (widgets::openMode() == widgets::OpenMode::Modal)
+        dlg->exec();
+    else
+        dlg->show();
+}
+
+void frm3SpielPlan::activateFromPath()
+{
+    int& view = g_SPIELPLAN_iAnsicht;
+    sAktSpielplanPfad = fixturewindow::pathOfView(view);
+    sAktSpielplanDatei = QFileInfo(QString(sAktSpielplanPfad).replace(u'\\', u'/')).fileName();
+    if (!fixturewindow::loadList(sAktSpielplanPfad))
+        sAktSpielplanPfad.clear(), sAktSpielplanDatei.clear();
+    showList();
+
+    frameSpielPlan->setTitle(fixturewindow::kindText(view).remove(u'\''));
+    cmdSpielplanDatei->setText(sAktSpielplanDatei);
+    if (!sAktSpielplanDatei.isEmpty() &&
+        !fixturewindow::sameEvent(fixturewindow::eventIdFromFileName(sAktSpielplanDatei), txtWWJJJJ->text())) {
+        const QString text = QStringLiteral("Die im Spielplan gespeicherte Veranstaltung ") + txtWWJJJJ->text().trimmed() +
+                             QStringLiteral(" passt nicht zum Dateinamen des Spielplans.\r\n"
+                                            "Kelvora kann diesen Spielplan nicht benützen. Soll er gelöscht werden?");
+        if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Ungültiger Spielplan: ") + sAktSpielplanDatei) != vbYes) {
+            yvMsgBoxText(QStringLiteral("Berichtigen Sie diesen Spielplan manuell oder entfernen ihn\r\naus dem Spielplanarchiv: \\SPIELPLAN\\") +
+                             g_WETTART_sWettartKZ + QStringLiteral("\r\n"),
+                         vbOKOnly, QStringLiteral("Abbruch wegen ") + sAktSpielplanDatei);
+            closeLater();
+            return;
+        }
+        SPIELPLAN_Aktualitätspfad_Speichern(view, QString());
+        platform::removeFile(sAktSpielplanPfad);
+        sAktSpielplanPfad.clear();
+        sAktSpielplanDatei.clear();
+        // The deleted file's content is no list any more: the window closes below.
+        fixturewindow::clearList();
+        showList();
+    }
+    if (view == 4 && !sAktSpielplanPfad.isEmpty()) {
+        for (int j = 1; j <= 3; ++j)
+            if (SPIELPLAN_FUNC_sAktualitätspfad(j) == sAktSpielplanPfad) {
+                view = j;
+                break;
+            }
+    }
+    for (int j = 1; j <= 3; ++j) {
+        cmdSpielplanWechsel(j)->setEnabled(!SPIELPLAN_FUNC_sAktualitätspfad(j).isEmpty());
+        QFont f = cmdSpielplanWechsel(j)->font();
+        f.setBold(j == view);
+        cmdSpielplanWechsel(j)->setFont(f);
+    }
+    cmdSpielplanWechsel(4)->setEnabled(true);
+    if (QString(txtWWJJJJ->text()).remove(u'/').trimmed().isEmpty()) {
+        closeLater();
+        return;
+    }
+    logFensterFüllen = false;
+    sEingabeSicherung = fixturewindow::inputSnapshot();
+    sPrognoseSicherung = fixturewindow::prognosisSnapshot();
+    showType(g_PROGNOSE_iPrognTab);
+}
+
+void frm3SpielPlan::showList()
+{
+    txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
+    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
+    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    fillGames();
+    frameProzente->showType();
+}
+
+void frm3SpielPlan::fillGames()
+{
+    const bool filling = logFensterFüllen;
+    logFensterFüllen = true;
+    const int n = predictions::games();
+    for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
+        g->setLockUpdate(true);
+        g->setRowCount(n);
+    }
+    for (int i = 1; i <= n; ++i) {
+        gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
+        for (const QString& k : kMatchKeys)
+            gridSpielplanSP->setCellText(i, k, (*matchArray(k))[i]);
+        gridSpielplanSP->setCellText(i, QStringLiteral("Strich"), QStringLiteral("-"));
+        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieldatum"), g_SPIELPLAN_sSpieldatum[i]);
+        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[i]);
+        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spielzeit"), g_SPIELPLAN_sSpielzeit[i]);
+        gridErgebnisse->setCellText(i, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[i]);
+        gridErgebnisse->setCellText(i, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[i]);
+    }
+    for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
+        g->setLockUpdate(false);
+        g->refresh();
+    }
+    logFensterFüllen = filling;
+}
+
+void frm3SpielPlan::matchEdited(int row, const QString& key)
+{
+    fixtures::GameTexts* a = matchArray(key);
+    if (logFensterFüllen || !a || row < 1 || row > predictions::games())
+        return;
+    (*a)[row] = gridSpielplanSP->cellText(row, key).trimmed();
+    if (key == u"LandKZ")
+        (*a)[row] = (*a)[row].toUpper();
+}
+
+void frm3SpielPlan::kickOffEdited(int row, const QString& key)
+{
+    fixtures::GameTexts* a = matchArray(key);
+    if (logFensterFüllen || !a || row < 1 || row > predictions::games())
+        return;
+    (*a)[row] = gridAnpfiffzeiten->cellText(row, key).trimmed();
+    if (key == u"Spieldatum") {
+        const QString wt = fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[row]);
+        // A cancelled game keeps its mark; a date that is no date leaves the weekday empty.
+        if (g_SPIELPLAN_sSpieltag[row] != u"XX")
+            g_SPIELPLAN_sSpieltag[row] = wt;
+    }
+    logFensterFüllen = true;
+    gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
+    gridAnpfiffzeiten->setCellText(row, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[row]);
+    logFensterFüllen = false;
+}
+
+void frm3SpielPlan::resultEdited(int row, const QString& key)
+{
+    if (logFensterFüllen || row < 1 || row > predictions::games())
+        return;
+    const QString typed = gridErgebnisse->cellText(row, key).trimmed().toUpper();
+    if (key == u"TorErg") {
+        const QString sign = signOfResult(typed);
+        if (!typed.isEmpty() && sign.isEmpty()) {
+            yvMsgBoxText(QStringLiteral("Das Ergebnis \"") + typed + QStringLiteral("\" ist ungültig.\r\nBitte als Heimtore:Gasttore eingeben, z.B. 2:1."),
+                         vbOKOnly | vbExclamation, QStringLiteral("Ergebnis von Spiel ") + QString::number(row));
+        } else {
+            g_SPIELPLAN_sTorErgebnis[row] = typed.isEmpty() ? QString() : QString(typed).remove(u' ');
+            g_SPIELPLAN_sTotoKZ[row] = sign;
+        }
+    } else {
+        const QString draw = predictions::symbol(0);
+        if (typed.isEmpty() || typed == u"1" || typed == u"2")
+            g_SPIELPLAN_sTotoKZ[row] = typed;
+        else if (typed == u"0" || typed == u"X")
+            g_SPIELPLAN_sTotoKZ[row] = draw;
+        else
+            yvMsgBoxText(QStringLiteral("Als Tippzeichen sind nur 1, ") + draw + QStringLiteral(" und 2 möglich."),
+                         vbOKOnly | vbExclamation, QStringLiteral("Ergebnis von Spiel ") + QString::number(row));
+    }
+    logFensterFüllen = true;
+    gridErgebnisse->setCellText(row, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[row]);
+    gridErgebnisse->setCellText(row, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[row]);
+    logFensterFüllen = false;
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::showType(int t)
+{
+    g_PROGNOSE_iPrognTab = t >= 1 && t <= 6 ? t : 1;
+    frameProzente->showType();
+    showLimits();
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+// The download protection of each prognosis type: all while the global protection is on.
+void frm3SpielPlan::SPIELPLAN_Prognoseschutz_Einlesen()
+{
+    m_logPrognoseschutzArt[0] = false;
+    for (int t = 1; t <= 6; ++t) {
+        m_logPrognoseschutzArt[t] =
+            g_SPIELPLAN_logPrognoseschutz ||
+            INI_FUNC_iGetCheckBox(QStringLiteral("Prognoseart ") + QChar(u'A' + t - 1), QStringLiteral("Prognoseschutz"), 0,
+                                  g_WETTART_sUserIni) != 0;
+        m_logPrognoseschutzArt[0] = m_logPrognoseschutzArt[0] || m_logPrognoseschutzArt[t];
+    }
+}
+
+void frm3SpielPlan::colourTypeButtons()
+{
+    const auto hasData = predictions::tablesWithData();
+    lblPrognoseArt->setText(m_logPrognoseschutzArt[g_PROGNOSE_iPrognTab] ? QStringLiteral("Prognoseschutz aktiv - kein Überschreiben bei Download")
+                                                                          : QStringLiteral("Prognose-Art:"));
+    for (int a = 1; a <= 6; ++a) {
+        QPushButton* b = cmdPrognAuswRechts(a);
+        const auto c = predictions::typeButtonColour(a, g_PROGNOSE_iPrognTab, hasData, m_logPrognoseschutzArt[a]);
+        QString style;
+        if (c == predictions::TypeButtonColour::LightGreen)
+            style = QStringLiteral("background-color: rgb(192, 255, 192);");
+        else if (c == predictions::TypeButtonColour::LightOrange)
+            style = QStringLiteral("background-color: rgb(255, 224, 192);");
+        if (a == g_PROGNOSE_iPrognTab)
+            style += QStringLiteral("font-weight: bold;");
+        b->setStyleSheet(style);
+    }
+}
+
+void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 1; i < int(items.size()); ++i) {
+        if (items[i].caption.isEmpty())
+            continue;
+        connect(menu->addAction(items[i].caption), &QAction::triggered, this, [this, i, kind] {
+            if (kind == MenuKind::Percent)
+                cmdProzentToQuotex_MenuClick(i);
+            else if (kind == MenuKind::Odds)
+                cmdQuotexToProzent_MenuClick(i);
+            else
+                cmdProzentHead_MenuClick(i);
+        });
+    }
+    menu->popup(b->mapToGlobal(QPoint(0, b->height())));
+}
+
+void frm3SpielPlan::afterCommand(fixturewindow::After after)
+{
+    if (after == fixturewindow::After::ShowOdds) {
+        frameProzente->showType();
+        optPrognoseArt(3)->setChecked(true);
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    } else if (after == fixturewindow::After::ShowAndEvaluate) {
+        frameProzente->showType();
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    }
+}
+
+void frm3SpielPlan::cmdTendenzToProzent_Click()
+{
+    if (const int t = fixturewindow::tendenciesToPercentages())
+        showType(t);
+}
+
+void frm3SpielPlan::cmdProzentToQuotex_MenuClick(int item)
+{
+    afterCommand(fixturewindow::percentMenuClick(g_PROGNOSE_iPrognTab, item));
+}
+
+void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
+{
+    afterCommand(fixturewindow::resetMenuClick(g_PROGNOSE_iPrognTab, item));
+}
+
+void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
+{
+    afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
+}
+
+void frm3SpielPlan::optPrognoseArt_Click(int index)
+{
+    iAngezeigtePrognose = index;
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
+{
+    if (logFensterFüllen)
+        return;
+    const predictions::Evaluation e = predictions::evaluate(iAngezeigtePrognose, pnlAuswertung->areas());
+    pnlAuswertung->showEvaluation(e, iAngezeigtePrognose);
+    g_PROGNOSE_iOptionNrAnzeige = iAngezeigtePrognose;
+    g_PROGNOSE_iTabellenNrAnzeige = iAngezeigtePrognose >= 2 ? g_PROGNOSE_iPrognTab : 0;
+    g_PROGNOSE_iTabElementNrAnzeige = e.shownTable;
+    gridPrognose->showTable(e.shownTable, g_SPIELPLAN_sTotoKZ, !e.hasData[e.shownTable]);
+    colourTypeButtons();
+}
+
+bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
+{
+    if (sAktSpielplanPfad.isEmpty() || fixturewindow::inputSnapshot() == sEingabeSicherung)
+        return true;
+    const int answer = yvMsgBoxText(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\nSollen die Änderungen gespeichert werden?"),
+                                    vbYesNoCancel | vbQuestion, QStringLiteral("Spielplan: ") + cmdSpielplanDatei->text());
+    if (answer == vbCancel)
+        return false;
+    if (answer != vbYes)
+        return true;
+    // A failed write keeps the window open with the changes (the file layer told why).
+    if (!fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+        return false;
+    sEingabeSicherung = fixturewindow::inputSnapshot();
+    return true;
+}
+
+void frm3SpielPlan::cmdSpielplanWechsel_Click(int i)
+{
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    if (i == 4) {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Öffnen...");
+        r.filter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
+        r.startFolder = g_WETTART_sSpielplanOrdner;
+        const QString path = platform::askFileName(r, this).toUpper();
+        if (path.isEmpty())
+            return;
+        g_SPIELPLAN_iAnsicht = 4;
+        SPIELPLAN_Aktualitätspfad_Speichern(4, path);
+    } else {
+        g_SPIELPLAN_iAnsicht = i;
+    }
+    Form_Activate();
+}
+
+void frm3SpielPlan::cmdSpielplanNeu_Click()
+{
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    showNewListDialog();
+}
+
+void frm3SpielPlan::cmdTippfenster_Click()
+{
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    closeLater();
+    if (auto& opener = fixturewindow::tipWindowOpener())
+        QTimer::singleShot(0, qApp, opener);
+}
+
+void frm3SpielPlan::cmdBeenden_Click()
+{
+    logBeenden = true;
+    if (SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        closeLater();
+    logBeenden = false;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The fixture-list window: one list of the current bet type (current, previous, next or an
+// archived event) with its matches, kick-offs and results, the prediction inputs of the shown
+// prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
+// set (1..4; any other value first shows the new-list dialog).
+#include "fixturewindow/prediction_commands.h"
+#include "widgets/control_array.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QGridLayout;
+class QCheckBox;
+class QLabel;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace predictions {
+class EvaluationPanel;
+class PredictionInputGrids;
+class PrognosisGrid;
+} // namespace predictions
+namespace widgets {
+class DataGrid;
+}
+
+namespace fixturewindow {
+// Opens the tip-creation window after this window closed (installed by the app).
+void setTipWindowOpener(std::function<void()> opener);
+} // namespace fixturewindow
+
+class frm3SpielPlan : public QDialog {
+public:
+    explicit frm3SpielPlan(QWidget* owner = nullptr);
+
+    QGroupBox* frameSpielPlan = nullptr;
+    QLineEdit* txtWWJJJJ = nullptr;
+    QLineEdit* txtTTMMJJJJ = nullptr;
+    QLineEdit* txtTTMMJJJJBis = nullptr;
+    QCheckBox* chkErgebnisSchutz = nullptr;
+    QCheckBox* chkSpielplanSchutz = nullptr;
+    QCheckBox* chkPrognoseSchutz = nullptr;
+    QLabel* lblPrognoseArt = nullptr;
+    widgets::DataGrid* gridSpielplanSP = nullptr;
+    widgets::DataGrid* gridAnpfiffzeiten = nullptr;
+    widgets::DataGrid* gridErgebnisse = nullptr;
+    predictions::PredictionInputGrids* frameProzente = nullptr;
+    predictions::PrognosisGrid* gridPrognose = nullptr;
+    predictions::EvaluationPanel* pnlAuswertung = nullptr;
+    widgets::ControlArray<QRadioButton> optPrognoseArt;
+    widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
+    widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
+    QPushButton* cmdTendenzToProzent = nullptr;
+    QPushButton* cmdProzentToQuotex = nullptr;
+    QPushButton* cmdQuotexToProzent = nullptr;
+    QPushButton* cmdPrz0 = nullptr;
+    QPushButton* cmdProzentHead1 = nullptr;
+    QPushButton* cmdSpielplanNeu = nullptr;
+    QPushButton* cmdSpielplanspeichern = nullptr;
+    QPushButton* cmdSpielplanDatei = nullptr;
+    QPushButton* cmdTippfenster = nullptr;
+    QPushButton* cmdBeenden = nullptr;
+
+    // Asks whether changes are to be saved; false: the caller must stop.
+    bool SPIELPLAN_FUNC_logÄnderungen_Sichern();
+    // Loads and shows the list of g_SPIELPLAN_iAnsicht (run at opening and after a command).
+    void Form_Activate();
+    // The items of the percentage and odds menus (1..8).
+    void cmdProzentToQuotex_MenuClick(int item);
+    void cmdQuotexToProzent_MenuClick(int item);
+    void cmdProzentHead_MenuClick(int item);
+    void cmdTendenzToProzent_Click();
+    // Runs the evaluation and shows its figures and the prognosis grid.
+    void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+
+    QString sAktSpielplanPfad;
+    QString sAktSpielplanDatei;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void activateFromPath();
+    void showNewListDialog();
+    void showList();
+    void fillGames();
+    void matchEdited(int row, const QString& key);
+    void kickOffEdited(int row, const QString& key);
+    void resultEdited(int row, const QString& key);
+    void showType(int t);
+    void colourTypeButtons();
+    QGridLayout* limitBoxes();
+    void showLimits();
+    void limitEdited(int row, int outcome);
+    void SPIELPLAN_Prognoseschutz_Einlesen();
+    void optPrognoseArt_Click(int index);
+    enum class MenuKind { Percent, Odds, Reset };
+    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind);
+    void afterCommand(fixturewindow::After after);
+    void cmdSpielplanWechsel_Click(int i);
+    void cmdSpielplanNeu_Click();
+    void cmdTippfenster_Click();
+    void cmdBeenden_Click();
+    void closeLater();
+
+    bool logFensterFüllen = false;
+    bool logBeenden = false;
+    bool m_logGeladen = false;
+    bool m_logSchließen = false;
+    int iAngezeigtePrognose = 0;
+    QString sEingabeSicherung;
+    QString sPrognoseSicherung;
+    bool m_logPrognoseschutzArt[7] = {};
+    QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
+};

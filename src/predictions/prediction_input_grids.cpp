@@ -1,0 +1,272 @@
+#include "predictions/prediction_input_grids.h"
+
+#include "core/bettype_values.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "core/utilities.h"
+#include "fixtures/prediction_state.h"
+#include "predictions/input_validation.h"
+#include "predictions/prediction_tables.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+
+#include <cmath>
+
+namespace predictions {
+
+namespace {
+
+const QString kTdz[3] = {QStringLiteral("TDZ1"), QStringLiteral("TDZ0"), QStringLiteral("TDZ2")};
+const QString kPrz[3] = {QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2")};
+const QString kQuo[3] = {QStringLiteral("QUO1"), QStringLiteral("QUO0"), QStringLiteral("QUO2")};
+const int kOutcome[3] = {1, 0, 2}; // column 1..3 -> outcome
+
+int columnOf(const QString (&keys)[3], const QString& key)
+{
+    for (int c = 0; c < 3; ++c)
+        if (keys[c] == key)
+            return c + 1;
+    return 0;
+}
+
+QString odds(double q) { return core::Format(q, u"#0.00"); }
+
+int shownType()
+{
+    if (g_PROGNOSE_iPrognTab < 1 || g_PROGNOSE_iPrognTab > 6) {
+        yvMsgBox(QStringLiteral("g_PROGNOSE_iPrognTab_T06"), vbOKOnly);
+        g_PROGNOSE_iPrognTab = 1;
+    }
+    return g_PROGNOSE_iPrognTab;
+}
+
+widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const QString (&keys)[3], bool numberColumn)
+{
+    auto* g = new widgets::DataGrid(parent);
+    g->setObjectName(name);
+    if (numberColumn)
+        g->addColumn(QStringLiteral("NR"), QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
+    for (int c = 0; c < 3; ++c) {
+        g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, widgets::ColumnKind::Text, Qt::AlignCenter);
+        g->setColumnEditable(keys[c], true);
+    }
+    return g;
+}
+
+} // namespace
+
+PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameProzente"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    gridTendenzen = inputGrid(this, QStringLiteral("gridTendenzen"), kTdz, false);
+    gridProzentPrognose = inputGrid(this, QStringLiteral("gridProzentPrognose"), kPrz, true);
+    gridQuotenPrognose = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true);
+    gridFairProzente = new widgets::DataGrid(this);
+    gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
+    gridFairProzente->addColumn(QStringLiteral("FAIR"), QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridFairProzente->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
+        row->addWidget(g);
+        g->installEventFilter(this);
+    }
+    gridTendenzen->setVisible(g_WETTART_logDeutsch);
+
+    connect(gridTendenzen, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { tendencyEdited(r, k); });
+    connect(gridProzentPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { percentEdited(r, k); });
+    connect(gridQuotenPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const QString&) { oddsEdited(r); });
+    connect(gridFairProzente, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { fairOdds(r); });
+}
+
+bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && focus_) {
+        if (watched == gridTendenzen) focus_(1);
+        else if (watched == gridProzentPrognose) focus_(2);
+        else if (watched == gridQuotenPrognose) focus_(3);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PredictionInputGrids::showType()
+{
+    const int t = shownType();
+    const int n = games();
+    auto& p = fixtures::g_prediction;
+    filling_ = true;
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
+        g->setLockUpdate(true);
+        g->setRowCount(n);
+    }
+    for (int g = 1; g <= n; ++g) {
+        const QString tdz = p.sTendenz[g];
+        for (int c = 0; c < 3; ++c) {
+            gridTendenzen->setCellText(g, kTdz[c], tdz.mid(c * 2, 1));
+            gridProzentPrognose->setCellText(g, kPrz[c], p.vvProzent[t][g][kOutcome[c]]);
+            gridQuotenPrognose->setCellText(g, kQuo[c], odds(p.vvQuote[t][g][kOutcome[c]]));
+        }
+        gridProzentPrognose->setCellText(g, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[g]);
+        gridQuotenPrognose->setCellText(g, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[g]);
+        gridFairProzente->setCellText(g, QStringLiteral("FAIR"), p.vvFairProzent[t][g]);
+    }
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
+        g->setLockUpdate(false);
+        g->refresh();
+    }
+    filling_ = false;
+}
+
+void PredictionInputGrids::tell()
+{
+    if (changed_)
+        changed_();
+}
+
+void PredictionInputGrids::tendencyEdited(int r, const QString& key)
+{
+    const int c = columnOf(kTdz, key);
+    if (filling_ || c == 0 || r < 1 || r > games())
+        return;
+    auto& stored = fixtures::g_prediction.sTendenz[r];
+    const QString typed = gridTendenzen->cellText(r, key).trimmed();
+    filling_ = true;
+    // One digit 1..8 per cell; anything else is refused and the stored tenth shown again.
+    if (typed.size() != 1 || typed[0] < u'1' || typed[0] > u'8') {
+        gridTendenzen->setCellText(r, key, stored.mid((c - 1) * 2, 1));
+        filling_ = false;
+        return;
+    }
+    int v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = static_cast<int>(std::lround(core::Val(gridTendenzen->cellText(r, kTdz[k]))));
+    const Tenths t = balancedTenths(v[0], v[1], v[2], c);
+    const int out[3] = {t.h, t.d, t.a};
+    for (int k = 0; k < 3; ++k)
+        gridTendenzen->setCellText(r, kTdz[k], QString::number(out[k]));
+    filling_ = false;
+    const QString text = QString::number(t.h) + u'-' + QString::number(t.d) + u'-' + QString::number(t.a);
+    if (text != stored) {
+        stored = text;
+        tell();
+    }
+}
+
+void PredictionInputGrids::percentEdited(int r, const QString& key)
+{
+    const int c = columnOf(kPrz, key);
+    if (filling_ || c == 0 || r < 1 || r > games())
+        return;
+    const int t = shownType();
+    int v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = static_cast<int>(std::lround(core::Val(gridProzentPrognose->cellText(r, kPrz[k]))));
+    const Percents p = balancedPercents(v[0], v[1], v[2], c);
+    const int out[3] = {p.p1, p.p0, p.p2};
+    bool stored = false;
+    filling_ = true;
+    for (int k = 0; k < 3; ++k) {
+        const QString text = QString::number(out[k]);
+        gridProzentPrognose->setCellText(r, kPrz[k], text);
+        QString& cell = fixtures::g_prediction.vvProzent[t][r][kOutcome[k]];
+        if (cell != text)
+            cell = text, stored = true;
+    }
+    filling_ = false;
+    if (stored)
+        tell();
+}
+
+void PredictionInputGrids::oddsEdited(int r)
+{
+    if (filling_ || r < 1 || r > games())
+        return;
+    const int t = shownType();
+    bool stored = false;
+    filling_ = true;
+    for (int k = 0; k < 3; ++k) {
+        const double q = acceptedOdds(core::Val(gridQuotenPrognose->cellText(r, kQuo[k]).replace(u',', u'.')));
+        const QString text = odds(q);
+        gridQuotenPrognose->setCellText(r, kQuo[k], text);
+        double& cell = fixtures::g_prediction.vvQuote[t][r][kOutcome[k]];
+        const double shown = core::Val(QString(text).replace(u',', u'.'));
+        if (cell != shown)
+            cell = shown, stored = true;
+    }
+    showFair(r);
+    filling_ = false;
+    if (stored)
+        tell();
+}
+
+// The book percentage of the game's odds as the fair-percentage column shows it.
+void PredictionInputGrids::showFair(int g)
+{
+    const int t = g_PROGNOSE_iPrognTab;
+    const double* q = fixtures::g_prediction.vvQuote[t][g];
+    if (q[0] > 0 && q[1] > 0 && q[2] > 0)
+        fixtures::g_prediction.vvFairProzent[t][g] = core::Format(100.0 / (1 / q[0] + 1 / q[1] + 1 / q[2]), u"#0.0");
+    gridFairProzente->setCellText(g, QStringLiteral("FAIR"), fixtures::g_prediction.vvFairProzent[t][g]);
+}
+
+void PredictionInputGrids::fairOdds(int game)
+{
+    const int n = games();
+    const int t = shownType();
+    auto& p = fixtures::g_prediction;
+    int von = 1, bis = n;
+    if (game == 0) {
+        bool unfair = false;
+        for (int g = 1; g <= n; ++g) {
+            const double f = core::Val(QString(p.vvFairProzent[t][g]).replace(u',', u'.'));
+            unfair = unfair || f < 99.9 || f > 100.1;
+        }
+        QStringList z{QString(), QStringLiteral("Für die Prognose mit Buchmacherquoten ist es empfehlenswert, dass diese nur mit"),
+                      QStringLiteral("fairen Quoten erstellt wird. Faire Quoten sind Quoten, bei denen der Buchmacher"),
+                      QStringLiteral("nichts verdient. Der Bereich von 99,9% bis 100,1% wird von Kelvora als fair betrachtet."),
+                      QString(),
+                      QStringLiteral("Die Quoten können so umgerechnet werden, dass es in allen Spielpaarungen eine"),
+                      QStringLiteral("Ausschüttung von in etwa 100 Prozent gibt."),
+                      QString(),
+                      QStringLiteral("Sollen für alle Spiele die fairen Quoten errechnet werden? ")};
+        if (!unfair) {
+            yvMsgBoxText(QStringLiteral("Alle Quoten entsprechen fairen Quoten"), vbOKOnly, QStringLiteral("Keine Umrechnung möglich"));
+            return;
+        }
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Buchmacherquoten umrechnen auf faire Quoten")) != vbYes)
+            return;
+    } else if (game >= 1 && game <= n) {
+        const double* q = p.vvQuote[t][game];
+        const FairRow f = fairRow(q[1], q[0], q[2]);
+        const QString vorher = fairRowText(q[1], q[0], q[2], p.vvFairProzent[t][game]);
+        const QString nachher = fairRowText(f.q1, f.q0, f.q2, core::Format(f.percent, u"#0.0"));
+        if (vorher != nachher) {
+            QStringList z{QString(), QStringLiteral("Im Spiel Nr. ") + QString::number(game) + QStringLiteral(" können die Quoten"),
+                          QStringLiteral("durch faire Quoten ersetzt werden:"), QString(),
+                          QStringLiteral("Vorher:    ") + vorher, QStringLiteral("Nachher:  ") + nachher, QString(),
+                          QStringLiteral("Sollen die fairen Quoten eingesetzt werden?")};
+            if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Umrechnung auf faire Quoten")) != vbYes)
+                return;
+        } else {
+            QStringList z{QString(), QStringLiteral("Für dieses Spiel ist keine Änderung bzw. Umrechnung bei den"), QStringLiteral("Quoten erforderlich.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Das sind bereits faire Quoten!"));
+        }
+        von = bis = game;
+    } else if (game != 16) {
+        return;
+    }
+    if (focus_)
+        focus_(3);
+    for (int g = von; g <= bis; ++g) {
+        double* q = p.vvQuote[t][g];
+        const FairRow f = fairRow(q[1], q[0], q[2]);
+        q[1] = f.q1, q[0] = f.q0, q[2] = f.q2;
+        p.vvFairProzent[t][g] = core::Format(f.percent, u"#0.0");
+    }
+    showType();
+    tell();
+}
+
+} // namespace predictions

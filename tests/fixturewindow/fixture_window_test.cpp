@@ -1,0 +1,225 @@
+#include "fixtures/fixtures_fixture.h"
+
+#include "core/core_state.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/numbers.h"
+#include "fixtures/fixture_file.h"
+#include "fixturewindow/fixture_window_logic.h"
+#include "fixtures/frm3spielplananlegenneu.h"
+#include "fixturewindow/frm3spielplan.h"
+#include "platform/path_resolver.h"
+#include "predictions/prediction_input_grids.h"
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kvtest;
+
+namespace {
+
+class FixtureWindowTest : public FixtureTest {
+protected:
+    // Writes the list of event `key` into the archive file `name` and records it for `view`.
+    QString storeList(const QString& name, const QString& key, int view)
+    {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = key;
+        for (int g = 1; g <= 13; ++g) {
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+        }
+        const QString path = g_WETTART_sSpielplanOrdner + name;
+        EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+        SPIELPLAN_Aktualitätspfad_Speichern(view, path);
+        fixtures::g_fixtureList.reset();
+        fixtures::g_prediction.reset();
+        return path;
+    }
+    static void edit(widgets::DataGrid* grid, int row, const QString& key, const QString& text)
+    {
+        grid->model()->setData(grid->model()->index(row - 1, grid->columnNumber(key) - 1), text, Qt::EditRole);
+    }
+};
+
+} // namespace
+
+TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
+{
+    const QString path = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
+    EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(3, QStringLiteral("Heim")), u"Heim 3");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), u"34");
+
+    edit(w.gridSpielplanSP, 2, QStringLiteral("Heim"), QStringLiteral("FC Neu"));
+    edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ2")), u"7");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
+    edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, QStringLiteral("QUO1")), u"1,85");
+    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
+    edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ1"), QStringLiteral("5"));
+    EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
+    edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ0"), QStringLiteral("9")); // no tenth: refused
+    EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(5, QStringLiteral("TDZ0")), u"2");
+    edit(w.gridErgebnisse, 1, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
+    // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
+    w.optPrognoseArt(2)->setChecked(true);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, 1);
+
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel)
+            .expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
+        click(w.cmdBeenden);
+        processEvents();
+        EXPECT_TRUE(w.isVisible()); // cancelled: nothing written, window open
+        pressKey(&w, Qt::Key_Escape); // Escape asks the same
+        processEvents();
+        EXPECT_TRUE(w.isVisible());
+    }
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2019-12.INI"), vbYes);
+        click(w.cmdBeenden);
+        processEvents();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(g_SPIELPLAN_sPrognoseDatum, u"20.03.2019"); // predictions changed: stamped now
+
+    fixtures::g_fixtureList.reset();
+    fixtures::g_prediction.reset();
+    int mitPrognose = 0;
+    TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, path, mitPrognose);
+    EXPECT_EQ(g_SPIELPLAN_sHeim[2], u"FC Neu");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][1], u"60");
+    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
+    EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
+    EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
+}
+
+TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
+{
+    folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
+                       QStringLiteral("[ALLGEMEIN]\nSA- Üblicher Anfangstag einer Veranstaltung=-1\n"
+                                      "SA- Übliche Startzeit des ersten Spiels=15:30\nSA- Üblicher Endetag einer Veranstaltung=SO\n"
+                                      "SA- Übliche Startzeit des letzten Spiels=17:30\n"));
+    g_SPIELPLAN_iAnsicht = 99;
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* dlg = w.findChild<frm3SpielplanAnlegenNeu*>();
+    ASSERT_NE(dlg, nullptr);
+    const QString name = control<QPushButton>(dlg, QStringLiteral("cmdSpielplanDatei"))->text();
+    click(dlg, QStringLiteral("cmdNeuanlage"));
+    processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
+    EXPECT_FALSE(w.txtWWJJJJ->text().isEmpty());
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->gridRowCount(), 13);
+}
+
+TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("50"));
+    edit(w.frameProzente->gridTendenzen, 2, QStringLiteral("TDZ1"), QStringLiteral("6"));
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
+        .expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbYes)
+        .expect(QStringLiteral("in die Prognoseart '"), vbYes)
+        .expect(QStringLiteral("Übertragung wurde durchgeführt"))
+        .expect(QStringLiteral("Umrechnung Tendenzen in Prozentwerte"), vbYes);
+    w.cmdProzentToQuotex_MenuClick(1);
+    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][1][1], 3.0); // No: nothing changed
+    w.cmdProzentToQuotex_MenuClick(1);
+    EXPECT_NEAR(g_PROGNOSE_vvQuote[1][1][1], 2.0, 0.01);
+    EXPECT_TRUE(w.optPrognoseArt(3)->isChecked());
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")),
+              core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
+    w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
+    EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+    w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
+
+    boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
+    w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"34");
+    EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+
+    typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
+    typeText(&w, QStringLiteral("txtProzentBombe_1"), QStringLiteral("25")); // kept below its Kracher limit
+    EXPECT_EQ(g_PROGNOSE_vvKracherProzent[3][1], 20);
+    EXPECT_EQ(g_PROGNOSE_vvBombeProzent[3][1], 19);
+    EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentBombe_1"))->text(), u"19");
+    EXPECT_TRUE(w.optPrognoseArt(2)->isChecked());
+
+    click(w.chkPrognoseSchutz); // every type protected, stored at once
+    EXPECT_TRUE(g_SPIELPLAN_logPrognoseschutz);
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseschutz"), 0, g_WETTART_sUserIni), 1);
+    EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
+}
+
+TEST_F(FixtureWindowTest, ClosesWhenNoListFitsAndOffersToDeleteAMisnamedList)
+{
+    struct Case {
+        const char* name;   // stored list, empty: none recorded
+        int answer;         // to "Ungültiger Spielplan", 0: no box
+        bool fileRemains;
+    };
+    const Case cases[] = {{"", 0, false}, {"DE13-SPIELPLAN-2019-11.INI", vbNo, true}, {"DE13-SPIELPLAN-2019-11.INI", vbYes, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        g_SPIELPLAN_sAktualitätspfad.fill(QString());
+        SPIELPLAN_Aktualitätspfad_Speichern(1, QString());
+        QString path;
+        if (*c.name)
+            path = storeList(QString::fromLatin1(c.name), QStringLiteral("12/2019"), 1);
+        MessageBoxResponder boxes;
+        if (c.answer) {
+            boxes.expect(QStringLiteral("passt nicht zum Dateinamen"), c.answer);
+            if (c.answer == vbNo)
+                boxes.expect(QStringLiteral("Abbruch wegen DE13-SPIELPLAN-2019-11.INI"));
+        }
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        processEvents();
+        EXPECT_FALSE(w.isVisible());
+        if (!path.isEmpty())
+            EXPECT_EQ(platform::fileExists(path), c.fileRemains);
+        if (c.answer == vbYes)
+            EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).isEmpty());
+    }
+}
+
+TEST(FixtureWindowLogic, EventIdOfAFileName)
+{
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    g_WETTART_logSpielplanNummer = false;
+    EXPECT_EQ(fixturewindow::eventIdFromFileName(QStringLiteral("DE13-SPIELPLAN-2024-05.INI")), u"05/2024");
+    g_WETTART_sLandKZ = QStringLiteral("AT");
+    EXPECT_EQ(fixturewindow::eventIdFromFileName(QStringLiteral("AT13-SPIELPLAN-2024-05A.INI")), u"05A/2024");
+    EXPECT_TRUE(fixturewindow::sameEvent(QStringLiteral("05A/2024"), QStringLiteral("05/2024")));
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    EXPECT_FALSE(fixturewindow::sameEvent(QStringLiteral("05A/2024"), QStringLiteral("05/2024")));
+    g_WETTART_logSpielplanNummer = true;
+    EXPECT_EQ(fixturewindow::eventIdFromFileName(QStringLiteral("1X12-SPIELPLAN-0123.INI")), u"123");
+    g_WETTART_logSpielplanNummer = false;
+}
