@@ -24,6 +24,11 @@ class WinEvaluationView;
 namespace tipplan {
 class TipPlanInputGrid;
 }
+namespace tipwindow {
+class OddsLevelButtons;
+}
+class QMenu;
+class QToolButton;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -108,6 +113,35 @@ private:
 
     // tip_window_evaluation.cpp: win-evaluation panel, win-row export and odds levels.
     void placeEvaluationArea();
+public:
+    QPushButton* cmdGewinnAnzeigeGröße = nullptr;   // narrow / wide panel (picture 6309 / 6308)
+    QLineEdit* txtGWEinsJeTipp = nullptr;           // stake per row, shown only
+    QToolButton* cmdGewinnreihenSpeichern = nullptr; // click: save as tip; arrow: the menu
+    QMenu* menuGewinnreihen = nullptr;
+    QCheckBox* chkTrefferAutomatik = nullptr;
+    QPushButton* cmdTrefferAuswerten = nullptr;
+    tipwindow::OddsLevelButtons* oddsLevels = nullptr;
+    // The typing flag that the numeric boxes of the window share.
+    bool logTastatureingabe = false;
+
+    int gewinnAnzeigeBild() const;
+    void cmdGewinnAnzeigeGröße_Click();
+    void TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit);
+    // Closes the wide views before another view of the middle frame is shown.
+    void Breite_Ansichten_Zurücksetzen();
+    void chkTrefferAutomatik_Click();
+    void cmdTrefferAuswerten_Click();
+    // Item 1 saves the listed rows as a tip, items 2..7 export them.
+    void cmdGewinnreihenSpeichern_Menu(int iItem);
+    void Gewinnreihen_Exportieren(const QString& sFormat, bool logKomplett, const QString& sTrenner);
+    // The part shown changed: a wide panel is narrowed when another part is shown.
+    void evaluationAreaShown(const QString& sTeil);
+
+private:
+    void gewinnreihenAlsTippSpeichern();
+    void gwAnzTippfelderGeändert(bool logGetippt);
+    // The hit evaluation on demand; the automatic switch empties the win list first.
+    void trefferAuswerten(bool logGewinnlisteLeeren);
     // -- end of the evaluation area --
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
