@@ -117,7 +117,7 @@ void frm3TippErstellung::placeEvaluationArea()
     connect(winEvaluation->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const QString& key) {
         widgets::DataGrid* g = winEvaluation->gridGewinnauswertung;
         core::showHint(widgets::tag(g));
-        g->setToolTip(g->columnCaption(key));
+        g->setToolTip(tipwindow::winRowColumnTip(key));
     });
 
     // The hit evaluation in the create frame.

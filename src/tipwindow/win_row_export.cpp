@@ -3,6 +3,8 @@
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/program_settings_values.h"
+#include "core/startup_tables.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "filters/run_window.h"
@@ -78,6 +80,30 @@ QString winRowExportDone(int rows, const QString& format, const QString& path)
                             + QStringLiteral("-Format in der Datei:"),
                         path};
     return YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 4), 0);
+}
+
+QString winRowColumnTip(const QString& key)
+{
+    const auto counted = [](const QString& what, const QString& name) {
+        return QStringLiteral("Anzahl ") + what + QStringLiteral(" (") + name + u')';
+    };
+    if (key == QLatin1String("TZ_ANZ_1"))
+        return counted(QStringLiteral("Heimsiege"), g_TIPPREIHEN_sZeichenNamePlural[1]);
+    if (key == QLatin1String("TZ_ANZ_0"))
+        return counted(QStringLiteral("Unentschieden"), g_TIPPREIHEN_sZeichenNamePlural[0]);
+    if (key == QLatin1String("TZ_ANZ_2"))
+        return counted(QStringLiteral("Gastsiege"), g_TIPPREIHEN_sZeichenNamePlural[2]);
+    if (key == QLatin1String("GT_ANZ_A"))
+        return counted(QStringLiteral("Grundtipps"), g_TIPP_sGrundtippZeichen[1]);
+    if (key == QLatin1String("GT_ANZ_B"))
+        return counted(QStringLiteral("Ausweichtipps"), g_TIPP_sGrundtippZeichen[2]);
+    if (key == QLatin1String("GT_ANZ_C"))
+        return counted(QStringLiteral("Überraschungen"), g_TIPP_sGrundtippZeichen[3]);
+    if (key == QLatin1String("PWERT"))
+        return QStringLiteral("Wahrscheinlichkeit");
+    if (key == QLatin1String("QUOTE1"))
+        return QStringLiteral("1. Rang-Quote");
+    return QString();
 }
 
 QString winRowTipName(const QString& sDateiname)

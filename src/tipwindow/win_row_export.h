@@ -34,6 +34,9 @@ QString winRowExportTitle(const QString& format, bool complete);
 // The message after an export of `rows` rows.
 QString winRowExportDone(int rows, const QString& format, const QString& path);
 
+// The tooltip of a column of the win-row grid (empty for columns without one).
+QString winRowColumnTip(const QString& key);
+
 // The proposed name of the tip of the win rows: the tip's name with "-GEW" unless it has it.
 QString winRowTipName(const QString& sDateiname);
 // A chosen path in upper case, every doubled extension reduced to one, and the extension

@@ -58,6 +58,17 @@ protected:
         return w;
     }
 
+    // The mouse moved onto a cell of a grid.
+    static void hoverCell(widgets::DataGrid* grid, int row, const QString& key)
+    {
+        grid->scrollTo(grid->model()->index(row - 1, grid->columnNumber(key) - 1));
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, grid->columnNumber(key) - 1));
+        QMouseEvent move(QEvent::MouseMove, cell.center(), grid->viewport()->mapToGlobal(cell.center()), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        kvtest::processEvents();
+    }
+
     static QStringList lines(const QString& path)
     {
         const auto bytes = platform::readWholeFile(path);
@@ -108,6 +119,8 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
     EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, "Treffer"), "13");
     EXPECT_TRUE(w->cmdGewinnreihenSpeichern->isEnabled());
+    hoverCell(gw->gridGewinnauswertung, 1, "PWERT");
+    EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
 
     // "genau" with 12 typed: the caption changes and only the four rows with 12 hits stay.
     kvtest::click(gw->optGWTippreihenAnzeige[4]);
@@ -186,11 +199,7 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     // The mouse over the third row of the hit balance shows the third rank's level.
     widgets::DataGrid* balance = w->hitBalance->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
-    const QRect row3 = balance->visualRect(balance->model()->index(2, 0));
-    QMouseEvent move(QEvent::MouseMove, row3.center(), balance->viewport()->mapToGlobal(row3.center()), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(balance->viewport(), &move);
-    kvtest::processEvents();
+    hoverCell(balance, 3, balance->columnKey(1));
     EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "3. Rang Quo.Niv. 7");
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(w->oddsLevels->picture(i), 6206) << i;
@@ -253,6 +262,11 @@ TEST_F(EvaluationAreaTest, ExportOfTheListedRows)
     dialogs.cancel();
     menu[3]->trigger();
     EXPECT_FALSE(platform::fileExists(g_WETTART_sTippOrdner + QStringLiteral("2026-11 EXP.XLS")));
+    // A file that cannot be written is reported, never called a success.
+    dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("fehlt/gew.xls"));
+    boxes.expect("konnte nicht geschrieben werden", vbOK);
+    menu[6]->trigger();
+    EXPECT_FALSE(boxes.saw("Tippeihen wurden exportiert.\r\nGespeichert wurden alle Tabelleninhalte im Excel"));
 }
 
 TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
