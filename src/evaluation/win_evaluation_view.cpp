@@ -13,6 +13,8 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 
+#include "widgets/twips.h"
+
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -34,6 +36,8 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
     txtGWAnzAbTrf->setValue(10);
     txtGWAnzTippfelder->setRange(1, 50);
     txtGWAnzTippfelder->setValue(12);
+    txtGWAnzAbTrf->setMaximumWidth(widgets::twipsToPixels(900));
+    txtGWAnzTippfelder->setMaximumWidth(widgets::twipsToPixels(900));
     lblGWAnzAbTrf->setObjectName(QStringLiteral("lblGWAnzAbTrf"));
     gridGewinnauswertung->setObjectName(QStringLiteral("gridGewinnauswertung"));
     txtGWAnzAbTrf->setObjectName(QStringLiteral("txtGWAnzAbTrf"));

@@ -22,6 +22,7 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -188,7 +189,18 @@ void frm3TippErstellung::TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit)
     showSizePicture(cmdGewinnAnzeigeGröße, logBreit ? kPictureWide : kPictureNarrow);
     frameINFO->setVisible(!logBreit);
     cmdGewinnreihenSpeichern->setVisible(logBreit);
-    frameTippreihenGW->setMinimumWidth(logBreit ? widgets::twipsToPixels(10530) : 0);
+    // The column of the INFO panel gives its room to the panel while the panel is wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && grid->indexOf(frameINFO) >= 0) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(frameINFO), &row, &column, &rows, &columns);
+        if (logBreit && grid->columnStretch(column) > 0) {
+            infoStretch_ = grid->columnStretch(column);
+            grid->setColumnStretch(column, 0);
+        } else if (!logBreit && infoStretch_ > 0) {
+            grid->setColumnStretch(column, infoStretch_);
+            infoStretch_ = 0;
+        }
+    }
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     QApplication::processEvents();
 }
