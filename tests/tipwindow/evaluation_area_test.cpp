@@ -24,6 +24,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_row_export.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -155,11 +156,14 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(w->gewinnAnzeigeBild(), 6308);
     EXPECT_FALSE(w->frameINFO->isVisible());
     EXPECT_TRUE(w->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_GE(w->frameTippreihenGW->width(), widgets::twipsToPixels(10530));
+    EXPECT_LE(w->frameTippreihenGW->geometry().right(), w->width());
     EXPECT_EQ(w->shownView(), "trefferbilanz");
     kvtest::click(w->cmdGewinnAnzeigeGröße);
     EXPECT_EQ(w->gewinnAnzeigeBild(), 6309);
     EXPECT_TRUE(w->frameINFO->isVisible());
     EXPECT_FALSE(w->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_LT(w->frameTippreihenGW->width(), widgets::twipsToPixels(10530));
     // A wide panel is narrowed when another part is shown.
     kvtest::click(w->cmdGewinnAnzeigeGröße);
     kvtest::click(w->cmdProgrammfunktion(0));
