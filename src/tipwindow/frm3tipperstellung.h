@@ -24,11 +24,6 @@ class WinEvaluationView;
 namespace tipplan {
 class TipPlanInputGrid;
 }
-namespace tipwindow {
-class OddsLevelButtons;
-}
-class QMenu;
-class QToolButton;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -116,11 +111,11 @@ private:
 public:
     QPushButton* cmdGewinnAnzeigeGröße = nullptr;   // narrow / wide panel (picture 6309 / 6308)
     QLineEdit* txtGWEinsJeTipp = nullptr;           // stake per row, shown only
-    QToolButton* cmdGewinnreihenSpeichern = nullptr; // click: save as tip; arrow: the menu
-    QMenu* menuGewinnreihen = nullptr;
+    class QToolButton* cmdGewinnreihenSpeichern = nullptr; // click: save as tip; arrow: the menu
+    class QMenu* menuGewinnreihen = nullptr;
     QCheckBox* chkTrefferAutomatik = nullptr;
     QPushButton* cmdTrefferAuswerten = nullptr;
-    tipwindow::OddsLevelButtons* oddsLevels = nullptr;
+    class OddsLevelButtons* oddsLevels = nullptr;
     // The typing flag that the numeric boxes of the window share.
     bool logTastatureingabe = false;
 

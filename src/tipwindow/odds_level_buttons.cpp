@@ -9,8 +9,6 @@
 
 #include <QHBoxLayout>
 
-namespace tipwindow {
-
 namespace {
 
 constexpr int kStep = 270;          // one picture, in twips
@@ -126,4 +124,3 @@ void OddsLevelButtons::cmdQuotenNiveau_Click()
     yvMsgBoxText(explanation(), vbOKOnly, QStringLiteral("Hinweise zum Quotenniveau und zur Quotenkorrektur"));
 }
 
-} // namespace tipwindow

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace tipwindow {
-
 class OddsLevelButtons : public QWidget {
     Q_OBJECT
 public:
@@ -31,4 +29,3 @@ public:
     void cmdQuotenNiveau_Click();
 };
 
-} // namespace tipwindow

@@ -135,7 +135,7 @@ void frm3TippErstellung::placeEvaluationArea()
     connect(cmdTrefferAuswerten, &QPushButton::clicked, this, [this] { cmdTrefferAuswerten_Click(); });
 
     // The odds level beside the hit balance; a row of the balance shows its prize rank's level.
-    oddsLevels = new tipwindow::OddsLevelButtons(frameINFO);
+    oddsLevels = new OddsLevelButtons(frameINFO);
     frameINFO->layout()->addWidget(oddsLevels);
     widgets::setTag(hitBalance->gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
     connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this](int row, const QString&) {
