@@ -108,6 +108,36 @@ private:
 
     // tip_window_evaluation.cpp: win-evaluation panel, win-row export and odds levels.
     void placeEvaluationArea();
+public:
+    QPushButton* cmdGewinnAnzeigeGröße = nullptr;   // narrow / wide panel (picture 6309 / 6308)
+    QLineEdit* txtGWEinsJeTipp = nullptr;           // stake per row, shown only
+    class QToolButton* cmdGewinnreihenSpeichern = nullptr; // click: save as tip; arrow: the menu
+    class QMenu* menuGewinnreihen = nullptr;
+    QCheckBox* chkTrefferAutomatik = nullptr;
+    QPushButton* cmdTrefferAuswerten = nullptr;
+    class OddsLevelButtons* oddsLevels = nullptr;
+    // The typing flag that the numeric boxes of the window share.
+    bool logTastatureingabe = false;
+
+    int gewinnAnzeigeBild() const;
+    void cmdGewinnAnzeigeGröße_Click();
+    void TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit);
+    // Closes the wide views before another view of the middle frame is shown.
+    void Breite_Ansichten_Zurücksetzen();
+    void chkTrefferAutomatik_Click();
+    void cmdTrefferAuswerten_Click();
+    // Item 1 saves the listed rows as a tip, items 2..7 export them.
+    void cmdGewinnreihenSpeichern_Menu(int iItem);
+    void Gewinnreihen_Exportieren(const QString& sFormat, bool logKomplett, const QString& sTrenner);
+    // The part shown changed: a wide panel is narrowed when another part is shown.
+    void evaluationAreaShown(const QString& sTeil);
+
+private:
+    void gewinnreihenAlsTippSpeichern();
+    void gwAnzTippfelderGeändert(bool logGetippt);
+    // The hit evaluation on demand; the automatic switch empties the win list first.
+    void trefferAuswerten(bool logGewinnlisteLeeren);
+    int infoStretch_ = 0; // the INFO panel's column stretch while the panel is wide
     // -- end of the evaluation area --
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
