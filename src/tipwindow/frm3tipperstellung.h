@@ -125,7 +125,7 @@ private:
     void placePlanArea();
     void installPlanHost();
     std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
-    bool planAutomatikSetting_ = false;
+    QString planShownTip_; // the tip whose prognosis origin the panel shows
 
 public:
     tipplan::TipBasisPanel* basisPanel;
@@ -139,6 +139,7 @@ public:
     QCheckBox* chkAutomatik;
     QPushButton* cmdPrognoseÜbertragen;
     QPushButton* cmdGrundtippÜbertragen;
+    QLabel* lblHinweisPrognose;
     predictions::PrognosisGrid* gridPrognose;
     QGroupBox* frameTippplanFürFilter;
     filters::TipPlanFilterGrid* planFilterGrid;
@@ -158,6 +159,8 @@ public:
     void framePrognoseAuswahl_DblClick();
     void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
     void PROGNOSE_Prognose_Anzeigen();
+    void PROGNOSE_Prognoseursprung_Anzeigen();
+    void PROGNOSE_Steuerelemente_Einblenden();
     // Plan grids.
     void gridTippplanFürEingabe_DblClick(int iZeile);
     void gridTippplanImFilterfenster_Click(int iZeile);

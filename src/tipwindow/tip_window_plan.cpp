@@ -5,6 +5,7 @@
 #include "core/control_hints.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/recent_tips.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
@@ -28,12 +29,14 @@
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,20 +58,32 @@ QString drawSymbol() { return g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiter
 
 QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
 
-// Double-clicks on a frame reach the window through this filter.
-class DoubleClickFilter : public QObject {
+// One kind of event of a control reaches the window through this filter.
+class EventHook : public QObject {
 public:
-    DoubleClickFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    EventHook(QObject* parent, QEvent::Type type, std::function<void()> action)
+        : QObject(parent), type_(type), action_(std::move(action)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick)
+        if (event->type() == type_)
             action_();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QEvent::Type type_;
     std::function<void()> action_;
 };
+
+const QString kMitDieserPrognose = QStringLiteral("Der Tipp wurde aufgrund dieser Prognose erstellt!");
+
+void setBackColour(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, c);
+    l->setAutoFillBackground(true);
+    l->setPalette(p);
+}
 
 } // namespace
 
@@ -133,7 +148,8 @@ void frm3TippErstellung::placePlanArea()
     framePrognoseAuswahl = new QGroupBox(QStringLiteral("Prognose"), frameTippplanFürEingabe);
     framePrognoseAuswahl->setObjectName(QStringLiteral("framePrognoseAuswahl"));
     widgets::setTag(framePrognoseAuswahl, QStringLiteral("0,Art der Prognose, die auf den Tipp-Plan angewandt wird"));
-    framePrognoseAuswahl->installEventFilter(new DoubleClickFilter(this, [this] { framePrognoseAuswahl_DblClick(); }));
+    framePrognoseAuswahl->installEventFilter(
+        new EventHook(this, QEvent::MouseButtonDblClick, [this] { framePrognoseAuswahl_DblClick(); }));
     auto* prog = new QVBoxLayout(framePrognoseAuswahl);
     const char* const optCaptions[] = {"keine Prognose", "amtliche Tendenzen", "proz. Chancen", "Festquoten Tab:"};
     const char* const optHints[] = {"keine Prognose", "Prognose aufgrund den amtlichen Tendenzen",
@@ -191,6 +207,9 @@ void frm3TippErstellung::placePlanArea()
                        static_cast<QWidget*>(cmdGrundtippÜbertragen)})
         buttons->addWidget(w);
     prog->addLayout(buttons);
+    lblHinweisPrognose = new QLabel(framePrognoseAuswahl);
+    lblHinweisPrognose->setObjectName(QStringLiteral("lblHinweisPrognose"));
+    prog->addWidget(lblHinweisPrognose);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::TipWindow, framePrognoseAuswahl);
     gridPrognose->setObjectName(QStringLiteral("gridPrognose"));
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
@@ -217,6 +236,15 @@ void frm3TippErstellung::placePlanArea()
                     QStringLiteral("0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge"));
     connect(planGrid->gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int r, const QString&) { gridTippplanFürEingabe_DblClick(r); });
+    // Leaving the grid ends its cell editing (its own editor taking the focus is no leaving).
+    auto* inputGrid = planGrid->gridTippplanFürEingabe;
+    inputGrid->installEventFilter(new EventHook(this, QEvent::FocusOut, [this, inputGrid] {
+        QTimer::singleShot(0, this, [this, inputGrid] {
+            QWidget* f = QApplication::focusWidget();
+            if (f != inputGrid && !inputGrid->isAncestorOf(f))
+                planGrid->AbortEdit();
+        });
+    }));
     installPlanHost();
 }
 
@@ -268,6 +296,12 @@ void frm3TippErstellung::planChanged()
 
 void frm3TippErstellung::planAreaShown(const QString& sTeil)
 {
+    // A tip read or set up anew shows the prediction it was made with.
+    if (planShownTip_ != g_TIPP_sAktTippMitPfad) {
+        planShownTip_ = g_TIPP_sAktTippMitPfad;
+        PROGNOSE_Prognoseursprung_Anzeigen();
+    }
+    PROGNOSE_Steuerelemente_Einblenden();
     if (sTeil == kTP) {
         PROGNOSE_Prognose_Anzeigen();
         basisPanel->TIPPBASIS_Basisoptionen_Anzeigen();
@@ -406,6 +440,33 @@ void frm3TippErstellung::PROGNOSE_Prognose_Anzeigen()
     gridPrognose->showTable(std::clamp(g_PROGNOSE_iTabElementNrAnzeige, 0, 13), results);
 }
 
+void frm3TippErstellung::PROGNOSE_Prognoseursprung_Anzeigen()
+{
+    const int letter = g_PROGNOSE_iTabellenNr;
+    txtPrognTab->setCurrentIndex(letter >= 1 && letter <= 6 ? letter - 1 : -1);
+    txtPrognTab->setEnabled(g_PROGNOSE_iOptionNr > 1);
+    lblHinweisPrognose->setText(kMitDieserPrognose);
+    setBackColour(lblHinweisPrognose, QColor(255, 255, 225));
+    planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]);
+    if (QRadioButton* o = optPrognoseArt(std::clamp(g_PROGNOSE_iOptionNr, 0, 3)))
+        o->setChecked(true);
+}
+
+void frm3TippErstellung::PROGNOSE_Steuerelemente_Einblenden()
+{
+    // The transfer belongs to the plan part of a tip open for editing; elsewhere the panel informs.
+    const bool transfer = g_MAIN_sFensterKZ.left(2).toUpper() == kTP && !g_TIPP_logBearbeitungGesperrt && !g_TIPP_logTippGesperrt;
+    for (QWidget* w : {static_cast<QWidget*>(chkAutomatik), static_cast<QWidget*>(cmdPrognoseÜbertragen),
+                       static_cast<QWidget*>(cmdGrundtippÜbertragen)})
+        w->setVisible(transfer);
+    for (QWidget* w : {static_cast<QWidget*>(lblHinweisPrognose), static_cast<QWidget*>(chkRangfolgeFärben),
+                       static_cast<QWidget*>(cmdPrognosenHinweis)})
+        w->setVisible(!transfer);
+    chkAutomatik->setEnabled(transfer);
+    cmdPrognoseÜbertragen->setEnabled(transfer && !chkAutomatik->isChecked());
+    cmdGrundtippÜbertragen->setEnabled(transfer && !chkAutomatik->isChecked());
+}
+
 void frm3TippErstellung::optPrognoseArt_Click(int iIndex)
 {
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(optPrognoseArt(iIndex)));
@@ -434,6 +495,9 @@ void frm3TippErstellung::PROGNOSE_Prognoseauswahl_Übernehmen(int iOption)
     txtPrognTab->setEnabled(p.enabled);
     g_PROGNOSE_iTabellenNrAnzeige = p.letter;
     g_PROGNOSE_iTabElementNrAnzeige = p.table;
+    const bool same = p.table == g_PROGNOSE_iTabElementNr;
+    lblHinweisPrognose->setText(same ? kMitDieserPrognose : QStringLiteral("Hinweis: Tipp wurde mit anderer Prognose erstellt!"));
+    setBackColour(lblHinweisPrognose, same ? QColor(255, 255, 225) : QColor(255, 224, 192));
     PROGNOSE_Prognose_Anzeigen();
     if (g_MAIN_sFensterKZ.left(2).toUpper() != kTP) {
         const QSignalBlocker quiet(chkAutomatik);

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -159,6 +160,17 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_TRUE(g_TIPP_logErzeugenNotwendig);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0); // no row of the old plan stays in the tip
 
+    // Leaving the grid while a sign is typed takes the sign and ends the editing.
+    clickCell(grid, 12, QStringLiteral("A"));
+    typeSigns(grid, "2");
+    window->txtEinsatzJeTipp->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(grid, &out);
+    kvtest::processEvents();
+    EXPECT_EQ(window->planGrid->editRow(), 0);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "2");
+    EXPECT_EQ(shownCounts(), "12/0/1");
+
     // A click on a sign cell starts its edit, a click on the rank cell ends it.
     clickCell(grid, 12, QStringLiteral("A"));
     EXPECT_EQ(window->planGrid->editRow(), 12);
@@ -267,6 +279,10 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
 TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
 {
     QComboBox* field = window->txtPrognTab;
+    // A new tip made without a prediction.
+    EXPECT_TRUE(window->optPrognoseArt(0)->isChecked());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(field->currentText().isEmpty());
     struct Case {
         int option;
         bool enabled;
@@ -286,11 +302,30 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
     EXPECT_EQ(predictions::presetTable(2, QStringLiteral("Z")).table, 1);
 
     // The automatic asks first; No leaves it off and the transfer buttons usable.
-    window->chkAutomatik->setEnabled(true);
+    EXPECT_TRUE(window->chkAutomatik->isEnabled());
     boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbNo);
     kvtest::click(window->chkAutomatik);
     EXPECT_FALSE(window->chkAutomatik->isChecked());
     EXPECT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+}
+
+TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)
+{
+    typePlan();
+    kvtest::click(window->optPrognoseArt(1));
+    EXPECT_EQ(window->lblHinweisPrognose->text(), "Hinweis: Tipp wurde mit anderer Prognose erstellt!");
+    ASSERT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+    for (int answer : {vbYes, vbNo}) {
+        boxes.expect(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), answer);
+        kvtest::click(window->cmdPrognoseÜbertragen);
+        EXPECT_FALSE(g_PROGNOSE_logOhneTippreihenÜbertragung); // used once, then cleared
+    }
+    EXPECT_EQ(g_PROGNOSE_iOptionNr, 1);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNr, 13);
+    EXPECT_EQ(g_TIPP_iAnzBänke, 11);
+    EXPECT_EQ(g_TIPP_iAnzDreiwege, 2);
+    kvtest::click(window->optPrognoseArt(1));
+    EXPECT_EQ(window->lblHinweisPrognose->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
 }
 
 TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
