@@ -3,6 +3,7 @@
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
@@ -32,10 +33,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,11 +93,15 @@ void setBackColour(QLabel* l, const QColor& c)
 void frm3TippErstellung::placePlanArea()
 {
     auto* planBox = static_cast<QVBoxLayout*>(frameTippplanFürEingabe->layout());
-    auto* row = new QHBoxLayout;
+    // Basis and prognosis share the room under the input grid, one page each.
+    auto* pages = new QTabWidget(frameTippplanFürEingabe);
+    pages->setObjectName(QStringLiteral("tabBasisPrognose"));
+    auto* basisPage = new QWidget(pages);
 
     // Basis choice: kind, rank and guarantee from the basis panel, the system command beside it.
-    auto* basisColumn = new QVBoxLayout;
-    basisPanel = new tipplan::TipBasisPanel(frameTippplanFürEingabe);
+    auto* basisColumn = new QVBoxLayout(basisPage);
+    basisColumn->setContentsMargins(2, 2, 2, 2);
+    basisPanel = new tipplan::TipBasisPanel(basisPage);
     const char* const kindCaptions[] = {"", "Vollsystem", "Standardsystem", "Profisystem", "Eigensystem", "Importierter Tipp"};
     const char* const kindHints[] = {"", "Basissystem ist das Vollsystem (1. Rang-Garantie)", "Das Basis-System ist das Standardsystem",
                                      "Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)",
@@ -115,7 +122,7 @@ void frm3TippErstellung::placePlanArea()
     widgets::setTag(basisPanel->cmdGarantieTabelle, QStringLiteral("0,Anzeige der Garantie-Tabelle"));
     connect(basisPanel->cmdGarantieTabelle, &QPushButton::clicked, this, [this] { cmdGarantieTabelle_Click(); });
     basisColumn->addWidget(basisPanel);
-    cmdSystemLaden = new QPushButton(QStringLiteral("S&ystem laden"), frameTippplanFürEingabe);
+    cmdSystemLaden = new QPushButton(QStringLiteral("S&ystem laden"), basisPage);
     cmdSystemLaden->setObjectName(QStringLiteral("cmdSystemLaden"));
     widgets::setTag(cmdSystemLaden, QStringLiteral("0,Laden eines Systems"));
     mnuSystemLaden = new QMenu(cmdSystemLaden);
@@ -137,15 +144,16 @@ void frm3TippErstellung::placePlanArea()
     connect(cmdSystemLaden, &QPushButton::clicked, this, [this] { cmdSystemLaden_MenuClick(1); });
     auto* systemRow = new QHBoxLayout;
     systemRow->addWidget(cmdSystemLaden);
-    auto* menuButton = new QPushButton(QStringLiteral("▾"), frameTippplanFürEingabe);
+    auto* menuButton = new QPushButton(QStringLiteral("▾"), basisPage);
     menuButton->setObjectName(QStringLiteral("cmdSystemLadenMenü"));
     menuButton->setMenu(mnuSystemLaden);
     systemRow->addWidget(menuButton);
+    systemRow->addStretch(1);
     basisColumn->addLayout(systemRow);
-    row->addLayout(basisColumn);
+    pages->addTab(basisPage, QStringLiteral("Tipp-Basis"));
 
     // Prognosis panel.
-    framePrognoseAuswahl = new QGroupBox(QStringLiteral("Prognose"), frameTippplanFürEingabe);
+    framePrognoseAuswahl = new QGroupBox(QStringLiteral("Prognose"), pages);
     framePrognoseAuswahl->setObjectName(QStringLiteral("framePrognoseAuswahl"));
     widgets::setTag(framePrognoseAuswahl, QStringLiteral("0,Art der Prognose, die auf den Tipp-Plan angewandt wird"));
     framePrognoseAuswahl->installEventFilter(
@@ -155,13 +163,13 @@ void frm3TippErstellung::placePlanArea()
     const char* const optHints[] = {"keine Prognose", "Prognose aufgrund den amtlichen Tendenzen",
                                     "Prognose aufgrund prozentualer Einschätzungen",
                                     "Prognose aufgrund Festquoten (Buchmacherquoten)"};
-    auto* options = new QHBoxLayout;
+    auto* options = new QGridLayout;
     for (int i = 0; i <= 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(optCaptions[i]), framePrognoseAuswahl);
         o->setObjectName(QStringLiteral("optPrognoseArt_%1").arg(i));
         widgets::setTag(o, QStringLiteral("0,") + QString::fromUtf8(optHints[i]));
         optPrognoseArt.set(i, o);
-        options->addWidget(o);
+        options->addWidget(o, i / 2, i % 2);
         connect(o, &QRadioButton::clicked, this, [this, i] { optPrognoseArt_Click(i); });
     }
     txtPrognTab = new QComboBox(framePrognoseAuswahl);
@@ -174,9 +182,8 @@ void frm3TippErstellung::placePlanArea()
     txtPrognTab->setCurrentIndex(-1);
     txtPrognTab->setEnabled(false);
     connect(txtPrognTab, &QComboBox::activated, this, [this](int) { txtPrognTab_Chosen(); });
-    options->addWidget(txtPrognTab);
+    options->addWidget(txtPrognTab, 1, 2);
     prog->addLayout(options);
-    auto* buttons = new QHBoxLayout;
     cmdPrognosenHinweis = new QPushButton(QStringLiteral("?"), framePrognoseAuswahl);
     cmdPrognosenHinweis->setObjectName(QStringLiteral("cmdPrognosenHinweis"));
     widgets::setTag(cmdPrognosenHinweis, QStringLiteral("0,Information zur Prognose-Anzeige"));
@@ -185,6 +192,8 @@ void frm3TippErstellung::placePlanArea()
     chkRangfolgeFärben->setObjectName(QStringLiteral("chkRangfolgeFärben"));
     widgets::setTag(chkRangfolgeFärben, QStringLiteral("0,Rangfolge einfärben grün=Grundtipp gelb=Ausweichtipp hellrot=Überraschung "
                                                        "rot=Kracher violett=Bombe"));
+    chkRangfolgeFärben->setChecked(INI_FUNC_iGetCheckBox(QStringLiteral("DARSTELLUNG"), QStringLiteral("Rangfolge färben"), 1,
+                                                         g_MAIN_sProgrammIni) == 1);
     connect(chkRangfolgeFärben, &QCheckBox::clicked, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
     chkAutomatik = new QCheckBox(QStringLiteral("Autom. übertragen"), framePrognoseAuswahl);
     chkAutomatik->setObjectName(QStringLiteral("chkAutomatik"));
@@ -202,20 +211,26 @@ void frm3TippErstellung::placePlanArea()
     widgets::setTag(cmdGrundtippÜbertragen,
                     QStringLiteral("0,Der Grundtipp wird auf den Tipp-Plan übertragen (Bänke/ZW/DW bleiben an ihrer Position)"));
     connect(cmdGrundtippÜbertragen, &QPushButton::clicked, this, [this] { cmdGrundtippÜbertragen_Click(); });
-    for (QWidget* w : {static_cast<QWidget*>(cmdPrognosenHinweis), static_cast<QWidget*>(chkRangfolgeFärben),
-                       static_cast<QWidget*>(chkAutomatik), static_cast<QWidget*>(cmdPrognoseÜbertragen),
-                       static_cast<QWidget*>(cmdGrundtippÜbertragen)})
-        buttons->addWidget(w);
-    prog->addLayout(buttons);
     lblHinweisPrognose = new QLabel(framePrognoseAuswahl);
     lblHinweisPrognose->setObjectName(QStringLiteral("lblHinweisPrognose"));
-    prog->addWidget(lblHinweisPrognose);
+    // Transfer controls and information controls: one of the two rows shows (by part and lock).
+    auto* transferRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(chkAutomatik), static_cast<QWidget*>(cmdPrognoseÜbertragen),
+                       static_cast<QWidget*>(cmdGrundtippÜbertragen)})
+        transferRow->addWidget(w);
+    prog->addLayout(transferRow);
+    auto* infoRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(cmdPrognosenHinweis), static_cast<QWidget*>(chkRangfolgeFärben),
+                       static_cast<QWidget*>(lblHinweisPrognose)})
+        infoRow->addWidget(w);
+    infoRow->setStretch(2, 1);
+    prog->addLayout(infoRow);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::TipWindow, framePrognoseAuswahl);
     gridPrognose->setObjectName(QStringLiteral("gridPrognose"));
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     prog->addWidget(gridPrognose, 1);
-    row->addWidget(framePrognoseAuswahl, 1);
-    planBox->insertLayout(1, row, 1);
+    pages->addTab(framePrognoseAuswahl, QStringLiteral("Prognose"));
+    planBox->insertWidget(1, pages, 1);
 
     // The plan beside the block view of the four block filters.
     frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), picBlockfilter);
@@ -437,6 +452,7 @@ void frm3TippErstellung::PROGNOSE_Prognose_Anzeigen()
     std::array<QString, 16> results;
     for (int g = 1; g <= 15; ++g)
         results[g] = g_SPIELPLAN_sTotoKZ[g];
+    gridPrognose->setRankColours(chkRangfolgeFärben->isChecked());
     gridPrognose->showTable(std::clamp(g_PROGNOSE_iTabElementNrAnzeige, 0, 13), results);
 }
 

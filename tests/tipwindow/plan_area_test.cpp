@@ -11,6 +11,8 @@
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "predictions/prognosis_choice.h"
+#include "predictions/prediction_tables.h"
+#include "predictions/prognosis_grid.h"
 #include "support/ui_helpers.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
@@ -297,6 +299,16 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
         EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, c.table) << c.option;
         EXPECT_EQ(g_PROGNOSE_iOptionNrTippplan, c.option);
     }
+    // A decided game's rank takes the colour of the class its result hit, while the box is ticked.
+    PROGNOSE_Ergebnistabelle_Zurücksetzen(0); // neutral order 1, 0, 2 in every game
+    kvtest::click(window->optPrognoseArt(0));
+    g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
+    kvtest::click(window->chkRangfolgeFärben); // off
+    EXPECT_NE(window->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
+    kvtest::click(window->chkRangfolgeFärben); // on
+    EXPECT_EQ(window->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
+    EXPECT_NE(window->gridPrognose->cellBackColor(2, QStringLiteral("RF")), QColor(0, 255, 0));
+
     // Preset rules outside the window: a letter typed in the field wins over the preferred one.
     EXPECT_EQ(predictions::presetTable(3, QStringLiteral("F")).table, 12);
     EXPECT_EQ(predictions::presetTable(2, QStringLiteral("Z")).table, 1);
@@ -356,3 +368,4 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
 }
 
 } // namespace
+
