@@ -24,6 +24,9 @@ class WinEvaluationView;
 } // namespace evaluation
 namespace tipplan {
 class TipPlanInputGrid;
+}
+// Panels of the plan area.
+namespace tipplan {
 class TipBasisPanel;
 class PrognosisPlanAccess;
 } // namespace tipplan

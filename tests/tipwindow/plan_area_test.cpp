@@ -14,6 +14,7 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
 #include "support/ui_helpers.h"
+#include "systems/guarantee_state.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipplan/plan_model.h"
@@ -263,6 +264,23 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], first);
 
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
+
+    // The guarantee table is asked for the tip's basis.
+    QString asked;
+    systems::setWindowOpener([&](const QString& name) {
+        asked = name;
+        EXPECT_TRUE(g_GARANTIE_logAufrufVonAussen);
+        EXPECT_EQ(g_GARANTIE_iBasisSystemKZ, 2);
+        EXPECT_EQ(g_GARANTIE_nAnzZW, 2);
+        EXPECT_EQ(g_GARANTIE_nAnzDW, 1);
+        EXPECT_EQ(g_GARANTIE_nAnzWege, 3);
+        EXPECT_EQ(g_GARANTIE_sPfad, g_TIPP_sUrsprung);
+        return true;
+    });
+    window->basisPanel->cmdGarantieTabelle->setEnabled(true);
+    kvtest::click(window->basisPanel->cmdGarantieTabelle);
+    EXPECT_EQ(asked, "frm3Garantie");
+    EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
 
     // Closing the overview without a choice changes nothing; an imported tip has no system.
     systems::setWindowOpener([&](const QString&) { return ++opened > 0; });
