@@ -174,6 +174,8 @@ public:
     void planAreaShown(const QString& sTeil);
     // After the plan was evaluated: the plan grids and the basis panel follow.
     void planChanged();
+    // A plan changed by hand also ends the automatic transfer of the prognosis.
+    void resetTipFrom(const QString& sTeil) override;
 
 private:
     // -- end of the plan area --

@@ -309,6 +309,16 @@ void frm3TippErstellung::planChanged()
         planFilterGrid->TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
 }
 
+void frm3TippErstellung::resetTipFrom(const QString& sTeil)
+{
+    filters::RunWindow::resetTipFrom(sTeil);
+    // The automatic promised to end with the first entry by hand (the transfer resets on its own way).
+    if (sTeil == kTP && chkAutomatik->isChecked()) {
+        chkAutomatik->setChecked(false);
+        chkAutomatik_Click();
+    }
+}
+
 void frm3TippErstellung::planAreaShown(const QString& sTeil)
 {
     // A tip read or set up anew shows the prediction it was made with.
@@ -590,7 +600,7 @@ void frm3TippErstellung::gridTippplanFürEingabe_DblClick(int iZeile)
     }
     planGrid->AbortEdit();
     // The rows made from the old plan do not belong to the cleared one.
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, kTP);
+    resetTipFrom(kTP);
     g_TIPPPLAN_sGrundtipp[a].clear();
     g_TIPPPLAN_sKracher[a].clear();
     g_TIPPPLAN_sBomben[a].clear();

@@ -356,6 +356,18 @@ TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceThe
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 2);
     kvtest::click(window->optPrognoseArt(1));
     EXPECT_EQ(window->lblHinweisPrognose->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
+
+    // With the automatic on, a choice transfers at once; the first sign typed by hand ends it.
+    boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbYes);
+    kvtest::click(window->chkAutomatik);
+    EXPECT_TRUE(window->chkAutomatik->isChecked());
+    EXPECT_FALSE(window->cmdPrognoseÜbertragen->isEnabled());
+    boxes.expect(QStringLiteral("Automatik wurde deaktiviert"), vbOK);
+    clickCell(grid, 1, QStringLiteral("A"));
+    grid->setFocus();
+    typeSigns(grid, "2");
+    EXPECT_FALSE(window->chkAutomatik->isChecked());
+    EXPECT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
 }
 
 TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
