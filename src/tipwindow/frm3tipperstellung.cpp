@@ -357,6 +357,7 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     lblHinweis->setText(g_TIPP_nAnzTippsGespielt > 0 ? QStringLiteral("Die Tippreihen sind vollständig erzeugt!")
                                                      : QStringLiteral("Es sind noch keine Tippreihen erzeugt!"));
+    planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
@@ -442,6 +443,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         if (b && i <= 8)
             b->setEnabled(t != QLatin1String(kParts[i]));
     evaluationAreaShown(t);
+    planAreaShown(t);
 }
 
 QString frm3TippErstellung::partShown() const

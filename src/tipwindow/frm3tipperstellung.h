@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <memory>
 
 namespace evaluation {
 class TipFixtureGrid;
@@ -24,6 +25,19 @@ class WinEvaluationView;
 namespace tipplan {
 class TipPlanInputGrid;
 }
+// Panels of the plan area.
+namespace tipplan {
+class TipBasisPanel;
+class PrognosisPlanAccess;
+} // namespace tipplan
+namespace predictions {
+class PrognosisGrid;
+}
+namespace filters {
+class TipPlanFilterGrid;
+}
+class QMenu;
+class QComboBox;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -142,6 +156,58 @@ private:
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
     void placePlanArea();
+    void installPlanHost();
+    std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
+    QString planShownTip_; // the tip whose prognosis origin the panel shows
+
+public:
+    tipplan::TipBasisPanel* basisPanel;
+    QPushButton* cmdSystemLaden;
+    QMenu* mnuSystemLaden;
+    QGroupBox* framePrognoseAuswahl;
+    widgets::ControlArray<QRadioButton> optPrognoseArt; // 0..3
+    QComboBox* txtPrognTab;
+    QPushButton* cmdPrognosenHinweis;
+    QCheckBox* chkRangfolgeFärben;
+    QCheckBox* chkAutomatik;
+    QPushButton* cmdPrognoseÜbertragen;
+    QPushButton* cmdGrundtippÜbertragen;
+    QLabel* lblHinweisPrognose;
+    predictions::PrognosisGrid* gridPrognose;
+    QGroupBox* frameTippplanFürFilter;
+    filters::TipPlanFilterGrid* planFilterGrid;
+
+    // Basis choice.
+    void optBasisSystem_Click(int iIndex);
+    void optGarRang_Click(int iIndex);
+    void cmdSystemLaden_DropDown();
+    void cmdSystemLaden_MenuClick(int iItem);
+    void cmdGarantieTabelle_Click();
+    // Prognosis panel.
+    void optPrognoseArt_Click(int iIndex);
+    void txtPrognTab_Chosen();
+    void chkAutomatik_Click();
+    void cmdPrognoseÜbertragen_Click();
+    void cmdGrundtippÜbertragen_Click();
+    void framePrognoseAuswahl_DblClick();
+    void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
+    void PROGNOSE_Prognose_Anzeigen();
+    void PROGNOSE_Prognoseursprung_Anzeigen();
+    void PROGNOSE_Steuerelemente_Einblenden();
+    // Plan grids.
+    void gridTippplanFürEingabe_DblClick(int iZeile);
+    void gridTippplanImFilterfenster_Click(int iZeile);
+    void gridTippplanImFilterfenster_HeaderClick(const QString& sKey);
+    // The block selection of the current block was shown (the block panel calls it).
+    void planFilterSelectionShown(int iBlockNr);
+    // Shows the plan area for a part ("TP", the block filters, ...).
+    void planAreaShown(const QString& sTeil);
+    // After the plan was evaluated: the plan grids and the basis panel follow.
+    void planChanged();
+    // A plan changed by hand also ends the automatic transfer of the prognosis.
+    void resetTipFrom(const QString& sTeil) override;
+
+private:
     // -- end of the plan area --
 
     // tip_window_filters.cpp: the panels of the filter and reduction stages.
