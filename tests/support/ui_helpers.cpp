@@ -40,13 +40,19 @@ void click(QWidget* w)
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->click();
     } else {
-        const QPointF local(w->width() / 2.0, w->height() / 2.0);
-        const QPointF global = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        clickAt(w, QPoint(w->width() / 2, w->height() / 2));
     }
+    QApplication::processEvents();
+}
+
+void clickAt(QWidget* w, const QPoint& point)
+{
+    const QPointF local(point);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
     QApplication::processEvents();
 }
 
