@@ -220,9 +220,13 @@ QString frm3TippErstellung::fileDialog(const QString& sTitel, const QString& sFi
         return path;
     const qsizetype dot = sFilter.indexOf(u'.');
     const QString ext = dot >= 0 ? sFilter.mid(dot, sFilter.indexOf(u'|') - dot).toUpper() : QString();
-    if (!ext.isEmpty())
+    if (!ext.isEmpty()) {
         while (path.endsWith(ext + ext))
             path.chop(ext.size());
+        // A name typed without extension gets the dialog's own.
+        if (!YV_FUNC_sDateiname(path).contains(u'.'))
+            path += ext;
+    }
     return TIPPDATEI_FUNC_sProgrammform(path);
 }
 
@@ -294,7 +298,9 @@ void frm3TippErstellung::cmdTippLaden_Click()
     connect(overview, &QDialog::finished, this, [this] {
         if (platform::fileExists(g_TIPP_sAktTippMitPfad)) {
             TIPPDATEI_Tipphistory_Aktualisieren(true);
-            Form_Activate();
+            // The overview reads parts of the tip it leaves chosen; the whole tip is read again
+            // so that plan and rows belong together.
+            reloadTip();
             return;
         }
         g_TIPP_sAktTippMitPfad.clear();

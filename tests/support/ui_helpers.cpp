@@ -9,12 +9,23 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace kvtest {
 
 void processEvents()
 {
     QApplication::processEvents();
+}
+
+void deleteWindows(const QString& objectName)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName)
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
 }
 
 void showWindow(QWidget* window)

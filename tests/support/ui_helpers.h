@@ -7,6 +7,10 @@
 
 namespace kvtest {
 
+// Deletes every top-level window of that objectName (a window's own popups, which are
+// top-level widgets too, go with it).
+void deleteWindows(const QString& objectName);
+
 // Shows a window (non-blocking) and lets it settle.
 void showWindow(QWidget* window);
 

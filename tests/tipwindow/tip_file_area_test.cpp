@@ -10,6 +10,7 @@
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
@@ -126,9 +127,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung"))
-                delete w;
+        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
         main.reset();
         MAIN_Instanzsperre_Freigeben();
         API_Programm_Beenden_EndeSetzen(nullptr);
@@ -162,6 +161,20 @@ protected:
         FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
         kvtest::click(w->cmdTippErstellen);
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    }
+
+    // A new tip with nine rows, saved with the button face: the save question, the plain
+    // save and the report of the tip's text file.
+    frm3TippErstellung* savedTipWithNineRows(const QString& name)
+    {
+        frm3TippErstellung* w = openNewTip(name + QStringLiteral(".TIPP"));
+        if (!w)
+            return nullptr;
+        createNineRows(w);
+        boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
+            .expect("Export - Ausgabe in Textdatei", vbOK);
+        kvtest::click(w->cmdTippSpeichern);
+        return w;
     }
 
     void setIni(const QString& file, const QString& section, const QString& key, const QString& value)
@@ -302,6 +315,61 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     EXPECT_FALSE(g_TIPP_logTippGeändert);
 }
 
+TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
+{
+    frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("VOLL"));
+    ASSERT_NE(w, nullptr);
+    const QString full = g_TIPP_sAktTippMitPfad;
+    const int playedOnly = itemOfKey(w->cmdTippSpeichern, "mnuSpeichernOhneBasisOhneFilterOhnePrognose");
+    ASSERT_EQ(playedOnly, 4);
+
+    // The tip's own file with a played-only variant: the complete tip, no message.
+    dialogs.answer(full);
+    ASSERT_TRUE(openDropDown(w->cmdTippSpeichern));
+    chooseItem(w->cmdTippSpeichern, playedOnly);
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
+
+    // Under a new name: the new file holds the played rows as an imported tip; the old stays.
+    dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("NUR"));
+    boxes.expect("ohne Basissystem, ohne Filter und ohne Prognose gespeichert", vbOK);
+    ASSERT_TRUE(openDropDown(w->cmdTippSpeichern));
+    chooseItem(w->cmdTippSpeichern, playedOnly);
+    EXPECT_EQ(boxes.last().title.trimmed(), "Speicherung bzw. Überschreibung erfolgreich");
+    EXPECT_TRUE(boxes.last().text.contains("importierter Tipp eingelesen")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\NUR.TIPP"));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_TRUE(platform::fileExists(full));
+
+    // The played rows as a text file, named in the export dialog.
+    dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("export"));
+    boxes.expect("Export - Ausgabe in TXT-Format", vbOK);
+    ASSERT_TRUE(openDropDown(w->cmdTippSpeichern));
+    chooseItem(w->cmdTippSpeichern, itemOfKey(w->cmdTippSpeichern, "mnuSpeichernTxtMitKomma"));
+    EXPECT_EQ(dialogs.requests().back().title, "Kelvora-Tipp als TXT-Datei mit Komma-Trennung speichern");
+    EXPECT_EQ(dialogs.requests().back().fileName, "NUR");
+    const QStringList lines = QString(platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("EXPORT.TXT")).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0].count(u','), 12);
+}
+
+TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
+{
+    frm3TippErstellung* w = openNewTip(QStringLiteral("NIE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    boxes.expect("Tipp NIE unvollständig", vbNo);
+    kvtest::click(w->cmdTippLaden);
+    QWidget* overview = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("frm3TippUebersicht") && t->isVisible())
+            overview = t;
+    ASSERT_NE(overview, nullptr);
+    boxes.expect("Tipp kann nicht geladen werden", vbYes);
+    kvtest::click(overview, QStringLiteral("cmdBeenden"));
+    EXPECT_EQ(g_TIPP_sAktTippMitPfad, "");
+    EXPECT_EQ(shownWindow(), nullptr);
+}
+
 TEST_F(TipFileAreaTest, DirectSaveCountsOnAndRefusesTheThousandthName)
 {
     frm3TippErstellung* w = openNewTip(QStringLiteral("SERIE#998.TIPP"));
@@ -319,12 +387,8 @@ TEST_F(TipFileAreaTest, DirectSaveCountsOnAndRefusesTheThousandthName)
 
 TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
 {
-    frm3TippErstellung* w = openNewTip(QStringLiteral("NOTIZ.TIPP"));
+    frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("NOTIZ"));
     ASSERT_NE(w, nullptr);
-    createNineRows(w);
-    // The button face: the save question, then the plain save.
-    boxes.expect("Soll der Tipp NOTIZ gespeichert werden?", vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
-    kvtest::click(w->cmdTippSpeichern);
     const QString path = g_TIPP_sAktTippMitPfad;
     ASSERT_TRUE(platform::fileExists(path));
 
