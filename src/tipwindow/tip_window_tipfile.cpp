@@ -377,7 +377,7 @@ void frm3TippErstellung::cmdDateiLöschen_Click()
 
 void frm3TippErstellung::cmdWiederherstellen_Click()
 {
-    if (g_TIPP_sAktTippMitPfad.isEmpty())
+    if (g_TIPP_sAktTippMitPfad.isEmpty() || !platform::fileExists(g_TIPP_sAktTippMitPfad))
         return;
     const int a = yvMsgBoxText(QStringLiteral("Soll der bisher für den Tipp ") + g_TIPP_sAktTippMitPfad +
                                    QStringLiteral("\r\ngespeicherte Tipp-Plan wiederhergestellt werden?"),
@@ -390,8 +390,9 @@ void frm3TippErstellung::cmdWiederherstellen_Click()
 
 void frm3TippErstellung::enableRestore(bool logEnabled)
 {
+    // Only a saved tip has a state to go back to; a new one would be emptied.
     if (cmdWiederherstellen)
-        cmdWiederherstellen->setEnabled(logEnabled);
+        cmdWiederherstellen->setEnabled(logEnabled && platform::fileExists(g_TIPP_sAktTippMitPfad));
 }
 
 // ---- notes ----

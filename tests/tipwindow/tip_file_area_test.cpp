@@ -353,10 +353,35 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     EXPECT_EQ(lines[0].count(u','), 12);
 }
 
+TEST_F(TipFileAreaTest, NewTipUnderTheNameOfAnExistingTip)
+{
+    frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("EINS"));
+    ASSERT_NE(w, nullptr);
+    const QString eins = g_TIPP_sAktTippMitPfad;
+    folder.writeFile(QStringLiteral("TIPPS/DE13/ZWEI.TIPP"), "x");
+    // The current tip chosen again: nothing happens.
+    boxes.expect("fehlt. Er wird", vbNo).expect("manuell angelegt", vbNo);
+    dialogs.answer(eins);
+    kvtest::click(w->cmdDateiNeu);
+    EXPECT_EQ(g_TIPP_sAktTippMitPfad, eins);
+    // Another tip's name: asked; No keeps the tip on screen.
+    boxes.expect("fehlt. Er wird", vbNo).expect("manuell angelegt", vbNo);
+    boxes.expect("Es existiert bereits ein Tipp mit dem Namen: ZWEI", vbNo);
+    dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("ZWEI.TIPP"));
+    kvtest::click(w->cmdDateiNeu);
+    EXPECT_EQ(boxes.last().title.trimmed(), "Neuanlage mit diesem Namen nicht möglich");
+    EXPECT_EQ(g_TIPP_sAktTippMitPfad, eins);
+    EXPECT_EQ(g_TIPP_sAktTippOhnePfad, "EINS");
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+}
+
 TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
 {
     frm3TippErstellung* w = openNewTip(QStringLiteral("NIE.TIPP"));
     ASSERT_NE(w, nullptr);
+    // A tip never saved has nothing to restore.
+    w->enableRestore(true);
+    EXPECT_FALSE(w->cmdWiederherstellen->isEnabled());
     boxes.expect("Tipp NIE unvollständig", vbNo);
     kvtest::click(w->cmdTippLaden);
     QWidget* overview = nullptr;
