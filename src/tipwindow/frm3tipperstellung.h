@@ -153,6 +153,7 @@ private:
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     QString presetFor_;      // the new tip whose presets were made
     bool notesWide_ = false;
+    QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
     int notesRow_ = -1, notesColumn_ = -1, notesRowSpan_ = 1, notesColumnSpan_ = 1;
     // -- end of the tip-file area --
 

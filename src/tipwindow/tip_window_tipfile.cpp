@@ -85,6 +85,7 @@ void frm3TippErstellung::placeTipFileArea()
         delete child;
     widgets::setTag(frameTippDatei, QStringLiteral("0,Tippdatei laden, speichern, speichern unter, löschen und wiederherstellen"));
     frameTippDatei->setMinimumSize(widgets::twipsToPixels(4395), widgets::twipsToPixels(1440));
+    frameTippDatei->setAutoFillBackground(true); // it lies over other frames while the notes are open
 
     cmdTippLaden = named(new widgets::DropDownButton(QStringLiteral("&Laden"), frameTippDatei), QStringLiteral("cmdTippLaden"),
                          QStringLiteral("bestehenden Tipp einlesen"));
@@ -404,16 +405,24 @@ void frm3TippErstellung::frameTippdatei_WegenNotizen_Erweitern_OnOff(bool logErw
         if (notesWide_)
             return;
         notesWide_ = true;
+        const QRect was = frameTippDatei->geometry();
+        // The fixture frame keeps its room while hidden, and the tip-file frame leaves a place
+        // holder of its size in the layout: nothing else moves while the notes are open.
+        QSizePolicy keep = frameSpielplan->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        frameSpielplan->setSizePolicy(keep);
         frameSpielplan->hide();
-        // The frame leaves its place in the layout while it is wide.
         if (grid) {
             const int idx = grid->indexOf(frameTippDatei);
             if (idx >= 0) {
                 grid->getItemPosition(idx, &notesRow_, &notesColumn_, &notesRowSpan_, &notesColumnSpan_);
                 grid->removeWidget(frameTippDatei);
+                notesPlace_ = new QWidget(this);
+                notesPlace_->setFixedSize(was.size());
+                grid->addWidget(notesPlace_, notesRow_, notesColumn_, notesRowSpan_, notesColumnSpan_);
             }
         }
-        frameTippDatei->setGeometry(frameTippDatei->x(), 0, frameTippDatei->width(), widgets::twipsToPixels(7800));
+        frameTippDatei->setGeometry(was.x(), 0, was.width(), widgets::twipsToPixels(7800));
         frameTippDatei->raise();
         place(cmdTippDateiName, 60, 240, 4275, 285);
         place(txtEigeneNotiz, 60, 540, 4275, 6765);
@@ -436,8 +445,11 @@ void frm3TippErstellung::frameTippdatei_WegenNotizen_Erweitern_OnOff(bool logErw
     frameSpielplan->show();
     if (notesWide_) {
         notesWide_ = false;
-        if (grid && notesRow_ >= 0)
+        if (grid && notesRow_ >= 0) {
+            delete notesPlace_;
+            notesPlace_ = nullptr;
             grid->addWidget(frameTippDatei, notesRow_, notesColumn_, notesRowSpan_, notesColumnSpan_);
+        }
     }
     TIPPDATEI_Dateiframe_Anzeigen(this);
 }

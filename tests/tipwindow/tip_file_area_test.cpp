@@ -431,8 +431,11 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, path);
 
     // Notes: the frame widens while the box has the focus; leaving unchanged changes nothing.
+    const QRect info = w->frameINFO->geometry();
     kvtest::focusIn(w->txtEigeneNotiz);
     EXPECT_TRUE(w->frameSpielplan->isHidden());
+    EXPECT_EQ(w->frameTippDatei->y(), 0);
+    EXPECT_EQ(w->frameINFO->geometry(), info);
     leaveFocus(w->txtEigeneNotiz);
     EXPECT_FALSE(w->frameSpielplan->isHidden());
     EXPECT_FALSE(g_TIPP_logTippGeändert);
