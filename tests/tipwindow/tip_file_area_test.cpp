@@ -255,6 +255,9 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     createNineRows(w);
     setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Reihenanzahl einsetzen", "1");
 
+    // The save menu of a German bet type: no bookmaker clipboard items.
+    EXPECT_EQ(w->cmdTippSpeichern->itemCount(), 25);
+    EXPECT_EQ(itemOfKey(w->cmdTippSpeichern, "mnuSpeichernClipboardMB"), 0);
     // No stage removed rows: the removed-row items are disabled when the menu opens.
     ASSERT_TRUE(openDropDown(w->cmdTippSpeichern));
     EXPECT_FALSE(w->cmdTippSpeichern->item(itemOfKey(w->cmdTippSpeichern, "mnu_nAnzEntfTZ"))->isEnabled());
