@@ -1,13 +1,21 @@
 #include "tipwindow/tip_file_save_link.h"
 
 #include "evaluation/tip_fixture_grid.h"
+#include "tipfiles/tipfiles_state.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/text_box.h"
+
+#include <QPlainTextEdit>
 
 namespace tipwindow {
 
 QString TipFileSaveLink::fileNameText() { return w_.txtDateiname->text(); }
-void TipFileSaveLink::takeFixtureGrid() { w_.fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen(); }
+void TipFileSaveLink::takeFixtureGrid()
+{
+    w_.fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    // Notes still being typed go into the saved tip.
+    g_TIPP_sNotizen = w_.txtEigeneNotiz->toPlainText();
+}
 void TipFileSaveLink::showSaved() { w_.tipFileSaved(); }
 void TipFileSaveLink::saveAs() { w_.txtTippDateiSpeichern_ButtonClick(false); }
 filters::SaveState TipFileSaveLink::saveState()

@@ -95,6 +95,9 @@ void frm3TippErstellung::placeTipFileArea()
         cmdTippLaden->addItem(QString::number(i), QString())->setVisible(false);
     cmdTippSpeichern = named(new widgets::DropDownButton(QStringLiteral("Spei& chern"), frameTippDatei), QStringLiteral("cmdTippSpeichern"),
                              QStringLiteral("den Tipp speichern bzw. unter einem anderen Namen speichern"));
+    // A click takes the focus, so that open notes are taken over first.
+    cmdTippLaden->setFocusPolicy(Qt::StrongFocus);
+    cmdTippSpeichern->setFocusPolicy(Qt::StrongFocus);
     cmdDateiLöschen = named(new QPushButton(QStringLiteral("X"), frameTippDatei), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Die Tippdatei löschen (.TIPP und .INI)"));
     cmdWiederherstellen = named(new QPushButton(QStringLiteral("R"), frameTippDatei), QStringLiteral("cmdWiederherstellen"),
@@ -525,7 +528,8 @@ void frm3TippErstellung::txtTippDateiSpeichern_ButtonClick(bool logCancel)
     if (g_TIPP_logSpeichernOhneDialog) {
         const QString before = g_TIPP_sAktTippMitPfad;
         if (name.contains(u'#')) {
-            g_TIPP_sAktTippMitPfad.replace(name, *counted);
+            // Only the file name changes; the folder stays what it is.
+            g_TIPP_sAktTippMitPfad = YV_FUNC_sOrdner(before) + *counted + QStringLiteral(".TIPP");
             txtDateiname->setText(*counted);
             cmdTippDateiName->setText(*counted);
         }
