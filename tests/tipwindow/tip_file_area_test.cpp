@@ -26,6 +26,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_area_state.h"
+#include "tipwindow/new_tip_hint_dialog.h"
 #include "tipwindow/tip_save_naming.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -105,6 +106,33 @@ TEST(TipSaveNaming, CounterAndRowCountProposal)
     for (const auto& p : proposals)
         EXPECT_EQ(tipwindow::rowCountProposal(QString::fromUtf8(p.name), QString::fromUtf8(p.sep), p.played),
                   QString::fromUtf8(p.proposal));
+}
+
+TEST(NewTipHint, QuestionAndNoticeTexts)
+{
+    tipwindow::NewTipHintDialog::Facts f;
+    f.name = QStringLiteral("T1");
+    f.week = QStringLiteral("11/2026");
+    f.basisKind = 1;
+    f.banks = f.twoWays = f.threeWays = 1;
+    f.prognosis = QStringLiteral("Prognose: A");
+    f.columns[1] = QStringLiteral("A");
+    f.columns[2] = QStringLiteral("B");
+    f.columns[3] = QStringLiteral("C");
+    const tipwindow::NewTipHintDialog question(f);
+    EXPECT_EQ(question.title(), "Hinweise für die Erstellung des neuen Toto-Tipps: T1");
+    const QStringList q = question.lines();
+    ASSERT_EQ(q.size(), 9);
+    EXPECT_EQ(q[2], "Spielplan 11/2026, als Basis-System wurde das Vollsystem (1. Rang-Garantie) und");
+    EXPECT_EQ(q[3], "im Tipp-Plan wurden 1 Bank, 1 Zweiweg, und 1 Dreiweg eingesetzt.");
+    EXPECT_EQ(q[4], "Die Prognose 'Prognose: A' wurde auf den Tipp-Plan übertragen.\r\n");
+    f.proposal = false;
+    f.basisKind = 3;
+    f.guarantee = 2;
+    const QStringList n = tipwindow::NewTipHintDialog(f).lines();
+    ASSERT_EQ(n.size(), 16);
+    EXPECT_EQ(n[2], "Spielplan 11/2026, als Basis-System wurde das Profisystem mit der 2. Rang-Garantie eingesetzt.\r\n");
+    EXPECT_EQ(n[15], "alles als Bänke, bei  (B)  alles als Zweiwege und bei  (C)  alles als Dreiwege auswählen.");
 }
 
 class TipFileAreaTest : public ::testing::Test {
