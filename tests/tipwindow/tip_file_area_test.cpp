@@ -354,10 +354,14 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     const int playedOnly = itemOfKey(w->cmdTippSpeichern, "mnuSpeichernOhneBasisOhneFilterOhnePrognose");
     ASSERT_EQ(playedOnly, 4);
 
-    // The tip's own file with a played-only variant: the complete tip, no message.
+    // The tip's own file with a played-only variant: the complete tip, no message. The
+    // proposal carries the played rows after the separator text.
+    setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Reihenanzahl einsetzen", "1");
+    setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Trenntext vor Reihenanzahl", "_");
     dialogs.answer(full);
     ASSERT_TRUE(openDropDown(w->cmdTippSpeichern));
     chooseItem(w->cmdTippSpeichern, playedOnly);
+    EXPECT_EQ(dialogs.requests().back().fileName, "VOLL_9.TIPP");
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
 
