@@ -48,6 +48,7 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_file_area_state.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -127,6 +128,7 @@ void resetProgramState()
     platform::resetPrinting();
     guaranteeState.reset();
     evaluationState.reset();
+    tipFileAreaState.reset();
 }
 
 } // namespace app

@@ -357,6 +357,7 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     lblHinweis->setText(g_TIPP_nAnzTippsGespielt > 0 ? QStringLiteral("Die Tippreihen sind vollständig erzeugt!")
                                                      : QStringLiteral("Es sind noch keine Tippreihen erzeugt!"));
+    tipFileAreaRefreshed();
     planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 

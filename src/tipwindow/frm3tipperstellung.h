@@ -38,6 +38,14 @@ class TipPlanFilterGrid;
 }
 class QMenu;
 class QComboBox;
+namespace tipwindow {
+class TipFileSaveLink;
+}
+namespace widgets {
+class DropDownButton;
+class TextBox;
+}
+class QPlainTextEdit;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -118,6 +126,48 @@ private:
     // ---- areas placed by files of their own (called at the end of buildLayout) ----
     // tip_window_tipfile.cpp: tip-file commands, save menu and dialog, new-tip presets.
     void placeTipFileArea();
+    void tipFileCommandsWire();
+    void buildSaveMenu();
+    void tipFileAreaRefreshed();
+    bool askLeaveTip(const QString& sAnlass);
+    void reloadTip();
+public:
+    // The tip-file frame: load, save, delete, restore, new tip, the tip's notes and name.
+    widgets::DropDownButton* cmdTippLaden = nullptr;
+    widgets::DropDownButton* cmdTippSpeichern = nullptr;
+    QPushButton* cmdDateiLöschen = nullptr;
+    QPushButton* cmdWiederherstellen = nullptr;
+    QPushButton* cmdDateiNeu = nullptr;
+    QPlainTextEdit* txtEigeneNotiz = nullptr;
+    widgets::TextBox* txtDateiname = nullptr;
+    QPushButton* cmdTippDateiName = nullptr;
+    widgets::TextBox* txtDateiDialogButton = nullptr; // hidden; its dialog serves every file dialog
+
+    bool cmdTippLaden_DropDown();
+    void cmdTippLaden_ItemClick(int iItem);
+    void cmdTippLaden_Click();
+    void cmdDateiNeu_Click();
+    void cmdDateiLöschen_Click();
+    void cmdWiederherstellen_Click();
+    void frameTippdatei_WegenNotizen_Erweitern_OnOff(bool logErweitern);
+    void cmdTippSpeichern_Click();
+    void cmdTippSpeichern_DropDown();
+    void cmdTippSpeichern_ItemClick(int iItem, const QString& sKey);
+    void txtTippDateiSpeichern_ButtonClick(bool logCancel);
+    // The new tip: presets from the user's settings, then the hint that tells them.
+    void Neuanlage_Vorbelegen();
+    void Hinweis_Tipp_Neuanlage_Anzeigen();
+    // After a save: the file frame shows the saved tip.
+    void tipFileSaved();
+    void enableRestore(bool logEnabled) override;
+    // The window's file dialog: the chosen path in upper case with one extension, "" when cancelled.
+    QString fileDialog(const QString& sTitel, const QString& sFilter, const QString& sName, bool logSpeichern);
+private:
+    std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
+    QString presetFor_;      // the new tip whose presets were made
+    bool notesWide_ = false;
+    QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
+    int notesRow_ = -1, notesColumn_ = -1, notesRowSpan_ = 1, notesColumnSpan_ = 1;
     // -- end of the tip-file area --
 
     // tip_window_evaluation.cpp: win-evaluation panel, win-row export and odds levels.

@@ -9,12 +9,23 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace kvtest {
 
 void processEvents()
 {
     QApplication::processEvents();
+}
+
+void deleteWindows(const QString& objectName)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName)
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
 }
 
 void showWindow(QWidget* window)
@@ -40,13 +51,19 @@ void click(QWidget* w)
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->click();
     } else {
-        const QPointF local(w->width() / 2.0, w->height() / 2.0);
-        const QPointF global = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        clickAt(w, QPoint(w->width() / 2, w->height() / 2));
     }
+    QApplication::processEvents();
+}
+
+void clickAt(QWidget* w, const QPoint& point)
+{
+    const QPointF local(point);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
     QApplication::processEvents();
 }
 
