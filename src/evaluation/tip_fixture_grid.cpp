@@ -2,12 +2,18 @@
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
+#include "core/startup_tables.h"
 #include "core/utilities.h"
+#include "widgets/control_tags.h"
 #include "evaluation/hit_table.h"
 #include "evaluation/view_colours.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 
+#include <QDate>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -48,6 +54,88 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
         if (!filling_)
             enterResult(row, key, gridSpielplan->cellText(row, key));
     });
+    connect(gridSpielplan, &widgets::DataGrid::cellClicked, this, &TipFixtureGrid::cellClicked);
+    connect(gridSpielplan->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
+    widgets::setTag(gridSpielplan,
+                    QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
+    gridSpielplan->installEventFilter(this);
+}
+
+// One click on a result cell opens it for typing (unless the game is cancelled under rule 2),
+// on the weekday toggles the cancellation, anywhere else it chooses the game.
+void TipFixtureGrid::cellClicked(int g, const QString& key)
+{
+    if (g < 1 || g > gridSpielplan->gridRowCount())
+        return;
+    if (key == QLatin1String("Spieltag")) {
+        SPIELPLAN_Spielausfall_Umschalten(g);
+    } else if (key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) {
+        if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX"))
+            return;
+        gridSpielplan->setCurrentCell(g, key);
+        gridSpielplan->edit(gridSpielplan->currentIndex());
+    } else {
+        emit gameClicked(g);
+    }
+}
+
+void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
+{
+    const QString tag = QStringLiteral("Spieltag");
+    const bool cancelled = gridSpielplan->cellText(g, tag) == QLatin1String("XX");
+    QString first = (cancelled ? QStringLiteral("Das Spiel Nr. ") : QStringLiteral("Soll das Spiel Nr. ")) + QString::number(g) + u' ';
+    if (!g_SPIELPLAN_sHeim[g].isEmpty())
+        first += g_SPIELPLAN_sHeim[g] + QStringLiteral(" - ") + g_SPIELPLAN_sGast[g];
+    QStringList z{QString(), first};
+    QString title;
+    if (!cancelled) {
+        z << QStringLiteral("als ausgefallen gekennzeichnet werden?");
+        title = QStringLiteral("Spiel Nr. ") + QString::number(g) + QStringLiteral(" als ausgefallen kennzeichnen");
+    } else {
+        z << QStringLiteral("ist als ausgefallen gekennzeichnet.\r\n") << QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?");
+        title = QStringLiteral("Spielausfall im Spiel Nr. ") + QString::number(g) + QStringLiteral(" rückgängig machen");
+    }
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, int(z.size()) - 1), vbYesNo, title) != vbYes)
+        return;
+    filling_ = true;
+    gridSpielplan->setLockUpdate(true);
+    if (!cancelled) {
+        gridSpielplan->setCellText(g, tag, QStringLiteral("XX"));
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("XX");
+        if (g_WETTART_logSpielausfall2) {
+            for (const char* key : {"TorErg", "TotoKZ"})
+                gridSpielplan->setCellText(g, k(key), QString());
+            g_SPIELPLAN_sTorErgebnis[g].clear();
+            g_SPIELPLAN_sTotoKZ[g].clear();
+        }
+    } else {
+        const QDate date = QDate::fromString(gridSpielplan->cellText(g, QStringLiteral("Spieldatum")), QStringLiteral("dd.MM.yyyy"));
+        // Qt counts Monday as 1 and Sunday as 7; the weekday codes start with Sunday.
+        gridSpielplan->setCellText(g, tag, date.isValid() ? g_SPIELPLAN_sWochentagKZ[date.dayOfWeek() % 7 + 1] : QString());
+        g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, tag);
+    }
+    results_.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
+    results_.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
+    results_.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+    if (g_WETTART_logSpielausfall2) {
+        const bool grey = !cancelled;
+        const QColor border = palette().color(QPalette::Active, QPalette::Mid);
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? border : QColor(192, 255, 192));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), grey ? border : QColor(0, 255, 0));
+    }
+    gridSpielplan->setLockUpdate(false);
+    gridSpielplan->refresh();
+    filling_ = false;
+}
+
+bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the grid brings the home team to its left edge again.
+    if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
+        gridSpielplan->horizontalScrollBar()->setValue(gridSpielplan->columnViewportPosition(2) +
+                                                       gridSpielplan->horizontalScrollBar()->value());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
