@@ -12,6 +12,9 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStringList>
@@ -60,6 +63,8 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     widgets::setTag(gridSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
     gridSpielplan->installEventFilter(this);
+    // The cell editors are children of the viewport: each new one gets the Tab jump.
+    gridSpielplan->viewport()->installEventFilter(this);
 }
 
 // One click on a result cell opens it for typing (unless the game is cancelled under rule 2),
@@ -131,6 +136,32 @@ void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
 
 bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // Installed after the grid's own handling of the editor, so that it sees the keys first.
+    if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
+        if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            QTimer::singleShot(0, this, [this, child] {
+                if (child)
+                    child->installEventFilter(this);
+            });
+    if (event->type() == QEvent::KeyPress && watched->parent() == gridSpielplan->viewport()) {
+        // Tab from the Toto code goes to the goal result of the next game, Shift+Tab from the
+        // goal result back to the Toto code of the previous one.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const QModelIndex at = gridSpielplan->currentIndex();
+        const QString column = gridSpielplan->columnKey(at.column() + 1);
+        const int g = at.row() + 1;
+        int to = 0;
+        if (key->key() == Qt::Key_Tab && !back && column == QLatin1String("TotoKZ"))
+            to = nextResultGame(results_, g);
+        else if (back && column == QLatin1String("TorErg"))
+            to = previousResultGame(results_, g);
+        if (to > 0 && to <= gridSpielplan->gridRowCount()) {
+            gridSpielplan->setCurrentCell(to, back ? QStringLiteral("TotoKZ") : QStringLiteral("TorErg"));
+            gridSpielplan->edit(gridSpielplan->currentIndex());
+            return true;
+        }
+    }
     // Leaving the grid brings the home team to its left edge again.
     if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
         gridSpielplan->horizontalScrollBar()->setValue(gridSpielplan->columnViewportPosition(2) +

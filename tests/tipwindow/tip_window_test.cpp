@@ -20,6 +20,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -35,6 +36,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <map>
 #include <QPointer>
@@ -274,6 +277,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         EXPECT_EQ(w->frameTippErstellen->title(), gw ? "Auswertung" : "Tipp-Erstellung");
         EXPECT_EQ(w->cmdTippErstellen->x(), widgets::twipsToPixels(gw ? 2060 : 90));
         EXPECT_EQ(w->lblHinweis->x(), widgets::twipsToPixels(gw ? 2060 : 15));
+        // scripts/tip_window_screenshots.sh asks for a picture of every part.
+        if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
+            w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
     }
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9); // switching parts ran no stage
 
@@ -331,6 +337,19 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 27);
     EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+
+    // A locked tip: the lock button offers the release on hover and releases on a click.
+    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    EXPECT_FALSE(w->cmdTippErstellen->isVisible());
+    EXPECT_FALSE(w->frameTippplanFürEingabe->isEnabled());
+    kvtest::hover(w->cmdTippBearbeiten);
+    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung zulassen");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w->cmdTippBearbeiten, &leave);
+    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung ist gesperrt");
+    kvtest::click(w->cmdTippBearbeiten);
+    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+    EXPECT_TRUE(w->frameTippplanFürEingabe->isEnabled());
 }
 
 TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
@@ -489,6 +508,27 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     clickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
 
+    // Tab from a Toto code goes to the goal result of the next game, Shift+Tab back.
+    const auto tabIn = [grid](int g, const QString& key, Qt::KeyboardModifiers modifiers) {
+        clickCell(grid, g, key);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        kvtest::pressKey(editor, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        kvtest::processEvents();
+    };
+    const auto current = [grid] {
+        return std::make_pair(grid->currentIndex().row() + 1, grid->columnKey(grid->currentIndex().column() + 1));
+    };
+    tabIn(3, QStringLiteral("TotoKZ"), Qt::NoModifier);
+    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TorErg")));
+    tabIn(5, QStringLiteral("TorErg"), Qt::ShiftModifier);
+    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TotoKZ")));
+    tabIn(13, QStringLiteral("TotoKZ"), Qt::NoModifier);
+    EXPECT_EQ(current().first, 13);
+
     // The heading "Tor" offers to delete all results, "Heimmannschaft" does nothing.
     w->fixtureGrid->enterResult(2, QStringLiteral("TorErg"), QStringLiteral("2:2"));
     boxes.clear();
@@ -497,6 +537,38 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     clickHeading(grid, QStringLiteral("TorErg"));
     EXPECT_EQ(grid->cellText(2, "TorErg"), "");
+}
+
+// A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
+// the parts of a tip of all 13 games as three-ways against one plain pass over its rows.
+TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
+{
+    fixtureList();
+    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 VOLL.TIPP"));
+    ASSERT_NE(w, nullptr);
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
+        g_TIPP_iWegeJeSpiel[g] = 3;
+    }
+    TIPPPLAN_Wege_Auswerten();
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 1594323);
+
+    QElapsedTimer t;
+    t.start();
+    unsigned sum = 0;
+    const std::uint8_t* bytes = vvTipp.data();
+    for (std::size_t i = 0; i < vvTipp.bytes(); ++i)
+        sum += bytes[i];
+    const qint64 pass = std::max<qint64>(t.nsecsElapsed(), 1);
+    t.restart();
+    const int order[] = {1, 2, 3, 4, 5, 6, 7, 0};
+    for (int b : order)
+        kvtest::click(w->cmdProgrammfunktion(b));
+    const qint64 switches = t.nsecsElapsed() / 8;
+    std::printf("plain pass %.2f ms (sum %u), one part switch %.2f ms, ratio %.2f\n", pass / 1e6, sum, switches / 1e6,
+                double(switches) / double(pass));
 }
 
 } // namespace
