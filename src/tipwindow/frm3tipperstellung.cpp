@@ -268,7 +268,21 @@ void frm3TippErstellung::buildLayout()
     printArrow->setPopupMode(QToolButton::InstantPopup);
     printArrow->setMenu(printMenu);
     connect(printMenu, &QMenu::aboutToShow, this, [this] { programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9); });
-    static_cast<QHBoxLayout*>(picWechsel->layout())->insertWidget(10, printArrow);
+    // Two rows of buttons, so that every caption fits at the window's size.
+    delete picWechsel->layout();
+    auto* partRows = new QGridLayout(picWechsel);
+    partRows->setContentsMargins(4, 2, 4, 2);
+    partRows->setSpacing(3);
+    for (int i = 0; i <= 10; ++i)
+        if (i != 9)
+            partRows->addWidget(cmdProgrammfunktion(i), i / 6, i % 6);
+    auto* printPair = new QHBoxLayout;
+    printPair->setSpacing(0);
+    printPair->addWidget(cmdProgrammfunktion(9), 1);
+    printPair->addWidget(printArrow);
+    partRows->addLayout(printPair, 1, 3);
+    for (int c = 0; c < 6; ++c)
+        partRows->setColumnStretch(c, 1);
     connect(programFunctions, &filters::ProgramFunctionBar::functionClicked, this, [this](int i) { cmdProgrammfunktion_Click(i); });
 
     buildBottomStrip();
@@ -312,8 +326,8 @@ void frm3TippErstellung::adoptPlacedControls()
             w->setParent(createPage);
             w->setVisible(!hidden);
         }
-    placeControl("chkTrefferAutomatik", 2060, 0, 1700, 400);
-    placeControl("cmdTrefferAuswerten", 2060, 480, 1620, 480);
+    placeControl("chkTrefferAutomatik", 2060, 0, 1680, 400);
+    placeControl("cmdTrefferAuswerten", 2060, 480, 1680, 480);
 }
 
 void frm3TippErstellung::placeControl(const char* name, int nLeft, int nTop, int nWidth, int nHeight)
@@ -325,7 +339,8 @@ void frm3TippErstellung::buildMiddleFrame()
 {
     frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Prognose"), this);
     auto* info = new QVBoxLayout(frameINFO);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
     cmdPrognosenAnzeigenX = viewButton(QStringLiteral("cmdPrognosenAnzeigenX"), QStringLiteral("Prognose"), frameINFO);
     cmdStrukturAnzeigenX = viewButton(QStringLiteral("cmdStrukturAnzeigenX"), QStringLiteral("Struktur"), frameINFO);
     cmdSonstigesX = viewButton(QStringLiteral("cmdSonstigesX"), QStringLiteral("Filter"), frameINFO);
@@ -335,7 +350,7 @@ void frm3TippErstellung::buildMiddleFrame()
     QPushButton* const viewButtons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
                                         cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
     for (int v = 0; v < 6; ++v) {
-        buttons->addWidget(viewButtons[v]);
+        buttons->addWidget(viewButtons[v], v / 3, v % 3);
         const QString name = QString::fromLatin1(kViews[v]);
         connect(viewButtons[v], &QPushButton::clicked, this, [this, name] {
             // The filter button shows the filter blocks in a block-filter part, else the random reduction.
@@ -386,7 +401,7 @@ void frm3TippErstellung::buildMiddleFrame()
         o->setObjectName(QStringLiteral("optStrukturAnzeigen_%1").arg(i));
         optStrukturAnzeigen.set(i, o);
         structureGroup->addButton(o);
-        structure->addWidget(o, i / 4, i % 4);
+        structure->addWidget(o, i / 3, i % 3);
         connect(o, &QRadioButton::clicked, this, [this, i] {
             structureView->m_STRUKTUR_iAnzeigeBereich = i;
             structureView->STRUKTUR_GridStruktur_Anzeigen();
@@ -398,7 +413,7 @@ void frm3TippErstellung::buildMiddleFrame()
         o->setObjectName(QStringLiteral("optStrukturProzAbs_%1").arg(i));
         optStrukturProzAbs.set(i, o);
         percentGroup->addButton(o);
-        structure->addWidget(o, 2, i - 1);
+        structure->addWidget(o, 2, i);
         connect(o, &QRadioButton::clicked, this, [this, i] {
             structureView->m_STRUKTUR_iProzAbs = i;
             structureView->STRUKTUR_GridStruktur_Anzeigen();
@@ -495,6 +510,7 @@ void frm3TippErstellung::buildBottomStrip()
     createPage = new QWidget(tipCreate);
     createPage->setObjectName(QStringLiteral("picTippErstellen"));
     tipCreate->layout()->addWidget(createPage);
+    tipCreate->layout()->setContentsMargins(2, 2, 2, 2);
     lblHinweis = tipCreate->lblHinweis;
     progBar = tipCreate->progBar;
     cmdTippErstellen = tipCreate->cmdTippErstellen;
@@ -510,8 +526,13 @@ void frm3TippErstellung::buildBottomStrip()
     ANZEIGE_Control_Platzieren(lblHinweis, 15, 0, 1760, 450);
     for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
                        static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen)})
-        ANZEIGE_Control_Platzieren(w, 90, 480, 1620, 480);
-    ANZEIGE_Control_Platzieren(progBar, 90, 990, 1620, 120);
+        ANZEIGE_Control_Platzieren(w, 90, 480, 1680, 480);
+    ANZEIGE_Control_Platzieren(progBar, 90, 990, 1680, 120);
+    QFont small = createPage->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    createPage->setFont(small);
+    for (QWidget* w : createPage->findChildren<QWidget*>())
+        w->setFont(small);
     widgets::setTag(cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
     connect(tipCreate, &filters::TipCreatePanel::createClicked, this, [this] { cmdTippErstellen_Click(); });
     connect(tipCreate, &filters::TipCreatePanel::editClicked, this, [this] { cmdTippBearbeiten_Click(); });
@@ -636,10 +657,15 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     TIPPDATEI_Tipphistory_Aktualisieren(true);
 }
 
+void frm3TippErstellung::showPlayedCount()
+{
+    txtAnzTippsGespielt->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tippreihen"));
+}
+
 void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
 {
     STRUKTUR_Ermitteln();
-    txtAnzTippsGespielt->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tippreihen"));
+    showPlayedCount();
     emit prognosisStale();
     structureView->STRUKTUR_GridStruktur_Anzeigen();
     openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
@@ -880,6 +906,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
     }
     emit partArranged(sTeil);
+    showPlayedCount();
 
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
     ANZEIGE_GridImMittelframe_Anzeigen(part ? QString::fromLatin1(part->view) : QString(),

@@ -206,6 +206,7 @@ private:
     void placeFrames();
     void tipStateSet(bool released);
     void gameChosen(int g);
+    void showPlayedCount();
     void setFrameTitles(const QString& sTeil);
     void adoptPlacedControls();
     filters::TipCountsPanel* counts() const;
