@@ -4,20 +4,23 @@
 #include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
-#include "widgets/control_tags.h"
 #include "evaluation/hit_table.h"
 #include "evaluation/view_colours.h"
+#include "filters/block_filter_model.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "widgets/control_tags.h"
+
+#include <algorithm>
 
 #include <QDate>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace evaluation {
@@ -132,6 +135,28 @@ void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
     filling_ = false;
+}
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
+{
+    const int n = std::min(gridSpielplan->gridRowCount(), 15);
+    if (n == 0)
+        return;
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    const bool blockKind = kind >= 0 && kind <= 3;
+    const int block = !blockKind ? 0 : iBlockNr > 0 ? iBlockNr : g_BLOCKFILTER_iAktBlockNr[kind];
+    filling_ = true;
+    gridSpielplan->setLockUpdate(true);
+    for (int g = 1; g <= n; ++g) {
+        const bool chosen = blockKind && block >= 1 && block <= 20 && g_BLOCKFILTER_iSpielauswahl[kind][block][g] == 1;
+        gridSpielplan->setRowBackColor(g, chosen ? QColor(192, 255, 255) : toQColor(kInfoBackground));
+        const bool grey = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX");
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+    }
+    gridSpielplan->setLockUpdate(false);
+    filling_ = false;
+    applyMarks();
+    gridSpielplan->refresh();
 }
 
 bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)

@@ -797,6 +797,7 @@ void frm3TippErstellung::resultsChanged()
 
 void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
 {
+    planGrid->commitEdit(); // a value still being typed is kept
     if (g_BLOCKFILTER_iFilterArtNr == 99)
         g_BLOCKFILTER_iFilterArtNr = 0;
     if (iIndex == 0) {
@@ -808,6 +809,7 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
         BLOCKFILTER_Aktuellen_Block_Prüfen(k, k);
         BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[k]);
+        fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     } else if (iIndex >= 5 && iIndex <= 7) {
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
     } else if (iIndex == 8) {
@@ -902,6 +904,8 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         }
         if (sTeil == QLatin1String("TP"))
             planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+        if (!part->blockArea)
+            fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     } else {
         yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
     }
@@ -1005,6 +1009,7 @@ void frm3TippErstellung::gameChosen(int g)
     int& chosen = g_BLOCKFILTER_iSpielauswahl[kind][block][g];
     chosen = chosen == 0 ? 1 : 0;
     BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
+    fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
 }
 
 // The panels take changes only while the tip is open for editing; results and the win

@@ -502,8 +502,16 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     ASSERT_GE(block, 1);
     clickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
+    EXPECT_EQ(grid->cellBackColor(7, "Heim"), QColor(192, 255, 255)); // a chosen game is light blue
+    EXPECT_NE(grid->cellBackColor(6, "Heim"), QColor(192, 255, 255));
     clickCell(grid, 7, QStringLiteral("Gast"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
+    // Two clicks fast enough to be a double-click toggle the game twice.
+    {
+        const QModelIndex index = grid->model()->index(7, grid->columnNumber(QStringLiteral("Heim")) - 1);
+        clickAt(grid->viewport(), grid->visualRect(index).center(), true);
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
+    }
     w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
     clickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
