@@ -45,6 +45,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QEvent>
@@ -186,6 +188,49 @@ void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv)
     oButton->setProperty("BackColorDisabledFrom", windowsColour(disabled));
     oButton->setProperty("BackColorDisabledTo", windowsColour(disabled));
     oButton->setStyleSheet(colourSheet(from, to));
+}
+
+QRect superGameLine(const GridLineMeasures& m, const QString& sWettartKZ)
+{
+    if (sWettartKZ != QLatin1String("DE15"))
+        return {};
+    const int t = widgets::kTwipsPerPixel;
+    const int caption = m.captionVisible ? t * m.captionHeight : 0;
+    const int header = m.headersVisible ? t * m.headerHeight : 0;
+    const int bar = m.scrollBars == 1 || m.scrollBars == 3 ? t * m.scrollBarSize : 0;
+    return QRect(m.left + t * m.gridLineWidth, m.top + caption + header + 13 * t * (m.rowHeight + 2 * m.gridLineWidth),
+                 m.width - bar - t * 3 * m.gridLineWidth, 20);
+}
+
+void ANZEIGE_Superspiel_Trennlinie_Setzen(QWidget* oContainer, widgets::DataGrid* oGrid, QFrame* oLinie)
+{
+    GridLineMeasures m;
+    const QPoint origin = oContainer ? oContainer->pos() : QPoint();
+    m.left = widgets::pixelsToTwips(oGrid->x() + origin.x());
+    m.top = widgets::pixelsToTwips(oGrid->y() + origin.y());
+    m.width = widgets::pixelsToTwips(oGrid->width());
+    m.headersVisible = !oGrid->horizontalHeader()->isHidden();
+    m.headerHeight = oGrid->horizontalHeader()->height();
+    m.rowHeight = oGrid->verticalHeader()->defaultSectionSize();
+    m.gridLineWidth = oGrid->showGrid() ? 1 : 0;
+    const bool vertical = oGrid->verticalScrollBar()->isVisible(), horizontal = oGrid->horizontalScrollBar()->isVisible();
+    m.scrollBars = vertical && horizontal ? 3 : vertical ? 1 : horizontal ? 2 : 0;
+    m.scrollBarSize = oGrid->verticalScrollBar()->sizeHint().width();
+    const QRect r = superGameLine(m, g_WETTART_sWettartKZ);
+    if (r.isNull()) {
+        oLinie->hide();
+        return;
+    }
+    oLinie->setFrameShape(QFrame::HLine);
+    oLinie->setFrameShadow(QFrame::Sunken);
+    ANZEIGE_Control_Platzieren(oLinie, r.x(), r.y(), r.width(), r.height());
+    oLinie->show();
+    oLinie->raise();
+}
+
+void ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(widgets::DataGrid* oGrid, QFrame* oLinie)
+{
+    ANZEIGE_Superspiel_Trennlinie_Setzen(nullptr, oGrid, oLinie);
 }
 
 frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)

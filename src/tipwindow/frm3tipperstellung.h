@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QGroupBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <functional>
 
@@ -44,6 +45,26 @@ void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWid
 void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
 // Colours a menu button as marked or normal; a marked button without menu is disabled.
 void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
+
+// The measures of a grid that place the separator line under its thirteenth game: its place in
+// twips, the rest in pixels as the grid reports them (scroll bars: 1 vertical, 2 horizontal, 3 both).
+struct GridLineMeasures {
+    int left = 0, top = 0, width = 0;
+    bool captionVisible = false;
+    int captionHeight = 0;
+    bool headersVisible = true;
+    int headerHeight = 0;
+    int rowHeight = 0;
+    int gridLineWidth = 0;
+    int scrollBars = 0;
+    int scrollBarSize = 0;
+};
+// Left, top and width (twips) of the separator line of "DE15"; an empty rect for other bet types.
+QRect superGameLine(const GridLineMeasures& m, const QString& sWettartKZ);
+// Lays the line oLinie across oGrid under its thirteenth row (the container form adds the
+// container's place); hidden for bet types other than "DE15".
+void ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(widgets::DataGrid* oGrid, QFrame* oLinie);
+void ANZEIGE_Superspiel_Trennlinie_Setzen(QWidget* oContainer, widgets::DataGrid* oGrid, QFrame* oLinie);
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT

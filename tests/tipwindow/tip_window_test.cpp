@@ -415,6 +415,16 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
                           static_cast<QWidget*>(w->tipRows), static_cast<QWidget*>(w->hitBalance)})
         EXPECT_FALSE(grid->isVisible());
 
+    // An unknown part code is told; the title stays, the middle frame shows the prognosis.
+    kvtest::click(w->cmdProgrammfunktion(6));
+    boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
+    w->arrangeForPart(QStringLiteral("XY"));
+    EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
+    EXPECT_EQ(w->shownView(), "prognose");
+    w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
+    EXPECT_TRUE(w->frameTippplanFürEingabe->isVisible());
+    EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
+
     // The file name on its button: cut with a tooltip when too long, whole otherwise.
     struct Name {
         QString file;
@@ -577,6 +587,37 @@ TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
     const qint64 switches = t.nsecsElapsed() / 8;
     std::printf("plain pass %.2f ms (sum %u), one part switch %.2f ms, ratio %.2f\n", pass / 1e6, sum, switches / 1e6,
                 double(switches) / double(pass));
+}
+
+// The separator line under the thirteenth game: only for "DE15", shortened by a vertical bar.
+TEST(SuperGameLine, PlaceFromTheGridMeasures)
+{
+    GridLineMeasures m;
+    m.left = 600;
+    m.top = 300;
+    m.width = 4000;
+    m.headerHeight = 20;
+    m.rowHeight = 18;
+    m.gridLineWidth = 1;
+    m.scrollBarSize = 16;
+    EXPECT_TRUE(superGameLine(m, QStringLiteral("DE13")).isNull());
+    struct Case {
+        int scrollBars;
+        bool caption;
+        QRect line;
+    };
+    const Case cases[] = {
+        {0, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 45, 20)},
+        {3, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 240 - 45, 20)},
+        {1, true, QRect(615, 300 + 150 + 300 + 13 * 15 * 20, 4000 - 240 - 45, 20)},
+        {2, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 45, 20)},
+    };
+    for (const Case& c : cases) {
+        m.scrollBars = c.scrollBars;
+        m.captionVisible = c.caption;
+        m.captionHeight = 10;
+        EXPECT_EQ(superGameLine(m, QStringLiteral("DE15")), c.line) << c.scrollBars;
+    }
 }
 
 } // namespace
