@@ -441,6 +441,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     for (const auto& [i, b] : cmdProgrammfunktion)
         if (b && i <= 8)
             b->setEnabled(t != QLatin1String(kParts[i]));
+    filterAreaShown(t);
 }
 
 QString frm3TippErstellung::partShown() const

@@ -54,9 +54,13 @@ protected:
     }
     void TearDown() override
     {
+        // Guarded: deleting a window also deletes its menus, which are top-level widgets too.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung"))
-                delete w;
+            windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            if (w && w->objectName() == QLatin1String("frm3TippErstellung"))
+                delete w.data();
         main.reset();
         MAIN_Instanzsperre_Freigeben();
         API_Programm_Beenden_EndeSetzen(nullptr);
