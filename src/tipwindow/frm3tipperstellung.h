@@ -178,7 +178,23 @@ public:
 
 private:
     void exportWQTable(int iItem);
+    void quickExportWQTable(bool odds);
+    // The bound of row 15 or 16 deleted: the tip reset from W/Q when it held one.
+    void deleteWQBound(int iZeile);
+    // The user's optimal-mode default in its check box while no reduction is set.
+    void showOptimalDefault();
     QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
+    // Disarms the panels' calls into the window before its members go: a box that loses
+    // the focus while the dialog closes must not call back into a half-destroyed window.
+    void disarmFilterArea();
+    struct FilterAreaGuard {
+        frm3TippErstellung* window = nullptr;
+        ~FilterAreaGuard()
+        {
+            if (window)
+                window->disarmFilterArea();
+        }
+    } filterAreaGuard_;
     // -- end of the filter area --
 
     void buildLayout();

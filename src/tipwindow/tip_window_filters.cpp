@@ -10,6 +10,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
+#include "core/recent_tips.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
@@ -25,11 +26,15 @@
 #include "filters/sequence_panel.h"
 #include "filters/sign_criteria.h"
 #include "filters/tip_counts_panel.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "reductions/random_panel.h"
 #include "reductions/random_reduction.h"
 #include "reductions/rank_panel.h"
 #include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
+#include "systems/guarantee_export.h"
 #include "fixtures/prediction_state.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
@@ -181,20 +186,7 @@ void frm3TippErstellung::placeFilterArea()
         del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
         // A cleared bound resets the tip from this filter; the panel's own clearing does not.
         disconnect(del, &QPushButton::clicked, probabilityPanel, nullptr);
-        connect(del, &QPushButton::clicked, this, [this, r] {
-            const int i = r - 14;
-            if (g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty())
-                return;
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
-            WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);
-            WQ_Quotenanalyse_Löschen(*this);
-            g_WQ_sMin[i].clear();
-            g_WQ_sMax[i].clear();
-            probabilityPanel->txtMin(r)->clear();
-            probabilityPanel->txtMax(r)->clear();
-            probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(r, r);
-            cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
-        });
+        connect(del, &QPushButton::clicked, this, [this, r] { deleteWQBound(r); });
         for (widgets::TextBox* box : {probabilityPanel->txtMin(r), probabilityPanel->txtMax(r)})
             connect(box, &QLineEdit::textEdited, this, [this] {
                 FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
@@ -229,6 +221,10 @@ void frm3TippErstellung::placeFilterArea()
         yvMsgBoxText(lines + wqForecast->cmdWQErgebnis->toolTip(), vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
     });
     wqAnalysis = new filters::ProbabilityAnalysisGrids(wq);
+    connect(wqAnalysis->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int, const QString&) { quickExportWQTable(false); });
+    connect(wqAnalysis->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int, const QString&) { quickExportWQTable(true); });
     wqBox->addWidget(probabilityPanel);
     wqBox->addLayout(tools);
     wqBox->addWidget(wqForecast);
@@ -239,7 +235,7 @@ void frm3TippErstellung::placeFilterArea()
     rankPanel = new reductions::RankPanel(picSpRkZk(2));
     rankPanel->setObjectName(QStringLiteral("picRangkürzung"));
     reductions::setRankView(rankPanel);
-    connect(rankPanel, &QObject::destroyed, [] { reductions::setRankView(nullptr); });
+    filterAreaGuard_.window = this;
     rankPanel->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("RK")); };
     rankPanel->resultSigns = [this, resultSign] {
         QStringList signs;
@@ -252,10 +248,17 @@ void frm3TippErstellung::placeFilterArea()
     connect(rankPanel->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
         INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
     });
-    if (INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1) {
-        const QSignalBlocker quiet(rankPanel->chkRKOptimalModus);
-        rankPanel->chkRKOptimalModus->setValue(1);
-    }
+    showOptimalDefault();
+    // Switching the reduction on takes the user's optimal mode for a tip that has none set.
+    QRadioButton* on = rankPanel->optRKFilterungOnOff(1);
+    disconnect(on, &QRadioButton::clicked, rankPanel, nullptr);
+    connect(on, &QRadioButton::clicked, this, [this] {
+        if (g_RK_iGewünscht == 0 && INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1) {
+            g_RK_logModusOptimal = true;
+            g_RK_iModus = 0;
+        }
+        rankPanel->optRKFilterungOnOff_Click(1);
+    });
     auto* rkInfo = button(QStringLiteral("cmdRKFilterINFO"), QStringLiteral("?"), rankPanel);
     rankPanel->layout()->addWidget(rkInfo);
     connect(rkInfo, &QPushButton::clicked, this, [this] {
@@ -267,10 +270,28 @@ void frm3TippErstellung::placeFilterArea()
     randomPanel = new reductions::RandomPanel(picSpRkZk(3));
     randomPanel->setObjectName(QStringLiteral("picZufallskürzung"));
     reductions::setRandomView(randomPanel);
-    connect(randomPanel, &QObject::destroyed, [] { reductions::setRandomView(nullptr); });
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
     fill(picSpRkZk(3), randomPanel);
+}
+
+void frm3TippErstellung::disarmFilterArea()
+{
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
+    blockPanel->setRunWindow(nullptr);
+    blockPanel->resultSign = blockPanel->matchDay = {};
+    probabilityPanel->resultSign = probabilityPanel->matchDay = {};
+    probabilityPanel->prognosisTable = {};
+    probabilityPanel->planPrognosis = {};
+    wqForecast->resultSign = {};
+    rankPanel->resetFromRK = {};
+    rankPanel->resultSigns = {};
+    rankPanel->buttonCaption = {};
+    randomPanel->resetFromZK = {};
+    randomPanel->buttonCaption = {};
+    reductions::setRankView(nullptr);
+    reductions::setRandomView(nullptr);
 }
 
 void frm3TippErstellung::filterAreaShown(const QString& sTeil)
@@ -306,6 +327,8 @@ void frm3TippErstellung::filterAreaShown(const QString& sTeil)
     } else if (t == QLatin1String("RK")) {
         rankPanel->RK_Eingabewerte_Anzeigen();
         rankPanel->RK_GridRangkürzung_Anzeigen();
+        if (g_RK_iGewünscht == 0)
+            showOptimalDefault();
     } else if (t == QLatin1String("ZK")) {
         randomPanel->ZK_Hinweis_Anzeigen();
         randomPanel->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
@@ -386,9 +409,25 @@ void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
     } else {
         g_WQ_iPrognoseArt = 0;
         probabilityPanel->WQ_Eingabewerte_Anzeigen();
-        probabilityPanel->cmdDelBereich(15)->click();
-        probabilityPanel->cmdDelBereich(16)->click();
+        deleteWQBound(15);
+        deleteWQBound(16);
     }
+    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+}
+
+void frm3TippErstellung::deleteWQBound(int iZeile)
+{
+    const int i = iZeile - 14;
+    if (g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty())
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);
+    WQ_Quotenanalyse_Löschen(*this);
+    g_WQ_sMin[i].clear();
+    g_WQ_sMax[i].clear();
+    probabilityPanel->txtMin(iZeile)->clear();
+    probabilityPanel->txtMax(iZeile)->clear();
+    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
     cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
 }
 
@@ -396,6 +435,12 @@ void frm3TippErstellung::optWQPrognArt_Click(int iIndex)
 {
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(probabilityPanel->optWQPrognArt(iIndex)));
     FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    // The panel's kind options are not exclusive by themselves: the others are unchosen here.
+    for (const auto& [j, o] : probabilityPanel->optWQPrognArt)
+        if (o && j != iIndex) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(false);
+        }
     g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel->optWQPrognArt, iIndex, tipplan::buttonFace());
     if ((g_WQ_iPrognoseArt == 2 || g_WQ_iPrognoseArt == 3) && probabilityPanel->txtWQPrognTab->text().isEmpty()
         && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6)
@@ -433,7 +478,83 @@ void frm3TippErstellung::cmdWQAnalyse_MenuItem(int iItem)
     redrawWQGrids();
 }
 
-void frm3TippErstellung::exportWQTable(int iItem) {}
+// The class label (the hidden last column), before and after of an analysis grid.
+static systems::ExportTable analysisTable(const widgets::DataGrid* grid, const QString& caption)
+{
+    systems::ExportTable t;
+    t.caption = caption;
+    const QString keys[3] = {grid->columnKey(4), QStringLiteral("Vorher"), QStringLiteral("Nachher")};
+    for (const QString& k : keys)
+        t.headers << grid->columnCaption(k);
+    for (int r = 1; r <= grid->gridRowCount(); ++r) {
+        QStringList row;
+        for (const QString& k : keys)
+            row << grid->cellText(r, k);
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+void frm3TippErstellung::exportWQTable(int iItem)
+{
+    const bool odds = iItem >= 4;
+    const bool excel = iItem == 3 || iItem == 5;
+    const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
+    const QString namePart = odds ? QStringLiteral("-QUOTEN-") : QStringLiteral("-PWERTE-");
+    const QString t = probabilityPanel->txtWQPrognTab->text();
+    const QString kinds[4] = {QStringLiteral("KEINE"), QStringLiteral("AMT-TDZ"), QStringLiteral("PRZ-TAB-") + t,
+                              QStringLiteral("QUO-TAB-") + t};
+    QString proposal = g_TIPP_sAktTippOhnePfad + namePart + kinds[std::clamp(g_WQ_iPrognoseArt, 0, 3)];
+    proposal.replace(QStringLiteral(".TIPP"), QStringLiteral(".TXT"), Qt::CaseInsensitive);
+    const QString ext = excel ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = table + (excel ? QStringLiteral(" ins Excel-Format exportieren") : QStringLiteral(" ins Text-Format exportieren"));
+    request.filter = excel ? QStringLiteral("*.XLS|*.XLS|") : QStringLiteral("*.TXT|*.TXT|");
+    request.startFolder = g_WETTART_sTippOrdner;
+    request.fileName = proposal;
+    const QString chosen = platform::askFileName(request, this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = systems::exportPath(chosen, ext);
+    // A file already there is the user's: replaced only on Yes.
+    if (platform::fileExists(path)
+        && yvMsgBoxText(QStringLiteral("Die Datei\r\n") + path + QStringLiteral("\r\nist bereits vorhanden. Soll sie überschrieben werden?"),
+                        vbYesNo, QStringLiteral("Datei überschreiben?"))
+               != vbYes)
+        return;
+    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const systems::ExportTable data = analysisTable(grid, table);
+    if (!platform::writeFileAtomically(path, excel ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")),
+                                       platform::Durability::Flushed)) {
+        yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + path, vbOKOnly,
+                     QStringLiteral("Export fehlgeschlagen"));
+        return;
+    }
+    yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" wurde exportiert.\r\n")
+                     + (excel ? QStringLiteral("Gespeichert wurde im Excel-Format - Speicherort ist:\r\n")
+                              : QStringLiteral("Gespeichert wurde im Textformat - Speicherort ist:\r\n"))
+                     + path,
+                 vbOKOnly, excel ? QStringLiteral("Export ins Excel-Format") : QStringLiteral("Export ins Textformat"));
+}
+
+void frm3TippErstellung::quickExportWQTable(bool odds)
+{
+    // Never over the last one: a new name in the tips folder, and the user is told where.
+    const QString base = g_WETTART_sTippOrdner + (odds ? QStringLiteral("QUOTEN") : QStringLiteral("PWERTE"));
+    const QString ext = odds ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
+    QString path = base + ext;
+    for (int n = 2; platform::fileExists(path); ++n)
+        path = base + QStringLiteral(" (%1)").arg(n) + ext;
+    const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
+    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const systems::ExportTable data = analysisTable(grid, table);
+    const bool written = platform::writeFileAtomically(
+        path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")), platform::Durability::Flushed);
+    yvMsgBoxText(written ? QStringLiteral("Die ") + table + QStringLiteral(" wurde gespeichert:\r\n") + path
+                         : QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + path,
+                 vbOKOnly, table);
+}
 
 void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
 {
@@ -458,6 +579,12 @@ void frm3TippErstellung::redrawWQGrids()
 }
 
 // ---- rank reduction: the public handlers of the mode options ----
+
+void frm3TippErstellung::showOptimalDefault()
+{
+    const QSignalBlocker quiet(rankPanel->chkRKOptimalModus);
+    rankPanel->chkRKOptimalModus->setValue(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1 ? 1 : 0);
+}
 
 void frm3TippErstellung::optRKModusABCDE_GotFocus(int iIndex)
 {

@@ -8,14 +8,19 @@
 #include "evaluation/tip_rows_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_panel.h"
+#include "filters/difference_filter.h"
 #include "filters/difference_panel.h"
 #include "filters/pipeline.h"
+#include "filters/probability_analysis_grids.h"
 #include "filters/probability_filter.h"
 #include "filters/probability_panel.h"
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
 #include "filters/tip_counts_panel.h"
 #include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/path_resolver.h"
+#include "core/recent_tips.h"
 #include "reductions/rank_panel.h"
 #include "reductions/reduction_state.h"
 #include "support/file_dialog_responder.h"
@@ -264,6 +269,193 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
         }
         EXPECT_TRUE(covered);
     }
+}
+
+TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(1);
+    // Paging wraps around at both ends.
+    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(0));
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 20);
+    EXPECT_TRUE(w->blockPanel->frameFilterart(1)->title().endsWith("Block-Nr. 20"));
+    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(1));
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 1);
+    EXPECT_EQ(w->blockPanel->frameFilterart(1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
+
+    // In the sequence filter the option pair stores no negation; the sequence table's
+    // base-tip switch resets from its block, the display option does not.
+    part(3);
+    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Gruppen-Beding.");
+    kvtest::click(w->blockPanel->cmdBlockNr(4));
+    selectAllGames(4);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
+    kvtest::click(w->sequencePanel->cmdWechselSeq);
+    kvtest::click(w->blockPanel->optNegierung(1));
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logSQAusstehend);
+    kvtest::click(w->sequencePanel->table->optGewählt);
+    EXPECT_EQ(g_SQ_iAnzeige[4], 1);
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    kvtest::click(w->sequencePanel->chkSQGTSequenzen);
+    EXPECT_EQ(g_SQ_iTZoderGT[4], 1);
+    EXPECT_TRUE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockSQ, 4);
+
+    // The difference filter: negation marks the frame and resets from the block; so does its
+    // base-tip switch.
+    part(4);
+    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Filter-Negierung");
+    folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
+    for (int b : {3, 2}) {
+        kvtest::click(w->blockPanel->cmdBlockNr(b));
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
+        kvtest::click(w->differencePanel->cmdDateiDifferenzen);
+    }
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logDFAusstehend);
+    kvtest::click(w->blockPanel->cmdBlockNr(3));
+    kvtest::click(w->blockPanel->optNegierung(1));
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[3][3], 1);
+    EXPECT_TRUE(w->blockPanel->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
+    EXPECT_TRUE(g_TIPP_logDFAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockDF, 3);
+    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->blockPanel->cmdBlockNr(2));
+    kvtest::click(w->differencePanel->chkDFGTDifferenzen);
+    EXPECT_EQ(g_DF_iTZoderGT[2], 1);
+    EXPECT_TRUE(g_TIPP_logDFAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockDF, 2);
+}
+
+TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
+{
+    kvtest::click(w->cmdTippErstellen);
+    g_PROGNOSE_iPrognTab = 3;
+    part(5);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "3"); // the window's table when empty
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("5"));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(3));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "5"); // a table entered is kept
+    EXPECT_EQ(g_WQ_iPrognoseTab, 5);
+
+    // Switching off with bounds deletes them and resets the tip; without bounds it only
+    // changes the settings.
+    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
+    kvtest::typeText(w->probabilityPanel->txtMax(16), QStringLiteral("400000"));
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logWQAusstehend);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
+    EXPECT_TRUE(g_WQ_sMax[2].isEmpty());
+    EXPECT_TRUE(w->probabilityPanel->txtMax(16)->text().isEmpty());
+    EXPECT_EQ(g_WQ_iPrognoseArt, 0);
+    EXPECT_TRUE(g_TIPP_logWQAusstehend);
+    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    EXPECT_FALSE(g_TIPP_logWQAusstehend);
+
+    // Exports: the proposed names, the columns class, before, after; an existing file is
+    // replaced only on Yes.
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("3"));
+    kvtest::click(w->probabilityPanel->cmdWQAnalyse);
+    g_TIPP_sAktTippOhnePfad = QStringLiteral("WOCHE12");
+    const QString path = folder.file(QStringLiteral("TIPPS/WQ.TXT"));
+    QList<QAction*> items = w->mnuWQAnalyse->actions();
+    ASSERT_EQ(items.size(), 5);
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(path.toLower() + QStringLiteral(".txt"));
+        boxes.expect(QStringLiteral("Export ins Textformat"));
+        items[1]->trigger();
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-PWERTE-PRZ-TAB-3");
+        EXPECT_EQ(dialogs.requests()[0].title, "Wahrscheinlichkeitstabelle ins Text-Format exportieren");
+        EXPECT_EQ(dialogs.requests()[0].filter, "*.TXT|*.TXT|");
+    }
+    const QString written = folder.readText(QStringLiteral("TIPPS/WQ.TXT"));
+    EXPECT_TRUE(written.contains(QStringLiteral("p-Werte;vor (W);nach (W)"))) << written.left(200).toStdString();
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(path);
+        boxes.expect(QStringLiteral("bereits vorhanden"), vbNo);
+        items[3]->trigger();
+    }
+    EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/WQ.TXT")), written);
+    EXPECT_TRUE(w->probabilityPanel->optWQPrognArt(0)->isEnabled());
+    kvtest::click(w->probabilityPanel->optWQPrognArt(0));
+    EXPECT_EQ(g_WQ_iPrognoseArt, 0);
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.cancel();
+        items[4]->trigger();
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-QUOTEN-KEINE");
+        EXPECT_EQ(dialogs.requests()[0].title, "Quotentabelle ins Excel-Format exportieren");
+    }
+
+    // The quick export of a double-click never replaces the last one and says where it wrote.
+    for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
+        boxes.expect(QString::fromLatin1(name));
+        emit w->wqAnalysis->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, QStringLiteral("Vorher"));
+        EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
+    }
+}
+
+TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(6);
+    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    // Every click on a rank or mode option, the one chosen included, resets the reduction.
+    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->rankPanel->optRKRang(2), w->rankPanel->optRKRang(2),
+                                                                      w->rankPanel->optRKModusABCDE(2), w->rankPanel->optRKModusABCDE(2)}) {
+        kvtest::click(w->cmdTippErstellen);
+        ASSERT_FALSE(g_TIPP_logRKAusstehend);
+        kvtest::click(o);
+        EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
+    }
+    // The percent range and the number of rows exclude each other.
+    kvtest::typeText(w->rankPanel->txtRKVorgabeTipps, QStringLiteral("500"));
+    EXPECT_EQ(g_RK_nVorgabeTipps, 500);
+    EXPECT_EQ(g_RK_iVorgabeProzVon, 0);
+    EXPECT_EQ(g_RK_iVorgabeProzBis, 0);
+    EXPECT_TRUE(w->rankPanel->txtRKVorgabeProzBis->text().isEmpty());
+    kvtest::typeText(w->rankPanel->txtRKVorgabeProzBis, QStringLiteral("90"));
+    EXPECT_EQ(g_RK_iVorgabeProzBis, 90);
+    EXPECT_EQ(g_RK_nVorgabeTipps, 0);
+    EXPECT_TRUE(w->rankPanel->txtRKVorgabeTipps->text().isEmpty());
+
+    // The optimal mode: every mode option off and disabled, remembered for the next window.
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(g_RK_iModus, 0);
+    for (int m = 1; m <= 5; ++m) {
+        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isChecked()) << m;
+        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isEnabled()) << m;
+    }
+    EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Rangkürzung Modus Optimal", 0, g_MAIN_sProgrammIni), 1);
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(g_RK_iModus, 1);
+    EXPECT_TRUE(w->rankPanel->optRKModusABCDE(1)->isChecked());
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+
+    // The next window presets it, and a reduction switched on there starts in it.
+    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 NEXT.TIPP");
+    w = std::make_unique<frm3TippErstellung>();
+    kvtest::showWindow(w.get());
+    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
+    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    EXPECT_EQ(g_RK_iGewünscht, 1);
+    EXPECT_EQ(g_RK_iModus, 0);
+    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
 }
 
 } // namespace
