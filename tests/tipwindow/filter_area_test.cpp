@@ -10,6 +10,8 @@
 #include "filters/block_filter_panel.h"
 #include "filters/difference_filter.h"
 #include "filters/difference_panel.h"
+#include "filters/limit_check.h"
+#include "evaluation/tip_fixture_grid.h"
 #include "filters/pipeline.h"
 #include "filters/probability_analysis_grids.h"
 #include "filters/probability_filter.h"
@@ -323,8 +325,18 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     EXPECT_TRUE(w->blockPanel->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockDF, 3);
-    kvtest::click(w->cmdTippErstellen);
     kvtest::click(w->blockPanel->cmdBlockNr(2));
+    // With every result in (all home wins), the bounds are checked against the result row:
+    // it differs from the comparison row in 4 games.
+    for (int g = 1; g <= kGames; ++g)
+        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    const filters::CheckColours colours = filters::checkColours(false);
+    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("4"));
+    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.green);
+    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("5"));
+    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.red);
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logDFAusstehend);
     kvtest::click(w->differencePanel->chkDFGTDifferenzen);
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
