@@ -1,6 +1,7 @@
 // The filter and reduction panels of the tip-creation window, driven by clicks and keys:
 // a tip-sign block, a sequence block, a difference block, the probability filter and a
 // rank reduction, each run by the create button; the counts shown must be the model's.
+#include "bettypes/base_files.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -468,6 +469,39 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     EXPECT_EQ(g_RK_iGewünscht, 1);
     EXPECT_EQ(g_RK_iModus, 0);
     EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
+}
+
+TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(3);
+    selectAllGames(1);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(4));
+    // Files C and D hold the four-sign sequences 1..9 and 10..18.
+    for (char letter : {'C', 'D'}) {
+        QByteArray text;
+        for (int k = 1; k <= 9; ++k)
+            text += g_SQ_sSequenzZeichen[4][std::size_t(k + (letter - 'C') * 9)].toLatin1() + "\r\n";
+        folder.writeFile(QStringLiteral("Sequenzen/04/KV-SQ-04-09-%1.TXT").arg(QLatin1Char(letter)), text);
+    }
+    g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
+
+    // Without a file chosen in full only the caption changes.
+    kvtest::click(w->cmdSequenzenCaption);
+    EXPECT_EQ(w->cmdSequenzenCaption->text(), "Neuner-Sequenzen ");
+    EXPECT_TRUE(g_TIPP_logSQAusstehend); // the block is pending, and nothing was run
+
+    // With the sequences of C chosen, a click loads D and creates the tip.
+    for (int k = 1; k <= 9; ++k)
+        g_SQ_iSequenzAuswahl[1][4][k] = 1;
+    g_SQ_iSequenzAuswahl[1][4][0] = 9;
+    boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
+    kvtest::click(w->cmdSequenzenCaption);
+    EXPECT_EQ(w->cmdSequenzenCaption->text(), "Neuner-Sequenzen C");
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
 }
 
 } // namespace
