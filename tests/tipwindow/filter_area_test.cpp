@@ -272,6 +272,20 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
         }
         EXPECT_TRUE(covered);
     }
+
+    // Switching through the parts runs nothing, resets nothing and keeps every typed value.
+    const int played = g_TIPP_nAnzTippsGespielt;
+    for (int i : {1, 3, 4, 5, 6, 7, 0, 2, 1, 4, 5})
+        part(i);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, played);
+    for (bool pending : {g_TIPP_logTZAusstehend, g_TIPP_logSQAusstehend, g_TIPP_logDFAusstehend, g_TIPP_logWQAusstehend,
+                         g_TIPP_logRKAusstehend})
+        EXPECT_FALSE(pending);
+    EXPECT_EQ(w->probabilityPanel->txtMin(15)->text(), "20");
+    part(4);
+    EXPECT_EQ(w->blockPanel->txtMin(14)->text(), "2");
+    part(1);
+    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
 }
 
 TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
