@@ -35,6 +35,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 
 #include <gtest/gtest.h>
@@ -441,6 +442,14 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 {
     kvtest::click(w->cmdTippErstellen);
     part(6);
+    // The status bar shows the hint of the control under the mouse or with the focus.
+    QString hint;
+    widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
+    kvtest::hover(w->rankPanel->optRKRang(2));
+    EXPECT_EQ(hint, "3,Kürzung auf die 2. Rang-Garantie");
+    kvtest::focusIn(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(hint, "4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen");
+    widgets::setHintHandler({});
     kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
     for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->rankPanel->optRKRang(2), w->rankPanel->optRKRang(2),
