@@ -461,6 +461,18 @@ void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { sequenceP
 
 // ---- sequence table: the nine-sequence files ----
 
+// The nine-sequence file of a letter; a missing one is told, and the caller changes nothing.
+static QString nineSequenceFile(QChar letter)
+{
+    const QString path = g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + letter + QStringLiteral(".TXT");
+    if (platform::fileExists(path))
+        return path;
+    yvMsgBoxText(QStringLiteral("Die Neuner-Sequenzendatei KV-SQ-04-09-") + letter
+                     + QStringLiteral(".TXT ist nicht vorhanden.\r\nEs wurden keine Sequenzen geladen."),
+                 vbOKOnly, QStringLiteral("Sequenzendatei fehlt"));
+    return {};
+}
+
 void frm3TippErstellung::gridSequenzen_CaptionClick()
 {
     const int b = g_BLOCKFILTER_iAktBlockNr[tipplan::kKindSQ];
@@ -471,20 +483,25 @@ void frm3TippErstellung::gridSequenzen_CaptionClick()
         yvMsgBoxText(QStringLiteral("Vortipp bzgl. Seq-Vergabe überprüfen"));
     if (found.isNull())
         return;
-    sqSeriesLetter_ = found == u'I' ? QChar(u'A') : QChar(found.unicode() + 1);
+    const QChar next = found == u'I' ? QChar(u'A') : QChar(found.unicode() + 1);
+    // The block's sequences are cleared only when the next file can take their place.
+    const QString file = nineSequenceFile(next);
+    if (file.isEmpty())
+        return;
+    sqSeriesLetter_ = next;
     sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
-    sequencePanel->SQ_Sequenzenmenü_Ausführen(
-        8, g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + sqSeriesLetter_ + QStringLiteral(".TXT"));
+    sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
     cmdTippErstellen_Click();
 }
 
 void frm3TippErstellung::gridSequenzen_DoubleClick(int iZeile)
 {
-    // Rows 1..9 stand for the files A..I; a row beyond has no file, which the load reports.
-    if (iZeile < 1)
+    // Rows 1..9 stand for the files A..I; a row beyond names a file that does not exist.
+    if (iZeile < 1 || iZeile > 26)
         return;
-    sequencePanel->SQ_Sequenzenmenü_Ausführen(
-        8, g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + QChar(u'@' + iZeile) + QStringLiteral(".TXT"));
+    const QString file = nineSequenceFile(QChar(u'@' + iZeile));
+    if (!file.isEmpty())
+        sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
 }
 
 // ---- probability and odds filter ----

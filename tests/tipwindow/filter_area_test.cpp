@@ -525,6 +525,15 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
     EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+
+    // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
+    // does not exist: the user is told and nothing changes.
+    boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
+    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(3, QStringLiteral("Nehmen"));
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
+    boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
+    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
 }
 
 } // namespace
