@@ -956,6 +956,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     } else {
         yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
     }
+    filterAreaShown(sTeil);
     evaluationAreaShown(sTeil);
     planAreaShown(sTeil);
     emit partArranged(sTeil);

@@ -87,6 +87,24 @@ QRect superGameLine(const GridLineMeasures& m, const QString& sWettartKZ);
 // container's place); hidden for bet types other than "DE15".
 void ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(widgets::DataGrid* oGrid, QFrame* oLinie);
 void ANZEIGE_Superspiel_Trennlinie_Setzen(QWidget* oContainer, widgets::DataGrid* oGrid, QFrame* oLinie);
+// Panels of the filter area.
+namespace filters {
+class BlockFilterPanel;
+class SequencePanel;
+class DifferencePanel;
+class TipCountsPanel;
+class ProbabilityPanel;
+class ProbabilityAnalysisGrids;
+class ResultRowForecastView;
+} // namespace filters
+namespace reductions {
+class RankPanel;
+class RandomPanel;
+} // namespace reductions
+namespace widgets {
+class TextBox;
+}
+class QMenu;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -358,6 +376,68 @@ private:
 
     // tip_window_filters.cpp: the panels of the filter and reduction stages.
     void placeFilterArea();
+public:
+    filters::BlockFilterPanel* blockPanel = nullptr;         // in frameBlockfilter
+    filters::SequencePanel* sequencePanel = nullptr;         // frameFilterart(5)
+    filters::DifferencePanel* differencePanel = nullptr;     // frameFilterart(6)
+    filters::TipCountsPanel* countsPanel = nullptr;
+    QPushButton* cmdSequenzenCaption = nullptr;              // the clickable caption of gridSequenzen
+    widgets::TextBox* txtFileSequenzen = nullptr;
+    QPushButton* cmdFileSequenzen = nullptr;                 // the button of txtFileSequenzen
+    filters::ResultRowForecastView* wqForecast = nullptr;
+    filters::ProbabilityPanel* probabilityPanel = nullptr;   // in picSpRkZk(1)
+    filters::ProbabilityAnalysisGrids* wqAnalysis = nullptr;
+    QMenu* mnuWQAnalyse = nullptr;                           // items 1..5
+    widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
+    widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
+    widgets::ControlArray<QLabel> lblGefiltertWQ;
+    reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
+    reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
+
+    // The filter area follows the part shown (called at the end of arrangeForPart).
+    void filterAreaShown(const QString& sTeil);
+    void optWQFilterungOnOff_click(int iIndex);
+    void optWQPrognArt_Click(int iIndex);
+    void txtWQPrognTab_Change();
+    void cmdWQAnalyse_MenuItem(int iItem);
+    void optRKModusABCDE_GotFocus(int iIndex);
+    void optRKModusABCDE_Click(int iIndex);
+    void gridSequenzen_CaptionClick();
+    void gridSequenzen_DoubleClick(int iZeile);
+
+    // ---- BlockFilterView: the block display goes to the panel of the kind ----
+    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
+    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
+    void showSelection(int iArt, int iBlockNr) override;
+    void showCounts(int iBlockNr) override;
+    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
+    void clearResultLabels(int iVonZeile, int iBisZeile) override;
+    void showSequenceCounts(int iBlockNr, int iMaxH) override;
+    // ---- WindowFrame: the probability and odds bounds and analyses ----
+    void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) override;
+    void showWQBounds() override;
+    void redrawWQGrids() override;
+
+private:
+    void exportWQTable(int iItem);
+    void quickExportWQTable(bool odds);
+    // The bound of row 15 or 16 deleted: the tip reset from W/Q when it held one.
+    void deleteWQBound(int iZeile);
+    // The user's optimal-mode default in its check box while no reduction is set.
+    void showOptimalDefault();
+    void checkBoundsAgainstResults(int iArt, int iBlockNr);
+    QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
+    // Disarms the panels' calls into the window before its members go: a box that loses
+    // the focus while the dialog closes must not call back into a half-destroyed window.
+    void disarmFilterArea();
+    struct FilterAreaGuard {
+        frm3TippErstellung* window = nullptr;
+        ~FilterAreaGuard()
+        {
+            if (window)
+                window->disarmFilterArea();
+        }
+    } filterAreaGuard_;
     // -- end of the filter area --
 
     void buildLayout();

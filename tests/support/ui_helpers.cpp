@@ -50,21 +50,26 @@ void click(QWidget* w)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->click();
+        QApplication::processEvents();
     } else {
-        clickAt(w, QPoint(w->width() / 2, w->height() / 2));
+        clickAt(w, Qt::LeftButton, QPoint(w->width() / 2, w->height() / 2));
     }
+}
+
+void clickAt(QWidget* w, Qt::MouseButton button, QPoint pos)
+{
+    const QPointF local(pos);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
     QApplication::processEvents();
 }
 
 void clickAt(QWidget* w, const QPoint& point)
 {
-    const QPointF local(point);
-    const QPointF global = w->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
+    clickAt(w, Qt::LeftButton, point);
 }
 
 void click(QWidget* root, const QString& name)

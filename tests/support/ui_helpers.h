@@ -43,6 +43,9 @@ void clickAt(QWidget* w, const QPoint& point);
 void typeText(QWidget* w, const QString& text, bool replace = true, bool leave = true);
 void typeText(QWidget* root, const QString& name, const QString& text);
 
+// Presses and releases a mouse button at a point of the widget.
+void clickAt(QWidget* w, Qt::MouseButton button, QPoint pos);
+
 // Sends one key press and release.
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
