@@ -315,7 +315,7 @@ private:
     void gwAnzTippfelderGeändert(bool logGetippt);
     // The hit evaluation on demand; the automatic switch empties the win list first.
     void trefferAuswerten(bool logGewinnlisteLeeren);
-    int infoStretch_ = 0; // the INFO panel's column stretch while the panel is wide
+    QRect narrowPanels_; // the place of the part containers while the panel is narrow
     // -- end of the evaluation area --
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.

@@ -22,7 +22,6 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -189,18 +188,12 @@ void frm3TippErstellung::TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit)
     showSizePicture(cmdGewinnAnzeigeGröße, logBreit ? kPictureWide : kPictureNarrow);
     frameINFO->setVisible(!logBreit);
     cmdGewinnreihenSpeichern->setVisible(logBreit);
-    // The column of the INFO panel gives its room to the panel while the panel is wide.
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && grid->indexOf(frameINFO) >= 0) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(frameINFO), &row, &column, &rows, &columns);
-        if (logBreit && grid->columnStretch(column) > 0) {
-            infoStretch_ = grid->columnStretch(column);
-            grid->setColumnStretch(column, 0);
-        } else if (!logBreit && infoStretch_ > 0) {
-            grid->setColumnStretch(column, infoStretch_);
-            infoStretch_ = 0;
-        }
-    }
+    // Wide, the panel takes the room of the hidden INFO frame, its right edge staying where it is.
+    if (narrowPanels_.isEmpty())
+        narrowPanels_ = partPanels->geometry();
+    const int width = logBreit ? widgets::twipsToPixels(10530) : narrowPanels_.width();
+    partPanels->setGeometry(narrowPanels_.right() + 1 - width, narrowPanels_.y(), width, narrowPanels_.height());
+    frameTippreihenGW->setGeometry(0, 0, width, frameTippreihenGW->height());
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     QApplication::processEvents();
 }

@@ -18,7 +18,7 @@ StartedProgram::StartedProgram(TempProgramFolder& folder)
         folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
+                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\nHinweis Tipp-Neuanlage anzeigen=0\n"));
     folder.installLibrarySamples();
     API_Programm_Beenden_EndeSetzen(&noExit);
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);

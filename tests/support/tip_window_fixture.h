@@ -38,9 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung"))
-                delete w;
+        deleteWindows(QStringLiteral("frm3TippErstellung"));
         main.reset();
         MAIN_Instanzsperre_Freigeben();
         API_Programm_Beenden_EndeSetzen(nullptr);

@@ -194,11 +194,13 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
 TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
 {
     boxes.allowAny(vbNo);
-    frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
-    ASSERT_NE(w, nullptr);
+    // The levels come with the week's fixture list, before the part shows the hit balance.
     g_SPIELPLAN_iQuotenniveau[0] = 4;
     g_SPIELPLAN_iQuotenniveau[3] = 7;
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
+    ASSERT_NE(w, nullptr);
     kvtest::click(w->cmdTrefferbilanzAnzeigenX);
+    EXPECT_EQ(w->shownView(), "trefferbilanz");
     EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
     widgets::DataGrid* balance = w->hitBalance->gridTrefferbilanz;

@@ -116,7 +116,11 @@ protected:
     {
         kvtest::click(w->cmdTippErstellen);
         EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        // The rows grid fills only while its view is shown; the part's own view comes back after.
+        const QString view = w->shownView(), choice = w->shownChoice();
+        kvtest::click(w->cmdTippreihenAnzeigenX);
         EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        w->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
     std::vector<Row> playedRows() const
