@@ -27,6 +27,7 @@
 #include "widgets/data_grid.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
 #include "filters/structure_count.h"
@@ -338,6 +339,18 @@ void frm3TippErstellung::buildLayout()
     placePlanArea();
     placeFilterArea();
     adoptPlacedControls();
+    connectAreas();
+}
+
+// What one area shows that another area fills or follows.
+void frm3TippErstellung::connectAreas()
+{
+    connect(this, &frm3TippErstellung::prognosisStale, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
+    // The block overview is the middle frame's filter view.
+    viewFilterblöcke->layout()->addWidget(blockPanel->gridFilterblöcke);
+    connect(this, &frm3TippErstellung::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
+            [this](int, int iBlockNr) { planFilterSelectionShown(iBlockNr); });
 }
 
 // The counts panel of the filter area, or none.
@@ -1069,6 +1082,9 @@ void frm3TippErstellung::tipStateSet(bool released)
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
                        static_cast<QWidget*>(frameBasissystemMini)})
         w->setEnabled(released);
+    // A stored tip released for editing offers the prognosis transfer.
+    if (released)
+        planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)

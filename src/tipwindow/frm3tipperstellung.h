@@ -456,6 +456,7 @@ private:
     void showPlayedCount();
     void setFrameTitles(const QString& sTeil);
     void adoptPlacedControls();
+    void connectAreas();
     filters::TipCountsPanel* counts() const;
     void placeControl(const char* name, int nLeft, int nTop, int nWidth, int nHeight);
     bool logOhneSpeicherAbfrage = false;

@@ -11,6 +11,8 @@
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
+#include "filters/block_filter_panel.h"
+#include "filters/tip_plan_filter_grid.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "shell/frm3main.h"
@@ -116,6 +118,18 @@ protected:
         FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
     }
 
+    // The week's fixture list and a new tip of the nine-row plan with its rows created.
+    frm3TippErstellung* createdNineRowTip(const QString& name)
+    {
+        fixtureList();
+        frm3TippErstellung* w = openNewTip(name);
+        if (w) {
+            nineRowPlan(w);
+            kvtest::click(w->cmdTippErstellen);
+        }
+        return w;
+    }
+
     frm3TippErstellung* openNewTip(const QString& name)
     {
         g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
@@ -215,11 +229,8 @@ TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
 // What each part shows: its areas, the middle-frame view and choice, the create frame.
 TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 TEILE.TIPP"));
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 TEILE.TIPP"));
     ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen);
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     const QPoint createFrame(widgets::twipsToPixels(13430), widgets::twipsToPixels(6360));
@@ -555,6 +566,43 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
 
 // A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
 // the parts of a tip of all 13 games as three-ways against one plain pass over its rows.
+// What one area shows another area fills: the block overview as the filter view, the game
+// choice of a block in the filter plan grid, the prognosis transfer of a released tip.
+TEST_F(TipWindowTest, AreasFollowEachOther)
+{
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 AREA.TIPP"));
+    ASSERT_NE(w, nullptr);
+
+    kvtest::click(w->cmdProgrammfunktion(1));
+    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    EXPECT_TRUE(w->viewFilterblöcke->isAncestorOf(blocks));
+    EXPECT_TRUE(blocks->isVisible());
+    kvtest::click(w->cmdStrukturAnzeigenX);
+    EXPECT_FALSE(blocks->isVisible());
+    blocks->clearRows();
+    kvtest::click(w->cmdSonstigesX);
+    EXPECT_TRUE(blocks->isVisible());
+    EXPECT_GT(blocks->gridRowCount(), 0);
+
+    // A game chosen in the fixture grid is chosen in the filter plan grid too.
+    widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
+    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
+    clickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
+    ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
+    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
+
+    // A stored tip shown in the plan part offers the transfer once it is released.
+    kvtest::click(w->cmdProgrammfunktion(0));
+    g_TIPP_logBearbeitungGesperrt = true;
+    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    w->planAreaShown(QStringLiteral("TP"));
+    EXPECT_TRUE(w->cmdPrognoseÜbertragen->isHidden());
+    boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
+    kvtest::click(w->cmdTippBearbeiten);
+    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+    EXPECT_FALSE(w->cmdPrognoseÜbertragen->isHidden());
+}
+
 TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
 {
     fixtureList();
