@@ -12,13 +12,14 @@ namespace {
 void noExit() {}
 } // namespace
 
-StartedProgram::StartedProgram(TempProgramFolder& folder)
+StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein)
 {
     if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
         folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\nHinweis Tipp-Neuanlage anzeigen=0\n"));
+                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n")
+                         + allgemein);
     folder.installLibrarySamples();
     API_Programm_Beenden_EndeSetzen(&noExit);
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);

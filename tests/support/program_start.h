@@ -4,6 +4,7 @@
 // without blocking, the main window shown and activated. The destructor stops it again.
 #include "support/program_folder_fixture.h"
 
+#include <QString>
 #include <memory>
 
 class frm3Main;
@@ -12,7 +13,8 @@ namespace kvtest {
 
 class StartedProgram {
 public:
-    explicit StartedProgram(TempProgramFolder& folder);
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
+    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString());
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;

@@ -1,17 +1,17 @@
 #pragma once
-// A program started offscreen in a fresh program folder (German 13-game bet type) with its
-// main window shown, for tests that open the tip-creation window from it, and the week's
-// fixture list.
-#include "app/startup.h"
+// Tests of the tip-creation window: the program started in a fresh program folder (German
+// 13-game bet type) with its main window, the week's fixture list, the window opened from the
+// main window. The windows go before the program at the end of each test.
 #include "core/bettype_values.h"
 #include "core/recent_tips.h"
+#include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
-#include "core/program_exit.h"
 #include "shell/frm3main.h"
-#include "support/program_folder_fixture.h"
+#include "support/program_start.h"
 #include "support/ui_helpers.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
-#include "widgets/window_opener.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -19,30 +19,18 @@
 
 namespace kvtest {
 
-class StartedProgramTest : public ::testing::Test {
+class TipWindowFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
+    void startProgram(const QString& allgemein = QString())
     {
-        if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
-            folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
-        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                        "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
-        folder.installLibrarySamples();
-        API_Programm_Beenden_EndeSetzen(&noExit);
-        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-        ASSERT_TRUE(MAIN_Starten());
-        main = std::make_unique<frm3Main>();
-        showWindow(main.get());
-        main->Form_Activate();
+        program_ = std::make_unique<StartedProgram>(folder, allgemein);
+        ASSERT_TRUE(program_->started());
     }
     void TearDown() override
     {
         deleteWindows(QStringLiteral("frm3TippErstellung"));
-        main.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
+        program_.reset();
     }
 
     // The week's fixture list in memory: 13 games with their teams and the prize quotes.
@@ -59,23 +47,40 @@ protected:
             g_SPIELPLAN_dGewinnquote[r] = quotes[r];
     }
 
-    // Opens the tip window from the main window on the tip `name` of the tips folder (a new
-    // tip when it does not exist); nullptr when no window shows.
-    frm3TippErstellung* openTipWindow(const QString& name)
+    // Eleven banks "1" and two three-ways: nine rows once created.
+    static void nineRowPlan(frm3TippErstellung* w)
     {
-        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
-        main->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-        processEvents();
+        for (int g = 1; g <= 13; ++g) {
+            g_TIPPPLAN_sGrundtipp[g] = g <= 11 ? QStringLiteral("1") : QStringLiteral("102");
+            g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
+        }
+        TIPPPLAN_Wege_Auswerten();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    }
+
+    // The tip window shown, or nullptr.
+    static frm3TippErstellung* shownTipWindow()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frm3TippErstellung") && w->isVisible())
                 return static_cast<frm3TippErstellung*>(w);
         return nullptr;
     }
 
-    static void noExit() {}
+    // Opens the tip window from the main window on the tip `name` of the tips folder (a new
+    // tip when it does not exist); nullptr when no window shows.
+    frm3TippErstellung* openTip(const QString& name)
+    {
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
+        program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+        processEvents();
+        return shownTipWindow();
+    }
 
     TempProgramFolder folder;
-    std::unique_ptr<frm3Main> main;
+
+private:
+    std::unique_ptr<StartedProgram> program_;
 };
 
 } // namespace kvtest

@@ -36,22 +36,19 @@
 
 namespace {
 
-class EvaluationAreaTest : public kvtest::StartedProgramTest {
+class EvaluationAreaTest : public kvtest::TipWindowFixture {
 protected:
+    void SetUp() override { startProgram(); }
+
     // A new tip of 13 games with eleven banks "1" and two three-ways (nine rows), its rows
     // created, every home side winning, and the win evaluation shown.
     frm3TippErstellung* evaluatedTip(const QString& name)
     {
         weekFixtureList();
-        frm3TippErstellung* w = openTipWindow(name);
+        frm3TippErstellung* w = openTip(name);
         if (!w)
             return nullptr;
-        for (int g = 1; g <= 13; ++g) {
-            g_TIPPPLAN_sGrundtipp[g] = g <= 11 ? QStringLiteral("1") : QStringLiteral("102");
-            g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
-        }
-        TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        nineRowPlan(w);
         kvtest::click(w->cmdTippErstellen);
         for (int g = 1; g <= 13; ++g)
             w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));

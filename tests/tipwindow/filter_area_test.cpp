@@ -141,7 +141,7 @@ protected:
     static constexpr const char* kParts[] = {"TP", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
     kvtest::TempProgramFolder folder;
     kvtest::MessageBoxResponder boxes;
-    kvtest::StartedProgram program{folder};
+    kvtest::StartedProgram program{folder, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\n")};
     std::unique_ptr<frm3TippErstellung> w;
 };
 

@@ -1,7 +1,10 @@
 // The plan part of the tip-creation window offscreen: a plan typed into the input grid, a
 // game cleared by a double-click, the basis choice (full combination or a system), the
 // prognosis choice and the game selection of the block filters' plan grid.
-#include "tip_window_fixture.h"
+#include "support/clock_random.h"
+#include "support/message_box_responder.h"
+#include "shell/window_registry.h"
+#include "support/tip_window_fixture.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -99,6 +102,7 @@ class PlanAreaTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
+        boxes.allowAny(vbNo);
         startProgram(QStringLiteral("Bevorzugte Prognosetabelle=3\n"));
         g_SPIELPLAN_sVAKennung = QStringLiteral("2026-11");
         for (int g = 1; g <= 13; ++g) {
@@ -132,6 +136,8 @@ protected:
             + QLatin1Char('/') + window->basisPanel->txtAnzBkZwDw(3)->text();
     }
 
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::MessageBoxResponder boxes;
     frm3TippErstellung* window = nullptr;
     widgets::DataGrid* grid = nullptr;
 };

@@ -1,22 +1,20 @@
 // The tip-file frame of the tip-creation window, offscreen: a new tip with its presets and
 // hint, saving through the save menu and dialog, reopening from the recent tips, notes,
 // restore and delete.
-#include "app/startup.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
-#include "core/program_exit.h"
 #include "core/recent_tips.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
-#include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "systems/systems_state.h"
 #include "tipfiles/tipfiles_state.h"
@@ -31,7 +29,6 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
-#include "widgets/window_opener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +41,6 @@
 
 namespace {
 
-void noExit() {}
 
 using kvtest::clickAt;
 
@@ -135,58 +131,17 @@ TEST(NewTipHint, QuestionAndNoticeTexts)
     EXPECT_EQ(n[15], "alles als Bänke, bei  (B)  alles als Zweiwege und bei  (C)  alles als Dreiwege auswählen.");
 }
 
-class TipFileAreaTest : public ::testing::Test {
+class TipFileAreaTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
-        if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
-            folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
-        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                        "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\nHinweis Tipp-Neuanlage anzeigen=0\n"
-                                        "Tipp-Plan Vorschlag Neuanlage=-1\n"));
-        folder.installLibrarySamples();
-        API_Programm_Beenden_EndeSetzen(&noExit);
-        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-        ASSERT_TRUE(MAIN_Starten());
-        main = std::make_unique<frm3Main>();
-        kvtest::showWindow(main.get());
-        main->Form_Activate();
-    }
-    void TearDown() override
-    {
-        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
-        main.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
+        startProgram(QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\nTipp-Plan Vorschlag Neuanlage=-1\n"));
     }
 
-    frm3TippErstellung* shownWindow()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung") && w->isVisible())
-                return static_cast<frm3TippErstellung*>(w);
-        return nullptr;
-    }
-
-    frm3TippErstellung* openNewTip(const QString& name)
-    {
-        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
-        main->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-        kvtest::processEvents();
-        return shownWindow();
-    }
-
-    // Eleven banks and two three-ways: nine rows, created with the create button.
+    // The nine-row plan, its rows created with the create button.
     void createNineRows(frm3TippErstellung* w)
     {
-        for (int g = 1; g <= 13; ++g) {
-            g_TIPPPLAN_sGrundtipp[g] = g <= 11 ? QStringLiteral("1") : QStringLiteral("102");
-            g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
-        }
-        TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        nineRowPlan(w);
         kvtest::click(w->cmdTippErstellen);
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     }
@@ -195,7 +150,7 @@ protected:
     // save and the report of the tip's text file.
     frm3TippErstellung* savedTipWithNineRows(const QString& name)
     {
-        frm3TippErstellung* w = openNewTip(name + QStringLiteral(".TIPP"));
+        frm3TippErstellung* w = openTip(name + QStringLiteral(".TIPP"));
         if (!w)
             return nullptr;
         createNineRows(w);
@@ -210,11 +165,9 @@ protected:
         INI_SetString(section, key, value, file);
     }
 
-    kvtest::TempProgramFolder folder;
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     kvtest::MessageBoxResponder boxes;
     kvtest::FileDialogResponder dialogs;
-    std::unique_ptr<frm3Main> main;
 };
 
 TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
@@ -228,7 +181,7 @@ TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
     setIni(g_WETTART_sUserIni, all, "Bevorzugte Anzahl Dreiwege", "3");
     // The first tip is opened from the main window; the hint asks whether to keep the presets.
     boxes.expect("Hinweise für die Erstellung des neuen Toto-Tipps", vbYes, 1);
-    frm3TippErstellung* w = openNewTip(QStringLiteral("ERSTER.TIPP"));
+    frm3TippErstellung* w = openTip(QStringLiteral("ERSTER.TIPP"));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(boxes.count(), 1);
     const QString hint = boxes.last().text;
@@ -269,7 +222,7 @@ TEST_F(TipFileAreaTest, AnsweringNoToThePresetsGivesAnEmptyPlan)
     setIni(g_MAIN_sProgrammIni, "ALLGEMEIN", "Hinweis Tipp-Neuanlage anzeigen", "1");
     setIni(g_WETTART_sUserIni, "ALLGEMEIN", "Bevorzugte Anzahl Bänke", "13");
     boxes.expect("Hinweise für die Erstellung", vbNo);
-    ASSERT_NE(openNewTip(QStringLiteral("LEER.TIPP")), nullptr);
+    ASSERT_NE(openTip(QStringLiteral("LEER.TIPP")), nullptr);
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_TIPP_iWegeJeSpiel[g], 0) << g;
     EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
@@ -278,7 +231,7 @@ TEST_F(TipFileAreaTest, AnsweringNoToThePresetsGivesAnEmptyPlan)
 
 TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFromTheRecentTips)
 {
-    frm3TippErstellung* w = openNewTip(QStringLiteral("WOCHE#007.TIPP"));
+    frm3TippErstellung* w = openTip(QStringLiteral("WOCHE#007.TIPP"));
     ASSERT_NE(w, nullptr);
     createNineRows(w);
     setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Reihenanzahl einsetzen", "1");
@@ -412,7 +365,7 @@ TEST_F(TipFileAreaTest, NewTipUnderTheNameOfAnExistingTip)
 
 TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
 {
-    frm3TippErstellung* w = openNewTip(QStringLiteral("NIE.TIPP"));
+    frm3TippErstellung* w = openTip(QStringLiteral("NIE.TIPP"));
     ASSERT_NE(w, nullptr);
     // A tip never saved has nothing to restore.
     w->enableRestore(true);
@@ -427,12 +380,12 @@ TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
     boxes.expect("Tipp kann nicht geladen werden", vbYes);
     kvtest::click(overview, QStringLiteral("cmdBeenden"));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, "");
-    EXPECT_EQ(shownWindow(), nullptr);
+    EXPECT_EQ(shownTipWindow(), nullptr);
 }
 
 TEST_F(TipFileAreaTest, DirectSaveCountsOnAndRefusesTheThousandthName)
 {
-    frm3TippErstellung* w = openNewTip(QStringLiteral("SERIE#998.TIPP"));
+    frm3TippErstellung* w = openTip(QStringLiteral("SERIE#998.TIPP"));
     ASSERT_NE(w, nullptr);
     createNineRows(w);
     g_TIPP_logSpeichernOhneDialog = true;
@@ -494,7 +447,7 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     kvtest::click(w->cmdDateiLöschen);
     EXPECT_FALSE(platform::fileExists(path));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, "");
-    EXPECT_EQ(shownWindow(), nullptr);
+    EXPECT_EQ(shownTipWindow(), nullptr);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 // The tip-creation window offscreen, the way a new user takes it: a new tip from the main
 // window, a plan, the rows, a tip-sign block, the rows view, results, hits and winnings.
-#include "app/startup.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
-#include "core/program_exit.h"
 #include "core/recent_tips.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
@@ -15,11 +13,11 @@
 #include "filters/tip_plan_filter_grid.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
-#include "shell/frm3main.h"
 #include "shell/window_registry.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
@@ -34,7 +32,6 @@
 #include "widgets/twips.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
-#include "widgets/window_opener.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -42,13 +39,10 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <map>
-#include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-void noExit() {}
 
 // A left click (or a double-click) at a point of a widget.
 void clickAt(QWidget* w, QPoint at, bool twice = false)
@@ -66,63 +60,19 @@ void clickAt(QWidget* w, QPoint at, bool twice = false)
     kvtest::processEvents();
 }
 
-class TipWindowTest : public ::testing::Test {
+class TipWindowTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
-        if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
-            folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
-        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                        "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
-        folder.installLibrarySamples();
-        API_Programm_Beenden_EndeSetzen(&noExit);
-        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         boxes.allowAny(vbNo);
-        ASSERT_TRUE(MAIN_Starten());
-        main = std::make_unique<frm3Main>();
-        kvtest::showWindow(main.get());
-        main->Form_Activate();
-    }
-    void TearDown() override
-    {
-        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
-        main.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
-    }
-
-    // The week's fixture list in memory: 13 games with their teams and the prize quotes.
-    void fixtureList()
-    {
-        g_SPIELPLAN_sVAKennung = QStringLiteral("2026-11");
-        for (int g = 1; g <= 13; ++g) {
-            g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
-            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
-            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
-        }
-        const double quotes[] = {0, 10000, 100, 10, 1, 0.5, 0, 0};
-        for (int r = 1; r <= 7; ++r)
-            g_SPIELPLAN_dGewinnquote[r] = quotes[r];
-    }
-
-    // Eleven banks and two three-ways: nine rows once created.
-    void nineRowPlan(frm3TippErstellung* w)
-    {
-        for (int g = 1; g <= 13; ++g) {
-            g_TIPPPLAN_sGrundtipp[g] = g <= 11 ? QStringLiteral("1") : QStringLiteral("102");
-            g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
-        }
-        TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        startProgram();
     }
 
     // The week's fixture list and a new tip of the nine-row plan with its rows created.
     frm3TippErstellung* createdNineRowTip(const QString& name)
     {
-        fixtureList();
-        frm3TippErstellung* w = openNewTip(name);
+        weekFixtureList();
+        frm3TippErstellung* w = openTip(name);
         if (w) {
             nineRowPlan(w);
             kvtest::click(w->cmdTippErstellen);
@@ -130,28 +80,15 @@ protected:
         return w;
     }
 
-    frm3TippErstellung* openNewTip(const QString& name)
-    {
-        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
-        main->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-        kvtest::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung") && w->isVisible())
-                return static_cast<frm3TippErstellung*>(w);
-        return nullptr;
-    }
-
-    kvtest::TempProgramFolder folder;
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     kvtest::MessageBoxResponder boxes;
-    std::unique_ptr<frm3Main> main;
 };
 
 TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 {
     ASSERT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippErstellung")));
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 NEU.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NEU.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     EXPECT_EQ(w->fixtureGrid->gridSpielplan->gridRowCount(), 13);
@@ -209,8 +146,8 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 OPT.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 OPT.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->size(), QSize(1024, 602));
     kvtest::click(w->cmdTippreihenAnzeigenX);
@@ -220,7 +157,7 @@ TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "6");
     delete w;
 
-    frm3TippErstellung* again = openNewTip(QStringLiteral("2026-11 OPT2.TIPP"));
+    frm3TippErstellung* again = openTip(QStringLiteral("2026-11 OPT2.TIPP"));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->chkTrefferFärben(4)->isChecked());
     EXPECT_EQ(again->txtAnzTippfelder->text(), "6");
@@ -303,8 +240,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
 
 TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 ERST.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ERST.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
     boxes.clear();
@@ -361,8 +298,8 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
 
 TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 GW.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GW.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
 
@@ -395,8 +332,8 @@ TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
 
 TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 ANSICHT.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ANSICHT.TIPP"));
     ASSERT_NE(w, nullptr);
     g_WETTART_logTippscheindruck = false;
 
@@ -487,13 +424,13 @@ void clickHeading(widgets::DataGrid* grid, const QString& key)
 
 TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
 {
-    fixtureList();
+    weekFixtureList();
     g_SPIELPLAN_sSpieldatum[4] = QStringLiteral("14.03.2026"); // a Saturday
     g_SPIELPLAN_sSpieltag[4] = QStringLiteral("SA");
     g_WETTART_logSpielausfall2 = true;
     g_SPIELPLAN_sTorErgebnis[4] = QStringLiteral("1:0");
     g_SPIELPLAN_sTotoKZ[4] = QStringLiteral("1");
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 SPIEL.TIPP"));
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 SPIEL.TIPP"));
     ASSERT_NE(w, nullptr);
     widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
 
@@ -605,8 +542,8 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
 TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 VOLL.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 VOLL.TIPP"));
     ASSERT_NE(w, nullptr);
     for (int g = 1; g <= 13; ++g) {
         g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
