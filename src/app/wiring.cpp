@@ -50,6 +50,7 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_file_area_state.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -133,6 +134,7 @@ void resetProgramState()
     platform::resetPrinting();
     guaranteeState.reset();
     evaluationState.reset();
+    tipFileAreaState.reset();
 }
 
 } // namespace app

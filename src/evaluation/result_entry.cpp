@@ -5,6 +5,8 @@
 #include "core/numbers.h"
 #include "fixtures/fixture_list.h"
 
+#include <algorithm>
+
 namespace evaluation {
 
 namespace {
@@ -184,6 +186,14 @@ QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString&
 int nextResultGame(const ResultCells& cells, int r)
 {
     for (int g = r + 1; g <= g_WETTART_iAnzSpiele; ++g)
+        if (!(g_WETTART_logSpielausfall2 && cells.spieltag[g] == QLatin1String("XX")))
+            return g;
+    return 0;
+}
+
+int previousResultGame(const ResultCells& cells, int r)
+{
+    for (int g = std::min(r, g_WETTART_iAnzSpiele + 1) - 1; g >= 1; --g)
         if (!(g_WETTART_logSpielausfall2 && cells.spieltag[g] == QLatin1String("XX")))
             return g;
     return 0;

@@ -32,5 +32,7 @@ QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString&
 
 // The next game to enter after r, cancelled games skipped under the bet type's rule 2; 0 after the last.
 int nextResultGame(const ResultCells& cells, int r);
+// The game to enter before r by the same rule; 0 before the first.
+int previousResultGame(const ResultCells& cells, int r);
 
 } // namespace evaluation

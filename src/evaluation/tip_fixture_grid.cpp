@@ -2,13 +2,25 @@
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
+#include "core/startup_tables.h"
 #include "core/utilities.h"
 #include "evaluation/hit_table.h"
 #include "evaluation/view_colours.h"
+#include "filters/block_filter_model.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "widgets/control_tags.h"
 
+#include <algorithm>
+
+#include <QDate>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace evaluation {
@@ -48,6 +60,138 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
         if (!filling_)
             enterResult(row, key, gridSpielplan->cellText(row, key));
     });
+    connect(gridSpielplan, &widgets::DataGrid::cellClicked, this, &TipFixtureGrid::cellClicked);
+    connect(gridSpielplan->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
+    widgets::setTag(gridSpielplan,
+                    QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
+    gridSpielplan->installEventFilter(this);
+    // The cell editors are children of the viewport: each new one gets the Tab jump.
+    gridSpielplan->viewport()->installEventFilter(this);
+}
+
+// One click on a result cell opens it for typing (unless the game is cancelled under rule 2),
+// on the weekday toggles the cancellation, anywhere else it chooses the game.
+void TipFixtureGrid::cellClicked(int g, const QString& key)
+{
+    if (g < 1 || g > gridSpielplan->gridRowCount())
+        return;
+    if (key == QLatin1String("Spieltag")) {
+        SPIELPLAN_Spielausfall_Umschalten(g);
+    } else if (key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) {
+        if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX"))
+            return;
+        gridSpielplan->setCurrentCell(g, key);
+        gridSpielplan->edit(gridSpielplan->currentIndex());
+    } else {
+        emit gameClicked(g);
+    }
+}
+
+void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
+{
+    const QString tag = QStringLiteral("Spieltag");
+    const bool cancelled = gridSpielplan->cellText(g, tag) == QLatin1String("XX");
+    QString first = (cancelled ? QStringLiteral("Das Spiel Nr. ") : QStringLiteral("Soll das Spiel Nr. ")) + QString::number(g) + u' ';
+    if (!g_SPIELPLAN_sHeim[g].isEmpty())
+        first += g_SPIELPLAN_sHeim[g] + QStringLiteral(" - ") + g_SPIELPLAN_sGast[g];
+    QStringList z{QString(), first};
+    QString title;
+    if (!cancelled) {
+        z << QStringLiteral("als ausgefallen gekennzeichnet werden?");
+        title = QStringLiteral("Spiel Nr. ") + QString::number(g) + QStringLiteral(" als ausgefallen kennzeichnen");
+    } else {
+        z << QStringLiteral("ist als ausgefallen gekennzeichnet.\r\n") << QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?");
+        title = QStringLiteral("Spielausfall im Spiel Nr. ") + QString::number(g) + QStringLiteral(" rückgängig machen");
+    }
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, int(z.size()) - 1), vbYesNo, title) != vbYes)
+        return;
+    filling_ = true;
+    gridSpielplan->setLockUpdate(true);
+    if (!cancelled) {
+        gridSpielplan->setCellText(g, tag, QStringLiteral("XX"));
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("XX");
+        if (g_WETTART_logSpielausfall2) {
+            for (const char* key : {"TorErg", "TotoKZ"})
+                gridSpielplan->setCellText(g, k(key), QString());
+            g_SPIELPLAN_sTorErgebnis[g].clear();
+            g_SPIELPLAN_sTotoKZ[g].clear();
+        }
+    } else {
+        const QDate date = QDate::fromString(gridSpielplan->cellText(g, QStringLiteral("Spieldatum")), QStringLiteral("dd.MM.yyyy"));
+        // Qt counts Monday as 1 and Sunday as 7; the weekday codes start with Sunday.
+        gridSpielplan->setCellText(g, tag, date.isValid() ? g_SPIELPLAN_sWochentagKZ[date.dayOfWeek() % 7 + 1] : QString());
+        g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, tag);
+    }
+    results_.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
+    results_.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
+    results_.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+    if (g_WETTART_logSpielausfall2) {
+        const bool grey = !cancelled;
+        const QColor border = palette().color(QPalette::Active, QPalette::Mid);
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? border : QColor(192, 255, 192));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), grey ? border : QColor(0, 255, 0));
+    }
+    gridSpielplan->setLockUpdate(false);
+    gridSpielplan->refresh();
+    filling_ = false;
+}
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
+{
+    const int n = std::min(gridSpielplan->gridRowCount(), 15);
+    if (n == 0)
+        return;
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    const bool blockKind = kind >= 0 && kind <= 3;
+    const int block = !blockKind ? 0 : iBlockNr > 0 ? iBlockNr : g_BLOCKFILTER_iAktBlockNr[kind];
+    filling_ = true;
+    gridSpielplan->setLockUpdate(true);
+    for (int g = 1; g <= n; ++g) {
+        const bool chosen = blockKind && block >= 1 && block <= 20 && g_BLOCKFILTER_iSpielauswahl[kind][block][g] == 1;
+        gridSpielplan->setRowBackColor(g, chosen ? QColor(192, 255, 255) : toQColor(kInfoBackground));
+        const bool grey = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX");
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+    }
+    gridSpielplan->setLockUpdate(false);
+    filling_ = false;
+    applyMarks();
+    gridSpielplan->refresh();
+}
+
+bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed after the grid's own handling of the editor, so that it sees the keys first.
+    if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
+        if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            QTimer::singleShot(0, this, [this, child] {
+                if (child)
+                    child->installEventFilter(this);
+            });
+    if (event->type() == QEvent::KeyPress && watched->parent() == gridSpielplan->viewport()) {
+        // Tab from the Toto code goes to the goal result of the next game, Shift+Tab from the
+        // goal result back to the Toto code of the previous one.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const QModelIndex at = gridSpielplan->currentIndex();
+        const QString column = gridSpielplan->columnKey(at.column() + 1);
+        const int g = at.row() + 1;
+        int to = 0;
+        if (key->key() == Qt::Key_Tab && !back && column == QLatin1String("TotoKZ"))
+            to = nextResultGame(results_, g);
+        else if (back && column == QLatin1String("TorErg"))
+            to = previousResultGame(results_, g);
+        if (to > 0 && to <= gridSpielplan->gridRowCount()) {
+            gridSpielplan->setCurrentCell(to, back ? QStringLiteral("TotoKZ") : QStringLiteral("TorErg"));
+            gridSpielplan->edit(gridSpielplan->currentIndex());
+            return true;
+        }
+    }
+    // Leaving the grid brings the home team to its left edge again.
+    if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
+        gridSpielplan->horizontalScrollBar()->setValue(gridSpielplan->columnViewportPosition(2) +
+                                                       gridSpielplan->horizontalScrollBar()->value());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()

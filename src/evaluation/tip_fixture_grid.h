@@ -35,11 +35,25 @@ public:
 
     const PlanCheckMarks& marks() const { return marks_; }
 
+    // A click on the weekday cell of game g: marks the game as cancelled or takes the mark
+    // back, after a question.
+    void SPIELPLAN_Spielausfall_Umschalten(int g);
+    // Colours the rows of the games chosen in block iBlockNr (0: the current block) of the block
+    // filter shown light blue, the others with the info background; then the result cells.
+    void SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr);
+
 signals:
+    // A click on a cell of game g outside the weekday and result cells (the host toggles the
+    // game in the current block of a block filter).
+    void gameClicked(int game);
     // The Toto code of a game changed: the result views are stale.
     void resultsChanged(int game);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void cellClicked(int g, const QString& key);
     void writeResultRows();
     void applyMarks();
 

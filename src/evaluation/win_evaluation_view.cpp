@@ -13,6 +13,8 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 
+#include "widgets/twips.h"
+
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -25,10 +27,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 WinEvaluationView::WinEvaluationView(QWidget* parent)
-    : QWidget(parent), gridGewinnauswertung(new widgets::DataGrid(this)), txtGWAnzAbTrf(new QLineEdit(this)),
-      txtGWAnzTippfelder(new QLineEdit(this)), lblNixDaHinweisGW(new QLabel(this)), txtTippreihenAuswahlGW(new QLabel(this)),
-      lblCaption(new QLabel(this))
+    : QWidget(parent), gridGewinnauswertung(new widgets::DataGrid(this)), txtGWAnzAbTrf(new QSpinBox(this)),
+      txtGWAnzTippfelder(new QSpinBox(this)), lblGWAnzAbTrf(new QLabel(QStringLiteral("Treffer ab"), this)),
+      lblNixDaHinweisGW(new QLabel(QStringLiteral("Es gibt zurzeit keine Trefferreihen"), this)),
+      txtTippreihenAuswahlGW(new QLabel(this)), lblCaption(new QLabel(this))
 {
+    txtGWAnzAbTrf->setRange(0, 16);
+    txtGWAnzAbTrf->setValue(10);
+    txtGWAnzTippfelder->setRange(1, 50);
+    txtGWAnzTippfelder->setValue(12);
+    txtGWAnzAbTrf->setMaximumWidth(widgets::twipsToPixels(900));
+    txtGWAnzTippfelder->setMaximumWidth(widgets::twipsToPixels(900));
+    lblGWAnzAbTrf->setObjectName(QStringLiteral("lblGWAnzAbTrf"));
     gridGewinnauswertung->setObjectName(QStringLiteral("gridGewinnauswertung"));
     txtGWAnzAbTrf->setObjectName(QStringLiteral("txtGWAnzAbTrf"));
     txtGWAnzTippfelder->setObjectName(QStringLiteral("txtGWAnzTippfelder"));
@@ -45,18 +55,22 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
         o->setObjectName(QStringLiteral("optGWTippreihenAnzeige_%1").arg(i));
         optGWTippreihenAnzeige[i] = o;
         (i <= 2 ? orderBox : rangeBox)->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this] { TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            if (i == 3)
+                lblGWAnzAbTrf->setText(QStringLiteral("Treffer ab"));
+            else if (i == 4)
+                lblGWAnzAbTrf->setText(QStringLiteral("Treffer ="));
+            TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        });
     }
     optGWTippreihenAnzeige[1]->setChecked(true);
     optGWTippreihenAnzeige[3]->setChecked(true);
-    inputs->addWidget(new QLabel(QStringLiteral("Treffer ab"), this), 0, 0);
+    inputs->addWidget(lblGWAnzAbTrf, 0, 0);
     inputs->addWidget(txtGWAnzAbTrf, 0, 1);
     inputs->addWidget(range, 0, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Tippfelder"), this), 1, 0);
     inputs->addWidget(txtGWAnzTippfelder, 1, 1);
     inputs->addWidget(order, 1, 2);
-    for (QLineEdit* e : {txtGWAnzAbTrf, txtGWAnzTippfelder})
-        connect(e, &QLineEdit::editingFinished, this, [this] { TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(inputs);
@@ -74,10 +88,14 @@ QString WinEvaluationView::listFilePath()
 
 void WinEvaluationView::TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(const QString& sFelder)
 {
-    txtGWAnzTippfelder->setText(sFelder);
-    txtGWAnzAbTrf->setText(QString::number(g_WETTART_iAnzSpiele - g_WETTART_iAnzRaenge + 1));
+    // Presets are set without starting the boxes' change handling.
+    const QSignalBlocker blockFields(txtGWAnzTippfelder);
+    const QSignalBlocker blockHits(txtGWAnzAbTrf);
+    txtGWAnzTippfelder->setValue(sFelder.toInt() > 0 ? sFelder.toInt() : 12);
+    txtGWAnzAbTrf->setValue(g_WETTART_iAnzSpiele - g_WETTART_iAnzRaenge + 1);
     optGWTippreihenAnzeige[1]->setChecked(true);
     optGWTippreihenAnzeige[3]->setChecked(true);
+    lblGWAnzAbTrf->setText(QStringLiteral("Treffer ab"));
 }
 
 void WinEvaluationView::layoutColumns()
@@ -123,6 +141,7 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Leeren()
     gridGewinnauswertung->setVirtualRows(0, {});
     records_.clear();
     g_TIPPREIHEN_logGewinnauswertungAktuell = false;
+    emit listChanged(0);
 }
 
 void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
@@ -140,9 +159,9 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     if (g_TIPP_nAnzTippsGespielt == 0) {
         lblNixDaHinweisGW->setText(QStringLiteral("Es sind zurzeit keine Tippreihen mit Treffer/Chancen vorhanden"));
     } else {
-        const int T = txtGWAnzAbTrf->text().toInt();
+        const int T = txtGWAnzAbTrf->value();
         const bool mind = optGWTippreihenAnzeige[3]->isChecked();
-        records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->text().toInt()));
+        records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->value()));
         if (records_.empty())
             lblNixDaHinweisGW->setText(winNoRowsHint(o, optGWTippreihenAnzeige[4]->isChecked(), txtGWAnzAbTrf->text()));
         else
@@ -162,6 +181,7 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     TIPPREIHEN_Treffertexte_Aufbauen();
     gridGewinnauswertung->setVirtualRows(int(records_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
     g_TIPPREIHEN_logGewinnauswertungAktuell = true;
+    emit listChanged(int(records_.size()));
 }
 
 void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)

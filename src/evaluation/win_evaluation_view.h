@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <functional>
 
@@ -19,8 +20,9 @@ public:
     explicit WinEvaluationView(QWidget* parent = nullptr);
 
     widgets::DataGrid* gridGewinnauswertung;
-    QLineEdit* txtGWAnzAbTrf;
-    QLineEdit* txtGWAnzTippfelder;
+    QSpinBox* txtGWAnzAbTrf;       // hits or chances, up to 16
+    QSpinBox* txtGWAnzTippfelder;  // rows per slip, 1..50
+    QLabel* lblGWAnzAbTrf;         // its caption: "Treffer ab" or "Treffer ="
     QRadioButton* optGWTippreihenAnzeige[5] = {}; // 1 "Treffer", 2 "Scheine", 3 "mind.", 4 "genau"
     QLabel* lblNixDaHinweisGW;
     QLabel* txtTippreihenAuswahlGW;
@@ -34,7 +36,13 @@ public:
     void TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu);
     void TIPPREIHEN_GridGewinnauswertung_Leeren();
     int listedRows() const { return int(records_.size()); }
+    // The listed rows, record i - 1 for grid row i (what GEWINNREIHEN.TRF holds).
+    const std::vector<TrfRecord>& records() const { return records_; }
     static QString listFilePath();
+
+signals:
+    // The list was filled or cleared; rows is the number of listed rows.
+    void listChanged(int rows);
 
 private:
     void layoutColumns();

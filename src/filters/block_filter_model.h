@@ -32,6 +32,11 @@ inline auto& g_BLOCKFILTER_iAktBlockNr = filterState.g_BLOCKFILTER_iAktBlockNr;
 inline auto& g_BLOCKFILTER_iBereichMax = filterState.g_BLOCKFILTER_iBereichMax;
 // Titles of the criterion frames 1..6 for the part shown; the tip window sets them per part.
 inline auto& g_BLOCKFILTER_sRahmenTitel = filterState.g_BLOCKFILTER_sRahmenTitel;
+// The part the tip window shows: its function number (99 none), its code, and the back colour
+// of the criterion limits (yellow while open, pale yellow while a run or a lock holds the tip).
+inline auto& g_BLOCKFILTER_iProgrammfunktion = filterState.g_BLOCKFILTER_iProgrammfunktion;
+inline auto& g_ANZEIGE_sAktTeil = filterState.g_ANZEIGE_sAktTeil;
+inline auto& g_FILTERKONTROLLE_nFarbeGelb = filterState.g_FILTERKONTROLLE_nFarbeGelb;
 
 // A criterion row has a condition when its minimum or its maximum text is not empty.
 bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile);

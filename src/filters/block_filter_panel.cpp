@@ -467,7 +467,8 @@ void BlockFilterPanel::negationClicked(int option)
 {
     const int kind = currentKind();
     const int block = currentBlock();
-    if (!blockKind(kind) || block < 1 || block > kBlocks)
+    // In the sequence filter the pair means "Normal-Filterung" / "Gruppen-Beding.": no flag.
+    if (!blockKind(kind) || kind == kKindSQ || block < 1 || block > kBlocks)
         return;
     if (g_BLOCKFILTER_iNegierung[kind][block] != option) {
         g_BLOCKFILTER_iNegierung[kind][block] = option;

@@ -38,6 +38,9 @@ struct FilterState {
     QString g_BLOCKFILTER_sRahmenTitel[7]; // titles of the six criterion frames of the part shown
     FrameLockRecord m_TIPP_tFrameSperre;
     bool g_TIPP_logBearbeitungSofortFreigeben = false; // [ALLGEMEIN] "Bearbeitung sofort freigeben"
+    int g_BLOCKFILTER_iProgrammfunktion = 99; // function number of the part shown; 99 = none
+    QString g_ANZEIGE_sAktTeil;               // part code the tip window was last arranged for
+    unsigned g_FILTERKONTROLLE_nFarbeGelb = 0xFFFF; // back colour (0x00BBGGRR) of the criterion limits
 
     void reset() { *this = FilterState(); }
 };

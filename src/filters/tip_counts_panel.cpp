@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
 #include "filters/tip_window_state.h"
+#include "tipplan/tip_state.h"
 #include "widgets/twips.h"
 
 #include <QGridLayout>
@@ -94,7 +95,8 @@ void TipCountsPanel::BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgr
         return;
     }
     const SuccessPanel s = successPanel(iProgrammfunktion, iBlockNr);
-    for (int i = 0; i + 1 < s.deviations.size(); i += 2)
+    // During a run a stage shows its block counts before it sums its total: no deviation then.
+    for (int i = 0; !g_TIPP_logFilterungLäuft && i + 1 < s.deviations.size(); i += 2)
         yvMsgBoxText(s.deviations[i + 1], vbOKOnly, s.deviations[i]);
     if (!s.filled)
         return;

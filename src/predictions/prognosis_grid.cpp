@@ -52,6 +52,22 @@ PrognosisGrid::PrognosisGrid(Host host, QWidget* parent) : widgets::DataGrid(par
     setColumnVisible(QStringLiteral("LINE3"), tip);
 }
 
+void PrognosisGrid::colourRank(int g, const QString& result)
+{
+    // The class of the hit decides; a Bombe or Kracher hit outranks it.
+    QColor c;
+    const QColor classColours[3] = {kHitGreen, QColor(255, 255, 0), QColor(255, 128, 128)};
+    for (int k = 2; k >= 0 && !c.isValid(); --k)
+        if (cellText(g, kClass[k]) == result)
+            c = classColours[k];
+    if (cellText(g, QStringLiteral("Bombe")) == result)
+        c = QColor(192, 0, 192);
+    else if (cellText(g, QStringLiteral("Kracher")) == result)
+        c = QColor(255, 0, 0);
+    if (c.isValid())
+        setCellBackColor(g, QStringLiteral("RF"), c);
+}
+
 void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults)
 {
     table = std::clamp(table, 0, 13);
@@ -82,6 +98,8 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
         for (const QString key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")})
             setCellBackColor(g, key, main ? kLightOrange : button);
         setCellBackColor(g, QStringLiteral("RF"), button);
+        if (main && rankColours_ && !onlyDefaults && !results[g].isEmpty())
+            colourRank(g, drawSymbol(results[g]));
         for (const QString key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
             setCellBackColor(g, key, kFrameBlue);
         // The table's input values (tip window).

@@ -17,12 +17,18 @@ public:
     // text of game g ("1", the draw symbol, "2" or empty). With onlyDefaults no hit colours.
     void showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults = false);
 
+    // Colours the rank of every decided main game by the class its result hit (next display).
+    void setRankColours(bool on) { rankColours_ = on; }
+
     // Hits per class column (A, B, C) of the last display.
     std::array<int, 3> hits() const { return hits_; }
 
 private:
+    void colourRank(int g, const QString& result);
+
     Host host_;
     std::array<int, 3> hits_{};
+    bool rankColours_ = false;
 };
 
 } // namespace predictions

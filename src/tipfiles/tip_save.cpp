@@ -48,7 +48,7 @@ void keepPlayedRowsOnly()
 
 } // namespace
 
-void TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm)
+bool TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm)
 {
     const int n = g_TIPP_nAnzTippsGespielt;
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorSQ = g_TIPP_nAnzTippsVorDF = n;
@@ -57,7 +57,7 @@ void TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm)
     g_TIPP_nAnzEntfWQ = g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = g_TIPP_nAnzEntfGesamt = 0;
     keepPlayedRowsOnly();
     if (!TIPPDATEI_Tipp_Schreiben(oForm, g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele))
-        return;
+        return false;
     IniWriteBatch batch;
     INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Ursprung"), QStringLiteral("Importierter Tipp"), g_TIPP_sAktTippMitPfad);
     for (const char* s : kResultSections)
@@ -65,6 +65,7 @@ void TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm)
     for (const char* s : kInputSections)
         if (QLatin1String(s) != QLatin1String("GT-FILTER EINGABEWERTE"))
             INI_DeleteSection(QString::fromLatin1(s), g_TIPP_sAktTippMitPfad);
+    return true;
 }
 
 void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(filters::RunWindow& oForm, bool logEingabewerteBehalten,

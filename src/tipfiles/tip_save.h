@@ -37,7 +37,8 @@ bool TIPPDATEI_Tipp_Speichern(tipfiles::TipSaveWindow& oForm);
 // The file name of the current tip in panel 4 of the main window's status bar.
 void TIPPDATEI_Dateiname_In_Statusleiste();
 
-// The played rows only, stored under g_TIPP_sAktTippMitPfad as an imported tip.
-void TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm);
+// The played rows only, stored under g_TIPP_sAktTippMitPfad as an imported tip; false when
+// the tip could not be written (the writer told the user).
+bool TIPPDATEI_Als_Importierten_Tipp_Speichern(filters::RunWindow& oForm);
 void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(filters::RunWindow& oForm, bool logEingabewerteBehalten,
                                                   bool logPrognoseBehalten);

@@ -1,5 +1,6 @@
 #include "tipplan/prognosis_plan_access.h"
 
+#include "fixtures/prediction_state.h"
 #include "tipplan/carry_over.h"
 #include "tipplan/plan_model.h"
 
@@ -32,7 +33,10 @@ void PrognosisPlanAccess::resetFromPlan()
 
 void PrognosisPlanAccess::planChanged()
 {
-    if (g_TIPP_iBasisSystemart == 5)
+    // Asked to keep the rows: they stay as they are, this once.
+    if (g_PROGNOSE_logOhneTippreihenÜbertragung)
+        g_PROGNOSE_logOhneTippreihenÜbertragung = false;
+    else if (g_TIPP_iBasisSystemart == 5)
         TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
     TIPPPLAN_Wege_Auswerten();
 }

@@ -15,12 +15,25 @@
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
+#include "filters/difference_filter.h"
+#include "filters/frame_lock.h"
+#include "filters/open_matches_grid.h"
+#include "filters/structure_grid.h"
+#include "filters/tip_counts_panel.h"
+#include "filters/tip_create_panel.h"
+#include "core/control_hints.h"
+#include "core/startup_tables.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
+#include "filters/probability_filter.h"
 #include "filters/structure_count.h"
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
+#include "systems/window_link.h"
 #include "tipfiles/tip_file.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
@@ -29,11 +42,18 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -41,8 +61,60 @@ const QString kDarstellung = QStringLiteral("DARSTELLUNG");
 const QString kScheindruck = QStringLiteral("SCHEINDRUCK");
 const QString kFelderKey = QStringLiteral("Max. Druck Tipps je Schein");
 
+// What each part shows: its title, the marked part button, the block-filter function and
+// kind, which areas it shows and the views of the middle frame.
+struct PartLayout {
+    const char* code;
+    const char16_t* title;
+    int button;
+    int function;
+    int kind;
+    bool blockArea;
+    bool planInput;
+    int panel;   // picSpRkZk index, 0 = none
+    const char* view;
+    const char* choice;
+};
+
+constexpr PartLayout kPartLayouts[] = {
+    {"TP", u"Tipp-Plan und Tipp-Basis", 0, 99, 99, false, true, 0, "Prognose", ""},
+    {"TZ", u"Tippzeichenfilter", 1, 1, 0, true, false, 0, "Filter", ""},
+    {"GT", u"Grundtippfilter", 2, 2, 1, true, false, 0, "Filter", ""},
+    {"SQ", u"Sequenzenfilter", 3, 3, 2, true, false, 0, "Filter", ""},
+    {"DF", u"Differenzenfilter", 4, 4, 3, true, false, 0, "Filter", ""},
+    {"WQ", u"Wahrscheinlichkeits- und Quoten-Filter", 5, 6, 4, false, false, 1, "Prognose", "Filter"},
+    {"RK", u"Rangkürzung", 6, 7, 99, false, false, 2, "Struktur", ""},
+    {"ZK", u"Zufallskürzung", 7, 8, 99, false, false, 3, "Struktur", ""},
+    {"GW", u"Gewinnauswertung", 8, 99, 99, false, false, 0, "Trefferbilanz", ""},
+};
+
+const PartLayout* partLayout(const QString& sTeil)
+{
+    const QString t = sTeil == QLatin1String("YV") ? QStringLiteral("TP") : sTeil;
+    for (const PartLayout& p : kPartLayouts)
+        if (t == QLatin1String(p.code))
+            return &p;
+    return nullptr;
+}
+
 // Part codes by the index of their part button.
 const char* const kParts[] = {"TP", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
+
+// Captions and status hints of the part buttons.
+const char16_t* const kPartCaptions[] = {u"Tipp-Plan Tipp-&Basis", u"&Tippzeich.- Filter", u"&Grundtipp- Filter",
+                                         u"&Sequenz- Filter", u"&Differenz- Filter", u"&Quoten- Filter ",
+                                         u"&Rang- kürzung", u"&Zufalls- kürzung", u"&Gewinn- auswertg.",
+                                         u"Tippsch. &drucken", u"Schli&eßen"};
+const char16_t* const kPartHints[] = {u"Wechsel zum Programm Tipp-Plan und Tipp-Basis", u"Wechsel zum Tippzeichen-Filter",
+                                      u"Wechsel zum Grundtippfilter", u"Wechsel zum Sequenzen- und Differenzen-Filter",
+                                      u"Wechsel zum Sequenzen- und Differenzen-Filter",
+                                      u"Wechsel zum Wahrscheinlichkeits- und Quoten-Filter", u"Wechsel zur Rangkürzung",
+                                      u"Wechsel zur Zufallskürzung", u"Wechsel zur Gewinnauswertung",
+                                      u"Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste",
+                                      u"Programmteil verlassen - Rückkehr ins Menü"};
+
+// The middle-frame views: name, and the view button that belongs to it.
+const char* const kViews[] = {"prognose", "struktur", "filter", "tippreihen", "tippscheine", "trefferbilanz"};
 
 QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -65,7 +137,102 @@ QWidget* container(const QString& name, const QString& what, QWidget* parent)
     return w;
 }
 
+QPushButton* viewButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QString colourSheet(unsigned from, unsigned to)
+{
+    return QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
+        .arg(windowsColour(from).name(), windowsColour(to).name());
+}
+
 } // namespace
+
+QColor windowsColour(unsigned bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight)
+{
+    if (!oControl)
+        return;
+    const QRect r = oControl->geometry();
+    const int x = nLeft >= 0 ? widgets::twipsToPixels(nLeft) : r.x();
+    const int y = nTop >= 0 ? widgets::twipsToPixels(nTop) : r.y();
+    const int w = nWidth >= 0 ? widgets::twipsToPixels(nWidth) : r.width();
+    const int h = nHeight >= 0 ? widgets::twipsToPixels(nHeight) : r.height();
+    oControl->setGeometry(x, y, w, h);
+}
+
+void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv)
+{
+    const unsigned from = logAktiv ? 0xFFFF80 : 0xFBFCFC, to = logAktiv ? 0xFFFF80 : 0xEBF0F0;
+    oButton->setProperty("BackColorFrom", windowsColour(from));
+    oButton->setProperty("BackColorTo", windowsColour(to));
+    oButton->setProperty("BackColorDisabledFrom", windowsColour(from));
+    oButton->setProperty("BackColorDisabledTo", windowsColour(to));
+    oButton->setStyleSheet(colourSheet(from, to));
+}
+
+void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv)
+{
+    oButton->setEnabled(oButton->menu() != nullptr || !logAktiv);
+    const unsigned from = logAktiv ? 0xFFFF80 : 0xFBFCFC, to = logAktiv ? 0xFFFF80 : 0xEBF0F0;
+    const unsigned disabled = logAktiv ? 0xFFFF80 : 0xEAF4F5;
+    oButton->setProperty("BackColorFrom", windowsColour(from));
+    oButton->setProperty("BackColorTo", windowsColour(to));
+    oButton->setProperty("BackColorDisabledFrom", windowsColour(disabled));
+    oButton->setProperty("BackColorDisabledTo", windowsColour(disabled));
+    oButton->setStyleSheet(colourSheet(from, to));
+}
+
+QRect superGameLine(const GridLineMeasures& m, const QString& sWettartKZ)
+{
+    if (sWettartKZ != QLatin1String("DE15"))
+        return {};
+    const int t = widgets::kTwipsPerPixel;
+    const int caption = m.captionVisible ? t * m.captionHeight : 0;
+    const int header = m.headersVisible ? t * m.headerHeight : 0;
+    const int bar = m.scrollBars == 1 || m.scrollBars == 3 ? t * m.scrollBarSize : 0;
+    return QRect(m.left + t * m.gridLineWidth, m.top + caption + header + 13 * t * (m.rowHeight + 2 * m.gridLineWidth),
+                 m.width - bar - t * 3 * m.gridLineWidth, 20);
+}
+
+void ANZEIGE_Superspiel_Trennlinie_Setzen(QWidget* oContainer, widgets::DataGrid* oGrid, QFrame* oLinie)
+{
+    GridLineMeasures m;
+    const QPoint origin = oContainer ? oContainer->pos() : QPoint();
+    m.left = widgets::pixelsToTwips(oGrid->x() + origin.x());
+    m.top = widgets::pixelsToTwips(oGrid->y() + origin.y());
+    m.width = widgets::pixelsToTwips(oGrid->width());
+    m.headersVisible = !oGrid->horizontalHeader()->isHidden();
+    m.headerHeight = oGrid->horizontalHeader()->height();
+    m.rowHeight = oGrid->verticalHeader()->defaultSectionSize();
+    m.gridLineWidth = oGrid->showGrid() ? 1 : 0;
+    const bool vertical = oGrid->verticalScrollBar()->isVisible(), horizontal = oGrid->horizontalScrollBar()->isVisible();
+    m.scrollBars = vertical && horizontal ? 3 : vertical ? 1 : horizontal ? 2 : 0;
+    m.scrollBarSize = oGrid->verticalScrollBar()->sizeHint().width();
+    const QRect r = superGameLine(m, g_WETTART_sWettartKZ);
+    if (r.isNull()) {
+        oLinie->hide();
+        return;
+    }
+    oLinie->setFrameShape(QFrame::HLine);
+    oLinie->setFrameShadow(QFrame::Sunken);
+    ANZEIGE_Control_Platzieren(oLinie, r.x(), r.y(), r.width(), r.height());
+    oLinie->show();
+    oLinie->raise();
+}
+
+void ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(widgets::DataGrid* oGrid, QFrame* oLinie)
+{
+    ANZEIGE_Superspiel_Trennlinie_Setzen(nullptr, oGrid, oLinie);
+}
 
 frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
 {
@@ -76,102 +243,26 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     readDisplayOptions();
     setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
     ANZEIGE_Formgroesse_Merken(this);
-    arrangeForPart(g_MAIN_sFensterKZ.isEmpty() ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
+    arrangeForPart(g_MAIN_sFensterKZ.size() == 2 ? g_MAIN_sFensterKZ : QStringLiteral("TP"));
 }
 
 frm3TippErstellung::~frm3TippErstellung() = default;
 
 void frm3TippErstellung::buildLayout()
 {
-    auto* top = new QGridLayout(this);
-
     frameSpielplan = frame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int) { resultsChanged(); });
+    connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
+    widgets::setTag(frameSpielplan,
+                    QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
-    // The INFO panel with its view buttons and the views of the result.
-    frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Gespielte Tippreihen"), this);
-    auto* info = new QVBoxLayout(frameINFO);
-    auto* buttons = new QHBoxLayout;
-    cmdTippreihenAnzeigenX = new QPushButton(QStringLiteral("Tippreihen"), frameINFO);
-    cmdTippreihenAnzeigenX->setObjectName(QStringLiteral("cmdTippreihenAnzeigenX"));
-    cmdTrefferbilanzAnzeigenX = new QPushButton(QStringLiteral("Trefferbilanz"), frameINFO);
-    cmdTrefferbilanzAnzeigenX->setObjectName(QStringLiteral("cmdTrefferbilanzAnzeigenX"));
-    buttons->addWidget(cmdTippreihenAnzeigenX);
-    buttons->addWidget(cmdTrefferbilanzAnzeigenX);
-    info->addLayout(buttons);
-    auto* options = new QHBoxLayout;
-    const char* const viewCaptions[] = {"Tipps vor Filterungen", "nach TZ", "nach GT", "nach SP", "nach RK",
-                                        "entfernte Tippreihen", "gespielte Tippreihen"};
-    for (int i = 0; i <= 6; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(viewCaptions[i]), frameINFO);
-        o->setObjectName(QStringLiteral("optTippreihenAnzeigen_%1").arg(i));
-        optTippreihenAnzeigen.set(i, o);
-        options->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            tipRows->setView(i);
-            hitBalance->setView(i);
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-            tipRows->TIPPREIHEN_Ansicht_Wechseln(i);
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
-        });
-    }
-    optTippreihenAnzeigen(6)->setChecked(true);
-    info->addLayout(options);
-    auto* switches = new QHBoxLayout;
-    for (int i : {0, 1, 4, 5}) {
-        auto* c = new QCheckBox(QStringLiteral("Treffer färben"), frameINFO);
-        c->setObjectName(QStringLiteral("chkTrefferFärben_%1").arg(i));
-        chkTrefferFärben.set(i, c);
-        if (i == 1)
-            switches->addWidget(c);
-        else
-            c->hide();
-        connect(c, &QCheckBox::clicked, this, [this, i](bool on) {
-            for (const auto& [j, box] : chkTrefferFärben)
-                if (j != i && box)
-                    box->setChecked(on);
-            INI_SetCheckBox(kDarstellung, QStringLiteral("Treffer färben"), on ? 1 : 0, g_MAIN_sProgrammIni);
-            viewOptionChanged();
-        });
-    }
-    chkQuotenkorrektur = new QCheckBox(QStringLiteral("Quotenkorrektur"), frameINFO);
-    chkQuotenkorrektur->setObjectName(QStringLiteral("chkQuotenkorrektur"));
-    connect(chkQuotenkorrektur, &QCheckBox::clicked, this, [this](bool on) {
-        g_SPIELPLAN_iQuotenkorrektur = on ? 1 : 0;
-        if (!g_TIPP_sAktTippMitPfad.isEmpty())
-            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenkorrektur"), g_SPIELPLAN_iQuotenkorrektur,
-                            INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-        hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
-    });
-    switches->addWidget(chkQuotenkorrektur);
-    txtAnzTippfelder = new QLineEdit(frameINFO);
-    txtAnzTippfelder->setObjectName(QStringLiteral("txtAnzTippfelder"));
-    connect(txtAnzTippfelder, &QLineEdit::editingFinished, this, [this] {
-        const int f = txtAnzTippfelder->text().toInt();
-        INI_SetInteger(kScheindruck, kFelderKey, f, g_WETTART_sUserIni);
-        if (!g_TIPP_sAktTippMitPfad.isEmpty())
-            INI_SetInteger(kScheindruck, kFelderKey, f, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-        viewOptionChanged();
-    });
-    switches->addWidget(new QLabel(QStringLiteral("Tippfelder"), frameINFO));
-    switches->addWidget(txtAnzTippfelder);
-    info->addLayout(switches);
-    auto* views = new QStackedWidget(frameINFO);
-    tipRows = new evaluation::TipRowsView(views);
-    hitBalance = new evaluation::HitBalanceView(views);
-    tipRows->setFixtureSource([this] { return fixtureGrid->cells(); });
-    hitBalance->setFixtureSource([this] { return fixtureGrid->cells(); });
-    views->addWidget(tipRows);
-    views->addWidget(hitBalance);
-    info->addWidget(views, 1);
-    connect(cmdTippreihenAnzeigenX, &QPushButton::clicked, this, [this] { ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen")); });
-    connect(cmdTrefferbilanzAnzeigenX, &QPushButton::clicked, this,
-            [this] { ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("trefferbilanz")); });
+    buildMiddleFrame();
 
-    // The part panels share the right-hand area; one is shown at a time.
-    partPanels = new QStackedWidget(this);
+    // The part containers share the right-hand area; the part shown decides which is visible.
+    partPanels = new QWidget(this);
+    partPanels->setObjectName(QStringLiteral("picTeilbereiche"));
     frameTippplanFürEingabe = frame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
     planGrid = new tipplan::TipPlanInputGrid(*this, frameTippplanFürEingabe);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe);
@@ -200,63 +291,325 @@ void frm3TippErstellung::buildLayout()
     (new QVBoxLayout(frameTippreihenGW))->addWidget(winEvaluation);
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
                        static_cast<QWidget*>(frameTippreihenGW)})
-        partPanels->addWidget(w);
+        w->setGeometry(0, 0, widgets::twipsToPixels(6830), widgets::twipsToPixels(6300));
 
-    // Part buttons.
-    picWechsel = new QWidget(this);
-    picWechsel->setObjectName(QStringLiteral("picWechsel"));
-    auto* partRow = new QHBoxLayout(picWechsel);
-    const char* const partCaptions[] = {"Tipp-Plan Tipp-&Basis", "&Tippzeich.- Filter", "&Grundtipp- Filter", "&Sequenz- Filter",
-                                        "&Differenz- Filter", "&Quoten- Filter ", "&Rang- kürzung", "&Zufalls- kürzung",
-                                        "&Gewinn- auswertg.", "Tippsch. &drucken", "Schließen"};
+    // Part buttons; the print button has its menu behind a small arrow of its own.
+    programFunctions = new filters::ProgramFunctionBar(this);
+    picWechsel = programFunctions;
     for (int i = 0; i <= 10; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(partCaptions[i]), picWechsel);
-        b->setObjectName(QStringLiteral("cmdProgrammfunktion_%1").arg(i));
+        QPushButton* b = programFunctions->cmdProgrammfunktion(i);
+        b->setText(QString::fromUtf16(kPartCaptions[i]));
+        widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
         cmdProgrammfunktion.set(i, b);
-        partRow->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdProgrammfunktion_Click(i); });
     }
+    auto* printMenu = new QMenu(picWechsel);
+    printMenu->setObjectName(QStringLiteral("mnuProgrammfunktion_9"));
+    const char16_t* const printItems[] = {u"Tippscheine drucken", u"Tippliste drucken", u"Tippliste als PDF erstellen"};
+    for (int k = 1; k <= 3; ++k)
+        connect(printMenu->addAction(QString::fromUtf16(printItems[k - 1])), &QAction::triggered, this,
+                [this, k] { cmdProgrammfunktion_MenuClick(k); });
+    auto* printArrow = new QToolButton(picWechsel);
+    printArrow->setObjectName(QStringLiteral("cmdProgrammfunktion_9_Menü"));
+    printArrow->setArrowType(Qt::DownArrow);
+    printArrow->setPopupMode(QToolButton::InstantPopup);
+    printArrow->setMenu(printMenu);
+    connect(printMenu, &QMenu::aboutToShow, this, [this] { programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9); });
+    // Two rows of buttons, so that every caption fits at the window's size.
+    delete picWechsel->layout();
+    auto* partRows = new QGridLayout(picWechsel);
+    partRows->setContentsMargins(4, 2, 4, 2);
+    partRows->setSpacing(3);
+    for (int i = 0; i <= 10; ++i)
+        if (i != 9)
+            partRows->addWidget(cmdProgrammfunktion(i), i / 6, i % 6);
+    auto* printPair = new QHBoxLayout;
+    printPair->setSpacing(0);
+    printPair->addWidget(cmdProgrammfunktion(9), 1);
+    printPair->addWidget(printArrow);
+    partRows->addLayout(printPair, 1, 3);
+    for (int c = 0; c < 6; ++c)
+        partRows->setColumnStretch(c, 1);
+    connect(programFunctions, &filters::ProgramFunctionBar::functionClicked, this, [this](int i) { cmdProgrammfunktion_Click(i); });
 
-    // Create frame.
-    frameTippErstellen = frame(QStringLiteral("frameTippErstellen"), QStringLiteral("Tipp-Erstellung"), this);
-    auto* create = new QVBoxLayout(frameTippErstellen);
-    lblHinweis = new QLabel(frameTippErstellen);
-    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
-    cmdTippErstellen = new QPushButton(QStringLiteral("Tippreihen erstellen"), frameTippErstellen);
-    cmdTippErstellen->setObjectName(QStringLiteral("cmdTippErstellen"));
-    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), frameTippErstellen);
-    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->hide();
-    cmdBitteWarten = new QPushButton(QStringLiteral("Bitte warten!"), frameTippErstellen);
-    cmdBitteWarten->setObjectName(QStringLiteral("cmdBitteWarten"));
-    cmdBitteWarten->hide();
-    progBar = new QProgressBar(frameTippErstellen);
-    progBar->setObjectName(QStringLiteral("progBar"));
-    progBar->hide();
-    txtAnzTippsGespielt = new QLabel(frameTippErstellen);
-    txtAnzTippsGespielt->setObjectName(QStringLiteral("txtAnzTippsGespielt"));
-    for (QWidget* w : {static_cast<QWidget*>(lblHinweis), static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdAbbrechen),
-                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(progBar), static_cast<QWidget*>(txtAnzTippsGespielt)})
-        create->addWidget(w);
-    connect(cmdTippErstellen, &QPushButton::clicked, this, [this] { cmdTippErstellen_Click(); });
-    connect(cmdAbbrechen, &QPushButton::clicked, this, [] { g_TIPP_logAbbruchAngefordert = true; });
-
-    frameTippDatei = frame(QStringLiteral("frameTippDatei"), QStringLiteral("Tipp-Datei"), this);
-    (new QVBoxLayout(frameTippDatei))->addWidget(new QLabel(QStringLiteral("Tipp-Datei"), frameTippDatei));
-
-    top->addWidget(frameSpielplan, 0, 0);
-    top->addWidget(frameINFO, 0, 1, 2, 1);
-    top->addWidget(partPanels, 0, 2, 2, 1);
-    top->addWidget(frameTippErstellen, 1, 0);
-    top->addWidget(frameTippDatei, 2, 0);
-    top->addWidget(picWechsel, 2, 1, 1, 2);
-    top->setColumnStretch(1, 1);
-    top->setColumnStretch(2, 1);
+    buildBottomStrip();
+    placeFrames();
 
     placeTipFileArea();
     placeEvaluationArea();
     placePlanArea();
     placeFilterArea();
+    adoptPlacedControls();
+    connectAreas();
+}
+
+// What one area shows that another area fills or follows.
+void frm3TippErstellung::connectAreas()
+{
+    connect(this, &frm3TippErstellung::prognosisStale, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
+    // The block overview is the middle frame's filter view.
+    viewFilterblöcke->layout()->addWidget(blockPanel->gridFilterblöcke);
+    connect(this, &frm3TippErstellung::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
+            [this](int, int iBlockNr) { planFilterSelectionShown(iBlockNr); });
+}
+
+// The counts panel of the filter area, or none.
+filters::TipCountsPanel* frm3TippErstellung::counts() const
+{
+    return findChild<filters::TipCountsPanel*>();
+}
+
+// Controls that the areas put into the window's frames get the places of the frame: the
+// counts panel (one of our own when no area brought one), its success frame among the
+// choice frames, and the evaluation pair of the create frame.
+void frm3TippErstellung::adoptPlacedControls()
+{
+    filters::TipCountsPanel* panel = counts();
+    if (!panel) {
+        panel = new filters::TipCountsPanel(this);
+        panel->setObjectName(QStringLiteral("frameFilterErfolge"));
+    }
+    frameFilterErfolge = panel;
+    if (panel->parentWidget() == this)
+        ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
+    frameFilterErfolgINFO = panel->frameFilterErfolgINFO;
+    frameFilterErfolgINFO->setParent(picMittelGridAuswahl);
+    frameFilterErfolgINFO->setGeometry(0, 0, widgets::twipsToPixels(3915), widgets::twipsToPixels(1440));
+    connect(panel, &filters::TipCountsPanel::probabilitySuccessWanted, this, [this] { ANZEIGE_FilterErfolg_Anzeigen(); });
+    if (QWidget* p = findChild<QWidget*>(QStringLiteral("framePrognoseAuswahl")); p && p->parentWidget() == this)
+        p->setParent(picMittelGridAuswahl);
+    for (const char* name : {"cmdTrefferAuswerten", "chkTrefferAutomatik"})
+        if (QWidget* w = tipCreate->findChild<QWidget*>(QString::fromLatin1(name)); w && w->parentWidget() != createPage) {
+            const bool hidden = w->isHidden();
+            w->setParent(createPage);
+            w->setVisible(!hidden);
+        }
+    placeControl("chkTrefferAutomatik", 2060, 0, 1680, 400);
+    placeControl("cmdTrefferAuswerten", 2060, 480, 1680, 480);
+}
+
+void frm3TippErstellung::placeControl(const char* name, int nLeft, int nTop, int nWidth, int nHeight)
+{
+    ANZEIGE_Control_Platzieren(findChild<QWidget*>(QString::fromLatin1(name)), nLeft, nTop, nWidth, nHeight);
+}
+
+void frm3TippErstellung::buildMiddleFrame()
+{
+    frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Prognose"), this);
+    auto* info = new QVBoxLayout(frameINFO);
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    cmdPrognosenAnzeigenX = viewButton(QStringLiteral("cmdPrognosenAnzeigenX"), QStringLiteral("Prognose"), frameINFO);
+    cmdStrukturAnzeigenX = viewButton(QStringLiteral("cmdStrukturAnzeigenX"), QStringLiteral("Struktur"), frameINFO);
+    cmdSonstigesX = viewButton(QStringLiteral("cmdSonstigesX"), QStringLiteral("Filter"), frameINFO);
+    cmdTippreihenAnzeigenX = viewButton(QStringLiteral("cmdTippreihenAnzeigenX"), QStringLiteral("Tippreihen"), frameINFO);
+    cmdTippscheineAnzeigenX = viewButton(QStringLiteral("cmdTippscheineAnzeigenX"), QStringLiteral("Tippscheine"), frameINFO);
+    cmdTrefferbilanzAnzeigenX = viewButton(QStringLiteral("cmdTrefferbilanzAnzeigenX"), QStringLiteral("Trefferbilanz"), frameINFO);
+    QPushButton* const viewButtons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
+                                        cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
+    for (int v = 0; v < 6; ++v) {
+        buttons->addWidget(viewButtons[v], v / 3, v % 3);
+        const QString name = QString::fromLatin1(kViews[v]);
+        connect(viewButtons[v], &QPushButton::clicked, this, [this, name] {
+            // The filter button shows the filter blocks in a block-filter part, else the random reduction.
+            if (name == QLatin1String("filter") && g_MAIN_sFensterKZ == QLatin1String("ZK"))
+                ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("zufallskürzung"));
+            else
+                ANZEIGE_GridImMittelframe_Anzeigen(name);
+        });
+    }
+    info->addLayout(buttons);
+
+    // The view grids share one place; exactly the grid of the shown view is visible.
+    auto* views = new QGridLayout;
+    structureView = new filters::StructureGrid(frameINFO);
+    structureView->resultSign = [this](int g) { return fixtureGrid->cells().totoKZ[g]; };
+    viewFilterblöcke = new QWidget(frameINFO);
+    viewFilterblöcke->setObjectName(QStringLiteral("viewFilterblöcke"));
+    new QVBoxLayout(viewFilterblöcke);
+    tipRows = new evaluation::TipRowsView(frameINFO);
+    gridTippscheine = new widgets::DataGrid(frameINFO);
+    gridTippscheine->setObjectName(QStringLiteral("gridTippscheine"));
+    hitBalance = new evaluation::HitBalanceView(frameINFO);
+    openMatches = new filters::OpenMatchesGrid(frameINFO);
+    openMatches->resultSign = structureView->resultSign;
+    tipRows->setFixtureSource([this] { return fixtureGrid->cells(); });
+    hitBalance->setFixtureSource([this] { return fixtureGrid->cells(); });
+    for (QWidget* w : {static_cast<QWidget*>(structureView), viewFilterblöcke,
+                       static_cast<QWidget*>(tipRows), static_cast<QWidget*>(gridTippscheine), static_cast<QWidget*>(hitBalance),
+                       static_cast<QWidget*>(openMatches)}) {
+        views->addWidget(w, 0, 0);
+        w->hide();
+    }
+    info->addLayout(views, 1);
+    txtAnzTippsGespielt = new QLabel(frameINFO);
+    txtAnzTippsGespielt->setObjectName(QStringLiteral("txtAnzTippsGespielt"));
+    info->addWidget(txtAnzTippsGespielt);
+
+    // The choice frames of the views, one at a time in the holder below the middle frame.
+    picMittelGridAuswahl = new QWidget(this);
+    picMittelGridAuswahl->setObjectName(QStringLiteral("picMittelGridAuswahl"));
+    frameStrukturAuswahl = frame(QStringLiteral("frameStrukturAuswahl"), QStringLiteral("Struktur"), picMittelGridAuswahl);
+    auto* structure = new QGridLayout(frameStrukturAuswahl);
+    const char16_t* const structureCaptions[] = {u"ungefiltert", u"nach TZ", u"nach GT", u"nach SP",
+                                                 u"nach WQ", u"nach RK", u"gespielt"};
+    auto* structureGroup = new QButtonGroup(frameStrukturAuswahl);
+    for (int i = 0; i <= 6; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf16(structureCaptions[i]), frameStrukturAuswahl);
+        o->setObjectName(QStringLiteral("optStrukturAnzeigen_%1").arg(i));
+        optStrukturAnzeigen.set(i, o);
+        structureGroup->addButton(o);
+        structure->addWidget(o, i / 3, i % 3);
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            structureView->m_STRUKTUR_iAnzeigeBereich = i;
+            structureView->STRUKTUR_GridStruktur_Anzeigen();
+        });
+    }
+    auto* percentGroup = new QButtonGroup(frameStrukturAuswahl);
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = new QRadioButton(i == 1 ? QStringLiteral("%") : QStringLiteral("Anz."), frameStrukturAuswahl);
+        o->setObjectName(QStringLiteral("optStrukturProzAbs_%1").arg(i));
+        optStrukturProzAbs.set(i, o);
+        percentGroup->addButton(o);
+        structure->addWidget(o, 2, i);
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            structureView->m_STRUKTUR_iProzAbs = i;
+            structureView->STRUKTUR_GridStruktur_Anzeigen();
+        });
+    }
+    optStrukturAnzeigen(6)->setChecked(true);
+    optStrukturProzAbs(1)->setChecked(true);
+
+    frameTippreihenAuswahl = frame(QStringLiteral("frameTippreihenAuswahl"), QStringLiteral("Tippreihen"), picMittelGridAuswahl);
+    auto* rows = new QGridLayout(frameTippreihenAuswahl);
+    const char* const viewCaptions[] = {"Tipps vor Filterungen", "nach TZ", "nach GT", "nach SP", "nach RK",
+                                        "entfernte Tippreihen", "gespielte Tippreihen"};
+    for (int i = 0; i <= 6; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(viewCaptions[i]), frameTippreihenAuswahl);
+        o->setObjectName(QStringLiteral("optTippreihenAnzeigen_%1").arg(i));
+        optTippreihenAnzeigen.set(i, o);
+        rows->addWidget(o, i / 4, i % 4);
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            tipRows->setView(i);
+            hitBalance->setView(i);
+            hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+            tipRows->TIPPREIHEN_Ansicht_Wechseln(i);
+            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+        });
+    }
+    optTippreihenAnzeigen(6)->setChecked(true);
+    frameTippscheineAuswahl = frame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
+    new QVBoxLayout(frameTippscheineAuswahl);
+    frameTrefferbilanzAuswahl = frame(QStringLiteral("frameTrefferbilanzAuswahl"), QStringLiteral("Trefferbilanz"), picMittelGridAuswahl);
+    auto* balance = new QHBoxLayout(frameTrefferbilanzAuswahl);
+
+    // "Treffer färben" has one twin per choice frame; they stay in step.
+    for (int i : {0, 1, 4, 5}) {
+        QWidget* host = i == 1 ? static_cast<QWidget*>(frameTippreihenAuswahl)
+                               : i == 5 ? static_cast<QWidget*>(frameTrefferbilanzAuswahl) : static_cast<QWidget*>(frameTippscheineAuswahl);
+        auto* c = new QCheckBox(QStringLiteral("Treffer färben"), host);
+        c->setObjectName(QStringLiteral("chkTrefferFärben_%1").arg(i));
+        chkTrefferFärben.set(i, c);
+        if (i == 1)
+            rows->addWidget(c, 2, 0, 1, 2);
+        else if (i == 5)
+            balance->addWidget(c);
+        else
+            host->layout()->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this, i](bool on) {
+            for (const auto& [j, box] : chkTrefferFärben)
+                if (j != i && box)
+                    box->setChecked(on);
+            INI_SetCheckBox(kDarstellung, QStringLiteral("Treffer färben"), on ? 1 : 0, g_MAIN_sProgrammIni);
+            viewOptionChanged();
+        });
+    }
+    chkQuotenkorrektur = new QCheckBox(QStringLiteral("Quotenkorrektur"), frameTrefferbilanzAuswahl);
+    chkQuotenkorrektur->setObjectName(QStringLiteral("chkQuotenkorrektur"));
+    connect(chkQuotenkorrektur, &QCheckBox::clicked, this, [this](bool on) {
+        g_SPIELPLAN_iQuotenkorrektur = on ? 1 : 0;
+        if (!g_TIPP_sAktTippMitPfad.isEmpty())
+            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenkorrektur"), g_SPIELPLAN_iQuotenkorrektur,
+                            INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
+        hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+    });
+    balance->addWidget(chkQuotenkorrektur);
+    txtAnzTippfelder = new QLineEdit(frameTippreihenAuswahl);
+    txtAnzTippfelder->setObjectName(QStringLiteral("txtAnzTippfelder"));
+    connect(txtAnzTippfelder, &QLineEdit::editingFinished, this, [this] {
+        const int f = txtAnzTippfelder->text().toInt();
+        INI_SetInteger(kScheindruck, kFelderKey, f, g_WETTART_sUserIni);
+        if (!g_TIPP_sAktTippMitPfad.isEmpty())
+            INI_SetInteger(kScheindruck, kFelderKey, f, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
+        viewOptionChanged();
+    });
+    rows->addWidget(new QLabel(QStringLiteral("Tippfelder"), frameTippreihenAuswahl), 2, 2);
+    rows->addWidget(txtAnzTippfelder, 2, 3);
+}
+
+void frm3TippErstellung::buildBottomStrip()
+{
+    frameTippDatei = frame(QStringLiteral("frameTippDatei"), QStringLiteral("Tipp-Datei"), this);
+    new QVBoxLayout(frameTippDatei);
+
+    frameBasissystemMini = frame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
+    new QVBoxLayout(frameBasissystemMini);
+
+    for (QWidget* w : {static_cast<QWidget*>(frameStrukturAuswahl), static_cast<QWidget*>(frameTippreihenAuswahl),
+                       static_cast<QWidget*>(frameTippscheineAuswahl), static_cast<QWidget*>(frameTrefferbilanzAuswahl)}) {
+        w->setGeometry(0, 0, widgets::twipsToPixels(3915), widgets::twipsToPixels(1440));
+        w->hide();
+    }
+
+    // The create frame: its controls sit at fixed places; the evaluation pair waits outside
+    // the frame's visible width until the win evaluation swaps them in.
+    tipCreate = new filters::TipCreatePanel(this);
+    frameTippErstellen = tipCreate;
+    createPage = new QWidget(tipCreate);
+    createPage->setObjectName(QStringLiteral("picTippErstellen"));
+    tipCreate->layout()->addWidget(createPage);
+    tipCreate->layout()->setContentsMargins(2, 2, 2, 2);
+    lblHinweis = tipCreate->lblHinweis;
+    progBar = tipCreate->progBar;
+    cmdTippErstellen = tipCreate->cmdTippErstellen;
+    cmdTippBearbeiten = tipCreate->cmdTippBearbeiten;
+    cmdBitteWarten = tipCreate->cmdBitteWarten;
+    cmdAbbrechen = tipCreate->cmdAbbrechen;
+    for (QWidget* w : {static_cast<QWidget*>(lblHinweis), static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
+                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen), static_cast<QWidget*>(progBar)}) {
+        const bool hidden = w->isHidden();
+        w->setParent(createPage);
+        w->setVisible(!hidden);
+    }
+    ANZEIGE_Control_Platzieren(lblHinweis, 15, 0, 1760, 450);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
+                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen)})
+        ANZEIGE_Control_Platzieren(w, 90, 480, 1680, 480);
+    ANZEIGE_Control_Platzieren(progBar, 90, 990, 1680, 120);
+    QFont small = createPage->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    createPage->setFont(small);
+    for (QWidget* w : createPage->findChildren<QWidget*>())
+        w->setFont(small);
+    widgets::setTag(cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
+    connect(tipCreate, &filters::TipCreatePanel::createClicked, this, [this] { cmdTippErstellen_Click(); });
+    connect(tipCreate, &filters::TipCreatePanel::editClicked, this, [this] { cmdTippBearbeiten_Click(); });
+    connect(tipCreate, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
+    tipCreate->installEventFilter(this);
+    cmdTippBearbeiten->installEventFilter(this);
+}
+
+// The fixed places of the frames, in twips.
+void frm3TippErstellung::placeFrames()
+{
+    ANZEIGE_Control_Platzieren(frameSpielplan, 60, 0, 4390, 6300);
+    ANZEIGE_Control_Platzieren(frameINFO, 4510, 0, 3915, 6300);
+    ANZEIGE_Control_Platzieren(partPanels, 8470, 0, 6830, 6300);
+    ANZEIGE_Control_Platzieren(frameTippDatei, 60, 6360, 4390, 1440);
+    ANZEIGE_Control_Platzieren(picMittelGridAuswahl, 4510, 6360, 3915, 1440);
+    ANZEIGE_Control_Platzieren(frameBasissystemMini, 8470, 6360, 1080, 1440);
+    ANZEIGE_Control_Platzieren(frameTippErstellen, 13430, 6360, 1870, 1440);
+    ANZEIGE_Control_Platzieren(picWechsel, 0, 7875, 15360, 1155);
 }
 
 void frm3TippErstellung::readDisplayOptions()
@@ -325,6 +678,9 @@ void frm3TippErstellung::Form_Activate()
             TIPP_Alle_Tippdaten_Initialisieren();
         }
         Tippfenster_Aktualisieren();
+        // A stored tip opens locked for editing (unless the setting releases it at once).
+        tipCreate->TIPP_Fensterstatus_Setzen(true, g_TIPP_logErzeugenNotwendig);
+        tipCreate->TIPP_Fensterstatus_Setzen(false, false);
     } else {
         g_TIPP_logBearbeitungGesperrt = false;
         TIPP_Alle_Tippdaten_Initialisieren();
@@ -336,6 +692,7 @@ void frm3TippErstellung::Form_Activate()
         if (g_TIPP_iBasisSystemart < 1 || g_TIPP_iBasisSystemart > 4)
             g_TIPP_iBasisSystemart = 1;
         Tippfenster_Aktualisieren();
+        tipCreate->TIPP_Fensterstatus_Setzen(true, true);
         g_TIPP_logTippGeändert = true;
     }
     activating_ = false;
@@ -353,42 +710,133 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     chkQuotenkorrektur->setChecked(g_SPIELPLAN_iQuotenkorrektur != 0);
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    ANZEIGE_TippDateiName_Anzeigen(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
     TIPPDATEI_Tipphistory_Aktualisieren(true);
-    lblHinweis->setText(g_TIPP_nAnzTippsGespielt > 0 ? QStringLiteral("Die Tippreihen sind vollständig erzeugt!")
-                                                     : QStringLiteral("Es sind noch keine Tippreihen erzeugt!"));
+    tipFileAreaRefreshed();
+    planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+}
+
+void frm3TippErstellung::showPlayedCount()
+{
+    txtAnzTippsGespielt->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tippreihen"));
 }
 
 void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
 {
     STRUKTUR_Ermitteln();
-    txtAnzTippsGespielt->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tippreihen"));
-    if (shownView_.isEmpty())
-        ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(false);
+    showPlayedCount();
+    emit prognosisStale();
+    structureView->STRUKTUR_GridStruktur_Anzeigen();
+    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     QApplication::processEvents();
 }
 
-void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht)
+void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl, bool logNeu)
 {
-    const QString v = sAnsicht.toLower();
-    auto* stack = static_cast<QStackedWidget*>(tipRows->parentWidget());
-    if (v == QLatin1String("tippreihen")) {
-        stack->setCurrentWidget(tipRows);
-    } else if (v == QLatin1String("trefferbilanz")) {
-        stack->setCurrentWidget(hitBalance);
-    } else {
-        yvMsgBoxText(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen, dem Programmierer bitte melden!"));
-        return;
-    }
-    shownView_ = v;
     frameINFO->setTitle(sAnsicht.left(1).toUpper() + sAnsicht.mid(1));
-    cmdTippreihenAnzeigenX->setEnabled(v != QLatin1String("tippreihen"));
-    cmdTrefferbilanzAnzeigenX->setEnabled(v != QLatin1String("trefferbilanz"));
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(false);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+    const QString v = sAnsicht.toLower();
+    const QString c = sAuswahl.isEmpty() ? v : sAuswahl.toLower();
+    QWidget* const prognosis = findChild<QWidget*>(QStringLiteral("gridPrognose"));
+    QWidget* const grids[] = {prognosis, structureView, viewFilterblöcke, tipRows, gridTippscheine, hitBalance};
+    QWidget* const choices[] = {findChild<QWidget*>(QStringLiteral("framePrognoseAuswahl")), frameStrukturAuswahl, frameFilterErfolgINFO,
+                                frameTippreihenAuswahl, frameTippscheineAuswahl, frameTrefferbilanzAuswahl};
+    QPushButton* const buttons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
+                                    cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
+    openMatches->hide();
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QString::fromLatin1(kViews[i]);
+        if (grids[i])
+            grids[i]->setVisible(name == v);
+        if (choices[i])
+            choices[i]->setVisible(name == c);
+        buttons[i]->setEnabled(buttons[i] != cmdTippscheineAnzeigenX || g_WETTART_logTippscheindruck);
+        ANZEIGE_Ansichtsbutton_Markieren(buttons[i], false);
+    }
+    shownView_ = v.isEmpty() ? QStringLiteral("prognose") : v;
+    shownChoice_ = c.isEmpty() ? shownView_ : c;
+    const int shown = int(std::find(std::begin(kViews), std::end(kViews), shownView_.toStdString()) - std::begin(kViews));
+    if (v.isEmpty() || v == QLatin1String("prognose")) {
+        if (prognosis)
+            prognosis->setVisible(true);
+        if (c.isEmpty() && choices[0])
+            choices[0]->setVisible(true);
+        cmdPrognosenAnzeigenX->setEnabled(false);
+        ANZEIGE_Ansichtsbutton_Markieren(cmdPrognosenAnzeigenX, true);
+        emit prognosisStale();
+    } else if (v == QLatin1String("struktur")) {
+        cmdStrukturAnzeigenX->setEnabled(false);
+        ANZEIGE_Ansichtsbutton_Markieren(cmdStrukturAnzeigenX, true);
+        frameINFO->setTitle(QStringLiteral("Tippstruktur"));
+        structureView->STRUKTUR_GridStruktur_Anzeigen();
+    } else if (v == QLatin1String("filter")) {
+        ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
+        // The overview of the blocks is filled by the panel that owns it (the filter area).
+        emit filterBlocksShown();
+    } else if (v == QLatin1String("tippreihen") || v == QLatin1String("tippscheine") || v == QLatin1String("trefferbilanz")) {
+        buttons[shown]->setEnabled(false);
+        ANZEIGE_Ansichtsbutton_Markieren(buttons[shown], true);
+        if (v == QLatin1String("tippreihen"))
+            tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(logNeu);
+        else if (v == QLatin1String("trefferbilanz"))
+            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+    } else if (v == QLatin1String("zufallskürzung")) {
+        ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
+        emit randomReductionShown(logNeu);
+    } else {
+        yvMsgBoxText(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen, dem Programmierer bitte melden!"), vbOKOnly, v);
+    }
+    if (c == QLatin1String("filter")) {
+        if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
+            counts()->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
+                                                          g_BLOCKFILTER_iProgrammfunktion);
+        else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
+            ANZEIGE_FilterErfolg_Anzeigen();
+    }
+}
+
+void frm3TippErstellung::ANZEIGE_FilterErfolg_Anzeigen()
+{
+    if (g_BLOCKFILTER_iFilterArtNr <= 3)
+        return;
+    filters::TipCountsPanel* panel = counts();
+    frameFilterErfolgINFO->setTitle(QStringLiteral("SP-Filter-Erfolge"));
+    panel->lblFilterBlock(0)->hide();
+    panel->lblFilterBlock(1)->hide();
+    const char* const units[] = {"", "Sequenzen-Filter", "Differenzen-Filter", "Wahrscheinlichkeit", "Quoten-Filter"};
+    for (int i = 1; i <= 4; ++i)
+        panel->txtFilterart(i)->setUnitText(QString::fromLatin1(units[i]));
+    for (int i = 0; i <= 4; ++i)
+        panel->txtEntfBlock(i)->clear();
+    panel->txtEntfBlock(3)->setUnitText(QString());
+    panel->txtEntfBlock(4)->setUnitText(QString());
+    const int removed[] = {g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfSQ, g_TIPP_nAnzEntfDF,
+                           g_WQ_nGefiltert[1], g_WQ_nGefiltert[2]};
+    for (int i = 0; i <= 4; ++i)
+        panel->txtEntfGesamt(i)->setText(filters::removedText(removed[i]));
+    QApplication::processEvents();
+}
+
+void frm3TippErstellung::ANZEIGE_TippDateiName_Anzeigen(int iMaxZeichen)
+{
+    auto* cmdTippDateiName = findChild<QPushButton*>(QStringLiteral("cmdTippDateiName"));
+    if (!cmdTippDateiName)
+        return;
+    const QString name = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper();
+    if (name.size() > iMaxZeichen) {
+        cmdTippDateiName->setProperty("BalloonTooltip", true);
+        cmdTippDateiName->setProperty("ToolTipTitle", QStringLiteral("Vollständiger Name:"));
+        cmdTippDateiName->setToolTip(name + QStringLiteral("\r\n\r\nSpeicherort:\r\n") + YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad));
+        cmdTippDateiName->setText(name.left(iMaxZeichen - 3) + QStringLiteral(" ..."));
+    } else {
+        cmdTippDateiName->setProperty("BalloonTooltip", false);
+        cmdTippDateiName->setProperty("ToolTipTitle", QString());
+        cmdTippDateiName->setToolTip(QString());
+        cmdTippDateiName->setText(name.isEmpty() ? QStringLiteral("unbekannt") : name);
+    }
 }
 
 void frm3TippErstellung::viewOptionChanged()
@@ -405,42 +853,155 @@ void frm3TippErstellung::resultsChanged()
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
 }
 
+// ---- the part switch ----
+
 void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
 {
-    if (iIndex == 10) {
-        close();
-        return;
+    planGrid->commitEdit(); // a value still being typed is kept
+    if (g_BLOCKFILTER_iFilterArtNr == 99)
+        g_BLOCKFILTER_iFilterArtNr = 0;
+    if (iIndex == 0) {
+        arrangeForPart(QStringLiteral("TP"));
+    } else if (iIndex >= 1 && iIndex <= 4) {
+        if (g_BLOCKFILTER_iProgrammfunktion == iIndex)
+            return;
+        const int k = iIndex - 1;
+        arrangeForPart(QString::fromLatin1(kParts[iIndex]));
+        BLOCKFILTER_Aktuellen_Block_Prüfen(k, k);
+        BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[k]);
+        fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+    } else if (iIndex >= 5 && iIndex <= 7) {
+        arrangeForPart(QString::fromLatin1(kParts[iIndex]));
+    } else if (iIndex == 8) {
+        if (!tipCreate->rowsMustBeCreated()) {
+            arrangeForPart(QStringLiteral("GW"));
+            return;
+        }
+        QStringList z{QString(), QStringLiteral("Die Tippreihen sind noch nicht vollständig erzeugt."),
+                            QStringLiteral("Die Gewinnauswertung kann deshalb nicht durchgeführt"),
+                            QStringLiteral("werden. Sollen die Tippreihen jetzt erzeugt werden?")};
+        const QString title = QStringLiteral("Tipp ") + g_TIPP_sAktTippOhnePfad + QStringLiteral(" unvollständig");
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbYesNo, title) == vbYes)
+            TIPP_Gesamt_Filterung_Durchführen(*this);
+    } else if (iIndex == 9) {
+        programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
+        cmdProgrammfunktion_MenuClick(1);
+    } else if (iIndex == 10) {
+        if (FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"), false)) {
+            logOhneSpeicherAbfrage = true;
+            close();
+        }
     }
-    if (iIndex < 0 || iIndex > 8)
-        return;
-    g_MAIN_sFensterKZ = QString::fromLatin1(kParts[iIndex]);
-    arrangeForPart(g_MAIN_sFensterKZ);
-    if (iIndex == 8)
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+}
+
+void frm3TippErstellung::cmdProgrammfunktion_MenuClick(int iItem)
+{
+    if (iItem == 1) {
+        if (!g_WETTART_logTippscheindruck) {
+            yvMsgBoxText(QStringLiteral("Für diese Wettart ist lt. Wettart-Stammdaten kein Tippscheindruck möglich"), vbOKOnly,
+                         QStringLiteral("Nicht möglich"));
+            return;
+        }
+        if (!FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll zum Tippscheindruck noch nicht gewechselt werden,"), false))
+            return;
+        g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+        logOhneSpeicherAbfrage = true;
+        close();
+        systems::openWindow(QStringLiteral("frm3ScheinDruck"));
+    } else if (iItem == 2 || iItem == 3) {
+        emit tipListWanted(iItem == 3);
+    }
 }
 
 void frm3TippErstellung::arrangeForPart(const QString& sTeil)
 {
-    const QString t = sTeil.left(2).toUpper();
-    if (t == QLatin1String("TP"))
-        partPanels->setCurrentWidget(frameTippplanFürEingabe);
-    else if (t == QLatin1String("TZ") || t == QLatin1String("GT") || t == QLatin1String("SQ") || t == QLatin1String("DF"))
-        partPanels->setCurrentWidget(picBlockfilter);
-    else if (t == QLatin1String("WQ"))
-        partPanels->setCurrentWidget(picSpRkZk(1));
-    else if (t == QLatin1String("RK"))
-        partPanels->setCurrentWidget(picSpRkZk(2));
-    else if (t == QLatin1String("ZK"))
-        partPanels->setCurrentWidget(picSpRkZk(3));
-    else if (t == QLatin1String("GW"))
-        partPanels->setCurrentWidget(frameTippreihenGW);
-    const int kinds[] = {99, 0, 1, 2, 3};
-    for (int i = 0; i <= 4; ++i)
-        if (t == QLatin1String(kParts[i]))
-            g_BLOCKFILTER_iFilterArtNr = kinds[i];
-    for (const auto& [i, b] : cmdProgrammfunktion)
-        if (b && i <= 8)
-            b->setEnabled(t != QLatin1String(kParts[i]));
+    if (sTeil.size() != 2)
+        return;
+    if (sTeil != QLatin1String("TP"))
+        TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
+    g_ANZEIGE_sAktTeil = sTeil;
+
+    const bool gw = sTeil == QLatin1String("GW");
+    ANZEIGE_Control_Platzieren(lblHinweis, gw ? 2060 : 15, -1, -1, -1);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
+                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen)})
+        ANZEIGE_Control_Platzieren(w, gw ? 2060 : 90, -1, -1, -1);
+    placeControl("cmdTrefferAuswerten", gw ? 90 : 2060, -1, -1, -1);
+    placeControl("chkTrefferAutomatik", gw ? 90 : 2060, -1, -1, -1);
+    frameTippErstellen->setTitle(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
+
+    g_FILTERKONTROLLE_nFarbeGelb =
+        g_TIPP_logFilterungLäuft || g_TIPP_logSperreAngezeigt || g_TIPP_logTippGesperrt ? 0x80FFFFu : 0xFFFFu;
+    g_MAIN_sFensterKZ = sTeil;
+
+    const PartLayout* part = partLayout(sTeil);
+    if (part) {
+        for (int i = 1; i <= 3; ++i)
+            picSpRkZk(i)->setVisible(part->panel == i);
+        frameTippreihenGW->setVisible(gw);
+        g_MAIN_sFensterTitel = QString::fromUtf16(part->title);
+        g_BLOCKFILTER_iProgrammfunktion = part->function;
+        g_BLOCKFILTER_iFilterArtNr = part->kind;
+        programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(part->button);
+        ANZEIGE_Blockfilterbereich_Anzeigen(part->blockArea, part->planInput);
+        setFrameTitles(sTeil);
+        if (sTeil == QLatin1String("RK") || sTeil == QLatin1String("ZK")) {
+            const int view = sTeil == QLatin1String("RK") ? 4 : 6;
+            optStrukturAnzeigen(view)->setChecked(true);
+            optStrukturProzAbs(2)->setChecked(true);
+            structureView->m_STRUKTUR_iAnzeigeBereich = view;
+            structureView->m_STRUKTUR_iProzAbs = 2;
+        }
+        if (gw) {
+            if (!optTippreihenAnzeigen(6)->isChecked())
+                hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+            optTippreihenAnzeigen(6)->setChecked(true);
+            tipRows->setView(6);
+            hitBalance->setView(6);
+            chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch);
+            QApplication::processEvents();
+            winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+        }
+        if (sTeil == QLatin1String("TP"))
+            planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+        if (!part->blockArea)
+            fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+    } else {
+        yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
+    }
+    filterAreaShown(sTeil);
+    evaluationAreaShown(sTeil);
+    planAreaShown(sTeil);
+    emit partArranged(sTeil);
+    showPlayedCount();
+
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    ANZEIGE_GridImMittelframe_Anzeigen(part ? QString::fromLatin1(part->view) : QString(),
+                                       part ? QString::fromLatin1(part->choice) : QString(), false);
+    QApplication::processEvents();
+}
+
+// The titles of the criterion frames that the block model shows for the part.
+void frm3TippErstellung::setFrameTitles(const QString& sTeil)
+{
+    if (sTeil == QLatin1String("TZ") || sTeil == QLatin1String("GT")) {
+        const QString stem = sTeil == QLatin1String("TZ") ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
+        g_BLOCKFILTER_sRahmenTitel[1] = stem + QStringLiteral("Anzahl");
+        g_BLOCKFILTER_sRahmenTitel[2] = stem + QStringLiteral("Folgen");
+        g_BLOCKFILTER_sRahmenTitel[3] = stem + QStringLiteral("Wechsel");
+        g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
+    } else if (sTeil == QLatin1String("SQ") || sTeil == QLatin1String("DF")) {
+        g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");
+        g_BLOCKFILTER_sRahmenTitel[6] = QStringLiteral("Differenzen");
+    }
+}
+
+void frm3TippErstellung::ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe)
+{
+    picBlockfilter->setVisible(logBlockfilter);
+    frameBlockfilter->setVisible(logBlockfilter);
+    viewFilterblöcke->setVisible(logBlockfilter && shownView_ == QLatin1String("filter"));
+    frameTippplanFürEingabe->setVisible(logTippplanEingabe);
 }
 
 QString frm3TippErstellung::partShown() const
@@ -448,13 +1009,97 @@ QString frm3TippErstellung::partShown() const
     return g_MAIN_sFensterKZ;
 }
 
+// ---- the create frame ----
+
 void frm3TippErstellung::cmdTippErstellen_Click()
 {
     planGrid->commitEdit();
+    TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
+    if (!tipCreate->rowsMustBeCreated()) {
+        const QString title = QStringLiteral("Tipp-Erstellung durchführen");
+        if (g_MAIN_sFensterKZ == QLatin1String("TP")) {
+            QStringList z{QString(), QStringLiteral("Die Tippreihen sind bereits vollständig erstellt worden. Dennoch kann"),
+                                QStringLiteral("die Tipp-Erstellungsprozedur erneut komplett durchgeführt werden.\r\n"),
+                                QStringLiteral("Soll die Tipp-Erstellung durchgeführt werden?")};
+            if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbYesNo, title) != vbYes)
+                return;
+            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("TP"));
+        } else {
+            QStringList z{QString(), QStringLiteral("Die Tippreihen sind bereits vollständig erstellt worden. Dennoch kann"),
+                                QStringLiteral("die Tipp-Erstellungsprozedur erneut durchgeführt werden. Sie können "),
+                                QStringLiteral("dabei wählen, ab welchem Zustand die Tipp-Erstellung gestartet werden"),
+                                QStringLiteral("soll, bei [JA] von Anfang an, bei [NEIN] ab ") + g_MAIN_sFensterTitel + QStringLiteral("\r\n"),
+                                QStringLiteral("Soll die Tipp-Erstellung komplett durchgeführt werden?")};
+            const int answer = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 5), vbYesNoCancel, title);
+            if (answer == vbCancel)
+                return;
+            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, answer == vbYes ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
+        }
+    }
     TIPP_Gesamt_Filterung_Durchführen(*this);
-    ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    lblHinweis->setText(g_TIPP_nAnzTippsGespielt > 0 ? QStringLiteral("Die Tippreihen sind vollständig erzeugt!")
-                                                     : QStringLiteral("Es sind noch keine Tippreihen erzeugt!"));
+}
+
+void frm3TippErstellung::frameTippErstellen_DblClick()
+{
+    if (g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft)
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("TP"));
+    cmdTippErstellen_Click();
+}
+
+void frm3TippErstellung::cmdTippBearbeiten_Click()
+{
+    QString sTeil = QStringLiteral("TZ");
+    for (int j = 0; j <= 7; ++j)
+        if (g_FILTERUNG_sTeilName[j] == g_MAIN_sFensterTitel)
+            sTeil = g_FILTERUNG_sTeilKZ[j];
+    if (TIPP_Hinweis_Tippänderung_Anzeigen(sTeil))
+        tipCreate->TIPP_Fensterstatus_Setzen(true, false);
+}
+
+// A click on a game in a block-filter part chooses it for the current block or takes it out;
+// the tip is reset from that filter on.
+void frm3TippErstellung::gameChosen(int g)
+{
+    static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockParts.contains(g_MAIN_sFensterKZ) || !cmdTippBearbeiten->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+        return;
+    const int block = g_BLOCKFILTER_iAktBlockNr[kind];
+    if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, g_BLOCKFILTER_sFilterArtKZ[kind]);
+    int& chosen = g_BLOCKFILTER_iSpielauswahl[kind][block][g];
+    chosen = chosen == 0 ? 1 : 0;
+    BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
+    fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
+}
+
+// The panels take changes only while the tip is open for editing; results and the win
+// evaluation stay usable on a locked tip.
+void frm3TippErstellung::tipStateSet(bool released)
+{
+    for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
+                       static_cast<QWidget*>(frameBasissystemMini)})
+        w->setEnabled(released);
+    // A stored tip released for editing offers the prognosis transfer.
+    if (released)
+        planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+}
+
+bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tipCreate && event->type() == QEvent::MouseButtonDblClick) {
+        frameTippErstellen_DblClick();
+        return true;
+    }
+    if (watched == cmdTippBearbeiten) {
+        if (event->type() == QEvent::Enter && !g_TIPP_logTippGesperrt)
+            cmdTippBearbeiten->setText(QStringLiteral("Bearbeitung zulassen"));
+        else if (event->type() == QEvent::Leave)
+            cmdTippBearbeiten->setText(QStringLiteral("Bearbeitung ist gesperrt"));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- the window interfaces of the pipeline ----
@@ -466,12 +1111,11 @@ void frm3TippErstellung::setHint(const QString& text) { lblHinweis->setText(text
 bool frm3TippErstellung::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void frm3TippErstellung::processEvents() { QApplication::processEvents(); }
 void frm3TippErstellung::refreshViews() { ANZEIGE_Tippfenster_Ansichten_Aktualisieren(); }
+void frm3TippErstellung::setCreateFrameCaption(const QString& sCaption) { frameTippErstellen->setTitle(sCaption); }
 
 void frm3TippErstellung::showHintState(bool logWarten, const QString& sHinweis)
 {
-    lblHinweis->setText(sHinweis);
-    cmdBitteWarten->setVisible(logWarten);
-    cmdTippErstellen->setVisible(!logWarten);
+    tipCreate->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis);
 }
 
 void frm3TippErstellung::clearRowGrids()
@@ -479,21 +1123,19 @@ void frm3TippErstellung::clearRowGrids()
     tipRows->TIPPREIHEN_GridTippreihen_Leeren();
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
 }
 
 void frm3TippErstellung::clearTipRows() { tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
 
-void frm3TippErstellung::showRunning(bool logLäuft)
-{
-    cmdAbbrechen->setVisible(logLäuft);
-    cmdTippErstellen->setVisible(!logLäuft);
-    frameTippplanFürEingabe->setEnabled(!logLäuft);
-}
+void frm3TippErstellung::showRunning(bool logLäuft) { tipCreate->FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
+void frm3TippErstellung::showCancelButton(bool logLäuft) { tipCreate->FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
+void frm3TippErstellung::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(this, sSperrKey, logSperren); }
 
 filters::SaveState frm3TippErstellung::saveState()
 {
     filters::SaveState s;
-    s.rowsIncomplete = g_TIPP_logErzeugenNotwendig;
+    s.rowsIncomplete = tipCreate->rowsMustBeCreated();
     s.played = g_TIPP_nAnzTippsGespielt;
     s.tipChanged = g_TIPP_logTippGeändert;
     s.tipExists = platform::fileExists(g_TIPP_sAktTippMitPfad);

@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QGroupBox>
+#include <QFrame>
 #include <QLineEdit>
+#include <memory>
+#include <functional>
 
 namespace evaluation {
 class TipFixtureGrid;
@@ -24,6 +27,84 @@ class WinEvaluationView;
 namespace tipplan {
 class TipPlanInputGrid;
 }
+// Panels of the plan area.
+namespace tipplan {
+class TipBasisPanel;
+class PrognosisPlanAccess;
+} // namespace tipplan
+namespace predictions {
+class PrognosisGrid;
+}
+namespace filters {
+class TipPlanFilterGrid;
+}
+class QMenu;
+class QComboBox;
+namespace tipwindow {
+class TipFileSaveLink;
+}
+namespace widgets {
+class DropDownButton;
+class TextBox;
+}
+class QPlainTextEdit;
+namespace filters {
+class TipCreatePanel;
+class TipCountsPanel;
+class ProgramFunctionBar;
+class StructureGrid;
+class OpenMatchesGrid;
+} // namespace filters
+namespace widgets {
+class DataGrid;
+}
+
+// A Windows colour value 0x00BBGGRR as a colour.
+QColor windowsColour(unsigned bgr);
+// Sets the place and size of a control in twips; a negative value keeps that measure.
+void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight);
+// Colours a view button as marked (the view shown) or normal; the enabled state stays.
+void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
+// Colours a menu button as marked or normal; a marked button without menu is disabled.
+void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
+
+// The measures of a grid that place the separator line under its thirteenth game: its place in
+// twips, the rest in pixels as the grid reports them (scroll bars: 1 vertical, 2 horizontal, 3 both).
+struct GridLineMeasures {
+    int left = 0, top = 0, width = 0;
+    bool captionVisible = false;
+    int captionHeight = 0;
+    bool headersVisible = true;
+    int headerHeight = 0;
+    int rowHeight = 0;
+    int gridLineWidth = 0;
+    int scrollBars = 0;
+    int scrollBarSize = 0;
+};
+// Left, top and width (twips) of the separator line of "DE15"; an empty rect for other bet types.
+QRect superGameLine(const GridLineMeasures& m, const QString& sWettartKZ);
+// Lays the line oLinie across oGrid under its thirteenth row (the container form adds the
+// container's place); hidden for bet types other than "DE15".
+void ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(widgets::DataGrid* oGrid, QFrame* oLinie);
+void ANZEIGE_Superspiel_Trennlinie_Setzen(QWidget* oContainer, widgets::DataGrid* oGrid, QFrame* oLinie);
+// Panels of the filter area.
+namespace filters {
+class BlockFilterPanel;
+class SequencePanel;
+class DifferencePanel;
+class TipCountsPanel;
+class ProbabilityPanel;
+class ProbabilityAnalysisGrids;
+class ResultRowForecastView;
+} // namespace filters
+namespace reductions {
+class RankPanel;
+class RandomPanel;
+} // namespace reductions
+namespace widgets {
+class TextBox;
+}
+class QMenu;
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -39,18 +120,40 @@ public:
     QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
     widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
     QGroupBox* frameTippDatei;            // tip-file frame (placed by its area)
-    QGroupBox* frameINFO;
+    QGroupBox* frameINFO;                 // middle frame with the view grids
     QGroupBox* frameTippErstellen;
+    QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
+    QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
     QWidget* picWechsel;
-    QStackedWidget* partPanels;
+    QWidget* picMittelGridAuswahl;        // holder of the six view-choice frames
+    QWidget* partPanels;                  // the right-hand area that holds the part containers
+
+    // ---- middle frame: views, their choice frames and buttons ----
+    filters::StructureGrid* structureView;          // gridStruktur
+    QWidget* viewFilterblöcke;                      // place of gridFilterblöcke (filled by the filter area)
+    widgets::DataGrid* gridTippscheine;
+    filters::OpenMatchesGrid* openMatches;          // gridStrukturOffeneSpiele
+    QGroupBox* frameStrukturAuswahl;
+    QGroupBox* frameFilterErfolgINFO;               // of the counts panel, moved into the choice holder
+    QGroupBox* frameTippreihenAuswahl;
+    QGroupBox* frameTippscheineAuswahl;
+    QGroupBox* frameTrefferbilanzAuswahl;
+    QPushButton* cmdPrognosenAnzeigenX;
+    QPushButton* cmdStrukturAnzeigenX;
+    QPushButton* cmdSonstigesX;
+    QPushButton* cmdTippreihenAnzeigenX;
+    QPushButton* cmdTippscheineAnzeigenX;
+    QPushButton* cmdTrefferbilanzAnzeigenX;
+    widgets::ControlArray<QRadioButton> optStrukturAnzeigen;     // 0..6
+    widgets::ControlArray<QRadioButton> optStrukturProzAbs;      // 1 percent, 2 counts
 
     // ---- controls ----
     widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
     QPushButton* cmdTippErstellen;
+    QPushButton* cmdTippBearbeiten;
+    QWidget* createPage;                                         // the create frame's controls at fixed places
     QPushButton* cmdAbbrechen;
     QPushButton* cmdBitteWarten;
-    QPushButton* cmdTippreihenAnzeigenX;
-    QPushButton* cmdTrefferbilanzAnzeigenX;
     QProgressBar* progBar;
     QLabel* lblHinweis;
     QLabel* txtAnzTippsGespielt;
@@ -65,17 +168,45 @@ public:
     evaluation::HitBalanceView* hitBalance;
     evaluation::WinEvaluationView* winEvaluation;
     tipplan::TipPlanInputGrid* planGrid;
+    filters::TipCreatePanel* tipCreate;                          // frameTippErstellen
+    filters::ProgramFunctionBar* programFunctions;               // picWechsel
 
     // ---- life cycle ----
     void Form_Activate();
     void Tippfenster_Aktualisieren();
-    // Refreshes the views of the tip (the display service of the window).
+    // Refreshes every view of the tip (after a run, a result entry, a reset, a new basis).
     void ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    // Shows one view of the INFO panel: "tippreihen" or "trefferbilanz".
-    void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht);
+    // Shows view sAnsicht in the middle frame and the choice frame of sAuswahl (empty: the
+    // same view); logNeu is passed on to the tip rows.
+    void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl = QString(),
+                                            bool logNeu = false);
     QString shownView() const { return shownView_; }
+    QString shownChoice() const { return shownChoice_; }
+    // The special-filter successes in frameFilterErfolgINFO.
+    void ANZEIGE_FilterErfolg_Anzeigen();
+    // The tip file name on cmdTippDateiName, cut to iMaxZeichen characters.
+    void ANZEIGE_TippDateiName_Anzeigen(int iMaxZeichen = 34);
+    // Shows or hides the block-filter area and the plan-input area.
+    void ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe);
     void cmdProgrammfunktion_Click(int iIndex);
+    void cmdProgrammfunktion_MenuClick(int iItem);
     void cmdTippErstellen_Click();
+    void frameTippErstellen_DblClick();
+    void cmdTippBearbeiten_Click();
+
+signals:
+    // The filter view came into the middle frame: the owner of the block overview fills it.
+    void filterBlocksShown();
+    // The random-reduction view was chosen (logNeu: rebuild it).
+    void randomReductionShown(bool logNeu);
+    // Print menu items 2 and 3: the tip list printed or written as PDF.
+    void tipListWanted(bool logPdf);
+    // The prognosis view is shown or out of date: the prognosis panel fills its grid.
+    void prognosisStale();
+    // The window was arranged for a part.
+    void partArranged(const QString& sTeil);
+
+public:
 
     // ---- RunWindow ----
     void setBarVisible(bool visible) override;
@@ -87,16 +218,21 @@ public:
     void refreshViews() override;
     bool isTipWindow() const override { return true; }
     QString partShown() const override;
+    // ANZEIGE_Form_Anpassen: arranges the window for a part code.
     void arrangeForPart(const QString& sTeil) override;
+    void setCreateFrameCaption(const QString& sCaption) override;
     void showHintState(bool logWarten, const QString& sHinweis) override;
     void clearRowGrids() override;
     void clearTipRows() override;
     void showRunning(bool logLäuft) override;
+    void showCancelButton(bool logLäuft) override;
+    void lockFrames(const QString& sSperrKey, bool logSperren) override;
     filters::SaveState saveState() override;
     void saveTip() override;
     void saveResults() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -104,18 +240,204 @@ private:
     // ---- areas placed by files of their own (called at the end of buildLayout) ----
     // tip_window_tipfile.cpp: tip-file commands, save menu and dialog, new-tip presets.
     void placeTipFileArea();
+    void tipFileCommandsWire();
+    void buildSaveMenu();
+    void tipFileAreaRefreshed();
+    bool askLeaveTip(const QString& sAnlass);
+    void reloadTip();
+public:
+    // The tip-file frame: load, save, delete, restore, new tip, the tip's notes and name.
+    widgets::DropDownButton* cmdTippLaden = nullptr;
+    widgets::DropDownButton* cmdTippSpeichern = nullptr;
+    QPushButton* cmdDateiLöschen = nullptr;
+    QPushButton* cmdWiederherstellen = nullptr;
+    QPushButton* cmdDateiNeu = nullptr;
+    QPlainTextEdit* txtEigeneNotiz = nullptr;
+    widgets::TextBox* txtDateiname = nullptr;
+    QPushButton* cmdTippDateiName = nullptr;
+    widgets::TextBox* txtDateiDialogButton = nullptr; // hidden; its dialog serves every file dialog
+
+    bool cmdTippLaden_DropDown();
+    void cmdTippLaden_ItemClick(int iItem);
+    void cmdTippLaden_Click();
+    void cmdDateiNeu_Click();
+    void cmdDateiLöschen_Click();
+    void cmdWiederherstellen_Click();
+    void frameTippdatei_WegenNotizen_Erweitern_OnOff(bool logErweitern);
+    void cmdTippSpeichern_Click();
+    void cmdTippSpeichern_DropDown();
+    void cmdTippSpeichern_ItemClick(int iItem, const QString& sKey);
+    void txtTippDateiSpeichern_ButtonClick(bool logCancel);
+    // The new tip: presets from the user's settings, then the hint that tells them.
+    void Neuanlage_Vorbelegen();
+    void Hinweis_Tipp_Neuanlage_Anzeigen();
+    // After a save: the file frame shows the saved tip.
+    void tipFileSaved();
+    void enableRestore(bool logEnabled) override;
+    // The window's file dialog: the chosen path in upper case with one extension, "" when cancelled.
+    QString fileDialog(const QString& sTitel, const QString& sFilter, const QString& sName, bool logSpeichern);
+private:
+    std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
+    QString presetFor_;      // the new tip whose presets were made
+    bool notesWide_ = false;
+    QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
+    int notesRow_ = -1, notesColumn_ = -1, notesRowSpan_ = 1, notesColumnSpan_ = 1;
     // -- end of the tip-file area --
 
     // tip_window_evaluation.cpp: win-evaluation panel, win-row export and odds levels.
     void placeEvaluationArea();
+public:
+    QPushButton* cmdGewinnAnzeigeGröße = nullptr;   // narrow / wide panel (picture 6309 / 6308)
+    QLineEdit* txtGWEinsJeTipp = nullptr;           // stake per row, shown only
+    class QToolButton* cmdGewinnreihenSpeichern = nullptr; // click: save as tip; arrow: the menu
+    class QMenu* menuGewinnreihen = nullptr;
+    QCheckBox* chkTrefferAutomatik = nullptr;
+    QPushButton* cmdTrefferAuswerten = nullptr;
+    class OddsLevelButtons* oddsLevels = nullptr;
+    // The typing flag that the numeric boxes of the window share.
+    bool logTastatureingabe = false;
+
+    int gewinnAnzeigeBild() const;
+    void cmdGewinnAnzeigeGröße_Click();
+    void TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit);
+    // Closes the wide views before another view of the middle frame is shown.
+    void Breite_Ansichten_Zurücksetzen();
+    void chkTrefferAutomatik_Click();
+    void cmdTrefferAuswerten_Click();
+    // Item 1 saves the listed rows as a tip, items 2..7 export them.
+    void cmdGewinnreihenSpeichern_Menu(int iItem);
+    void Gewinnreihen_Exportieren(const QString& sFormat, bool logKomplett, const QString& sTrenner);
+    // The part shown changed: a wide panel is narrowed when another part is shown.
+    void evaluationAreaShown(const QString& sTeil);
+
+private:
+    void gewinnreihenAlsTippSpeichern();
+    void gwAnzTippfelderGeändert(bool logGetippt);
+    // The hit evaluation on demand; the automatic switch empties the win list first.
+    void trefferAuswerten(bool logGewinnlisteLeeren);
+    QRect narrowPanels_; // the place of the part containers while the panel is narrow
     // -- end of the evaluation area --
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
     void placePlanArea();
+    void installPlanHost();
+    std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
+    QString planShownTip_; // the tip whose prognosis origin the panel shows
+
+public:
+    tipplan::TipBasisPanel* basisPanel;
+    QPushButton* cmdSystemLaden;
+    QMenu* mnuSystemLaden;
+    QGroupBox* framePrognoseAuswahl;
+    widgets::ControlArray<QRadioButton> optPrognoseArt; // 0..3
+    QComboBox* txtPrognTab;
+    QPushButton* cmdPrognosenHinweis;
+    QCheckBox* chkRangfolgeFärben;
+    QCheckBox* chkAutomatik;
+    QPushButton* cmdPrognoseÜbertragen;
+    QPushButton* cmdGrundtippÜbertragen;
+    QLabel* lblHinweisPrognose;
+    predictions::PrognosisGrid* gridPrognose;
+    QGroupBox* frameTippplanFürFilter;
+    filters::TipPlanFilterGrid* planFilterGrid;
+
+    // Basis choice.
+    void optBasisSystem_Click(int iIndex);
+    void optGarRang_Click(int iIndex);
+    void cmdSystemLaden_DropDown();
+    void cmdSystemLaden_MenuClick(int iItem);
+    void cmdGarantieTabelle_Click();
+    // Prognosis panel.
+    void optPrognoseArt_Click(int iIndex);
+    void txtPrognTab_Chosen();
+    void chkAutomatik_Click();
+    void cmdPrognoseÜbertragen_Click();
+    void cmdGrundtippÜbertragen_Click();
+    void framePrognoseAuswahl_DblClick();
+    void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
+    void PROGNOSE_Prognose_Anzeigen();
+    void PROGNOSE_Prognoseursprung_Anzeigen();
+    void PROGNOSE_Steuerelemente_Einblenden();
+    // Plan grids.
+    void gridTippplanFürEingabe_DblClick(int iZeile);
+    void gridTippplanImFilterfenster_Click(int iZeile);
+    void gridTippplanImFilterfenster_HeaderClick(const QString& sKey);
+    // The block selection of the current block was shown (the block panel calls it).
+    void planFilterSelectionShown(int iBlockNr);
+    // Shows the plan area for a part ("TP", the block filters, ...).
+    void planAreaShown(const QString& sTeil);
+    // After the plan was evaluated: the plan grids and the basis panel follow.
+    void planChanged();
+    // A plan changed by hand also ends the automatic transfer of the prognosis.
+    void resetTipFrom(const QString& sTeil) override;
+
+private:
     // -- end of the plan area --
 
     // tip_window_filters.cpp: the panels of the filter and reduction stages.
     void placeFilterArea();
+public:
+    filters::BlockFilterPanel* blockPanel = nullptr;         // in frameBlockfilter
+    filters::SequencePanel* sequencePanel = nullptr;         // frameFilterart(5)
+    filters::DifferencePanel* differencePanel = nullptr;     // frameFilterart(6)
+    filters::TipCountsPanel* countsPanel = nullptr;
+    QPushButton* cmdSequenzenCaption = nullptr;              // the clickable caption of gridSequenzen
+    widgets::TextBox* txtFileSequenzen = nullptr;
+    QPushButton* cmdFileSequenzen = nullptr;                 // the button of txtFileSequenzen
+    filters::ResultRowForecastView* wqForecast = nullptr;
+    filters::ProbabilityPanel* probabilityPanel = nullptr;   // in picSpRkZk(1)
+    filters::ProbabilityAnalysisGrids* wqAnalysis = nullptr;
+    QMenu* mnuWQAnalyse = nullptr;                           // items 1..5
+    widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
+    widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
+    widgets::ControlArray<QLabel> lblGefiltertWQ;
+    reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
+    reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
+
+    // The filter area follows the part shown (called at the end of arrangeForPart).
+    void filterAreaShown(const QString& sTeil);
+    void optWQFilterungOnOff_click(int iIndex);
+    void optWQPrognArt_Click(int iIndex);
+    void txtWQPrognTab_Change();
+    void cmdWQAnalyse_MenuItem(int iItem);
+    void optRKModusABCDE_GotFocus(int iIndex);
+    void optRKModusABCDE_Click(int iIndex);
+    void gridSequenzen_CaptionClick();
+    void gridSequenzen_DoubleClick(int iZeile);
+
+    // ---- BlockFilterView: the block display goes to the panel of the kind ----
+    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
+    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
+    void showSelection(int iArt, int iBlockNr) override;
+    void showCounts(int iBlockNr) override;
+    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
+    void clearResultLabels(int iVonZeile, int iBisZeile) override;
+    void showSequenceCounts(int iBlockNr, int iMaxH) override;
+    // ---- WindowFrame: the probability and odds bounds and analyses ----
+    void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) override;
+    void showWQBounds() override;
+    void redrawWQGrids() override;
+
+private:
+    void exportWQTable(int iItem);
+    void quickExportWQTable(bool odds);
+    // The bound of row 15 or 16 deleted: the tip reset from W/Q when it held one.
+    void deleteWQBound(int iZeile);
+    // The user's optimal-mode default in its check box while no reduction is set.
+    void showOptimalDefault();
+    void checkBoundsAgainstResults(int iArt, int iBlockNr);
+    QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
+    // Disarms the panels' calls into the window before its members go: a box that loses
+    // the focus while the dialog closes must not call back into a half-destroyed window.
+    void disarmFilterArea();
+    struct FilterAreaGuard {
+        frm3TippErstellung* window = nullptr;
+        ~FilterAreaGuard()
+        {
+            if (window)
+                window->disarmFilterArea();
+        }
+    } filterAreaGuard_;
     // -- end of the filter area --
 
     void buildLayout();
@@ -125,6 +447,18 @@ private:
 
     QString sAngezeigterTipp;
     QString shownView_;
+    QString shownChoice_;
+    void buildMiddleFrame();
+    void buildBottomStrip();
+    void placeFrames();
+    void tipStateSet(bool released);
+    void gameChosen(int g);
+    void showPlayedCount();
+    void setFrameTitles(const QString& sTeil);
+    void adoptPlacedControls();
+    void connectAreas();
+    filters::TipCountsPanel* counts() const;
+    void placeControl(const char* name, int nLeft, int nTop, int nWidth, int nHeight);
     bool logOhneSpeicherAbfrage = false;
     bool activating_ = false;
 };

@@ -1,6 +1,703 @@
 // The tip-creation window: the panels of the filter and reduction stages with their commands.
+// The panels are built with their stages; this file places them, routes the block display of
+// the pipeline to the panel of the shown kind and binds the commands the window owns.
 #include "tipwindow/frm3tipperstellung.h"
+
+#include "core/bettype_values.h"
+#include "core/control_hints.h"
+#include "core/display_helpers.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "core/recent_tips.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
+#include "filters/block_filter_panel.h"
+#include "filters/difference_filter.h"
+#include "filters/difference_panel.h"
+#include "filters/limit_check.h"
+#include "filters/pipeline.h"
+#include "filters/probability_analysis_grids.h"
+#include "filters/probability_filter.h"
+#include "filters/probability_panel.h"
+#include "filters/result_checks.h"
+#include "filters/result_row_forecast.h"
+#include "filters/sequence_files.h"
+#include "filters/sequence_filter.h"
+#include "filters/sequence_panel.h"
+#include "filters/sign_criteria.h"
+#include "filters/tip_counts_panel.h"
+#include "platform/file_dialog.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "reductions/random_panel.h"
+#include "reductions/random_reduction.h"
+#include "reductions/rank_panel.h"
+#include "reductions/rank_reduction.h"
+#include "reductions/reduction_state.h"
+#include "systems/guarantee_export.h"
+#include "fixtures/prediction_state.h"
+#include "tipplan/plan_grid_support.h"
+#include "tipplan/plan_model.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
+#include "widgets/text_box.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+const QString kOptimalKey = QStringLiteral("Rangkürzung Modus Optimal");
+
+// Puts a panel into an area container in place of its placeholder note.
+void fill(QWidget* container, QWidget* panel)
+{
+    if (QWidget* note = container->findChild<QWidget*>(container->objectName() + QStringLiteral("_Platz")))
+        note->hide();
+    static_cast<QVBoxLayout*>(container->layout())->insertWidget(0, panel, 1);
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// The counts panel's program function: 1..4 for the block filters, 5 for W/Q.
+int programFunction()
+{
+    const int k = g_BLOCKFILTER_iFilterArtNr;
+    return k >= 0 && k <= 4 ? k + 1 : 99;
+}
+
+} // namespace
+
+// The status-bar hints ("<level>,<hint>") of the controls the window binds.
+static void tagFilterControls(frm3TippErstellung& w)
+{
+    using widgets::setTag;
+    setTag(w.frameBlockfilter, QStringLiteral("1,Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
+    for (int n = 1; n <= 20; ++n)
+        setTag(w.blockPanel->cmdBlockNr(n), QStringLiteral("1,Filterblock mit Mausklick auswählen"));
+    setTag(w.blockPanel->cmdFilterBlockWechsel(1), QStringLiteral("1,zum nachfolgenden Filterblock wechseln"));
+    setTag(w.blockPanel->cmdFilterBlockWechsel(0), QStringLiteral("1,zum vorigen Filterblock wechseln"));
+    setTag(w.blockPanel->cmdDelBlock, QStringLiteral("1,Alle Filterangaben von allen Blöcken löschen"));
+    setTag(w.blockPanel->optNegierung(0), QStringLiteral("1,Tippreihen, die außerhalb den jew. Begrenzungen liegen, werden entfernt"));
+    setTag(w.blockPanel->optNegierung(1), QStringLiteral("1,Tippreihen, die innerhalb der jew. Bereichsangaben liegen, werden entfernt."));
+    setTag(w.sequencePanel->table->optAlle, QStringLiteral("1,Anzeige aller möglichen Sequenzen"));
+    setTag(w.sequencePanel->table->optGewählt, QStringLiteral("1,Anzeige nur der ausgewählten Sequenzen"));
+    setTag(w.differencePanel->chkDFGTDifferenzen,
+           QStringLiteral("1,Die Differenzendatei wird intern für den Filterdurchlauf entsprechend dem Grundtipp umgestellt"));
+    const char* onOff[] = {"3,Keine Wahrscheinlichkeits- und Quotenfilterung", "3,Wahrscheinlichkeits- und Quotenfilterung einschalten"};
+    for (int i = 0; i <= 1; ++i)
+        setTag(w.probabilityPanel->optWQFilterungOnOff(i), QString::fromUtf8(onOff[i]));
+    const char* kinds[] = {"3,Keine Prognose: jedes Tippzeichen zählt mit dem Faktor 3,00", "3,Prognose aus den amtlichen Tendenzen",
+                           "3,Prognose aus den Prozentangaben einer Prognosetabelle", "3,Prognose aus den Quoten einer Prognosetabelle"};
+    for (int k = 0; k <= 3; ++k)
+        setTag(w.probabilityPanel->optWQPrognArt(k), QString::fromUtf8(kinds[k]));
+    setTag(w.probabilityPanel->txtWQPrognTab, QStringLiteral("4,Prognosetabelle 1-6 auswählen"));
+    setTag(w.probabilityPanel->cmdWQAnalyse, QStringLiteral("3,Tipp-Analyse durchführen oder die Analyse-Tabellen exportieren"));
+    const char* info[] = {"3,Hinweise zur Tipp-Analyse", "3,Hinweise zum Wahrscheinlichkeitsfilter", "3,Hinweise zum Quotenfilter"};
+    for (int j = 0; j <= 2; ++j)
+        setTag(w.cmdWQFilterINFO(j), QString::fromUtf8(info[j]));
+    setTag(w.wqAnalysis->gridWahrscheinlichkeitsFilter, QStringLiteral("3,Analyse p-Werte d. Tipps"));
+    setTag(w.wqAnalysis->gridQuotenfilter, QStringLiteral("3,Analyse Quoten des Tipps"));
+    reductions::RankPanel& rk = *w.rankPanel;
+    setTag(rk.optRKFilterungOnOff(0), QStringLiteral("3,Keine Rangkürzung"));
+    setTag(rk.optRKFilterungOnOff(1), QStringLiteral("3,Rangkürzung durchführen"));
+    for (int r = 1; r <= 6; ++r)
+        setTag(rk.optRKRang(r), QStringLiteral("3,Kürzung auf die %1. Rang-Garantie").arg(r));
+    for (int m = 1; m <= 5; ++m)
+        setTag(rk.optRKModusABCDE(m), QStringLiteral("3,Rangkürzung im Modus ") + QChar(u'@' + m));
+    setTag(rk.txtRKVorgabeProzVon, QStringLiteral("4,Garantie-Prozent von"));
+    setTag(rk.txtRKVorgabeProzBis, QStringLiteral("4,Garantie-Prozent bis"));
+    setTag(rk.txtRKVorgabeTipps, QStringLiteral("4,Gewünschte Anzahl Tippreihen (statt der Garantie-Prozente)"));
+    setTag(rk.chkRKSchrittweite, QStringLiteral("4,Ergebnistabelle in 1%-Schritten statt in 10%-Schritten anzeigen"));
+    setTag(rk.chkRKOptimalModus,
+           QStringLiteral("4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen"));
+    setTag(rk.gridRangkürzung, QStringLiteral("3,Rangkürzung - Detailauswertung"));
+}
 
 void frm3TippErstellung::placeFilterArea()
 {
+    auto resultSign = [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")); };
+    auto matchDay = [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); };
+
+    // ---- block filters: the block frame, the sequence and difference panels, the counts ----
+    frameBlockfilter->setTitle(QStringLiteral("Filterblock-Auswahl"));
+    frameBlockfilter->setToolTip(QStringLiteral("Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
+    blockPanel = new filters::BlockFilterPanel(frameBlockfilter);
+    (new QVBoxLayout(frameBlockfilter))->addWidget(blockPanel);
+    blockPanel->setRunWindow(this);
+    blockPanel->resultSign = resultSign;
+    blockPanel->matchDay = matchDay;
+    blockPanel->specialCheck = [this](int iArt, int iBlockNr) { checkBoundsAgainstResults(iArt, iBlockNr); };
+    sequencePanel = new filters::SequencePanel(*blockPanel, picBlockfilter);
+    sequencePanel->setObjectName(QStringLiteral("picSPFilterSQ"));
+    differencePanel = new filters::DifferencePanel(*blockPanel, picBlockfilter);
+    differencePanel->setObjectName(QStringLiteral("picSPFilterDF"));
+    countsPanel = new filters::TipCountsPanel(picBlockfilter);
+    countsPanel->setObjectName(QStringLiteral("frameFilterErfolge"));
+    connect(blockPanel, &filters::BlockFilterPanel::countsRequested, this,
+            [this](int b) { countsPanel->BLOCKFILTER_Tippanzahlen_Anzeigen(b, programFunction()); });
+
+    // The sequence table's caption (a click runs the nine-sequence test series) and the file
+    // box whose button ticks the sequences of a text file.
+    auto* sqExtras = new QHBoxLayout;
+    cmdSequenzenCaption = button(QStringLiteral("cmdSequenzenCaption"), QStringLiteral("Sequenzen-Auswahl"), sequencePanel);
+    cmdSequenzenCaption->setFlat(true);
+    txtFileSequenzen = new widgets::TextBox(sequencePanel);
+    txtFileSequenzen->setObjectName(QStringLiteral("txtFileSequenzen"));
+    cmdFileSequenzen = button(QStringLiteral("cmdFileSequenzen"), QStringLiteral("..."), sequencePanel);
+    sqExtras->addWidget(cmdSequenzenCaption, 1);
+    sqExtras->addWidget(txtFileSequenzen);
+    sqExtras->addWidget(cmdFileSequenzen);
+    if (auto* box = qobject_cast<QBoxLayout*>(sequencePanel->layout()))
+        box->insertLayout(0, sqExtras);
+    else
+        sequencePanel->layout()->addItem(sqExtras);
+    connect(cmdSequenzenCaption, &QPushButton::clicked, this, [this] { gridSequenzen_CaptionClick(); });
+    connect(cmdFileSequenzen, &QPushButton::clicked, this, [this] {
+        bool cancel = false;
+        sequencePanel->SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
+    });
+    connect(sequencePanel->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int row, const QString&) { gridSequenzen_DoubleClick(row); });
+
+    auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter->layout());
+    blockBox->insertWidget(1, sequencePanel, 1);
+    blockBox->insertWidget(2, differencePanel, 1);
+    blockBox->insertWidget(3, countsPanel);
+    if (QWidget* note = picBlockfilter->findChild<QWidget*>(QStringLiteral("picBlockfilter_Platz")))
+        note->hide();
+
+    // ---- probability and odds filter ----
+    auto* wq = new QWidget(picSpRkZk(1));
+    wq->setObjectName(QStringLiteral("picWQFilter"));
+    auto* wqBox = new QVBoxLayout(wq);
+    wqForecast = new filters::ResultRowForecastView(wq);
+    wqForecast->resultSign = resultSign;
+    probabilityPanel = new filters::ProbabilityPanel(*this, *wqForecast, wq);
+    probabilityPanel->resultSign = resultSign;
+    probabilityPanel->matchDay = matchDay;
+    probabilityPanel->prognosisTable = [this](int iArt) {
+        // Kinds 2 and 3 read a table 1..6 from the box; the others use none.
+        const int t = probabilityPanel->txtWQPrognTab->text().toInt();
+        g_WQ_iPrognoseTab = (iArt == 2 || iArt == 3) && t >= 1 && t <= 6 ? t : 0;
+    };
+    probabilityPanel->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
+    const char* onOff[] = {"keine Filterung", "W/Q-Filterung"};
+    for (int i = 0; i <= 1; ++i) {
+        auto* o = probabilityPanel->optWQFilterungOnOff(i);
+        o->setText(QString::fromUtf8(onOff[i]));
+        o->setObjectName(QStringLiteral("optWQFilterungOnOff_%1").arg(i));
+        connect(o, &QRadioButton::clicked, this, [this, i] { optWQFilterungOnOff_click(i); });
+    }
+    const char* kinds[] = {"keine", "Amt.Tdz.", "Prozent", "Quoten"};
+    for (int k = 0; k <= 3; ++k) {
+        auto* o = probabilityPanel->optWQPrognArt(k);
+        o->setText(QString::fromUtf8(kinds[k]));
+        o->setObjectName(QStringLiteral("optWQPrognArt_%1").arg(k));
+        connect(o, &QRadioButton::clicked, this, [this, k] { optWQPrognArt_Click(k); });
+    }
+    auto* table = probabilityPanel->txtWQPrognTab;
+    table->setObjectName(QStringLiteral("txtWQPrognTab"));
+    table->setMaxLength(1);
+    table->setToolTip(QStringLiteral("Prognosetabelle 1-6 auswählen"));
+    connect(table, &QLineEdit::textEdited, this, [this, table](const QString& t) {
+        if (t != t.toUpper())
+            table->setText(t.toUpper());
+        txtWQPrognTab_Change();
+    });
+    auto* analyse = probabilityPanel->cmdWQAnalyse;
+    analyse->setObjectName(QStringLiteral("cmdWQAnalyse"));
+    analyse->setText(QStringLiteral("Tipp-Analyse"));
+    connect(analyse, &QPushButton::clicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
+    mnuWQAnalyse = new QMenu(wq);
+    const char* items[] = {"Tipp-Analyse durchführen", "Export Wahrscheinlichkeits-Tabelle im Textformat",
+                           "Export Wahrscheinlichkeits-Tabelle im Excelformat", "Export Quotentabelle im Textformat",
+                           "Export Quoten-Tabelle im Excelformat"};
+    for (int k = 1; k <= 5; ++k)
+        connect(mnuWQAnalyse->addAction(QString::fromUtf8(items[k - 1])), &QAction::triggered, this,
+                [this, k] { cmdWQAnalyse_MenuItem(k); });
+    auto* menuButton = button(QStringLiteral("cmdWQAnalyseMenü"), QStringLiteral("▼"), wq);
+    menuButton->setMenu(mnuWQAnalyse);
+    for (int r = 15; r <= 16; ++r) {
+        const QString nr = QString::number(r);
+        probabilityPanel->txtMin(r)->setObjectName(QStringLiteral("txtMin_") + nr);
+        probabilityPanel->txtMax(r)->setObjectName(QStringLiteral("txtMax_") + nr);
+        QPushButton* del = probabilityPanel->cmdDelBereich(r);
+        del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
+        // A cleared bound resets the tip from this filter; the panel's own clearing does not.
+        disconnect(del, &QPushButton::clicked, probabilityPanel, nullptr);
+        connect(del, &QPushButton::clicked, this, [this, r] { deleteWQBound(r); });
+        for (widgets::TextBox* box : {probabilityPanel->txtMin(r), probabilityPanel->txtMax(r)})
+            connect(box, &QLineEdit::textEdited, this, [this] {
+                FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+                cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+            });
+        auto* hit = new QLabel(wq);
+        hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
+        auto* gone = new QLabel(wq);
+        gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
+        lblBetroffenWQ.set(r, hit);
+        lblGefiltertWQ.set(r, gone);
+    }
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(menuButton);
+    const char* infoKeys[] = {"WQ-INF: ANALYSE-HINWEIS", "WQ-INF: WAHRSCHEINLICHKEITSFILTER", "WQ-INF: QUOTENFILTER"};
+    for (int j = 0; j <= 2; ++j) {
+        auto* b = button(QStringLiteral("cmdWQFilterINFO_%1").arg(j), QStringLiteral("?"), wq);
+        cmdWQFilterINFO.set(j, b);
+        tools->addWidget(b);
+        const QString key = QString::fromUtf8(infoKeys[j]);
+        connect(b, &QPushButton::clicked, this, [key] { yvMsgBox(key); });
+    }
+    for (int r = 15; r <= 16; ++r) {
+        tools->addWidget(lblBetroffenWQ(r));
+        tools->addWidget(lblGefiltertWQ(r));
+    }
+    connect(wqForecast->cmdWQErgebnis, &QPushButton::clicked, this, [this] {
+        const QString lines = QStringLiteral("Wenn alle Spielergebnisse bekannt sind, kann verglichen werden,\r\n"
+                                             "wie stark sich die berechneten und die realen Quoten voneinander\r\n"
+                                             "unterscheiden. Die Quote für den untersten Rang sollte dabei\r\n"
+                                             "am ehesten zutreffen.\r\n\r\n");
+        yvMsgBoxText(lines + wqForecast->cmdWQErgebnis->toolTip(), vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
+    });
+    wqAnalysis = new filters::ProbabilityAnalysisGrids(wq);
+    connect(wqAnalysis->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int, const QString&) { quickExportWQTable(false); });
+    connect(wqAnalysis->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int, const QString&) { quickExportWQTable(true); });
+    wqBox->addWidget(probabilityPanel);
+    wqBox->addLayout(tools);
+    wqBox->addWidget(wqForecast);
+    wqBox->addWidget(wqAnalysis, 1);
+    fill(picSpRkZk(1), wq);
+
+    // ---- rank reduction ----
+    rankPanel = new reductions::RankPanel(picSpRkZk(2));
+    rankPanel->setObjectName(QStringLiteral("picRangkürzung"));
+    reductions::setRankView(rankPanel);
+    filterAreaGuard_.window = this;
+    rankPanel->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("RK")); };
+    rankPanel->resultSigns = [this, resultSign] {
+        QStringList signs;
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
+            signs << resultSign(g);
+        return signs;
+    };
+    rankPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(6)->setText(s); };
+    // The optimal mode is the user's default for the next window too.
+    connect(rankPanel->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
+        INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
+    });
+    showOptimalDefault();
+    // Switching the reduction on takes the user's optimal mode for a tip that has none set.
+    QRadioButton* on = rankPanel->optRKFilterungOnOff(1);
+    disconnect(on, &QRadioButton::clicked, rankPanel, nullptr);
+    connect(on, &QRadioButton::clicked, this, [this] {
+        if (g_RK_iGewünscht == 0 && INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1) {
+            g_RK_logModusOptimal = true;
+            g_RK_iModus = 0;
+        }
+        rankPanel->optRKFilterungOnOff_Click(1);
+    });
+    auto* rkInfo = button(QStringLiteral("cmdRKFilterINFO"), QStringLiteral("?"), rankPanel);
+    widgets::setTag(rkInfo, QStringLiteral("4,Infos zur Rangkürzung"));
+    rankPanel->layout()->addWidget(rkInfo);
+    connect(rkInfo, &QPushButton::clicked, this, [this] {
+        reductions::RK_Info_Anzeigen(0, g_TIPP_logBearbeitungSofortFreigeben, [] {});
+    });
+    fill(picSpRkZk(2), rankPanel);
+
+    // ---- random reduction ----
+    randomPanel = new reductions::RandomPanel(picSpRkZk(3));
+    randomPanel->setObjectName(QStringLiteral("picZufallskürzung"));
+    reductions::setRandomView(randomPanel);
+    randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
+    randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
+    fill(picSpRkZk(3), randomPanel);
+    tagFilterControls(*this);
 }
+
+void frm3TippErstellung::disarmFilterArea()
+{
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
+    blockPanel->setRunWindow(nullptr);
+    blockPanel->resultSign = blockPanel->matchDay = {};
+    probabilityPanel->resultSign = probabilityPanel->matchDay = {};
+    probabilityPanel->prognosisTable = {};
+    probabilityPanel->planPrognosis = {};
+    wqForecast->resultSign = {};
+    rankPanel->resetFromRK = {};
+    rankPanel->resultSigns = {};
+    rankPanel->buttonCaption = {};
+    randomPanel->resetFromZK = {};
+    randomPanel->buttonCaption = {};
+    reductions::setRankView(nullptr);
+    reductions::setRandomView(nullptr);
+}
+
+void frm3TippErstellung::filterAreaShown(const QString& sTeil)
+{
+    const QString t = sTeil.left(2).toUpper();
+    const int kind = t == QLatin1String("TZ") ? 0 : t == QLatin1String("GT") ? 1 : t == QLatin1String("SQ") ? 2 : t == QLatin1String("DF") ? 3 : 99;
+    sequencePanel->setVisible(kind == 2);
+    differencePanel->setVisible(kind == 3);
+    for (int f = 1; f <= 6; ++f)
+        blockPanel->frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
+    if (kind <= 3) {
+        if (kind <= 1) {
+            const QString base = kind == 0 ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
+            g_BLOCKFILTER_sRahmenTitel[1] = base + QStringLiteral("Anzahl");
+            g_BLOCKFILTER_sRahmenTitel[2] = base + QStringLiteral("Folgen");
+            g_BLOCKFILTER_sRahmenTitel[3] = base + QStringLiteral("Wechsel");
+            g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
+        }
+        g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");
+        g_BLOCKFILTER_sRahmenTitel[6] = QStringLiteral("Differenzen");
+        blockPanel->optNegierung(1)->setText(kind == 2 ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));
+        if (kind == 3) {
+            const QSignalBlocker quiet(differencePanel->chkDFSchnellmodus);
+            differencePanel->chkDFSchnellmodus->setValue(g_DF_logSchnellmodus);
+        }
+        BLOCKFILTER_Aktuellen_Block_Prüfen(kind, kind);
+        blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen();
+        BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[kind]);
+    } else if (t == QLatin1String("WQ")) {
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        redrawWQGrids();
+        cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+    } else if (t == QLatin1String("RK")) {
+        rankPanel->RK_Eingabewerte_Anzeigen();
+        rankPanel->RK_GridRangkürzung_Anzeigen();
+        if (g_RK_iGewünscht == 0)
+            showOptimalDefault();
+    } else if (t == QLatin1String("ZK")) {
+        randomPanel->ZK_Hinweis_Anzeigen();
+        randomPanel->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    }
+}
+
+// ---- block display: the pipeline shows a block through the panel of its kind ----
+
+bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+{
+    return blockPanel->invalidLimit(iZeile, sTitel, sTooltip);
+}
+
+void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
+{
+    if (iArt == tipplan::kKindSQ)
+        sequencePanel->SQ_Filterblock_Anzeigen(iBlockNr);
+    else if (iArt == tipplan::kKindDF)
+        differencePanel->DF_Filterblock_Anzeigen(iBlockNr);
+    else
+        blockPanel->showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
+}
+
+void frm3TippErstellung::showSelection(int iArt, int iBlockNr) { blockPanel->showSelection(iArt, iBlockNr); }
+
+void frm3TippErstellung::showCounts(int iBlockNr)
+{
+    countsPanel->BLOCKFILTER_Tippanzahlen_Anzeigen(iBlockNr, programFunction());
+}
+
+void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+{
+    blockPanel->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
+}
+
+void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel->clearResultLabels(iVonZeile, iBisZeile); }
+
+// The bounds of a sequence or difference block against the result row, once every selected
+// game has its result: green when the result row would stay, red when it would go.
+void frm3TippErstellung::checkBoundsAgainstResults(int iArt, int iBlockNr)
+{
+    const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
+    int signs[16];
+    std::fill(std::begin(signs), std::end(signs), -1);
+    for (int g = 1; g <= n; ++g) {
+        const QString s = fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
+        signs[g] = s.isEmpty() ? -1 : filters::signValueOrNone(s.at(0));
+        if (g_BLOCKFILTER_iSpielauswahl[iArt][iBlockNr][g] != 0 && signs[g] < 0)
+            return;
+    }
+    filters::BoundCheck check;
+    bool judged = false;
+    if (iArt == tipplan::kKindSQ) {
+        judged = filters::sequenceCheck(iBlockNr, signs, check);
+    } else if (iArt == tipplan::kKindDF) {
+        filters::df::ComparisonRows rows;
+        judged = filters::readComparisonFile(g_DF_sVergleichsdatei[iBlockNr], n, rows, false)
+              && filters::differenceCheck(iBlockNr, rows, signs, check);
+    }
+    if (!judged)
+        return;
+    const bool muted = g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft;
+    const filters::CheckColours colours = filters::checkColours(muted);
+    const int row = iArt == tipplan::kKindSQ ? 13 : 14;
+    const bool present[2] = {check.minPresent, check.maxPresent};
+    const bool kept[2] = {check.minKept, check.maxKept};
+    for (int i = 0; i < 2; ++i) {
+        if (!present[i])
+            continue;
+        const QString tip = kept[i] ? QStringLiteral("Die Ergebnisreihe bleibt mit dieser Angabe im Tipp.")
+                                    : QStringLiteral("Die Ergebnisreihe würde mit dieser Angabe entfernt.");
+        const QColor back = kept[i] ? colours.green : colours.red;
+        blockPanel->markField(i == 1, row, {colours.text, back, back, QStringLiteral("Kontrolle mit den Ergebnissen"), tip});
+    }
+}
+
+void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel->table->showAnalysisColumns(iMaxH); }
+
+// ---- sequence table: the nine-sequence files ----
+
+// The nine-sequence file of a letter; a missing one is told, and the caller changes nothing.
+static QString nineSequenceFile(QChar letter)
+{
+    const QString path = g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + letter + QStringLiteral(".TXT");
+    if (platform::fileExists(path))
+        return path;
+    yvMsgBoxText(QStringLiteral("Die Neuner-Sequenzendatei KV-SQ-04-09-") + letter
+                     + QStringLiteral(".TXT ist nicht vorhanden.\r\nEs wurden keine Sequenzen geladen."),
+                 vbOKOnly, QStringLiteral("Sequenzendatei fehlt"));
+    return {};
+}
+
+void frm3TippErstellung::gridSequenzen_CaptionClick()
+{
+    const int b = g_BLOCKFILTER_iAktBlockNr[tipplan::kKindSQ];
+    const QString letters = SQ_FUNC_sSequenzdateien_Erkennen(b);
+    cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters);
+    const QChar found = letters.size() == 1 ? letters.at(0) : QChar();
+    if (!sqSeriesLetter_.isNull() && sqSeriesLetter_ != found)
+        yvMsgBoxText(QStringLiteral("Vortipp bzgl. Seq-Vergabe überprüfen"));
+    if (found.isNull())
+        return;
+    const QChar next = found == u'I' ? QChar(u'A') : QChar(found.unicode() + 1);
+    // The block's sequences are cleared only when the next file can take their place.
+    const QString file = nineSequenceFile(next);
+    if (file.isEmpty())
+        return;
+    sqSeriesLetter_ = next;
+    sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
+    sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
+    cmdTippErstellen_Click();
+}
+
+void frm3TippErstellung::gridSequenzen_DoubleClick(int iZeile)
+{
+    // Rows 1..9 stand for the files A..I; a row beyond names a file that does not exist.
+    if (iZeile < 1 || iZeile > 26)
+        return;
+    const QString file = nineSequenceFile(QChar(u'@' + iZeile));
+    if (!file.isEmpty())
+        sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
+}
+
+// ---- probability and odds filter ----
+
+void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
+{
+    g_WQ_iGewünscht = iIndex;
+    if (iIndex != 0) {
+        // The window's prognosis table is the default of the filter's table.
+        if (probabilityPanel->txtWQPrognTab->text().isEmpty() && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6)
+            probabilityPanel->txtWQPrognTab->setText(QString::number(g_PROGNOSE_iPrognTab));
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+    } else {
+        g_WQ_iPrognoseArt = 0;
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        deleteWQBound(15);
+        deleteWQBound(16);
+    }
+    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+}
+
+void frm3TippErstellung::deleteWQBound(int iZeile)
+{
+    const int i = iZeile - 14;
+    if (g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty())
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);
+    WQ_Quotenanalyse_Löschen(*this);
+    g_WQ_sMin[i].clear();
+    g_WQ_sMax[i].clear();
+    probabilityPanel->txtMin(iZeile)->clear();
+    probabilityPanel->txtMax(iZeile)->clear();
+    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
+    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+}
+
+void frm3TippErstellung::optWQPrognArt_Click(int iIndex)
+{
+    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(probabilityPanel->optWQPrognArt(iIndex)));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    // The panel's kind options are not exclusive by themselves: the others are unchosen here.
+    for (const auto& [j, o] : probabilityPanel->optWQPrognArt)
+        if (o && j != iIndex) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(false);
+        }
+    g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel->optWQPrognArt, iIndex, tipplan::buttonFace());
+    if ((g_WQ_iPrognoseArt == 2 || g_WQ_iPrognoseArt == 3) && probabilityPanel->txtWQPrognTab->text().isEmpty()
+        && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6)
+        probabilityPanel->txtWQPrognTab->setText(QString::number(g_PROGNOSE_iPrognTab));
+    probabilityPanel->WQ_Eingabewerte_Anzeigen();
+    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
+}
+
+void frm3TippErstellung::txtWQPrognTab_Change()
+{
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    probabilityPanel->WQ_Eingabewerte_Anzeigen();
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);
+    WQ_Quotenanalyse_Löschen(*this);
+}
+
+void frm3TippErstellung::cmdWQAnalyse_MenuItem(int iItem)
+{
+    if (iItem >= 2 && iItem <= 5) {
+        exportWQTable(iItem);
+        return;
+    }
+    if (iItem != 1)
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    TIPP_Gesamt_Filterung_Durchführen(*this, QStringLiteral("WQ"), 0);
+    int signs[16];
+    std::fill(std::begin(signs), std::end(signs), -1);
+    for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g) {
+        const QString s = fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
+        if (!s.isEmpty())
+            signs[g] = filters::signValueOrNone(s.at(0));
+    }
+    WQ_Tippanalyse_Durchführen(*this, signs);
+    redrawWQGrids();
+}
+
+// The class label (the hidden last column), before and after of an analysis grid.
+static systems::ExportTable analysisTable(const widgets::DataGrid* grid, const QString& caption)
+{
+    systems::ExportTable t;
+    t.caption = caption;
+    const QString keys[3] = {grid->columnKey(4), QStringLiteral("Vorher"), QStringLiteral("Nachher")};
+    for (const QString& k : keys)
+        t.headers << grid->columnCaption(k);
+    for (int r = 1; r <= grid->gridRowCount(); ++r) {
+        QStringList row;
+        for (const QString& k : keys)
+            row << grid->cellText(r, k);
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+void frm3TippErstellung::exportWQTable(int iItem)
+{
+    const bool odds = iItem >= 4;
+    const bool excel = iItem == 3 || iItem == 5;
+    const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
+    const QString namePart = odds ? QStringLiteral("-QUOTEN-") : QStringLiteral("-PWERTE-");
+    const QString t = probabilityPanel->txtWQPrognTab->text();
+    const QString kinds[4] = {QStringLiteral("KEINE"), QStringLiteral("AMT-TDZ"), QStringLiteral("PRZ-TAB-") + t,
+                              QStringLiteral("QUO-TAB-") + t};
+    QString proposal = g_TIPP_sAktTippOhnePfad + namePart + kinds[std::clamp(g_WQ_iPrognoseArt, 0, 3)];
+    proposal.replace(QStringLiteral(".TIPP"), QStringLiteral(".TXT"), Qt::CaseInsensitive);
+    const QString ext = excel ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = table + (excel ? QStringLiteral(" ins Excel-Format exportieren") : QStringLiteral(" ins Text-Format exportieren"));
+    request.filter = excel ? QStringLiteral("*.XLS|*.XLS|") : QStringLiteral("*.TXT|*.TXT|");
+    request.startFolder = g_WETTART_sTippOrdner;
+    request.fileName = proposal;
+    const QString chosen = platform::askFileName(request, this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = systems::exportPath(chosen, ext);
+    // A file already there is the user's: replaced only on Yes.
+    if (platform::fileExists(path)
+        && yvMsgBoxText(QStringLiteral("Die Datei\r\n") + path + QStringLiteral("\r\nist bereits vorhanden. Soll sie überschrieben werden?"),
+                        vbYesNo, QStringLiteral("Datei überschreiben?"))
+               != vbYes)
+        return;
+    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const systems::ExportTable data = analysisTable(grid, table);
+    if (!platform::writeFileAtomically(path, excel ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")),
+                                       platform::Durability::Flushed)) {
+        yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + path, vbOKOnly,
+                     QStringLiteral("Export fehlgeschlagen"));
+        return;
+    }
+    yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" wurde exportiert.\r\n")
+                     + (excel ? QStringLiteral("Gespeichert wurde im Excel-Format - Speicherort ist:\r\n")
+                              : QStringLiteral("Gespeichert wurde im Textformat - Speicherort ist:\r\n"))
+                     + path,
+                 vbOKOnly, excel ? QStringLiteral("Export ins Excel-Format") : QStringLiteral("Export ins Textformat"));
+}
+
+void frm3TippErstellung::quickExportWQTable(bool odds)
+{
+    // Never over the last one: a new name in the tips folder, and the user is told where.
+    const QString base = g_WETTART_sTippOrdner + (odds ? QStringLiteral("QUOTEN") : QStringLiteral("PWERTE"));
+    const QString ext = odds ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
+    QString path = base + ext;
+    for (int n = 2; platform::fileExists(path); ++n)
+        path = base + QStringLiteral(" (%1)").arg(n) + ext;
+    const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
+    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const systems::ExportTable data = analysisTable(grid, table);
+    const bool written = platform::writeFileAtomically(
+        path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")), platform::Durability::Flushed);
+    yvMsgBoxText(written ? QStringLiteral("Die ") + table + QStringLiteral(" wurde gespeichert:\r\n") + path
+                         : QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + path,
+                 vbOKOnly, table);
+}
+
+void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
+{
+    if (QLabel* l = lblBetroffenWQ(iZeile))
+        l->setText(sBetroffen);
+    if (QLabel* l = lblGefiltertWQ(iZeile))
+        l->setText(sGefiltert);
+}
+
+void frm3TippErstellung::showWQBounds()
+{
+    for (int r = 15; r <= 16; ++r) {
+        probabilityPanel->txtMin(r)->setText(g_WQ_sMin[r - 14]);
+        probabilityPanel->txtMax(r)->setText(g_WQ_sMax[r - 14]);
+    }
+}
+
+void frm3TippErstellung::redrawWQGrids()
+{
+    wqAnalysis->WQ_GridWahrscheinlichkeitsFilter_Anzeigen();
+    wqAnalysis->WQ_GridQuotenfilter_Anzeigen();
+}
+
+// ---- rank reduction: the public handlers of the mode options ----
+
+void frm3TippErstellung::showOptimalDefault()
+{
+    const QSignalBlocker quiet(rankPanel->chkRKOptimalModus);
+    rankPanel->chkRKOptimalModus->setValue(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1 ? 1 : 0);
+}
+
+void frm3TippErstellung::optRKModusABCDE_GotFocus(int iIndex)
+{
+    if (auto* o = rankPanel->optRKModusABCDE(iIndex))
+        ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));
+}
+
+void frm3TippErstellung::optRKModusABCDE_Click(int iIndex) { rankPanel->optRKModusABCDE_Click(iIndex); }

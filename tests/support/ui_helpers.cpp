@@ -9,12 +9,23 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace kvtest {
 
 void processEvents()
 {
     QApplication::processEvents();
+}
+
+void deleteWindows(const QString& objectName)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName)
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
 }
 
 void showWindow(QWidget* window)
@@ -39,15 +50,26 @@ void click(QWidget* w)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->click();
+        QApplication::processEvents();
     } else {
-        const QPointF local(w->width() / 2.0, w->height() / 2.0);
-        const QPointF global = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        clickAt(w, Qt::LeftButton, QPoint(w->width() / 2, w->height() / 2));
     }
+}
+
+void clickAt(QWidget* w, Qt::MouseButton button, QPoint pos)
+{
+    const QPointF local(pos);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
     QApplication::processEvents();
+}
+
+void clickAt(QWidget* w, const QPoint& point)
+{
+    clickAt(w, Qt::LeftButton, point);
 }
 
 void click(QWidget* root, const QString& name)

@@ -7,6 +7,10 @@
 
 namespace kvtest {
 
+// Deletes every top-level window of that objectName (a window's own popups, which are
+// top-level widgets too, go with it).
+void deleteWindows(const QString& objectName);
+
 // Shows a window (non-blocking) and lets it settle.
 void showWindow(QWidget* window);
 
@@ -31,11 +35,16 @@ T* control(QWidget* root, const QString& name)
 // Clicks a button (or presses and releases the left mouse button in the middle of a widget).
 void click(QWidget* w);
 void click(QWidget* root, const QString& name);
+// Presses and releases the left mouse button at a point of a widget (a menu item, an arrow).
+void clickAt(QWidget* w, const QPoint& point);
 
 // Gives the control the focus and types the text key by key (replacing its text by default),
 // then leaves it with Tab unless told otherwise.
 void typeText(QWidget* w, const QString& text, bool replace = true, bool leave = true);
 void typeText(QWidget* root, const QString& name, const QString& text);
+
+// Presses and releases a mouse button at a point of the widget.
+void clickAt(QWidget* w, Qt::MouseButton button, QPoint pos);
 
 // Sends one key press and release.
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

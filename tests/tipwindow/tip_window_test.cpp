@@ -1,104 +1,94 @@
 // The tip-creation window offscreen, the way a new user takes it: a new tip from the main
 // window, a plan, the rows, a tip-sign block, the rows view, results, hits and winnings.
-#include "app/startup.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
-#include "core/program_exit.h"
 #include "core/recent_tips.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
+#include "filters/block_filter_panel.h"
+#include "filters/tip_plan_filter_grid.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
-#include "shell/frm3main.h"
 #include "shell/window_registry.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
-#include "widgets/window_opener.h"
+#include "filters/tip_counts_panel.h"
+#include "filters/probability_filter.h"
+#include "filters/structure_grid.h"
+#include "filters/tip_create_panel.h"
+#include "core/program_settings_values.h"
+#include "widgets/twips.h"
+#include "widgets/data_grid.h"
+#include "widgets/text_box.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-void noExit() {}
+// A left click (or a double-click) at a point of a widget.
+void clickAt(QWidget* w, QPoint at, bool twice = false)
+{
+    const QPointF local(at), global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    if (twice) {
+        QMouseEvent again(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &again);
+        QApplication::sendEvent(w, &release);
+    }
+    kvtest::processEvents();
+}
 
-class TipWindowTest : public ::testing::Test {
+class TipWindowTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
-        if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
-            folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
-        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
-                                        "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
-        folder.installLibrarySamples();
-        API_Programm_Beenden_EndeSetzen(&noExit);
-        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         boxes.allowAny(vbNo);
-        ASSERT_TRUE(MAIN_Starten());
-        main = std::make_unique<frm3Main>();
-        kvtest::showWindow(main.get());
-        main->Form_Activate();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung"))
-                delete w;
-        main.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
+        startProgram();
     }
 
-    // The week's fixture list in memory: 13 games with their teams and the prize quotes.
-    void fixtureList()
+    // The week's fixture list and a new tip of the nine-row plan with its rows created.
+    frm3TippErstellung* createdNineRowTip(const QString& name)
     {
-        g_SPIELPLAN_sVAKennung = QStringLiteral("2026-11");
-        for (int g = 1; g <= 13; ++g) {
-            g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
-            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
-            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+        weekFixtureList();
+        frm3TippErstellung* w = openTip(name);
+        if (w) {
+            nineRowPlan(w);
+            kvtest::click(w->cmdTippErstellen);
         }
-        const double quotes[] = {0, 10000, 100, 10, 1, 0.5, 0, 0};
-        for (int r = 1; r <= 7; ++r)
-            g_SPIELPLAN_dGewinnquote[r] = quotes[r];
+        return w;
     }
 
-    frm3TippErstellung* openNewTip(const QString& name)
-    {
-        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
-        main->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-        kvtest::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm3TippErstellung") && w->isVisible())
-                return static_cast<frm3TippErstellung*>(w);
-        return nullptr;
-    }
-
-    kvtest::TempProgramFolder folder;
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     kvtest::MessageBoxResponder boxes;
-    std::unique_ptr<frm3Main> main;
 };
 
 TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 {
     ASSERT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippErstellung")));
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 NEU.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NEU.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     EXPECT_EQ(w->fixtureGrid->gridSpielplan->gridRowCount(), 13);
@@ -113,8 +103,9 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    kvtest::click(w->cmdTippreihenAnzeigenX);
     EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
-    EXPECT_EQ(w->lblHinweis->text(), "Die Tippreihen sind vollständig erzeugt!");
 
     // A tip-sign block through the block model: no away win in any game.
     for (int g = 1; g <= 13; ++g)
@@ -124,6 +115,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
+    kvtest::click(w->cmdTippreihenAnzeigenX);
     ASSERT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 4);
     EXPECT_EQ(w->tipRows->gridTippreihen->cellText(1, "Tipp1"), "1");
 
@@ -154,20 +146,459 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
 {
-    fixtureList();
-    frm3TippErstellung* w = openNewTip(QStringLiteral("2026-11 OPT.TIPP"));
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 OPT.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->size(), QSize(1024, 602));
+    kvtest::click(w->cmdTippreihenAnzeigenX);
     kvtest::click(w->chkTrefferFärben(1));
     kvtest::typeText(w->txtAnzTippfelder, "6");
     EXPECT_EQ(INI_FUNC_iGetCheckBox("DARSTELLUNG", "Treffer färben", 0, g_MAIN_sProgrammIni), 1);
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "6");
     delete w;
 
-    frm3TippErstellung* again = openNewTip(QStringLiteral("2026-11 OPT2.TIPP"));
+    frm3TippErstellung* again = openTip(QStringLiteral("2026-11 OPT2.TIPP"));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->chkTrefferFärben(4)->isChecked());
     EXPECT_EQ(again->txtAnzTippfelder->text(), "6");
+}
+
+// What each part shows: its areas, the middle-frame view and choice, the create frame.
+TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
+{
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 TEILE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+
+    const QPoint createFrame(widgets::twipsToPixels(13430), widgets::twipsToPixels(6360));
+    EXPECT_EQ(w->frameTippErstellen->pos(), createFrame);
+    EXPECT_EQ(w->picWechsel->pos(), QPoint(0, widgets::twipsToPixels(7875)));
+
+    struct Row {
+        int button;
+        const char* code;
+        const char* title;
+        int kind;
+        bool blockArea, planInput;
+        int panel;
+        const char* choice;
+    };
+    const Row rows[] = {
+        {1, "TZ", "Tippzeichenfilter", 0, true, false, 0, "filter"},
+        {2, "GT", "Grundtippfilter", 1, true, false, 0, "filter"},
+        {3, "SQ", "Sequenzenfilter", 2, true, false, 0, "filter"},
+        {4, "DF", "Differenzenfilter", 3, true, false, 0, "filter"},
+        {5, "WQ", "Wahrscheinlichkeits- und Quoten-Filter", 4, false, false, 1, "filter"},
+        {6, "RK", "Rangkürzung", 99, false, false, 2, "struktur"},
+        {7, "ZK", "Zufallskürzung", 99, false, false, 3, "struktur"},
+        {8, "GW", "Gewinnauswertung", 99, false, false, 0, "trefferbilanz"},
+        {0, "TP", "Tipp-Plan und Tipp-Basis", 99, false, true, 0, "prognose"},
+    };
+    const std::map<QString, QWidget*> grids = {{"filter", w->viewFilterblöcke}, {"struktur", w->structureView},
+                                               {"tippreihen", w->tipRows}, {"trefferbilanz", w->hitBalance}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        kvtest::click(w->cmdProgrammfunktion(r.button));
+        EXPECT_EQ(g_MAIN_sFensterKZ, r.code);
+        EXPECT_EQ(g_ANZEIGE_sAktTeil, r.code);
+        EXPECT_EQ(g_MAIN_sFensterTitel, QString::fromUtf8(r.title));
+        EXPECT_EQ(g_BLOCKFILTER_iFilterArtNr, r.kind);
+        EXPECT_EQ(w->picBlockfilter->isVisible(), r.blockArea);
+        EXPECT_EQ(w->frameTippplanFürEingabe->isVisible(), r.planInput);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(w->picSpRkZk(i)->isVisible(), r.panel == i) << i;
+        EXPECT_EQ(w->frameTippreihenGW->isVisible(), QString(r.code) == "GW");
+        EXPECT_EQ(g_BLOCKFILTER_iMarkierteFunktion, r.button);
+        // WQ shows the prognosis with the filter successes below it.
+        const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
+        EXPECT_EQ(w->shownView(), view);
+        EXPECT_EQ(w->shownChoice(), QString::fromUtf8(r.choice));
+        for (const auto& [name, grid] : grids) {
+            EXPECT_EQ(grid->isVisible(), name == view) << name.toStdString();
+        }
+        // The win evaluation swaps the pair of commands in the create frame.
+        const bool gw = QString(r.code) == "GW";
+        EXPECT_EQ(w->frameTippErstellen->title(), gw ? "Auswertung" : "Tipp-Erstellung");
+        EXPECT_EQ(w->cmdTippErstellen->x(), widgets::twipsToPixels(gw ? 2060 : 90));
+        EXPECT_EQ(w->lblHinweis->x(), widgets::twipsToPixels(gw ? 2060 : 15));
+        // scripts/tip_window_screenshots.sh asks for a picture of every part.
+        if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
+            w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
+    }
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9); // switching parts ran no stage
+
+    // The block filter shown is not arranged again by its own button; WQ is.
+    kvtest::click(w->cmdProgrammfunktion(1));
+    g_BLOCKFILTER_sRahmenTitel[1] = QStringLiteral("geändert");
+    kvtest::click(w->cmdProgrammfunktion(1));
+    EXPECT_EQ(g_BLOCKFILTER_sRahmenTitel[1], "geändert");
+    kvtest::click(w->cmdProgrammfunktion(5));
+    g_ANZEIGE_sAktTeil.clear();
+    kvtest::click(w->cmdProgrammfunktion(5));
+    EXPECT_EQ(g_ANZEIGE_sAktTeil, "WQ");
+}
+
+TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ERST.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    boxes.clear();
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(boxes.count(), 0); // rows to create: no question
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+
+    // In TP only Yes and No; No leaves the rows alone.
+    boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(boxes.last().buttons, vbYesNo);
+    EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
+
+    // In SQ: Cancel does nothing, No reruns from SQ, Yes from the start.
+    kvtest::click(w->cmdProgrammfunktion(3));
+    boxes.clear();
+    boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbCancel);
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(boxes.last().buttons, vbYesNoCancel);
+    EXPECT_TRUE(boxes.last().text.contains("bei [NEIN] ab Sequenzenfilter"));
+    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_EQ(g_MAIN_sFensterKZ, "SQ"); // the run comes back to the part it started in
+    boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbYes);
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+
+    // A double-click on the create frame rebuilds from the plan without a question.
+    g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("102");
+    g_TIPP_iWegeJeSpiel[1] = 3;
+    TIPPPLAN_Wege_Auswerten();
+    boxes.clear();
+    clickAt(w->frameTippErstellen, QPoint(5, 5), true);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 27);
+    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+
+    // A locked tip: the lock button offers the release on hover and releases on a click.
+    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    EXPECT_FALSE(w->cmdTippErstellen->isVisible());
+    EXPECT_FALSE(w->frameTippplanFürEingabe->isEnabled());
+    kvtest::hover(w->cmdTippBearbeiten);
+    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung zulassen");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w->cmdTippBearbeiten, &leave);
+    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung ist gesperrt");
+    kvtest::click(w->cmdTippBearbeiten);
+    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+    EXPECT_TRUE(w->frameTippplanFürEingabe->isEnabled());
+}
+
+TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GW.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+
+    // Incomplete rows: the win evaluation offers to create them and stays in the part.
+    boxes.expect(QStringLiteral("Die Gewinnauswertung kann deshalb nicht"), vbNo);
+    kvtest::click(w->cmdProgrammfunktion(8));
+    EXPECT_EQ(boxes.last().title.trimmed(), "Tipp 2026-11 GW unvollständig");
+    EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
+    boxes.expect(QStringLiteral("Die Gewinnauswertung kann deshalb nicht"), vbYes);
+    kvtest::click(w->cmdProgrammfunktion(8));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
+    kvtest::click(w->cmdProgrammfunktion(8));
+    EXPECT_EQ(g_MAIN_sFensterKZ, "GW");
+
+    // Slip printing for a bet type without slips is refused.
+    g_WETTART_logTippscheindruck = false;
+    boxes.expect(QStringLiteral("kein Tippscheindruck möglich"), vbOK);
+    kvtest::click(w->cmdProgrammfunktion(9));
+    EXPECT_EQ(boxes.last().title.trimmed(), "Nicht möglich");
+    EXPECT_TRUE(w->isVisible());
+
+    // Closing asks to save the changed tip; Cancel keeps the window open.
+    boxes.expect(QString(), vbCancel);
+    kvtest::click(w->cmdProgrammfunktion(10));
+    kvtest::processEvents();
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ANSICHT.TIPP"));
+    ASSERT_NE(w, nullptr);
+    g_WETTART_logTippscheindruck = false;
+
+    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
+    EXPECT_TRUE(w->frameFilterErfolgINFO->isVisible());
+    EXPECT_FALSE(w->frameStrukturAuswahl->isVisible());
+    EXPECT_EQ(w->frameINFO->title(), "Prognose");
+    EXPECT_FALSE(w->cmdPrognosenAnzeigenX->isEnabled());
+
+    kvtest::click(w->cmdStrukturAnzeigenX);
+    EXPECT_EQ(w->frameINFO->title(), "Tippstruktur");
+    EXPECT_TRUE(w->structureView->isVisible());
+    EXPECT_TRUE(w->frameStrukturAuswahl->isVisible());
+    EXPECT_TRUE(w->cmdPrognosenAnzeigenX->isEnabled());
+    EXPECT_EQ(w->cmdStrukturAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(128, 255, 255));
+    EXPECT_EQ(w->cmdPrognosenAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(252, 252, 251));
+    EXPECT_FALSE(w->cmdTippscheineAnzeigenX->isEnabled());
+
+    boxes.expect(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen"), vbOK);
+    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Quatsch"));
+    EXPECT_EQ(boxes.last().title.trimmed(), "quatsch");
+    for (QWidget* grid : {static_cast<QWidget*>(w->viewFilterblöcke), static_cast<QWidget*>(w->structureView),
+                          static_cast<QWidget*>(w->tipRows), static_cast<QWidget*>(w->hitBalance)})
+        EXPECT_FALSE(grid->isVisible());
+
+    // An unknown part code is told; the title stays, the middle frame shows the prognosis.
+    kvtest::click(w->cmdProgrammfunktion(6));
+    boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
+    w->arrangeForPart(QStringLiteral("XY"));
+    EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
+    EXPECT_EQ(w->shownView(), "prognose");
+    w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
+    EXPECT_TRUE(w->frameTippplanFürEingabe->isVisible());
+    EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
+
+    // The file name on its button: cut with a tooltip when too long, whole otherwise.
+    struct Name {
+        QString file;
+        QString caption;
+        bool tooltip;
+    };
+    const QString n40 = QStringLiteral("A").repeated(35) + QStringLiteral(".TIPP");
+    const QString n34 = QStringLiteral("B").repeated(29) + QStringLiteral(".TIPP");
+    const Name names[] = {{n40, n40.left(31) + QStringLiteral(" ..."), true}, {n34, n34, false}, {QString(), QStringLiteral("unbekannt"), false}};
+    auto* nameButton = w->findChild<QPushButton*>(QStringLiteral("cmdTippDateiName"));
+    if (!nameButton) { // the tip-file frame brings the button; without it the test supplies one
+        nameButton = new QPushButton(w->frameTippDatei);
+        nameButton->setObjectName(QStringLiteral("cmdTippDateiName"));
+    }
+    for (const Name& n : names) {
+        g_TIPP_sAktTippMitPfad = n.file.isEmpty() ? QString() : g_WETTART_sTippOrdner + n.file;
+        w->ANZEIGE_TippDateiName_Anzeigen(34);
+        EXPECT_EQ(nameButton->text(), n.caption);
+        EXPECT_EQ(nameButton->toolTip().contains(QStringLiteral("Speicherort:")), n.tooltip);
+        EXPECT_EQ(nameButton->property("BalloonTooltip").toBool(), n.tooltip);
+    }
+
+    // The success panel of the special filters: removed rows negated, "0 " for none.
+    g_BLOCKFILTER_iFilterArtNr = 4;
+    g_TIPP_nAnzEntfSQ = 1234;
+    g_TIPP_nAnzEntfDF = 0;
+    g_TIPP_nAnzEntfWQ = 6;
+    w->ANZEIGE_FilterErfolg_Anzeigen();
+    auto* counts = w->findChild<filters::TipCountsPanel*>();
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(w->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
+    EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
+    EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
+    EXPECT_EQ(counts->txtFilterart(3)->unitText(), "Wahrscheinlichkeit");
+}
+
+// Clicks into the fixture grid: a cell of game g in column `key`, or the column's heading.
+void clickCell(widgets::DataGrid* grid, int g, const QString& key)
+{
+    const QModelIndex index = grid->model()->index(g - 1, grid->columnNumber(key) - 1);
+    grid->scrollTo(index);
+    clickAt(grid->viewport(), grid->visualRect(index).center());
+}
+
+void clickHeading(widgets::DataGrid* grid, const QString& key)
+{
+    const int section = grid->columnNumber(key) - 1;
+    grid->scrollTo(grid->model()->index(0, section));
+    QHeaderView* header = grid->horizontalHeader();
+    clickAt(header->viewport(), QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+}
+
+TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
+{
+    weekFixtureList();
+    g_SPIELPLAN_sSpieldatum[4] = QStringLiteral("14.03.2026"); // a Saturday
+    g_SPIELPLAN_sSpieltag[4] = QStringLiteral("SA");
+    g_WETTART_logSpielausfall2 = true;
+    g_SPIELPLAN_sTorErgebnis[4] = QStringLiteral("1:0");
+    g_SPIELPLAN_sTotoKZ[4] = QStringLiteral("1");
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 SPIEL.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+
+    // Cancelling game 4 under rule 2 empties its result; taking it back restores the weekday.
+    boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
+    clickCell(grid, 4, QStringLiteral("Spieltag"));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Soll das Spiel Nr. 4 Heim 4 - Gast 4")));
+    EXPECT_EQ(boxes.last().title.trimmed(), "Spiel Nr. 4 als ausgefallen kennzeichnen");
+    EXPECT_EQ(grid->cellText(4, "Spieltag"), "XX");
+    EXPECT_EQ(g_SPIELPLAN_sSpieltag[4], "XX");
+    EXPECT_EQ(grid->cellText(4, "TorErg"), "");
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], "");
+    boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
+    clickCell(grid, 4, QStringLiteral("Spieltag"));
+    EXPECT_EQ(boxes.last().title.trimmed(), "Spielausfall im Spiel Nr. 4 rückgängig machen");
+    EXPECT_EQ(grid->cellText(4, "Spieltag"), "SA");
+
+    // A team click chooses the game only in a block-filter part of an open tip.
+    clickCell(grid, 7, QStringLiteral("Heim"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][7], 0);
+    kvtest::click(w->cmdProgrammfunktion(1));
+    const int block = g_BLOCKFILTER_iAktBlockNr[0];
+    ASSERT_GE(block, 1);
+    clickCell(grid, 7, QStringLiteral("Heim"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
+    EXPECT_EQ(grid->cellBackColor(7, "Heim"), QColor(192, 255, 255)); // a chosen game is light blue
+    EXPECT_NE(grid->cellBackColor(6, "Heim"), QColor(192, 255, 255));
+    clickCell(grid, 7, QStringLiteral("Gast"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
+    // Two clicks fast enough to be a double-click toggle the game twice.
+    {
+        const QModelIndex index = grid->model()->index(7, grid->columnNumber(QStringLiteral("Heim")) - 1);
+        clickAt(grid->viewport(), grid->visualRect(index).center(), true);
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
+    }
+    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    clickCell(grid, 7, QStringLiteral("Heim"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
+
+    // Tab from a Toto code goes to the goal result of the next game, Shift+Tab back.
+    const auto tabIn = [grid](int g, const QString& key, Qt::KeyboardModifiers modifiers) {
+        clickCell(grid, g, key);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        kvtest::pressKey(editor, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        kvtest::processEvents();
+    };
+    const auto current = [grid] {
+        return std::make_pair(grid->currentIndex().row() + 1, grid->columnKey(grid->currentIndex().column() + 1));
+    };
+    tabIn(3, QStringLiteral("TotoKZ"), Qt::NoModifier);
+    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TorErg")));
+    tabIn(5, QStringLiteral("TorErg"), Qt::ShiftModifier);
+    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TotoKZ")));
+    tabIn(13, QStringLiteral("TotoKZ"), Qt::NoModifier);
+    EXPECT_EQ(current().first, 13);
+
+    // The heading "Tor" offers to delete all results, "Heimmannschaft" does nothing.
+    w->fixtureGrid->enterResult(2, QStringLiteral("TorErg"), QStringLiteral("2:2"));
+    boxes.clear();
+    clickHeading(grid, QStringLiteral("Heim"));
+    EXPECT_EQ(boxes.count(), 0);
+    boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
+    clickHeading(grid, QStringLiteral("TorErg"));
+    EXPECT_EQ(grid->cellText(2, "TorErg"), "");
+}
+
+// A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
+// the parts of a tip of all 13 games as three-ways against one plain pass over its rows.
+// What one area shows another area fills: the block overview as the filter view, the game
+// choice of a block in the filter plan grid, the prognosis transfer of a released tip.
+TEST_F(TipWindowTest, AreasFollowEachOther)
+{
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 AREA.TIPP"));
+    ASSERT_NE(w, nullptr);
+
+    kvtest::click(w->cmdProgrammfunktion(1));
+    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    EXPECT_TRUE(w->viewFilterblöcke->isAncestorOf(blocks));
+    EXPECT_TRUE(blocks->isVisible());
+    kvtest::click(w->cmdStrukturAnzeigenX);
+    EXPECT_FALSE(blocks->isVisible());
+    blocks->clearRows();
+    kvtest::click(w->cmdSonstigesX);
+    EXPECT_TRUE(blocks->isVisible());
+    EXPECT_GT(blocks->gridRowCount(), 0);
+
+    // A game chosen in the fixture grid is chosen in the filter plan grid too.
+    widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
+    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
+    clickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
+    ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
+    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
+
+    // A stored tip shown in the plan part offers the transfer once it is released.
+    kvtest::click(w->cmdProgrammfunktion(0));
+    g_TIPP_logBearbeitungGesperrt = true;
+    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    w->planAreaShown(QStringLiteral("TP"));
+    EXPECT_TRUE(w->cmdPrognoseÜbertragen->isHidden());
+    boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
+    kvtest::click(w->cmdTippBearbeiten);
+    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+    EXPECT_FALSE(w->cmdPrognoseÜbertragen->isHidden());
+}
+
+TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 VOLL.TIPP"));
+    ASSERT_NE(w, nullptr);
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
+        g_TIPP_iWegeJeSpiel[g] = 3;
+    }
+    TIPPPLAN_Wege_Auswerten();
+    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 1594323);
+
+    QElapsedTimer t;
+    t.start();
+    unsigned sum = 0;
+    const std::uint8_t* bytes = vvTipp.data();
+    for (std::size_t i = 0; i < vvTipp.bytes(); ++i)
+        sum += bytes[i];
+    const qint64 pass = std::max<qint64>(t.nsecsElapsed(), 1);
+    t.restart();
+    const int order[] = {1, 2, 3, 4, 5, 6, 7, 0};
+    for (int b : order)
+        kvtest::click(w->cmdProgrammfunktion(b));
+    const qint64 switches = t.nsecsElapsed() / 8;
+    std::printf("plain pass %.2f ms (sum %u), one part switch %.2f ms, ratio %.2f\n", pass / 1e6, sum, switches / 1e6,
+                double(switches) / double(pass));
+}
+
+// The separator line under the thirteenth game: only for "DE15", shortened by a vertical bar.
+TEST(SuperGameLine, PlaceFromTheGridMeasures)
+{
+    GridLineMeasures m;
+    m.left = 600;
+    m.top = 300;
+    m.width = 4000;
+    m.headerHeight = 20;
+    m.rowHeight = 18;
+    m.gridLineWidth = 1;
+    m.scrollBarSize = 16;
+    EXPECT_TRUE(superGameLine(m, QStringLiteral("DE13")).isNull());
+    struct Case {
+        int scrollBars;
+        bool caption;
+        QRect line;
+    };
+    const Case cases[] = {
+        {0, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 45, 20)},
+        {3, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 240 - 45, 20)},
+        {1, true, QRect(615, 300 + 150 + 300 + 13 * 15 * 20, 4000 - 240 - 45, 20)},
+        {2, false, QRect(615, 300 + 300 + 13 * 15 * 20, 4000 - 45, 20)},
+    };
+    for (const Case& c : cases) {
+        m.scrollBars = c.scrollBars;
+        m.captionVisible = c.caption;
+        m.captionHeight = 10;
+        EXPECT_EQ(superGameLine(m, QStringLiteral("DE15")), c.line) << c.scrollBars;
+    }
 }
 
 } // namespace

@@ -1,0 +1,176 @@
+// The tip-creation window: the presets of a new tip and the hint that tells them.
+#include "tipwindow/frm3tipperstellung.h"
+
+#include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "filters/block_filter_model.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/path_resolver.h"
+#include "predictions/plan_transfer.h"
+#include "predictions/ranking.h"
+#include "reductions/random_reduction.h"
+#include "widgets/text_box.h"
+#include "systems/systems_state.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_keys.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_basis.h"
+#include "tipplan/tip_plan_input_grid.h"
+#include "tipwindow/new_tip_hint_dialog.h"
+
+#include <QAbstractButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+
+// Sets a named control of the window, if it is there, without its own click handling.
+void checkQuietly(QWidget* window, const QString& name)
+{
+    if (auto* b = window->findChild<QAbstractButton*>(name)) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(true);
+    }
+}
+
+void setTextOf(QWidget* window, const QString& name, const QString& text)
+{
+    if (QWidget* w = window->findChild<QWidget*>(name))
+        w->setProperty("text", text);
+}
+
+// The fixture list a new tip starts from: the one of its name, else next week's, this
+// week's or last week's list; empty when none of them is at hand.
+QString newTipFixtureList()
+{
+    if (!g_TIPPDATEI_sSpielplanNeuerTipp.isEmpty() && !platform::fileExists(g_TIPPDATEI_sSpielplanNeuerTipp))
+        g_TIPPDATEI_sSpielplanNeuerTipp.clear();
+    for (const QString& p : {g_TIPPDATEI_sSpielplanNeuerTipp, SPIELPLAN_FUNC_sAktualitätspfad(3), SPIELPLAN_FUNC_sAktualitätspfad(1),
+                             SPIELPLAN_FUNC_sAktualitätspfad(2)})
+        if (!p.isEmpty())
+            return platform::fileExists(p) ? p : QString();
+    return QString();
+}
+
+} // namespace
+
+void frm3TippErstellung::Neuanlage_Vorbelegen()
+{
+    // 1. Stake and the current block of the tip-sign, base-tip and sequence filters.
+    g_TIPP_dEinsatzJeTipp = g_USER_dBevorzugterEinsatz;
+    for (int k = 0; k <= 2; ++k)
+        g_BLOCKFILTER_iAktBlockNr[k] = 1;
+
+    // 2. The fixture list with its prognosis.
+    const QString list = newTipFixtureList();
+    if (!list.isEmpty()) {
+        int ohnePrognose = 0;
+        TIPPINI_Spielplan_Einlesen(QStringLiteral("_AKTUELLER-SPIELPLAN_"), list, ohnePrognose);
+    }
+    PROGNOSE_FUNC_logBewertungen_Errechnen();
+
+    // 3. Prognosis.
+    g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
+    g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
+    const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
+    setTextOf(this, QStringLiteral("txtPrognTab"), table);
+
+    // 4. Ways: those of a system chosen before, else the user's preferred counts.
+    int dw = g_SYSTEM_iAuswahlDW, zw = g_SYSTEM_iAuswahlZW, b = 0;
+    if (zw + dw < 1) {
+        dw = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), 0, g_WETTART_sUserIni);
+        zw = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), 0, g_WETTART_sUserIni);
+        b = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), 0, g_WETTART_sUserIni);
+    } else {
+        b = g_WETTART_iAnzHauptspiele - zw - dw;
+        g_SYSTEM_iAuswahlZW = g_SYSTEM_iAuswahlDW = 0;
+    }
+    // 5. The plan, game by game, only when the counts make up the bet type's games.
+    if (b >= 0 && zw >= 0 && dw >= 0 && b + zw + dw == g_WETTART_iAnzSpiele && g_WETTART_iAnzSpiele <= 15) {
+        g_TIPP_iAnzBänke = b;
+        g_TIPP_iAnzZweiwege = zw;
+        g_TIPP_iAnzDreiwege = dw;
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
+            const int ways = g <= b ? 1 : g <= b + zw ? 2 : 3;
+            g_TIPPPLAN_sGrundtipp[g] = ways == 1 ? g_WETTART_sZeichenKombi[1] : ways == 2 ? g_WETTART_sZeichenKombi[4] : g_WETTART_sZeichenKombi[10];
+            g_TIPP_iWegeJeSpiel[g] = ways;
+        }
+    }
+
+    // 6. Basis system and its guarantee.
+    int kind = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugtes Basissystem"), 1, g_MAIN_sProgrammIni);
+    int rank = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugter Garantierang"), 1, g_MAIN_sProgrammIni);
+    if (kind == 0) {
+        yvMsgBoxText(QStringLiteral("iTPBasisSystem=0"), vbOKOnly, QStringLiteral("Korrektur"));
+        kind = 1;
+    }
+    // A kind the settings cannot mean is taken as the full system.
+    if (kind < 1 || kind > 4)
+        kind = 1;
+    if (kind == 1)
+        rank = 1;
+    else
+        rank = std::clamp(rank, 2, 7);
+    g_TIPP_iBasisSystemart = kind;
+    g_TIPP_iBasisGarantie = rank;
+    checkQuietly(this, QStringLiteral("optBasisSystem_") + QString::number(kind));
+    checkQuietly(this, QStringLiteral("optGarRang_") + QString::number(rank));
+
+    // 7. Reduction goal and the ways counted.
+    g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
+    TIPPPLAN_Wege_Auswerten();
+
+    // 8. The random-reduction proposal.
+    g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("WP Vorschlag Tippreihenanzahl"), 0, g_MAIN_sProgrammIni);
+    if (g_ZK_nAnzahlGewünscht > 0) {
+        g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
+        setTextOf(this, QStringLiteral("txtZKPrognTab"), g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
+        g_ZK_iKürzungsart = 1;
+    }
+
+    // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
+    planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
+        QLatin1String("1"))
+        PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
+}
+
+void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
+{
+    if (INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen"), true, g_MAIN_sProgrammIni)) {
+        tipwindow::NewTipHintDialog::Facts f;
+        f.name = txtDateiname->text();
+        QWidget* week = findChild<QWidget*>(QStringLiteral("txtWWJJJJ"));
+        f.week = week ? week->property("text").toString() : g_SPIELPLAN_sVAKennung;
+        f.basisKind = g_TIPP_iBasisSystemart;
+        f.guarantee = g_TIPP_iBasisGarantie;
+        f.banks = g_TIPP_iAnzBänke;
+        f.twoWays = g_TIPP_iAnzZweiwege;
+        f.threeWays = g_TIPP_iAnzDreiwege;
+        if (g_PROGNOSE_iOptionNr != 0 && g_PROGNOSE_iTabellenNr >= 0 && g_PROGNOSE_iTabellenNr <= 13)
+            f.prognosis = g_PROGNOSE_sTabellenName[g_PROGNOSE_iTabellenNr];
+        for (int i = 1; i <= 3; ++i)
+            f.columns[i] = g_TIPP_sGrundtippZeichen[i];
+        f.proposal = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), true, g_MAIN_sProgrammIni);
+        if (!tipwindow::NewTipHintDialog(f).exec()) {
+            // An empty plan, no prognosis, the full system.
+            TIPPPLAN_Änderung_Übernehmen(*this);
+            g_PROGNOSE_iOptionNr = 0;
+            checkQuietly(this, QStringLiteral("optPrognoseArt_0"));
+            g_TIPP_iBasisSystemart = 1;
+            g_TIPP_iBasisGarantie = 1;
+            checkQuietly(this, QStringLiteral("optBasisSystem_1"));
+            checkQuietly(this, QStringLiteral("optGarRang_1"));
+            TIPPPLAN_Wege_Auswerten();
+            planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+        }
+    }
+    planGrid->DoEdit(1, tipplan::kColA);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A button with a drop-down menu: a click on its face is the button's own command, a
+// click on its arrow opens the menu (the opening can be refused), items are numbered from
+// 1 and carry a key; the menu can also be opened from code.
+#include <QToolButton>
+#include <functional>
+
+class QMenu;
+class QAction;
+
+namespace widgets {
+
+class DropDownButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit DropDownButton(const QString& caption = QString(), QWidget* parent = nullptr);
+
+    // Asked before the menu opens; false keeps it closed.
+    void setOpeningCheck(std::function<bool()> check) { openingCheck_ = std::move(check); }
+
+    // Appends an item; its number is the count of items so far.
+    QAction* addItem(const QString& key, const QString& caption);
+    int itemCount() const;
+    QAction* item(int iNr) const; // nullptr outside 1..itemCount()
+    QString itemKey(int iNr) const;
+    QMenu* dropDownMenu() const { return menu_; }
+
+    // Opens the menu below the button unless the opening check refuses; true when open.
+    bool openMenu();
+    // The point of the arrow (for a mouse click on it).
+    QPoint arrowPoint() const;
+
+signals:
+    void itemClicked(int iNr, const QString& key);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QMenu* menu_;
+    std::function<bool()> openingCheck_;
+};
+
+} // namespace widgets

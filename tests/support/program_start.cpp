@@ -1,0 +1,42 @@
+#include "support/program_start.h"
+
+#include "app/startup.h"
+#include "core/program_exit.h"
+#include "shell/frm3main.h"
+#include "support/ui_helpers.h"
+#include "widgets/window_opener.h"
+
+namespace kvtest {
+
+namespace {
+void noExit() {}
+} // namespace
+
+StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein)
+{
+    if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
+        folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
+                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n")
+                         + allgemein);
+    folder.installLibrarySamples();
+    API_Programm_Beenden_EndeSetzen(&noExit);
+    widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    started_ = MAIN_Starten();
+    if (!started_)
+        return;
+    main_ = std::make_unique<frm3Main>();
+    showWindow(main_.get());
+    main_->Form_Activate();
+}
+
+StartedProgram::~StartedProgram()
+{
+    main_.reset();
+    MAIN_Instanzsperre_Freigeben();
+    API_Programm_Beenden_EndeSetzen(nullptr);
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+}
+
+} // namespace kvtest

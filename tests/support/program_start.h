@@ -1,0 +1,30 @@
+#pragma once
+// The program started for tests of its windows: a program INI of the German bet type with
+// 13 games and the user's initials, the library samples, no real exit, windows opened
+// without blocking, the main window shown and activated. The destructor stops it again.
+#include "support/program_folder_fixture.h"
+
+#include <QString>
+#include <memory>
+
+class frm3Main;
+
+namespace kvtest {
+
+class StartedProgram {
+public:
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
+    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString());
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool started() const { return started_; }
+    frm3Main* mainWindow() const { return main_.get(); }
+
+private:
+    std::unique_ptr<frm3Main> main_;
+    bool started_ = false;
+};
+
+} // namespace kvtest

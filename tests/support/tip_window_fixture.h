@@ -1,0 +1,86 @@
+#pragma once
+// Tests of the tip-creation window: the program started in a fresh program folder (German
+// 13-game bet type) with its main window, the week's fixture list, the window opened from the
+// main window. The windows go before the program at the end of each test.
+#include "core/bettype_values.h"
+#include "core/recent_tips.h"
+#include "filters/pipeline.h"
+#include "fixtures/fixture_list.h"
+#include "shell/frm3main.h"
+#include "support/program_start.h"
+#include "support/ui_helpers.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/frm3tipperstellung.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kvtest {
+
+class TipWindowFixture : public ::testing::Test {
+protected:
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
+    void startProgram(const QString& allgemein = QString())
+    {
+        program_ = std::make_unique<StartedProgram>(folder, allgemein);
+        ASSERT_TRUE(program_->started());
+    }
+    void TearDown() override
+    {
+        deleteWindows(QStringLiteral("frm3TippErstellung"));
+        program_.reset();
+    }
+
+    // The week's fixture list in memory: 13 games with their teams and the prize quotes.
+    static void weekFixtureList()
+    {
+        g_SPIELPLAN_sVAKennung = QStringLiteral("2026-11");
+        for (int g = 1; g <= 13; ++g) {
+            g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+        }
+        const double quotes[] = {0, 10000, 100, 10, 1, 0.5, 0, 0};
+        for (int r = 1; r <= 7; ++r)
+            g_SPIELPLAN_dGewinnquote[r] = quotes[r];
+    }
+
+    // Eleven banks "1" and two three-ways: nine rows once created.
+    static void nineRowPlan(frm3TippErstellung* w)
+    {
+        for (int g = 1; g <= 13; ++g) {
+            g_TIPPPLAN_sGrundtipp[g] = g <= 11 ? QStringLiteral("1") : QStringLiteral("102");
+            g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
+        }
+        TIPPPLAN_Wege_Auswerten();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    }
+
+    // The tip window shown, or nullptr.
+    static frm3TippErstellung* shownTipWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frm3TippErstellung") && w->isVisible())
+                return static_cast<frm3TippErstellung*>(w);
+        return nullptr;
+    }
+
+    // Opens the tip window from the main window on the tip `name` of the tips folder (a new
+    // tip when it does not exist); nullptr when no window shows.
+    frm3TippErstellung* openTip(const QString& name)
+    {
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
+        program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+        processEvents();
+        return shownTipWindow();
+    }
+
+    TempProgramFolder folder;
+
+private:
+    std::unique_ptr<StartedProgram> program_;
+};
+
+} // namespace kvtest

@@ -1,0 +1,543 @@
+// The filter and reduction panels of the tip-creation window, driven by clicks and keys:
+// a tip-sign block, a sequence block, a difference block, the probability filter and a
+// rank reduction, each run by the create button; the counts shown must be the model's.
+#include "bettypes/base_files.h"
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/recent_tips.h"
+#include "evaluation/tip_rows_view.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_panel.h"
+#include "filters/difference_filter.h"
+#include "filters/difference_panel.h"
+#include "filters/limit_check.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "filters/pipeline.h"
+#include "filters/probability_analysis_grids.h"
+#include "filters/probability_filter.h"
+#include "filters/probability_panel.h"
+#include "filters/sequence_filter.h"
+#include "filters/sequence_panel.h"
+#include "filters/tip_counts_panel.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/path_resolver.h"
+#include "core/recent_tips.h"
+#include "reductions/rank_panel.h"
+#include "reductions/reduction_state.h"
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/program_start.h"
+#include "support/ui_helpers.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/frm3tipperstellung.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
+
+#include <gtest/gtest.h>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Games 1..8 are banks "1", games 9..13 three-ways: 243 rows.
+constexpr int kGames = 13;
+using Row = std::array<int, kGames + 1>; // signs 1, 0, 2 of games 1..13
+
+std::vector<Row> planRows()
+{
+    std::vector<Row> rows;
+    for (int n = 0; n < 243; ++n) {
+        Row r{};
+        for (int g = 1; g <= 8; ++g)
+            r[g] = 1;
+        int k = n;
+        for (int g = 9; g <= kGames; ++g, k /= 3)
+            r[g] = k % 3;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+int count(const std::vector<Row>& rows, const std::function<bool(const Row&)>& keep)
+{
+    int n = 0;
+    for (const Row& r : rows)
+        n += keep(r) ? 1 : 0;
+    return n;
+}
+
+class FilterAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.started());
+        for (int g = 1; g <= kGames; ++g) {
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+        }
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 FILTER.TIPP");
+        w = std::make_unique<frm3TippErstellung>();
+        kvtest::showWindow(w.get());
+        for (int g = 1; g <= kGames; ++g) {
+            g_TIPPPLAN_sGrundtipp[g] = g <= 8 ? QStringLiteral("1") : QStringLiteral("102");
+            g_TIPP_iWegeJeSpiel[g] = g <= 8 ? 1 : 3;
+        }
+        TIPPPLAN_Wege_Auswerten();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        filters::setPredictionTableSource(nullptr);
+    }
+
+    void part(int i)
+    {
+        kvtest::click(w->cmdProgrammfunktion(i));
+        ASSERT_EQ(g_MAIN_sFensterKZ, QString::fromLatin1(kParts[i]));
+    }
+    // A right click on the block's column of the block grid switches all its games.
+    void selectAllGames(int block)
+    {
+        widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
+        const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
+        ASSERT_GT(column, 0);
+        const QRect cell = g->visualRect(g->model()->index(0, column - 1));
+        kvtest::clickAt(g->viewport(), Qt::RightButton, cell.center());
+    }
+    void create()
+    {
+        kvtest::click(w->cmdTippErstellen);
+        EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        // The rows grid fills only while its view is shown; the part's own view comes back after.
+        const QString view = w->shownView(), choice = w->shownChoice();
+        kvtest::click(w->cmdTippreihenAnzeigenX);
+        EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        w->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
+    }
+    // The played rows of the row matrix, as signs.
+    std::vector<Row> playedRows() const
+    {
+        std::vector<Row> rows;
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+            const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
+            if (row[0] != 0)
+                continue;
+            Row r{};
+            for (int g = 1; g <= kGames; ++g)
+                r[g] = row[g];
+            rows.push_back(r);
+        }
+        return rows;
+    }
+
+    static constexpr const char* kParts[] = {"TP", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
+    kvtest::TempProgramFolder folder;
+    kvtest::MessageBoxResponder boxes;
+    kvtest::StartedProgram program{folder, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\n")};
+    std::unique_ptr<frm3TippErstellung> w;
+};
+
+TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
+{
+    const std::vector<Row> all = planRows();
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
+
+    // Tip signs: at most one away win over all games.
+    part(1);
+    selectAllGames(1);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], kGames);
+    kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("1"));
+    EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
+    create();
+    auto awayWins = [](const Row& r) {
+        int n = 0;
+        for (int g = 1; g <= kGames; ++g)
+            n += r[g] == 2;
+        return n;
+    };
+    const int afterTZ = count(all, [&](const Row& r) { return awayWins(r) <= 1; });
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterTZ);
+    EXPECT_EQ(g_TIPP_nAnzEntfTZ, 243 - afterTZ);
+    EXPECT_EQ(w->blockPanel->lblGefiltert(3)->text().trimmed(), QString::number(243 - afterTZ));
+
+    // Sequences: the alternating pairs must occur at least once, so only the row without any
+    // change of sign goes.
+    part(3);
+    selectAllGames(1);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
+    kvtest::click(w->sequencePanel->cmdWechselSeq);
+    EXPECT_EQ(w->blockPanel->txtMin(13)->text(), "1");
+    create();
+    auto changes = [](const Row& r) {
+        int n = 0;
+        for (int g = 2; g <= kGames; ++g)
+            n += r[g] != r[g - 1];
+        return n;
+    };
+    const int afterSQ = count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterSQ);
+    EXPECT_EQ(g_TIPP_nAnzEntfSQ, afterTZ - afterSQ);
+
+    // Differences: a comparison file chosen through the file button; rows closer than two
+    // differences to its row go.
+    part(4);
+    folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
+        kvtest::click(w->differencePanel->cmdDateiDifferenzen);
+    }
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[3][1][0], kGames);
+    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("2"));
+    create();
+    const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+    auto differences = [&](const Row& r) {
+        int n = 0;
+        for (int g = 1; g <= kGames; ++g)
+            n += r[g] != cmp[g];
+        return n;
+    };
+    const int afterDF =
+        count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2; });
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterDF);
+    EXPECT_EQ(g_TIPP_nAnzEntfDF, afterSQ - afterDF);
+
+    // The probability filter on a percentage table: the bound removes rows, the counts
+    // beside the bound and on the rows view are the model's.
+    filters::setPredictionTableSource([](int) {
+        filters::wq::Table t;
+        for (int g = 1; g <= 15; ++g) {
+            const double p[3] = {0.25, 0.5, 0.25}; // draw, home, away
+            for (int s = 0; s < 3; ++s) {
+                t.probability[g][s] = p[s];
+                t.fairOdds[g][s] = 1.0 / p[s];
+            }
+        }
+        return t;
+    });
+    part(5);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    EXPECT_EQ(g_WQ_iGewünscht, 1);
+    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    EXPECT_EQ(g_WQ_iPrognoseArt, 2);
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("1"));
+    EXPECT_EQ(g_WQ_iPrognoseTab, 1);
+    const std::vector<Row> beforeWQ = playedRows();
+    ASSERT_EQ(int(beforeWQ.size()), afterDF);
+    // Home wins are twice as likely as the others: against the even table a row's p-value is
+    // 1,5^8 for the banks times 1,5 per home win and 0,75 per other sign of the open games,
+    // so the minimum 20 keeps the rows with two home wins or more there.
+    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
+    EXPECT_EQ(g_WQ_sMin[1], "20");
+    create();
+    auto homeWins = [](const Row& r) {
+        int n = 0;
+        for (int g = 9; g <= kGames; ++g)
+            n += r[g] == 1;
+        return n;
+    };
+    const int expectedWQ = count(all, [&](const Row& r) {
+        return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2 && homeWins(r) >= 2;
+    });
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, expectedWQ);
+    EXPECT_EQ(g_TIPP_nAnzEntfWQ, afterDF - expectedWQ);
+    EXPECT_EQ(g_WQ_nGefiltert[1], g_TIPP_nAnzEntfWQ);
+    EXPECT_EQ(w->lblGefiltertWQ(15)->text().trimmed(), QString::number(g_WQ_nGefiltert[1]));
+    const int afterWQ = g_TIPP_nAnzTippsGespielt;
+
+    // A rank reduction to the second rank: fewer rows, and each row played before lies within
+    // one sign of a row kept.
+    const std::vector<Row> beforeRK = playedRows();
+    part(6);
+    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    kvtest::click(w->rankPanel->optRKRang(2));
+    EXPECT_EQ(g_RK_iRang, 2);
+    create();
+    EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterWQ - g_TIPP_nAnzEntfRK);
+    const std::vector<Row> kept = playedRows();
+    EXPECT_EQ(int(kept.size()), g_TIPP_nAnzTippsGespielt);
+    for (const Row& r : beforeRK) {
+        bool covered = false;
+        for (const Row& k : kept) {
+            int d = 0;
+            for (int g = 1; g <= kGames; ++g)
+                d += r[g] != k[g];
+            covered = covered || d <= 1;
+        }
+        EXPECT_TRUE(covered);
+    }
+
+    // Switching through the parts runs nothing, resets nothing and keeps every typed value.
+    const int played = g_TIPP_nAnzTippsGespielt;
+    for (int i : {1, 3, 4, 5, 6, 7, 0, 2, 1, 4, 5})
+        part(i);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, played);
+    for (bool pending : {g_TIPP_logTZAusstehend, g_TIPP_logSQAusstehend, g_TIPP_logDFAusstehend, g_TIPP_logWQAusstehend,
+                         g_TIPP_logRKAusstehend})
+        EXPECT_FALSE(pending);
+    EXPECT_EQ(w->probabilityPanel->txtMin(15)->text(), "20");
+    part(4);
+    EXPECT_EQ(w->blockPanel->txtMin(14)->text(), "2");
+    part(1);
+    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
+}
+
+TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(1);
+    // Paging wraps around at both ends.
+    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(0));
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 20);
+    EXPECT_TRUE(w->blockPanel->frameFilterart(1)->title().endsWith("Block-Nr. 20"));
+    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(1));
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 1);
+    EXPECT_EQ(w->blockPanel->frameFilterart(1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
+
+    // In the sequence filter the option pair stores no negation; the sequence table's
+    // base-tip switch resets from its block, the display option does not.
+    part(3);
+    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Gruppen-Beding.");
+    kvtest::click(w->blockPanel->cmdBlockNr(4));
+    selectAllGames(4);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
+    kvtest::click(w->sequencePanel->cmdWechselSeq);
+    kvtest::click(w->blockPanel->optNegierung(1));
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logSQAusstehend);
+    kvtest::click(w->sequencePanel->table->optGewählt);
+    EXPECT_EQ(g_SQ_iAnzeige[4], 1);
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    kvtest::click(w->sequencePanel->chkSQGTSequenzen);
+    EXPECT_EQ(g_SQ_iTZoderGT[4], 1);
+    EXPECT_TRUE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockSQ, 4);
+
+    // The difference filter: negation marks the frame and resets from the block; so does its
+    // base-tip switch.
+    part(4);
+    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Filter-Negierung");
+    folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
+    for (int b : {3, 2}) {
+        kvtest::click(w->blockPanel->cmdBlockNr(b));
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
+        kvtest::click(w->differencePanel->cmdDateiDifferenzen);
+    }
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logDFAusstehend);
+    kvtest::click(w->blockPanel->cmdBlockNr(3));
+    kvtest::click(w->blockPanel->optNegierung(1));
+    EXPECT_EQ(g_BLOCKFILTER_iNegierung[3][3], 1);
+    EXPECT_TRUE(w->blockPanel->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
+    EXPECT_TRUE(g_TIPP_logDFAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockDF, 3);
+    kvtest::click(w->blockPanel->cmdBlockNr(2));
+    // With every result in (all home wins), the bounds are checked against the result row:
+    // it differs from the comparison row in 4 games.
+    for (int g = 1; g <= kGames; ++g)
+        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    const filters::CheckColours colours = filters::checkColours(false);
+    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("4"));
+    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.green);
+    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("5"));
+    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.red);
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logDFAusstehend);
+    kvtest::click(w->differencePanel->chkDFGTDifferenzen);
+    EXPECT_EQ(g_DF_iTZoderGT[2], 1);
+    EXPECT_TRUE(g_TIPP_logDFAusstehend);
+    EXPECT_EQ(g_TIPP_iStartBlockDF, 2);
+}
+
+TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
+{
+    kvtest::click(w->cmdTippErstellen);
+    g_PROGNOSE_iPrognTab = 3;
+    part(5);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "3"); // the window's table when empty
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("5"));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(3));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "5"); // a table entered is kept
+    EXPECT_EQ(g_WQ_iPrognoseTab, 5);
+
+    // Switching off with bounds deletes them and resets the tip; without bounds it only
+    // changes the settings.
+    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
+    kvtest::typeText(w->probabilityPanel->txtMax(16), QStringLiteral("400000"));
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_FALSE(g_TIPP_logWQAusstehend);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
+    EXPECT_TRUE(g_WQ_sMax[2].isEmpty());
+    EXPECT_TRUE(w->probabilityPanel->txtMax(16)->text().isEmpty());
+    EXPECT_EQ(g_WQ_iPrognoseArt, 0);
+    EXPECT_TRUE(g_TIPP_logWQAusstehend);
+    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    EXPECT_FALSE(g_TIPP_logWQAusstehend);
+
+    // Exports: the proposed names, the columns class, before, after; an existing file is
+    // replaced only on Yes.
+    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("3"));
+    kvtest::click(w->probabilityPanel->cmdWQAnalyse);
+    g_TIPP_sAktTippOhnePfad = QStringLiteral("WOCHE12");
+    const QString path = folder.file(QStringLiteral("TIPPS/WQ.TXT"));
+    QList<QAction*> items = w->mnuWQAnalyse->actions();
+    ASSERT_EQ(items.size(), 5);
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(path.toLower() + QStringLiteral(".txt"));
+        boxes.expect(QStringLiteral("Export ins Textformat"));
+        items[1]->trigger();
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-PWERTE-PRZ-TAB-3");
+        EXPECT_EQ(dialogs.requests()[0].title, "Wahrscheinlichkeitstabelle ins Text-Format exportieren");
+        EXPECT_EQ(dialogs.requests()[0].filter, "*.TXT|*.TXT|");
+    }
+    const QString written = folder.readText(QStringLiteral("TIPPS/WQ.TXT"));
+    EXPECT_TRUE(written.contains(QStringLiteral("p-Werte;vor (W);nach (W)"))) << written.left(200).toStdString();
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(path);
+        boxes.expect(QStringLiteral("bereits vorhanden"), vbNo);
+        items[3]->trigger();
+    }
+    EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/WQ.TXT")), written);
+    EXPECT_TRUE(w->probabilityPanel->optWQPrognArt(0)->isEnabled());
+    kvtest::click(w->probabilityPanel->optWQPrognArt(0));
+    EXPECT_EQ(g_WQ_iPrognoseArt, 0);
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.cancel();
+        items[4]->trigger();
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-QUOTEN-KEINE");
+        EXPECT_EQ(dialogs.requests()[0].title, "Quotentabelle ins Excel-Format exportieren");
+    }
+
+    // The quick export of a double-click never replaces the last one and says where it wrote.
+    for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
+        boxes.expect(QString::fromLatin1(name));
+        emit w->wqAnalysis->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, QStringLiteral("Vorher"));
+        EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
+    }
+}
+
+TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(6);
+    // The status bar shows the hint of the control under the mouse or with the focus.
+    QString hint;
+    widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
+    kvtest::hover(w->rankPanel->optRKRang(2));
+    EXPECT_EQ(hint, "3,Kürzung auf die 2. Rang-Garantie");
+    kvtest::focusIn(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(hint, "4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen");
+    widgets::setHintHandler({});
+    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    // Every click on a rank or mode option, the one chosen included, resets the reduction.
+    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->rankPanel->optRKRang(2), w->rankPanel->optRKRang(2),
+                                                                      w->rankPanel->optRKModusABCDE(2), w->rankPanel->optRKModusABCDE(2)}) {
+        kvtest::click(w->cmdTippErstellen);
+        ASSERT_FALSE(g_TIPP_logRKAusstehend);
+        kvtest::click(o);
+        EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
+    }
+    // The percent range and the number of rows exclude each other.
+    kvtest::typeText(w->rankPanel->txtRKVorgabeTipps, QStringLiteral("500"));
+    EXPECT_EQ(g_RK_nVorgabeTipps, 500);
+    EXPECT_EQ(g_RK_iVorgabeProzVon, 0);
+    EXPECT_EQ(g_RK_iVorgabeProzBis, 0);
+    EXPECT_TRUE(w->rankPanel->txtRKVorgabeProzBis->text().isEmpty());
+    kvtest::typeText(w->rankPanel->txtRKVorgabeProzBis, QStringLiteral("90"));
+    EXPECT_EQ(g_RK_iVorgabeProzBis, 90);
+    EXPECT_EQ(g_RK_nVorgabeTipps, 0);
+    EXPECT_TRUE(w->rankPanel->txtRKVorgabeTipps->text().isEmpty());
+
+    // The optimal mode: every mode option off and disabled, remembered for the next window.
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(g_RK_iModus, 0);
+    for (int m = 1; m <= 5; ++m) {
+        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isChecked()) << m;
+        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isEnabled()) << m;
+    }
+    EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Rangkürzung Modus Optimal", 0, g_MAIN_sProgrammIni), 1);
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    EXPECT_EQ(g_RK_iModus, 1);
+    EXPECT_TRUE(w->rankPanel->optRKModusABCDE(1)->isChecked());
+    kvtest::click(w->rankPanel->chkRKOptimalModus);
+
+    // The next window presets it, and a reduction switched on there starts in it.
+    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 NEXT.TIPP");
+    w = std::make_unique<frm3TippErstellung>();
+    kvtest::showWindow(w.get());
+    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
+    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    EXPECT_EQ(g_RK_iGewünscht, 1);
+    EXPECT_EQ(g_RK_iModus, 0);
+    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
+}
+
+TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(3);
+    selectAllGames(1);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(4));
+    // Files C and D hold the four-sign sequences 1..9 and 10..18.
+    for (char letter : {'C', 'D'}) {
+        QByteArray text;
+        for (int k = 1; k <= 9; ++k)
+            text += g_SQ_sSequenzZeichen[4][std::size_t(k + (letter - 'C') * 9)].toLatin1() + "\r\n";
+        folder.writeFile(QStringLiteral("Sequenzen/04/KV-SQ-04-09-%1.TXT").arg(QLatin1Char(letter)), text);
+    }
+    g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
+
+    // Without a file chosen in full only the caption changes.
+    kvtest::click(w->cmdSequenzenCaption);
+    EXPECT_EQ(w->cmdSequenzenCaption->text(), "Neuner-Sequenzen ");
+    EXPECT_TRUE(g_TIPP_logSQAusstehend); // the block is pending, and nothing was run
+
+    // With the sequences of C chosen, a click loads D and creates the tip.
+    for (int k = 1; k <= 9; ++k)
+        g_SQ_iSequenzAuswahl[1][4][k] = 1;
+    g_SQ_iSequenzAuswahl[1][4][0] = 9;
+    boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
+    kvtest::click(w->cmdSequenzenCaption);
+    EXPECT_EQ(w->cmdSequenzenCaption->text(), "Neuner-Sequenzen C");
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+
+    // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
+    // does not exist: the user is told and nothing changes.
+    boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
+    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(3, QStringLiteral("Nehmen"));
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
+    boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
+    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The plan part of the tip-creation window offscreen: a plan typed into the input grid, a
+// game cleared by a double-click, the basis choice (full combination or a system), the
+// prognosis choice and the game selection of the block filters' plan grid.
+#include "support/clock_random.h"
+#include "support/message_box_responder.h"
+#include "shell/window_registry.h"
+#include "support/tip_window_fixture.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "filters/block_filter_model.h"
+#include "filters/tip_plan_filter_grid.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "predictions/prognosis_choice.h"
+#include "predictions/prediction_tables.h"
+#include "predictions/prognosis_grid.h"
+#include "support/ui_helpers.h"
+#include "systems/guarantee_state.h"
+#include "systems/systems_state.h"
+#include "systems/window_link.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/system_file.h"
+#include "tipplan/tip_basis.h"
+#include "tipplan/tip_basis_panel.h"
+#include "tipplan/tip_plan_input_grid.h"
+#include "tipplan/tip_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void typeKey(QWidget* w, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types signs and Enter ('\n') into the focused grid, key by key.
+void typeSigns(QWidget* grid, const char* keys)
+{
+    for (const char* k = keys; *k; ++k) {
+        if (*k == '\n')
+            typeKey(grid, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            typeKey(grid, Qt::Key_0 + (*k - '0'), QString(QLatin1Char(*k)));
+    }
+}
+
+QPoint cellCentre(widgets::DataGrid* g, int row, const QString& key)
+{
+    const QModelIndex i = g->model()->index(row - 1, g->columnNumber(key) - 1);
+    return g->visualRect(i).center();
+}
+
+void mouse(QWidget* w, QEvent::Type type, const QPoint& p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void mouseClick(QWidget* w, const QPoint& p)
+{
+    mouse(w, QEvent::MouseButtonPress, p);
+    mouse(w, QEvent::MouseButtonRelease, p);
+    kvtest::processEvents();
+}
+
+void clickCell(widgets::DataGrid* g, int row, const QString& key) { mouseClick(g->viewport(), cellCentre(g, row, key)); }
+
+// What the mouse gives for a double-click: press, release, double-click, release.
+void doubleClickCell(widgets::DataGrid* g, int row, const QString& key)
+{
+    const QPoint p = cellCentre(g, row, key);
+    mouseClick(g->viewport(), p);
+    mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
+    mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+    kvtest::processEvents();
+}
+
+void clickHeader(widgets::DataGrid* g, const QString& key)
+{
+    QHeaderView* h = g->horizontalHeader();
+    const int logical = g->columnNumber(key) - 1;
+    const QPoint p(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
+    mouseClick(h->viewport(), p);
+}
+
+class PlanAreaTest : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override
+    {
+        boxes.allowAny(vbNo);
+        startProgram(QStringLiteral("Bevorzugte Prognosetabelle=3\n"));
+        g_SPIELPLAN_sVAKennung = QStringLiteral("2026-11");
+        for (int g = 1; g <= 13; ++g) {
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+        }
+        window = openTip(QStringLiteral("2026-11 PLAN.TIPP"));
+        ASSERT_NE(window, nullptr);
+        grid = window->planGrid->gridTippplanFürEingabe;
+    }
+    void TearDown() override
+    {
+        systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
+        TipWindowFixture::TearDown();
+    }
+
+    // Eleven banks "1" and two three-ways typed from game 1 on.
+    void typePlan()
+    {
+        clickCell(grid, 1, QStringLiteral("A"));
+        grid->setFocus();
+        for (int g = 1; g <= 11; ++g)
+            typeSigns(grid, "1\n");
+        typeSigns(grid, "102102");
+        window->planGrid->commitEdit();
+        kvtest::processEvents();
+    }
+    QString shownCounts() const
+    {
+        return window->basisPanel->txtAnzBkZwDw(1)->text() + QLatin1Char('/') + window->basisPanel->txtAnzBkZwDw(2)->text()
+            + QLatin1Char('/') + window->basisPanel->txtAnzBkZwDw(3)->text();
+    }
+
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::MessageBoxResponder boxes;
+    frm3TippErstellung* window = nullptr;
+    widgets::DataGrid* grid = nullptr;
+};
+
+TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
+{
+    typePlan();
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[11], "1");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[13], "102");
+    EXPECT_EQ(shownCounts(), "11/0/2");
+    kvtest::click(window->cmdTippErstellen);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+
+    // A tip built on an own system keeps its plan frame.
+    g_TIPP_iBasisSystemart = 4;
+    boxes.expect(QStringLiteral("Funktion hier nicht möglich"), vbOK);
+    doubleClickCell(grid, 12, QStringLiteral("RF"));
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    g_TIPP_iBasisSystemart = 1;
+
+    // Clearing game 12: the grid, the counts of the basis panel and the rows follow.
+    doubleClickCell(grid, 12, QStringLiteral("RF"));
+    EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[12].isEmpty());
+    EXPECT_TRUE(grid->cellText(12, QStringLiteral("A")).isEmpty());
+    EXPECT_EQ(g_TIPP_iWegeJeSpiel[12], 0);
+    EXPECT_EQ(shownCounts(), "11/0/1");
+    EXPECT_TRUE(g_TIPP_logErzeugenNotwendig);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0); // no row of the old plan stays in the tip
+
+    // Leaving the grid while a sign is typed takes the sign and ends the editing.
+    clickCell(grid, 12, QStringLiteral("A"));
+    typeSigns(grid, "2");
+    window->txtEinsatzJeTipp->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(grid, &out);
+    kvtest::processEvents();
+    EXPECT_EQ(window->planGrid->editRow(), 0);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "2");
+    EXPECT_EQ(shownCounts(), "12/0/1");
+
+    // A click on a sign cell starts its edit, a click on the rank cell ends it.
+    clickCell(grid, 12, QStringLiteral("A"));
+    EXPECT_EQ(window->planGrid->editRow(), 12);
+    EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("A")));
+    clickCell(grid, 12, QStringLiteral("RF"));
+    EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("RF")));
+}
+
+TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
+{
+    typePlan();
+    tipplan::TipBasisPanel* b = window->basisPanel;
+    EXPECT_EQ(b->optBasisSystem(1)->text(), "Vollsystem");
+    struct Step {
+        const char* control;
+        int index;
+        int kind, rank;
+    };
+    const Step steps[] = {
+        {"optGarRang", 3, 2, 3},     // a rank of a system on a full combination: standard system
+        {"optGarRang", 1, 1, 1},     // rank 1: the full combination
+        {"optBasisSystem", 3, 3, 2}, // profi system with rank 1: rank 2
+        {"optBasisSystem", 1, 1, 1},
+    };
+    for (const Step& s : steps) {
+        auto* o = QString::fromLatin1(s.control) == QLatin1String("optGarRang") ? b->optGarRang(s.index) : b->optBasisSystem(s.index);
+        kvtest::click(o);
+        EXPECT_EQ(g_TIPP_iBasisSystemart, s.kind) << s.control << s.index;
+        EXPECT_EQ(g_TIPP_iBasisGarantie, s.rank) << s.control << s.index;
+        EXPECT_TRUE(g_TIPP_logErzeugenNotwendig);
+    }
+}
+
+TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
+{
+    // A plan of banks only offers no system for its own ways.
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
+        g_TIPP_iWegeJeSpiel[g] = 1;
+        g_TIPPPLAN_sRangfolge[g] = QString::number(g);
+    }
+    TIPPPLAN_Wege_Auswerten();
+    window->mnuSystemLaden->popup(QPoint(0, 0));
+    kvtest::processEvents();
+    EXPECT_FALSE(window->mnuSystemLaden->actions().value(0)->isEnabled());
+    EXPECT_TRUE(window->mnuSystemLaden->actions().value(0)->text().contains("(0 Zweiwege und 0 Dreiwege)"));
+    window->mnuSystemLaden->hide();
+
+    // The overview answers with a standard system of two two-ways and one three-way.
+    int opened = 0;
+    QString answer = QStringLiteral("<KV3-ORDNER>\\StandardSysteme\\S3-02-01.SYSTEM");
+    systems::setWindowOpener([&](const QString& name) {
+        EXPECT_EQ(name, "frm3SystemUebersicht");
+        EXPECT_TRUE(g_SYSTEM_logZeigeVoll && g_SYSTEM_logZeigeStandard && g_SYSTEM_logZeigeProfi && g_SYSTEM_logZeigeEigen);
+        EXPECT_EQ(g_SYSTEM_iAnzeigeUmfang, 1);
+        ++opened;
+        g_SYSTEM_iAuswahlZW = 2;
+        g_SYSTEM_iAuswahlDW = 1;
+        g_SYSTEM_iAuswahlBasisSystemKZ = 2;
+        g_SYSTEM_iAuswahlGarantieRangKZ = 3;
+        g_SYSTEM_nAnzReihen = 4;
+        g_SYSTEM_sAuswahlPfad = answer;
+        return true;
+    });
+    kvtest::click(window->cmdSystemLaden);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(g_TIPP_sUrsprung, answer);
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
+    EXPECT_EQ(g_TIPP_iBasisGarantie, 3);
+    EXPECT_EQ(g_TIPP_iAnzBänke, 10);
+    EXPECT_EQ(g_TIPP_iAnzZweiwege, 2);
+    EXPECT_EQ(g_TIPP_iAnzDreiwege, 1);
+    int ways[4] = {};
+    for (int g = 1; g <= 13; ++g)
+        ++ways[std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3)];
+    EXPECT_EQ(ways[1], 10);
+    EXPECT_EQ(ways[2], 2);
+    EXPECT_EQ(ways[3], 1);
+
+    // A system of the plan's own ways keeps the user's positions.
+    std::swap(g_TIPPPLAN_sGrundtipp[1], g_TIPPPLAN_sGrundtipp[13]);
+    std::swap(g_TIPP_iWegeJeSpiel[1], g_TIPP_iWegeJeSpiel[13]);
+    TIPPPLAN_Wege_Auswerten();
+    const QString first = g_TIPPPLAN_sGrundtipp[1];
+    answer = QStringLiteral("<KV3-ORDNER>\\StandardSysteme\\S2-02-01.SYSTEM");
+    kvtest::click(window->cmdSystemLaden);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], first);
+
+    EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
+
+    // The guarantee table is asked for the tip's basis.
+    QString asked;
+    systems::setWindowOpener([&](const QString& name) {
+        asked = name;
+        EXPECT_TRUE(g_GARANTIE_logAufrufVonAussen);
+        EXPECT_EQ(g_GARANTIE_iBasisSystemKZ, 2);
+        EXPECT_EQ(g_GARANTIE_nAnzZW, 2);
+        EXPECT_EQ(g_GARANTIE_nAnzDW, 1);
+        EXPECT_EQ(g_GARANTIE_nAnzWege, 3);
+        EXPECT_EQ(g_GARANTIE_sPfad, g_TIPP_sUrsprung);
+        return true;
+    });
+    window->basisPanel->cmdGarantieTabelle->setEnabled(true);
+    kvtest::click(window->basisPanel->cmdGarantieTabelle);
+    EXPECT_EQ(asked, "frm3Garantie");
+    EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
+
+    // Closing the overview without a choice changes nothing; an imported tip has no system.
+    systems::setWindowOpener([&](const QString&) { return ++opened > 0; });
+    const QString origin = g_TIPP_sUrsprung;
+    g_TIPP_logErzeugenNotwendig = false;
+    kvtest::click(window->cmdSystemLaden);
+    EXPECT_EQ(g_TIPP_sUrsprung, origin);
+    EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
+    g_TIPP_iBasisSystemart = 5;
+    boxes.expect(QStringLiteral("Aufruf nicht möglich"), vbOK);
+    const int before = opened;
+    kvtest::click(window->cmdSystemLaden);
+    EXPECT_EQ(opened, before);
+}
+
+TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
+{
+    QComboBox* field = window->txtPrognTab;
+    // A new tip made without a prediction.
+    EXPECT_TRUE(window->optPrognoseArt(0)->isChecked());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(field->currentText().isEmpty());
+    struct Case {
+        int option;
+        bool enabled;
+        const char* letter;
+        int table;
+    };
+    const Case cases[] = {{0, false, "", 0}, {2, true, "C", 3}, {3, true, "C", 9}, {1, false, "", 13}};
+    for (const Case& c : cases) {
+        kvtest::click(window->optPrognoseArt(c.option));
+        EXPECT_EQ(field->isEnabled(), c.enabled) << c.option;
+        EXPECT_EQ(field->currentText(), c.letter) << c.option;
+        EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, c.table) << c.option;
+        EXPECT_EQ(g_PROGNOSE_iOptionNrTippplan, c.option);
+    }
+    // A decided game's rank takes the colour of the class its result hit, while the box is ticked.
+    PROGNOSE_Ergebnistabelle_Zurücksetzen(0); // neutral order 1, 0, 2 in every game
+    kvtest::click(window->optPrognoseArt(0));
+    g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
+    kvtest::click(window->chkRangfolgeFärben); // off
+    EXPECT_NE(window->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
+    kvtest::click(window->chkRangfolgeFärben); // on
+    EXPECT_EQ(window->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
+    EXPECT_NE(window->gridPrognose->cellBackColor(2, QStringLiteral("RF")), QColor(0, 255, 0));
+
+    // Preset rules outside the window: a letter typed in the field wins over the preferred one.
+    EXPECT_EQ(predictions::presetTable(3, QStringLiteral("F")).table, 12);
+    EXPECT_EQ(predictions::presetTable(2, QStringLiteral("Z")).table, 1);
+
+    // The automatic asks first; No leaves it off and the transfer buttons usable.
+    EXPECT_TRUE(window->chkAutomatik->isEnabled());
+    boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbNo);
+    kvtest::click(window->chkAutomatik);
+    EXPECT_FALSE(window->chkAutomatik->isChecked());
+    EXPECT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+}
+
+TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)
+{
+    typePlan();
+    kvtest::click(window->optPrognoseArt(1));
+    EXPECT_EQ(window->lblHinweisPrognose->text(), "Hinweis: Tipp wurde mit anderer Prognose erstellt!");
+    ASSERT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+    for (int answer : {vbYes, vbNo}) {
+        boxes.expect(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), answer);
+        kvtest::click(window->cmdPrognoseÜbertragen);
+        EXPECT_FALSE(g_PROGNOSE_logOhneTippreihenÜbertragung); // used once, then cleared
+    }
+    EXPECT_EQ(g_PROGNOSE_iOptionNr, 1);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNr, 13);
+    EXPECT_EQ(g_TIPP_iAnzBänke, 11);
+    EXPECT_EQ(g_TIPP_iAnzDreiwege, 2);
+    kvtest::click(window->optPrognoseArt(1));
+    EXPECT_EQ(window->lblHinweisPrognose->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
+
+    // With the automatic on, a choice transfers at once; the first sign typed by hand ends it.
+    boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbYes);
+    kvtest::click(window->chkAutomatik);
+    EXPECT_TRUE(window->chkAutomatik->isChecked());
+    EXPECT_FALSE(window->cmdPrognoseÜbertragen->isEnabled());
+    boxes.expect(QStringLiteral("Automatik wurde deaktiviert"), vbOK);
+    clickCell(grid, 1, QStringLiteral("A"));
+    grid->setFocus();
+    typeSigns(grid, "2");
+    EXPECT_FALSE(window->chkAutomatik->isChecked());
+    EXPECT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+}
+
+TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
+{
+    typePlan();
+    g_BLOCKFILTER_iAktBlockNr[0] = 1;
+    kvtest::click(window->cmdProgrammfunktion(1));
+    ASSERT_EQ(g_BLOCKFILTER_iFilterArtNr, 0);
+    const int b = g_BLOCKFILTER_iAktBlockNr[0];
+    ASSERT_GE(b, 1);
+    widgets::DataGrid* fg = window->planFilterGrid->gridTippplanImFilterfenster;
+    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "+");
+    clickHeader(fg, QStringLiteral("Spielauswahl"));
+    for (int g = 1; g <= 13; ++g)
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 1) << g;
+    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "-");
+    clickHeader(fg, QStringLiteral("Spielauswahl"));
+    for (int g = 1; g <= 13; ++g)
+        EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 0) << g;
+    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "+");
+
+    // A click on a game's row toggles that game alone.
+    clickCell(fg, 4, QStringLiteral("RF"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 1);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][5], 0);
+    clickCell(fg, 4, QStringLiteral("RF"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 0);
+}
+
+} // namespace
+
