@@ -33,6 +33,7 @@
 #include "filters/structure_count.h"
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
+#include "predictions/prognosis_grid.h"
 #include "systems/window_link.h"
 #include "tipfiles/tip_file.h"
 #include "tipfiles/tipfiles_state.h"
@@ -345,6 +346,11 @@ void frm3TippErstellung::buildLayout()
 // What one area shows that another area fills or follows.
 void frm3TippErstellung::connectAreas()
 {
+    // The prognosis grid is the middle frame's prognosis view.
+    for (int i = 0; i < frameINFO->layout()->count(); ++i)
+        if (auto* views = qobject_cast<QGridLayout*>(frameINFO->layout()->itemAt(i)->layout()); views && views->indexOf(structureView) >= 0)
+            views->addWidget(gridPrognose, 0, 0);
+    gridPrognose->setVisible(shownView_ == QLatin1String("prognose"));
     connect(this, &frm3TippErstellung::prognosisStale, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
     // The block overview is the middle frame's filter view.
     viewFilterblöcke->layout()->addWidget(blockPanel->gridFilterblöcke);

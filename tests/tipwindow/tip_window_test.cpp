@@ -11,6 +11,7 @@
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_panel.h"
 #include "filters/tip_plan_filter_grid.h"
+#include "predictions/prognosis_grid.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "shell/window_registry.h"
@@ -503,8 +504,9 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
 
 // A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
 // the parts of a tip of all 13 games as three-ways against one plain pass over its rows.
-// What one area shows another area fills: the block overview as the filter view, the game
-// choice of a block in the filter plan grid, the prognosis transfer of a released tip.
+// What one area shows another area fills: the block overview as the filter view, the prognosis
+// grid as the plan part's view, the game choice of a block in the filter plan grid, the
+// prognosis transfer of a released tip.
 TEST_F(TipWindowTest, AreasFollowEachOther)
 {
     frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 AREA.TIPP"));
@@ -528,8 +530,12 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
 
-    // A stored tip shown in the plan part offers the transfer once it is released.
+    // The plan part shows the prognosis grid as the middle frame's view.
     kvtest::click(w->cmdProgrammfunktion(0));
+    EXPECT_TRUE(w->frameINFO->isAncestorOf(w->gridPrognose));
+    EXPECT_TRUE(w->gridPrognose->isVisible());
+
+    // A stored tip shown in the plan part offers the transfer once it is released.
     g_TIPP_logBearbeitungGesperrt = true;
     w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
     w->planAreaShown(QStringLiteral("TP"));
