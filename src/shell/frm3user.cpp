@@ -34,12 +34,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QStringList>
 #include <QToolBar>
 #include <QToolTip>
@@ -98,8 +100,11 @@ widgets::TextBox* field(QBoxLayout* l, QWidget* parent, const char* name, const 
     t->setMaxLength(maxLength);
     t->setMaximumWidth(qMax(40, maxLength * 11));
     r->addWidget(t);
-    if (!unit.isEmpty())
-        r->addWidget(new QLabel(unit, parent), 1);
+    if (!unit.isEmpty()) {
+        auto* u = new QLabel(unit, parent);
+        u->setWordWrap(unit.size() > 40);   // the long questions take two lines
+        r->addWidget(u, 1);
+    }
     else
         r->addStretch(1);
     return t;
@@ -179,15 +184,25 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
 
 void frm3User::aufbauen()
 {
-    // The controls sit in a scroll area: with the desktop's fonts they need more room than
-    // the window's fixed size, and the window must never be larger than the screen.
+    // With the desktop's fonts the frames need about twice the window's fixed size, so they
+    // are shown on pages, whole frames each (frameTipp's lower half on a page of its own),
+    // with the four buttons below. A scroll area keeps the buttons reachable on a screen
+    // smaller than 1280 x 800.
     auto* inhalt = new QWidget(this);
     inhalt->setObjectName(QStringLiteral("picInhalt"));
-    auto* haupt = new QGridLayout(inhalt);
-    auto* links = new QVBoxLayout;
-    auto* rechts = new QVBoxLayout;
-    haupt->addLayout(links, 0, 0);
-    haupt->addLayout(rechts, 0, 1);
+    auto* haupt = new QVBoxLayout(inhalt);
+    tabSeiten = named(new QTabWidget(inhalt), "tabSeiten");
+    haupt->addWidget(tabSeiten, 1);
+    auto seite = [this](const QString& titel) {
+        auto* w = new QWidget(tabSeiten);
+        auto* l = new QVBoxLayout(w);
+        tabSeiten->addTab(w, titel);
+        return l;
+    };
+    QVBoxLayout* links = seite(QStringLiteral("Land/Wettart, Drucker"));
+    QVBoxLayout* spielplan = seite(QStringLiteral("Spielpläne/Prognosen"));
+    QVBoxLayout* rechts = seite(QStringLiteral("Tipp-Neuanlage/Filter"));
+    QVBoxLayout* weitere = seite(QStringLiteral("Zufallskürzung, Diverses, Grafik"));
 
     // ---- current bet type
     frameWettart = named(new widgets::Frame(QStringLiteral("Aktuelles Land/Wettart"), this), "frameWettart");
@@ -261,10 +276,12 @@ void frm3User::aufbauen()
     ldr->addWidget(nummern);
     setHint(optDruckScheinNummer(2), "Empfohlene Voreinstellung: Andruck des Dateinamens, gefolgt von der lfd. Scheinnr.");
     links->addWidget(frameDrucker);
+    links->addStretch(1);
 
     // ---- bet types, fixture lists, predictions
     frameSpielplan = named(new widgets::Frame(QStringLiteral("Wettart/Spielplan/Prognosen:"), this), "frameSpielplan");
     auto* ls = new QVBoxLayout(frameSpielplan);
+    ls->setSpacing(3);
     auto* oben = row(ls);
     auto* obenLinks = new QVBoxLayout;
     oben->addLayout(obenLinks, 1);
@@ -276,9 +293,15 @@ void frm3User::aufbauen()
     oben->addLayout(listeSpalte);
     lblWettarten = named(new QLabel(frameSpielplan), "lblWettarten");
     listeSpalte->addWidget(lblWettarten);
+    // The list keeps its collapsed place in the layout; expanded it lies over the controls
+    // beside and below it, growing to the left, so the frame keeps its size.
+    m_listePlatz = new QWidget(frameSpielplan);
+    m_listePlatz->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
+    m_listePlatz->installEventFilter(this);
+    listeSpalte->addWidget(m_listePlatz);
+    listeSpalte->addStretch(1);
     gridWettarten = named(new widgets::DataGrid(frameSpielplan), "gridWettarten");
     gridWettarten->installEventFilter(this);
-    listeSpalte->addWidget(gridWettarten);
     chkHinweisSpielplanDownload = check(ls, frameSpielplan, "chkHinweisSpielplanDownload",
                                         QStringLiteral("Hinweis nach dem Klick auf 'Spielpäne downloaden\"  anzeigen"));
     setHint(chkHinweisSpielplanDownload, "Der Download der Spielpläne soll ohne vorherige Abfrage gestartet werden");
@@ -320,11 +343,13 @@ void frm3User::aufbauen()
     chkTrefferFärben = check(r, frameSpielplan, "chkTrefferFärben", QStringLiteral("Treffer in Tippreihen"));
     chkRangfolgeFärben = check(r, frameSpielplan, "chkRangfolgeFärben", QStringLiteral("Rangfolge in Prognose"));
     chkGrossschrift = check(ls, frameSpielplan, "chkGrossschrift", QStringLiteral("Mannschaftsnamen automatisch in Großbuchstaben umsetzen"));
-    links->addWidget(frameSpielplan);
+    spielplan->addWidget(frameSpielplan);
+    spielplan->addStretch(1);
 
     // ---- right column: tips, filters, random reduction, miscellany, menu look
     frameTipp = named(new widgets::Frame(QString(), this), "frameTipp");
     auto* lt = new QVBoxLayout(frameTipp);
+    lt->setSpacing(3);
     heading(lt, QStringLiteral("Einstellungen bei der Tipp-Neuanlage"), frameTipp);
     chkHinweisNeuanlage = check(lt, frameTipp, "chkHinweisNeuanlage", QStringLiteral("Hinweis-Fenster bei der Neuanlage eines Tipps anzeigen"));
     r = row(lt);
@@ -374,51 +399,59 @@ void frm3User::aufbauen()
     txtFilterErfolgSekunden = field(lt, frameTipp, "txtFilterErfolgSekunden", QString(),
                                     QStringLiteral("Wie viele Sekunden soll das jew. Filterergebnis anzeigt werden (0=gar nicht, 99= unbegrenzt)"), 2);
     wholeNumber(txtFilterErfolgSekunden, 0, 99);
-    heading(lt, QStringLiteral("Zufallskürzung bei Wunschprozent-Vorgabe"), frameTipp);
-    lt->addWidget(new QLabel(QStringLiteral("Abbruch bei Zufallskürzung mit Wunschprozenten, sobald irgendeine dieser Bedingungen eintrifft:"), frameTipp));
+    rechts->addWidget(frameTipp);
+    rechts->addStretch(1);
+
+    // frameTipp's lower half: random reduction, miscellany, menu look.
+    frameTippWeitere = named(new widgets::Frame(QString(), this), "frameTippWeitere");
+    lt = new QVBoxLayout(frameTippWeitere);
+    lt->setSpacing(3);
+    heading(lt, QStringLiteral("Zufallskürzung bei Wunschprozent-Vorgabe"), frameTippWeitere);
+    lt->addWidget(new QLabel(QStringLiteral("Abbruch bei Zufallskürzung mit Wunschprozenten, sobald irgendeine dieser Bedingungen eintrifft:"), frameTippWeitere));
     r = row(lt);
     rb = new QVBoxLayout;
     r->addLayout(rb);
-    zk.txtWPAnzDL = field(rb, frameTipp, "txtWPAnzDL", QString(), QStringLiteral("Anzahl Durchläufe (0=unbegrenzt)"), 6);
+    zk.txtWPAnzDL = field(rb, frameTippWeitere, "txtWPAnzDL", QString(), QStringLiteral("Anzahl Durchläufe (0=unbegrenzt)"), 6);
     wholeNumber(zk.txtWPAnzDL, 0, 999999);
     setHint(zk.txtWPAnzDL, "Maximale Anzahl, wie oft versucht wird, die beste Verteilung zu finden (0=unbegrenzt)");
-    zk.txtWPMinPrz = field(rb, frameTipp, "txtWPMinPrz", QString(), QStringLiteral("% Abweichung von gew. Verteilung"), 6);
+    zk.txtWPMinPrz = field(rb, frameTippWeitere, "txtWPMinPrz", QString(), QStringLiteral("% Abweichung von gew. Verteilung"), 6);
     zk.txtWPMinPrz->setNumberFormat(QStringLiteral("0.00"));
     zk.txtWPMinPrz->setLimits(0, 15);
     setHint(zk.txtWPMinPrz, "Bei Erreichung dieses Abweichung-Prozentsatzes wird abgebrochen");
     rb = new QVBoxLayout;
     r->addLayout(rb);
     const auto zeit = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}:?[0-9]{0,2}")), this);
-    zk.txtWPMaxZeitGesamt = field(rb, frameTipp, "txtWPMaxZeitGesamt", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("insgesamt ab Start"), 5);
-    zk.txtWPMaxZeitFund = field(rb, frameTipp, "txtWPMaxZeitFund", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("nach letztem Fund"), 5);
+    zk.txtWPMaxZeitGesamt = field(rb, frameTippWeitere, "txtWPMaxZeitGesamt", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("insgesamt ab Start"), 5);
+    zk.txtWPMaxZeitFund = field(rb, frameTippWeitere, "txtWPMaxZeitFund", QStringLiteral("Maximale Zeit hh:mm"), QStringLiteral("nach letztem Fund"), 5);
     zk.txtWPMaxZeitGesamt->setValidator(zeit);
     zk.txtWPMaxZeitFund->setValidator(zeit);
     setHint(zk.txtWPMaxZeitGesamt, "Maximale Zeitdauer nach Start der Zufallskürzung (00:00 = unbegrenzt)");
     setHint(zk.txtWPMaxZeitFund, "Maximale Zeitdauer nach Start der Zufallskürzung nach dem letzten Fund (00:00 = unbegrenzt)");
-    options(lt, frameTipp, zk.optWPAbdeckungsbreite, "optWPAbdeckungsbreite", QStringLiteral("Zufallskürzung allgemein - Optimierung vornehmen:"),
+    options(lt, frameTippWeitere, zk.optWPAbdeckungsbreite, "optWPAbdeckungsbreite", QStringLiteral("Zufallskürzung allgemein - Optimierung vornehmen:"),
             {{0, "nein"}, {1, "minimal"}, {2, "mittel"}, {3, "maximal"}});
-    heading(lt, QStringLiteral("Diverse Einstellungen"), frameTipp);
-    options(lt, frameTipp, optGrundtippSymbole, "optGrundtippSymbole", QStringLiteral("Grundtipp-Symbole:"), {{1, "A-B-C"}, {2, "G-A-Ü"}});
+    heading(lt, QStringLiteral("Diverse Einstellungen"), frameTippWeitere);
+    options(lt, frameTippWeitere, optGrundtippSymbole, "optGrundtippSymbole", QStringLiteral("Grundtipp-Symbole:"), {{1, "A-B-C"}, {2, "G-A-Ü"}});
     optGrundtippSymbole1 = optGrundtippSymbole(1);
     optGrundtippSymbole2 = optGrundtippSymbole(2);
-    lt->addWidget(new QLabel(QStringLiteral("(A/G=Grundtipp  B/A=Ausweichtipp  C/Ü=Überraschung)"), frameTipp));
-    chkKV3MehrfachStart = check(lt, frameTipp, "chkKV3MehrfachStart",
+    lt->addWidget(new QLabel(QStringLiteral("(A/G=Grundtipp  B/A=Ausweichtipp  C/Ü=Überraschung)"), frameTippWeitere));
+    chkKV3MehrfachStart = check(lt, frameTippWeitere, "chkKV3MehrfachStart",
                                 QStringLiteral("Mehrfach-Starts von KelvoraIII zulassen   (ACHTUNG: Es können Dateikonflikte entstehen!!!)"));
-    chkToolTippsAnzeigen = check(lt, frameTipp, "chkToolTippsAnzeigen",
+    chkToolTippsAnzeigen = check(lt, frameTippWeitere, "chkToolTippsAnzeigen",
                                  QStringLiteral("Tooltipps anzeigen (Hilfetexte die angezeigt werden, wenn man mit der Maus über die Felder fährt)"));
-    chkWQRundung = check(lt, frameTipp, "chkWQRundung",
+    chkWQRundung = check(lt, frameTippWeitere, "chkWQRundung",
                          QStringLiteral("WQ: p-Werte u.Quoten bei Prognosen mit Amtl.Tdz./Prozenten mit max. Dezimalstellen berechnen"));
     setHint(chkWQRundung, "ON: Die WQ- Berechnungen erfolgen ohne interne Begrenzungen auf sonst 2 Dezimalstellen (exaktere Werte)");
-    heading(lt, QStringLiteral("Grafische Einstellungen"), frameTipp);
-    options(lt, frameTipp, optButtonSize, "optButtonSize", QStringLiteral("Größe der Schalter im Menü:"),
+    heading(lt, QStringLiteral("Grafische Einstellungen"), frameTippWeitere);
+    options(lt, frameTippWeitere, optButtonSize, "optButtonSize", QStringLiteral("Größe der Schalter im Menü:"),
             {{0, "klein"}, {1, "mittel"}, {2, "groß"}, {3, "maximal"}});
     r = row(lt);
-    r->addWidget(new QLabel(QStringLiteral("Menü-Beschriftung:"), frameTipp));
-    chkFettschrift = check(r, frameTipp, "chkFettschrift", QStringLiteral("Fettschrift"));
-    txtFontsize = field(r, frameTipp, "txtFontsize", QString(), QStringLiteral("Schriftgröße"), 2);
+    r->addWidget(new QLabel(QStringLiteral("Menü-Beschriftung:"), frameTippWeitere));
+    chkFettschrift = check(r, frameTippWeitere, "chkFettschrift", QStringLiteral("Fettschrift"));
+    txtFontsize = field(r, frameTippWeitere, "txtFontsize", QString(), QStringLiteral("Schriftgröße"), 2);
     wholeNumber(txtFontsize, 8, 14);
-    options(r, frameTipp, optCoolbarColor, "optCoolbarColor", QStringLiteral("Hintergrund:"), {{1, "blau"}, {0, "grün"}});
-    rechts->addWidget(frameTipp);
+    options(r, frameTippWeitere, optCoolbarColor, "optCoolbarColor", QStringLiteral("Hintergrund:"), {{1, "blau"}, {0, "grün"}});
+    weitere->addWidget(frameTippWeitere);
+    weitere->addStretch(1);
 
     // Hidden: stored values that pass through unchanged.
     auto* versteckt = named(new QWidget(this), "picVersteckt");
@@ -445,8 +478,7 @@ void frm3User::aufbauen()
     setHint(cmdUserIniSpeichern, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
     setHint(cmdStandard, "Standardwerte einsetzen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
     setHint(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
-    rechts->addWidget(frameWechsel);
-    rechts->addStretch(1);
+    haupt->addWidget(frameWechsel);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollInhalt"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -507,8 +539,12 @@ bool frm3User::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == m_listePlatz && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        wettartenlistePlatzieren();
     if (watched == gridWettarten) {
-        if (event->type() == QEvent::FocusIn)
+        // A click decides by itself (a header click on the collapsed list would otherwise
+        // expand it on the focus and collapse it again at once).
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
             USER_Wettartenliste_Umschalten(true);
         else if (event->type() == QEvent::FocusOut)
             USER_Wettartenliste_Umschalten(false);
@@ -543,7 +579,15 @@ void frm3User::Form_Activate()
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();
     m_sEingabenStand = eingabenStand();
+    seiteZeigen(txtInitialen);
     txtInitialen->setFocus();
+}
+
+void frm3User::seiteZeigen(QWidget* control)
+{
+    for (int i = 0; i < tabSeiten->count(); ++i)
+        if (tabSeiten->widget(i)->isAncestorOf(control))
+            tabSeiten->setCurrentIndex(i);
 }
 
 QString frm3User::eingabenStand()
@@ -684,6 +728,7 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         QStringList z{QString(), QStringLiteral("Geben Sie Ihre Initialen oder ein Kurzwort ein. Das ist eine"),
                       QStringLiteral("Individualisierungs-Maßnahme u.a. beim Vorschlag neuer Tippnamen.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Initialen eingeben!"));
+        seiteZeigen(txtInitialen);
         txtInitialen->setFocus();
         return false;
     }
@@ -741,7 +786,15 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
     lblWettarten->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
     gridWettarten->setColumnVisible(QStringLiteral("Wettartbez"), logAuf);
     gridWettarten->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
+    wettartenlistePlatzieren();
     gridWettarten->update();
+}
+
+void frm3User::wettartenlistePlatzieren()
+{
+    const QRect platz = m_listePlatz->geometry();
+    gridWettarten->move(platz.right() + 1 - gridWettarten->width(), platz.top());
+    gridWettarten->raise();
 }
 
 QString frm3User::USER_FUNC_sAusgeblendeteWettarten() const

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace widgets {
 class DataGrid;
@@ -37,6 +38,8 @@ public:
     bool USER_FUNC_logWettartenlisteAufgeklappt() const;
     // Codes of the unticked bet types, each followed by ";".
     QString USER_FUNC_sAusgeblendeteWettarten() const;
+    // Brings the page holding the control to the front.
+    void seiteZeigen(QWidget* control);
 
     widgets::Frame* frameWettart = nullptr;
     widgets::TextBox* txtLandName = nullptr;
@@ -80,7 +83,9 @@ public:
     widgets::CheckBox* chkRangfolgeFärben = nullptr;
     widgets::CheckBox* chkGrossschrift = nullptr;
 
+    QTabWidget* tabSeiten = nullptr;   // the pages, whole frames each
     widgets::Frame* frameTipp = nullptr;
+    widgets::Frame* frameTippWeitere = nullptr;   // frameTipp's lower half, on a page of its own
     widgets::CheckBox* chkHinweisNeuanlage = nullptr;
     widgets::TextBox* txtInitialen = nullptr;
     widgets::CheckBox* chkInitialen = nullptr;   // the check box built into txtInitialen
@@ -133,8 +138,10 @@ private:
     void chkTippplanVorschlagNeuanlage_Click();
     void prognosetabelleVorbelegen();
     void einlesenAus(const QString& sDatei);
+    void wettartenlistePlatzieren();
     QString eingabenStand();
 
+    QWidget* m_listePlatz = nullptr;   // the collapsed list's place in the layout
     QString m_sEingabenStand;
     bool m_logSchliessen = false;
     int m_iBasissystem = 1;

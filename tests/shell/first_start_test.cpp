@@ -9,6 +9,7 @@
 #include "shell/frm3user.h"
 #include "shell/main_menu.h"
 #include "widgets/data_grid.h"
+#include "widgets/twips.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -24,6 +25,12 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QCompleter>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +75,20 @@ protected:
         kvtest::showWindow(frm.get());
         frm->Form_Activate();
         return frm.get();
+    }
+    // A program settings file of bet type DE13 with these [ALLGEMEIN] lines.
+    void programmIni(const QString& allgemein)
+    {
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                         QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n") + allgemein);
+    }
+    // Starts the program and opens the settings window over the main window.
+    std::unique_ptr<frm3User> fensterOeffnen()
+    {
+        starten();
+        auto u = std::make_unique<frm3User>(frm.get());
+        kvtest::showWindow(u.get());
+        return u;
     }
     frm3User* einstellungsfenster()
     {
@@ -131,13 +152,9 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
 
 TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchanged)
 {
-    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
-                                    "Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
+    programmIni(QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
     kvtest::MessageBoxResponder boxes;
-    starten();
-    auto u = std::make_unique<frm3User>(frm.get());
-    kvtest::showWindow(u.get());
+    auto u = fensterOeffnen();
     EXPECT_TRUE(u->optGrundtippSymbole2->isChecked());
     EXPECT_FALSE(u->chkInitialen->isChecked());
     // The first save adds the keys the file lacked; from then on an unchanged save changes nothing.
@@ -167,14 +184,10 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
 // program does without them; the stored values outside the window's ranges; the bet-type list.
 TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
 {
-    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
-                                    "Namensvorschlag Initialen-Text=KV\nBevorzugtes Basissystem=3\nBevorzugter Garantierang=1\n"
-                                    "[DARSTELLUNG]\nMenü Schriftgröße=20\n"));
+    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugtes Basissystem=3\nBevorzugter Garantierang=1\n"
+                                "[DARSTELLUNG]\nMenü Schriftgröße=20\n"));
     kvtest::MessageBoxResponder boxes;
-    starten();
-    auto u = std::make_unique<frm3User>(frm.get());
-    kvtest::showWindow(u.get());
+    auto u = fensterOeffnen();
     for (QCheckBox* c : {static_cast<QCheckBox*>(u->chkSpielPlanArchivToTippAutomatik), static_cast<QCheckBox*>(u->chkSpielPlanArchivToTipp),
                          static_cast<QCheckBox*>(u->chkSpielPlanTippToArchiv), static_cast<QCheckBox*>(u->chkWQRundung),
                          static_cast<QCheckBox*>(u->chkDFSchnellmodus)})
@@ -226,13 +239,9 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
 
 TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
 {
-    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n"
-                                    "Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
+    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
     kvtest::MessageBoxResponder boxes;
-    starten();
-    auto u = std::make_unique<frm3User>(frm.get());
-    kvtest::showWindow(u.get());
+    auto u = fensterOeffnen();
     EXPECT_EQ(u->txtBevorzugtePrognTab->text(), QStringLiteral("A"));   // 9 is outside 1..6
     // The table field lists the six tables with the names of the bet type's user settings.
     INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
@@ -257,6 +266,89 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     kvtest::click(u->optButtonSize(0));
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
     EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::MAIN_FUNC_iSymbolPixel(1), shell::MAIN_FUNC_iSymbolPixel(1)));
+}
+
+// The window's default size fits a 1280 x 800 screen (title bar and a panel left over): no
+// scrolling, no control cut off by its frame or the window, no two controls on each other.
+// Pictures of the pages: KV_SCREENSHOTS=<folder> QT_QPA_PLATFORM=xcb
+//   xvfb-run -a -s "-screen 0 1280x800x24" build/test_shell --gtest_filter=FirstStartTest.Settings*
+TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
+{
+    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    kvtest::MessageBoxResponder boxes;
+    auto u = fensterOeffnen();
+    EXPECT_LE(u->width(), 1270);
+    EXPECT_LE(u->height(), 730);
+
+    // Every page of the window in turn (pages hold whole frames).
+    QList<QTabWidget*> seiten = u->findChildren<QTabWidget*>();
+    const int iSeiten = seiten.isEmpty() ? 1 : seiten.first()->count();
+    for (int s = 0; s < iSeiten; ++s) {
+        if (!seiten.isEmpty())
+            seiten.first()->setCurrentIndex(s);
+        kvtest::processEvents();
+        if (const QString ordner = qEnvironmentVariable("KV_SCREENSHOTS"); !ordner.isEmpty())
+            u->grab().save(ordner + QStringLiteral("/frm3User-%1.png").arg(s + 1));
+        QList<QWidget*> controls;
+        for (QWidget* c : u->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(u.get()))
+                continue;
+            bool inner = false;   // parts of a grid, a list box or a scroll bar
+            for (QWidget* p = c->parentWidget(); p && p != u.get(); p = p->parentWidget())
+                if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QTabBar*>(p))
+                    inner = true;
+            if (inner)
+                continue;
+            if (qobject_cast<QScrollBar*>(c)) {
+                ADD_FAILURE() << "scroll bar " << c->objectName().toStdString();
+                continue;
+            }
+            const auto* label = qobject_cast<QLabel*>(c);
+            if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+                || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractItemView*>(c))
+                controls << c;
+        }
+        ASSERT_GT(controls.size(), 20);
+        auto rechteck = [&](QWidget* c) { return QRect(c->mapTo(u.get(), QPoint(0, 0)), c->size()); };
+        auto name = [](QWidget* c) {
+            const auto* b = qobject_cast<QAbstractButton*>(c);
+            const auto* l = qobject_cast<QLabel*>(c);
+            return (c->objectName() + QLatin1Char(' ') + (b ? b->text() : l ? l->text() : QString())).toStdString();
+        };
+        for (QWidget* c : controls) {
+            const QRect r = rechteck(c);
+            // Inside the window and inside every container up to it: nothing clipped.
+            for (QWidget* p = c->parentWidget(); p; p = p->parentWidget()) {
+                const QRect pr = p == u.get() ? u->rect() : rechteck(p);
+                EXPECT_TRUE(pr.contains(r)) << name(c) << " cut off by " << p->objectName().toStdString();
+                if (p == u.get())
+                    break;
+            }
+            const auto* label = qobject_cast<QLabel*>(c);
+            if (label && label->wordWrap()) {
+                EXPECT_GE(c->height(), label->heightForWidth(c->width())) << name(c);
+            } else if (label || qobject_cast<QAbstractButton*>(c)) {
+                EXPECT_GE(c->width(), c->minimumSizeHint().width()) << name(c);
+            }
+        }
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget* a = controls[i];
+                QWidget* b = controls[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                EXPECT_FALSE(rechteck(a).intersects(rechteck(b))) << name(a) << " / " << name(b);
+            }
+    }
+    // The expanded bet-type list lies over its frame's controls, inside the frame.
+    u->seiteZeigen(u->gridWettarten);
+    kvtest::click(u->gridWettarten->horizontalHeader()->viewport());
+    ASSERT_TRUE(u->USER_FUNC_logWettartenlisteAufgeklappt());
+    const QRect liste(u->gridWettarten->mapTo(u->frameSpielplan, QPoint(0, 0)), u->gridWettarten->size());
+    EXPECT_TRUE(u->frameSpielplan->rect().contains(liste));
+    EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));
+    if (const QString ordner = qEnvironmentVariable("KV_SCREENSHOTS"); !ordner.isEmpty())
+        u->grab().save(ordner + QStringLiteral("/frm3User-Liste.png"));
 }
 
 // A program folder as shipped: no system libraries, no bases. The questions about the missing
