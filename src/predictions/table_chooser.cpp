@@ -1,24 +1,16 @@
 #include "predictions/table_chooser.h"
 
-#include "bettypes/user_settings_file.h"
-#include "core/bettype_values.h"
-#include "core/ini_access.h"
+#include "predictions/prognosis_choice.h"
 #include "widgets/twips.h"
 
 #include <QCompleter>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QTreeView>
-
-QString PROGNOSE_FUNC_sTabellenname(int iTab)
-{
-    if (iTab < 1 || iTab > 6)
-        return QString();
-    const QString s = INI_FUNC_sGetString(QStringLiteral("Prognoseart ") + QChar(u'A' + (iTab - 1)), QStringLiteral("Bezeichnung"),
-                                          QString(), g_WETTART_sUserIni);
-    return s.isEmpty() ? bettypes::defaults().art[std::size_t(iTab)].sName : s;
-}
 
 void PROGNOSE_Prognosetabellen_Liste_Füllen(QLineEdit* field)
 {
@@ -26,8 +18,8 @@ void PROGNOSE_Prognosetabellen_Liste_Füllen(QLineEdit* field)
         return;
     auto* model = new QStandardItemModel(0, 2, field);
     model->setHorizontalHeaderLabels({QStringLiteral("PrognoseKZ"), QStringLiteral("PrognoseText")});
-    for (int i = 1; i <= 6; ++i)
-        model->appendRow({new QStandardItem(QString(QChar(u'A' + (i - 1)))), new QStandardItem(PROGNOSE_FUNC_sTabellenname(i))});
+    for (const QString& row : predictions::tableChooserRows())
+        model->appendRow({new QStandardItem(row.section(QLatin1Char('\t'), 0, 0)), new QStandardItem(row.section(QLatin1Char('\t'), 1))});
     auto* completer = new QCompleter(model, field);
     completer->setCompletionColumn(0);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -41,3 +33,69 @@ void PROGNOSE_Prognosetabellen_Liste_Füllen(QLineEdit* field)
     list->setMinimumWidth(widgets::twipsToPixels(2500));
     field->setCompleter(completer);
 }
+
+void PROGNOSE_Prognosetabelle_Vorbelegen(QLineEdit* field, int iOption, int& iTabBuchstabe, int& iTabNr)
+{
+    iTabBuchstabe = 0;
+    iTabNr = predictions::choiceTable(iOption, 0);
+    if (!field)
+        return;
+    PROGNOSE_Prognosetabellen_Liste_Füllen(field);
+    predictions::TablePreset p = predictions::presetTable(iOption, field->text());
+    // A stored preference outside "A".."F" names no table: the first one stands in, as the
+    // settings reader does, instead of showing a letter no list holds.
+    if (p.enabled && field->text().trimmed().isEmpty() && (p.letter < 1 || p.letter > 6)) {
+        p.letter = 1;
+        p.fieldText = QStringLiteral("A");
+        p.table = predictions::choiceTable(iOption, 1);
+    }
+    if (field->text() != p.fieldText)
+        field->setText(p.fieldText);
+    field->setEnabled(p.enabled);
+    iTabBuchstabe = p.letter;
+    iTabNr = p.table;
+}
+
+namespace predictions {
+
+namespace {
+
+class TableLetterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* field = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            PROGNOSE_Prognosetabellen_Liste_Füllen(field);
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            const bool opens = k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier));
+            if (opens) {
+                PROGNOSE_Prognosetabellen_Liste_Füllen(field);
+                field->completer()->complete();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void makeTableLetterField(QLineEdit* field)
+{
+    if (!field)
+        return;
+    field->setMaxLength(1);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Fa-f]?")), field));
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& s) {
+        if (s != s.toUpper())
+            field->setText(s.toUpper());
+    });
+    field->installEventFilter(new TableLetterFilter(field));
+}
+
+} // namespace predictions

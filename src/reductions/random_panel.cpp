@@ -6,6 +6,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
+#include "predictions/table_chooser.h"
 #include "reductions/panel_support.h"
 #include "reductions/random_panel_state.h"
 
@@ -62,6 +63,13 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     txtZKPrognTab->setObjectName(QStringLiteral("txtZKPrognTab"));
     txtZKPrognTab->setMaxLength(1);
     fields->addWidget(txtZKPrognTab);
+    // The table-letter field every window shares: its list and the pre-selection by the WP kind.
+    predictions::makeTableLetterField(txtZKPrognTab);
+    presetPrognosisTable = [](widgets::TextBox* field, int iKind) {
+        int iBuchstabe = 0, iTabelle = 0;
+        PROGNOSE_Prognosetabelle_Vorbelegen(field, iKind, iBuchstabe, iTabelle);
+        return iBuchstabe;
+    };
     cmdZKParameter = new QPushButton(QStringLiteral("Parameter"), this);
     cmdZKParameter->setObjectName(QStringLiteral("cmdZKParameter"));
     cmdZKFilterINFO = new QPushButton(QStringLiteral("Info"), this);

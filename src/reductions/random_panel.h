@@ -38,7 +38,8 @@ public:
     std::function<void()> resetFromZK;
     std::function<void(const QString&)> buttonCaption;                  // cmdProgrammfunktion(7)
     // PROGNOSE_Prognosetabelle_Vorbelegen for the WP kind: sets txtZKPrognTab, returns the
-    // table 1..6 (0 none). Without it kinds other than 2 and 3 empty the field.
+    // table 1..6 (0 none). Set to the shared pre-selection; without it kinds other than 2
+    // and 3 empty the field.
     std::function<int(widgets::TextBox*, int)> presetPrognosisTable;
     // The WP kind of the tip's prognosis option (preset 7 of the user settings).
     std::function<int()> prognosisKind;

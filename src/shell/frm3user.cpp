@@ -28,14 +28,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -373,9 +371,7 @@ void frm3User::aufbauen()
     options(rb, frameTipp, optBevorzugtePrognArt, "optBevorzugtePrognArt", QStringLiteral("Bevorzugte Prognoseart:"),
             {{0, "keine"}, {1, "Amtl.Tdz."}, {2, "Prozent"}, {3, "Quoten"}});
     txtBevorzugtePrognTab = field(r, frameTipp, "txtBevorzugtePrognTab", QString(), QStringLiteral("Tabl."), 1);
-    txtBevorzugtePrognTab->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Fa-f]?")), txtBevorzugtePrognTab));
-    txtBevorzugtePrognTab->installEventFilter(this);
-    connect(txtBevorzugtePrognTab, &QLineEdit::textEdited, this, [this](const QString& s) { txtBevorzugtePrognTab->setText(s.toUpper()); });
+    predictions::makeTableLetterField(txtBevorzugtePrognTab);
     options(lt, frameTipp, zk.optBevorzugteZufallskürzung, "optBevorzugteZufallskürzung", QStringLiteral("Bevorzgt. Zufallskürzung:"),
             {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt Prognose"}});
     zk.txtWPBevorzugteAnzTipps = field(lt, frameTipp, "txtWPBevorzugteAnzTipps", QString(), QStringLiteral("Tipps"), 7);
@@ -529,16 +525,6 @@ void frm3User::aufbauen()
 
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtBevorzugtePrognTab && event->type() == QEvent::FocusIn) {
-        PROGNOSE_Prognosetabellen_Liste_Füllen(txtBevorzugtePrognTab);
-    } else if (watched == txtBevorzugtePrognTab && event->type() == QEvent::KeyPress) {
-        // F4 or Alt+Down opens the list, as on a drop-down box.
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))) && txtBevorzugtePrognTab->completer()) {
-            txtBevorzugtePrognTab->completer()->complete();
-            return true;
-        }
-    }
     if (watched == m_listePlatz && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         wettartenlistePlatzieren();
     if (watched == gridWettarten) {
@@ -843,13 +829,8 @@ void frm3User::optBevorzugtesBasissystem_Click(int i)
 
 void frm3User::prognosetabelleVorbelegen()
 {
-    // The table belongs to percentage and odds predictions only.
-    const bool logTabelle = g_USER_iBevorzugtePrognoseart == 2 || g_USER_iBevorzugtePrognoseart == 3;
-    txtBevorzugtePrognTab->setEnabled(logTabelle);
-    if (!logTabelle)
-        txtBevorzugtePrognTab->clear();
-    else if (txtBevorzugtePrognTab->text().isEmpty())
-        txtBevorzugtePrognTab->setText(QStringLiteral("A"));
+    int iBuchstabe = 0, iTabelle = 0;
+    PROGNOSE_Prognosetabelle_Vorbelegen(txtBevorzugtePrognTab, g_USER_iBevorzugtePrognoseart, iBuchstabe, iTabelle);
 }
 
 void frm3User::optBevorzugtePrognArt_Click(int i)

@@ -241,10 +241,12 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
 {
     programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
     kvtest::MessageBoxResponder boxes;
-    auto u = fensterOeffnen();
+    starten();
+    INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
+    auto u = std::make_unique<frm3User>(frm.get());
+    kvtest::showWindow(u.get());
     EXPECT_EQ(u->txtBevorzugtePrognTab->text(), QStringLiteral("A"));   // 9 is outside 1..6
     // The table field lists the six tables with the names of the bet type's user settings.
-    INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
     kvtest::focusIn(u->txtBevorzugtePrognTab);
     ASSERT_NE(u->txtBevorzugtePrognTab->completer(), nullptr);
     const QAbstractItemModel* liste = u->txtBevorzugtePrognTab->completer()->model();
