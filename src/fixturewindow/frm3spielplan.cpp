@@ -25,7 +25,10 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
 #include "predictions/surprise_limits.h"
+#include "fixturewindow/type_protection.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "widgets/drop_down_button.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -35,6 +38,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +168,7 @@ void frm3SpielPlan::Form_Load()
             INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), key, on ? 1 : 0, g_WETTART_sUserIni);
             if (flag == &g_SPIELPLAN_logPrognoseschutz) {
                 SPIELPLAN_Prognoseschutz_Einlesen();
+                showProtection();
                 SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
             }
         });
@@ -205,21 +210,7 @@ void frm3SpielPlan::Form_Load()
 
     // Prediction inputs of the shown type, the prognosis grid and the display options.
     auto* middle = new QHBoxLayout;
-    auto* types = new QVBoxLayout;
-    lblPrognoseArt = new QLabel(QStringLiteral("Prognose-Art:"), this);
-    lblPrognoseArt->setObjectName(QStringLiteral("lblPrognoseArt"));
-    lblPrognoseArt->setWordWrap(true);
-    types->addWidget(lblPrognoseArt);
-    for (int t = 1; t <= 6; ++t) {
-        auto* b = button(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)),
-                         QStringLiteral("Prognose-Art ") + QChar(u'A' + t - 1) + QStringLiteral(" anzeigen/bearbeiten"));
-        b->setMaximumWidth(40);
-        cmdPrognAuswRechts.set(t, b);
-        types->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, t] { showType(t); });
-    }
-    types->addStretch();
-    middle->addLayout(types);
+    middle->addLayout(typeControls());
     auto* inputs = new QVBoxLayout;
     auto* commands = new QHBoxLayout;
     cmdTendenzToProzent = button(this, QStringLiteral("cmdTendenzToProzent"), QStringLiteral("Tendenzen -> %"),
@@ -235,12 +226,17 @@ void frm3SpielPlan::Form_Load()
                              QStringLiteral("Prozentwerte und Quoten auf die Standardwerte zurücksetzen"));
     for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0, cmdProzentHead1})
         commands->addWidget(b);
+    widgets::setTag(cmdTendenzToProzent, QStringLiteral("0,Errechnung der Prozentwerte aufgrund den amtlichen Tendenzen"));
+    widgets::setTag(cmdProzentToQuotex, QStringLiteral("0,Errechnung der Prozentwerte aufgrund der Buchmacher-Quoten"));
+    widgets::setTag(cmdQuotexToProzent, QStringLiteral("0,Errechnung der Prozentwerte aufgrund der Buchmacher-Quoten"));
+    widgets::setTag(cmdPrz0, QStringLiteral("0,Für alle Spiele die fairen Quoten errechnen und einsetzen"));
+    widgets::setTag(cmdProzentHead1, QStringLiteral("0,Alle Prozentwerte zurücksetzen (Standardwerte:  34%-33%-33%)"));
     commands->addStretch();
     inputs->addLayout(commands);
     connect(cmdTendenzToProzent, &QPushButton::clicked, this, [this] { cmdTendenzToProzent_Click(); });
     connect(cmdProzentToQuotex, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentToQuotex, fixturewindow::percentMenu(g_PROGNOSE_iPrognTab), MenuKind::Percent); });
     connect(cmdQuotexToProzent, &QPushButton::clicked, this, [this] { popupMenu(cmdQuotexToProzent, fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab), MenuKind::Odds); });
-    connect(cmdProzentHead1, &QPushButton::clicked, this, [this] { popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset); });
+    connect(cmdProzentHead1, &QPushButton::clicked, this, [this] { cmdProzentHead_Click(1); });
     connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
     frameProzente = new predictions::PredictionInputGrids(this);
     frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
@@ -248,7 +244,21 @@ void frm3SpielPlan::Form_Load()
         if (optPrognoseArt(o) && !optPrognoseArt(o)->isChecked())
             optPrognoseArt(o)->setChecked(true);
     });
+    frameProzente->setRowHighlight([this](int game) { SPIELPLAN_Spielzeile_Hervorheben(game); });
+    frameProzente->setBackOut([this](int game) {
+        gridErgebnisse->setFocus(Qt::BacktabFocusReason);
+        gridErgebnisse->setCurrentCell(game, QStringLiteral("TotoKZ"));
+    });
     inputs->addWidget(frameProzente);
+    // The column heads of the percentage and odds grids open the reset menu.
+    widgets::setTag(frameProzente->gridProzentPrognose->horizontalHeader(),
+                    QStringLiteral("0,Alle Prozentwerte zurücksetzen (Standardwerte:  34%-33%-33%)"));
+    widgets::setTag(frameProzente->gridQuotenPrognose->horizontalHeader(),
+                    QStringLiteral("0,Alle Festquoten zurücksetzen (Standardwerte: 3,00 - 3,00 - 3,00)"));
+    connect(frameProzente->gridProzentPrognose->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { cmdProzentHead_Click(column); });
+    connect(frameProzente->gridQuotenPrognose->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { cmdQuotexHead_Click(column); });
     inputs->addLayout(limitBoxes());
     middle->addLayout(inputs, 4);
     auto* framePrognose = new QGroupBox(QStringLiteral("Prognose"), this);
@@ -257,8 +267,11 @@ void frm3SpielPlan::Form_Load()
     auto* group = new QButtonGroup(this);
     const QString draw = predictions::symbol(0);
     const QString captions[4] = {QStringLiteral("Keine Prognose (1") + draw + QStringLiteral("2)"),
-                                 QStringLiteral("Amtliche Tendenzen"), QStringLiteral("Prozentwerte"),
-                                 QStringLiteral("Buchmacherquoten")};
+                                 QStringLiteral("Amtliche Tendenzen"), QStringLiteral("Proz."),
+                                 QStringLiteral("Bookie")};
+    const QString optionTags[4] = {QStringLiteral("0,Keine Prognose"), QStringLiteral("0,Prognose-Ergebnis aufgrund den amtlichen Tendenzen"),
+                                   QStringLiteral("0,Prognose-Ergebnis aufgrund den Prozentwerten"),
+                                   QStringLiteral("0,Prognose-Ergebnis aufgrund den Festquoten")};
     const QString explanations[4] = {QStringLiteral("Keine Prognose Tippkennzeichen\r\n A=1er B=") + draw + QStringLiteral("er C=2er"),
                                      QStringLiteral("Prognose aufgrund den amtlichen Tendenzen"),
                                      QStringLiteral("Prognose aufgrund prozentualer Einschätzungen"),
@@ -267,6 +280,7 @@ void frm3SpielPlan::Form_Load()
         auto* o = new QRadioButton(captions[i], framePrognose);
         o->setObjectName(QStringLiteral("optPrognoseArt_%1").arg(i));
         o->setToolTip(explanations[i]);
+        widgets::setTag(o, optionTags[i]);
         group->addButton(o, i);
         optPrognoseArt.set(i, o);
         fp->addWidget(o);
@@ -320,7 +334,9 @@ void frm3SpielPlan::Form_Load()
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     resize(1024, 680);
     SPIELPLAN_Prognoseschutz_Einlesen();
+    m_limitStandard = predictions::readSurpriseDefaults();
     g_PROGNOSE_iPrognTab = 1;
+    showProtection();
     const int preferred = g_USER_iBevorzugtePrognoseart >= 0 && g_USER_iBevorzugtePrognoseart <= 3 ? g_USER_iBevorzugtePrognoseart : 0;
     optPrognoseArt(preferred)->setChecked(true);
     iAngezeigtePrognose = preferred;
@@ -348,6 +364,51 @@ QGridLayout* frm3SpielPlan::limitBoxes()
             box->installEventFilter(this);
         }
     }
+    // The fixed limits of the official tendencies, shown only.
+    const struct {
+        QLineEdit** box;
+        const char* name;
+        QString text;
+        QString tag;
+    } tendency[2] = {{&txtTendenzKracher, "txtTendenzKracher", QStringLiteral("2-2-2"), QStringLiteral("0,Der Grenzwert für den Kracher ist 2 (nicht änderbar!)")},
+                     {&txtTendenzBombe, "txtTendenzBombe", QStringLiteral("1-1-1"), QStringLiteral("0,Der Grenzwert für die Bombe ist 1 (nicht änderbar!)")}};
+    for (int r = 0; r < 2; ++r) {
+        auto* box = new QLineEdit(tendency[r].text, this);
+        box->setObjectName(QString::fromLatin1(tendency[r].name));
+        box->setReadOnly(true);
+        box->setMaximumWidth(60);
+        box->setToolTip(tendency[r].tag.mid(2));
+        widgets::setTag(box, tendency[r].tag);
+        *tendency[r].box = box;
+        g->addWidget(box, r, 4);
+    }
+    // The limit menu hangs on the drop-down part of each of the three buttons; button i first
+    // shows the display option i.
+    const QString captions3[4] = {QString(), QStringLiteral("Grenzw."), QStringLiteral("Grenzwerte"), QStringLiteral("Grenzw. Krach/Bomben")};
+    const QString items[7] = {QString(),
+                              QStringLiteral("Die Prozent-Grenzwerte für diese Prognoseart zurücksetzen"),
+                              QStringLiteral("Die Quoten-Grenzwerte für diese Prognoseart zurücksetzen"),
+                              QStringLiteral("Die Prozent- und Quoten-Grenzwerte für diese Prognoseart zurücksetzen"),
+                              QStringLiteral("Die Prozent-Grenzwerte für alle Prognosearten zurücksetzen"),
+                              QStringLiteral("Die Quoten-Grenzwerte für alle Prognosearten zurücksetzen"),
+                              QStringLiteral("Die Prozent- und Quoten-Grenzwerte für alle Prognosearten zurücksetzen")};
+    for (int i = 1; i <= 3; ++i) {
+        auto* b = new widgets::DropDownButton(captions3[i], this);
+        b->setObjectName(QStringLiteral("cmdGrenzwerte_%1").arg(i));
+        for (int item = 1; item <= 6; ++item)
+            b->addItem(QString::number(item), items[item]);
+        b->setOpeningCheck([this, i] {
+            optPrognoseArt(i)->setChecked(true);
+            return true;
+        });
+        connect(b, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) { cmdGrenzwerte_MenuClick(item); });
+        cmdGrenzwerte.set(i, b);
+        g->addWidget(b, i - 1, 5);
+    }
+    cmdPrognosenAuswahl = button(this, QStringLiteral("cmdPrognosenAuswahl"), QStringLiteral("Prognose auswählen"));
+    widgets::setTag(cmdPrognosenAuswahl, QStringLiteral("0,Prognoseart wechseln"));
+    connect(cmdPrognosenAuswahl, &QPushButton::clicked, this, [this] { cmdPrognosenAuswahl_Click(); });
+    g->addWidget(cmdPrognosenAuswahl, 3, 5);
     return g;
 }
 
@@ -388,6 +449,18 @@ void frm3SpielPlan::limitEdited(int r, int o)
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    // The type menu's button reads "..." under the mouse and its letter again afterwards.
+    if (watched == cmdPrognAuswLinks && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6) {
+        const QString letter = u'[' + QChar(u'A' + g_PROGNOSE_iPrognTab - 1) + u']';
+        if (event->type() == QEvent::Enter)
+            cmdPrognAuswLinks->setText(QStringLiteral("..."));
+        else if (event->type() == QEvent::Leave)
+            cmdPrognAuswLinks->setText(letter);
+        else if (event->type() == QEvent::FocusOut) {
+            cmdPrognAuswLinks->setText(letter);
+            cmdPrognAuswMitte(0)->setText(fixturewindow::designation(g_PROGNOSE_iPrognTab));
+        }
+    }
     // A limit box getting the focus shows the display option its limits work on.
     if (event->type() == QEvent::FocusIn)
         for (int r = 0; r < 4; ++r)
@@ -503,7 +576,7 @@ void frm3SpielPlan::activateFromPath()
     logFensterFüllen = false;
     sEingabeSicherung = fixturewindow::inputSnapshot();
     sPrognoseSicherung = fixturewindow::prognosisSnapshot();
-    showType(g_PROGNOSE_iPrognTab);
+    cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab);
 }
 
 void frm3SpielPlan::showList()
@@ -601,14 +674,6 @@ void frm3SpielPlan::resultEdited(int row, const QString& key)
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 
-void frm3SpielPlan::showType(int t)
-{
-    g_PROGNOSE_iPrognTab = t >= 1 && t <= 6 ? t : 1;
-    frameProzente->showType();
-    showLimits();
-    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-}
-
 // The download protection of each prognosis type: all while the global protection is on.
 void frm3SpielPlan::SPIELPLAN_Prognoseschutz_Einlesen()
 {
@@ -625,8 +690,9 @@ void frm3SpielPlan::SPIELPLAN_Prognoseschutz_Einlesen()
 void frm3SpielPlan::colourTypeButtons()
 {
     const auto hasData = predictions::tablesWithData();
-    lblPrognoseArt->setText(m_logPrognoseschutzArt[g_PROGNOSE_iPrognTab] ? QStringLiteral("Prognoseschutz aktiv - kein Überschreiben bei Download")
-                                                                          : QStringLiteral("Prognose-Art:"));
+    lblPrognoseArt->setText(fixturewindow::protectionFrameCaption(m_logPrognoseschutzArt[g_PROGNOSE_iPrognTab]));
+    cmdPrognoseschutz->setStyleSheet(cmdPrognoseschutz->text().contains(QStringLiteral("aufheben")) ? QStringLiteral("color: rgb(255, 0, 0);")
+                                                                                                   : QString());
     for (int a = 1; a <= 6; ++a) {
         QPushButton* b = cmdPrognAuswRechts(a);
         const auto c = predictions::typeButtonColour(a, g_PROGNOSE_iPrognTab, hasData, m_logPrognoseschutzArt[a]);
@@ -675,7 +741,7 @@ void frm3SpielPlan::afterCommand(fixturewindow::After after)
 void frm3SpielPlan::cmdTendenzToProzent_Click()
 {
     if (const int t = fixturewindow::tendenciesToPercentages())
-        showType(t);
+        cmdPrognAuswRechts_Click(t);
 }
 
 void frm3SpielPlan::cmdProzentToQuotex_MenuClick(int item)
@@ -771,4 +837,183 @@ void frm3SpielPlan::cmdBeenden_Click()
     if (SPIELPLAN_FUNC_logÄnderungen_Sichern())
         closeLater();
     logBeenden = false;
+}
+
+// The type controls left of the input grids: the type menu, the designation (next type), the
+// letter buttons, the protection switch and the two information buttons.
+QLayout* frm3SpielPlan::typeControls()
+{
+    auto* types = new QVBoxLayout;
+    lblPrognoseArt = new QLabel(fixturewindow::protectionFrameCaption(false), this);
+    lblPrognoseArt->setObjectName(QStringLiteral("lblPrognoseArt"));
+    lblPrognoseArt->setWordWrap(true);
+    types->addWidget(lblPrognoseArt);
+    cmdPrognAuswLinks = new widgets::DropDownButton(QStringLiteral("[A]"), this);
+    cmdPrognAuswLinks->setObjectName(QStringLiteral("cmdPrognAuswLinks"));
+    widgets::setTag(cmdPrognAuswLinks, QStringLiteral("0,Auswahl einer anderen Prognose-Art"));
+    for (int k = 1; k <= 6; ++k)
+        cmdPrognAuswLinks->addItem(QString::number(k), QStringLiteral("Prognose-Art ") + g_PROGNOSE_sArtName[k] + QStringLiteral(" anzeigen/bearbeiten"));
+    cmdPrognAuswLinks->addItem(QStringLiteral("7"), QStringLiteral("Schließen"));
+    cmdPrognAuswLinks->setOpeningCheck([this] {
+        cmdPrognAuswMitte(0)->setText(QStringLiteral("Prognose-Art auswählen"));
+        return true;
+    });
+    connect(cmdPrognAuswLinks, &QToolButton::clicked, this, [this] { cmdPrognAuswLinks->openMenu(); });
+    connect(cmdPrognAuswLinks, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdPrognAuswLinks_MenuClick(i); });
+    cmdPrognAuswLinks->installEventFilter(this);
+    types->addWidget(cmdPrognAuswLinks);
+    auto* mitte = button(this, QStringLiteral("cmdPrognAuswMitte_0"), QStringLiteral("Prognose-Art"));
+    widgets::setTag(mitte, QStringLiteral("0,Clicken: Wechseln zur nächsten Prognosetabelle"));
+    cmdPrognAuswMitte.set(0, mitte);
+    types->addWidget(mitte);
+    connect(mitte, &QPushButton::clicked, this, [this] { cmdPrognAuswMitte_Click(); });
+
+    const QString tips[7] = {QString(),
+                             QStringLiteral("Prognose aufgrund den besten Buchmacherquoten"),
+                             QStringLiteral("Prognose aufgrund den durchschnittlichen Buchmacherquoten"),
+                             QStringLiteral("Prognose aufgrund den amtlichen Tendenzen falls ausgelost wird"),
+                             QStringLiteral("Eigene Einschätzungen"),
+                             QStringLiteral("Eigene Einschätzungen ES: Analysis Quinielista"),
+                             QStringLiteral("Eigene Einschätzungen, ES: gespielte Tippreihen (geschätzt)")};
+    const QString hints[7] = {QString(),
+                              QStringLiteral("0,Prognose aufgrund den besten Quoten vieler Buchmacher"),
+                              QStringLiteral("0,Progrnose aufgrund den durchschnittlichen Quoten vieler Buchmacher"),
+                              QStringLiteral("0,DE: Amtliche Tendenzen - ES: Prognosticos lt. LAE"),
+                              QStringLiteral("0,Eigene Einschätzungen"),
+                              QStringLiteral("0,DE: eigene Einschätzungen #2 - ES: Einschätzungen einer Analyse"),
+                              QStringLiteral("0,DE: eigene Einschätzungen #3 - ES: tatsächlich gespielt - Jourgados!")};
+    auto* letters = new QGridLayout;
+    for (int t = 1; t <= 6; ++t) {
+        auto* b = button(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)), tips[t]);
+        widgets::setTag(b, hints[t]);
+        b->setMaximumWidth(40);
+        cmdPrognAuswRechts.set(t, b);
+        letters->addWidget(b, (t - 1) / 3, (t - 1) % 3);
+        connect(b, &QPushButton::clicked, this, [this, t] { cmdPrognAuswRechts_Click(t); });
+    }
+    types->addLayout(letters);
+    cmdPrognoseschutz = button(this, QStringLiteral("cmdPrognoseschutz"), fixturewindow::protectionButtonCaption(1, false));
+    connect(cmdPrognoseschutz, &QPushButton::clicked, this, [this] { cmdPrognoseschutz_Click(); });
+    types->addWidget(cmdPrognoseschutz);
+    lblHinweisKeinDownload = new QLabel(QStringLiteral("Alle Prognosen geschützt:\r\nkein Überschreiben bei Download"), this);
+    lblHinweisKeinDownload->setObjectName(QStringLiteral("lblHinweisKeinDownload"));
+    lblHinweisKeinDownload->setWordWrap(true);
+    types->addWidget(lblHinweisKeinDownload);
+    auto* info = new QHBoxLayout;
+    cmdInfoProzent = button(this, QStringLiteral("cmdInfoProzent"), QStringLiteral("Info %"), QStringLiteral("Hinweise zu den Prozentwerten"));
+    cmdInfoFaireQuoten = button(this, QStringLiteral("cmdInfoFaireQuoten"), QStringLiteral("Info Quoten"),
+                                QStringLiteral("Hinweise zu den Buchmacherquoten"));
+    for (auto [b, key] : {std::pair{cmdInfoProzent, "SP-INF: INFO PROZENT"}, std::pair{cmdInfoFaireQuoten, "SP-INF: BUCHMACHER-QUOTEN"}}) {
+        info->addWidget(b);
+        const QString k = QString::fromUtf8(key);
+        connect(b, &QPushButton::clicked, this, [k] { yvMsgBox(k, vbOKOnly); });
+    }
+    types->addLayout(info);
+    types->addStretch();
+    return types;
+}
+
+// The protection switch is offered while not every type is protected anyway.
+void frm3SpielPlan::showProtection()
+{
+    cmdPrognoseschutz->setVisible(!g_SPIELPLAN_logPrognoseschutz);
+    lblHinweisKeinDownload->setVisible(g_SPIELPLAN_logPrognoseschutz);
+    const int t = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
+    lblPrognoseArt->setText(fixturewindow::protectionFrameCaption(m_logPrognoseschutzArt[t]));
+    cmdPrognoseschutz->setText(fixturewindow::protectionButtonCaption(t, m_logPrognoseschutzArt[t]));
+}
+
+void frm3SpielPlan::cmdPrognAuswRechts_Click(int k)
+{
+    if (k < 1 || k > 6)
+        return;
+    g_PROGNOSE_iPrognTab = k;
+    const QString l = u'[' + QChar(u'A' + k - 1) + QStringLiteral("] ");
+    INI_SetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseart "), k, g_WETTART_sUserIni);
+    cmdPrognAuswLinks->setText(l.left(3));
+    cmdPrognAuswMitte(0)->setText(fixturewindow::designation(k));
+    const QString kurz = g_PROGNOSE_sArtKurzname[k].isEmpty() ? l.left(3) : g_PROGNOSE_sArtKurzname[k];
+    optPrognoseArt(2)->setText(kurz + QStringLiteral(" Prz"));
+    optPrognoseArt(3)->setText(kurz + QStringLiteral(" Quo"));
+    const std::pair<const char*, QString> labels[] = {{"lblTrfBld_2", l + QStringLiteral("Prz")}, {"lblStatistik_2", l + QStringLiteral("Prz")},
+                                                      {"lblTrfBld_3", l + QStringLiteral("Quo")}, {"lblStatistik_3", l + QStringLiteral(" Quo")}};
+    for (const auto& [name, text] : labels)
+        if (auto* label = pnlAuswertung->findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setText(text);
+    showProtection();
+    frameProzente->showType();
+    showLimits();
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::cmdPrognAuswLinks_MenuClick(int item)
+{
+    if (item >= 1 && item <= 6)
+        cmdPrognAuswRechts_Click(item);
+    cmdPrognAuswMitte(0)->setText(fixturewindow::designation(g_PROGNOSE_iPrognTab));
+}
+
+void frm3SpielPlan::cmdPrognAuswMitte_Click()
+{
+    cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab >= 6 ? 1 : g_PROGNOSE_iPrognTab + 1);
+}
+
+void frm3SpielPlan::cmdPrognoseschutz_Click()
+{
+    const int t = g_PROGNOSE_iPrognTab;
+    cmdPrognAuswRechts_Click(t);
+    const bool now = fixturewindow::switchTypeProtection(t, m_logPrognoseschutzArt[t]);
+    if (now == m_logPrognoseschutzArt[t])
+        return;
+    m_logPrognoseschutzArt[t] = now;
+    m_logPrognoseschutzArt[0] = false;
+    for (int a = 1; a <= 6; ++a)
+        m_logPrognoseschutzArt[0] = m_logPrognoseschutzArt[0] || m_logPrognoseschutzArt[a];
+    showProtection();
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::cmdProzentHead_Click(int)
+{
+    optPrognoseArt(2)->setChecked(true);
+    popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset);
+}
+
+void frm3SpielPlan::cmdQuotexHead_Click(int)
+{
+    optPrognoseArt(3)->setChecked(true);
+    popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset);
+}
+
+void frm3SpielPlan::cmdGrenzwerte_MenuClick(int item)
+{
+    if (item < 1 || item > 6)
+        return;
+    if (SPIELPLAN_Grenzwerte_Menü(item, g_PROGNOSE_iPrognTab, m_limitStandard))
+        showLimits();
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::cmdPrognosenAuswahl_Click()
+{
+    int checked = -1;
+    for (int i = 0; i <= 3; ++i)
+        if (optPrognoseArt(i)->isChecked())
+            checked = i;
+    const int next = predictions::nextDisplayOption(checked);
+    if (next >= 0)
+        optPrognoseArt(next)->setChecked(true);
+}
+
+// Marks the row of a game in the match grid (light yellow) and gives the row marked before its
+// colour back; 0 only removes the mark.
+void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
+{
+    if (iSpiel == m_iHervorgehoben)
+        return;
+    if (m_iHervorgehoben >= 1 && m_iHervorgehoben <= gridSpielplanSP->gridRowCount())
+        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor());
+    m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
+    if (m_iHervorgehoben)
+        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor(255, 255, 192));
 }

@@ -4,6 +4,7 @@
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
+#include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 
 class QButtonGroup;
 class QGridLayout;
+class QLayout;
 class QCheckBox;
 class QLabel;
 class QGroupBox;
@@ -26,7 +28,8 @@ class PrognosisGrid;
 } // namespace predictions
 namespace widgets {
 class DataGrid;
-}
+class DropDownButton;
+} // namespace widgets
 
 namespace fixturewindow {
 // Opens the tip-creation window after this window closed (installed by the app).
@@ -53,6 +56,16 @@ public:
     predictions::EvaluationPanel* pnlAuswertung = nullptr;
     widgets::ControlArray<QRadioButton> optPrognoseArt;
     widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
+    widgets::DropDownButton* cmdPrognAuswLinks = nullptr;
+    widgets::ControlArray<QPushButton> cmdPrognAuswMitte;
+    QPushButton* cmdPrognoseschutz = nullptr;
+    QLabel* lblHinweisKeinDownload = nullptr;
+    QPushButton* cmdInfoProzent = nullptr;
+    QPushButton* cmdInfoFaireQuoten = nullptr;
+    widgets::ControlArray<widgets::DropDownButton> cmdGrenzwerte;
+    QLineEdit* txtTendenzKracher = nullptr;
+    QLineEdit* txtTendenzBombe = nullptr;
+    QPushButton* cmdPrognosenAuswahl = nullptr;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -74,6 +87,22 @@ public:
     void cmdQuotexToProzent_MenuClick(int item);
     void cmdProzentHead_MenuClick(int item);
     void cmdTendenzToProzent_Click();
+    // The type switch (1..6): grids, limits, captions of the shown type, then the evaluation.
+    void cmdPrognAuswRechts_Click(int k);
+    void cmdPrognAuswLinks_MenuClick(int item);
+    // The next type, after F type A.
+    void cmdPrognAuswMitte_Click();
+    // Switches the download protection of the shown type after its questions.
+    void cmdPrognoseschutz_Click();
+    // Column heads: show the percentage (odds) table and open the reset menu.
+    void cmdProzentHead_Click(int index);
+    void cmdQuotexHead_Click(int index);
+    // Items 1..6 of the limit menu; the evaluation runs whatever the answer.
+    void cmdGrenzwerte_MenuClick(int item);
+    // The next display option, cyclically.
+    void cmdPrognosenAuswahl_Click();
+    // Marks the row of game iSpiel in the match grid; 0 removes the mark.
+    void SPIELPLAN_Spielzeile_Hervorheben(int iSpiel);
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 
@@ -94,8 +123,9 @@ private:
     void matchEdited(int row, const QString& key);
     void kickOffEdited(int row, const QString& key);
     void resultEdited(int row, const QString& key);
-    void showType(int t);
     void colourTypeButtons();
+    QLayout* typeControls();
+    void showProtection();
     QGridLayout* limitBoxes();
     void showLimits();
     void limitEdited(int row, int outcome);
@@ -119,4 +149,6 @@ private:
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};
     QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
+    predictions::SurpriseDefaults m_limitStandard; // read at load
+    int m_iHervorgehoben = 0;
 };

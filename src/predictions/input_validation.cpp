@@ -72,4 +72,29 @@ QString fairRowText(double q1, double q0, double q2, const QString& percent)
     return f(q1) + QStringLiteral(" - ") + f(q0) + QStringLiteral(" - ") + f(q2) + QStringLiteral(" = ") + percent + u'%';
 }
 
+ChainCell tabTarget(int grid, int row, int column, bool backwards, int games, bool german, int lastPlayedGame)
+{
+    if (backwards) {
+        if (column <= 1 && row <= 1) {
+            if (grid == 3)
+                return {2, games, 3};
+            if (grid == 2 && german)
+                return {1, games, 3};
+            return {0, lastPlayedGame, 2};
+        }
+        if (column <= 1)
+            return {grid, row - 1, 3};
+        return {grid, row, column - 1};
+    }
+    if (column >= 3 && row >= games) {
+        if (grid == 1 || grid == 2)
+            return {grid + 1, 1, 1};
+        return {};
+    }
+    if (column >= 3)
+        return {grid, row + 1, 1};
+    return {grid, row, column + 1};
+}
+
 } // namespace predictions
+

@@ -28,4 +28,12 @@ FairRow fairRow(double q1, double q0, double q2);
 // "1,85 - 3,40 - 4,50 = 100,0%"
 QString fairRowText(double q1, double q0, double q2, const QString& percent);
 
+// The TAB chain through the input grids. Grids: 0 the results grid (column 2 of the row of the
+// last game that is not cancelled), 1 tendencies, 2 percentages, 3 odds; columns 1..3 home,
+// draw, away; grid -1: the chain ends.
+struct ChainCell {
+    int grid = -1, row = 0, column = 0;
+};
+ChainCell tabTarget(int grid, int row, int column, bool backwards, int games, bool german, int lastPlayedGame);
+
 } // namespace predictions

@@ -4,12 +4,16 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "predictions/input_validation.h"
 #include "predictions/prediction_tables.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -54,7 +58,43 @@ widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const QString
     return g;
 }
 
+// The last game whose weekday is not "XX" (cancelled); the last game when all are.
+int lastPlayedGame(int n)
+{
+    for (int g = n; g >= 1; --g)
+        if (g_SPIELPLAN_sSpieltag[g] != u"XX")
+            return g;
+    return n;
+}
+
 } // namespace
+
+// Hands the keys typed into a cell editor of an input grid to the grids' key handling.
+class ChainDelegate : public QStyledItemDelegate {
+public:
+    ChainDelegate(PredictionInputGrids* owner, widgets::DataGrid* grid) : QStyledItemDelegate(grid), owner_(owner), grid_(grid) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (owner_->inputKey(grid_, editor, k->key(), k->modifiers(), k->text()))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+    // Writes the editor's text into its cell and closes the editor.
+    void finish(QWidget* editor)
+    {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    PredictionInputGrids* owner_;
+    widgets::DataGrid* grid_;
+};
 
 PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
 {
@@ -73,6 +113,13 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
         row->addWidget(g);
         g->installEventFilter(this);
     }
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose}) {
+        g->setItemDelegate(new ChainDelegate(this, g));
+        connect(g, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+            if (highlight_ && !filling_)
+                highlight_(r);
+        });
+    }
     gridTendenzen->setVisible(g_WETTART_logDeutsch);
 
     connect(gridTendenzen, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { tendencyEdited(r, k); });
@@ -83,6 +130,13 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
 
 bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose})
+            if (watched == g) {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (inputKey(g, nullptr, k->key(), k->modifiers(), k->text()))
+                    return true;
+            }
     if (event->type() == QEvent::FocusIn && focus_) {
         if (watched == gridTendenzen) focus_(1);
         else if (watched == gridProzentPrognose) focus_(2);
@@ -269,4 +323,65 @@ void PredictionInputGrids::fairOdds(int game)
     tell();
 }
 
+bool PredictionInputGrids::inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text)
+{
+    const int id = grid == gridTendenzen ? 1 : grid == gridProzentPrognose ? 2 : grid == gridQuotenPrognose ? 3 : 0;
+    const QString(&keys)[3] = id == 1 ? kTdz : id == 2 ? kPrz : kQuo;
+    const int c = id ? columnOf(keys, grid->currentColumnKey()) : 0;
+    const int r = grid->currentRowNumber();
+    if (c == 0 || r < 1)
+        return false;
+    bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (id == 1 && !tab && key != Qt::Key_Escape && key != Qt::Key_Backspace) {
+        // One tenth per cell: a digit 1..8 fills the cell and moves on, anything else is dropped.
+        if (text.size() != 1 || text[0] < u'1' || text[0] > u'8')
+            return !text.isEmpty();
+        if (!editor) {
+            grid->edit(grid->currentIndex());
+            editor = grid->indexWidget(grid->currentIndex());
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(text);
+        else
+            grid->setCellText(r, keys[c - 1], text);
+        tab = true;
+    }
+    if (!tab)
+        return false;
+    if (editor)
+        static_cast<ChainDelegate*>(grid->itemDelegate())->finish(editor);
+    const bool back = key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+    const int n = games();
+    const ChainCell to = tabTarget(id, grid->currentRowNumber(), c, back, n, g_WETTART_logDeutsch, lastPlayedGame(n));
+    moveTo(to.grid, to.row, to.column);
+    return true;
+}
+
+void PredictionInputGrids::moveTo(int grid, int row, int column)
+{
+    if (grid < 0) {
+        if (highlight_)
+            highlight_(0);
+        return;
+    }
+    if (grid == 0) {
+        if (highlight_)
+            highlight_(row);
+        if (backOut_)
+            backOut_(row);
+        return;
+    }
+    widgets::DataGrid* g = grid == 1 ? gridTendenzen : grid == 2 ? gridProzentPrognose : gridQuotenPrognose;
+    const QString(&keys)[3] = grid == 1 ? kTdz : grid == 2 ? kPrz : kQuo;
+    if (!g->isVisible() && grid == 1) // a hidden tendency grid (not German) is passed over
+        return moveTo(0, lastPlayedGame(games()), 2);
+    g->setFocus(Qt::TabFocusReason);
+    g->setCurrentCell(row, keys[column - 1]);
+    if (highlight_)
+        highlight_(row);
+    g->edit(g->currentIndex());
+}
+
 } // namespace predictions
+

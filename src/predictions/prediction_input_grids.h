@@ -21,6 +21,10 @@ public:
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
     // Called with display option 1, 2 or 3 when a grid gets the focus.
     void setOptionFocus(std::function<void(int option)> focus) { focus_ = std::move(focus); }
+    // Highlights the row of a game in the window's match grid (0: none).
+    void setRowHighlight(std::function<void(int game)> highlight) { highlight_ = std::move(highlight); }
+    // Shift+TAB out of the first input cell: the window's results grid, row `game`.
+    void setBackOut(std::function<void(int game)> backOut) { backOut_ = std::move(backOut); }
 
     // The fair-odds command: game 1..n with a question when the odds change, 0 all games with
     // a question, 16 all games silently.
@@ -32,6 +36,9 @@ public:
     widgets::DataGrid* gridFairProzente = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key typed in an input grid or its cell editor: Enter and TAB move along the chain,
+    // a tenth moves on after its digit. True when the key was used (or dropped).
+    bool inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 private:
     void tendencyEdited(int row, const QString& key);
@@ -39,10 +46,15 @@ private:
     void oddsEdited(int row);
     void showFair(int game);
     void tell();
+    void moveTo(int grid, int row, int column);
+
+    friend class ChainDelegate;
 
     bool filling_ = false;
     std::function<void()> changed_;
     std::function<void(int)> focus_;
+    std::function<void(int)> highlight_;
+    std::function<void(int)> backOut_;
 };
 
 } // namespace predictions

@@ -8,6 +8,8 @@
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "fixturewindow/type_protection.h"
+#include "widgets/drop_down_button.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
 #include "support/ui_helpers.h"
@@ -222,4 +224,147 @@ TEST(FixtureWindowLogic, EventIdOfAFileName)
     g_WETTART_logSpielplanNummer = true;
     EXPECT_EQ(fixturewindow::eventIdFromFileName(QStringLiteral("1X12-SPIELPLAN-0123.INI")), u"123");
     g_WETTART_logSpielplanNummer = false;
+}
+
+TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
+{
+    for (int t = 1; t <= 6; ++t) {
+        const QString l = u'[' + QChar(u'A' + t - 1) + QStringLiteral("] ");
+        g_PROGNOSE_sArtName[t] = l + QStringLiteral("Name ") + QChar(u'A' + t - 1);
+        g_PROGNOSE_sArtKurzname[t] = l + QStringLiteral("K") + QChar(u'A' + t - 1);
+    }
+    INI_SetInteger(QStringLiteral("Prognoseart B"), QStringLiteral("ProzentKracher 1"), 20, g_WETTART_sUserIni);
+    INI_SetInteger(QStringLiteral("Prognoseart B"), QStringLiteral("ProzentBombe 1"), 9, g_WETTART_sUserIni);
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        EXPECT_EQ(w.cmdPrognAuswMitte(0)->text(), u"Name A");
+        // The designation button runs through the types and back to A; each switch is recorded.
+        const char* shown[] = {"B", "C", "D", "E", "F", "A"};
+        for (const char* letter : shown) {
+            click(w.cmdPrognAuswMitte(0));
+            EXPECT_EQ(w.cmdPrognAuswLinks->text(), u'[' + QString::fromLatin1(letter) + u']');
+        }
+        EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
+        w.cmdPrognAuswLinks_MenuClick(3);
+        EXPECT_EQ(INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseart "), 0, g_WETTART_sUserIni), 3);
+        EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblTrfBld_2"))->text(), u"[C] Prz");
+        EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblTrfBld_3"))->text(), u"[C] Quo");
+        EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblStatistik_3"))->text(), u"[C]  Quo");
+        EXPECT_EQ(w.optPrognoseArt(2)->text(), u"[C] KC Prz");
+
+        // Protection of type C: No changes nothing, Yes stores it and shows it.
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Prognoseschutz für die Prognosetabellen [C] \"Name C\" aktivieren?"), vbNo)
+            .expect(QStringLiteral("ist der Prognoseschutz nicht aktiv"), vbYes);
+        click(w.cmdPrognoseschutz);
+        EXPECT_FALSE(fixturewindow::typeProtected(3));
+        EXPECT_EQ(w.cmdPrognoseschutz->text(), u"[C] Prognoseschutz aktivieren");
+        click(w.cmdPrognoseschutz);
+        EXPECT_TRUE(fixturewindow::typeProtected(3));
+        EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
+        EXPECT_EQ(w.cmdPrognoseschutz->text(), u"[C] Prognoseschutz aufheben");
+        boxes.expect(QStringLiteral("aufgehoben werden?"), vbYes);
+        click(w.cmdPrognoseschutz);
+        EXPECT_FALSE(fixturewindow::typeProtected(3));
+        EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognose-Art:");
+
+        // Type A of a German bet type asks twice; a No to the second question keeps it open.
+        w.cmdPrognAuswRechts_Click(1);
+        boxes.expect(QStringLiteral("Bei der Prognoseart [A] ist das auch empfehlenswert!"), vbYes)
+            .expect(QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), vbNo)
+            .expect(QStringLiteral("ist der Prognoseschutz nicht aktiv"), vbYes)
+            .expect(QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), vbYes);
+        click(w.cmdPrognoseschutz);
+        EXPECT_FALSE(fixturewindow::typeProtected(1));
+        click(w.cmdPrognoseschutz);
+        EXPECT_TRUE(fixturewindow::typeProtected(1));
+
+        // The global protection hides the switch and shows the no-download note.
+        click(w.chkPrognoseSchutz);
+        EXPECT_TRUE(w.cmdPrognoseschutz->isHidden());
+        EXPECT_FALSE(w.lblHinweisKeinDownload->isHidden());
+        click(w.chkPrognoseSchutz);
+        EXPECT_FALSE(w.cmdPrognoseschutz->isHidden());
+
+        // The limit menu resets the shown type B to its standard values only on Yes, and
+        // the evaluation runs whatever the answer.
+        w.cmdPrognAuswRechts_Click(2);
+        typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("28"));
+        boxes.expect(QStringLiteral("Grenzewerte Prognoseart: [B] Name B"), vbNo)
+            .expect(QStringLiteral("Grenzewerte Prognoseart: [B] Name B"), vbYes);
+        w.cmdGrenzwerte_MenuClick(1);
+        EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 28);
+        w.cmdGrenzwerte_MenuClick(1);
+        EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 20);
+        EXPECT_EQ(g_PROGNOSE_vvBombeProzent[2][1], 9);
+        EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentKracher_1"))->text(), u"20");
+        EXPECT_EQ(w.txtTendenzKracher->text(), u"2-2-2");
+
+        // The display option steps cyclically.
+        w.optPrognoseArt(3)->setChecked(true);
+        click(w.cmdPrognosenAuswahl);
+        EXPECT_TRUE(w.optPrognoseArt(0)->isChecked());
+        boxes.allowAny(vbNo);
+    }
+    // The last choice is recorded, but the window starts with type A again.
+    frm3SpielPlan again;
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    showWindow(&again);
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
+    EXPECT_EQ(again.cmdPrognAuswLinks->text(), u"[A]");
+}
+
+namespace {
+void typeKey(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    pressKey(w, key, modifiers, text);
+}
+QWidget* editorOf(widgets::DataGrid* g) { return g->indexWidget(g->currentIndex()); }
+} // namespace
+
+TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDigit)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX"); // cancelled: Shift+TAB passes it over
+    auto* tdz = w.frameProzente->gridTendenzen;
+    auto* prz = w.frameProzente->gridProzentPrognose;
+    tdz->setFocus();
+    tdz->setCurrentCell(1, QStringLiteral("TDZ1"));
+    typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
+    EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
+    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+    ASSERT_NE(editorOf(tdz), nullptr);
+    typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
+    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
+    typeKey(editorOf(tdz), Qt::Key_Return, QStringLiteral("\r")); // Enter works as TAB
+    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
+    EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
+
+    tdz->setCurrentCell(13, QStringLiteral("TDZ2"));
+    typeKey(tdz, Qt::Key_Tab);
+    EXPECT_EQ(prz->currentRowNumber(), 1);
+    EXPECT_EQ(prz->currentColumnKey(), u"PRZ1");
+    ASSERT_NE(editorOf(prz), nullptr);
+    qobject_cast<QLineEdit*>(editorOf(prz))->setText(QStringLiteral("60"));
+    typeKey(editorOf(prz), Qt::Key_Enter, QStringLiteral("\r")); // written, balanced, moved on
+    EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
+    EXPECT_EQ(prz->currentColumnKey(), u"PRZ0");
+    prz->setCurrentCell(1, QStringLiteral("PRZ1"));
+    typeKey(prz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(tdz->currentRowNumber(), 13);
+    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
+    tdz->setCurrentCell(1, QStringLiteral("TDZ1"));
+    typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
+    EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
+    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
 }

@@ -45,3 +45,26 @@ TEST(InputValidation, TypedValuesAreBalancedWithTheirPartners)
     EXPECT_NEAR(f.percent, 100.0, 0.1);
     EXPECT_GT(f.q1, 1.80); // a bookmaker's margin removed lengthens every odds
 }
+
+TEST(InputValidation, TabChainRunsThroughTheGridsAndOutAtTheEnds)
+{
+    struct Case { int grid, row, column; bool back, german; ChainCell to; };
+    const Case cases[] = {
+        {1, 1, 1, false, true, {1, 1, 2}},
+        {1, 4, 3, false, true, {1, 5, 1}},
+        {1, 13, 3, false, true, {2, 1, 1}},  // tendencies -> percentages
+        {2, 13, 3, false, true, {3, 1, 1}},  // percentages -> odds
+        {3, 13, 3, false, true, {-1, 0, 0}}, // the chain ends
+        {2, 5, 1, true, true, {2, 4, 3}},
+        {2, 5, 2, true, true, {2, 5, 1}},
+        {3, 1, 1, true, true, {2, 13, 3}},
+        {2, 1, 1, true, true, {1, 13, 3}},
+        {2, 1, 1, true, false, {0, 12, 2}},  // no tendencies: back to the results
+        {1, 1, 1, true, true, {0, 12, 2}},
+    };
+    for (const Case& c : cases) {
+        const ChainCell to = tabTarget(c.grid, c.row, c.column, c.back, 13, c.german, 12);
+        EXPECT_EQ(std::make_tuple(to.grid, to.row, to.column), std::make_tuple(c.to.grid, c.to.row, c.to.column))
+            << c.grid << ' ' << c.row << ' ' << c.column << (c.back ? " back" : "");
+    }
+}

@@ -77,11 +77,11 @@ void click(QWidget* root, const QString& name)
     click(control<QWidget>(root, name));
 }
 
-void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(w, &release);
 }
 

@@ -46,8 +46,8 @@ void typeText(QWidget* root, const QString& name, const QString& text);
 // Presses and releases a mouse button at a point of the widget.
 void clickAt(QWidget* w, Qt::MouseButton button, QPoint pos);
 
-// Sends one key press and release.
-void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Sends one key press and release (with the text the key types, if any).
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
 
 // Sends the focus-in event a control gets when it gains the focus.
 void focusIn(QWidget* w);
