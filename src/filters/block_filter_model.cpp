@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "filters/sequence_filter.h"
 #include "tipplan/tip_state.h"
 #include "tipplan/plan_model.h"
 
@@ -105,7 +106,6 @@ bool BLOCKFILTER_Bereiche_Errechnen()
     auto ways = [&](int j) { return g_TIPP_iWegeJeSpiel[sel[j]]; };
     static const int signOfRow[4] = {1, 0, 2, 3};
 
-    const int keep13 = g_BLOCKFILTER_iBereichMax[13];
     for (int& v : g_BLOCKFILTER_iBereichMax)
         v = 0;
 
@@ -147,8 +147,7 @@ bool BLOCKFILTER_Bereiche_Errechnen()
         g_BLOCKFILTER_iBereichMax[12] += kr || bo;
     }
     // Row 13 belongs to the sequence filter, which computes it for its own kind only.
-    if (kindIndex == kKindSQ)
-        g_BLOCKFILTER_iBereichMax[13] = keep13;
+    SQ_Bereich_Errechnen(13);
     g_BLOCKFILTER_iBereichMax[14] = n;
 
     // The texts go to the current block of the current kind only: the games were counted for it.

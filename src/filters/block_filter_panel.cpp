@@ -9,6 +9,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/block_help.h"
 #include "filters/block_navigation.h"
+#include "filters/result_checks.h"
 #include "filters/sign_result_check.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
@@ -529,7 +530,13 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
             }
             continue;
         }
-        const RowCheck check = kind <= kKindGT ? checkSignRow(kind, block, r, cells) : RowCheck{checkModelLimits(kind, block, r)};
+        RowCheck check = kind <= kKindGT ? checkSignRow(kind, block, r, cells) : RowCheck{checkModelLimits(kind, block, r)};
+        if (kind >= kKindSQ && check.limits.evaluate && !check.limits.blocksRun()) {
+            const BoundMarks marks =
+                kind == kKindSQ ? SQ_FILTERKONTROLLE_Durchführen(block, cells) : DF_FILTERKONTROLLE_Durchführen(block, cells);
+            check.min = marks.min;
+            check.max = marks.max;
+        }
         // The validation's marking first: plain or inadmissible.
         const bool bothEmpty = g_BLOCKFILTER_sMinimum[kind][block][r].isEmpty() && g_BLOCKFILTER_sMaximum[kind][block][r].isEmpty();
         auto validated = [&](const FieldVerdict& v, bool max) {
@@ -551,8 +558,6 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
             }
             setLook(i == 1, r, l);
         }
-        if (kind >= kKindSQ && check.limits.evaluate && specialCheck)
-            specialCheck(kind, block);
     }
 }
 

@@ -70,8 +70,8 @@ public:
     // fixture grid; unset: no results.
     std::function<QString(int game)> resultSign;
     std::function<QString(int game)> matchDay;
-    // The checks of the sequence (row 13) and difference (row 14) filters against the results,
-    // run after their row's limits were found admissible; they mark the fields with markField.
+    // No longer called: the panel checks rows 13 (sequences) and 14 (differences) against the
+    // results itself. Kept so that a window that still installs it builds.
     std::function<void(int iArt, int iBlockNr)> specialCheck;
 
     widgets::DataGrid* gridFilterblöcke;

@@ -2,6 +2,7 @@
 
 #include "filters/grid_style.h"
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
@@ -9,6 +10,7 @@
 #include "filters/difference_filter.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +41,7 @@ DifferenceAnalysisGrid::DifferenceAnalysisGrid(QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("frameDifferenzen"));
     gridDifferenzen = new widgets::DataGrid(this);
     gridDifferenzen->setObjectName(QStringLiteral("gridDifferenzen"));
+    widgets::setTag(gridDifferenzen, QStringLiteral("1,Zeigen Sie auf eine Zahl, um ihre Erläuterung zu sehen"));
     gridDifferenzen->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -187,6 +190,8 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
         if (f.open(QIODevice::ReadOnly))
             single = QString::fromLatin1(f.readLine()).trimmed();
     }
+    // Inside the tooltip event: the hint without letting other events run.
+    core::showHint(widgets::tag(gridDifferenzen));
 
     const QString cell = gridDifferenzen->cellText(nZeile, kColumns[nSpalte]);
     if (cell.isEmpty()) {

@@ -523,3 +523,24 @@ void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
         oForm.showSequenceCounts(b, positions);
     oForm.lockFrames(QStringLiteral("SQ-Analyse"), false);
 }
+
+namespace filters {
+
+int sequenceRangeMax(int games, int length, bool separate)
+{
+    if (length <= 0 || games < length)
+        return 0;
+    return separate ? games / length : games - length + 1;
+}
+
+void SQ_Bereich_Errechnen(int iZeile)
+{
+    if (g_BLOCKFILTER_iFilterArtNr != kKindSQ || iZeile < 0 || iZeile > 14)
+        return;
+    int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
+    SQ_Blocknummer_Prüfen(b);
+    g_BLOCKFILTER_iBereichMax[iZeile] =
+        sequenceRangeMax(g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0], g_SQ_iSequenzlänge[b], g_SQ_iSeparat[b] == 1);
+}
+
+} // namespace filters

@@ -47,4 +47,8 @@ namespace filters {
 // the bounds. Returns the number of sequences listed (-1 when it differs from the counts).
 int sequenceBlockTest(int iBlockNr, int iAnzSpiele, sq::BlockTest& t);
 Stage& sequenceStage();
+// The largest count a block of G games and length L can reach.
+int sequenceRangeMax(int games, int length, bool separate);
+// Row iZeile's possible range for the current SQ block (only while SQ is the current kind).
+void SQ_Bereich_Errechnen(int iZeile);
 } // namespace filters

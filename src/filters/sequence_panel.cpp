@@ -130,23 +130,6 @@ QString sequenceRuleSentence(const SequenceRule& r)
     return QString::fromUtf8(other[c][0]) + t + QString::fromUtf8(other[c][1]);
 }
 
-int sequenceRangeMax(int games, int length, bool separate)
-{
-    if (length <= 0 || games < length)
-        return 0;
-    return separate ? games / length : games - length + 1;
-}
-
-void SQ_Bereich_Errechnen(int iZeile)
-{
-    if (g_BLOCKFILTER_iFilterArtNr != kKindSQ || iZeile < 0 || iZeile > 14)
-        return;
-    int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
-    SQ_Blocknummer_Prüfen(b);
-    g_BLOCKFILTER_iBereichMax[iZeile] =
-        sequenceRangeMax(g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0], g_SQ_iSequenzlänge[b], g_SQ_iSeparat[b] == 1);
-}
-
 SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget(parent), frame_(frame)
 {
     setObjectName(QStringLiteral("picSequenzenFilter"));
@@ -648,7 +631,6 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
     SQ_Sequenzengrösse_Belegung_Anzeigen(b);
     SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
     // The frame's selection display (fixture and plan grids, block grid, ranges, check).
-    SQ_Bereich_Errechnen(kRow);
     takeBlockSelection(frame_, kKindSQ, b);
     SQ_Bereich_Anzeigen(b);
     frame_.runWindow().enableRestore(g_TIPP_logBearbeitungGesperrt);

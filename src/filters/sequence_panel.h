@@ -4,6 +4,7 @@
 // sentence under the table. The condition itself is criterion row 13 of the block frame
 // (BlockFilterPanel), which this panel fills and switches.
 #include "filters/block_filter_panel.h"
+#include "filters/sequence_filter.h"
 #include "filters/sequence_grid.h"
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
@@ -25,10 +26,6 @@ struct SequenceRule {
     QString min, max;       // the texts of txtMin(13) / txtMax(13)
 };
 QString sequenceRuleSentence(const SequenceRule& r);
-// The largest count a block of G games and length L can reach.
-int sequenceRangeMax(int games, int length, bool separate);
-// Row iZeile's possible range for the current SQ block (only while SQ is the current kind).
-void SQ_Bereich_Errechnen(int iZeile);
 
 class SequencePanel : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/block_navigation.h"
 #include "filters/difference_filter.h"
+#include "filters/sequence_filter.h"
 #include "filters/stage.h"
 #include "tipplan/plan_grid_support.h"
 #include "core/ini_access.h"
@@ -262,22 +263,27 @@ TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
     EXPECT_EQ(panel.maxLook(2).back, QColor(255, 0, 0));
     EXPECT_EQ(panel.maxLook(2).title, "Die Filter-Einstellung trifft nicht zu!");
 
-    // The sequence row goes on to the sequence filter's own check once its limits are admissible.
-    std::vector<int> checked;
-    panel.specialCheck = [&](int kind, int block) {
-        checked.push_back(kind * 100 + block);
-        panel.markField(true, 13, {QColor(0, 0, 0), QColor(0, 255, 0), QColor(0, 255, 0), "t", "x"});
-    };
+    // The sequence row goes on to the sequence filter's own check once its limits are
+    // admissible: "10" (sequence 2) occurs once in the results 1 0 1 of games 1..3.
     kvtest::select(2, 1, {1, 2, 3});
-    kvtest::limits(2, 1, 13, QString(), QStringLiteral("1"));
+    kvtest::limits(2, 1, 13, QString(), QStringLiteral("0"));
     showKind(2);
     kvtest::click(panel.cmdBlockNr(1));
-    EXPECT_EQ(checked, std::vector<int>{201});
-    EXPECT_EQ(panel.maxLook(13).back, QColor(0, 255, 0));
-    kvtest::limits(2, 1, 13, QStringLiteral("5"), QStringLiteral("1"));
-    checked.clear();
+    EXPECT_EQ(panel.maxLook(13).title, "Es sind keine Sequenzen ausgewählt");
+    g_SQ_iSequenzlänge[1] = 2;
+    g_SQ_iSequenzAuswahl[1][2][2] = 1;
+    g_SQ_iSequenzAuswahl[1][2][0] = 1;
+    kvtest::limits(2, 1, 13, QStringLiteral("1"), QStringLiteral("1"));
     panel.FILTERKONTROLLE_Durchführen(13);
-    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(panel.minLook(13).back, QColor(0, 255, 0));
+    EXPECT_EQ(panel.maxLook(13).back, QColor(0, 255, 0));
+    kvtest::limits(2, 1, 13, QString(), QStringLiteral("0"));
+    panel.FILTERKONTROLLE_Durchführen(13);
+    EXPECT_EQ(panel.maxLook(13).back, QColor(255, 0, 0));
+    // Games 4..7 are still open: whatever they bring, the maximum removes the result row.
+    EXPECT_TRUE(panel.maxLook(13).tip.startsWith("Egal, wie die restlichen Ergebnisse sein werden"));
+    kvtest::limits(2, 1, 13, QStringLiteral("5"), QStringLiteral("1"));
+    panel.FILTERKONTROLLE_Durchführen(13);
     EXPECT_EQ(panel.maxLook(13).back, kBlack);
     showKind(0);
     kvtest::click(panel.cmdBlockNr(1));

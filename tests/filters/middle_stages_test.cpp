@@ -726,3 +726,156 @@ TEST_F(Middle, SequenceAnalysisCountsAndLeavesTheBlockPending)
     TIPP_Gesamt_Filterung_Durchführen(w);
     EXPECT_GT(g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][2], 0);
 }
+
+namespace {
+
+ResultCells resultCells(const char* signs)
+{
+    ResultCells cells;
+    for (int g = 1; signs[g - 1] != 0 && g <= 15; ++g)
+        cells.sign[g] = signs[g - 1] == '.' ? QString() : QString(QLatin1Char(signs[g - 1]));
+    return cells;
+}
+
+} // namespace
+
+TEST_F(Middle, DifferenceCheckExplainsTheResultRow)
+{
+    thirteenGamePlan();
+    const char* result = "1110121012110";
+    const int r = rowOf(QString::fromLatin1(result));
+    ASSERT_EQ(vvTipp(r, 0), 0);
+    g_DF_sVergleichsdatei[1] = comparisonFile("2222222222222\r\n1110121012110\r\n1110121012102\r\n");
+    select(kKindDF, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    limits(kKindDF, 1, 14, QStringLiteral("1"), QString());
+
+    // The block removed the result row, the tip is created: the past forms.
+    vvTipp(r, 0) = 201;
+    g_TIPP_logErzeugenNotwendig = false;
+    BoundMarks m = DF_FILTERKONTROLLE_Durchführen(1, resultCells(result));
+    EXPECT_EQ(m.min.mark, CheckMark::Wrong);
+    EXPECT_EQ(m.max.mark, CheckMark::Keep);
+    EXPECT_EQ(m.min.title, "Diese Filtereinstellung war ungünstig");
+    EXPECT_EQ(m.min.tip,
+              "Normal-Filterung: Damit eine Tippreihe erhalten bleibt, muss sie den Ver-\r\n"
+              "gleich mit allen Tippreihen aus der Vergleichsdatei komplett überstehen.\r\n"
+              "Das Ziel ist, damit gleiche oder allzu ähnliche Tippreihen zu entfernen.\r\n\r\n"
+              "Bei dieser Filtereinstellung bleibt eine Tippreihe nur dann erhalten, wenn \r\n"
+              "sich alle Vergleichstippreihen in mindestens einer Position zu ihr unterscheiden.\r\n\r\n"
+              "Die rote Hintergrundfarbe des Eingabefeldes symbolisiert, dass diese Ein-\r\n"
+              "stellung ungünstig war, weil dadurch die Ergebnisreihe 111 012 101 211 0\r\n"
+              "aus dem Tipp entfernt wurde.\r\n\r\n"
+              "Verursacht wurde die Filterung durch die Vergleichsreihe 111 012 101 211 0,\r\n"
+              "die genau gleich wie die Ergebnisreihe ist, also keine Differenz hat.");
+
+    // Before the tip is created: conditional forms and the two closing lines.
+    vvTipp(r, 0) = 0;
+    g_TIPP_logErzeugenNotwendig = true;
+    m = DF_FILTERKONTROLLE_Durchführen(1, resultCells(result));
+    EXPECT_EQ(m.min.title, "Diese Filtereinstellung wäre ungünstig");
+    EXPECT_TRUE(m.min.tip.contains("stellung ungünstig wäre, weil dadurch die Ergebnisreihe 111 012 101 211 0\r\naus dem Tipp entfernt würde."));
+    EXPECT_TRUE(m.min.tip.contains("Verursacht würde die Filterung"));
+    EXPECT_TRUE(m.min.tip.endsWith("\r\n\r\nHinweis: Diese Information ist vorläufig, weil der Tipp noch nicht bzw. erst\r\n"
+                                   "teilweise erstellt worden ist (deswegen die Beschreibung mit wäre & würde)."));
+
+    // Negated, maximum 2: the third row (difference 2) keeps the result row.
+    g_TIPP_logErzeugenNotwendig = false;
+    g_DF_sVergleichsdatei[1] = comparisonFile("2222222222222\r\n1110121012102\r\n");
+    g_BLOCKFILTER_iNegierung[kKindDF][1] = 1;
+    limits(kKindDF, 1, 14, QString(), QStringLiteral("2"));
+    // Removed later by the W/Q stage, or outside the plan.
+    struct Case {
+        int state;
+        const char* line;
+    } cases[] = {{230, "nicht aus dem Tipp entfernt würde. Sie wurde allerdings durch eine nach-\r\nfolgende Filterung herausgefiltert."},
+                 {255, "nicht gefiltert würde. Sie ist aber im Tipp gar nicht enthalten."},
+                 {0, "im Tipp verblieben ist."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        vvTipp(r, 0) = std::uint8_t(c.state);
+        m = DF_FILTERKONTROLLE_Durchführen(1, resultCells(result));
+        EXPECT_EQ(m.max.mark, CheckMark::Right);
+        EXPECT_TRUE(m.max.tip.startsWith("Filter-Negierung: "));
+        EXPECT_TRUE(m.max.tip.contains("Reihe befindet, die sich maximal in 2 Positionen zu ihr unterscheidet."));
+        EXPECT_TRUE(m.max.tip.contains(QString::fromUtf8(c.line))) << m.max.tip.toStdString();
+        EXPECT_TRUE(m.max.tip.endsWith("der Erhalt durch die Vergleichsreihe 111 012 101 210 2,\r\n"
+                                       "die 2 Differenzen zur Ergebnisreihe hat."));
+    }
+
+    // One result missing: no colours, the "open" tooltip.
+    m = DF_FILTERKONTROLLE_Durchführen(1, resultCells("111012101211."));
+    EXPECT_EQ(m.max.mark, CheckMark::Open);
+    EXPECT_EQ(m.max.tip, "Es müssen alle Spiel-Ergebnisse bekannt sein");
+    EXPECT_EQ(DF_FUNC_sReiheGliedern(QStringLiteral("1_1 1012101211022")), "111 012 101 211 022");
+}
+
+TEST_F(Middle, SequenceCheckExplainsTheResultRow)
+{
+    thirteenGamePlan();
+    const char* result = "1110121012110";
+    const int r = rowOf(QString::fromLatin1(result));
+    // Games 1..5 hold 1 1 1 0 1; sequences 11 (number 1) and 22 (number 9), overlapping.
+    select(kKindSQ, 1, {1, 2, 3, 4, 5});
+    g_SQ_iSequenzlänge[1] = 2;
+    g_SQ_iSequenzAuswahl[1][2][1] = g_SQ_iSequenzAuswahl[1][2][9] = 1;
+    g_SQ_iSequenzAuswahl[1][2][0] = 2;
+    g_SQ_iSeparat[1] = 0;
+    g_TIPP_logErzeugenNotwendig = false;
+    struct Case {
+        int method;
+        const char *min, *max;
+        int state;
+        bool rowsToBuild;
+        CheckMark minMark, maxMark;
+        const char *title, *tip; // of the last field with a text
+    } cases[] = {
+        // Mix: 11 twice; kept by the maximum 2, removed earlier by the tip-sign filter.
+        {sq::kMethodMix, "", "2", 1, false, CheckMark::Keep, CheckMark::Right, "Diese Filter-Einstellung war günstig!",
+         "Die Ergebnisreihe wurde durch diese Filtereinstellung nicht aus dem Tipp entfernt.\r\n"
+         "Sie wurde aber bereits durch eine vorangegangene Filterung herausgefiltert."},
+        // Outside the plan and failing the maximum 1.
+        {sq::kMethodMix, "", "1", 255, false, CheckMark::Keep, CheckMark::Wrong, "Diese Filter-Einstellung war ungünstig!",
+         "Die Ergebnisreihe wurde durch diese Filtereinstellung aus dem Tipp entfernt.\r\n"
+         "Sie kann aber nicht gefiltert werden, weil sie nicht im Tipp enthalten ist."},
+        // Rows still to be built: the conditional forms.
+        {sq::kMethodMix, "3", "", 0, true, CheckMark::Wrong, CheckMark::Keep, "Diese Filter-Einstellung wäre ungünstig!",
+         "Die Ergebnisreihe würde durch diese Filtereinstellung aus dem Tipp entfernt werden."},
+        // All with maximum 0: 22 is missing, so the row stays; removed later by another filter.
+        {sq::kMethodAll, "", "0", 230, false, CheckMark::Keep, CheckMark::Right, "Diese Filter-Einstellung war günstig!",
+         "Die Ergebnisreihe wurde durch diese Filtereinstellung nicht aus dem Tipp entfernt.\r\n"
+         "Sie wurde allerdings durch eine nachfolgende Filterung herausgefiltert."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        g_SQ_iFiltermethode[1] = c.method;
+        limits(kKindSQ, 1, 13, QString::fromLatin1(c.min), QString::fromLatin1(c.max));
+        vvTipp(r, 0) = std::uint8_t(c.state);
+        g_TIPP_logErzeugenNotwendig = c.rowsToBuild;
+        const BoundMarks m = SQ_FILTERKONTROLLE_Durchführen(1, resultCells(result));
+        EXPECT_EQ(m.min.mark, c.minMark);
+        EXPECT_EQ(m.max.mark, c.maxMark);
+        const FieldCheck& f = *c.max ? m.max : m.min;
+        EXPECT_EQ(f.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(f.tip, QString::fromUtf8(c.tip));
+    }
+
+    // A cancelled game counts as a result with rule 2; results of the other games missing:
+    // the failing maximum says so whatever the rest will be.
+    g_SQ_iFiltermethode[1] = sq::kMethodMix;
+    limits(kKindSQ, 1, 13, QString(), QStringLiteral("1"));
+    ResultCells cells = resultCells("1110.........");
+    cells.matchDay[5] = QStringLiteral("XX");
+    EXPECT_EQ(SQ_FUNC_iSpieleMitErgebnis(cells, 1), 4);
+    BoundMarks m = SQ_FILTERKONTROLLE_Durchführen(1, cells);
+    EXPECT_EQ(m.max.mark, CheckMark::Open);
+    EXPECT_EQ(m.max.title, "Die Prüfung dieser Filter-Einstellung ist noch offen!");
+    g_WETTART_logSpielausfall2 = true;
+    EXPECT_EQ(SQ_FUNC_iSpieleMitErgebnis(cells, 1), 5);
+    m = SQ_FILTERKONTROLLE_Durchführen(1, cells);
+    EXPECT_EQ(m.max.mark, CheckMark::Wrong); // 1 1 1 0 0: 11 twice
+    EXPECT_EQ(m.max.tip, "Egal, wie die restlichen Ergebnisse sein werden, durch diese Filtereinstellung \r\n"
+                         "wurde die Ergebnisreihe aus dem Tipp herausgefiltert.");
+    m = SQ_FILTERKONTROLLE_Durchführen(1, resultCells("............."));
+    EXPECT_EQ(m.min.title, "Filterung nicht möglich!");
+    EXPECT_EQ(m.max.tip, "Es sind noch keine Ergebnisse der ausgewählten Spiele bekannt");
+}

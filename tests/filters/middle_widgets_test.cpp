@@ -16,6 +16,7 @@
 #include "bettypes/base_files.h"
 #include "filters/structure_count.h"
 #include "filters/structure_grid.h"
+#include "support/main_window_stub.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/plan_grid_support.h"
 
@@ -174,8 +175,10 @@ TEST_F(FilterTest, DifferenceAnalysisExplanations)
     view.DF_GridDifferenzen_Anzeigen(1, QString(), QString());
 
     QString title;
+    kvtest::MainWindowStub main;
     EXPECT_EQ(view.DF_GridDifferenzen_Erläuterung_Anzeigen(1, 1, title), "Es wurde nichts gefiltert");
     EXPECT_EQ(title, "Keine Auswirkung");
+    EXPECT_EQ(main.panel(3), "Zeigen Sie auf eine Zahl, um ihre Erläuterung zu sehen"); // the grid's hint
     const QString one = view.DF_GridDifferenzen_Erläuterung_Anzeigen(2, 1, title);
     EXPECT_EQ(title, "Anzahl betroffener Tippreihen bei MIN-Angabe = '1'");
     EXPECT_EQ(one, "Wenn man die Tippreihe: 1021 der Vergleichsdatei EINE.TXT\r\n"

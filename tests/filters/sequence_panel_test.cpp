@@ -41,6 +41,27 @@ TEST(SequenceRuleTest, SentenceUnderTheTable)
     const Range ranges[] = {{13, 3, true, 4}, {13, 3, false, 11}, {6, 6, true, 1}, {6, 6, false, 1}, {13, 0, true, 0}};
     for (const Range& r : ranges)
         EXPECT_EQ(sequenceRangeMax(r.games, r.length, r.separate), r.max) << r.games << " " << r.length;
+
+    // The frame's range computation takes row 13 from the sequence block, for SQ only.
+    kvtest::betType(7);
+    kvtest::select(kKindSQ, 2, {1, 2, 3, 4, 5, 6, 7});
+    g_SQ_iSequenzlänge[2] = 3;
+    g_SQ_iSeparat[2] = 0;
+    g_BLOCKFILTER_iFilterArtNr = kKindSQ;
+    g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 2;
+    FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, 2);
+    ASSERT_TRUE(BLOCKFILTER_Bereiche_Errechnen());
+    EXPECT_EQ(g_BLOCKFILTER_iBereichMax[13], 5);
+    EXPECT_EQ(g_BLOCKFILTER_sBereich[kKindSQ][2][13], "0...5");
+    g_SQ_iSeparat[2] = 1;
+    BLOCKFILTER_Bereiche_Errechnen();
+    EXPECT_EQ(g_BLOCKFILTER_iBereichMax[13], 2);
+    g_BLOCKFILTER_iFilterArtNr = kKindTZ;
+    kvtest::select(kKindTZ, 1, {1, 2});
+    g_BLOCKFILTER_iAktBlockNr[kKindTZ] = 1;
+    FILTERUNG_Spielauswahl_Ermitteln(kKindTZ, 1);
+    BLOCKFILTER_Bereiche_Errechnen();
+    EXPECT_EQ(g_BLOCKFILTER_iBereichMax[13], 0);
 }
 
 namespace {
