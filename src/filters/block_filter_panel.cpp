@@ -337,15 +337,25 @@ bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == gridFilterblöcke->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         const int column = gridFilterblöcke->columnAt(int(e->position().x()));
+        const int row = gridFilterblöcke->rowAt(int(e->position().y()));
         if (column >= 0)
-            gridPressed(column + 1, e->button());
+            gridPressed(row + 1, column + 1, e->button());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void BlockFilterPanel::gridPressed(int column, Qt::MouseButton button)
+void BlockFilterPanel::gridPressed(int row, int column, Qt::MouseButton button)
 {
     const QString key = gridFilterblöcke->columnKey(column);
+    const bool game = row >= 1 && row <= tipplan::gridGames();
+    if (button == Qt::LeftButton && game && key == kFixed && rowClick) {
+        rowClick(row);
+        return;
+    }
+    if (button == Qt::LeftButton && game && key.startsWith(QLatin1String("FB")) && cellClick) {
+        cellClick(row, key.mid(2).toInt());
+        return;
+    }
     if (key.startsWith(QLatin1String("FB")))
         BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.mid(2).toInt(), button == Qt::RightButton ? 2 : 1);
 }

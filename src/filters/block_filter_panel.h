@@ -73,6 +73,10 @@ public:
     // No longer called: the panel checks rows 13 (sequences) and 14 (differences) against the
     // results itself. Kept so that a window that still installs it builds.
     std::function<void(int iArt, int iBlockNr)> specialCheck;
+    // A left click on the cell of game g in block b's column, and on the game's label in the
+    // fixed column; unset: a click in a column shows its block.
+    std::function<void(int g, int b)> cellClick;
+    std::function<void(int g)> rowClick;
 
     widgets::DataGrid* gridFilterblöcke;
     QLabel* lblNixDaHinweis;
@@ -145,7 +149,7 @@ private:
     void setLook(bool max, int row, const FieldLook& look);
     void limitEdited(bool max, int row);
     void negationClicked(int option);
-    void gridPressed(int column, Qt::MouseButton button);
+    void gridPressed(int row, int column, Qt::MouseButton button);
     int currentKind() const;
     int currentBlock() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,9 +51,9 @@ Owner& owner(int order)
         {&TIPPINI_Garantie_Einlesen, &TIPPINI_Garantie_Schreiben},
         {[](const QString& p) { TIPPINI_TZ_Filter_Einlesen(p, true); }, &TIPPINI_TZ_Filter_Schreiben},
         {[](const QString& p) { TIPPINI_GT_Filter_Einlesen(p, true); }, &TIPPINI_GT_Filter_Schreiben},
-        {[](const QString& p) { SQ_Filterdaten_Einlesen(p, true); }, &SQ_Filterdaten_Schreiben},
-        {[](const QString& p) { DF_Filterdaten_Einlesen(p, true); }, &DF_Filterdaten_Schreiben},
-        {[](const QString& p) { WQ_Filterdaten_Einlesen(p, true); }, &WQ_Filterdaten_Schreiben},
+        {[](const QString& p) { TIPPINI_SQ_Filter_Einlesen(p, true); }, &SQ_Filterdaten_Schreiben},
+        {[](const QString& p) { TIPPINI_DF_Filter_Einlesen(p, true); }, &DF_Filterdaten_Schreiben},
+        {[](const QString& p) { TIPPINI_WQ_Filter_Einlesen(p, true); }, &WQ_Filterdaten_Schreiben},
         {[](const QString& p) { RK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { RK_Filterdaten_Schreiben(p); }},
         {[](const QString& p) { ZK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { ZK_Filterdaten_Schreiben(p); }},
         {&TIPPINI_Basisparameter_Einlesen, &TIPPINI_Basisparameter_Schreiben},
@@ -340,6 +340,9 @@ void TIPPINI_TZ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen) { 
 void TIPPINI_TZ_Filter_Schreiben(const QString& sPfad) { TZ_Filterdaten_Schreiben(sPfad); }
 void TIPPINI_GT_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen) { GT_Filterdaten_Einlesen(sPfad, logMitErgebnissen); }
 void TIPPINI_GT_Filter_Schreiben(const QString& sPfad) { GT_Filterdaten_Schreiben(sPfad); }
+void TIPPINI_SQ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen) { SQ_Filterdaten_Einlesen(sPfad, logMitErgebnissen); }
+void TIPPINI_DF_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen) { DF_Filterdaten_Einlesen(sPfad, logMitErgebnissen); }
+void TIPPINI_WQ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen) { WQ_Filterdaten_Einlesen(sPfad, logMitErgebnissen); }
 
 void TIPPINI_Allgemein_Zurücksetzen()
 {

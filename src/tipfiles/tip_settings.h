@@ -57,6 +57,11 @@ void TIPPINI_TZ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen);
 void TIPPINI_TZ_Filter_Schreiben(const QString& sPfad);
 void TIPPINI_GT_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen);
 void TIPPINI_GT_Filter_Schreiben(const QString& sPfad);
+// The input values (and with logMitErgebnissen the results) of the sequence, difference and
+// probability/odds filters from the settings file of sPfad.
+void TIPPINI_SQ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen);
+void TIPPINI_DF_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen);
+void TIPPINI_WQ_Filter_Einlesen(const QString& sPfad, bool logMitErgebnissen);
 
 void TIPPINI_Allgemein_Zurücksetzen();
 void TIPPINI_Eckdaten_Zurücksetzen();

@@ -14,6 +14,7 @@
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/difference_filter.h"
 #include "filters/frame_lock.h"
@@ -339,6 +340,7 @@ void frm3TippErstellung::buildLayout()
     placeEvaluationArea();
     placePlanArea();
     placeFilterArea();
+    placeAuxiliaryArea();
     adoptPlacedControls();
     connectAreas();
 }
@@ -736,6 +738,8 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
     structureView->STRUKTUR_GridStruktur_Anzeigen();
     openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
     tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    if (tipSlips)
+        tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     QApplication::processEvents();
@@ -747,7 +751,8 @@ void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsi
     const QString v = sAnsicht.toLower();
     const QString c = sAuswahl.isEmpty() ? v : sAuswahl.toLower();
     QWidget* const prognosis = findChild<QWidget*>(QStringLiteral("gridPrognose"));
-    QWidget* const grids[] = {prognosis, structureView, viewFilterblöcke, tipRows, gridTippscheine, hitBalance};
+    QWidget* const slips = tipSlips ? static_cast<QWidget*>(tipSlips) : static_cast<QWidget*>(gridTippscheine);
+    QWidget* const grids[] = {prognosis, structureView, viewFilterblöcke, tipRows, slips, hitBalance};
     QWidget* const choices[] = {findChild<QWidget*>(QStringLiteral("framePrognoseAuswahl")), frameStrukturAuswahl, frameFilterErfolgINFO,
                                 frameTippreihenAuswahl, frameTippscheineAuswahl, frameTrefferbilanzAuswahl};
     QPushButton* const buttons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
@@ -787,6 +792,8 @@ void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsi
         ANZEIGE_Ansichtsbutton_Markieren(buttons[shown], true);
         if (v == QLatin1String("tippreihen"))
             tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(logNeu);
+        else if (v == QLatin1String("tippscheine") && tipSlips)
+            tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
         else if (v == QLatin1String("trefferbilanz"))
             hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     } else if (v == QLatin1String("zufallskürzung")) {
@@ -1130,6 +1137,8 @@ void frm3TippErstellung::clearRowGrids()
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
     openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    if (tipSlips)
+        tipSlips->TIPPREIHEN_GridTippscheine_Leeren(false);
 }
 
 void frm3TippErstellung::clearTipRows() { tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }

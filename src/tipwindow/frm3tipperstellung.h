@@ -105,6 +105,14 @@ namespace widgets {
 class TextBox;
 }
 class QMenu;
+namespace tipwindow {
+class RangePreviewPanel;
+class FilterBlockInputs;
+class AuxiliaryMenu;
+} // namespace tipwindow
+namespace evaluation {
+class TipSlipsView;
+}
 
 class frm3TippErstellung : public QDialog, public filters::SaveWindow {
     Q_OBJECT
@@ -393,6 +401,8 @@ public:
     widgets::ControlArray<QLabel> lblGefiltertWQ;
     reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
     reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
+    tipwindow::RangePreviewPanel* rangePreview = nullptr;    // frameVorschau, in place of frameTippplanFürFilter
+    tipwindow::FilterBlockInputs* blockInputs = nullptr;     // game choice, clearing, range buttons
 
     // The filter area follows the part shown (called at the end of arrangeForPart).
     void filterAreaShown(const QString& sTeil);
@@ -439,6 +449,21 @@ private:
         }
     } filterAreaGuard_;
     // -- end of the filter area --
+
+    // tip_window_auxiliary.cpp: the auxiliary menu, the fixture-list menu and the slip view.
+    void placeAuxiliaryArea();
+public:
+    tipwindow::AuxiliaryMenu* mnuSonstiges = nullptr;       // the menu of cmdSonstigesX
+    QPushButton* cmdSpielplanDesTipps = nullptr;
+    QMenu* mnuSpielplanDesTipps = nullptr;                  // items 1..11 (actions())
+    evaluation::TipSlipsView* tipSlips = nullptr;           // the slip view with gridTippscheine
+    // Takes over the settings of part sTeil ("TZ" .. "WQ") from the tip sQuelle; they are in
+    // effect at once. logNachRang: block games move to the games of the same rank.
+    void takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang);
+    void SPIELPLAN_Menü_SpielplanDesTipps_Aufbauen();
+    void cmdSpielplanDesTipps_MenuClick(int iItem);
+private:
+    // -- end of the auxiliary area --
 
     void buildLayout();
     void readDisplayOptions();

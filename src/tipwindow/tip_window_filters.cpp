@@ -41,6 +41,8 @@
 #include "fixtures/prediction_state.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
+#include "tipwindow/filter_block_inputs.h"
+#include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
@@ -324,6 +326,23 @@ void frm3TippErstellung::placeFilterArea()
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
     fill(picSpRkZk(3), randomPanel);
+
+    // ---- range preview and the inputs of the block filters ----
+    rangePreview = new tipwindow::RangePreviewPanel(*this, *blockPanel, frameTippplanFürFilter, cmdTippErstellen, picBlockfilter);
+    picBlockfilter->layout()->addWidget(rangePreview);
+    blockInputs = new tipwindow::FilterBlockInputs(*this, this, *blockPanel, *rangePreview, frameTippplanFürFilter);
+    blockInputs->createVisible = [this] { return !cmdTippErstellen->isHidden(); };
+    blockInputs->editButtonHidden = [this] { return cmdTippBearbeiten->isHidden(); };
+    blockInputs->clearProbabilityBounds = [this] {
+        const bool any = !(g_WQ_sMin[1].isEmpty() && g_WQ_sMax[1].isEmpty() && g_WQ_sMin[2].isEmpty() && g_WQ_sMax[2].isEmpty());
+        deleteWQBound(15);
+        deleteWQBound(16);
+        return any;
+    };
+    blockInputs->differenceShown = [this](int b) { differencePanel->DF_Filterblock_Anzeigen(b); };
+    for (int r = 15; r <= 16; ++r)
+        for (widgets::TextBox* box : {probabilityPanel->txtMin(r), probabilityPanel->txtMax(r)})
+            blockInputs->watchField(box, r);
     tagFilterControls(*this);
 }
 
@@ -333,6 +352,11 @@ void frm3TippErstellung::disarmFilterArea()
         disconnect(o, nullptr, this, nullptr);
     blockPanel->setRunWindow(nullptr);
     blockPanel->resultSign = blockPanel->matchDay = {};
+    blockPanel->cellClick = {};
+    blockPanel->rowClick = {};
+    blockInputs->createVisible = blockInputs->editButtonHidden = {};
+    blockInputs->clearProbabilityBounds = {};
+    blockInputs->differenceShown = {};
     probabilityPanel->resultSign = probabilityPanel->matchDay = {};
     probabilityPanel->prognosisTable = {};
     probabilityPanel->planPrognosis = {};
@@ -350,6 +374,9 @@ void frm3TippErstellung::filterAreaShown(const QString& sTeil)
 {
     const QString t = sTeil.left(2).toUpper();
     const int kind = t == QLatin1String("TZ") ? 0 : t == QLatin1String("GT") ? 1 : t == QLatin1String("SQ") ? 2 : t == QLatin1String("DF") ? 3 : 99;
+    // The preview belongs to one row of one part: another part closes it.
+    ANZEIGE_Vorschau_Schliessen(this);
+    blockInputs->cmdVorschau->setVisible(kind <= 1);
     sequencePanel->setVisible(kind == 2);
     differencePanel->setVisible(kind == 3);
     for (int f = 1; f <= 6; ++f)

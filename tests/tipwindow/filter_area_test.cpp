@@ -34,10 +34,14 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <array>
 #include <functional>
@@ -541,3 +545,99 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 }
 
 } // namespace
+
+// Games chosen by clicks in the block grid and by the three-way button, a range taken over
+// from the preview into the minimum and maximum of a row, and rows and frames cleared.
+TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
+{
+    const std::vector<Row> all = planRows();
+    kvtest::click(w->cmdTippErstellen);
+    part(1);
+    widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
+    auto clickCell = [&](int game, int block) {
+        const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
+        const QRect cell = g->visualRect(g->model()->index(game - 1, column - 1));
+        kvtest::clickAt(g->viewport(), Qt::LeftButton, cell.center());
+    };
+    // A cell of another block makes that block current and toggles the game there.
+    clickCell(9, 2);
+    EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 2);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][9], 1);
+    EXPECT_EQ(g->cellText(9, QStringLiteral("FB2")), "X");
+    clickCell(10, 2);
+    clickCell(10, 2);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][10], 0);
+    // "D" with one three-way chosen gives them all back; again, it takes all five.
+    kvtest::click(w->blockInputs->cmdAlleBkZwDw(3));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 0);
+    kvtest::click(w->blockInputs->cmdAlleBkZwDw(3));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 5);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][1], 0);
+
+    // The preview of row 1 ("1" count over games 9..13) in place of the plan frame.
+    tipwindow::RangePreviewPanel* p = w->rangePreview;
+    kvtest::click(w->blockPanel->cmdRange(1));
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_EQ(p->listVorschau->count(), 8);
+    EXPECT_EQ(p->listVorschau->item(6)->text(), "Ausw.=  5 Spiele");
+    kvtest::click(p->cmdBerechnen);
+    EXPECT_FALSE(p->cmdBerechnen->isEnabled());
+    EXPECT_EQ(p->listVorschau->count(), 8 + 21 + 7 + 7);
+    auto ones = [](const Row& r) {
+        int n = 0;
+        for (int game = 9; game <= kGames; ++game)
+            n += r[game] == 1;
+        return n;
+    };
+    const int outside = count(all, [&](const Row& r) { return ones(r) < 1 || ones(r) > 2; });
+    int line = -1;
+    for (int i = 0; i < p->listVorschau->count(); ++i)
+        if (p->listVorschau->item(i)->text().startsWith(QLatin1String("1-2:")))
+            line = i;
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(p->listVorschau->item(line)->text().mid(7).trimmed(), QString::number(outside));
+    p->listVorschau->setCurrentRow(line);
+    EXPECT_TRUE(p->cmdÜbernehmen->isEnabled());
+    p->listVorschau_DblClick();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "1");
+    EXPECT_EQ(w->blockPanel->txtMax(1)->text(), "2");
+    EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][2][1], "1");
+    EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][1], "2");
+    create();
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243 - outside);
+
+    // The arrows wrap; the focus of a min field closes the preview.
+    kvtest::click(w->blockInputs->cmdVorschau);
+    EXPECT_EQ(p->m_iFilterZeile, 1);
+    kvtest::click(p->cmdVorschauUp);
+    EXPECT_EQ(p->m_iFilterZeile, 12);
+    kvtest::click(p->cmdVorschauDown);
+    EXPECT_EQ(p->m_iFilterZeile, 1);
+    EXPECT_TRUE(p->isVisible());
+    kvtest::focusIn(w->blockPanel->txtMin(6));
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(p->m_iFilterZeile, 6);
+
+    // Clearing the row resets the tip-sign filter; clearing an empty row changes nothing.
+    kvtest::click(w->blockPanel->cmdDelBereich(1));
+    EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][2][1].isEmpty());
+    EXPECT_TRUE(w->blockPanel->txtMax(1)->text().isEmpty());
+    EXPECT_TRUE(g_TIPP_logTZAusstehend);
+    create();
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243);
+    kvtest::click(w->blockPanel->cmdDelBereich(1));
+    EXPECT_FALSE(g_TIPP_logTZAusstehend);
+
+    // A double click on frame 2 clears its rows when one holds a value.
+    kvtest::typeText(w->blockPanel->txtMax(7), QStringLiteral("3"));
+    EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][7], "3");
+    QWidget* frame = w->blockPanel->frameFilterart(2);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), frame->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(frame, &dbl);
+    EXPECT_TRUE(g_BLOCKFILTER_sMaximum[0][2][7].isEmpty());
+    EXPECT_TRUE(w->blockPanel->txtMax(7)->text().isEmpty());
+}

@@ -1,0 +1,290 @@
+#include "tipwindow/filter_block_inputs.h"
+
+#include "core/display_helpers.h"
+#include "core/message_box.h"
+#include "core/startup_tables.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
+#include "filters/block_filter_panel.h"
+#include "filters/block_help.h"
+#include "filters/difference_filter.h"
+#include "filters/pipeline.h"
+#include "filters/run_window.h"
+#include "tipplan/plan_grid_support.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/range_preview_panel.h"
+#include "widgets/control_tags.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLayout>
+
+namespace tipwindow {
+
+namespace {
+
+// Captions of cmdDelBereich(1..12) and the criterion rows of frames 1..6.
+const char* const kDelCaptions[13] = {"", "A", "B", "C", "V", "A", "B", "C", "V", "W", "K", "B", "V"};
+const int kFrameRows[7][2] = {{0, -1}, {1, 4}, {5, 8}, {9, 9}, {10, 12}, {13, 13}, {14, 14}};
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+
+bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft || g_TIPP_logSperreAngezeigt; }
+
+} // namespace
+
+FilterBlockInputs::FilterBlockInputs(filters::RunWindow& window, QWidget* host, filters::BlockFilterPanel& blocks,
+                                     RangePreviewPanel& preview, QWidget* bar)
+    : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview)
+{
+    auto* row = new QHBoxLayout;
+    const char* ways[] = {"B", "Z", "D"};
+    const char* tags[] = {"1,Alle Bankspiele aus- oder abwählen", "1,Alle Zweiwegspiele aus- oder abwählen",
+                          "1,Alle Dreiwegspiele aus- oder abwählen"};
+    for (int w = 1; w <= 3; ++w) {
+        auto* b = new QPushButton(QString::fromLatin1(ways[w - 1]), bar);
+        b->setObjectName(QStringLiteral("cmdAlleBkZwDw_%1").arg(w));
+        widgets::setTag(b, QString::fromUtf8(tags[w - 1]));
+        cmdAlleBkZwDw.set(w, b);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, w] { cmdAlleBkZwDw_Click(w); });
+    }
+    cmdVorschau = new QPushButton(QStringLiteral("Vorschau"), bar);
+    cmdVorschau->setObjectName(QStringLiteral("cmdVorschau"));
+    cmdTZGTSPHinweis = new QPushButton(QStringLiteral("?"), bar);
+    cmdTZGTSPHinweis->setObjectName(QStringLiteral("cmdTZGTSPHinweis"));
+    row->addWidget(cmdVorschau);
+    row->addWidget(cmdTZGTSPHinweis);
+    row->addStretch(1);
+    if (auto* box = qobject_cast<QBoxLayout*>(bar->layout()))
+        box->addLayout(row);
+    connect(cmdVorschau, &QPushButton::clicked, this, [this] { preview_.cmdVorschau_Click(); });
+    connect(cmdTZGTSPHinweis, &QPushButton::clicked, this, [] { BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(0); });
+
+    for (int r = 1; r <= 12; ++r) {
+        QPushButton* del = blocks_.cmdDelBereich(r);
+        del->setText(QString::fromLatin1(kDelCaptions[r]));
+        widgets::setTag(del, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
+        connect(del, &QPushButton::clicked, this, [this, r] { cmdDelBereich_Click(r); });
+        connect(blocks_.cmdRange(r), &QPushButton::clicked, this, [this, r] { preview_.Filtervorschau_Vorbereiten(r); });
+    }
+    for (int r = 1; r <= 14; ++r) {
+        watchField(blocks_.txtMin(r), r);
+        watchField(blocks_.txtMax(r), r);
+    }
+    for (int f = 1; f <= 6; ++f)
+        blocks_.frameFilterart(f)->installEventFilter(this);
+    blocks_.cellClick = [this](int g, int b) { gridFilterblöcke_Click(g, b); };
+    blocks_.rowClick = [this](int g) { gridFilterblöcke_RowClick(g); };
+    connect(blocks_.gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        const QString key = blocks_.gridFilterblöcke->columnKey(section + 1);
+        if (key.startsWith(QLatin1String("FB")))
+            gridFilterblöcke_HeaderDblClick(key.mid(2).toInt());
+    });
+}
+
+int FilterBlockInputs::kind() const { return g_BLOCKFILTER_iFilterArtNr; }
+
+int FilterBlockInputs::block() const
+{
+    const int k = kind();
+    return k >= filters::kKindTZ && k <= filters::kKindDF ? g_BLOCKFILTER_iAktBlockNr[k] : 0;
+}
+
+bool FilterBlockInputs::resetFromKind()
+{
+    const int k = kind();
+    if (k < filters::kKindTZ || k > filters::kKindDF)
+        return false;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(window_, g_BLOCKFILTER_sFilterArtKZ[k]);
+    return true;
+}
+
+bool FilterBlockInputs::comparisonPresent(int iBlockNr) const
+{
+    return kind() != filters::kKindDF || DF_FUNC_logVergleichsdatei_Vorhanden(iBlockNr);
+}
+
+// ---- game choice ----
+
+void FilterBlockInputs::gridFilterblöcke_Click(int iSpiel, int iBlockNr)
+{
+    const int k = kind();
+    if (k < filters::kKindTZ || k > filters::kKindDF || iBlockNr < 1 || iBlockNr > filters::kBlocks || iSpiel < 1
+        || iSpiel > tipplan::gridGames())
+        return;
+    if (createVisible && !createVisible())
+        return;
+    if (k == filters::kKindDF) {
+        yvMsgBoxText(QStringLiteral("Die Auswahl einzelner Spiele im Differenzenfilter ist (noch) nicht möglich"), vbOKOnly,
+                     QStringLiteral("Nur die Auswahl aller Spiele ist möglich"));
+        return;
+    }
+    const bool wasCurrent = g_BLOCKFILTER_iAktBlockNr[k] == iBlockNr;
+    g_BLOCKFILTER_iAktBlockNr[k] = iBlockNr;
+    resetFromKind();
+    int& sel = g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][iSpiel];
+    sel = sel == 0 ? 1 : 0;
+    if (wasCurrent)
+        BLOCKFILTER_Spielauswahl_Aktualisieren(window_);
+    else
+        BLOCKFILTER_Filterblock_Anzeigen(window_, iBlockNr);
+}
+
+void FilterBlockInputs::gridFilterblöcke_RowClick(int iSpiel)
+{
+    const int k = kind();
+    const int b = block();
+    if (k < filters::kKindTZ || k > filters::kKindDF || b < 1 || b > filters::kBlocks || iSpiel < 1 || iSpiel > tipplan::gridGames())
+        return;
+    if (createVisible && !createVisible())
+        return;
+    if (!comparisonPresent(b))
+        return;
+    resetFromKind();
+    int& sel = g_BLOCKFILTER_iSpielauswahl[k][b][iSpiel];
+    sel = sel == 0 ? 1 : 0;
+    BLOCKFILTER_Spielauswahl_Aktualisieren(window_);
+}
+
+void FilterBlockInputs::gridFilterblöcke_HeaderDblClick(int iBlockNr)
+{
+    const int k = kind();
+    if (k < filters::kKindTZ || k > filters::kKindDF || iBlockNr < 1 || iBlockNr > filters::kBlocks)
+        return;
+    if (editButtonHidden && !editButtonHidden())
+        return;
+    if (!comparisonPresent(iBlockNr))
+        return;
+    g_BLOCKFILTER_iAktBlockNr[k] = iBlockNr;
+    resetFromKind();
+    // Block b takes the b most certain games; a block that has games gives those back.
+    const bool none = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(k, iBlockNr) == 0;
+    for (int g = 1; g <= tipplan::gridGames(); ++g) {
+        const int rank = g_TIPPPLAN_sRangfolge[g].trimmed().toInt();
+        if (rank <= iBlockNr)
+            g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][g] = none ? 1 : 0;
+    }
+    BLOCKFILTER_Spielauswahl_Aktualisieren(window_);
+    BLOCKFILTER_Filterblock_Anzeigen(window_, iBlockNr);
+}
+
+void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
+{
+    const int k = kind();
+    const int b = block();
+    if (k < filters::kKindTZ || k > filters::kKindDF || b < 1 || b > filters::kBlocks || iWege < 1 || iWege > 3)
+        return;
+    if (!comparisonPresent(b))
+        return;
+    resetFromKind();
+    bool any = false;
+    for (int g = 1; g <= tipplan::gridGames(); ++g)
+        any = any || (g_TIPP_iWegeJeSpiel[g] == iWege && g_BLOCKFILTER_iSpielauswahl[k][b][g] != 0);
+    for (int g = 1; g <= tipplan::gridGames(); ++g)
+        if (g_TIPP_iWegeJeSpiel[g] == iWege)
+            g_BLOCKFILTER_iSpielauswahl[k][b][g] = any ? 0 : 1;
+    BLOCKFILTER_Spielauswahl_Aktualisieren(window_);
+}
+
+// ---- criterion rows and frames ----
+
+void FilterBlockInputs::watchField(QWidget* field, int iZeile)
+{
+    fieldRows_[field] = iZeile;
+    field->installEventFilter(this);
+}
+
+void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
+{
+    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.m_iFilterZeile = iZeile;
+}
+
+void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
+{
+    const int k = kind();
+    const int b = block();
+    if (iZeile >= 1 && iZeile <= filters::kRows && k >= filters::kKindTZ && k <= filters::kKindDF && b >= 1 && b <= filters::kBlocks) {
+        g_BLOCKFILTER_sMinimum[k][b][iZeile].clear();
+        g_BLOCKFILTER_sMaximum[k][b][iZeile].clear();
+    }
+    if (iZeile < 1 || iZeile > filters::kRows)
+        return;
+    for (bool max : {false, true}) {
+        (max ? blocks_.txtMax(iZeile) : blocks_.txtMin(iZeile))->clear();
+        filters::FieldLook look = max ? blocks_.maxLook(iZeile) : blocks_.minLook(iZeile);
+        look.back = kYellow;
+        look.fore = kBlack;
+        blocks_.markField(max, iZeile, look);
+    }
+}
+
+bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
+{
+    bool any = false;
+    for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, int(filters::kRows)); ++r)
+        any = any || !blocks_.txtMin(r)->text().isEmpty() || !blocks_.txtMax(r)->text().isEmpty();
+    if (!any)
+        return false;
+    resetFromKind();
+    ANZEIGE_Vorschau_Schliessen(host_);
+    for (int r = iVonZeile; r <= iBisZeile; ++r)
+        Filterbereich_Löschen(r);
+    return true;
+}
+
+void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
+{
+    ANZEIGE_Vorschau_Schliessen(host_);
+    if (iZeile < 1 || iZeile > 12)
+        return;
+    if (!blocks_.txtMin(iZeile)->text().isEmpty() || !blocks_.txtMax(iZeile)->text().isEmpty()) {
+        resetFromKind();
+        preview_.m_iFilterZeile = iZeile;
+        Filterbereich_Löschen(iZeile);
+    }
+}
+
+void FilterBlockInputs::frameFilterart_Click(int iFrame)
+{
+    if (editLocked())
+        return;
+    if (iFrame >= 1 && iFrame <= 5) {
+        Filterbereiche_Löschen(kFrameRows[iFrame][0], kFrameRows[iFrame][1]);
+    } else if (iFrame == 6) {
+        Filterbereiche_Löschen(14, 14);
+        const int b = block();
+        if (kind() == filters::kKindDF && b >= 1 && b <= filters::kBlocks) {
+            g_DF_sVergleichsdatei[b].clear();
+            DF_Textdatei_Prüfen_und_Zuweisungen(b);
+            if (differenceShown)
+                differenceShown(b);
+        }
+    } else if (iFrame == 7) {
+        if (clearProbabilityBounds)
+            clearProbabilityBounds();
+    } else if (iFrame == 8) {
+        FILTERUNG_FUNC_logTippZurücksetzenAb(window_, QStringLiteral("RK"));
+    } else if (iFrame == 9) {
+        FILTERUNG_FUNC_logTippZurücksetzenAb(window_, QStringLiteral("ZK"));
+    }
+}
+
+bool FilterBlockInputs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto it = fieldRows_.find(watched);
+        if (it != fieldRows_.end())
+            txtMinMax_GotFocus(it->second);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int f = 1; f <= 6; ++f)
+            if (watched == blocks_.frameFilterart(f))
+                frameFilterart_Click(f);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tipwindow

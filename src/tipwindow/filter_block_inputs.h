@@ -1,0 +1,75 @@
+#pragma once
+// The input handlers of the block filters in the tip window: choosing games per block in the
+// block grid, clearing criterion rows and whole frames, the range buttons that open the
+// range preview, the B/Z/D buttons and the focus of the min/max fields. Every change first
+// resets the tip from the stage it affects, so the next run recomputes from there.
+#include "widgets/control_array.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+namespace filters {
+class RunWindow;
+class BlockFilterPanel;
+} // namespace filters
+
+namespace tipwindow {
+
+class RangePreviewPanel;
+
+class FilterBlockInputs : public QObject {
+    Q_OBJECT
+public:
+    // host: the window (the preview closes through its frame names); bar: where the B/Z/D
+    // buttons, cmdVorschau and cmdTZGTSPHinweis are placed.
+    FilterBlockInputs(filters::RunWindow& window, QWidget* host, filters::BlockFilterPanel& blocks, RangePreviewPanel& preview,
+                      QWidget* bar);
+
+    widgets::ControlArray<QPushButton> cmdAlleBkZwDw; // 1 banks, 2 two-ways, 3 three-ways
+    QPushButton* cmdVorschau;
+    QPushButton* cmdTZGTSPHinweis;
+
+    // The create button is visible: no run, the tip not locked (guard of the game choice).
+    std::function<bool()> createVisible;
+    // The lock button is hidden: the tip is open for editing (guard of the header events).
+    std::function<bool()> editButtonHidden;
+    // Frame 7: clears the probability and odds bounds (rows 15, 16); true when one held a value.
+    std::function<bool()> clearProbabilityBounds;
+    // Frame 6: the difference grid of a block is shown again.
+    std::function<void(int iBlockNr)> differenceShown;
+
+    // ---- handlers ----
+    void gridFilterblöcke_Click(int iSpiel, int iBlockNr);
+    void gridFilterblöcke_RowClick(int iSpiel);
+    void gridFilterblöcke_HeaderDblClick(int iBlockNr);
+    void cmdAlleBkZwDw_Click(int iWege);
+    void cmdDelBereich_Click(int iZeile);
+    void frameFilterart_Click(int iFrame);
+    void txtMinMax_GotFocus(int iZeile);
+
+    // A min/max field of criterion row iZeile whose focus closes the preview and sets its row.
+    void watchField(QWidget* field, int iZeile);
+
+    void Filterbereich_Löschen(int iZeile);
+    bool Filterbereiche_Löschen(int iVonZeile, int iBisZeile);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int kind() const;
+    int block() const;
+    bool resetFromKind();
+    // A DF block needs its comparison file before its games can change.
+    bool comparisonPresent(int iBlockNr) const;
+
+    filters::RunWindow& window_;
+    QWidget* host_;
+    filters::BlockFilterPanel& blocks_;
+    RangePreviewPanel& preview_;
+    std::map<const QObject*, int> fieldRows_;
+};
+
+} // namespace tipwindow

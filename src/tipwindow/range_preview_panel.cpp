@@ -1,0 +1,255 @@
+#include "tipwindow/range_preview_panel.h"
+
+#include "core/program_settings_values.h"
+#include "core/startup_tables.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_panel.h"
+#include "filters/pipeline.h"
+#include "filters/run_window.h"
+#include "tipplan/row_matrix.h"
+#include "tipwindow/range_preview.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tipwindow {
+
+namespace {
+
+const QColor kMarked(128, 255, 255); // &HFFFF80
+const QColor kYellow(255, 255, 0);   // &HFFFF
+const QColor kBlack(0, 0, 0);
+
+void paintButton(QPushButton* b, const QColor& back)
+{
+    if (!b)
+        return;
+    b->setStyleSheet(back.isValid() ? QStringLiteral("QPushButton { background: %1; }").arg(back.name()) : QString());
+}
+
+} // namespace
+
+RangePreviewPanel::RangePreviewPanel(filters::RunWindow& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
+                                     QWidget* createButton, QWidget* parent)
+    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), planFrame_(planFrame),
+      createButton_(createButton)
+{
+    setObjectName(QStringLiteral("frameVorschau"));
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromUtf8(name));
+        return w;
+    };
+    auto* box = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    cmdVorschauUp = named(new QPushButton(QStringLiteral("▲"), this), "cmdVorschauUp");
+    cmdHeadBez = named(new QPushButton(this), "cmdHeadBez");
+    cmdVorschauDown = named(new QPushButton(QStringLiteral("▼"), this), "cmdVorschauDown");
+    head->addWidget(cmdVorschauUp);
+    head->addWidget(cmdHeadBez, 1);
+    head->addWidget(cmdVorschauDown);
+    box->addLayout(head);
+    lblVorschauTxt = named(new QLabel(this), "lblVorschauTxt");
+    lblVorschauTxt->setWordWrap(true);
+    box->addWidget(lblVorschauTxt);
+    auto* modes = new QHBoxLayout;
+    const char* captions[] = {"betroffen", "entfernbar"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(captions[i - 1]), this);
+        o->setObjectName(QStringLiteral("optBetrEntf_%1").arg(i));
+        optBetrEntf.set(i, o);
+        modes->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this] { cmdVorschau_Click(); });
+    }
+    optBetrEntf(2)->setChecked(true);
+    box->addLayout(modes);
+    listVorschau = named(new QListWidget(this), "listVorschau");
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setFamily(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    listVorschau->setFont(fixed);
+    box->addWidget(listVorschau, 1);
+    auto* commands = new QHBoxLayout;
+    cmdBerechnen = named(new QPushButton(QStringLiteral("Berechnen"), this), "cmdBerechnen");
+    cmdÜbernehmen = named(new QPushButton(QStringLiteral("Übernehmen"), this), "cmdÜbernehmen");
+    cmdZumTippplan = named(new QPushButton(QStringLiteral("Zum Tippplan"), this), "cmdZumTippplan");
+    commands->addWidget(cmdBerechnen);
+    commands->addWidget(cmdÜbernehmen);
+    commands->addWidget(cmdZumTippplan);
+    box->addLayout(commands);
+
+    connect(cmdVorschauUp, &QPushButton::clicked, this, [this] { cmdVorschauUp_Click(); });
+    connect(cmdVorschauDown, &QPushButton::clicked, this, [this] { cmdVorschauDown_Click(); });
+    connect(cmdBerechnen, &QPushButton::clicked, this, [this] { Filtervorschau_Berechnen(m_iFilterZeile); });
+    connect(cmdÜbernehmen, &QPushButton::clicked, this, [this] { Filtervorschau_Bereich_Übernehmen(); });
+    connect(cmdZumTippplan, &QPushButton::clicked, this, [this] { cmdZumTippplan_Click(); });
+    connect(listVorschau, &QListWidget::currentRowChanged, this, [this] { listVorschau_Click(); });
+    connect(listVorschau, &QListWidget::itemDoubleClicked, this, [this] { listVorschau_DblClick(); });
+    cmdBerechnen->setEnabled(false);
+    cmdÜbernehmen->setEnabled(false);
+    setVisible(false);
+}
+
+int RangePreviewPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
+
+int RangePreviewPanel::currentBlock() const
+{
+    const int k = currentKind();
+    return k >= filters::kKindTZ && k <= filters::kKindDF ? g_BLOCKFILTER_iAktBlockNr[k] : 0;
+}
+
+void RangePreviewPanel::markRow(int iZeile, bool logMarkiert)
+{
+    if (iZeile < 1 || iZeile > 12)
+        return;
+    for (bool max : {false, true}) {
+        filters::FieldLook look = max ? blocks_.maxLook(iZeile) : blocks_.minLook(iZeile);
+        look.back = logMarkiert ? kMarked : kYellow;
+        if (!logMarkiert)
+            look.fore = kBlack;
+        blocks_.markField(max, iZeile, look);
+    }
+    paintButton(blocks_.cmdRange(iZeile), logMarkiert ? kMarked : QColor());
+}
+
+void RangePreviewPanel::showHead(int iZeile, bool logZählung)
+{
+    if (planFrame_)
+        planFrame_->setVisible(false);
+    setVisible(true);
+    const bool negatedOption = blocks_.optNegierung(1) && blocks_.optNegierung(1)->isChecked();
+    setTitle(negatedOption ? QStringLiteral("Filter-Negierung") : QStringLiteral("Normal-Filterung"));
+    if (logZählung)
+        lblVorschauTxt->setText(negatedOption ? QStringLiteral("Wie viele Tippreihen liegen innerhalb der Bereichsangaben:")
+                                              : QStringLiteral("Wie viele Tippreihen liegen außerhalb der Bereichsangaben:"));
+    else
+        lblVorschauTxt->setText(negatedOption ? QStringLiteral("Wie viele Tippreihen liegen innerhalb der Bereichs-Angaben?")
+                                              : QStringLiteral("Wie viele Tippreihen liegen außerhalb der Bereichs-Angaben?"));
+    const int r = std::clamp(iZeile, 1, 12);
+    cmdHeadBez->setText(g_BLOCKFILTER_iProgrammfunktion == 1 ? g_TZ_sFilterBezeichnung[r] : g_GT_sFilterBezeichnung[r]);
+    markRow(iZeile, true);
+    const int kind = currentKind();
+    const int block = currentBlock();
+    const bool known = kind >= filters::kKindTZ && kind <= filters::kKindDF && block >= 1 && block <= filters::kBlocks;
+    listVorschau->clear();
+    listVorschau->addItems(previewHeader(known && g_BLOCKFILTER_iNegierung[kind][block] == 1,
+                                         known ? g_BLOCKFILTER_iSpielauswahl[kind][block][0] : 0));
+}
+
+void RangePreviewPanel::Filtervorschau_Vorbereiten(int iZeile)
+{
+    if (iZeile == 0)
+        return;
+    cmdBerechnen->setEnabled(false);
+    cmdÜbernehmen->setEnabled(false);
+    m_iFilterZeile = iZeile;
+    showHead(iZeile, false);
+    listVorschau->setFocus();
+    cmdBerechnen->setEnabled(true);
+    window_.processEvents();
+}
+
+void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
+{
+    if (iZeile < 1 || iZeile > 12)
+        return;
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (kind < filters::kKindTZ || kind > filters::kKindGT || block < 1 || block > filters::kBlocks)
+        return;
+    cmdBerechnen->setEnabled(false);
+    if (createButton_)
+        createButton_->setVisible(false);
+    m_iFilterZeile = iZeile;
+    showHead(iZeile, true);
+    const bool removable = optBetrEntf(2)->isChecked();
+    const int n = std::max(0, g_TIPP_nAnzKombiTippPlan);
+    window_.setRange(n);
+    window_.setValue(0);
+    window_.setBarVisible(true);
+    window_.setHint(QStringLiteral("Vorschau errechnen ..."));
+    window_.setHintVisible(true);
+    const RangePreview p = countRangePreview(kind, block, iZeile, removable, [this](int position) {
+        window_.setValue(position);
+        window_.processEvents();
+    });
+    window_.setBarVisible(false);
+    const QStringList body = previewBody(p, removable);
+    listVorschau->addItems(body);
+    const bool ranges = body.first() != QLatin1String("Es ist keine");
+    listVorschau->setCurrentRow(ranges ? 8 : 7);
+    cmdÜbernehmen->setEnabled(ranges);
+    listVorschau->setFocus();
+    if (createButton_)
+        createButton_->setVisible(true);
+    window_.processEvents();
+}
+
+void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()
+{
+    if (planFrame_)
+        planFrame_->setVisible(true);
+    setVisible(false);
+    const int row = m_iFilterZeile;
+    if (row < 1 || row > 12)
+        return;
+    blocks_.txtMin(row)->setFocus();
+    paintButton(blocks_.cmdRange(row), QColor());
+    const QListWidgetItem* item = listVorschau->currentItem();
+    QString min, max;
+    if (!item || !parsePreviewRange(item->text(), min, max))
+        return;
+    const int kind = currentKind();
+    const int block = currentBlock();
+    if (kind < filters::kKindTZ || kind > filters::kKindGT || block < 1 || block > filters::kBlocks)
+        return;
+    if (g_BLOCKFILTER_sMinimum[kind][block][row] == min && g_BLOCKFILTER_sMaximum[kind][block][row] == max)
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(window_, g_BLOCKFILTER_sFilterArtKZ[kind]);
+    g_BLOCKFILTER_sMinimum[kind][block][row] = min;
+    g_BLOCKFILTER_sMaximum[kind][block][row] = max;
+    blocks_.txtMin(row)->setText(min);
+    blocks_.txtMax(row)->setText(max);
+    markRow(row, false);
+}
+
+void RangePreviewPanel::cmdVorschau_Click()
+{
+    if (m_iFilterZeile < 1 || m_iFilterZeile > 12)
+        m_iFilterZeile = 1;
+    Filtervorschau_Vorbereiten(m_iFilterZeile);
+}
+
+void RangePreviewPanel::cmdVorschauUp_Click()
+{
+    m_iFilterZeile = m_iFilterZeile <= 1 || m_iFilterZeile > 12 ? 12 : m_iFilterZeile - 1;
+    Filtervorschau_Vorbereiten(m_iFilterZeile);
+}
+
+void RangePreviewPanel::cmdVorschauDown_Click()
+{
+    m_iFilterZeile = m_iFilterZeile >= 12 || m_iFilterZeile < 1 ? 1 : m_iFilterZeile + 1;
+    Filtervorschau_Vorbereiten(m_iFilterZeile);
+}
+
+void RangePreviewPanel::cmdZumTippplan_Click()
+{
+    if (planFrame_)
+        planFrame_->setVisible(true);
+    setVisible(false);
+}
+
+void RangePreviewPanel::listVorschau_Click()
+{
+    const QListWidgetItem* item = listVorschau->currentItem();
+    cmdÜbernehmen->setEnabled(item && item->text().contains(QLatin1Char(':')));
+}
+
+void RangePreviewPanel::listVorschau_DblClick()
+{
+    if (cmdÜbernehmen->isEnabled())
+        Filtervorschau_Bereich_Übernehmen();
+}
+
+} // namespace tipwindow

@@ -1,0 +1,64 @@
+#pragma once
+// frameVorschau of the tip window: the range preview of one criterion row of the current
+// tip-sign or base-tip block. It takes the place of the plan frame beside the block inputs
+// while it is open; a double click takes a range over into the row's min/max fields.
+#include "widgets/control_array.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace filters {
+class RunWindow;
+class BlockFilterPanel;
+} // namespace filters
+
+namespace tipwindow {
+
+class RangePreviewPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // planFrame: the frame the preview stands in for; createButton: hidden while counting.
+    RangePreviewPanel(filters::RunWindow& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
+                      QWidget* createButton, QWidget* parent = nullptr);
+
+    QPushButton* cmdHeadBez;
+    QLabel* lblVorschauTxt;
+    QListWidget* listVorschau;
+    widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar
+    QPushButton* cmdBerechnen;
+    QPushButton* cmdÜbernehmen;
+    QPushButton* cmdVorschauUp;
+    QPushButton* cmdVorschauDown;
+    QPushButton* cmdZumTippplan;
+
+    // The criterion row of the preview, and of the min/max field that last had the focus.
+    int m_iFilterZeile = 0;
+
+    void Filtervorschau_Vorbereiten(int iZeile);
+    void Filtervorschau_Berechnen(int iZeile);
+    void Filtervorschau_Bereich_Übernehmen();
+    // cmdVorschau: the row of the last focused field when it is 1..12, else row 1.
+    void cmdVorschau_Click();
+    void cmdVorschauUp_Click();
+    void cmdVorschauDown_Click();
+    void cmdZumTippplan_Click();
+    void listVorschau_Click();
+    void listVorschau_DblClick();
+
+private:
+    // Steps 2 to 5 of opening and counting: frames, captions, row mark and the header lines.
+    void showHead(int iZeile, bool logZählung);
+    void markRow(int iZeile, bool logMarkiert);
+    int currentKind() const;
+    int currentBlock() const;
+
+    filters::RunWindow& window_;
+    filters::BlockFilterPanel& blocks_;
+    QWidget* planFrame_;
+    QWidget* createButton_;
+};
+
+} // namespace tipwindow

@@ -1,0 +1,210 @@
+// The tip-creation window: the auxiliary menu of cmdSonstigesX with the take-over of filter
+// settings from another tip, the menu of the tip's fixture list (cmdSpielplanDesTipps) and
+// the slip view in the middle frame.
+#include "tipwindow/frm3tipperstellung.h"
+
+#include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/startup_tables.h"
+#include "evaluation/evaluation_state.h"
+#include "evaluation/fixture_archive.h"
+#include "evaluation/result_entry.h"
+#include "evaluation/row_lists.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "evaluation/tip_slips_view.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
+#include "filters/difference_filter.h"
+#include "filters/pipeline.h"
+#include "filters/probability_filter.h"
+#include "filters/probability_panel.h"
+#include "filters/sequence_filter.h"
+#include "filters/sign_filter.h"
+#include "fixtures/fixture_list.h"
+#include "tipfiles/tip_settings.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/auxiliary_menu.h"
+#include "widgets/control_tags.h"
+#include "widgets/data_grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+// The layout of `parent` (or one nested in it) that holds widget w.
+QLayout* layoutHolding(QLayout* parent, QWidget* w)
+{
+    if (!parent)
+        return nullptr;
+    if (parent->indexOf(w) >= 0)
+        return parent;
+    for (int i = 0; i < parent->count(); ++i)
+        if (QLayout* found = layoutHolding(parent->itemAt(i)->layout(), w))
+            return found;
+    return nullptr;
+}
+
+// Block kind of a part code; -1 for the other parts.
+int blockKindOf(const QString& sTeil)
+{
+    const auto& codes = g_BLOCKFILTER_sFilterArtKZ;
+    for (int k = 0; k < int(codes.size()); ++k)
+        if (codes[std::size_t(k)] == sTeil)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+void frm3TippErstellung::placeAuxiliaryArea()
+{
+    // ---- the slip view takes the place of the plain slip grid ----
+    tipSlips = new evaluation::TipSlipsView(frameINFO);
+    tipSlips->setObjectName(QStringLiteral("viewTippscheine"));
+    tipSlips->setFixtureSource([this] { return fixtureGrid->cells(); });
+    if (QLayout* views = layoutHolding(frameINFO->layout(), gridTippscheine)) {
+        delete views->replaceWidget(gridTippscheine, tipSlips);
+        gridTippscheine->hide();
+        gridTippscheine->setObjectName(QStringLiteral("gridTippscheinePlatz"));
+    }
+    tipSlips->hide();
+    tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(txtAnzTippfelder->text().toInt()));
+    connect(txtAnzTippfelder, &QLineEdit::textChanged, this,
+            [this](const QString& text) { tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(text.toInt())); });
+
+    // ---- the auxiliary menu: a right click on cmdSonstigesX (its click shows the filter view) ----
+    tipwindow::AuxiliaryMenuHooks hooks;
+    hooks.deleteAllFilters = [this] { TIPP_Alle_Filtereinstellungen_Löschen(*this); };
+    hooks.filterBlocksShown = [this] { return shownView() == QLatin1String("filter"); };
+    hooks.showFilterBlocks = [this] { ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("filter")); };
+    hooks.releaseTipForEditing = [this] {
+        if (!cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
+            cmdTippBearbeiten_Click();
+    };
+    hooks.chooseTip = [this](const QString& title) {
+        return fileDialog(title, QStringLiteral("*.TIPP|*.TIPP|"), QString(), false);
+    };
+    hooks.takeOverPart = [this](const QString& part, const QString& source, bool byRank) { takeOverPart(part, source, byRank); };
+    hooks.resetFromPart = [this](const QString& part) { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, part); };
+    auto teams = [this](const QString& key) {
+        std::array<QString, 16> t{};
+        for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
+            t[std::size_t(g)] = fixtureGrid->gridSpielplan->cellText(g, key);
+        return t;
+    };
+    hooks.homeTeams = [teams] { return teams(QStringLiteral("Heim")); };
+    hooks.awayTeams = [teams] { return teams(QStringLiteral("Gast")); };
+    hooks.playedRows = [this] { return txtAnzTippsGespielt->text(); };
+    mnuSonstiges = new tipwindow::AuxiliaryMenu(std::move(hooks), this);
+    mnuSonstiges->setObjectName(QStringLiteral("mnuSonstiges"));
+    mnuSonstiges->setLoadCaptions();
+    widgets::setTag(cmdSonstigesX, QStringLiteral("0,Filtergesamtlöschung und div. Einstellungsmöglichkeiten"));
+    cmdSonstigesX->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdSonstigesX, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuSonstiges->popup(cmdSonstigesX->mapToGlobal(at)); });
+
+    // ---- the fixture list of the tip: its button and menu above the fixture grid ----
+    cmdSpielplanDesTipps = new QPushButton(QStringLiteral("Spielplan"), frameSpielplan);
+    cmdSpielplanDesTipps->setObjectName(QStringLiteral("cmdSpielplanDesTipps"));
+    widgets::setTag(cmdSpielplanDesTipps, QStringLiteral("0,Spielplan des Tipps mit dem Archiv abgleichen, Ergebnisse eingeben"));
+    mnuSpielplanDesTipps = new QMenu(cmdSpielplanDesTipps);
+    for (int i = 1; i <= 11; ++i)
+        connect(mnuSpielplanDesTipps->addAction(QString()), &QAction::triggered, this, [this, i] { cmdSpielplanDesTipps_MenuClick(i); });
+    connect(mnuSpielplanDesTipps, &QMenu::aboutToShow, this, [this] { SPIELPLAN_Menü_SpielplanDesTipps_Aufbauen(); });
+    cmdSpielplanDesTipps->setMenu(mnuSpielplanDesTipps);
+    if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))
+        box->insertWidget(0, cmdSpielplanDesTipps, 0, Qt::AlignLeft);
+}
+
+void frm3TippErstellung::SPIELPLAN_Menü_SpielplanDesTipps_Aufbauen()
+{
+    const std::array<QString, 3> stored = {evaluation::storedListId(2), evaluation::storedListId(1), evaluation::storedListId(3)};
+    const auto items = evaluation::archiveMenu(g_SPIELPLAN_sVAKennung, stored);
+    const QList<QAction*> actions = mnuSpielplanDesTipps->actions();
+    for (int i = 0; i < 11 && i < actions.size(); ++i) {
+        const bool separator = items[std::size_t(i)].caption == QLatin1String("-");
+        actions[i]->setSeparator(separator);
+        actions[i]->setText(separator ? QString() : items[std::size_t(i)].caption);
+        actions[i]->setVisible(items[std::size_t(i)].visible);
+    }
+}
+
+void frm3TippErstellung::cmdSpielplanDesTipps_MenuClick(int iItem)
+{
+    if (iItem == 3 || iItem == 6 || iItem < 1 || iItem > 11)
+        return;
+    evaluation::ArchiveWindow a;
+    a.sEventId = g_SPIELPLAN_sVAKennung;
+    a.showGrid = [this] { fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen(); };
+    a.takeOverGrid = [this] { fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen(); };
+    a.snapshot = [this] { return fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt(); };
+    a.editFirstResult = [this](const QString& key) {
+        // The first game result entry takes, cancelled games skipped by the bet type's rule.
+        const int g = evaluation::nextResultGame(evaluation::resultCellsFromFixtureList(), 0);
+        if (g < 1)
+            return;
+        fixtureGrid->gridSpielplan->setCurrentCell(g, key);
+        fixtureGrid->gridSpielplan->setFocus();
+    };
+    a.refreshViews = [this] {
+        resetTipFrom(g_MAIN_sFensterKZ.isEmpty() ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
+        ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+    };
+    a.chooseFile = [this] {
+        return fileDialog(QStringLiteral("Spielplan aus dem Archiv laden"), QStringLiteral("*.INI|*.INI|"), QString(), false);
+    };
+    a.transferPrognosisToPlan = [this] {
+        arrangeForPart(QStringLiteral("TP"));
+        cmdPrognoseÜbertragen_Click();
+    };
+    bool cancelled = false;
+    evaluation::SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(a, iItem, true, cancelled);
+}
+
+void frm3TippErstellung::takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang)
+{
+    const int kind = blockKindOf(sTeil);
+    if (kind >= 0) {
+        switch (kind) {
+        case 0:
+            TZ_Tippergebnisse_Zurücksetzen(*this, QStringLiteral("1"));
+            TZ_Filterdaten_Initialisieren(true, true, 0, 0);
+            TIPPINI_TZ_Filter_Einlesen(sQuelle, false);
+            break;
+        case 1:
+            GT_Tippergebnisse_Zurücksetzen(*this, QStringLiteral("1"));
+            GT_Filterdaten_Initialisieren(true, true, 0, 0);
+            TIPPINI_GT_Filter_Einlesen(sQuelle, false);
+            break;
+        case 2:
+            SQ_Tippergebnisse_Zurücksetzen(*this, QStringLiteral("1"));
+            SQ_Filterdaten_Initialisieren(true, true, 0, 0);
+            TIPPINI_SQ_Filter_Einlesen(sQuelle, false);
+            break;
+        default:
+            DF_Tippergebnisse_Zurücksetzen(*this, QStringLiteral("1"));
+            DF_Filterdaten_Initialisieren(true, true, 0, 0);
+            TIPPINI_DF_Filter_Einlesen(sQuelle, false);
+            break;
+        }
+        if (logNachRang)
+            BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(sQuelle, kind);
+        arrangeForPart(sTeil);
+        BLOCKFILTER_Aktuellen_Block_Prüfen(kind, kind);
+        BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[kind]);
+    } else if (sTeil == QLatin1String("WQ")) {
+        WQ_Tippergebnisse_Zurücksetzen(*this, QStringLiteral("1"));
+        WQ_Filterdaten_Initialisieren(true, true);
+        TIPPINI_WQ_Filter_Einlesen(sQuelle, false);
+        arrangeForPart(sTeil);
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        showWQBounds();
+    }
+    g_TIPP_logTippGeändert = true;
+}

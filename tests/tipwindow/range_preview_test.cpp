@@ -1,0 +1,161 @@
+// The range preview: its counts against what the tip-sign and base-tip filters really remove,
+// the counting modes, and the lines of the list.
+#include "filters/filter_fixture.h"
+#include "filters/run_window.h"
+#include "tipwindow/range_preview.h"
+
+using namespace kvtest;
+using namespace tipwindow;
+
+namespace {
+
+class RangePreviewTest : public FilterTest {
+protected:
+    // Six games: banks, two-ways in both spellings, a three-way; Kracher and Bomben on some.
+    void SetUp() override
+    {
+        FilterTest::SetUp();
+        plan({"1", "02", "X21", "10", "102", "21"});
+        g_TIPPPLAN_sKracher[3] = QStringLiteral("2");
+        g_TIPPPLAN_sKracher[5] = QStringLiteral("-");
+        g_TIPPPLAN_sBomben[5] = QStringLiteral("2");
+        g_TIPPPLAN_sBomben[6] = QStringLiteral("1");
+        planCodes = codes();
+    }
+    void ranges(int kind, int block)
+    {
+        g_BLOCKFILTER_iFilterArtNr = kind;
+        g_BLOCKFILTER_iAktBlockNr[kind] = block;
+        FILTERUNG_Spielauswahl_Ermitteln(kind, block);
+        ASSERT_TRUE(BLOCKFILTER_Bereiche_Errechnen());
+    }
+    // Runs the filter of the kind with only [m, M] on row r of block 1 (from the plan's
+    // codes) and gives the rows that row removed.
+    int removedByFilter(int kind, int r, int m, int M)
+    {
+        for (std::ptrdiff_t row = 1; row < vvTipp.rows(); ++row)
+            vvTipp(row, 0) = planCodes[std::size_t(row)];
+        for (int i = 1; i <= 12; ++i)
+            limits(kind, 1, i, QString(), QString());
+        limits(kind, 1, r, QString::number(m), QString::number(M));
+        if (kind == 0) {
+            g_TIPP_iStartBlockTZ = 1;
+            g_TIPP_logTZAusstehend = true;
+            TZ_Filterung_Durchführen(filters::noWindow());
+        } else {
+            g_TIPP_iStartBlockGT = 1;
+            g_TIPP_logGTAusstehend = true;
+            GT_Filterung_Durchführen(filters::noWindow());
+        }
+        const std::uint8_t code = std::uint8_t(filters::blockCode(kind, 1, r));
+        int n = 0;
+        for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p)
+            n += vvTipp(vvPosNr(p), 0) == code;
+        return n;
+    }
+    std::vector<std::uint8_t> planCodes;
+};
+
+} // namespace
+
+// The base-tip filter judges classes (base tip, alternative, surprise) and class changes; the
+// preview must count the same, not the signs 1, draw, 2.
+TEST_F(RangePreviewTest, EveryRangeCountsWhatTheFilterRemoves)
+{
+    for (int kind : {0, 1})
+        for (int negated : {0, 1}) {
+            // Games 1, 2, 4, 5, 6: the runs go along the selection across the gap at game 3.
+            select(kind, 1, {1, 2, 4, 5, 6});
+            g_BLOCKFILTER_iNegierung[kind][1] = negated;
+            ranges(kind, 1);
+            for (int r = 1; r <= 12; ++r) {
+                for (std::ptrdiff_t row = 1; row < vvTipp.rows(); ++row)
+                    vvTipp(row, 0) = planCodes[std::size_t(row)];
+                const RangePreview p = countRangePreview(kind, 1, r, false);
+                ASSERT_EQ(p.upper, g_BLOCKFILTER_iBereichMax[r]);
+                for (int m = 0; m <= p.upper; ++m)
+                    for (int M = m; M <= p.upper; ++M)
+                        ASSERT_EQ(p.shown(m, M), removedByFilter(kind, r, m, M))
+                            << "kind " << kind << " negated " << negated << " row " << r << " range " << m << "-" << M;
+            }
+        }
+}
+
+TEST_F(RangePreviewTest, AffectedAndRemovableModes)
+{
+    select(0, 2, {1, 2, 3, 4, 5, 6});
+    ranges(0, 2);
+    // Not negated, "betroffen": the whole possible range removes nothing, the narrowest the most.
+    RangePreview p = countRangePreview(0, 2, 1, false);
+    const int K = p.upper;
+    ASSERT_GE(K, 3);
+    EXPECT_EQ(p.shown(0, K), 0);
+    EXPECT_GT(p.shown(1, 1), p.shown(1, 2));
+
+    // After a run with 1..2 on row 1 the set range shows 0 in "entfernbar", a wider one less.
+    limits(0, 2, 1, QStringLiteral("1"), QStringLiteral("2"));
+    g_TIPP_iStartBlockTZ = 1;
+    g_TIPP_logTZAusstehend = true;
+    TZ_Filterung_Durchführen(filters::noWindow());
+    ASSERT_GT(g_BLOCKFILTER_nGefiltert[0][2][1], 0);
+    p = countRangePreview(0, 2, 1, true);
+    EXPECT_EQ(p.subtrahend, g_BLOCKFILTER_nGefiltert[0][2][1]);
+    EXPECT_EQ(p.shown(1, 2), 0);
+    EXPECT_LT(p.shown(0, 3), 0);
+    // Rows removed by an earlier row of the block stay out of the count of a later row.
+    const RangePreview later = countRangePreview(0, 2, 3, true);
+    const RangePreview all = countRangePreview(0, 2, 3, false);
+    EXPECT_LT(later.shown(1, 1), all.shown(1, 1));
+
+    // An empty plan counts nothing.
+    g_TIPP_nAnzKombiTippPlan = 0;
+    p = countRangePreview(0, 2, 1, true);
+    EXPECT_EQ(p.shown(0, 0), -g_BLOCKFILTER_nGefiltert[0][2][1]);
+}
+
+TEST(RangePreviewLines, HeaderRangesAndTakeOver)
+{
+    EXPECT_EQ(previewHeader(false, 5),
+              QStringList({"NORMAL-FILTERUNG", "Entfernt werden", "diejenigen Tipp-", "reihen, die aus-", "serhalb der jew.",
+                           "Bereiche liegen!", "Ausw.=  5 Spiele", "----------------"}));
+    EXPECT_EQ(previewHeader(true, 1).at(0), "FILTER-NEGIERUNG");
+    EXPECT_EQ(previewHeader(true, 1).at(3), "reihen, die in-");
+    EXPECT_EQ(previewHeader(true, 1).at(6), "Ausw.=  1 Spiel");
+    EXPECT_EQ(previewHeader(false, 12).at(6), "Ausw.= 12 Spiele");
+
+    EXPECT_EQ(previewRangeLine(0, 3, 1234), "0-3:       1.234");
+    EXPECT_EQ(previewRangeLine(10, 15, -56), "10-15:       -56");
+    EXPECT_EQ(previewRangeLine(2, 2, 14348907).size(), 16);
+
+    // K = 3 gives ten range lines, then the hint and the note of the mode.
+    RangePreview p;
+    p.upper = 3;
+    const QStringList body = previewBody(p, true);
+    EXPECT_EQ(body.at(0), "0-0:           0");
+    EXPECT_EQ(body.at(9), "3-3:           0");
+    EXPECT_EQ(body.at(10), "----------------");
+    EXPECT_EQ(body.at(11), "Der gewünschte");
+    EXPECT_EQ(body.last(), "lung angezeigt");
+    EXPECT_EQ(previewBody(p, false).last(), "stands angezeigt");
+
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* min;
+        const char* max;
+    };
+    const Case cases[] = {{"0-3:       1.234", true, "0", "3"}, {"10-15:       -56", true, "10", "15"},
+                          {"----------------", false, "", ""}, {"Ausw.=  5 Spiele", false, "", ""},
+                          {"Bereich kann per", false, "", ""}, {"3-1:           0", false, "", ""}};
+    for (const Case& c : cases) {
+        QString min, max;
+        EXPECT_EQ(parsePreviewRange(QString::fromUtf8(c.line), min, max), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(min, c.min);
+            EXPECT_EQ(max, c.max);
+        }
+    }
+    EXPECT_EQ(previewStep(0), 1);
+    EXPECT_EQ(previewStep(40), 2);   // 2.5 to the even neighbour
+    EXPECT_EQ(previewStep(1594323), 99645);
+}
