@@ -178,7 +178,10 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         auto* o = named(new QRadioButton(QString::fromLatin1(structureKinds[i]), this), QStringLiteral("optStrukturProzAbs%1").arg(i));
         optStrukturProzAbs.set(i, o);
         structureOptions->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this] { showStructure(); });
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, kOptionChosenColour);
+            showStructure();
+        });
     }
     optStrukturProzAbs(1)->setChecked(true);
     txtTRStrukturAuswahl = named(new QLineEdit(this), QStringLiteral("txtTRStrukturAuswahl"));
@@ -186,6 +189,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     structureOptions->addWidget(txtTRStrukturAuswahl);
     structureOptions->addWidget(new QLabel(QStringLiteral("Tipps"), this));
     right->addWidget(gridStruktur, 1);
+    lblStrukturFusszeile = named(new QLabel(this), QStringLiteral("lblStrukturFusszeile"));
+    right->addWidget(lblStrukturFusszeile);
 
     auto* buttons = new QHBoxLayout;
     main->addLayout(buttons);
@@ -494,6 +499,7 @@ void frm3SystemUebersicht::Form_Activate()
         if (m_rows.empty()) {
             gridSystemreihen->clearRows();
             gridStruktur->clearRows();
+            lblStrukturFusszeile->clear();
             txtAktuellesSystem->clear();
             lblAktuellesSystem->clear();
             lblSystempfadUeb->hide();
@@ -708,6 +714,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
 {
     const auto* s = currentRow();
     gridStruktur->clearRows();
+    lblStrukturFusszeile->clear();
     txtTRStrukturAuswahl->clear();
     setUpRowColumns();
     gridSystemreihen->setVirtualRows(0, {});
@@ -757,6 +764,16 @@ void frm3SystemUebersicht::showStructure()
             g->setCellText(r, QStringLiteral("ABS%1").arg(s), core::Format(g_SYSTEM_nStrukturAnzahl[s][j], u"#,##0"));
         }
     }
+    // Footer: the average over the positions of each sign, in the display chosen.
+    QStringList footer{QStringLiteral("ø")};
+    for (int s : {1, 0, 2}) {
+        if (g_SYSTEM_nStrukturAnzahl[s][0] <= 0)
+            footer << QString();
+        else
+            footer << (counts ? core::Format(g_SYSTEM_nStrukturAnzahl[s][0], u"#,##0")
+                              : core::Format(g_SYSTEM_dStrukturProzent[s][0], u"#0.00") + QStringLiteral(" %"));
+    }
+    lblStrukturFusszeile->setText(footer.join(QStringLiteral("   ")));
     if (const auto* s = currentRow())
         txtTRStrukturAuswahl->setText(systems::rowsText(s->rows));
 }
@@ -770,6 +787,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Tabellen_Umschalten()
     for (auto [i, o] : optStrukturProzAbs)
         o->setVisible(m_logTabellen);
     txtTRStrukturAuswahl->setVisible(m_logTabellen);
+    lblStrukturFusszeile->setVisible(m_logTabellen);
     if (m_logTabellen && !m_rows.empty())
         SYSTEMUEBERSICHT_Systemreihen_Laden();
 }

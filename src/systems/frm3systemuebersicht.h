@@ -49,6 +49,7 @@ public:
     QLabel* lblSystempfad = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
     QLineEdit* txtTRStrukturAuswahl = nullptr;
+    QLabel* lblStrukturFusszeile = nullptr; // the averages under the structure grid: "ø" and one per sign
     QPushButton* cmdVorschauDateiInhalt = nullptr;
     QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdSystemLaden = nullptr;

@@ -96,6 +96,10 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     EXPECT_EQ(w->gridSystemreihen->cellText(2, "3Tipp"), "");
     EXPECT_EQ(g_SYSTEM_nAnzReihen, 4);
     EXPECT_EQ(w->txtTRStrukturAuswahl->text(), "4");
+    // The footer averages the positions: percentages, or counts after "absolut".
+    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   25,00 %   25,00 %   50,00 %");
+    kvtest::click(w->optStrukturProzAbs(2));
+    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   1   1   2");
     EXPECT_EQ(INI_FUNC_sGetString("STRUKTUR", "Systemreihen Anzahl 2", "", g_SYSTEM_sEigenOrdner + "MEIN.INI").left(6), "2;2;2;");
 
     // Delete: No keeps everything, Yes removes every file of the system.
