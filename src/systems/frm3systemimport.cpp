@@ -7,6 +7,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "core/window_placement.h"
 #include "core/window_titles.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialog.h"
@@ -20,8 +21,10 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipplan/system_file.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -80,17 +83,16 @@ void showRows(widgets::DataGrid* g, const std::vector<frm3SystemImport::ImportRo
     g->widenColumnsToContents();
 }
 
-QString unitText(std::size_t n)
-{
-    return n == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen");
-}
-
 } // namespace
 
 frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SystemImport"));
     setWindowTitle(QStringLiteral("Eigensysteme erstellen"));
+    // One size, 15360 x 9030 twips below the main window's menu bar: a resize in the normal
+    // state ends in that size again.
+    setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    ANZEIGE_Form_Positionieren(this);
     auto* main = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     main->addLayout(top);
@@ -145,8 +147,13 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     txtAktuelleTextDatei = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
     txtAktuelleTextDatei->setReadOnly(true);
     content->addWidget(txtAktuelleTextDatei);
+    cmdVorschauDateiInhalt = named(new QPushButton(QStringLiteral("Keine Textdatei ausgewählt"), this), QStringLiteral("cmdVorschauDateiInhalt"));
+    cmdVorschauDateiInhalt->setFocusPolicy(Qt::NoFocus); // a caption bar: no click action
+    content->addWidget(cmdVorschauDateiInhalt);
     txtVorschauDateiInhalt = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"));
     content->addWidget(txtVorschauDateiInhalt, 1);
+    cmdVorschauDateiInhaltLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"));
+    content->addWidget(cmdVorschauDateiInhaltLöschen);
     cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Aus der Zwischenablage"), this), QStringLiteral("cmdTextAusZwischenAblage"));
     cmdÜbertragenInVorschauTabelle = named(new QPushButton(QStringLiteral("In die Vorschau-Tabelle übertragen"), this),
                                            QStringLiteral("cmdÜbertragenInVorschauTabelle"));
@@ -185,8 +192,13 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     gridSystemreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
     setUpSignColumns(gridSystemreihenImport);
     grids->addWidget(gridSystemreihenImport, 0, 4, 3, 1);
-    cmdSystemreihenImportLöschen = named(new QPushButton(QStringLiteral("Import-Tabelle löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
-    grids->addWidget(cmdSystemreihenImportLöschen, 3, 4);
+    auto* importCommands = new QHBoxLayout;
+    grids->addLayout(importCommands, 3, 4);
+    txtSystemreihenImportAnzahlReihen = named(new widgets::TextBox(this), QStringLiteral("txtSystemreihenImportAnzahlReihen"));
+    txtSystemreihenImportAnzahlReihen->setReadOnly(true);
+    importCommands->addWidget(txtSystemreihenImportAnzahlReihen, 1);
+    cmdSystemreihenImportLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
+    importCommands->addWidget(cmdSystemreihenImportLöschen);
 
     auto* bottom = new QHBoxLayout;
     main->addLayout(bottom);
@@ -244,11 +256,18 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
     connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_logPasted)
-            LineGridZeile->showMarkers(true);
+            showFileContent();
         SYSTEMIMPORT_Dateischalter_Aktualisieren();
     });
     connect(LineGridZeile, &systems::FileRowMarkers::arrowClicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
-    connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen);
+    connect(cmdDateiLöschen, &QPushButton::clicked, this, &frm3SystemImport::cmdDateiLöschen_Click);
+    connect(txtVorschauDateiInhalt, &QPlainTextEdit::textChanged, this, [this] {
+        const bool filled = !txtVorschauDateiInhalt->toPlainText().isEmpty();
+        cmdVorschauDateiInhaltLöschen->setEnabled(filled);
+        if (!txtVorschauDateiInhalt->isReadOnly())
+            cmdÜbertragenInVorschauTabelle->setEnabled(filled);
+    });
+    connect(cmdVorschauDateiInhaltLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Dateiinhalt_Leeren);
     connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
     auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
     connect(paste, &QShortcut::activated, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
@@ -304,6 +323,34 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     SYSTEMIMPORT_Importtabelle_Loeschen();
     SYSTEMIMPORT_Editor_Zaehlen();
     cmdGarantieTabelle->setEnabled(false);
+    setHints();
+}
+
+void frm3SystemImport::setHints()
+{
+    const auto tag = [](QWidget* w, const char* hint) { widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(hint)); };
+    const char* kinds[4] = {"Auswahl von .TXT-Dateien (ohne Kommatrennung)", "Auswahl von .CSV-Dateien (mit Kommatrennung)",
+                            "Auswahl von .KSW-Dateien (Kurzschreibweise ohne Kommatrennung)", "Es ist kein Import aus Dateien vorgesehen"};
+    for (int i = 0; i <= 3; ++i)
+        tag(optTippArt(i), kinds[i]);
+    tag(txtAnzWege, "Wie viele Wege umfasst das zu importierende System");
+    tag(gridTextdateien, "Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis");
+    tag(cmdVerzeichnisWechseln, "Verzeichnis wechseln");
+    tag(cmdDateiLöschen, "Ausgewählte Text-Datei/Dateien löschen");
+    tag(LineGridZeile, "Position einer ausgewählten Textdatei");
+    tag(cmdVorschauDateiInhalt, "Anzeige der ersten paar Sätze der ausgewählten Textdateien");
+    tag(txtVorschauDateiInhalt, "Anzeige der ersten paar Sätze der ausgewählten Textdateien");
+    tag(cmdVorschauDateiInhaltLöschen, "Löschen der Vorschau und Zwischenablage");
+    tag(cmdÜbertragenInVorschauTabelle, "Prüfen des Datei-Inhalts und bei Richtigkeit übertragen in die Vorschautabelle");
+    tag(cmdTextAusZwischenAblage, "Systemreihen einfügen, die sich aufgrund 'STRG+C' 'in der Zwischenablage befinden");
+    tag(txtAnzReihenSystemEditorVollständig, "Anzahl der Systemreihen in der Vorschau-Tabelle");
+    tag(cmdSystemreihenVorschauLöschen, "Löschen der Vorschautabelle");
+    tag(cmdVorschauNachImportÜbertragen, "Übertragen der Systemreihen aus der Vorschau-Tabelle in die Import-Tabelle");
+    tag(txtSystemreihenImportAnzahlReihen, "Anzahl der Systemreihen dieses Tipps");
+    tag(cmdSystemreihenImportLöschen, "komplette Systemtabelle löschen, das Löschen mehrerer Systemreihen ist möglich");
+    tag(cmdImportSystemSpeichern, "Die Systemreihen aus der Importtabelle als Systemdatei oder im TXT/CSV-Formati speichern");
+    tag(cmdGarantieTabelle, "Wechsel ins Garantie-Berechnungsprogramm");
+    tag(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
 }
 
 frm3SystemImport::~frm3SystemImport()
@@ -363,7 +410,9 @@ void frm3SystemImport::Form_Activate()
     else
         LineGridZeile->showMarkers(!manual);
     txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
-    cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted || gridTextdateien->gridRowCount() > 0);
+    // Typed or pasted content can be transferred while the box holds some; files while listed.
+    cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted ? !txtVorschauDateiInhalt->toPlainText().isEmpty()
+                                                                     : gridTextdateien->gridRowCount() > 0);
     SYSTEMIMPORT_Dateischalter_Aktualisieren();
 }
 
@@ -374,10 +423,40 @@ void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
     cmdÜbertragInEditorTabelle->setEnabled(files && gridTextdateien->gridRowCount() > 0 && !m_logPasted);
     cmdÜbertragInEditorTabelle->setText(S == 1 ? QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen")
                                                : QStringLiteral("Ausgewählte Textdateien in Systemeditor übertragen"));
-    cmdDateiLöschen->setText(S == 1 ? QStringLiteral("Datei löschen") : QStringLiteral("Dateien löschen"));
-    cmdDateiLöschen->setEnabled(files && S > 0);
+    if (m_logPasted) {
+        // Pasted content: the delete command clears the clipboard while the content is shown.
+        cmdVorschauDateiInhalt->setText(QStringLiteral("Inhalt in der Zwischenablage"));
+        cmdVorschauDateiInhalt->setEnabled(true);
+        cmdDateiLöschen->setText(QStringLiteral("Ablage löschen"));
+        cmdDateiLöschen->setEnabled(!txtVorschauDateiInhalt->toPlainText().isEmpty());
+    } else {
+        cmdVorschauDateiInhalt->setText(S == 0 ? QStringLiteral("Keine Textdatei ausgewählt")
+                                        : S == 1 ? QStringLiteral("Inhalt der ausgewählten Textdatei")
+                                                 : QStringLiteral("Inhalt der %1 ausgewählten Textdateien").arg(S));
+        cmdVorschauDateiInhalt->setEnabled(S > 0);
+        cmdDateiLöschen->setText(S == 1 ? QStringLiteral("Datei löschen") : QStringLiteral("Dateien löschen"));
+        cmdDateiLöschen->setEnabled(files && S > 0);
+    }
     // The clipboard command stays enabled: the clipboard may fill at any time, and an empty
     // one is told by the command itself.
+}
+
+void frm3SystemImport::cmdDateiLöschen_Click()
+{
+    if (!m_logPasted) {
+        SYSTEMIMPORT_Textdateien_Loeschen();
+        return;
+    }
+    platform::setClipboardText(QString());
+    txtVorschauDateiInhalt->clear();
+    cmdDateiLöschen->setEnabled(false);
+}
+
+void frm3SystemImport::SYSTEMIMPORT_Dateiinhalt_Leeren()
+{
+    txtVorschauDateiInhalt->clear();
+    cmdÜbertragenInVorschauTabelle->setEnabled(false);
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
@@ -417,15 +496,29 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
 
 void frm3SystemImport::showFileContent()
 {
-    const int r = gridTextdateien->currentRowNumber();
-    if (r < 1 || kind() == systems::ImportKind::None)
+    if (kind() == systems::ImportKind::None || m_logPasted)
         return;
-    const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind());
-    txtAktuelleTextDatei->setText(name);
-    const auto text = platform::readCp1252File(readFolder() + name);
-    txtVorschauDateiInhalt->setPlainText(text ? text->left(2000) : QString());
-    m_logPasted = false;
+    const std::vector<int> chosen = selectedFiles();
+    QString content, shown;
+    for (int r : chosen) {
+        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind());
+        const auto text = platform::readCp1252File(readFolder() + name);
+        if (!text)
+            continue; // a file gone since the listing is skipped
+        shown = name;
+        content += systems::fileContentPreview(name, *text);
+    }
+    if (chosen.size() == 2)
+        shown += QStringLiteral(" und eine weitere Datei");
+    else if (chosen.size() > 2)
+        shown += QStringLiteral(" und %1 weitere Dateien").arg(chosen.size() - 1);
+    txtAktuelleTextDatei->setText(shown);
+    txtVorschauDateiInhalt->setPlainText(content);
     LineGridZeile->showMarkers(true);
+    // Another choice of files: what the preview held came from the former one.
+    if (!m_preview.empty())
+        setPreview({});
+    SYSTEMIMPORT_Dateischalter_Aktualisieren();
 }
 
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
@@ -473,28 +566,43 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
 {
-    const std::vector<int> chosen = selectedFiles();
-    std::vector<ImportRow> rows;
     const bool shortNotation = kind() == systems::ImportKind::Ksw;
-    const QString draw = g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0];
-    for (int r : chosen) {
+    QStringList lines;
+    for (int r : selectedFiles()) {
         const auto text = platform::readCp1252File(readFolder() + gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind()));
         if (!text)
             continue; // a file gone since the listing is skipped
-        for (const QString& raw : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-            QString s = systems::cleanedLine(raw).left(iAnzWege);
-            if (shortNotation) {
-                for (std::int32_t nr : systems::expandShortNotation(s, iAnzWege))
-                    rows.push_back({systems::rowSigns(nr, iAnzWege), nr});
-                continue;
-            }
-            for (QChar d : {QChar(u'0'), QChar(u'X'), QChar(u'N')})
-                s.replace(d, draw);
-            if (const auto nr = systems::rowNumberOf(s, iAnzWege))
-                rows.push_back({s, *nr});
+        for (const QString& raw : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lines << systems::cleanedLine(raw).left(iAnzWege);
+    }
+    if (!fitsPreview(lines, shortNotation))
+        return;
+    const QString draw = g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0];
+    std::vector<ImportRow> rows;
+    for (QString& s : lines) {
+        if (shortNotation) {
+            for (std::int32_t nr : systems::expandShortNotation(s, iAnzWege))
+                rows.push_back({systems::rowSigns(nr, iAnzWege), nr});
+            continue;
         }
+        for (QChar d : {QChar(u'0'), QChar(u'X'), QChar(u'N')})
+            s.replace(d, draw);
+        if (const auto nr = systems::rowNumberOf(s, iAnzWege))
+            rows.push_back({s, *nr});
     }
     setPreview(std::move(rows));
+}
+
+bool frm3SystemImport::fitsPreview(const QStringList& lines, bool shortNotation)
+{
+    std::int64_t total = 0;
+    for (const QString& s : lines)
+        total += systems::previewRowCount(s, iAnzWege, shortNotation);
+    if (total <= systems::kMaxTableRows)
+        return true;
+    yvMsgBoxText(systems::tooManyRowsMessage(QStringLiteral("Vorschau-Tabelle"), total), vbOKOnly,
+                 QStringLiteral("Übertragen abgelehnt - zu viele Systemreihen"));
+    return false;
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
@@ -504,6 +612,8 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
         yvMsgBoxText(check.message, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
         return;
     }
+    if (!fitsPreview(check.rows, false))
+        return;
     std::vector<ImportRow> rows;
     for (const QString& s : check.rows)
         rows.push_back({s, *systems::rowNumberOf(s, iAnzWege)});
@@ -537,7 +647,7 @@ void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
     optTippArt(3)->setChecked(true);
     Form_Activate();
     txtVorschauDateiInhalt->setPlainText(pasted.content);
-    txtAktuelleTextDatei->setText(QStringLiteral("Inhalt in der Zwischenablage"));
+    txtAktuelleTextDatei->clear();
     cmdÜbertragenInVorschauTabelle->setEnabled(true);
     gridTextdateien->clearSelection();
     SYSTEMIMPORT_Dateischalter_Aktualisieren();
@@ -648,6 +758,14 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
 {
     auto* e = gridSystemEditor;
     const bool shortNotation = kind() == systems::ImportKind::Ksw;
+    QStringList complete;
+    for (int r = 1; r <= e->gridRowCount(); ++r) {
+        const QString text = systems::cleanedLine(e->rowText(r));
+        if (text.size() == iAnzWege)
+            complete << text;
+    }
+    if (!fitsPreview(complete, shortNotation))
+        return false;
     std::vector<ImportRow> rows;
     for (int r = 1; r <= e->gridRowCount(); ++r) {
         const QString text = systems::cleanedLine(e->rowText(r));
@@ -679,6 +797,24 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
 
 void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
 {
+    // The rows that would be new, counted first (flags set and taken back), so that a table
+    // beyond its limit is refused before anything changes.
+    std::int64_t fresh = 0;
+    std::vector<std::int32_t> marked;
+    for (const ImportRow& row : m_preview) {
+        if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size() || logReiheVorhanden[std::size_t(row.nr)])
+            continue;
+        logReiheVorhanden[std::size_t(row.nr)] = true;
+        marked.push_back(row.nr);
+        ++fresh;
+    }
+    for (std::int32_t nr : marked)
+        logReiheVorhanden[std::size_t(nr)] = false;
+    if (std::int64_t(m_import.size()) + fresh > systems::kMaxTableRows) {
+        yvMsgBoxText(systems::tooManyRowsMessage(QStringLiteral("Import-Tabelle"), std::int64_t(m_import.size()) + fresh), vbOKOnly,
+                     QStringLiteral("Übertragen abgelehnt - zu viele Systemreihen"));
+        return;
+    }
     int transferred = 0, duplicates = 0;
     for (const ImportRow& row : m_preview) {
         if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size())
@@ -717,6 +853,9 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
 void frm3SystemImport::refreshImportTable()
 {
     showRows(gridSystemreihenImport, &m_import);
+    txtSystemreihenImportAnzahlReihen->setValue(double(m_import.size()));
+    txtSystemreihenImportAnzahlReihen->setUnitText(m_import.size() == 1 ? QStringLiteral("Systemreihe")
+                                                                       : QStringLiteral("Systemreihen (Mehrfachreihen unmöglich)"));
     cmdSystemreihenImportLöschen->setEnabled(!m_import.empty());
     cmdImportSystemSpeichern->setEnabled(!m_import.empty());
     txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
@@ -727,6 +866,7 @@ void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
     m_import.clear();
     logReiheVorhanden.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
     refreshImportTable();
+    txtSystemreihenImportAnzahlReihen->setUnitText(QStringLiteral("Systemreihen"));
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()

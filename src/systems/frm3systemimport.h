@@ -46,7 +46,9 @@ public:
     QLabel* lblHinweisTextDateien = nullptr;
     QLabel* lblManuelleEingabeText = nullptr;
     QLineEdit* txtAktuelleTextDatei = nullptr;
+    QPushButton* cmdVorschauDateiInhalt = nullptr; // caption bar over the content box
     QPlainTextEdit* txtVorschauDateiInhalt = nullptr;
+    QPushButton* cmdVorschauDateiInhaltLöschen = nullptr;
     QPushButton* cmdTextAusZwischenAblage = nullptr;
     QPushButton* cmdÜbertragenInVorschauTabelle = nullptr;
     systems::SystemEditorGrid* gridSystemEditor = nullptr;
@@ -60,6 +62,7 @@ public:
     widgets::DataGrid* gridSystemreihenVorschau = nullptr;
     QPushButton* cmdVorschauNachImportÜbertragen = nullptr;
     widgets::DataGrid* gridSystemreihenImport = nullptr;
+    widgets::TextBox* txtSystemreihenImportAnzahlReihen = nullptr;
     QPushButton* cmdSystemreihenImportLöschen = nullptr;
     QPushButton* cmdImportSystemSpeichern = nullptr;
     QMenu* mnuSpeichern = nullptr;
@@ -77,6 +80,9 @@ public:
     void SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
     // Deletes the selected files of the list after the question.
     void SYSTEMIMPORT_Textdateien_Loeschen();
+    // "Ablage löschen" after a paste clears the clipboard, else the selected files go.
+    void cmdDateiLöschen_Click();
+    void SYSTEMIMPORT_Dateiinhalt_Leeren();
     void SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
     void SYSTEMIMPORT_Zwischenablage_Einlesen();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
@@ -105,11 +111,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setHints();
     systems::ImportKind kind() const;
     std::vector<int> selectedFiles() const;
     QString readFolder() const;
     void showFileContent();
     void setPreview(std::vector<ImportRow> rows);
+    // False (after the message) when the lines would give the preview too many rows.
+    bool fitsPreview(const QStringList& lines, bool shortNotation);
     void refreshImportTable();
     bool normaliseForSaving();
     void saveOwnSystem();

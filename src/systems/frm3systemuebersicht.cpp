@@ -18,6 +18,7 @@
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
 #include "systems/control_lock.h"
+#include "systems/step_spin_box.h"
 #include "systems/system_overview.h"
 #include "systems/system_packages.h"
 #include "systems/system_printout.h"
@@ -29,6 +30,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
 #include "tipplan/tip_basis.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 
 #include <QCheckBox>
@@ -67,9 +69,9 @@ T* named(T* w, const QString& name)
     return w;
 }
 
-QSpinBox* rangeBox(const QString& name, QWidget* parent)
+systems::StepSpinBox* rangeBox(const QString& name, QWidget* parent)
 {
-    auto* b = named(new QSpinBox(parent), name);
+    auto* b = named(new systems::StepSpinBox(parent), name);
     b->setRange(0, 15);
     return b;
 }
@@ -80,8 +82,9 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SystemUebersicht"));
     setWindowTitle(QStringLiteral("Systemauswahl"));
-    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar.
-    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar;
+    // a resize in the normal state ends in that size again.
+    setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
     ANZEIGE_Form_Positionieren(this);
     auto* main = new QVBoxLayout(this);
     cmdVorschauDateiInhalt = named(new QPushButton(this), QStringLiteral("cmdVorschauDateiInhalt"));
@@ -108,16 +111,26 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     txtZWBis = rangeBox(QStringLiteral("txtZWBis"), this);
     txtDWVon = rangeBox(QStringLiteral("txtDWVon"), this);
     txtDWBis = rangeBox(QStringLiteral("txtDWBis"), this);
-    top->addWidget(new QLabel(QStringLiteral("ZW:"), this), 2, 0);
+    txtZWVonCaption = named(new QPushButton(QStringLiteral("ZW:"), this), QStringLiteral("txtZWVonCaption"));
+    txtDWVonCaption = named(new QPushButton(QStringLiteral("DW:"), this), QStringLiteral("txtDWVonCaption"));
+    for (auto* caption : {txtZWVonCaption, txtDWVonCaption}) {
+        caption->setFlat(true);
+        caption->setFocusPolicy(Qt::NoFocus);
+    }
+    top->addWidget(txtZWVonCaption, 2, 0);
     top->addWidget(txtZWVon, 2, 1);
     top->addWidget(txtZWBis, 2, 2);
-    top->addWidget(new QLabel(QStringLiteral("DW:"), this), 2, 3);
+    top->addWidget(txtDWVonCaption, 2, 3);
     top->addWidget(txtDWVon, 2, 4);
     top->addWidget(txtDWBis, 2, 5);
-    const std::pair<QSpinBox*, QSpinBox*> pairs[2] = {{txtZWVon, txtZWBis}, {txtDWVon, txtDWBis}};
-    for (const auto& pair : pairs) {
-        connect(pair.first, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair.first, pair.second, true); });
-        connect(pair.second, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair.first, pair.second, false); });
+    for (int pair = 0; pair < 2; ++pair) {
+        auto* von = static_cast<systems::StepSpinBox*>(rangeVon(pair));
+        auto* bis = static_cast<systems::StepSpinBox*>(rangeBis(pair));
+        connect(von, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, true); });
+        connect(bis, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, false); });
+        connect(von, &systems::StepSpinBox::stepped, this, [this, pair](int v, bool up) { rangeStepped(pair, true, v, up); });
+        connect(bis, &systems::StepSpinBox::stepped, this, [this, pair](int v, bool up) { rangeStepped(pair, false, v, up); });
+        connect(pair == 0 ? txtZWVonCaption : txtDWVonCaption, &QPushButton::clicked, this, [this, pair] { rangeCaptionClicked(pair); });
     }
     txtAktuellerTipp = named(new QLineEdit(this), QStringLiteral("txtAktuellerTipp"));
     txtBasisSystem = named(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
@@ -165,7 +178,10 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         auto* o = named(new QRadioButton(QString::fromLatin1(structureKinds[i]), this), QStringLiteral("optStrukturProzAbs%1").arg(i));
         optStrukturProzAbs.set(i, o);
         structureOptions->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this] { showStructure(); });
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, kOptionChosenColour);
+            showStructure();
+        });
     }
     optStrukturProzAbs(1)->setChecked(true);
     txtTRStrukturAuswahl = named(new QLineEdit(this), QStringLiteral("txtTRStrukturAuswahl"));
@@ -173,6 +189,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     structureOptions->addWidget(txtTRStrukturAuswahl);
     structureOptions->addWidget(new QLabel(QStringLiteral("Tipps"), this));
     right->addWidget(gridStruktur, 1);
+    lblStrukturFusszeile = named(new QLabel(this), QStringLiteral("lblStrukturFusszeile"));
+    right->addWidget(lblStrukturFusszeile);
 
     auto* buttons = new QHBoxLayout;
     main->addLayout(buttons);
@@ -218,7 +236,37 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
             cmdGarantieTabelle_Click();
     });
     setUpListColumns();
+    setHints();
     Form_Load();
+}
+
+void frm3SystemUebersicht::setHints()
+{
+    const auto tag = [](QWidget* w, const char* hint) { widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(hint)); };
+    tag(optAnzeigeUmfang(1), "Nur diejenigen Systeme anzeigen, die zum aktuellen Tipp-Plan passen");
+    tag(optAnzeigeUmfang(2), "Alle Systeme auflisten, die aufgrund der nebenstehende Angaben verfügbar sind");
+    const char* kinds[5] = {nullptr, "Vollsysteme (für jede Zahl von Zwei- und Dreiwegen) in die Liste aufnehmen",
+                            "Standardsysteme in die Liste aufnehmen", "Profisysteme in die Liste aufnehmen",
+                            "Eigensysteme in die Liste aufnehmen"};
+    for (int k = 1; k <= 4; ++k)
+        tag(chkSystemArt(k), kinds[k]);
+    tag(txtZWVon, "Es sollen nur Systeme mit mindestens so vielen Zweiwegen angezeigt werden");
+    tag(txtDWVon, "Es sollen nur Systeme mit mindestens so vielen Dreiwegen angezeigt werden");
+    tag(txtZWBis, "Es sollen nur Systeme mit maximal so vielen Zweiwegen angezeigt werden");
+    tag(txtDWBis, "Es sollen nur Systeme mit maximal so vielen Dreiwegen angezeigt werden");
+    tag(txtZWVonCaption, "Es sollen nur Systeme mit mindestens so vielen Zweiwegen angezeigt werden");
+    tag(txtDWVonCaption, "Es sollen nur Systeme mit mindestens so vielen Dreiwegen angezeigt werden");
+    tag(cmdTabelleOnOff, "Übersichtstabelle vergrößern und verkleinern");
+    tag(gridSystemDateien, "Anzeige der Systeme im ausgewählten Verzeichnis");
+    tag(gridSystemreihen, "Anzeige der Tippreihen je nach Filterzustand");
+    tag(gridStruktur, "Anzeige der Systemstruktur prozentual und absolut");
+    tag(optStrukturProzAbs(1), "Anzeige der Tippkennzeichen-Verteilung in Prozentwerten");
+    tag(optStrukturProzAbs(2), "Anzeige der Tippkennzeichen-Verteilung in absoluten Zahlen");
+    tag(txtMaxGewinnRängeAnzeigen, "Wie viele Gewinnränge sollen max. angezeigt werden");
+    tag(cmdSystemLaden, "Das System laden und in den Tipp-Plan einsetzen");
+    tag(cmdGarantieTabelle, "Die Garantietabelle des ausgewählten Systems einblenden");
+    tag(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
+    tag(cmdSystemDrucken, "Das ausgewählte System ausdrucken");
 }
 
 void frm3SystemUebersicht::setUpSystemMenu()
@@ -445,12 +493,13 @@ void frm3SystemUebersicht::Form_Activate()
     if (!m_logVonGarantieZurueck) {
         SYSTEM_Systemliste_Füllen();
         const bool free = !m_logAufrufAusTipp || !optAnzeigeUmfang(1)->isChecked();
-        for (auto* b : {txtZWVon, txtZWBis, txtDWVon, txtDWBis})
+        for (QWidget* b : std::initializer_list<QWidget*>{txtZWVon, txtZWBis, txtDWVon, txtDWBis, txtZWVonCaption, txtDWVonCaption})
             b->setEnabled(free);
         cmdSystemLaden->setEnabled(!m_rows.empty());
         if (m_rows.empty()) {
             gridSystemreihen->clearRows();
             gridStruktur->clearRows();
+            lblStrukturFusszeile->clear();
             txtAktuellesSystem->clear();
             lblAktuellesSystem->clear();
             lblSystempfadUeb->hide();
@@ -665,6 +714,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
 {
     const auto* s = currentRow();
     gridStruktur->clearRows();
+    lblStrukturFusszeile->clear();
     txtTRStrukturAuswahl->clear();
     setUpRowColumns();
     gridSystemreihen->setVirtualRows(0, {});
@@ -714,6 +764,16 @@ void frm3SystemUebersicht::showStructure()
             g->setCellText(r, QStringLiteral("ABS%1").arg(s), core::Format(g_SYSTEM_nStrukturAnzahl[s][j], u"#,##0"));
         }
     }
+    // Footer: the average over the positions of each sign, in the display chosen.
+    QStringList footer{QStringLiteral("ø")};
+    for (int s : {1, 0, 2}) {
+        if (g_SYSTEM_nStrukturAnzahl[s][0] <= 0)
+            footer << QString();
+        else
+            footer << (counts ? core::Format(g_SYSTEM_nStrukturAnzahl[s][0], u"#,##0")
+                              : core::Format(g_SYSTEM_dStrukturProzent[s][0], u"#0.00") + QStringLiteral(" %"));
+    }
+    lblStrukturFusszeile->setText(footer.join(QStringLiteral("   ")));
     if (const auto* s = currentRow())
         txtTRStrukturAuswahl->setText(systems::rowsText(s->rows));
 }
@@ -727,6 +787,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Tabellen_Umschalten()
     for (auto [i, o] : optStrukturProzAbs)
         o->setVisible(m_logTabellen);
     txtTRStrukturAuswahl->setVisible(m_logTabellen);
+    lblStrukturFusszeile->setVisible(m_logTabellen);
     if (m_logTabellen && !m_rows.empty())
         SYSTEMUEBERSICHT_Systemreihen_Laden();
 }
@@ -765,16 +826,66 @@ void frm3SystemUebersicht::chkSystemArt_Click()
     Form_Activate();
 }
 
-void frm3SystemUebersicht::rangeEdited(QSpinBox* von, QSpinBox* bis, bool vonChanged)
+QSpinBox* frm3SystemUebersicht::rangeVon(int pair) const
+{
+    return pair == 0 ? txtZWVon : txtDWVon;
+}
+
+QSpinBox* frm3SystemUebersicht::rangeBis(int pair) const
+{
+    return pair == 0 ? txtZWBis : txtDWBis;
+}
+
+namespace {
+
+void setQuietly(QSpinBox* box, int value)
+{
+    const QSignalBlocker quiet(box);
+    box->setValue(value);
+}
+
+} // namespace
+
+void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 {
     if (m_logLaedt)
         return;
-    if (von->value() > bis->value()) {
-        const QSignalBlocker quiet(vonChanged ? bis : von);
-        (vonChanged ? bis : von)->setValue(vonChanged ? von->value() : bis->value());
-    }
+    QSpinBox* von = rangeVon(pair);
+    QSpinBox* bis = rangeBis(pair);
+    if (von->value() > bis->value())
+        setQuietly(vonChanged ? bis : von, vonChanged ? von->value() : bis->value());
     checkRangeChange();
-    storeRange();
+    storePair(pair);
+}
+
+void frm3SystemUebersicht::rangeStepped(int pair, bool onVon, int proposed, bool up)
+{
+    QSpinBox* von = rangeVon(pair);
+    QSpinBox* bis = rangeBis(pair);
+    setQuietly(onVon ? von : bis, proposed);
+    // Stepping "von" up pushes "bis" along, stepping "bis" down pushes "von" along.
+    if (von->value() > bis->value()) {
+        if (onVon && up)
+            setQuietly(bis, von->value());
+        else if (!onVon && !up)
+            setQuietly(von, bis->value());
+    }
+    if (!onVon && up)
+        SYSTEM_Systemliste_Füllen(); // a wider "bis" refills at once
+    else
+        checkRangeChange();
+}
+
+void frm3SystemUebersicht::rangeCaptionClicked(int pair)
+{
+    QSpinBox* von = rangeVon(pair);
+    QSpinBox* bis = rangeBis(pair);
+    m_iZuletzt[2 * pair] = von->value();
+    m_iZuletzt[2 * pair + 1] = bis->value();
+    setQuietly(von, 0);
+    setQuietly(bis, bis->maximum());
+    storePair(pair);
+    checkRangeChange();
 }
 
 void frm3SystemUebersicht::checkRangeChange()
@@ -789,11 +900,10 @@ void frm3SystemUebersicht::checkRangeChange()
         SYSTEM_Systemliste_Füllen();
 }
 
-void frm3SystemUebersicht::storeRange()
+void frm3SystemUebersicht::storePair(int pair)
 {
-    const int now[4] = {txtZWVon->value(), txtZWBis->value(), txtDWVon->value(), txtDWBis->value()};
-    for (int i = 0; i < 4; ++i)
-        INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[i]), QString::number(now[i]), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair]), QString::number(rangeVon(pair)->value()), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair + 1]), QString::number(rangeBis(pair)->value()), g_MAIN_sProgrammIni);
 }
 
 void frm3SystemUebersicht::cmdSystemLaden_Click()

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "systems/step_spin_box.h"
 #include "systems/system_list.h"
 #include "widgets/control_array.h"
 
@@ -30,10 +31,13 @@ public:
     widgets::ControlArray<QRadioButton> optAnzeigeUmfang; // 1 only fitting, 2 free ranges
     widgets::ControlArray<QCheckBox> chkSystemArt;        // 1 full .. 4 own
     widgets::ControlArray<QRadioButton> optStrukturProzAbs; // 1 percent, 2 counts
-    QSpinBox* txtZWVon = nullptr;
-    QSpinBox* txtZWBis = nullptr;
-    QSpinBox* txtDWVon = nullptr;
-    QSpinBox* txtDWBis = nullptr;
+    systems::StepSpinBox* txtZWVon = nullptr;
+    systems::StepSpinBox* txtZWBis = nullptr;
+    systems::StepSpinBox* txtDWVon = nullptr;
+    systems::StepSpinBox* txtDWBis = nullptr;
+    // The clickable captions "ZW:" and "DW:" of the "von" boxes: a click resets the pair.
+    QPushButton* txtZWVonCaption = nullptr;
+    QPushButton* txtDWVonCaption = nullptr;
     QSpinBox* txtMaxGewinnRängeAnzeigen = nullptr;
     QLineEdit* txtAktuellerTipp = nullptr;
     QLineEdit* txtBasisSystem = nullptr;
@@ -45,6 +49,7 @@ public:
     QLabel* lblSystempfad = nullptr;
     QLabel* lblHinweisSystemDateien = nullptr;
     QLineEdit* txtTRStrukturAuswahl = nullptr;
+    QLabel* lblStrukturFusszeile = nullptr; // the averages under the structure grid: "ø" and one per sign
     QPushButton* cmdVorschauDateiInhalt = nullptr;
     QPushButton* cmdTabelleOnOff = nullptr;
     QPushButton* cmdSystemLaden = nullptr;
@@ -87,6 +92,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QSpinBox* rangeVon(int pair) const;
+    QSpinBox* rangeBis(int pair) const;
     void Form_Load();
     void setUpListColumns();
     bool isTipSystem(const systems::SystemListRow& s) const;
@@ -97,8 +104,11 @@ private:
     void showStructure();
     void applyScope();
     void checkRangeChange();
-    void storeRange();
-    void rangeEdited(QSpinBox* von, QSpinBox* bis, bool vonChanged);
+    void storePair(int pair);
+    void rangeEdited(int pair, bool vonChanged);
+    void rangeStepped(int pair, bool onVon, int proposed, bool up);
+    void rangeCaptionClicked(int pair);
+    void setHints();
     void chkSystemArt_Click();
     void optAnzeigeUmfang_Click(int index);
     const systems::SystemListRow* currentRow() const;

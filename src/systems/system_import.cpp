@@ -151,6 +151,45 @@ std::vector<std::int32_t> expandShortNotation(const QString& cleaned, int N)
     return rows;
 }
 
+std::int64_t previewRowCount(const QString& cleaned, int N, bool shortNotation)
+{
+    if (!shortNotation)
+        return 1;
+    std::int64_t rows = 1;
+    for (int i = 0; i < N && i < cleaned.size(); ++i) {
+        const int m = signMask(cleaned[i], true);
+        rows *= (m & 1) + (m >> 1 & 1) + (m >> 2 & 1);
+    }
+    return rows;
+}
+
+QString tooManyRowsMessage(const QString& table, std::int64_t rows)
+{
+    return QStringLiteral("Die %1 kann höchstens %2 Systemreihen aufnehmen,\r\n"
+                          "mit diesem Übertragen wären es aber %3 Systemreihen.\r\n\r\n"
+                          "Ein System kann höchstens 32.767 Systemreihen umfassen.\r\n"
+                          "Das Übertragen wird deshalb abgelehnt, es wurde nichts verändert.")
+        .arg(table, core::Format(double(kMaxTableRows), u"#,##0"), core::Format(double(rows), u"#,##0"));
+}
+
+QString fileContentPreview(const QString& name, const QString& text)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = (QStringLiteral("Datei: ") + name + QString(37, QLatin1Char(' '))).left(37) + crlf;
+    out += QString(std::min(int(name.size()) + 7, 37), QLatin1Char('=')) + crlf;
+    QStringList lines = QString(text).replace(crlf, QStringLiteral("\n")).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line break after the last line starts no line
+    for (int i = 0; i < lines.size(); ++i) {
+        out += lines[i].toUpper() + crlf;
+        if (i + 1 == 8) {
+            out += QStringLiteral(">>>>> usw. <<<<<") + crlf;
+            break;
+        }
+    }
+    return out + crlf;
+}
+
 QStringList shortNotationPlan(const QString& cleaned)
 {
     QStringList plan;

@@ -38,6 +38,20 @@ std::optional<std::int32_t> rowNumberOf(const QString& signs, int N);
 
 // The rows of a short notation line (cleaned, N characters), ascending.
 std::vector<std::int32_t> expandShortNotation(const QString& cleaned, int N);
+
+// Rows a cleaned line gives in the preview: one, or in the short notation the product of
+// the ways its first N characters stand for (without expanding them).
+std::int64_t previewRowCount(const QString& cleaned, int N, bool shortNotation);
+// The preview and the import table hold at most this many rows: a short-notation line of
+// fifteen three-ways alone stands for 14,348,907 rows, while a system file can store no
+// more than 32,767. A transfer beyond it is refused with this message, nothing changed.
+inline constexpr std::int64_t kMaxTableRows = 1'000'000;
+QString tooManyRowsMessage(const QString& table, std::int64_t rows);
+
+// The content box's view of one text file: "Datei: " and the name (37 characters at most),
+// a line of "=", the first eight lines in upper case (then ">>>>> usw. <<<<<") and an
+// empty line, each line ending in CR LF.
+QString fileContentPreview(const QString& name, const QString& text);
 // The base tip each character stands for ("A" gives "1" and the draw symbol).
 QStringList shortNotationPlan(const QString& cleaned);
 

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
 #include "support/file_dialog_responder.h"
+#include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemimport.h"
@@ -19,6 +20,7 @@
 #include "tipplan/tip_state.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -33,13 +35,20 @@ using namespace systemstest;
 
 namespace {
 
+// The window shown for N ways, the bet type having `games` main games.
+std::unique_ptr<frm3SystemImport> importWindow(int N, int games = 13, QWidget* owner = nullptr)
+{
+    g_WETTART_iAnzHauptspiele = games;
+    auto w = std::make_unique<frm3SystemImport>(owner);
+    kvtest::showWindow(w.get());
+    w->txtAnzWege->setValue(N);
+    return w;
+}
+
 std::unique_ptr<frm3SystemImport> manualImport(int N)
 {
-    g_WETTART_iAnzHauptspiele = 13;
-    auto w = std::make_unique<frm3SystemImport>();
-    kvtest::showWindow(w.get());
+    auto w = importWindow(N);
     kvtest::click(w->optTippArt(3));
-    w->txtAnzWege->setValue(N);
     return w;
 }
 
@@ -279,10 +288,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     useLibraries(folder);
     folder.writeText("EigenSysteme/DREI.CSV", "1,0,2\n2,2,2\n");
     folder.writeText("EigenSysteme/KURZ.KSW", "AD1\n");
-    g_WETTART_iAnzHauptspiele = 13;
-    auto w = std::make_unique<frm3SystemImport>();
-    kvtest::showWindow(w.get());
-    w->txtAnzWege->setValue(3);
+    auto w = importWindow(3);
     kvtest::click(w->optTippArt(1));
     ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
     auto* e = w->gridSystemEditor;
@@ -355,4 +361,116 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
         signs << r.signs;
     EXPECT_EQ(signs, (QStringList{"111", "101", "121", "011", "001", "021"}));
     EXPECT_EQ(w->txtAnzReihenSystemEditorVollständig->unitText(), "Systemreihen (Mehrfachreihen möglich)");
+}
+
+// The caption bar over the content box follows the chosen files or the pasted content;
+// after a paste the delete command clears the clipboard; counts, hints and the one size.
+TEST(SystemImportWindow, ContentCaptionClipboardShelfCountsAndHints)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    folder.writeText("EigenSysteme/DREI.TXT", "102\n");
+    folder.writeText("EigenSysteme/VIER.TXT", "1x2\n111\n");
+    kvtest::MainWindowStub main;
+    auto w = importWindow(3, 13, &main);
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 2);
+    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt der ausgewählten Textdatei");
+    EXPECT_EQ(w->txtAktuelleTextDatei->text(), "VIER.TXT");
+    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().startsWith("Datei: VIER.TXT"));
+    w->gridTextdateien->selectAll();
+    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt der 2 ausgewählten Textdateien");
+    EXPECT_EQ(w->txtAktuelleTextDatei->text(), "VIER.TXT und eine weitere Datei");
+    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().contains("Datei: DREI.TXT"));
+    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().contains("1X2"));
+
+    // Pasted rows: the caption names the clipboard, "Ablage löschen" empties it.
+    platform::setClipboardText("1X2\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Info zur Zwischenablage", vbNo);
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt in der Zwischenablage");
+    EXPECT_TRUE(w->txtAktuelleTextDatei->text().isEmpty());
+    EXPECT_EQ(w->cmdDateiLöschen->text(), "Ablage löschen");
+    ASSERT_TRUE(w->cmdDateiLöschen->isEnabled());
+    kvtest::click(w->cmdDateiLöschen);
+    EXPECT_TRUE(platform::clipboardText().isEmpty());
+    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().isEmpty());
+    EXPECT_FALSE(w->cmdDateiLöschen->isEnabled());
+    EXPECT_FALSE(w->cmdÜbertragenInVorschauTabelle->isEnabled());
+    EXPECT_FALSE(w->cmdVorschauDateiInhaltLöschen->isEnabled());
+
+    // Typed rows reach the import table; its count box says how many.
+    typeRows(*w, "102\r\n111\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_EQ(w->txtSystemreihenImportAnzahlReihen->value(), 2);
+    EXPECT_EQ(w->txtSystemreihenImportAnzahlReihen->unitText(), "Systemreihen (Mehrfachreihen unmöglich)");
+    kvtest::click(w->cmdVorschauDateiInhaltLöschen);
+    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().isEmpty());
+    EXPECT_FALSE(w->cmdÜbertragenInVorschauTabelle->isEnabled());
+
+    kvtest::focusIn(w->txtAnzWege);
+    EXPECT_EQ(main.panel(3), "Wie viele Wege umfasst das zu importierende System");
+    kvtest::hover(w->cmdSystemreihenImportLöschen);
+    EXPECT_EQ(main.panel(3), "komplette Systemtabelle löschen, das Löschen mehrerer Systemreihen ist möglich");
+    kvtest::focusIn(w->optTippArt(2));
+    EXPECT_EQ(main.panel(3), "Auswahl von .KSW-Dateien (Kurzschreibweise ohne Kommatrennung)");
+
+    const QSize size(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    w->resize(500, 300);
+    kvtest::processEvents();
+    EXPECT_EQ(w->size(), size);
+}
+
+// Short notation that stands for more rows than the tables hold is refused before it is
+// expanded; a transfer that would take the import table beyond its limit changes nothing.
+TEST(SystemImportWindow, HugeShortNotationRefusedBeforeExpanding)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    folder.writeText("EigenSysteme/ALLE.KSW", QString(15, 'D') + "\n");
+    auto w = importWindow(15, 15);
+    kvtest::click(w->optTippArt(2));
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt - zu viele Systemreihen");
+        kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+        EXPECT_TRUE(boxes.last().text.contains("wären es aber 14.348.907 Systemreihen"));
+    }
+    EXPECT_TRUE(w->previewRows().empty());
+    kvtest::click(w->cmdÜbertragInEditorTabelle);
+    ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Übertragen abgelehnt - zu viele Systemreihen");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_TRUE(w->previewRows().empty());
+    EXPECT_TRUE(w->importRows().empty());
+
+    // Two halves of 3^12 rows each: the second would pass the import table's limit.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen der System-Editor", vbYes);
+        kvtest::click(w->cmdSystemreihenVorschauLöschen);
+    }
+    w->txtAnzWege->setValue(13);
+    kvtest::click(w->optTippArt(2));
+    auto* e = w->gridSystemEditor;
+    for (const char* last : {"1", "2"}) {
+        e->clearRows();
+        e->setRowSigns(e->appendRow(), QString(12, 'D') + last);
+        w->SYSTEMIMPORT_Editor_Zaehlen();
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(*last == '1' ? "Infos zur Übergabe" : "Übertragen abgelehnt - zu viele Systemreihen");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    EXPECT_EQ(w->importRows().size(), 531'441u);
+    EXPECT_EQ(w->previewRows().size(), 531'441u); // kept: nothing changed
 }

@@ -3,6 +3,7 @@
 #include "core/ini_access.h"
 #include "core/startup_tables.h"
 #include "platform/user_settings.h"
+#include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemuebersicht.h"
@@ -12,16 +13,20 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
 #include "tipplan/tip_basis.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 using namespace systemstest;
 
@@ -91,6 +96,10 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     EXPECT_EQ(w->gridSystemreihen->cellText(2, "3Tipp"), "");
     EXPECT_EQ(g_SYSTEM_nAnzReihen, 4);
     EXPECT_EQ(w->txtTRStrukturAuswahl->text(), "4");
+    // The footer averages the positions: percentages, or counts after "absolut".
+    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   25,00 %   25,00 %   50,00 %");
+    kvtest::click(w->optStrukturProzAbs(2));
+    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   1   1   2");
     EXPECT_EQ(INI_FUNC_sGetString("STRUKTUR", "Systemreihen Anzahl 2", "", g_SYSTEM_sEigenOrdner + "MEIN.INI").left(6), "2;2;2;");
 
     // Delete: No keeps everything, Yes removes every file of the system.
@@ -225,4 +234,75 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     EXPECT_EQ(g->currentRowNumber(), 3);
     EXPECT_EQ(w->txtAktuellesSystem->text(), "ZWEI");
     platform::setUserSetting("gridSystemdateien", "SortCol", "1");
+}
+
+// Spin steps move the other box of a pair along and refill the list; the caption resets the
+// pair; the window keeps its one size; the controls show their hints in the status bar.
+TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    kvtest::MainWindowStub main;
+    auto w = std::make_unique<frm3SystemUebersicht>(&main);
+    kvtest::showWindow(w.get());
+    auto twoWays = [&] {
+        std::set<int> zw;
+        for (const auto& row : w->systemRows())
+            zw.insert(row.zw);
+        return zw;
+    };
+
+    struct Step {
+        QSpinBox* box;
+        int steps;
+        int zwVon, zwBis;
+    };
+    const Step steps[] = {
+        {w->txtZWBis, -8, 0, 5},  // "bis" down: "von" stays below
+        {w->txtZWVon, 9, 9, 9},   // "von" up beyond "bis": "bis" follows
+        {w->txtZWBis, -3, 6, 6},  // "bis" down below "von": "von" follows
+        {w->txtZWVon, -2, 4, 6},  // "von" down: "bis" stays
+        {w->txtZWBis, 1, 4, 7},   // "bis" up: refilled at once
+    };
+    for (const Step& s : steps) {
+        s.box->stepBy(s.steps);
+        EXPECT_EQ(w->txtZWVon->value(), s.zwVon) << s.steps;
+        EXPECT_EQ(w->txtZWBis->value(), s.zwBis) << s.steps;
+        ASSERT_FALSE(w->systemRows().empty());
+        EXPECT_GE(*twoWays().begin(), s.zwVon);
+        EXPECT_LE(*twoWays().rbegin(), s.zwBis);
+    }
+    // Steps store nothing; leaving a box stores its pair.
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen von", "-", g_MAIN_sProgrammIni), "-");
+
+    // "DW:" resets the three-ways to 0 .. maximum, stored for the next opening.
+    w->txtDWVon->stepBy(2);
+    w->txtDWBis->stepBy(-10);
+    EXPECT_EQ(w->txtDWBis->value(), 3);
+    kvtest::click(w->txtDWVonCaption);
+    EXPECT_EQ(w->txtDWVon->value(), 0);
+    EXPECT_EQ(w->txtDWBis->value(), 13);
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen von", "", g_MAIN_sProgrammIni), "0");
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen bis", "", g_MAIN_sProgrammIni), "13");
+    EXPECT_EQ(*twoWays().rbegin(), 7);
+
+    // One size.
+    const QSize size(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    EXPECT_EQ(w->size(), size);
+    w->resize(400, 300);
+    kvtest::processEvents();
+    EXPECT_EQ(w->size(), size);
+
+    // Hints: focus on a range box, hover over the list and a command.
+    kvtest::focusIn(w->txtDWBis);
+    EXPECT_EQ(main.panel(3), "Es sollen nur Systeme mit maximal so vielen Dreiwegen angezeigt werden");
+    kvtest::hover(w->gridSystemDateien->viewport());
+    EXPECT_EQ(main.panel(3), "Anzeige der Systeme im ausgewählten Verzeichnis");
+    kvtest::hover(w->cmdTabelleOnOff);
+    EXPECT_EQ(main.panel(3), "Übersichtstabelle vergrößern und verkleinern");
+    kvtest::focusIn(w->optAnzeigeUmfang(2));
+    EXPECT_EQ(main.panel(3), "Alle Systeme auflisten, die aufgrund der nebenstehende Angaben verfügbar sind");
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(widgets::tag(w->chkSystemArt(k)).startsWith("0,")) << k;
 }

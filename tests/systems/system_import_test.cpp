@@ -60,6 +60,37 @@ TEST(SystemImportGrammar, RowNumbersAndShortNotation)
         EXPECT_EQ(systems::rowNumberOf(systems::rowSigns(r, 3), 3), r);
 }
 
+// The rows a line gives, counted without expanding it (fifteen three-ways: 3^15).
+TEST(SystemImportGrammar, PreviewRowsCountedBeforeExpanding)
+{
+    EXPECT_EQ(systems::previewRowCount("AC1DAB1", 7, true), 48);
+    EXPECT_EQ(systems::previewRowCount("AD2", 3, true), 6);
+    EXPECT_EQ(systems::previewRowCount(QString(15, 'D'), 15, true), 14'348'907);
+    EXPECT_EQ(systems::previewRowCount(QString(15, '3'), 15, false), 1);
+    EXPECT_GT(systems::previewRowCount(QString(13, 'D'), 13, true), systems::kMaxTableRows);
+    EXPECT_LE(systems::previewRowCount(QString(12, 'D'), 12, true), systems::kMaxTableRows);
+}
+
+TEST(SystemImportGrammar, FileContentShownWithHeaderAndEightLines)
+{
+    const QString nine = "1x2\n102\n111\n222\n000\n120\n201\n012\n210\n";
+    const QString shown = systems::fileContentPreview("DREI.TXT", nine);
+    const QStringList lines = shown.split("\r\n");
+    EXPECT_EQ(lines[0], ("Datei: DREI.TXT" + QString(37, ' ')).left(37));
+    EXPECT_EQ(lines[1], QString(15, '='));
+    EXPECT_EQ(lines[2], "1X2");
+    EXPECT_EQ(lines[9], "012");
+    EXPECT_EQ(lines[10], ">>>>> usw. <<<<<");
+    EXPECT_EQ(lines.size(), 13); // an empty line after the file, then the end
+    // Exactly eight lines still get the marker; a long name is cut.
+    const QString eight = QString("111\r\n").repeated(8);
+    EXPECT_TRUE(systems::fileContentPreview("A.TXT", eight).contains(">>>>> usw. <<<<<"));
+    EXPECT_FALSE(systems::fileContentPreview("A.TXT", QString("111\r\n").repeated(7)).contains("usw."));
+    const QStringList cut = systems::fileContentPreview(QString(31, 'N') + ".TXT", eight).split("\r\n");
+    EXPECT_EQ(cut[0].size(), 37);
+    EXPECT_EQ(cut[1], QString(37, '='));
+}
+
 TEST(SystemImportGrammar, ClipboardLinesGiveEditorRowsOrAreRefusedByNumber)
 {
     struct Case {
