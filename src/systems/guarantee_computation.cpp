@@ -1,19 +1,26 @@
 #include "systems/guarantee_computation.h"
 
 #include "core/startup_tables.h"
+#include "platform/memory_block.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <thread>
+#include <type_traits>
+#include <utility>
+
+// Count vectors are passed by value inside this file only; the ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace systems {
 namespace {
 
 using Key = unsigned __int128;
-constexpr Key kEmptyKey = ~Key(0);
+constexpr std::size_t kCacheBytes = 256 * 1024; // a sweep unit: about a core's second-level cache
 
 constexpr std::int64_t binomial(int n, int k)
 {
@@ -45,11 +52,13 @@ struct KeyLayout {
 };
 constexpr KeyLayout kLayout;
 
-Key packKey(int cls, const std::uint32_t* counts, int maxRank)
+// The fields of ranks 1..Ranks only: a packed key without its last ranks' fields.
+template <typename K = Key, int Ranks = kMaxRanks>
+K packKey(int cls, const std::uint32_t* counts, int maxRank)
 {
-    Key k = Key(cls);
-    for (int r = 1; r <= kMaxRanks; ++r)
-        k = (k << kLayout.width[r]) | Key(r <= maxRank ? counts[r - 1] : 0u);
+    K k = K(cls);
+    for (int r = 1; r <= Ranks; ++r)
+        k = (k << kLayout.width[r]) | K(r <= maxRank ? counts[r - 1] : 0u);
     return k;
 }
 
@@ -65,16 +74,17 @@ WinCase unpackKey(Key k, std::uint32_t frequency)
     return w;
 }
 
-// Open addressing from packed keys to frequencies; one per worker thread.
+// Open addressing from keys (packed or quick, see quickKey) to frequencies.
+template <typename K>
 class CaseMap {
 public:
     explicit CaseMap(std::size_t capacity = 1024) { resize(std::max<std::size_t>(capacity, 2)); }
     std::size_t size() const { return used_; }
-    void add(Key k)
+    void add(K k)
     {
         std::size_t i = slot(k);
         while (keys_[i] != k) {
-            if (keys_[i] == kEmptyKey) {
+            if (keys_[i] == kEmpty) {
                 keys_[i] = k;
                 if (++used_ * 2 > keys_.size()) {
                     ++freq_[i];
@@ -91,40 +101,43 @@ public:
     void forEach(F f) const
     {
         for (std::size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] != kEmptyKey)
+            if (keys_[i] != kEmpty)
                 f(keys_[i], freq_[i]);
     }
 
 private:
-    std::size_t slot(Key k) const
+    static constexpr K kEmpty = ~K(0); // no key: the class value leaves the top bits clear
+    std::size_t slot(K k) const
     {
-        std::uint64_t h = std::uint64_t(k) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(k >> 64) * 0xC2B2AE3D27D4EB4Full;
+        std::uint64_t h = std::uint64_t(k) * 0x9E3779B97F4A7C15ull;
+        if constexpr (sizeof(K) > 8)
+            h ^= std::uint64_t(k >> 64) * 0xC2B2AE3D27D4EB4Full;
         h ^= h >> 31;
         return std::size_t(h) & mask_;
     }
     void resize(std::size_t capacity)
     {
-        keys_.assign(capacity, kEmptyKey);
+        keys_.assign(capacity, kEmpty);
         freq_.assign(capacity, 0);
         mask_ = capacity - 1;
     }
     void grow()
     {
-        std::vector<Key> oldKeys = std::move(keys_);
+        std::vector<K> oldKeys = std::move(keys_);
         std::vector<std::uint32_t> oldFreq = std::move(freq_);
         resize(oldKeys.size() * 2);
         for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-            if (oldKeys[i] == kEmptyKey)
+            if (oldKeys[i] == kEmpty)
                 continue;
             std::size_t j = slot(oldKeys[i]);
-            while (keys_[j] != kEmptyKey)
+            while (keys_[j] != kEmpty)
                 j = (j + 1) & mask_;
             keys_[j] = oldKeys[i];
             freq_[j] = oldFreq[i];
         }
     }
 
-    std::vector<Key> keys_;
+    std::vector<K> keys_;
     std::vector<std::uint32_t> freq_;
     std::size_t mask_ = 0, used_ = 0;
 };
@@ -143,28 +156,30 @@ static_assert([] {
 // The distinct cases of one slice of outcomes. Few distinct cases are counted in a small
 // hash map; once they pass a share of the slice the keys are collected and sorted instead,
 // which is faster when nearly every outcome is a case of its own (no rank limit).
+// Cases come in as the counts' own quick key; `canonical` turns one into the packed key.
+template <typename K, typename Canonical>
 class SliceCases {
 public:
-    explicit SliceCases(std::size_t outcomes)
-        : limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), map_(1024) {}
-    void add(Key k)
+    SliceCases(std::size_t outcomes, Canonical canonical)
+        : limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), canonical_(canonical), map_(1024) {}
+    void add(K k)
     {
         if (!sorting_) {
             map_.add(k);
             if (map_.size() <= limit_)
                 return;
             sorting_ = true;
-            map_.forEach([&](Key key, std::uint32_t f) { packed_.push_back(key << kFrequencyBits | f); });
-            map_ = CaseMap(2);
+            takeMap();
+            map_ = CaseMap<K>(2);
             return;
         }
-        packed_.push_back(k << kFrequencyBits | 1u);
+        packed_.push_back(canonical_(k) << kFrequencyBits | 1u);
     }
     // Ascending by key, each key once with its frequency.
     std::vector<Key> sortedCases()
     {
         if (!sorting_)
-            map_.forEach([&](Key key, std::uint32_t f) { packed_.push_back(key << kFrequencyBits | f); });
+            takeMap();
         std::sort(packed_.begin(), packed_.end());
         std::size_t w = 0;
         for (std::size_t i = 0; i < packed_.size(); ++i) {
@@ -179,9 +194,15 @@ public:
     }
 
 private:
+    void takeMap()
+    {
+        map_.forEach([&](K key, std::uint32_t f) { packed_.push_back(canonical_(key) << kFrequencyBits | f); });
+    }
+
     std::size_t limit_;
+    Canonical canonical_;
     bool sorting_ = false;
-    CaseMap map_;
+    CaseMap<K> map_;
     std::vector<Key> packed_;
 };
 
@@ -259,45 +280,112 @@ private:
     std::atomic<bool> failed_{false};
 };
 
-// One position's pass over the triples t0..t1 (a triple: the outcomes base,
-// base + s, base + 2s that differ only at the position of stride s). Distances
-// descend so that each reads the previous distance before it is updated.
-void passSlice(std::uint32_t* counts, std::int64_t n, int maxRank, std::int64_t s, std::int64_t t0, std::int64_t t1)
+// The counts of one outcome as one vector: lane d = rows at distance d. Lanes of 16 bits
+// while they provably fit: after the passes over any set of positions, at most
+// C(15, d) * 2^d rows lie at distance d, 21,840 for d = 4; from d = 5 on (96,096) 32 bits.
+// Lanes at and above R are not read; they may wrap on their own (vector lanes carry nothing).
+template <typename T, int L>
+struct CountLanes {
+    typedef T V __attribute__((vector_size(sizeof(T) * L)));
+    using Lane = T;
+    static constexpr int kLanes = L;
+};
+using Lanes16x4 = CountLanes<std::uint16_t, 4>; // R <= 4: 8 bytes an outcome
+using Lanes16x8 = CountLanes<std::uint16_t, 8>; // R = 5
+using Lanes32x8 = CountLanes<std::uint32_t, 8>; // R = 6, 7
+
+template <typename V, std::size_t... I>
+inline V nextDistance(V v, std::index_sequence<I...>)
 {
-    if (s >= 8) {
-        for (std::int64_t t = t0; t < t1;) {
-            const std::int64_t hi = t / s, i0 = t % s;
-            const std::int64_t i1 = std::min(s, i0 + (t1 - t));
-            const std::int64_t base = hi * 3 * s;
-            for (int d = maxRank - 1; d >= 1; --d) {
-                std::uint32_t* __restrict c = counts + d * n + base;
-                const std::uint32_t* __restrict q = counts + (d - 1) * n + base;
-                for (std::int64_t i = i0; i < i1; ++i) {
-                    const std::uint32_t pa = q[i], pb = q[i + s], pc = q[i + 2 * s];
-                    c[i] += pb + pc;
-                    c[i + s] += pa + pc;
-                    c[i + 2 * s] += pa + pb;
-                }
-            }
-            t += i1 - i0;
+    return __builtin_shufflevector(v, V{}, (I == 0 ? sizeof...(I) : I - 1)...);
+}
+
+// The triples (x, x + s, x + 2s) for x in p[0, len): outcomes that differ only at the
+// position of stride s. Each gains the other two's counts one distance further.
+template <typename C>
+inline void tripleRun(typename C::V* p, std::int64_t s, std::int64_t len)
+{
+    using V = typename C::V;
+    constexpr auto lanes = std::make_index_sequence<C::kLanes>();
+    std::int64_t x = 0;
+    if constexpr (C::kLanes == 4) {
+        // Two outcomes at a time as two 64-bit words: a shift by 16 bits moves each
+        // outcome's distances one lane up on its own, and no lane carries into the next
+        // (every lane holds at most 3,640, the sums twice that).
+        typedef std::uint64_t Pair __attribute__((vector_size(16)));
+        for (; x + 2 <= len; x += 2) {
+            Pair a, b, c;
+            std::memcpy(&a, p + x, sizeof a);
+            std::memcpy(&b, p + x + s, sizeof b);
+            std::memcpy(&c, p + x + 2 * s, sizeof c);
+            const Pair na = a + ((b + c) << 16), nb = b + ((a + c) << 16), nc = c + ((a + b) << 16);
+            std::memcpy(p + x, &na, sizeof na);
+            std::memcpy(p + x + s, &nb, sizeof nb);
+            std::memcpy(p + x + 2 * s, &nc, sizeof nc);
         }
-        return;
     }
-    for (std::int64_t t = t0; t < t1; ++t) {
-        const std::int64_t o = (t / s) * 3 * s + t % s;
-        for (int d = maxRank - 1; d >= 1; --d) {
-            std::uint32_t* c = counts + d * n + o;
-            const std::uint32_t* q = counts + (d - 1) * n + o;
-            const std::uint32_t pa = q[0], pb = q[s], pc = q[2 * s];
-            c[0] += pb + pc;
-            c[s] += pa + pc;
-            c[2 * s] += pa + pb;
+    for (; x < len; ++x) {
+        const V a = p[x], b = p[x + s], c = p[x + 2 * s];
+        p[x] = a + nextDistance(b + c, lanes);
+        p[x + s] = b + nextDistance(a + c, lanes);
+        p[x + 2 * s] = c + nextDistance(a + b, lanes);
+    }
+}
+
+// Positions are passed in sweeps, each over a group of g consecutive positions from the
+// lowest (stride 3^lo) on. A sweep's unit is a sub-block small enough for the cache: the
+// 3^g outcomes that differ in the group's digits, for a run of `run` consecutive values
+// of the digits below. All g passes of a unit run while it is in the cache, so the table
+// travels through memory once per sweep instead of once per position.
+struct Sweep {
+    int lo = 0, g = 0;
+    std::int64_t run = 1;
+    std::int64_t chunks = 1; // runs per value of the digits above the group
+    std::int64_t units = 1;
+};
+
+std::vector<Sweep> planSweeps(int W, std::size_t laneBytes, std::size_t cacheBytes)
+{
+    std::vector<Sweep> plan;
+    const std::size_t runCap = std::max<std::size_t>(1, 256 / laneBytes); // 256-byte runs read well
+    for (int lo = 0; lo < W;) {
+        Sweep s;
+        s.lo = lo;
+        const std::int64_t below = outcomeCount(lo);
+        s.run = std::min<std::int64_t>(below, std::int64_t(std::clamp<std::size_t>(cacheBytes / (27 * laneBytes), 1, runCap)));
+        s.g = 1;
+        while (lo + s.g < W && std::size_t(outcomeCount(s.g + 1)) * std::size_t(s.run) * laneBytes <= cacheBytes)
+            ++s.g;
+        s.chunks = (below + s.run - 1) / s.run;
+        s.units = outcomeCount(W - lo - s.g) * s.chunks;
+        plan.push_back(s);
+        lo += s.g;
+    }
+    return plan;
+}
+
+template <typename C>
+void sweepUnit(typename C::V* counts, const Sweep& s, std::int64_t unit)
+{
+    const std::int64_t below = outcomeCount(s.lo);
+    const std::int64_t i0 = unit % s.chunks * s.run, len = std::min(s.run, below - i0);
+    typename C::V* block = counts + unit / s.chunks * outcomeCount(s.lo + s.g);
+    for (int j = 0; j < s.g; ++j) {
+        const std::int64_t stride = below * outcomeCount(j);
+        for (std::int64_t b = 0, groups = outcomeCount(s.g - j - 1); b < groups; ++b) {
+            typename C::V* p = block + b * 3 * stride;
+            if (len == below) {
+                tripleRun<C>(p, stride, stride);
+                continue;
+            }
+            for (std::int64_t m = 0, lower = outcomeCount(j); m < lower; ++m)
+                tripleRun<C>(p + m * below + i0, stride, len);
         }
     }
 }
 
 struct FreeDeleter {
-    void operator()(std::uint32_t* p) const noexcept { std::free(p); }
+    void operator()(void* p) const noexcept { std::free(p); }
 };
 
 bool validInput(const GuaranteeInput& in)
@@ -358,44 +446,96 @@ void GuaranteeTable::settleTotals()
 }
 
 namespace {
-GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
-                             int threads)
+
+// The quick key of an outcome for the slice maps. While R <= 5 the fields of ranks 1..5
+// and the class value fit 64 bits (46): the packed key without the fields of ranks 6
+// and 7, which are zero. From R = 6 on the packed key itself.
+template <typename C>
+using QuickKey = std::conditional_t<sizeof(typename C::Lane) == 2, std::uint64_t, Key>;
+constexpr int kQuickRanks = 5;
+constexpr int kQuickShift = kLayout.width[6] + kLayout.width[7];
+static_assert([] {
+    int bits = 0;
+    for (int r = 0; r <= kQuickRanks; ++r)
+        bits += kLayout.width[r];
+    return bits < 64;
+}());
+
+template <typename C>
+QuickKey<C> quickKey(const typename C::V& v, int cls, int R)
 {
-    if (!validInput(in))
-        return GuaranteeResult::BadInput;
+    std::uint32_t hits[C::kLanes];
+    for (int d = 0; d < C::kLanes; ++d)
+        hits[d] = v[d];
+    if constexpr (std::is_same_v<QuickKey<C>, std::uint64_t>)
+        return packKey<std::uint64_t, kQuickRanks>(cls, hits, R);
+    else
+        return packKey(cls, hits, R);
+}
+
+template <typename C>
+Key canonicalKey(QuickKey<C> k)
+{
+    if constexpr (std::is_same_v<QuickKey<C>, std::uint64_t>)
+        return Key(k) << kQuickShift;
+    else
+        return k;
+}
+
+template <typename C>
+GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
+                            int threads, std::size_t cacheBytes)
+{
+    using V = typename C::V;
     const int W = in.ways, R = in.maxRank;
     const std::int64_t n = outcomeCount(W);
-    if (threads <= 0)
-        threads = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
-    if (n < 6561) // below 8 ways one thread is faster than starting more
-        threads = 1;
+    std::unique_ptr<V, FreeDeleter> table(static_cast<V*>(platform::allocateLargeBlock(std::size_t(n) * sizeof(V))));
+    V* const counts = table.get();
 
-    std::unique_ptr<std::uint32_t[], FreeDeleter> counts(
-        static_cast<std::uint32_t*>(std::calloc(std::size_t(R) * std::size_t(n), sizeof(std::uint32_t))));
-    if (!counts)
-        return GuaranteeResult::NoMemory;
-    for (std::size_t j = 0; j < in.rowCount; ++j)
-        counts[std::size_t(in.rows[j] - 1)] = 1;
-
-    const std::int64_t triples = n / 3;
-    const std::int64_t passSlices = std::min<std::int64_t>(triples, 48);
-    const std::int64_t groupSlices = std::min<std::int64_t>(n, 48);
-    std::int64_t mergeSlices = 0;
+    const std::vector<Sweep> plan = R > 1 ? planSweeps(W, sizeof(V), cacheBytes) : std::vector<Sweep>{};
+    const auto slicesOf = [](std::int64_t units) { return std::min<std::int64_t>(units, 48); };
+    const std::int64_t initSlices = plan.empty() ? slicesOf(n) : 0;
+    const std::int64_t groupSlices = slicesOf(n);
+    std::int64_t work = initSlices + groupSlices;
     for (std::int64_t m = groupSlices; m > 1; m = (m + 1) / 2)
-        mergeSlices += (m + 1) / 2;
-    SliceRunner runner(threads, progress, passSlices * W + groupSlices + mergeSlices);
+        work += (m + 1) / 2;
+    for (const Sweep& s : plan)
+        work += slicesOf(s.units);
+    SliceRunner runner(threads, progress, work);
+    const auto stopped = [&] { return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory; };
 
-    for (int p = 1; p <= W && R > 1; ++p) {
-        const std::int64_t s = outcomeCount(W - p);
-        const bool ok = runner.run(passSlices, [&](std::int64_t k, int) {
-            passSlice(counts.get(), n, R, s, triples * k / passSlices, triples * (k + 1) / passSlices);
+    // Outcomes o0..o1 - 1 cleared and their rows set; the first sweep does it block by
+    // block, so that the table is touched first where it is worked on.
+    const auto initRange = [&](std::int64_t o0, std::int64_t o1) {
+        std::memset(static_cast<void*>(counts + o0), 0, std::size_t(o1 - o0) * sizeof(V));
+        const std::int32_t* end = in.rows + in.rowCount;
+        for (const std::int32_t* r = std::lower_bound(in.rows, end, std::int32_t(o0 + 1)); r != end && *r <= o1; ++r)
+            counts[*r - 1][0] = 1;
+    };
+    if (plan.empty()
+        && !runner.run(initSlices, [&](std::int64_t k, int) { initRange(n * k / initSlices, n * (k + 1) / initSlices); }))
+        return stopped();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const Sweep& s = plan[i];
+        const std::int64_t slices = slicesOf(s.units), block = outcomeCount(s.g);
+        const bool ok = runner.run(slices, [&](std::int64_t k, int) {
+            for (std::int64_t u = s.units * k / slices; u < s.units * (k + 1) / slices; ++u) {
+                if (i == 0)
+                    initRange(u * block, (u + 1) * block);
+                sweepUnit<C>(counts, s, u);
+            }
         });
         if (!ok)
-            return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
+            return stopped();
     }
 
     // Group the possible outcomes by class value and hits: each slice gives its distinct
     // cases sorted; the sorted runs are merged pairwise.
+    int classOf[kMaxWays + 1][kMaxWays + 1] = {}; // by ones and draws
+    for (int ones = 0; ones <= W; ++ones)
+        for (int draws = 0; ones + draws <= W; ++draws)
+            classOf[ones][draws] = classValue(in.view, ones, draws, W - ones - draws);
+    const auto canonical = [](QuickKey<C> k) { return canonicalKey<C>(k); };
     std::vector<std::vector<Key>> runs(static_cast<std::size_t>(groupSlices));
     const bool grouped = runner.run(groupSlices, [&](std::int64_t k, int) {
         const std::int64_t o0 = n * k / groupSlices, o1 = n * (k + 1) / groupSlices;
@@ -407,14 +547,10 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
             rest /= 3;
             ++marks[digit[p]];
         }
-        std::uint32_t hits[kMaxRanks];
-        SliceCases slice(std::size_t(o1 - o0));
+        SliceCases<QuickKey<C>, decltype(canonical)> slice(std::size_t(o1 - o0), canonical);
         for (std::int64_t o = o0; o < o1; ++o) {
-            if (isOutcomeState(in.states[o + 1])) {
-                for (int d = 0; d < R; ++d)
-                    hits[d] = counts[std::size_t(d * n + o)];
-                slice.add(packKey(classValue(in.view, marks[0], marks[1], marks[2]), hits, R));
-            }
+            if (isOutcomeState(in.states[o + 1]))
+                slice.add(quickKey<C>(counts[o], classOf[marks[0]][marks[1]], R));
             int p = W;
             while (p > 1 && digit[p] == 2) {
                 digit[p--] = 0;
@@ -428,8 +564,8 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
         runs[std::size_t(k)] = slice.sortedCases();
     });
     if (!grouped)
-        return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
-    counts.reset();
+        return stopped();
+    table.reset();
 
     while (runs.size() > 1) {
         std::vector<std::vector<Key>> merged((runs.size() + 1) / 2);
@@ -441,7 +577,7 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
                 runs[i + 1] = {};
         });
         if (!ok)
-            return runner.cancelled() ? GuaranteeResult::Cancelled : GuaranteeResult::NoMemory;
+            return stopped();
         runs = std::move(merged);
     }
     out = GuaranteeTable();
@@ -454,13 +590,31 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
     return GuaranteeResult::Done;
 }
 
+GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
+                             int threads, std::size_t cacheBytes)
+{
+    if (!validInput(in))
+        return GuaranteeResult::BadInput;
+    if (threads <= 0)
+        threads = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+    if (in.ways < 8) // below 8 ways one thread is faster than starting more
+        threads = 1;
+    if (cacheBytes == 0)
+        cacheBytes = kCacheBytes;
+    if (in.maxRank <= 4)
+        return computeWith<Lanes16x4>(in, out, progress, threads, cacheBytes);
+    if (in.maxRank == 5)
+        return computeWith<Lanes16x8>(in, out, progress, threads, cacheBytes);
+    return computeWith<Lanes32x8>(in, out, progress, threads, cacheBytes);
+}
+
 } // namespace
 
 GuaranteeResult computeGuarantee(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
-                                 int threads)
+                                 int threads, std::size_t cacheBytes)
 {
     try {
-        return computeTable(in, out, progress, threads);
+        return computeTable(in, out, progress, threads, cacheBytes);
     } catch (const std::bad_alloc&) {
         return GuaranteeResult::NoMemory;
     }

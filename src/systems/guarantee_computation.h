@@ -6,8 +6,9 @@
 // The counts are not found by enumerating the neighbourhood of every row: one pass
 // per position over all 3^W outcomes turns "rows at distance d within positions
 // 1..p-1" into "within 1..p" (for the three outcomes that differ only at p, each
-// gains the other two's counts of distance d - 1). W passes over 3^W x R 32-bit
-// counts give every outcome's hits, whatever the number of rows.
+// gains the other two's counts of distance d - 1). W passes over 3^W outcomes' count
+// vectors give every outcome's hits, whatever the number of rows; the passes run in
+// cache-sized blocks, several positions at a time.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,11 @@ using GuaranteeProgress = std::function<bool(std::int64_t done, std::int64_t tot
 enum class GuaranteeResult { Done, Cancelled, BadInput, NoMemory };
 
 // threads 0: the machine's cores (small inputs run on the caller's thread alone).
+// cacheBytes: the size of the blocks the passes work in (0: a core's cache); smaller
+// blocks give more sweeps over the table, which the tests use to reach every path.
 GuaranteeResult computeGuarantee(const GuaranteeInput& in, GuaranteeTable& out,
-                                 const GuaranteeProgress& progress = {}, int threads = 0);
+                                 const GuaranteeProgress& progress = {}, int threads = 0,
+                                 std::size_t cacheBytes = 0);
 
 // 3^W.
 std::int64_t outcomeCount(int ways);

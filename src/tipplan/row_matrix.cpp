@@ -5,9 +5,8 @@
 #include "core/program_exit.h"
 #include "core/startup_tables.h"
 #include "core/bettype_values.h"
+#include "platform/memory_block.h"
 #include "tipplan/tip_state.h"
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,21 +79,6 @@ void fillSigns(RowMatrix& m)
     }
 }
 
-// Uninitialised memory; big blocks in whole huge pages, which saves most of the
-// page faults of the first build. Throws std::bad_alloc.
-void* allocateBlock(std::size_t bytes)
-{
-    constexpr std::size_t kHuge = std::size_t(2) << 20;
-    const bool gross = bytes >= 2 * kHuge;
-    const std::size_t size = gross ? (bytes + kHuge - 1) / kHuge * kHuge : std::max<std::size_t>(bytes, 1);
-    void* p = gross ? std::aligned_alloc(kHuge, size) : std::malloc(size);
-    if (!p)
-        throw std::bad_alloc();
-    if (gross)
-        madvise(p, size, MADV_HUGEPAGE);
-    return p;
-}
-
 } // namespace
 
 void RowMatrix::reshape(int nGames)
@@ -108,7 +92,7 @@ void RowMatrix::reshape(int nGames)
         rows_ = 0;
         stride_ = 0;
         games_ = 0;
-        data_.reset(static_cast<std::uint8_t*>(allocateBlock(need)));
+        data_.reset(static_cast<std::uint8_t*>(platform::allocateLargeBlock(need)));
         capacity_ = need;
     }
     rows_ = rows;
@@ -144,7 +128,7 @@ void PosNrList::resize(std::ptrdiff_t last)
     if (last + 1 != size_) {
         data_.reset();
         size_ = 0;
-        data_.reset(static_cast<std::int32_t*>(allocateBlock(std::size_t(last + 1) * sizeof(std::int32_t))));
+        data_.reset(static_cast<std::int32_t*>(platform::allocateLargeBlock(std::size_t(last + 1) * sizeof(std::int32_t))));
         size_ = last + 1;
     }
 }

@@ -4,6 +4,7 @@
 #include "systems/guarantee_texts.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <random>
 
 using namespace systems;
@@ -18,11 +19,11 @@ std::vector<std::uint8_t> allOutcomes(int W)
 }
 
 GuaranteeTable fast(int W, int R, int view, const std::vector<std::int32_t>& rows,
-                    const std::vector<std::uint8_t>& states, int threads = 1)
+                    const std::vector<std::uint8_t>& states, int threads = 1, std::size_t cacheBytes = 0)
 {
     GuaranteeTable t;
     const GuaranteeInput in{W, R, view, rows.data(), rows.size(), states.data()};
-    EXPECT_EQ(computeGuarantee(in, t, {}, threads), GuaranteeResult::Done);
+    EXPECT_EQ(computeGuarantee(in, t, {}, threads, cacheBytes), GuaranteeResult::Done);
     return t;
 }
 
@@ -74,6 +75,7 @@ TEST(GuaranteeComputation, MaximumRankFollowsTheLimit)
 
 // Random systems (a plan of banks, two-ways and three-ways, rows drawn from it) and tips
 // (plan rows played, reduced or filtered) in all views, with and without the rank limit.
+// Small cache sizes split the passes into more sweeps of smaller blocks and runs.
 TEST(GuaranteeComputation, EqualsTheEnumerationOnRandomSystemsAndTips)
 {
     std::mt19937 rng(20261213);
@@ -108,9 +110,11 @@ TEST(GuaranteeComputation, EqualsTheEnumerationOnRandomSystemsAndTips)
         }
         const int view = 1 + round % 5;
         const int R = maxRankFor(W, round % 3 == 0, 3 + int(rng() % 4));
-        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size());
+        const std::size_t cache = std::array<std::size_t, 5>{0, 64, 700, 2000, 20000}[rng() % 5];
+        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size()
+                                          << " cache " << cache);
         const auto expected = reference::enumerate(W, R, view, rows, states);
-        expectSameTable(fast(W, R, view, rows, states, 1 + round % 4), expected, R);
+        expectSameTable(fast(W, R, view, rows, states, 1 + round % 4, cache), expected, R);
     }
 }
 
