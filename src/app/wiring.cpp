@@ -30,6 +30,7 @@
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
 #include "predictions/ranking.h"
+#include "printing/tip_list_printout.h"
 #include "tipfiles/frm3tippimport.h"
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/new_tip.h"
@@ -93,6 +94,8 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
+    tipfiles::setOverviewPrinting({[] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3ScheinDruck")); }, &DRUCKEN_Tippliste_Drucken,
+                                   &DRUCKEN_Tippliste_Als_PDF_Speichern});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
     tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });

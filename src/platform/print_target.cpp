@@ -170,6 +170,8 @@ public:
                 temp_.close();
                 printer_.setOutputFormat(QPrinter::PdfFormat);
                 printer_.setOutputFileName(temp_.fileName());
+                // A file has no unprintable border: the origin is the corner of the paper.
+                printer_.setFullPage(true);
             } else {
                 failed_ = true;
             }

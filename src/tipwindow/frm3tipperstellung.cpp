@@ -35,6 +35,7 @@
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
 #include "predictions/prognosis_grid.h"
+#include "printing/tip_list_printout.h"
 #include "systems/window_link.h"
 #include "tipfiles/tip_file.h"
 #include "tipfiles/tipfiles_state.h"
@@ -921,8 +922,10 @@ void frm3TippErstellung::cmdProgrammfunktion_MenuClick(int iItem)
         logOhneSpeicherAbfrage = true;
         close();
         systems::openWindow(QStringLiteral("frm3ScheinDruck"));
-    } else if (iItem == 2 || iItem == 3) {
-        emit tipListWanted(iItem == 3);
+    } else if (iItem == 2) {
+        DRUCKEN_Tippliste_Drucken(this);
+    } else if (iItem == 3) {
+        DRUCKEN_Tippliste_Als_PDF_Speichern(this);
     }
 }
 

@@ -207,8 +207,6 @@ signals:
     void filterBlocksShown();
     // The random-reduction view was chosen (logNeu: rebuild it).
     void randomReductionShown(bool logNeu);
-    // Print menu items 2 and 3: the tip list printed or written as PDF.
-    void tipListWanted(bool logPdf);
     // The prognosis view is shown or out of date: the prognosis panel fills its grid.
     void prognosisStale();
     // The window was arranged for a part.

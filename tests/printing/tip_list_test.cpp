@@ -1,0 +1,194 @@
+// The lines of the tip list: page header, fixture block, blocks of 72 rows in groups of 12,
+// page breaks by the number of games, the member-share page, and the PDF's differences.
+#include "filters/structure_count.h"
+#include "printing/tip_list_fixture.h"
+
+#include <QRegularExpression>
+
+using namespace kvtest;
+using printing::TipListMedium;
+
+namespace {
+
+const QString kRule = QString(87, QLatin1Char('='));
+
+// Lines starting with the range text of a block.
+QStringList rangeLines(const QStringList& page)
+{
+    return page.filter(QRegularExpression(QStringLiteral("^     Tippreihen ")));
+}
+
+int countPages(const std::vector<QStringList>& pages) { return int(pages.size()); }
+
+class TipList : public TipListFixture {};
+
+} // namespace
+
+TEST_F(TipList, ThirtyRowsMakeOnePageWithTheFixtureBlockAndOneBlock)
+{
+    playRows(30);
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Borussia Dortmund");
+    g_SPIELPLAN_sGast[1] = QStringLiteral("Schalke 04");
+    g_STRUKTUR_nAnzDivStrukturen[6][1][1] = 30;
+    g_STRUKTUR_sPrzDivStrukturen[6][1][1] = QStringLiteral("100 %");
+    const auto pages = compose(TipListMedium::Paper);
+    ASSERT_EQ(countPages(pages), 1);
+    const QStringList& p = pages[0];
+    ASSERT_EQ(p.size(), 1 + 2 + 2 + 18 + 2 + 2 + 13);
+    EXPECT_EQ(p[0], QString()); // the paper list starts one line down
+    EXPECT_EQ(p[1], kRule);
+    EXPECT_EQ(p[2], QStringLiteral("KelvoraIII-Tippdatei: WOCHE11") + QString(21, QLatin1Char(' '))
+                        + QStringLiteral("          14.03.2026   Seite: 1 von 1"));
+    EXPECT_EQ(p[2].size(), 87);
+    EXPECT_EQ(p[3], kRule);
+    EXPECT_EQ(p[4], QString());
+    EXPECT_TRUE(p[5].startsWith(QStringLiteral("Deutschland 13er-Ergebniswett ")) && p[5].contains(QStringLiteral("VA 2026-11 vom")));
+    EXPECT_EQ(p[8], QStringLiteral(" 1:  Borussia Dortmund   - Schalke 04            100%   0%   0%      30       0       0"));
+    EXPECT_TRUE(p[22].endsWith(QStringLiteral("30 Tippreihen ges."))) << p[22].toStdString();
+    EXPECT_EQ(p[23], QString());
+    EXPECT_EQ(p[24], QString());
+    // The whole list fits into one block: no total in the range line.
+    EXPECT_EQ(p[25], QStringLiteral("     Tippreihen 1 bis 30"));
+    EXPECT_EQ(p[26], QStringLiteral("     ------------  ------------  ------"));
+    // Plan positions 3, 6, 9, ...: game 13 always shows the third sign, game 12 turns every row.
+    EXPECT_EQ(p[39], QStringLiteral("13:  222222222222  222222222222  222222"));
+    EXPECT_EQ(p[38], QStringLiteral("12:  102102102102  102102102102  102102"));
+    EXPECT_EQ(p[27], QStringLiteral(" 1:  111111111111  111111111111  111111"));
+}
+
+TEST_F(TipList, PagesByRowsAndGames)
+{
+    struct Case {
+        int games, rows;
+        bool members;
+        int pages;
+    };
+    // 13 games: two blocks on the first page, four on every further page.
+    const Case cases[] = {{13, 144, false, 1}, {13, 145, false, 2}, {13, 432, false, 2}, {13, 433, false, 3},
+                          {13, 30, true, 2},   {15, 144, false, 1}, {15, 361, false, 3}, {6, 288, false, 1},
+                          {6, 289, false, 2},  {3, 289, false, 2},  {7, 649, false, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(printing::tipListPageCount(c.rows, c.games, c.members), c.pages) << c.games << " games, " << c.rows << " rows";
+
+    // The composed list breaks where the count says, and every header names the count.
+    for (int R : {144, 145, 433}) {
+        playRows(R);
+        const auto pages = compose(TipListMedium::Paper);
+        const int m = printing::tipListPageCount(R, 13, false);
+        ASSERT_EQ(countPages(pages), m) << R;
+        for (int k = 1; k <= m; ++k) {
+            const QStringList& page = pages[std::size_t(k - 1)];
+            EXPECT_TRUE(page.filter(QStringLiteral("Seite: %1 von %2").arg(k).arg(m)).size() == 1) << R << " page " << k;
+            EXPECT_EQ(rangeLines(page).size(), k == 1 ? std::min(2, (R + 71) / 72) : std::min(4, (R - 144 - 288 * (k - 2) + 71) / 72));
+        }
+        // Exactly one fixture block, on page 1.
+        int blocks = 0;
+        for (const QStringList& page : pages)
+            blocks += page.filter(QStringLiteral("Tippreihen ges.")).size();
+        EXPECT_EQ(blocks, 1);
+    }
+}
+
+TEST_F(TipList, BlocksOf72RowsNameTheTotalAndEndWithTheLastRow)
+{
+    playRows(73);
+    auto pages = compose(TipListMedium::Paper);
+    ASSERT_EQ(countPages(pages), 1);
+    const QStringList& p = pages[0];
+    EXPECT_EQ(rangeLines(p), (QStringList{QStringLiteral("     Tippreihen 1 bis 72 von insgesamt 73"),
+                                         QStringLiteral("     Tippreihen 73 bis 73 von insgesamt 73")}));
+    const int first = int(p.indexOf(rangeLines(p)[0]));
+    const int second = int(p.indexOf(rangeLines(p)[1]));
+    // A full block: six groups, 87 characters, no blanks after the last group.
+    EXPECT_EQ(p[first + 1], QStringLiteral("     ") + QStringList(6, QString(12, QLatin1Char('-'))).join(QStringLiteral("  ")));
+    EXPECT_EQ(p[first + 2], QStringLiteral(" 1:  ") + signsOf(1, 1, 72));
+    EXPECT_EQ(p[first + 2].size(), 87);
+    // 13 game lines, then one empty line (13 games) before the next block.
+    EXPECT_EQ(second, first + 2 + 13 + 1);
+    EXPECT_EQ(p[second - 1], QString());
+    EXPECT_EQ(p[second + 1], QStringLiteral("     -"));
+    EXPECT_EQ(p[second + 2], QStringLiteral(" 1:  ") + signsOf(1, 73, 73));
+    EXPECT_EQ(p.last(), QStringLiteral("13:  2"));
+
+    playRows(1000);
+    pages = compose(TipListMedium::Paper);
+    const QStringList ranges = rangeLines(pages[0]);
+    ASSERT_EQ(ranges.size(), 2);
+    EXPECT_EQ(ranges[1], QStringLiteral("     Tippreihen 73 bis 144 von insgesamt 1.000"));
+    EXPECT_EQ(rangeLines(pages.back()).last(), QStringLiteral("     Tippreihen 937 bis 1.000 von insgesamt 1.000"));
+}
+
+TEST_F(TipList, DrawSymbolOfTheBetTypeAndAPlanWithFewerRowsThanCounted)
+{
+    g_WETTART_sTippzeichen[0] = QStringLiteral("X");
+    // The count says 50 but the plan holds 30 played rows: the list ends with the plan.
+    playRows(30, 50);
+    EXPECT_EQ(printing::tipListRowCount(), 30);
+    const auto pages = compose(TipListMedium::Paper);
+    ASSERT_EQ(countPages(pages), 1);
+    EXPECT_EQ(rangeLines(pages[0]), QStringList{QStringLiteral("     Tippreihen 1 bis 30")});
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("12:  1X21X21X21X2  1X21X21X21X2  1X21X2")));
+
+    // No played row at all: no list.
+    playRows(0, 5);
+    EXPECT_EQ(printing::tipListRowCount(), 0);
+    EXPECT_TRUE(compose(TipListMedium::Paper)[0].isEmpty());
+}
+
+TEST_F(TipList, SyndicateTipStartsWithTheMemberShares)
+{
+    playRows(30);
+    g_TIPP_sNotizenMega = QStringLiteral("KV3S-A      20 Tippreihen = 66,6667%\r\n"
+                                         "KV3S-B      10 Tippreihen = 33,3333%\r\n");
+    ASSERT_EQ(g_TIPP_sNotizenMega.mid(9, 5), QStringLiteral("   20"));
+    ASSERT_EQ(g_TIPP_sNotizenMega.mid(28, 7), QStringLiteral("66,6667"));
+    struct Case {
+        TipListMedium medium;
+        QString sum;
+        int closingRule;
+    };
+    const Case cases[] = {{TipListMedium::Paper, QStringLiteral("Summen:     30 Tippreihen =  100,00000%"), 45},
+                          {TipListMedium::Pdf, QStringLiteral("Summen:     30 Tippreihen =  100,000%"), 46}};
+    for (const Case& c : cases) {
+        const auto pages = compose(c.medium);
+        ASSERT_EQ(countPages(pages), 2);
+        QStringList first = pages[0];
+        if (c.medium == TipListMedium::Paper)
+            first.removeFirst();
+        const QString dashes(46, QLatin1Char('-'));
+        EXPECT_EQ(first.mid(2), (QStringList{kRule, QString(), QStringLiteral("Kennung   Anz. Tippreihen =     Prozent Anteil"), dashes,
+                                             QStringLiteral("KV3S-A      20 Tippreihen = 66,6667%"),
+                                             QStringLiteral("KV3S-B      10 Tippreihen = 33,3333%"), dashes, c.sum,
+                                             QString(c.closingRule, QLatin1Char('='))}));
+        EXPECT_TRUE(first[1].endsWith(QStringLiteral("Seite: 1 von 2")));
+        // Page 2 carries the fixture block and the rows; with member shares the single block
+        // names its total.
+        EXPECT_TRUE(pages[1][1].endsWith(QStringLiteral("Seite: 2 von 2")));
+        EXPECT_EQ(pages[1].filter(QStringLiteral("Tippreihen ges.")).size(), 1);
+        EXPECT_EQ(rangeLines(pages[1]), QStringList{QStringLiteral("     Tippreihen 1 bis 30 von insgesamt 30")});
+    }
+}
+
+TEST_F(TipList, PdfStartsAtTheRuleAndShowsHandicapsWhenAGameHasOne)
+{
+    playRows(30);
+    auto pages = compose(TipListMedium::Pdf);
+    ASSERT_EQ(countPages(pages), 1);
+    EXPECT_EQ(pages[0][0], kRule);
+    const QString plain = QStringLiteral("Nr.  Heim-Mannschaft     - Gast-Mannschaft       prozent. Vert.     absolute Verteilung");
+    EXPECT_TRUE(pages[0].contains(plain));
+    // Without a handicap result the fixture block equals the paper's.
+    EXPECT_EQ(pages[0], compose(TipListMedium::Paper)[0].mid(1));
+
+    g_SPIELPLAN_sTorErgebnisHCP[4] = QStringLiteral("0:1");
+    g_SPIELPLAN_sHeim[4] = QStringLiteral("Eintracht Frankfurt");
+    pages = compose(TipListMedium::Pdf);
+    EXPECT_FALSE(pages[0].contains(plain));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Nr.  Heim-Mannschaft   - Gast-Mannschaft    Hcp  prozent. Vert.     absolute Verteilung")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("---  -----------------   -----------------  ---  --------------   ---------------------")));
+    const QStringList game4 = pages[0].filter(QStringLiteral(" 4:  Eintracht"));
+    ASSERT_EQ(game4.size(), 1);
+    EXPECT_EQ(game4[0], QStringLiteral(" 4:  Eintracht Frankfu - Gast-Mannschaft    0:1    0%   0%   0%       0       0       0"));
+    // The paper list keeps the plain block.
+    EXPECT_TRUE(compose(TipListMedium::Paper)[0].contains(plain));
+}
