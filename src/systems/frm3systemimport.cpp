@@ -829,6 +829,8 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     }
     setPreview({});
     refreshImportTable();
+    if (!m_import.empty())
+        gridSystemreihenImport->setCurrentCell(1, QStringLiteral("Reihennr"));
     const int R = int(m_import.size());
     QStringList lines;
     if (transferred == 1)
@@ -886,8 +888,18 @@ void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
             kept.push_back(m_import[i]);
     }
     m_import.swap(kept);
-    gridSystemreihenImport->clearSelection();
+    auto* g = gridSystemreihenImport;
+    const int remembered = g->currentRowNumber();
+    g->clearSelection();
     refreshImportTable();
+    // The current row stays where it was (the last row when it lay beyond), nine rows below
+    // the top where it can.
+    if (!m_import.empty()) {
+        const int current = std::clamp(remembered, 1, int(m_import.size()));
+        g->setCurrentCell(current, QStringLiteral("Reihennr"));
+        g->clearSelection();
+        g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
@@ -1050,8 +1062,13 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 
 bool frm3SystemImport::cmdBeenden_Click()
 {
-    if (!logGespeichert && !m_import.empty()
-        && yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+    QString unsaved;
+    if (!logGespeichert && !m_import.empty())
+        unsaved = QStringLiteral("Es wurde noch nichts gespeichert.");
+    else if (!logGespeichert && gridSystemEditor->completeRows() > 0)
+        unsaved = QStringLiteral("Im Editor sind noch Eingaben vorhanden.");
+    if (!unsaved.isEmpty()
+        && yvMsgBoxText(unsaved + QStringLiteral("\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
                         QStringLiteral("Sicherheitsabfrage vor Beenden"))
             != vbYes)
         return false;
