@@ -233,15 +233,16 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
 
     connect(cmdVerzeichnisWechseln, &QPushButton::clicked, this, [this] {
         platform::FileDialogRequest r;
+        r.folder = true;
         r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Systemreihen befinden");
-        const QString ext = systems::importExtension(kind());
-        r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
         r.startFolder = readFolder();
-        const QString chosen = platform::askFileName(r, this);
+        QString chosen = platform::askFileName(r, this);
         if (chosen.isEmpty() || kind() == systems::ImportKind::None)
             return;
+        if (!chosen.endsWith(u'\\') && !chosen.endsWith(u'/'))
+            chosen += u'\\';
         const int k = int(kind());
-        sOrdnerEinlesen[k] = YV_FUNC_sOrdner(chosen);
+        sOrdnerEinlesen[k] = chosen;
         const char* keys[3] = {"Ordner TXT Einlesen", "Ordner CSV Einlesen", "Ordner KSW Einlesen"};
         INI_SetString(kSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
         Form_Activate();

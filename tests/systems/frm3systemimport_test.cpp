@@ -1,6 +1,7 @@
 #include "systems_fixture.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/ini_access.h"
 #include "filters/run_window.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
@@ -196,6 +197,18 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     }
     EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
     EXPECT_EQ(w->gridTextdateien->gridRowCount(), 0);
+
+    // Another folder for the kind: its files are listed, the folder is stored.
+    folder.writeText("WEITERE/NOCH.KSW", "1D2\n");
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.path() + "/WEITERE");
+        kvtest::click(w->cmdVerzeichnisWechseln);
+        EXPECT_TRUE(dialogs.requests()[0].folder);
+    }
+    EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), folder.path() + "/WEITERE\\");
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    EXPECT_EQ(w->gridTextdateien->cellText(1, "Textdatei"), "NOCH");
 }
 
 TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
