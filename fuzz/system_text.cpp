@@ -1,5 +1,6 @@
 // System text files and pasted rows on any text: a listed file has exactly N ways, pasted
-// rows taken are N signs each and have a row number.
+// rows taken are N signs each and have a row number; a short-notation line is counted as
+// many rows as it expands to; the content view of any file ends its lines.
 #include "fuzz_target.h"
 
 #include "platform/codec.h"
@@ -21,5 +22,11 @@ KV_FUZZ_TARGET(system_text)
         for (const QString& row : systems::normalisedRows(pasted.rows, a))
             kvfuzz::check(row.size() == a.ways(), "normalised row");
     }
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString cleaned = systems::cleanedLine(line).left(8);
+        kvfuzz::check(systems::previewRowCount(cleaned, 4, true) == std::int64_t(systems::expandShortNotation(cleaned, 4).size()),
+                      "short notation count");
+    }
+    kvfuzz::check(systems::fileContentPreview(QStringLiteral("F.TXT"), text).endsWith(QStringLiteral("\r\n")), "content view");
     return 0;
 }

@@ -233,15 +233,16 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
 
     connect(cmdVerzeichnisWechseln, &QPushButton::clicked, this, [this] {
         platform::FileDialogRequest r;
+        r.folder = true;
         r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Systemreihen befinden");
-        const QString ext = systems::importExtension(kind());
-        r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
         r.startFolder = readFolder();
-        const QString chosen = platform::askFileName(r, this);
+        QString chosen = platform::askFileName(r, this);
         if (chosen.isEmpty() || kind() == systems::ImportKind::None)
             return;
+        if (!chosen.endsWith(u'\\') && !chosen.endsWith(u'/'))
+            chosen += u'\\';
         const int k = int(kind());
-        sOrdnerEinlesen[k] = YV_FUNC_sOrdner(chosen);
+        sOrdnerEinlesen[k] = chosen;
         const char* keys[3] = {"Ordner TXT Einlesen", "Ordner CSV Einlesen", "Ordner KSW Einlesen"};
         INI_SetString(kSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
         Form_Activate();
@@ -829,6 +830,8 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     }
     setPreview({});
     refreshImportTable();
+    if (!m_import.empty())
+        gridSystemreihenImport->setCurrentCell(1, QStringLiteral("Reihennr"));
     const int R = int(m_import.size());
     QStringList lines;
     if (transferred == 1)
@@ -886,8 +889,18 @@ void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
             kept.push_back(m_import[i]);
     }
     m_import.swap(kept);
-    gridSystemreihenImport->clearSelection();
+    auto* g = gridSystemreihenImport;
+    const int remembered = g->currentRowNumber();
+    g->clearSelection();
     refreshImportTable();
+    // The current row stays where it was (the last row when it lay beyond), nine rows below
+    // the top where it can.
+    if (!m_import.empty()) {
+        const int current = std::clamp(remembered, 1, int(m_import.size()));
+        g->setCurrentCell(current, QStringLiteral("Reihennr"));
+        g->clearSelection();
+        g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
@@ -1050,8 +1063,13 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 
 bool frm3SystemImport::cmdBeenden_Click()
 {
-    if (!logGespeichert && !m_import.empty()
-        && yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+    QString unsaved;
+    if (!logGespeichert && !m_import.empty())
+        unsaved = QStringLiteral("Es wurde noch nichts gespeichert.");
+    else if (!logGespeichert && gridSystemEditor->completeRows() > 0)
+        unsaved = QStringLiteral("Im Editor sind noch Eingaben vorhanden.");
+    if (!unsaved.isEmpty()
+        && yvMsgBoxText(unsaved + QStringLiteral("\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
                         QStringLiteral("Sicherheitsabfrage vor Beenden"))
             != vbYes)
         return false;

@@ -1,6 +1,7 @@
 #include "systems_fixture.h"
 
 #include "bettypes/bettype_context.h"
+#include "core/ini_access.h"
 #include "filters/run_window.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
@@ -12,6 +13,7 @@
 #include "systems/file_row_markers.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_import.h"
+#include "systems/system_overview.h"
 #include "systems/systems_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
@@ -23,6 +25,7 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +197,18 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     }
     EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
     EXPECT_EQ(w->gridTextdateien->gridRowCount(), 0);
+
+    // Another folder for the kind: its files are listed, the folder is stored.
+    folder.writeText("WEITERE/NOCH.KSW", "1D2\n");
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.path() + "/WEITERE");
+        kvtest::click(w->cmdVerzeichnisWechseln);
+        EXPECT_TRUE(dialogs.requests()[0].folder);
+    }
+    EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), folder.path() + "/WEITERE\\");
+    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    EXPECT_EQ(w->gridTextdateien->cellText(1, "Textdatei"), "NOCH");
 }
 
 TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
@@ -233,6 +248,56 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
     }
     EXPECT_TRUE(w->importRows().empty());
     EXPECT_TRUE(w->txtAnzWege->isEnabled());
+}
+
+// Deleting rows keeps the current row; closing asks while rows are unsaved, in the import
+// table or in the editor.
+TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(5);
+    QString text;
+    for (int nr = 1; nr <= 20; ++nr)
+        text += systems::rowSigns(nr, 5) + "\r\n";
+    typeRows(*w, text);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    auto* grid = w->gridSystemreihenImport;
+    EXPECT_EQ(grid->currentRowNumber(), 1);
+    grid->setCurrentCell(15, "Reihennr");
+    grid->clearSelection();
+    grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w->SYSTEMIMPORT_Importreihen_Entfernen();
+    EXPECT_EQ(w->importRows().size(), 18u);
+    EXPECT_EQ(grid->currentRowNumber(), 15);
+    EXPECT_EQ(w->importRows()[2].nr, 5);
+
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Sicherheitsabfrage vor Beenden", vbNo);
+        EXPECT_FALSE(w->cmdBeenden_Click());
+        EXPECT_TRUE(boxes.last().text.startsWith("Es wurde noch nichts gespeichert."));
+    }
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Löschen der Import-Tabelle", vbYes);
+        grid->clearSelection();
+        w->cmdSystemreihenImportLöschen_Click();
+    }
+    w->gridSystemEditor->setRowSigns(w->gridSystemEditor->appendRow(), "10201");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Sicherheitsabfrage vor Beenden", vbNo);
+        EXPECT_FALSE(w->cmdBeenden_Click());
+        EXPECT_TRUE(boxes.last().text.startsWith("Im Editor sind noch Eingaben vorhanden."));
+    }
+    w->gridSystemEditor->clearEditor();
+    EXPECT_TRUE(w->cmdBeenden_Click());
 }
 
 TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)

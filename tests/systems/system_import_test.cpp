@@ -221,4 +221,12 @@ TEST(SystemExport, NewAppendedAndIncompatibleFiles)
     EXPECT_FALSE(systems::exportSystemRows(rows, 13, csv, true));
     EXPECT_FALSE(systems::exportSystemRows({}, 13, csv, true));
     EXPECT_EQ(folder.readFile("EXPORT.csv"), before);
+
+    // "-EGO" in the path switches nothing: the chosen format, and the question stands.
+    const QString ego = folder.path() + "\\TIPPS-EGO.csv";
+    boxes.expect("Export - Ausgabe in CSV-Format").expect("besteht bereits", vbCancel);
+    ASSERT_TRUE(systems::exportSystemRows(rows, 13, ego, true));
+    EXPECT_EQ(folder.readText("TIPPS-EGO.csv").split("\r\n", Qt::SkipEmptyParts)[0], "0,1,1,1,1,1,1,1,1,1,1,1,1");
+    EXPECT_FALSE(systems::exportSystemRows(rows, 13, ego, true));
+    EXPECT_EQ(folder.readText("TIPPS-EGO.csv").split("\r\n", Qt::SkipEmptyParts).size(), 20);
 }
