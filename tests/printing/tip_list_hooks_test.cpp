@@ -3,10 +3,10 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "platform/path_resolver.h"
-#include "platform/print_target.h"
 #include "platform/program_folder.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/recorded_printer.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/frm3tippuebersicht.h"
@@ -22,23 +22,6 @@
 using namespace kvtest;
 
 namespace {
-
-// Both printers named, "Laser" installed and chosen in the print dialog, printouts recorded.
-std::shared_ptr<platform::PrintRecord> listPrinter()
-{
-    INI_SetString(QStringLiteral("DRUCKEN"), QStringLiteral("Drucker Tippscheine"), QStringLiteral("Laser"), g_MAIN_sProgrammIni);
-    INI_SetString(QStringLiteral("DRUCKEN"), QStringLiteral("Drucker Tipplisten"), QStringLiteral("Laser"), g_MAIN_sProgrammIni);
-    platform::setInstalledPrintersForTest({QStringLiteral("Laser")});
-    platform::setPrintDialogResponder([](const platform::PrintDialogRequest&) {
-        platform::PrintDialogAnswer a;
-        a.status = platform::PrintDialogAnswer::Chosen;
-        a.printer.deviceName = QStringLiteral("Laser");
-        return a;
-    });
-    auto record = std::make_shared<platform::PrintRecord>();
-    platform::recordPrintoutsForTest(record);
-    return record;
-}
 
 // The item of a print menu with this text.
 QAction* menuItem(QWidget* window, const QString& text)
@@ -70,7 +53,7 @@ TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
     nineRowPlan(w);
     click(w->cmdTippErstellen);
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    auto record = listPrinter();
+    auto record = recordedPrinter();
 
     QAction* paper = menuItem(w, QStringLiteral("Tippliste drucken"));
     QAction* pdf = menuItem(w, QStringLiteral("Tippliste als PDF erstellen"));
@@ -117,7 +100,7 @@ TEST(TipOverviewPrinting, PrintItemsPrintTheListAndWriteThePdfOfTheCurrentTip)
     g_TIPP_sAktTippOhnePfad = QStringLiteral("LISTE");
     ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), g_TIPP_sAktTippMitPfad, 13));
     ASSERT_GT(g_TIPP_nAnzTippsGespielt, 0);
-    auto record = listPrinter();
+    auto record = recordedPrinter();
 
     frm3TippUebersicht w;
     showWindow(&w);

@@ -8,6 +8,7 @@
 #include "printing/tip_list_printout.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/recorded_printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         TipListFixture::SetUp();
-        platform::recordPrintoutsForTest(record);
+        record = recordedPrinter();
         platform::setInstalledPrintersForTest({QStringLiteral("Laser"), QStringLiteral("Schein")});
         platform::setPrintDialogResponder([this](const platform::PrintDialogRequest&) {
             platform::PrintDialogAnswer a;
@@ -42,7 +43,7 @@ protected:
         INI_SetString(QStringLiteral("DRUCKEN"), QStringLiteral("Drucker Tipplisten"), lists, g_MAIN_sProgrammIni);
     }
 
-    std::shared_ptr<platform::PrintRecord> record = std::make_shared<platform::PrintRecord>();
+    std::shared_ptr<platform::PrintRecord> record;
     bool dialogCancels = false;
 };
 
