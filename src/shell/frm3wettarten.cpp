@@ -85,6 +85,7 @@ frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
     aufbauen();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    widgets::tagControlsFromCaptions(this);
 }
 
 void frm3Wettarten::aufbauen()

@@ -58,6 +58,7 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     lblZwischenAblage->setVisible(logZwischenablage);
     txtMaxTippsZwischenablage->setVisible(logZwischenablage);
+    widgets::tagControlsFromCaptions(this);
 }
 
 void frm3WettartUser::dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)

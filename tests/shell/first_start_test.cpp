@@ -1,6 +1,7 @@
 // A fresh program folder started as a new user would: the initials notice, the general-settings
 // window, a saved setting, and a second start without the notice. And the window's own rules.
 #include "app/startup.h"
+#include "core/control_hints.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
 #include "core/ini_access.h"
@@ -351,6 +352,45 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
     EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));
     if (const QString ordner = qEnvironmentVariable("KV_SCREENSHOTS"); !ordner.isEmpty())
         u->grab().save(ordner + QStringLiteral("/frm3User-Liste.png"));
+}
+
+// Controls without a hint text of their own show the texts the user sees with them; given
+// hints stay; check boxes show theirs under the mouse too.
+TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
+{
+    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    kvtest::MessageBoxResponder boxes;
+    auto u = fensterOeffnen();
+    const struct {
+        QWidget* control;
+        bool hover;
+        const char* hint;
+    } cases[] = {
+        {u->chkFloskelautomatik, true, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->chkFloskelautomatik, false, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->optWASortierung(1), true, "Sortierung Wettart-Menü: Alpabetisch"},
+        {u->optCoolbarColor(0), false, "Hintergrund: grün"},
+        {u->txtTippHistory, false, "Wie viele der zuletzt bearbeiteten Tippdateien sollen in der Datei-History angezeigt werden"},
+        {u->txtDruckerTippscheine, true, "Drucker Tippscheine"},
+        {u->txtLandKZ, true, "Landescode"},
+        {u->txtSpieleProTipp, true, "Anzahl Spiele"},
+        {u->txtSpeichernUnterTrenntext, false, "Trenntext:"},
+        {u->cmdTippscheinParameter, true, "Einstellungen Tippscheindruck"},
+        {u->cmdUserIniSpeichern, true, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)"},
+        {u->chkInitialen, false, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        core::setStatusPanelText(2, QString());
+        core::setStatusPanelText(3, QString());
+        u->seiteZeigen(c.control);
+        if (c.hover)
+            kvtest::hover(c.control);
+        else
+            kvtest::focusIn(c.control);
+        EXPECT_EQ(core::statusPanelText(2), QStringLiteral("Programm-Funktion: "));
+        EXPECT_EQ(core::statusPanelText(3), QString::fromUtf8(c.hint));
+    }
 }
 
 // A program folder as shipped: no system libraries, no bases. The questions about the missing
