@@ -394,7 +394,8 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
 }
 
 // A program folder as shipped: no system libraries, no bases. The questions about the missing
-// libraries do not end the program on their default button, and the road goes on to the settings.
+// libraries do not end the program on their default button, and the road goes on by clicks:
+// the settings window, initials saved, back in the main window, another bet type loaded.
 class FreshInstallTest : public FirstStartTest {
 protected:
     bool mitBibliotheken() const override { return false; }
@@ -419,7 +420,51 @@ TEST_F(FreshInstallTest, MissingLibrariesDoNotEndTheProgramByDefaultAndTheRoadGo
         EXPECT_EQ(iFragen, 2);
     }
     EXPECT_EQ(g_iEnden, 0);
-    EXPECT_NE(einstellungsfenster(), nullptr);
+    QPointer<frm3User> u = einstellungsfenster();
+    ASSERT_NE(u, nullptr);
+
+    // On to a working bet type, by clicks: the window opens on the page of the initials.
+    EXPECT_TRUE(u->txtInitialen->isVisible());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Initialen eingeben!"));
+        kvtest::click(u->cmdBeenden);
+        ASSERT_TRUE(u->isVisible());
+    }
+    kvtest::typeText(u->txtInitialen, QStringLiteral("kv"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
+        kvtest::click(u->cmdBeenden);
+        EXPECT_TRUE(u.isNull() || !u->isVisible());
+    }
+    // Back in the main window (its activation): the menu answers, nothing more is asked.
+    {
+        kvtest::MessageBoxResponder boxes;
+        frm->Form_Activate();
+        EXPECT_EQ(einstellungsfenster(), nullptr);
+    }
+    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));
+
+    // Another bet type from the menu: its base files and user settings are set up, it is loaded.
+    int j = 0;
+    for (int k = 1; k <= 15; ++k)
+        if (frm->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("DE15")))
+            j = k;
+    ASSERT_GT(j, 0);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("VOLL102-15.TXT")).expect(QStringLiteral("erfolgreich angelegt"))
+            .expect(QStringLiteral("USER-DE15.INI fehlte")).expect(QStringLiteral("USER-DE15.INI wurde automatisch angelegt"));
+        frm->menuEntry(7, 7 + j)->trigger();
+        kvtest::processEvents();
+    }
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
+    EXPECT_EQ(g_iEnden, 0);
+    EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-DE15.INI")));
+    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(frm->menuEntry(7, 3)->text().startsWith(QStringLiteral("DE15")));
 }
 
 } // namespace
