@@ -197,6 +197,13 @@ void tagControlsFromCaptions(QWidget* window)
     }
 }
 
+void showCheckBoxHintsOnHover(QWidget* window)
+{
+    if (window)
+        for (QCheckBox* c : window->findChildren<QCheckBox*>())
+            c->setProperty(kHintOnHoverProperty, true);
+}
+
 void installHintFilter()
 {
     static HintFilter* filter = nullptr;

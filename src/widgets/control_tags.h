@@ -29,8 +29,10 @@ QWidget* hintControl(QWidget* w);
 // right). Controls with a tag keep it; a control with no text around it gets none.
 void tagControlsFromCaptions(QWidget* window);
 
-// Check boxes show their hint on the focus only, unless set to show it under the mouse too.
+// Check boxes show their hint on the focus only, unless set to show it under the mouse too;
+// the second sets that for every check box of a window.
 inline constexpr const char* kHintOnHoverProperty = "hintOnHover";
+void showCheckBoxHintsOnHover(QWidget* window);
 
 // Installs the one hint filter on the application (repeated calls do nothing);
 // registering the main window installs it.
