@@ -101,6 +101,7 @@ frm3About::frm3About(QWidget* owner) : QDialog(owner)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenLinks(false);
     shell::showHtmlDocument(WebBrowser1, platform::programFolder() + QStringLiteral("\\Dokumente\\Nutzungsbedingungen.htm"));
+    widgets::tagControlsFromCaptions(this);
 }
 
 void frm3About::showEvent(QShowEvent* event)

@@ -173,7 +173,15 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     const QStringList drucker = platform::installedPrinters();
     txtDruckerTippscheine->addItems(drucker);
     txtDruckerTipplisten->addItems(drucker);
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+    // Leads on to the slip parameters only where that window exists: closing the settings
+    // for a window that cannot open would leave the user nowhere.
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    // Controls without a hint of their own show the texts beside them; check boxes show
+    // theirs under the mouse too.
+    widgets::setTag(chkInitialen, widgets::tag(txtInitialen));
+    setHint(gridWettarten, "Wettarten, die im Menü \"WETTART WECHSELN\" angezeigt werden: Haken setzen oder entfernen");
+    widgets::tagControlsFromCaptions(this);
+    widgets::showCheckBoxHintsOnHover(this);
     QSize groesse = findChild<QWidget*>(QStringLiteral("picInhalt"))->sizeHint() + QSize(24, 24);
     if (const QScreen* bildschirm = screen())
         groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48));

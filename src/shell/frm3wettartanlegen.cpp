@@ -111,6 +111,7 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
     setMinimumWidth(widgets::twipsToPixels(5400));
     setFixedSize(sizeHint());
     dateinameBerechnen();
+    widgets::tagControlsFromCaptions(this);
 }
 
 void frm3WettartAnlegen::dateinameBerechnen()

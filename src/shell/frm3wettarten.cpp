@@ -1,5 +1,7 @@
 #include "shell/frm3wettarten.h"
 
+#include "platform/clock.h"
+
 #include "bettypes/rule_overview.h"
 #include "core/bettype_values.h"
 #include "core/flags.h"
@@ -13,12 +15,14 @@
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +89,8 @@ frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
     aufbauen();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    widgets::tagControlsFromCaptions(this);
+    widgets::showCheckBoxHintsOnHover(this);
 }
 
 void frm3Wettarten::aufbauen()
@@ -271,7 +277,19 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
             l->addWidget(w, z, s++);
         ++z;
     };
-    reihe(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ, txtBeginnWW, txtBeginndatum});
+    // The begin date has its date button: a calendar below it, the chosen day goes into the field.
+    auto* beginn = new QWidget(frame);
+    auto* ldatum = new QHBoxLayout(beginn);
+    ldatum->setContentsMargins(0, 0, 0, 0);
+    ldatum->setSpacing(1);
+    ldatum->addWidget(txtBeginndatum);
+    cmdBeginndatum = benannt(new QToolButton(beginn), QStringLiteral("cmdBeginndatum"));
+    cmdBeginndatum->setText(QStringLiteral("..."));
+    cmdBeginndatum->setFocusPolicy(Qt::NoFocus);
+    widgets::setTag(cmdBeginndatum, widgets::tag(txtBeginndatum));
+    ldatum->addWidget(cmdBeginndatum);
+    connect(cmdBeginndatum, &QToolButton::clicked, this, &frm3Wettarten::beginndatumWaehlen);
+    reihe(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ, txtBeginnWW, beginn});
     reihe(QStringLiteral("bis Jahr/Wo."), {txtEndeJJJJ, txtEndeWW, txtEndeDatum});
     for (auto* t : {txtBeginnJJJJ, txtBeginnWW, txtBeginndatum, txtEndeJJJJ, txtEndeWW, txtEndeDatum})
         connect(t, &QLineEdit::editingFinished, this, &frm3Wettarten::gueltigkeitUebernehmen);
@@ -618,6 +636,24 @@ void frm3Wettarten::remisGeaendert()
     const QString s = txtRemisSymbol->text().toUpper();
     optReihenfolge(1)->setText(QStringLiteral("1-") + s + QStringLiteral("-2"));
     optReihenfolge(2)->setText(QStringLiteral("1-2-") + s);
+}
+
+void frm3Wettarten::beginndatumWaehlen()
+{
+    auto* kalender = benannt(new QCalendarWidget(this), QStringLiteral("calBeginndatum"));
+    kalender->setWindowFlags(Qt::Popup);
+    kalender->setAttribute(Qt::WA_DeleteOnClose);
+    kalender->setGridVisible(true);
+    const QDate d = QDate::fromString(txtBeginndatum->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    kalender->setSelectedDate(d.isValid() ? d : platform::today());
+    connect(kalender, &QCalendarWidget::clicked, this, [this, kalender](QDate tag) {
+        txtBeginndatum->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
+        if (m_logBearbeitung)
+            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
+        kalender->close();
+    });
+    kalender->move(cmdBeginndatum->mapToGlobal(QPoint(0, cmdBeginndatum->height())));
+    kalender->show();
 }
 
 void frm3Wettarten::gueltigkeitUebernehmen()

@@ -17,6 +17,7 @@ class QGroupBox;
 class WeekdayGrid;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 class frm3Wettarten : public QDialog {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QGroupBox* frameWettartAusschüttung = nullptr;
     QPushButton* cmdRegelung = nullptr;
     widgets::TextBox *txtBeginnJJJJ = nullptr, *txtBeginnWW = nullptr, *txtBeginndatum = nullptr;
+    QToolButton* cmdBeginndatum = nullptr;   // the date button of txtBeginndatum
     widgets::TextBox *txtEndeJJJJ = nullptr, *txtEndeWW = nullptr, *txtEndeDatum = nullptr;
     widgets::TextBox* txtWährung = nullptr;
     widgets::TextBox* txtEinsatzJeTipp = nullptr;
@@ -109,6 +111,7 @@ private:
     void waehrungGeaendert();
     void remisGeaendert();
     void gueltigkeitUebernehmen();
+    void beginndatumWaehlen();
     // Leaves the rule editing: false when the user wants to go on editing.
     bool regelBearbeitungVerlassen();
     QString regelStand() const;

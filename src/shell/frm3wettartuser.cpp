@@ -58,6 +58,8 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     lblZwischenAblage->setVisible(logZwischenablage);
     txtMaxTippsZwischenablage->setVisible(logZwischenablage);
+    widgets::tagControlsFromCaptions(this);
+    widgets::showCheckBoxHintsOnHover(this);
 }
 
 void frm3WettartUser::dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)
@@ -324,7 +326,9 @@ void frm3WettartUser::aufbauen()
                                    "Wechsel zu den Tippschein-Druckparametern");
     cmdTipphistorieLöschen = knopf("cmdTipphistorieLöschen", QStringLiteral("Tipp-Historie löschen"), "Die gesamte Tipp-Historie löschen");
     cmdBeenden = knopf("cmdBeenden", QStringLiteral("Schli&eßen"), "Programm beenden - Rückkehr ins Menü");
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck);
+    // Leads on to the slip parameters only where that window exists: closing the settings
+    // for a window that cannot open would leave the user nowhere.
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
 
     connect(chkTippplanVorschlagNeuanlageWettart, &QCheckBox::clicked, this, &frm3WettartUser::vorschlagGeklickt);
     connect(cmdTipphistorieLöschen, &QPushButton::clicked, this, [this] {

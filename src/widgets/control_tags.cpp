@@ -3,6 +3,12 @@
 #include "widgets/window_opener.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -47,6 +53,102 @@ QWidget* hintControl(QWidget* w)
 
 namespace {
 
+QString visibleText(const QString& caption)
+{
+    QString s = caption;
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return s.simplified();
+}
+
+QString labelText(QLayoutItem* item)
+{
+    const auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label ? visibleText(label->text()) : QString();
+}
+
+// The layout that holds w directly, and w's index in it.
+QLayout* layoutHolding(QLayout* layout, const QWidget* w, int& index)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w) {
+            index = i;
+            return layout;
+        }
+        if (QLayout* inner = layoutHolding(item->layout(), w, index))
+            return inner;
+    }
+    return nullptr;
+}
+
+bool isInput(QLayoutItem* item)
+{
+    QWidget* w = item ? item->widget() : nullptr;
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+           || qobject_cast<QAbstractItemView*>(w);
+}
+
+// The labels left and right of w in its layout; a label on the left that follows another
+// control is that control's unit, not w's caption.
+std::pair<QString, QString> labelsBeside(const QWidget* w)
+{
+    int index = -1;
+    QLayout* layout = w->parentWidget() ? layoutHolding(w->parentWidget()->layout(), w, index) : nullptr;
+    if (!layout)
+        return {};
+    QLayoutItem *left = nullptr, *beforeLeft = nullptr, *right = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+        beforeLeft = column > 1 ? grid->itemAtPosition(row, column - 2) : nullptr;
+        right = grid->itemAtPosition(row, column + columnSpan);
+    } else {
+        left = layout->itemAt(index - 1);
+        beforeLeft = layout->itemAt(index - 2);
+        right = layout->itemAt(index + 1);
+    }
+    return {isInput(beforeLeft) ? QString() : labelText(left), labelText(right)};
+}
+
+// The caption of an option's row (the first label before it in its layout) or group.
+QString groupCaption(const QWidget* option)
+{
+    int index = -1;
+    if (QLayout* layout = option->parentWidget() ? layoutHolding(option->parentWidget()->layout(), option, index) : nullptr)
+        for (int i = 0; i < index; ++i)
+            if (const QString s = labelText(layout->itemAt(i)); !s.isEmpty())
+                return s;
+    for (const QWidget* p = option->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(p); box && !box->title().isEmpty())
+            return visibleText(box->title());
+    return QString();
+}
+
+QString derivedHint(QWidget* c)
+{
+    const auto join = [](const QString& a, const QString& b) { return (a + QLatin1Char(' ') + b).trimmed(); };
+    if (auto* option = qobject_cast<QRadioButton*>(c)) {
+        const QString group = groupCaption(option);
+        const QString own = visibleText(option->text());
+        if (group.isEmpty())
+            return own;
+        return group.endsWith(QLatin1Char(':')) ? join(group, own) : group + QStringLiteral(": ") + own;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(c); button && !visibleText(button->text()).isEmpty())
+        return visibleText(button->text());
+    if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)
+        || qobject_cast<QAbstractItemView*>(c)) {
+        const auto [left, right] = labelsBeside(c);
+        return join(left, right);
+    }
+    return QString();
+}
+
 HintHandler& hintHandler()
 {
     static HintHandler h;
@@ -66,7 +168,8 @@ protected:
             QWidget* control = hintControl(static_cast<QWidget*>(watched));
             const bool shows = control
                                && (type == QEvent::FocusIn ? !qobject_cast<QAbstractItemView*>(control)
-                                                           : !qobject_cast<QCheckBox*>(control));
+                                                           : !qobject_cast<QCheckBox*>(control)
+                                                                 || control->property(kHintOnHoverProperty).toBool());
             if (shows && hintHandler())
                 hintHandler()(tag(control));
         }
@@ -75,6 +178,31 @@ protected:
 };
 
 } // namespace
+
+void tagControlsFromCaptions(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (hasTag(c) || qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c))
+            continue;
+        bool inner = false;   // the parts of a list box, grid or spin box show their owner's hint
+        for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            inner = inner || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p)
+                    || qobject_cast<QAbstractSpinBox*>(p);
+        if (inner || c->window() != window)
+            continue;
+        if (const QString hint = derivedHint(c); !hint.isEmpty())
+            setTag(c, QStringLiteral("0,") + hint);
+    }
+}
+
+void showCheckBoxHintsOnHover(QWidget* window)
+{
+    if (window)
+        for (QCheckBox* c : window->findChildren<QCheckBox*>())
+            c->setProperty(kHintOnHoverProperty, true);
+}
 
 void installHintFilter()
 {

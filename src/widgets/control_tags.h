@@ -22,6 +22,18 @@ bool hasTag(const QObject* control);
 // none. nullptr when there is none.
 QWidget* hintControl(QWidget* w);
 
+// Gives every control of the window that has no tag one derived from the texts the user
+// sees with it, "0," followed by: for a button or check box its caption; for an option its
+// caption after the caption of its row or group ("Sortierung: Alphabetisch"); for a text
+// box, list or grid the labels beside it in its layout (caption on the left, unit on the
+// right). Controls with a tag keep it; a control with no text around it gets none.
+void tagControlsFromCaptions(QWidget* window);
+
+// Check boxes show their hint on the focus only, unless set to show it under the mouse too;
+// the second sets that for every check box of a window.
+inline constexpr const char* kHintOnHoverProperty = "hintOnHover";
+void showCheckBoxHintsOnHover(QWidget* window);
+
 // Installs the one hint filter on the application (repeated calls do nothing);
 // registering the main window installs it.
 void installHintFilter();

@@ -1,6 +1,7 @@
 // A fresh program folder started as a new user would: the initials notice, the general-settings
 // window, a saved setting, and a second start without the notice. And the window's own rules.
 #include "app/startup.h"
+#include "core/control_hints.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
 #include "core/ini_access.h"
@@ -353,8 +354,48 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
         u->grab().save(ordner + QStringLiteral("/frm3User-Liste.png"));
 }
 
+// Controls without a hint text of their own show the texts the user sees with them; given
+// hints stay; check boxes show theirs under the mouse too.
+TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
+{
+    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    kvtest::MessageBoxResponder boxes;
+    auto u = fensterOeffnen();
+    const struct {
+        QWidget* control;
+        bool hover;
+        const char* hint;
+    } cases[] = {
+        {u->chkFloskelautomatik, true, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->chkFloskelautomatik, false, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->optWASortierung(1), true, "Sortierung Wettart-Menü: Alpabetisch"},
+        {u->optCoolbarColor(0), false, "Hintergrund: grün"},
+        {u->txtTippHistory, false, "Wie viele der zuletzt bearbeiteten Tippdateien sollen in der Datei-History angezeigt werden"},
+        {u->txtDruckerTippscheine, true, "Drucker Tippscheine"},
+        {u->txtLandKZ, true, "Landescode"},
+        {u->txtSpieleProTipp, true, "Anzahl Spiele"},
+        {u->txtSpeichernUnterTrenntext, false, "Trenntext:"},
+        {u->cmdTippscheinParameter, true, "Einstellungen Tippscheindruck"},
+        {u->cmdUserIniSpeichern, true, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)"},
+        {u->chkInitialen, false, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        core::setStatusPanelText(2, QString());
+        core::setStatusPanelText(3, QString());
+        u->seiteZeigen(c.control);
+        if (c.hover)
+            kvtest::hover(c.control);
+        else
+            kvtest::focusIn(c.control);
+        EXPECT_EQ(core::statusPanelText(2), QStringLiteral("Programm-Funktion: "));
+        EXPECT_EQ(core::statusPanelText(3), QString::fromUtf8(c.hint));
+    }
+}
+
 // A program folder as shipped: no system libraries, no bases. The questions about the missing
-// libraries do not end the program on their default button, and the road goes on to the settings.
+// libraries do not end the program on their default button, and the road goes on by clicks:
+// the settings window, initials saved, back in the main window, another bet type loaded.
 class FreshInstallTest : public FirstStartTest {
 protected:
     bool mitBibliotheken() const override { return false; }
@@ -379,7 +420,51 @@ TEST_F(FreshInstallTest, MissingLibrariesDoNotEndTheProgramByDefaultAndTheRoadGo
         EXPECT_EQ(iFragen, 2);
     }
     EXPECT_EQ(g_iEnden, 0);
-    EXPECT_NE(einstellungsfenster(), nullptr);
+    QPointer<frm3User> u = einstellungsfenster();
+    ASSERT_NE(u, nullptr);
+
+    // On to a working bet type, by clicks: the window opens on the page of the initials.
+    EXPECT_TRUE(u->txtInitialen->isVisible());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Initialen eingeben!"));
+        kvtest::click(u->cmdBeenden);
+        ASSERT_TRUE(u->isVisible());
+    }
+    kvtest::typeText(u->txtInitialen, QStringLiteral("kv"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
+        kvtest::click(u->cmdBeenden);
+        EXPECT_TRUE(u.isNull() || !u->isVisible());
+    }
+    // Back in the main window (its activation): the menu answers, nothing more is asked.
+    {
+        kvtest::MessageBoxResponder boxes;
+        frm->Form_Activate();
+        EXPECT_EQ(einstellungsfenster(), nullptr);
+    }
+    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));
+
+    // Another bet type from the menu: its base files and user settings are set up, it is loaded.
+    int j = 0;
+    for (int k = 1; k <= 15; ++k)
+        if (frm->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("DE15")))
+            j = k;
+    ASSERT_GT(j, 0);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("VOLL102-15.TXT")).expect(QStringLiteral("erfolgreich angelegt"))
+            .expect(QStringLiteral("USER-DE15.INI fehlte")).expect(QStringLiteral("USER-DE15.INI wurde automatisch angelegt"));
+        frm->menuEntry(7, 7 + j)->trigger();
+        kvtest::processEvents();
+    }
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
+    EXPECT_EQ(g_iEnden, 0);
+    EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-DE15.INI")));
+    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(frm->menuEntry(7, 3)->text().startsWith(QStringLiteral("DE15")));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QCalendarWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +66,14 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     EXPECT_EQ(w->regelungNr(), 2);
     w->txtBeginnJJJJ->setText(QStringLiteral("2024"));
     w->txtBeginnWW->setText(QStringLiteral("10"));
+    // The date button: a calendar, the chosen day in the field and in the overview.
+    kvtest::click(w->cmdBeginndatum);
+    auto* kalender = w->findChild<QCalendarWidget*>(QStringLiteral("calBeginndatum"));
+    ASSERT_NE(kalender, nullptr);
+    emit kalender->clicked(QDate(2024, 3, 2));
+    kvtest::processEvents();
+    EXPECT_EQ(w->txtBeginndatum->text(), QStringLiteral("02.03.2024"));
+    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, QStringLiteral("Vondatum")), QStringLiteral("02.03.2024"));
     w->txtAusschüttungsProzentsatz->setText(QStringLiteral("50"));
     w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
     EXPECT_FALSE(w->txtProzentAnteil[4]->isEnabled());
