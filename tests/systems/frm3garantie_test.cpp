@@ -14,6 +14,8 @@
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
+#include "widgets/twips.h"
+#include <QApplication>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -140,13 +142,30 @@ TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
     EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
 }
 
+// The last column, the designation, is at least 1800 twips wide and reaches the list's
+// right edge in both widths of the list.
 TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
 {
     frm3Garantie& w = *window;
+    widgets::DataGrid* list = w.gridSystemDateien;
+    const auto expectDesignationFillsTheList = [&] {
+        QApplication::processEvents();
+        const int designation = list->columnWidth(list->columnNumber("Systembezeichnung") - 1);
+        int right = 0;
+        for (int c = 0; c < list->gridColumnCount(); ++c)
+            right += list->isColumnHidden(c) ? 0 : list->columnWidth(c);
+        EXPECT_GE(designation, widgets::twipsToPixels(1800));
+        if (designation > widgets::twipsToPixels(1800)) {
+            EXPECT_EQ(right, list->viewport()->width());
+        }
+        return designation;
+    };
+    const int narrow = expectDesignationFillsTheList();
     kvtest::click(w.cmdTabelleOnOff);
     EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
     EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
     EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systembezeichnung");
+    EXPECT_GT(expectDesignationFillsTheList(), narrow); // the wide list gives it the room
 
     // A table stored meanwhile is read when the table is shown again.
     std::vector<systems::WinCase> cases(1);
