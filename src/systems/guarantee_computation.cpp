@@ -83,11 +83,11 @@ public:
     void add(K k)
     {
         std::size_t i = slot(k);
-        while (keys_[i] != k) {
-            if (keys_[i] == kEmpty) {
-                keys_[i] = k;
-                if (++used_ * 2 > keys_.size()) {
-                    ++freq_[i];
+        while (slots_[i].key != k) {
+            if (slots_[i].key == kEmpty) {
+                slots_[i].key = k;
+                if (++used_ * 2 > slots_.size()) {
+                    ++slots_[i].frequency;
                     grow();
                     return;
                 }
@@ -95,18 +95,22 @@ public:
             }
             i = (i + 1) & mask_;
         }
-        ++freq_[i];
+        ++slots_[i].frequency;
     }
     template <typename F>
     void forEach(F f) const
     {
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] != kEmpty)
-                f(keys_[i], freq_[i]);
+        for (const Slot& e : slots_)
+            if (e.key != kEmpty)
+                f(e.key, e.frequency);
     }
 
 private:
     static constexpr K kEmpty = ~K(0); // no key: the class value leaves the top bits clear
+    struct Slot { // key and count side by side: one cache line per probe
+        K key = kEmpty;
+        std::uint32_t frequency = 0;
+    };
     std::size_t slot(K k) const
     {
         std::uint64_t h = std::uint64_t(k) * 0x9E3779B97F4A7C15ull;
@@ -117,28 +121,24 @@ private:
     }
     void resize(std::size_t capacity)
     {
-        keys_.assign(capacity, kEmpty);
-        freq_.assign(capacity, 0);
+        slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
     }
-    void grow()
+    [[gnu::noinline]] void grow()
     {
-        std::vector<K> oldKeys = std::move(keys_);
-        std::vector<std::uint32_t> oldFreq = std::move(freq_);
-        resize(oldKeys.size() * 2);
-        for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-            if (oldKeys[i] == kEmpty)
+        std::vector<Slot> old = std::move(slots_);
+        resize(old.size() * 2);
+        for (const Slot& e : old) {
+            if (e.key == kEmpty)
                 continue;
-            std::size_t j = slot(oldKeys[i]);
-            while (keys_[j] != kEmpty)
+            std::size_t j = slot(e.key);
+            while (slots_[j].key != kEmpty)
                 j = (j + 1) & mask_;
-            keys_[j] = oldKeys[i];
-            freq_[j] = oldFreq[i];
+            slots_[j] = e;
         }
     }
 
-    std::vector<K> keys_;
-    std::vector<std::uint32_t> freq_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0, used_ = 0;
 };
 
