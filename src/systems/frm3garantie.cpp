@@ -512,6 +512,7 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     colourListRows(tips ? Colouring::None : Colouring::WayGroups);
     g->setLockUpdate(false);
     g->refresh();
+    designationMinimum_ = 1800;
     widenDesignationColumn();
     filling_ = false;
     if (entries.empty()) {
@@ -583,6 +584,10 @@ void frm3Garantie::gridSystemDateien_HeaderClick(int column)
     }
     g->setLockUpdate(false);
     g->refresh();
+    if (column == 5) {
+        designationMinimum_ = 3200;
+        widenDesignationColumn();
+    }
     filling_ = false;
     if (column == 5 && g->gridRowCount() > 0)
         selectListRow(1);
@@ -938,7 +943,7 @@ void frm3Garantie::widenDesignationColumn()
     for (int c = 0; c < g->gridColumnCount(); ++c)
         if (c != column && !g->isColumnHidden(c))
             others += g->columnWidth(c);
-    g->setColumnWidth(column, std::max(widgets::twipsToPixels(1800), g->viewport()->width() - others));
+    g->setColumnWidth(column, std::max(widgets::twipsToPixels(designationMinimum_), g->viewport()->width() - others));
 }
 
 void frm3Garantie::cmdAbbrechen_Click()

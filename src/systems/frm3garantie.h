@@ -93,10 +93,11 @@ private:
     enum class Colouring { None, WayGroups, Alternating };
     void colourListRows(Colouring colouring);
     void sortListAsStored(); // the sort the user chose last (shared with the system overview)
-    void widenDesignationColumn(); // at least 1800 twips, else what the list leaves over
+    void widenDesignationColumn(); // at least designationMinimum_, else what the list leaves over
     QString rowPath(int row) const; // folder, name and extension of a list row (empty: full system)
 
     systems::GuaranteeTable table_;
+    int designationMinimum_ = 1800; // twips; 3200 after the sort by ways
     std::vector<systems::TableRow> rows_;
     int view_ = 1;
     int summary_ = 8;

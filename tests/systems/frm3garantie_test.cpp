@@ -307,10 +307,14 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     kvtest::showWindow(window.get());
     EXPECT_EQ(window->gridSystemDateien->cellText(1, "AnzTipps"), "1.594.323");
 
-    // Two-ways: ways and rows ascending whatever the direction stored, the first row current.
+    // Two-ways: ways and rows ascending whatever the direction stored, the first row current;
+    // the last column at least 3200 twips wide (1800 after a fill).
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
-    emit window->gridSystemDateien->horizontalHeader()->sectionClicked(4);
     g = window->gridSystemDateien;
+    const int designation = g->columnNumber("Systembezeichnung") - 1;
+    EXPECT_LT(g->columnWidth(designation), widgets::twipsToPixels(3200)); // the narrow list of the table layout
+    emit g->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(g->columnWidth(designation), widgets::twipsToPixels(3200));
     // ZW 0: DW 1 (3 rows), DW 2 with A (3 rows) before the full system (9 rows).
     EXPECT_EQ(listColumn(g, "AnzTipps", 3), (QStringList{"3", "3", "9"}));
     EXPECT_EQ(g->cellText(2, "Systemdatei"), "A");
