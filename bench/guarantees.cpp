@@ -83,6 +83,7 @@ BENCHMARK_CAPTURE(enumerationOneView, system13ways1000rows, 13, 1000)->Unit(benc
 BENCHMARK_CAPTURE(allViews, tip15ways100000rowsR7, 15, 100000, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(allViews, tip15ways100000rowsR4, 15, 100000, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(allViews, tip15ways1000rowsR4, 15, 1000, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(allViews, tip15ways100000rowsR4oneThread, 15, 100000, 4, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(plainPass, ways15, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -205,6 +205,7 @@ void frm3Garantie::buildLayout()
     cmdTabelleOnOff->setObjectName(QStringLiteral("cmdTabelleOnOff"));
     left->addWidget(cmdTabelleOnOff);
     connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
+    gridSystemDateien->viewport()->installEventFilter(this); // the last column follows the list's width
     gridSystemDateien->setHeaderClickSorting(true);
     gridSystemDateien->setTypeAheadSearch(true);
     connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this,
@@ -511,6 +512,8 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     colourListRows(tips ? Colouring::None : Colouring::WayGroups);
     g->setLockUpdate(false);
     g->refresh();
+    designationMinimum_ = 1800;
+    widenDesignationColumn();
     filling_ = false;
     if (entries.empty()) {
         lblHinweisSystemDateien->setText(tips ? QStringLiteral("Keine Tipps vorhanden")
@@ -581,6 +584,10 @@ void frm3Garantie::gridSystemDateien_HeaderClick(int column)
     }
     g->setLockUpdate(false);
     g->refresh();
+    if (column == 5) {
+        designationMinimum_ = 3200;
+        widenDesignationColumn();
+    }
     filling_ = false;
     if (column == 5 && g->gridRowCount() > 0)
         selectListRow(1);
@@ -917,6 +924,26 @@ void frm3Garantie::cmdTabelleOnOff_Click()
         gridSystemDateien->setEnabled(true);
         gridSystemDateien->setFocus();
     }
+}
+
+bool frm3Garantie::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == gridSystemDateien->viewport())
+        widenDesignationColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frm3Garantie::widenDesignationColumn()
+{
+    widgets::DataGrid* g = gridSystemDateien;
+    const int column = g->columnNumber(QStringLiteral("Systembezeichnung")) - 1;
+    if (column < 0)
+        return;
+    int others = 0;
+    for (int c = 0; c < g->gridColumnCount(); ++c)
+        if (c != column && !g->isColumnHidden(c))
+            others += g->columnWidth(c);
+    g->setColumnWidth(column, std::max(widgets::twipsToPixels(designationMinimum_), g->viewport()->width() - others));
 }
 
 void frm3Garantie::cmdAbbrechen_Click()

@@ -77,6 +77,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -92,9 +93,11 @@ private:
     enum class Colouring { None, WayGroups, Alternating };
     void colourListRows(Colouring colouring);
     void sortListAsStored(); // the sort the user chose last (shared with the system overview)
+    void widenDesignationColumn(); // at least designationMinimum_, else what the list leaves over
     QString rowPath(int row) const; // folder, name and extension of a list row (empty: full system)
 
     systems::GuaranteeTable table_;
+    int designationMinimum_ = 1800; // twips; 3200 after the sort by ways
     std::vector<systems::TableRow> rows_;
     int view_ = 1;
     int summary_ = 8;

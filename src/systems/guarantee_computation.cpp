@@ -83,11 +83,11 @@ public:
     void add(K k)
     {
         std::size_t i = slot(k);
-        while (keys_[i] != k) {
-            if (keys_[i] == kEmpty) {
-                keys_[i] = k;
-                if (++used_ * 2 > keys_.size()) {
-                    ++freq_[i];
+        while (slots_[i].key != k) {
+            if (slots_[i].key == kEmpty) {
+                slots_[i].key = k;
+                if (++used_ * 2 > slots_.size()) {
+                    ++slots_[i].frequency;
                     grow();
                     return;
                 }
@@ -95,18 +95,22 @@ public:
             }
             i = (i + 1) & mask_;
         }
-        ++freq_[i];
+        ++slots_[i].frequency;
     }
     template <typename F>
     void forEach(F f) const
     {
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] != kEmpty)
-                f(keys_[i], freq_[i]);
+        for (const Slot& e : slots_)
+            if (e.key != kEmpty)
+                f(e.key, e.frequency);
     }
 
 private:
     static constexpr K kEmpty = ~K(0); // no key: the class value leaves the top bits clear
+    struct Slot { // key and count side by side: one cache line per probe
+        K key = kEmpty;
+        std::uint32_t frequency = 0;
+    };
     std::size_t slot(K k) const
     {
         std::uint64_t h = std::uint64_t(k) * 0x9E3779B97F4A7C15ull;
@@ -117,28 +121,24 @@ private:
     }
     void resize(std::size_t capacity)
     {
-        keys_.assign(capacity, kEmpty);
-        freq_.assign(capacity, 0);
+        slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
     }
-    void grow()
+    [[gnu::noinline]] void grow()
     {
-        std::vector<K> oldKeys = std::move(keys_);
-        std::vector<std::uint32_t> oldFreq = std::move(freq_);
-        resize(oldKeys.size() * 2);
-        for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-            if (oldKeys[i] == kEmpty)
+        std::vector<Slot> old = std::move(slots_);
+        resize(old.size() * 2);
+        for (const Slot& e : old) {
+            if (e.key == kEmpty)
                 continue;
-            std::size_t j = slot(oldKeys[i]);
-            while (keys_[j] != kEmpty)
+            std::size_t j = slot(e.key);
+            while (slots_[j].key != kEmpty)
                 j = (j + 1) & mask_;
-            keys_[j] = oldKeys[i];
-            freq_[j] = oldFreq[i];
+            slots_[j] = e;
         }
     }
 
-    std::vector<K> keys_;
-    std::vector<std::uint32_t> freq_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0, used_ = 0;
 };
 
@@ -161,7 +161,8 @@ template <typename K, typename Canonical>
 class SliceCases {
 public:
     SliceCases(std::size_t outcomes, Canonical canonical)
-        : limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), canonical_(canonical), map_(1024) {}
+        : outcomes_(outcomes), limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), canonical_(canonical),
+          map_(1024) {}
     void add(K k)
     {
         if (!sorting_) {
@@ -169,6 +170,7 @@ public:
             if (map_.size() <= limit_)
                 return;
             sorting_ = true;
+            packed_.reserve(outcomes_); // at most one case per outcome: no growth on the way
             takeMap();
             map_ = CaseMap<K>(2);
             return;
@@ -188,8 +190,7 @@ public:
             else
                 packed_[w++] = packed_[i];
         }
-        packed_.resize(w);
-        packed_.shrink_to_fit();
+        packed_.resize(w); // kept at its size: the merge takes it over and frees it soon
         return std::move(packed_);
     }
 
@@ -199,31 +200,36 @@ private:
         map_.forEach([&](K key, std::uint32_t f) { packed_.push_back(canonical_(key) << kFrequencyBits | f); });
     }
 
-    std::size_t limit_;
+    std::size_t outcomes_, limit_;
     Canonical canonical_;
     bool sorting_ = false;
     CaseMap<K> map_;
     std::vector<Key> packed_;
 };
 
-// Two sorted runs of distinct packed cases as one; a key in both sums its frequencies.
-std::vector<Key> mergeRuns(const std::vector<Key>& a, const std::vector<Key>& b)
+// A sorted run of distinct packed cases in some buffer.
+struct Run {
+    const Key* data = nullptr;
+    std::size_t size = 0;
+};
+
+// Two sorted runs as one at `out`; a key in both sums its frequencies. Gives the length.
+std::size_t mergeRuns(Run a, Run b, Key* out)
 {
-    std::vector<Key> out;
-    out.reserve(a.size() + b.size());
+    Key* const first = out;
     std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const Key ka = a[i] >> kFrequencyBits, kb = b[j] >> kFrequencyBits;
+    while (i < a.size && j < b.size) {
+        const Key ka = a.data[i] >> kFrequencyBits, kb = b.data[j] >> kFrequencyBits;
         if (ka < kb)
-            out.push_back(a[i++]);
+            *out++ = a.data[i++];
         else if (kb < ka)
-            out.push_back(b[j++]);
+            *out++ = b.data[j++];
         else
-            out.push_back(a[i++] + (b[j++] & kFrequencyMask));
+            *out++ = a.data[i++] + (b.data[j++] & kFrequencyMask);
     }
-    out.insert(out.end(), a.begin() + std::ptrdiff_t(i), a.end());
-    out.insert(out.end(), b.begin() + std::ptrdiff_t(j), b.end());
-    return out;
+    out = std::copy(a.data + i, a.data + a.size, out);
+    out = std::copy(b.data + j, b.data + b.size, out);
+    return std::size_t(out - first);
 }
 
 // Runs slices of a phase on the workers; the caller's thread takes part and
@@ -496,7 +502,7 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     const auto slicesOf = [](std::int64_t units) { return std::min<std::int64_t>(units, 48); };
     const std::int64_t initSlices = plan.empty() ? slicesOf(n) : 0;
     const std::int64_t groupSlices = slicesOf(n);
-    std::int64_t work = initSlices + groupSlices;
+    std::int64_t work = initSlices + 2 * groupSlices; // grouping and unpacking
     for (std::int64_t m = groupSlices; m > 1; m = (m + 1) / 2)
         work += (m + 1) / 2;
     for (const Sweep& s : plan)
@@ -567,26 +573,52 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
         return stopped();
     table.reset();
 
-    while (runs.size() > 1) {
-        std::vector<std::vector<Key>> merged((runs.size() + 1) / 2);
+    // Pairwise merges between two buffers of all cases, allocated once: a merged run
+    // takes the region of its two inputs, so that the runs of a level never overlap.
+    std::vector<Run> level(runs.size());
+    std::vector<std::size_t> region(runs.size(), 0);
+    std::size_t all = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        level[i] = {runs[i].data(), runs[i].size()};
+        region[i] = all;
+        all += runs[i].size();
+    }
+    std::unique_ptr<Key[]> buffers[2];
+    int holder = -1; // the buffer of the last level, -1: the slices' runs
+    for (int b = 0; level.size() > 1; b = 1 - b) {
+        if (!buffers[b])
+            buffers[b].reset(new Key[all]);
+        std::vector<Run> merged((level.size() + 1) / 2);
         const bool ok = runner.run(std::int64_t(merged.size()), [&](std::int64_t k, int) {
             const std::size_t i = std::size_t(2 * k);
-            merged[std::size_t(k)] = i + 1 < runs.size() ? mergeRuns(runs[i], runs[i + 1]) : std::move(runs[i]);
-            runs[i] = {};
-            if (i + 1 < runs.size())
-                runs[i + 1] = {};
+            Key* const dest = buffers[b].get() + region[i];
+            const std::size_t size = i + 1 < level.size() ? mergeRuns(level[i], level[i + 1], dest)
+                                                           : std::size_t(std::copy_n(level[i].data, level[i].size, dest) - dest);
+            merged[std::size_t(k)] = {dest, size};
         });
         if (!ok)
             return stopped();
-        runs = std::move(merged);
+        for (std::size_t k = 0; k < merged.size(); ++k)
+            region[k] = region[2 * k];
+        level = std::move(merged);
+        holder = b;
+        runs.clear();
     }
-    out = GuaranteeTable();
-    if (!runs.empty()) {
-        out.cases.reserve(runs[0].size());
-        for (const Key c : runs[0])
-            out.cases.push_back(unpackKey(c >> kFrequencyBits, std::uint32_t(c & kFrequencyMask)));
-    }
-    out.settleTotals();
+    if (holder >= 0)
+        buffers[1 - holder].reset();
+
+    GuaranteeTable result;
+    const Run last = level.empty() ? Run{} : level[0];
+    result.cases.resize(last.size);
+    WinCase* const cases = result.cases.data();
+    if (!runner.run(groupSlices, [&](std::int64_t k, int) {
+            const std::size_t i1 = last.size * std::size_t(k + 1) / std::size_t(groupSlices);
+            for (std::size_t i = last.size * std::size_t(k) / std::size_t(groupSlices); i < i1; ++i)
+                cases[i] = unpackKey(last.data[i] >> kFrequencyBits, std::uint32_t(last.data[i] & kFrequencyMask));
+        }))
+        return stopped();
+    result.settleTotals();
+    out = std::move(result);
     return GuaranteeResult::Done;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
+#include "widgets/twips.h"
+#include <QApplication>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -140,13 +142,30 @@ TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
     EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
 }
 
+// The last column, the designation, is at least 1800 twips wide and reaches the list's
+// right edge in both widths of the list.
 TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
 {
     frm3Garantie& w = *window;
+    widgets::DataGrid* list = w.gridSystemDateien;
+    const auto expectDesignationFillsTheList = [&] {
+        QApplication::processEvents();
+        const int designation = list->columnWidth(list->columnNumber("Systembezeichnung") - 1);
+        int right = 0;
+        for (int c = 0; c < list->gridColumnCount(); ++c)
+            right += list->isColumnHidden(c) ? 0 : list->columnWidth(c);
+        EXPECT_GE(designation, widgets::twipsToPixels(1800));
+        if (designation > widgets::twipsToPixels(1800)) {
+            EXPECT_EQ(right, list->viewport()->width());
+        }
+        return designation;
+    };
+    const int narrow = expectDesignationFillsTheList();
     kvtest::click(w.cmdTabelleOnOff);
     EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
     EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
     EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systembezeichnung");
+    EXPECT_GT(expectDesignationFillsTheList(), narrow); // the wide list gives it the room
 
     // A table stored meanwhile is read when the table is shown again.
     std::vector<systems::WinCase> cases(1);
@@ -288,10 +307,14 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     kvtest::showWindow(window.get());
     EXPECT_EQ(window->gridSystemDateien->cellText(1, "AnzTipps"), "1.594.323");
 
-    // Two-ways: ways and rows ascending whatever the direction stored, the first row current.
+    // Two-ways: ways and rows ascending whatever the direction stored, the first row current;
+    // the last column at least 3200 twips wide (1800 after a fill).
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
-    emit window->gridSystemDateien->horizontalHeader()->sectionClicked(4);
     g = window->gridSystemDateien;
+    const int designation = g->columnNumber("Systembezeichnung") - 1;
+    EXPECT_LT(g->columnWidth(designation), widgets::twipsToPixels(3200)); // the narrow list of the table layout
+    emit g->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(g->columnWidth(designation), widgets::twipsToPixels(3200));
     // ZW 0: DW 1 (3 rows), DW 2 with A (3 rows) before the full system (9 rows).
     EXPECT_EQ(listColumn(g, "AnzTipps", 3), (QStringList{"3", "3", "9"}));
     EXPECT_EQ(g->cellText(2, "Systemdatei"), "A");
