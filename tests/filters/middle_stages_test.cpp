@@ -19,7 +19,11 @@
 #include "support/file_dialog_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <functional>
 
 using namespace kvtest;
@@ -878,4 +882,28 @@ TEST_F(Middle, SequenceCheckExplainsTheResultRow)
     m = SQ_FILTERKONTROLLE_Durchführen(1, resultCells("............."));
     EXPECT_EQ(m.min.title, "Filterung nicht möglich!");
     EXPECT_EQ(m.max.tip, "Es sind noch keine Ergebnisse der ausgewählten Spiele bekannt");
+}
+
+TEST_F(Middle, SignCountsInLanesEqualThePlainCount)
+{
+    std::mt19937 rng(11);
+    for (int n : {1, 4, 7, 9, 15}) {
+        SCOPED_TRACE(n);
+        // 15 games: every row one 16-byte load, codes in long runs (past 255 rows of one code).
+        betType(n);
+        const int all = int(vvTipp.lastRow());
+        for (int r = 1; r <= all; ++r)
+            vvTipp(r, 0) = n == 15 ? std::uint8_t((r / 300) % 7 == 6 ? 255 : (r / 300) % 7)
+                                   : std::uint8_t(rng() % 4 == 0 ? 255 : rng() % 3 == 0 ? rng() % 255 : 0);
+        if (n != 15)
+            std::shuffle(&vvPosNr[1], &vvPosNr[1] + all, rng);
+        const int rows = n == 15 ? all : int(rng() % std::uint32_t(all)) + 1;
+        std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
+        countSignsPerCodePlain(n, rows);
+        std::vector<int> plain(&g_STRUKTUR_nZeichenJeCode[0][0][0], &g_STRUKTUR_nZeichenJeCode[0][0][0] + 256 * 16 * 3);
+        std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
+        countSignsPerCode(n, rows);
+        std::vector<int> lanes(&g_STRUKTUR_nZeichenJeCode[0][0][0], &g_STRUKTUR_nZeichenJeCode[0][0][0] + 256 * 16 * 3);
+        EXPECT_EQ(lanes, plain);
+    }
 }
