@@ -11,6 +11,7 @@
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
 #include "filters/result_checks.h"
+#include "filters/row_patterns.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
@@ -905,5 +906,28 @@ TEST_F(Middle, SignCountsInLanesEqualThePlainCount)
         countSignsPerCode(n, rows);
         std::vector<int> lanes(&g_STRUKTUR_nZeichenJeCode[0][0][0], &g_STRUKTUR_nZeichenJeCode[0][0][0] + 256 * 16 * 3);
         EXPECT_EQ(lanes, plain);
+    }
+}
+
+TEST_F(Middle, RowPatternsFromTheRowNumberEqualTheSumOverTheBytes)
+{
+    std::mt19937 rng(5);
+    for (int n : {1, 3, 8, 9, 11}) {
+        SCOPED_TRACE(n);
+        betType(n);
+        for (int trial = 0; trial < 3; ++trial) {
+            std::uint32_t contribution[16][3] = {};
+            for (int g = 1; g <= n; ++g)
+                if (rng() % 3 != 0)
+                    for (int v = 0; v < 3; ++v)
+                        contribution[g][v] = rng() % 100000;
+            const RowPatterns patterns(contribution);
+            for (std::int32_t r = 1; r <= vvTipp.lastRow(); ++r) {
+                std::uint32_t sum = 0;
+                for (int g = 1; g <= n; ++g)
+                    sum += contribution[g][vvTipp(r, g)];
+                ASSERT_EQ(patterns.of(r), sum) << r;
+            }
+        }
     }
 }
