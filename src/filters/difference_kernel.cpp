@@ -63,10 +63,9 @@ std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std:
         sets[p] = 1;
     }
     // Game by game: a pattern reaches the differences of its two neighbours at that game plus one.
-    std::uint32_t w = 1;
-    for (int j = 0; j < k; ++j, w *= 3) {
+    auto pass = [&](std::uint32_t from, std::uint32_t to, std::uint32_t w) {
         const std::uint32_t block = w * 3;
-        for (std::uint32_t base = 0; base < size; base += block)
+        for (std::uint32_t base = from; base < to; base += block)
             for (std::uint32_t lo = 0; lo < w; ++lo) {
                 std::uint16_t& a = sets[base + lo];
                 std::uint16_t& b = sets[base + lo + w];
@@ -78,7 +77,18 @@ std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std:
                 b = nb;
                 c = nc;
             }
-    }
+    };
+    // The games of weight below 3^m only mix patterns inside blocks of 3^m: their passes run
+    // block by block while the block is in the first-level cache; the rest over the whole table.
+    const int m = std::min(k, 7);
+    std::uint32_t inner = 1;
+    for (int j = 0; j < m; ++j)
+        inner *= 3;
+    for (std::uint32_t start = 0; start < size; start += inner)
+        for (std::uint32_t w = 1; w < inner; w *= 3)
+            pass(start, start + inner, w);
+    for (std::uint32_t w = inner; w < size; w *= 3)
+        pass(0, size, w);
     return sets;
 }
 
