@@ -9,6 +9,7 @@
 #include "filters/exchange_tables.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
+#include "filters/row_patterns.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
 #include "core/recent_tips.h"
@@ -319,11 +320,19 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     // Counted in locals (row stores may alias the program-wide counters), added per chunk.
     int betroffen = 0, gefiltert = 0;
     int bMin[16] = {}, bMax[16] = {}, eMin[16] = {}, eMax[16] = {};
-    auto perRow = [&](std::uint8_t* row) {
+    // A row's pattern from its number (the same sum as df::patternOf over its bytes).
+    std::uint32_t contribution[16][3] = {};
+    for (int j = 0; j < k; ++j)
+        for (int v = 0; v < 3; ++v)
+            contribution[columns[std::size_t(j)]][v] = weight[j] * std::uint32_t(v);
+    const RowPatterns patterns(contribution);
+    // The block's constants are captured by value: the row stores cannot alias them then.
+    const std::uint16_t* setOf = sets.data();
+    auto perRow = [&, setOf, quick, negated, within, min, max, minIndex, maxIndex, code](std::uint8_t* row, std::int32_t r) {
         const std::uint8_t c = row[0];
         if (quick && c != 0)
             return;
-        const std::uint16_t set = sets[df::patternOf(row, columns.data(), k, weight)];
+        const std::uint16_t set = setOf[patterns.of(r)];
         if (!set)
             return;
         const bool removes = negated ? (set & within) == 0 : (df::smallest(set) < min || df::largest(set) > max);

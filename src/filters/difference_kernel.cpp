@@ -45,6 +45,24 @@ bool parseComparisonText(const QByteArray& text, int n, ComparisonRows& out, QSt
     return true;
 }
 
+namespace {
+
+// The three runs of one game's signs (disjoint, w entries each): each entry takes in the
+// differences of the other two, one further away.
+void mixNeighbours(std::uint16_t* __restrict a, std::uint16_t* __restrict b, std::uint16_t* __restrict c, std::uint32_t w)
+{
+    for (std::uint32_t lo = 0; lo < w; ++lo) {
+        const std::uint16_t na = std::uint16_t(a[lo] | ((b[lo] | c[lo]) << 1));
+        const std::uint16_t nb = std::uint16_t(b[lo] | ((a[lo] | c[lo]) << 1));
+        const std::uint16_t nc = std::uint16_t(c[lo] | ((a[lo] | b[lo]) << 1));
+        a[lo] = na;
+        b[lo] = nb;
+        c[lo] = nc;
+    }
+}
+
+} // namespace
+
 std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std::vector<int>& columns,
                                           const std::uint8_t (*valueOf)[16])
 {
@@ -63,22 +81,22 @@ std::vector<std::uint16_t> differenceSets(const ComparisonRows& rows, const std:
         sets[p] = 1;
     }
     // Game by game: a pattern reaches the differences of its two neighbours at that game plus one.
-    std::uint32_t w = 1;
-    for (int j = 0; j < k; ++j, w *= 3) {
+    auto pass = [&](std::uint32_t from, std::uint32_t to, std::uint32_t w) {
         const std::uint32_t block = w * 3;
-        for (std::uint32_t base = 0; base < size; base += block)
-            for (std::uint32_t lo = 0; lo < w; ++lo) {
-                std::uint16_t& a = sets[base + lo];
-                std::uint16_t& b = sets[base + lo + w];
-                std::uint16_t& c = sets[base + lo + 2 * w];
-                const std::uint16_t na = std::uint16_t(a | ((b | c) << 1));
-                const std::uint16_t nb = std::uint16_t(b | ((a | c) << 1));
-                const std::uint16_t nc = std::uint16_t(c | ((a | b) << 1));
-                a = na;
-                b = nb;
-                c = nc;
-            }
-    }
+        for (std::uint32_t base = from; base < to; base += block)
+            mixNeighbours(sets.data() + base, sets.data() + base + w, sets.data() + base + 2 * w, w);
+    };
+    // The games of weight below 3^m only mix patterns inside blocks of 3^m: their passes run
+    // block by block while the block is in the first-level cache; the rest over the whole table.
+    const int m = std::min(k, 7);
+    std::uint32_t inner = 1;
+    for (int j = 0; j < m; ++j)
+        inner *= 3;
+    for (std::uint32_t start = 0; start < size; start += inner)
+        for (std::uint32_t w = 1; w < inner; w *= 3)
+            pass(start, start + inner, w);
+    for (std::uint32_t w = inner; w < size; w *= 3)
+        pass(0, size, w);
     return sets;
 }
 

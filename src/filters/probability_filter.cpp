@@ -191,9 +191,10 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
     wq::RowChain chain(table, n, base, factor1);
     // Counted in locals (row stores may alias the program-wide counters), added per chunk.
     int betroffen[3] = {}, gefiltert[3] = {};
-    auto perRow = [&](std::uint8_t* row) {
-        const wq::RowValues v = chain.values(row);
-        const bool outW = v.pValue < minW || v.pValue > maxW;
+    const double belowW = wq::firstHundredthsAtLeast(minW), aboveW = wq::lastHundredthsAtMost(maxW);
+    auto perRow = [&, belowW, aboveW, minQ, maxQ](std::uint8_t* row) {
+        const wq::RowValues v = chain.hundredths(row);
+        const bool outW = v.pValue < belowW || v.pValue > aboveW;
         const bool outQ = v.odds < minQ || v.odds > maxQ;
         betroffen[1] += outW;
         betroffen[2] += outQ;

@@ -47,6 +47,22 @@ RowValues rowValues(const Table& t, const std::uint8_t* signs, int n, double bas
     return {roundPValue(p), roundOdds(q)};
 }
 
+double firstHundredthsAtLeast(double m)
+{
+    double k = std::floor(m * 100.0) - 2;
+    for (int i = 0; i < 8 && k / 100.0 < m; ++i)
+        k += 1;
+    return k;
+}
+
+double lastHundredthsAtMost(double m)
+{
+    double k = std::floor(m * 100.0) + 2;
+    for (int i = 0; i < 8 && k / 100.0 > m; ++i)
+        k -= 1;
+    return k;
+}
+
 namespace {
 
 struct Forecast {

@@ -1,6 +1,9 @@
 #pragma once
 // The p-value and forecast odds of a row under a prediction table, on plain arrays.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +34,12 @@ inline double floorOf(double x) { return x >= 0 && x < 4.6e18 ? double(static_ca
 inline double roundPValue(double p) { return floorOf(p * 100.0 + 0.99999) / 100.0; }
 inline double roundOdds(double q) { return floorOf(q + 0.99999); }
 
+// A p-value judged in whole hundredths y (the p-value being y / 100): y / 100 < m exactly
+// when y < firstHundredthsAtLeast(m), and y / 100 > m exactly when y > lastHundredthsAtMost(m)
+// (the division is monotone), so the run compares without dividing.
+double firstHundredthsAtLeast(double m);
+double lastHundredthsAtMost(double m);
+
 // The products over the first games of every row, in the same order of multiplication as
 // rowValues, so that a row's values continue from its prefix with exactly the same result.
 struct Prefixes {
@@ -57,33 +66,56 @@ inline RowValues rowValues(const Table& t, const Prefixes& pre, const std::uint8
 // The products of a walk over rows in which neighbours share their first games (the plan's
 // order): each row multiplies on only from its first game that differs from the row before,
 // in the same order as rowValues, so the values are exactly the same.
+// `signs` must be readable for 16 bytes (a row of the matrix, which has slack behind its
+// last row, or a 16-byte array): the first different game is found two words at a time.
 class RowChain {
 public:
     RowChain(const Table& t, int n, double base, double rankFactor1) : t_(t), n_(n)
     {
+        static_assert(std::endian::native == std::endian::little, "the first different byte is the lowest set bit");
         p_[0] = base;
         q_[0] = rankFactor1;
+        // Bytes 1..n of the 16 take part; byte 0 is the row's state code.
+        for (int g = 1; g <= n && g < 16; ++g)
+            (g < 8 ? maskLow_ : maskHigh_) |= std::uint64_t(0xFF) << (8 * (g % 8));
     }
     RowValues values(const std::uint8_t* signs)
     {
-        int g = 1;
-        while (g <= cached_ && last_[g] == signs[g])
-            ++g;
-        for (; g <= n_; ++g) {
-            const int s = signs[g] % 3;
-            last_[g] = signs[g];
-            p_[g] = p_[g - 1] * t_.probability[g][s];
-            q_[g] = q_[g - 1] * t_.fairOdds[g][s];
-        }
-        cached_ = n_;
-        return {roundPValue(p_[n_]), roundOdds(q_[n_])};
+        const RowValues v = unrounded(signs);
+        return {roundPValue(v.pValue), roundOdds(v.odds)};
+    }
+    // The run's form: the p-value in whole hundredths (roundPValue times 100, before its
+    // division) and the rounded odds.
+    RowValues hundredths(const std::uint8_t* signs)
+    {
+        const RowValues v = unrounded(signs);
+        return {floorOf(v.pValue * 100.0 + 0.99999), roundOdds(v.odds)};
     }
 
 private:
+    RowValues unrounded(const std::uint8_t* signs)
+    {
+        std::uint64_t low, high;
+        std::memcpy(&low, signs, 8);
+        std::memcpy(&high, signs + 8, 8);
+        const std::uint64_t dLow = (low ^ lastLow_) & maskLow_, dHigh = (high ^ lastHigh_) & maskHigh_;
+        int g = dLow ? std::countr_zero(dLow) / 8 : dHigh ? 8 + std::countr_zero(dHigh) / 8 : n_ + 1;
+        g = std::min(g, cached_ + 1);
+        for (; g <= n_; ++g) {
+            const int s = signs[g] % 3;
+            p_[g] = p_[g - 1] * t_.probability[g][s];
+            q_[g] = q_[g - 1] * t_.fairOdds[g][s];
+        }
+        lastLow_ = low;
+        lastHigh_ = high;
+        cached_ = n_;
+        return {p_[n_], q_[n_]};
+    }
+
     const Table& t_;
     int n_;
     int cached_ = 0; // games of the row before whose products are held
-    std::uint8_t last_[16] = {};
+    std::uint64_t lastLow_ = 0, lastHigh_ = 0, maskLow_ = 0, maskHigh_ = 0;
     double p_[16] = {}, q_[16] = {};
 };
 

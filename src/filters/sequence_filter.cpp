@@ -9,6 +9,7 @@
 #include "filters/pipeline.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
+#include "filters/row_patterns.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
 #include "tipplan/row_matrix.h"
@@ -288,23 +289,32 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
 
     Twelfths progress;
     progress.start(oForm, QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
-    int& betroffen = g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow];
-    int& gefiltert = g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow];
+    // Counted in locals (row stores may alias the program-wide counters), added per step.
+    int betroffen = 0, gefiltert = 0;
     const std::uint8_t code = std::uint8_t(kCodeSQBase + b);
-    auto perRow = [&](std::uint8_t* row) {
+    // A row's pattern (its string as a base-3 number, first selected game first) from its number.
+    std::uint32_t contribution[16][3] = {};
+    for (int j = 0, w = 1; j < G; ++j, w *= 3)
+        for (int s = 0; s < 3; ++s)
+            contribution[columns[G - 1 - j]][s] = std::uint32_t(digitOf[G - 1 - j][s] * w);
+    const RowPatterns patterns(contribution);
+    std::uint8_t* known = memo.empty() ? nullptr : memo.data();
+    auto perRow = [&, known, code](std::uint8_t* row, std::int32_t r) {
         std::uint8_t x[16];
-        int pattern = 0;
-        for (int j = 0; j < G; ++j) {
-            x[j] = digitOf[j][row[columns[j]] % 3];
-            pattern = pattern * 3 + x[j];
-        }
+        auto string = [&] {
+            for (int j = 0; j < G; ++j)
+                x[j] = digitOf[j][row[columns[j]] % 3];
+        };
         bool keep;
-        if (!memo.empty()) {
-            std::uint8_t& known = memo[std::size_t(pattern)];
-            if (!known)
-                known = sq::keeps(t, x) ? 1 : 2;
-            keep = known == 1;
+        if (known) {
+            std::uint8_t& k = known[patterns.of(r)];
+            if (!k) {
+                string();
+                k = sq::keeps(t, x) ? 1 : 2;
+            }
+            keep = k == 1;
         } else {
+            string();
             keep = sq::keeps(t, x);
         }
         if (keep)
@@ -315,7 +325,13 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
             ++gefiltert;
         }
     };
+    auto flush = [&] {
+        g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow] += betroffen;
+        g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] += gefiltert;
+        betroffen = gefiltert = 0;
+    };
     auto onStep = [&] {
+        flush();
         oForm.showResults(kKindSQ, b, kRow, kRow, true);
         if (cancelled(oForm, b))
             return false;
@@ -323,7 +339,9 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
             oForm.showCounts(b);
         return true;
     };
-    if (!walkPlanRows(oForm, progress, perRow, onStep))
+    const bool done = walkPlanRows(oForm, progress, perRow, onStep);
+    flush();
+    if (!done)
         return false;
     oForm.showResults(kKindSQ, b, kRow, kRow, true);
     return true;

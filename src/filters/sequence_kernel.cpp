@@ -111,19 +111,19 @@ std::vector<std::uint8_t> mixCountTable(const BlockTest& t)
         cur.assign(size, 0);
         if (r < 2)
             continue;
+        // String s = head * below + tail, head its first w signs. Dropping the first `step`
+        // signs keeps head mod 3^(w - step) and the tail, so each head copies one run of
+        // `below` counts from the shorter level.
         const int w = std::min(6, r);
         const std::size_t below = size / std::size_t(kPow3[w]);
-        for (std::size_t s = 0; s < size; ++s) {
-            const int L = t.firstLength[w][s / below];
-            if (!L) {
-                cur[s] = level[std::size_t(r - 1)][s % (size / 3)];
-                continue;
-            }
-            const int step = t.separate ? L : 1;
-            std::size_t rest = size;
-            for (int i = 0; i < step; ++i)
-                rest /= 3;
-            cur[s] = std::uint8_t(1 + level[std::size_t(r - step)][s % rest]);
+        for (std::size_t head = 0; head < std::size_t(kPow3[w]); ++head) {
+            const int L = t.firstLength[w][head];
+            const int step = !L ? 1 : t.separate ? L : 1;
+            const std::uint8_t add = L ? 1 : 0;
+            const std::uint8_t* from = level[std::size_t(r - step)].data() + (head % std::size_t(kPow3[w - step])) * below;
+            std::uint8_t* to = cur.data() + head * below;
+            for (std::size_t tail = 0; tail < below; ++tail)
+                to[tail] = std::uint8_t(from[tail] + add);
         }
         if (r >= 7)
             std::vector<std::uint8_t>().swap(level[std::size_t(r - 7)]); // no longer reached

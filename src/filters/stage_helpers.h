@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 namespace filters {
 
@@ -65,8 +66,8 @@ struct Twelfths {
     bool advance(RunWindow& oForm, int units);
 };
 
-// Walks the plan's rows in processing order: perRow(row bytes) for every row not outside the
-// plan. Between chunks the window gets its turn and the cancel button is polled; at each
+// Walks the plan's rows in processing order: perRow(row bytes) or perRow(row bytes, row
+// number) for every row not outside the plan. Between chunks the window gets its turn and the cancel button is polled; at each
 // twelfth, or when a cancel is requested, onStep() runs, and a false from it (a confirmed
 // cancel) ends the walk with false.
 template <class PerRow, class OnStep>
@@ -74,13 +75,19 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
 {
     const int total = g_TIPP_nAnzKombiTippPlan;
     std::uint8_t* base = vvTipp.data();
+    // Held locally: the row stores could otherwise alias the list's own pointer.
+    const std::int32_t* pos = vvPosNr.data();
     const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kChunk = 8192;
     for (int p = 1; p <= total;) {
         const int end = std::min(total + 1, p + kChunk);
         for (int q = p; q < end; ++q) {
-            std::uint8_t* row = base + std::ptrdiff_t(vvPosNr[q]) * stride;
-            if (row[0] != tipplan::kCodeOutside)
+            std::uint8_t* row = base + std::ptrdiff_t(pos[q]) * stride;
+            if (row[0] == tipplan::kCodeOutside)
+                continue;
+            if constexpr (std::is_invocable_v<PerRow&, std::uint8_t*, std::int32_t>)
+                perRow(row, pos[q]);
+            else
                 perRow(row);
         }
         const int done = end - p;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,86 @@ std::array<int, 3> filters::wholePercentages(int n1, int n0, int n2)
     return p;
 }
 
+namespace filters {
+
+void countSignsPerCodePlain(int n, int rows)
+{
+    const std::uint8_t* base = vvTipp.data();
+    const std::ptrdiff_t stride = vvTipp.stride();
+    const std::int32_t* pos = vvPosNr.data();
+    for (int p = 1; p <= rows; ++p) {
+        const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
+        const int code = row[0];
+        if (code == tipplan::kCodeOutside)
+            continue;
+        int(*perGame)[3] = g_STRUKTUR_nZeichenJeCode[code];
+        for (int g = 1; g <= n; ++g)
+            ++perGame[g][row[g] % 3];
+    }
+}
+
+namespace {
+
+// Sixteen byte counters, one per byte of a row (byte g is game g's sign).
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+
+struct CodeLanes {
+    Lanes zeros;
+    Lanes ones;
+    int rows;
+};
+
+} // namespace
+
+// The same counts 16 bytes at a time: per code two byte-lane counters (signs 0 and 1; sign 2
+// is the rest), emptied into the int counts before a lane can overflow. Two sets of counters
+// (odd and even positions) keep runs of one code from waiting on their own last store.
+void countSignsPerCode(int n, int rows)
+{
+    const std::uint8_t* base = vvTipp.data();
+    const std::ptrdiff_t stride = vvTipp.stride();
+    const std::int32_t* pos = vvPosNr.data();
+    // A 16-byte load must stay inside the matrix; rows nearer its end are counted plainly.
+    const std::ptrdiff_t lastFull = std::ptrdiff_t(vvTipp.bytes()) - 16;
+    std::vector<CodeLanes> lanes(2 * 256, CodeLanes{Lanes{}, Lanes{}, 0});
+    auto empty = [&](int code, CodeLanes& l) {
+        int(*perGame)[3] = g_STRUKTUR_nZeichenJeCode[code];
+        for (int g = 1; g <= n; ++g) {
+            const int zeros = l.zeros[g], ones = l.ones[g];
+            perGame[g][0] += zeros;
+            perGame[g][1] += ones;
+            perGame[g][2] += l.rows - zeros - ones;
+        }
+        l = CodeLanes{Lanes{}, Lanes{}, 0};
+    };
+    for (int p = 1; p <= rows; ++p) {
+        const std::ptrdiff_t at = std::ptrdiff_t(pos[p]) * stride;
+        const std::uint8_t* row = base + at;
+        const int code = row[0];
+        if (code == tipplan::kCodeOutside)
+            continue;
+        if (at > lastFull) {
+            int(*perGame)[3] = g_STRUKTUR_nZeichenJeCode[code];
+            for (int g = 1; g <= n; ++g)
+                ++perGame[g][row[g] % 3];
+            continue;
+        }
+        Lanes v;
+        std::memcpy(&v, row, sizeof v);
+        CodeLanes& l = lanes[std::size_t((p & 1) * 256 + code)];
+        // A true comparison is all ones (255): subtracting it adds one.
+        l.zeros -= (Lanes)(v == 0);
+        l.ones -= (Lanes)(v == 1);
+        if (++l.rows == 255)
+            empty(code, l);
+    }
+    for (int k = 0; k < 512; ++k)
+        if (lanes[std::size_t(k)].rows > 0)
+            empty(k & 255, lanes[std::size_t(k)]);
+}
+
+} // namespace filters
+
 void STRUKTUR_Initialisieren()
 {
     std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
@@ -111,21 +192,8 @@ void STRUKTUR_Ermitteln()
 {
     STRUKTUR_Initialisieren();
     const int n = std::min(g_WETTART_iAnzSpiele, 15);
-    if (n > 0 && !vvTipp.empty() && vvTipp.games() >= n) {
-        const std::uint8_t* base = vvTipp.data();
-        const std::ptrdiff_t stride = vvTipp.stride();
-        const std::int32_t* pos = vvPosNr.data();
-        const int rows = std::min<std::ptrdiff_t>(g_TIPP_nAnzKombiTippPlan, std::ptrdiff_t(vvPosNr.size()) - 1);
-        for (int p = 1; p <= rows; ++p) {
-            const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
-            const int code = row[0];
-            if (code == tipplan::kCodeOutside)
-                continue;
-            int(*perGame)[3] = g_STRUKTUR_nZeichenJeCode[code];
-            for (int g = 1; g <= n; ++g)
-                ++perGame[g][row[g] % 3];
-        }
-    }
+    if (n > 0 && !vvTipp.empty() && vvTipp.games() >= n)
+        filters::countSignsPerCode(n, std::min<std::ptrdiff_t>(g_TIPP_nAnzKombiTippPlan, std::ptrdiff_t(vvPosNr.size()) - 1));
     for (int k = 0; k < 255; ++k)
         g_STRUKTUR_nAnzahlJeCode[k] = g_STRUKTUR_nZeichenJeCode[k][1][0] + g_STRUKTUR_nZeichenJeCode[k][1][1]
             + g_STRUKTUR_nZeichenJeCode[k][1][2];

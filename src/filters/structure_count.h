@@ -34,4 +34,9 @@ std::array<int, 3> wholePercentages(int n1, int n0, int n2);
 int structureViewCounter(int view);
 // The hint of a view (0..6) without rows: 5 the removed rows, 6 the played rows, else all rows.
 QString emptyViewText(int view);
+// Adds the signs of plan rows vvPosNr(1..rows) at games 1..n to g_STRUKTUR_nZeichenJeCode by
+// their state code (rows outside the plan not counted): the recount's walk. The plain form
+// is the reference the tests hold it to.
+void countSignsPerCode(int n, int rows);
+void countSignsPerCodePlain(int n, int rows);
 }

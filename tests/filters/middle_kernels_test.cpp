@@ -466,3 +466,26 @@ TEST(ProbabilityRowTest, PrefixProductsAndRowChainsGiveTheSameValues)
         }
     }
 }
+
+TEST(ProbabilityRowTest, BoundsInHundredthsJudgeAsTheDividedValue)
+{
+    std::mt19937 rng(3);
+    std::vector<double> bounds = {0.0, -1.0, 0.5, 0.29, 0.57, 1.15, 2.675, 9999999999.0};
+    for (int i = 0; i < 300; ++i)
+        bounds.push_back(double(rng() % 5000) / 100.0 + (i % 3 == 0 ? 0.005 : 0.0));
+    for (double m : bounds) {
+        const double first = wq::firstHundredthsAtLeast(m), last = wq::lastHundredthsAtMost(m);
+        const double around = std::floor(m * 100.0);
+        for (double y = around - 5; y <= around + 5; y += 1) {
+            ASSERT_EQ(y / 100.0 < m, y < first) << m << " " << y;
+            ASSERT_EQ(y / 100.0 > m, y > last) << m << " " << y;
+        }
+    }
+    // The chain's hundredths are the rounded p-value before its division.
+    const wq::Table t = wq::evenTable();
+    wq::RowChain a(t, 5, 243.0, 0.4), b(t, 5, 243.0, 0.4);
+    std::uint8_t signs[16] = {0, 1, 0, 2, 1, 1};
+    const wq::RowValues v = a.values(signs), h = b.hundredths(signs);
+    EXPECT_EQ(h.pValue / 100.0, v.pValue);
+    EXPECT_EQ(h.odds, v.odds);
+}

@@ -11,6 +11,7 @@
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
 #include "filters/result_checks.h"
+#include "filters/row_patterns.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
 #include "filters/structure_count.h"
@@ -19,7 +20,11 @@
 #include "support/file_dialog_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <functional>
 
 using namespace kvtest;
@@ -878,4 +883,51 @@ TEST_F(Middle, SequenceCheckExplainsTheResultRow)
     m = SQ_FILTERKONTROLLE_Durchführen(1, resultCells("............."));
     EXPECT_EQ(m.min.title, "Filterung nicht möglich!");
     EXPECT_EQ(m.max.tip, "Es sind noch keine Ergebnisse der ausgewählten Spiele bekannt");
+}
+
+TEST_F(Middle, SignCountsInLanesEqualThePlainCount)
+{
+    std::mt19937 rng(11);
+    for (int n : {1, 4, 7, 9, 15}) {
+        SCOPED_TRACE(n);
+        // 15 games: every row one 16-byte load, codes in long runs (past 255 rows of one code).
+        betType(n);
+        const int all = int(vvTipp.lastRow());
+        for (int r = 1; r <= all; ++r)
+            vvTipp(r, 0) = n == 15 ? std::uint8_t((r / 300) % 7 == 6 ? 255 : (r / 300) % 7)
+                                   : std::uint8_t(rng() % 4 == 0 ? 255 : rng() % 3 == 0 ? rng() % 255 : 0);
+        if (n != 15)
+            std::shuffle(&vvPosNr[1], &vvPosNr[1] + all, rng);
+        const int rows = n == 15 ? all : int(rng() % std::uint32_t(all)) + 1;
+        std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
+        countSignsPerCodePlain(n, rows);
+        std::vector<int> plain(&g_STRUKTUR_nZeichenJeCode[0][0][0], &g_STRUKTUR_nZeichenJeCode[0][0][0] + 256 * 16 * 3);
+        std::memset(g_STRUKTUR_nZeichenJeCode, 0, sizeof g_STRUKTUR_nZeichenJeCode);
+        countSignsPerCode(n, rows);
+        std::vector<int> lanes(&g_STRUKTUR_nZeichenJeCode[0][0][0], &g_STRUKTUR_nZeichenJeCode[0][0][0] + 256 * 16 * 3);
+        EXPECT_EQ(lanes, plain);
+    }
+}
+
+TEST_F(Middle, RowPatternsFromTheRowNumberEqualTheSumOverTheBytes)
+{
+    std::mt19937 rng(5);
+    for (int n : {1, 3, 8, 9, 11}) {
+        SCOPED_TRACE(n);
+        betType(n);
+        for (int trial = 0; trial < 3; ++trial) {
+            std::uint32_t contribution[16][3] = {};
+            for (int g = 1; g <= n; ++g)
+                if (rng() % 3 != 0)
+                    for (int v = 0; v < 3; ++v)
+                        contribution[g][v] = rng() % 100000;
+            const RowPatterns patterns(contribution);
+            for (std::int32_t r = 1; r <= vvTipp.lastRow(); ++r) {
+                std::uint32_t sum = 0;
+                for (int g = 1; g <= n; ++g)
+                    sum += contribution[g][vvTipp(r, g)];
+                ASSERT_EQ(patterns.of(r), sum) << r;
+            }
+        }
+    }
 }
