@@ -28,12 +28,15 @@
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
 #include "filters/sign_criteria.h"
+#include "filters/structure_grid.h"
 #include "filters/tip_counts_panel.h"
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "reductions/random_panel.h"
+#include "reductions/frm3zkparameter.h"
 #include "reductions/random_reduction.h"
+#include "reductions/wish_percentages.h"
 #include "reductions/rank_panel.h"
 #include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
@@ -46,6 +49,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "widgets/window_opener.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -79,6 +83,9 @@ int programFunction()
 }
 
 } // namespace
+
+static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
+                            const std::function<QString(int)>& matchDay);
 
 // The status-bar hints ("<level>,<hint>") of the controls the window binds.
 static void tagFilterControls(frm3TippErstellung& w)
@@ -325,6 +332,18 @@ void frm3TippErstellung::placeFilterArea()
     reductions::setRandomView(randomPanel);
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
+    wireRandomPanel(*randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); });
+    randomPanel->showPlayedStructure = [this] {
+        ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        optStrukturAnzeigen(6)->setChecked(true);
+        optStrukturProzAbs(2)->setChecked(true);
+        structureView->STRUKTUR_GridStruktur_Anzeigen();
+    };
+    randomPanel->openParameters = [this] {
+        auto* dialog = new frm3ZKParameter(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        widgets::openWindow(dialog);
+    };
     fill(picSpRkZk(3), randomPanel);
 
     // ---- range preview and the inputs of the block filters ----
@@ -344,6 +363,57 @@ void frm3TippErstellung::placeFilterArea()
         for (widgets::TextBox* box : {probabilityPanel->txtMin(r), probabilityPanel->txtMax(r)})
             blockInputs->watchField(box, r);
     tagFilterControls(*this);
+}
+
+// The hooks of the random-reduction panel that read the tip's prognosis tables and results.
+static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
+                            const std::function<QString(int)>& matchDay)
+{
+    auto signs = [resultSign] {
+        QStringList list;
+        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
+            list << resultSign(g);
+        return list;
+    };
+    panel.wishGrid->resultSigns = signs;
+    panel.resultGrid->resultSigns = signs;
+    widgets::TextBox* table = panel.txtZKPrognTab;
+    panel.wishGrid->tableLetter = [table] { return table->text(); };
+    panel.wishGrid->wishSources = [matchDay] {
+        reductions::WishSources s;
+        const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
+        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g) {
+            s.tendenz[std::size_t(g)] = g_PROGNOSE_sTendenz[g];
+            s.spieltag[std::size_t(g)] = matchDay(g);
+            for (int k = 0; k < 3; ++k) {
+                s.prozent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
+                s.quote[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
+                s.prozentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
+            }
+        }
+        reductions::structureBeforeRandom(s);
+        return s;
+    };
+    // Sources 2 and 3 read a table A..F: the one shown, else the preferred one; others none.
+    panel.presetPrognosisTable = [](widgets::TextBox* box, int iArt) {
+        if (iArt != 2 && iArt != 3) {
+            box->clear();
+            box->setEnabled(false);
+            return 0;
+        }
+        box->setEnabled(true);
+        QString letter = box->text().trimmed().toUpper().left(1);
+        if (letter.isEmpty() || letter.at(0) < u'A' || letter.at(0) > u'F') {
+            const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("A"),
+                                                          g_MAIN_sProgrammIni).trimmed().toUpper();
+            const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
+            letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
+            const QSignalBlocker quiet(box);
+            box->setText(letter);
+        }
+        return letter.at(0).unicode() - u'A' + 1;
+    };
+    panel.prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
 }
 
 void frm3TippErstellung::disarmFilterArea()
@@ -366,6 +436,8 @@ void frm3TippErstellung::disarmFilterArea()
     rankPanel->buttonCaption = {};
     randomPanel->resetFromZK = {};
     randomPanel->buttonCaption = {};
+    randomPanel->showPlayedStructure = {};
+    randomPanel->openParameters = {};
     reductions::setRankView(nullptr);
     reductions::setRandomView(nullptr);
 }
