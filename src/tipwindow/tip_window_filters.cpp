@@ -51,6 +51,7 @@
 #include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -85,7 +86,7 @@ int programFunction()
 } // namespace
 
 static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
-                            const std::function<QString(int)>& matchDay);
+                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable);
 
 // The status-bar hints ("<level>,<hint>") of the controls the window binds.
 static void tagFilterControls(frm3TippErstellung& w)
@@ -332,7 +333,9 @@ void frm3TippErstellung::placeFilterArea()
     reductions::setRandomView(randomPanel);
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
-    wireRandomPanel(*randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); });
+    wireRandomPanel(
+        *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
+        [this] { return txtPrognTab->currentText(); });
     randomPanel->showPlayedStructure = [this] {
         ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
         optStrukturAnzeigen(6)->setChecked(true);
@@ -367,7 +370,7 @@ void frm3TippErstellung::placeFilterArea()
 
 // The hooks of the random-reduction panel that read the tip's prognosis tables and results.
 static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
-                            const std::function<QString(int)>& matchDay)
+                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable)
 {
     auto signs = [resultSign] {
         QStringList list;
@@ -395,7 +398,8 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         return s;
     };
     // Sources 2 and 3 read a table A..F: the one shown, else the preferred one; others none.
-    panel.presetPrognosisTable = [](widgets::TextBox* box, int iArt) {
+    auto isTable = [](const QString& t) { return !t.isEmpty() && t.at(0) >= u'A' && t.at(0) <= u'F'; };
+    panel.presetPrognosisTable = [isTable, windowTable](widgets::TextBox* box, int iArt) {
         if (iArt != 2 && iArt != 3) {
             box->clear();
             box->setEnabled(false);
@@ -403,17 +407,38 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         }
         box->setEnabled(true);
         QString letter = box->text().trimmed().toUpper().left(1);
-        if (letter.isEmpty() || letter.at(0) < u'A' || letter.at(0) > u'F') {
+        // A box without a table takes the window's prognosis table, else the preferred one.
+        if (!isTable(letter))
+            letter = windowTable().trimmed().toUpper().left(1);
+        if (!isTable(letter)) {
             const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("A"),
                                                           g_MAIN_sProgrammIni).trimmed().toUpper();
             const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
             letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
+        }
+        if (box->text() != letter) {
             const QSignalBlocker quiet(box);
             box->setText(letter);
         }
         return letter.at(0).unicode() - u'A' + 1;
     };
     panel.prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
+    // The table box: a typed letter and leaving the box both reset the reduction.
+    reductions::RandomPanel* p = &panel;
+    QObject::connect(table, &QLineEdit::textEdited, &panel, [p, table](const QString& t) {
+        if (t != t.toUpper())
+            table->setText(t.toUpper());
+        if (p->resetFromZK)
+            p->resetFromZK();
+        g_ZK_iPrognoseTab = p->presetPrognosisTable(table, g_ZK_iWunschprozentArt);
+        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    });
+    QObject::connect(table, &QLineEdit::editingFinished, &panel, [p] {
+        if (p->resetFromZK)
+            p->resetFromZK();
+        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        ZK_Programmfunktion_Beschriften(*p);
+    });
 }
 
 void frm3TippErstellung::disarmFilterArea()

@@ -716,6 +716,10 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
     kvtest::click(w->randomPanel->optZKWunschPrz(2));
     EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "A");
     EXPECT_EQ(g_ZK_iPrognoseTab, 1);
+    kvtest::click(w->randomPanel->optZKWunschPrz(3));
+    kvtest::typeText(w->randomPanel->txtZKPrognTab, QStringLiteral("c"));
+    EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "C");
+    EXPECT_EQ(g_ZK_iPrognoseTab, 3);
     kvtest::click(w->randomPanel->optZKWunschPrz(4));
     EXPECT_TRUE(w->randomPanel->txtZKPrognTab->text().isEmpty());
 }
