@@ -411,7 +411,7 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         if (!isTable(letter))
             letter = windowTable().trimmed().toUpper().left(1);
         if (!isTable(letter)) {
-            const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("A"),
+            const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("1"),
                                                           g_MAIN_sProgrammIni).trimmed().toUpper();
             const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
             letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
