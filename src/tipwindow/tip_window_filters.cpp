@@ -447,11 +447,7 @@ void frm3TippErstellung::disarmFilterArea()
         disconnect(o, nullptr, this, nullptr);
     blockPanel->setRunWindow(nullptr);
     blockPanel->resultSign = blockPanel->matchDay = {};
-    blockPanel->cellClick = {};
-    blockPanel->rowClick = {};
-    blockInputs->createVisible = blockInputs->editButtonHidden = {};
-    blockInputs->clearProbabilityBounds = {};
-    blockInputs->differenceShown = {};
+    blockInputs->disarm();
     probabilityPanel->resultSign = probabilityPanel->matchDay = {};
     probabilityPanel->prognosisTable = {};
     probabilityPanel->planPrognosis = {};
