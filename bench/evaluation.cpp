@@ -1,13 +1,15 @@
-// Hit balance and win evaluation over a full 15-game tip with every result known, each
-// measured against a plain sequential pass over the same bytes of the row matrix.
+// Hit balance, win evaluation and the range preview over a full 15-game tip with every result
+// known, each measured against a plain sequential pass over the same bytes of the row matrix.
 #include "core/bettype_values.h"
 #include "evaluation/hit_balance.h"
 #include "evaluation/row_lists.h"
+#include "filters/block_filter_model.h"
 #include "fixtures/fixture_list.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/range_preview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,9 +100,31 @@ void BM_WinEvaluation(benchmark::State& state)
     report(state, best);
 }
 
+// The range preview of a tip-sign block over all 15 games: row 1 (a count, one mask per row)
+// and row 9 (the changes).
+void BM_RangePreview(benchmark::State& state)
+{
+    setUpTip();
+    for (int g = 1; g <= kGames; ++g)
+        g_BLOCKFILTER_iSpielauswahl[0][1][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[0][1][0] = kGames;
+    const int row = int(state.range(0));
+    g_BLOCKFILTER_iBereichMax[row] = row == 9 ? kGames - 1 : kGames;
+    double best = 0.0;
+    int whole = 0;
+    for (auto _ : state) {
+        const double s = bestOf(1, [&] { whole = tipwindow::countRangePreview(0, 1, row, false).shown(0, kGames); });
+        if (best == 0.0 || s < best)
+            best = s;
+    }
+    state.counters["whole_range"] = whole;
+    report(state, best);
+}
+
 } // namespace
 
 BENCHMARK(BM_HitBalanceCount)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WinEvaluation)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RangePreview)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -161,6 +161,8 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     emit filled(int(rows_.size()));
 }
 
+TipRowsView::~TipRowsView() { gridTippreihen->setVirtualRows(0, {}); }
+
 void TipRowsView::reportBrokenLine()
 {
     yvMsgBoxText(QStringLiteral("Die Tippreihen-Anzeige enthält eine ungültige Zeile (BOCK m_TIPPREIHEN_vvPosNr).\r\n"

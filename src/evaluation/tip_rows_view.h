@@ -16,6 +16,8 @@ class TipRowsView : public QWidget {
     Q_OBJECT
 public:
     explicit TipRowsView(QWidget* parent = nullptr);
+    // The grid outlives the members its lines are built from: it lets go of them first.
+    ~TipRowsView() override;
 
     widgets::DataGrid* gridTippreihen;
     QLabel* lblCaption;

@@ -26,6 +26,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
+WinEvaluationView::~WinEvaluationView() { gridGewinnauswertung->setVirtualRows(0, {}); }
+
 WinEvaluationView::WinEvaluationView(QWidget* parent)
     : QWidget(parent), gridGewinnauswertung(new widgets::DataGrid(this)), txtGWAnzAbTrf(new QSpinBox(this)),
       txtGWAnzTippfelder(new QSpinBox(this)), lblGWAnzAbTrf(new QLabel(QStringLiteral("Treffer ab"), this)),

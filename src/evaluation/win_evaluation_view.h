@@ -18,6 +18,8 @@ class WinEvaluationView : public QWidget {
     Q_OBJECT
 public:
     explicit WinEvaluationView(QWidget* parent = nullptr);
+    // The grid outlives the members its lines are built from: it lets go of them first.
+    ~WinEvaluationView() override;
 
     widgets::DataGrid* gridGewinnauswertung;
     QSpinBox* txtGWAnzAbTrf;       // hits or chances, up to 16

@@ -157,16 +157,25 @@ void AuxiliaryMenu::takeOverConditions(int n)
     sPfad = sPfad.toUpper();
     if (sPfad.contains(QLatin1String(".INI"))) {
         const QString tip = QString(sPfad).replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
-        if (platform::fileExists(tip))
-            sPfad = tip;
-        else
+        if (!platform::fileExists(tip)) {
+            // Nothing is taken from a file that is no tip.
             yvMsgBoxText(QStringLiteral("Eine KelvoraIII-Tippdatei muss die Datei-Endung: .TIPP haben."), vbCritical,
                          QStringLiteral("Unzulässige Tippdatei"));
+            return;
+        }
+        sPfad = tip;
     }
     if (sPfad == g_TIPP_sAktTippMitPfad.toUpper()) {
         yvMsgBoxText(QStringLiteral("Es handelt sich bei dem ausgewählten Tipp um die den aktuellen\r\n"
                                     "Tipp. Eine Übernahme wird deshalb nicht durchgeführt."),
                      vbYesNo, title);
+        return;
+    }
+    // Without the tip's settings file every condition would be cleared and nothing read.
+    if (!platform::fileExists(INI_FUNC_sIniDatei(sPfad))) {
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei des Tipps\r\n") + INI_FUNC_sIniDatei(sPfad)
+                         + QStringLiteral("\r\nist nicht vorhanden. Es werden keine Filterbedingungen übernommen."),
+                     vbCritical, title);
         return;
     }
     QString text = QStringLiteral("Sollen aus der Tippdatei ") + QFileInfo(sPfad).fileName() + QStringLiteral("\r\nalle ") + partName

@@ -222,6 +222,20 @@ void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
     }
 }
 
+void FilterBlockInputs::disarm()
+{
+    for (const auto& entry : fieldRows_)
+        entry.first->removeEventFilter(this);
+    fieldRows_.clear();
+    for (int f = 1; f <= 6; ++f)
+        blocks_.frameFilterart(f)->removeEventFilter(this);
+    blocks_.cellClick = {};
+    blocks_.rowClick = {};
+    createVisible = editButtonHidden = {};
+    clearProbabilityBounds = {};
+    differenceShown = {};
+}
+
 bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
 {
     bool any = false;

@@ -51,6 +51,8 @@ public:
 
     // A min/max field of criterion row iZeile whose focus closes the preview and sets its row.
     void watchField(QWidget* field, int iZeile);
+    // The window is closing: no event of its fields reaches these handlers any more.
+    void disarm();
 
     void Filterbereich_Löschen(int iZeile);
     bool Filterbereiche_Löschen(int iVonZeile, int iBisZeile);
@@ -69,7 +71,7 @@ private:
     QWidget* host_;
     filters::BlockFilterPanel& blocks_;
     RangePreviewPanel& preview_;
-    std::map<const QObject*, int> fieldRows_;
+    std::map<QObject*, int> fieldRows_;
 };
 
 } // namespace tipwindow

@@ -110,6 +110,8 @@ void frm3TippErstellung::placeEvaluationArea()
         const QSignalBlocker quiet(winEvaluation->txtGWAnzTippfelder);
         winEvaluation->txtGWAnzTippfelder->setValue(text.toInt());
     });
+    // The stake typed in the plan part is the stake the win evaluation shows.
+    connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] { txtGWEinsJeTipp->setText(txtEinsatzJeTipp->text()); });
     connect(winEvaluation, &evaluation::WinEvaluationView::listChanged, this, [this](int rows) {
         cmdGewinnreihenSpeichern->setEnabled(rows > 0);
         txtGWEinsJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));

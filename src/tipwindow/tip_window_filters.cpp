@@ -28,12 +28,15 @@
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
 #include "filters/sign_criteria.h"
+#include "filters/structure_grid.h"
 #include "filters/tip_counts_panel.h"
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "reductions/random_panel.h"
+#include "reductions/frm3zkparameter.h"
 #include "reductions/random_reduction.h"
+#include "reductions/wish_percentages.h"
 #include "reductions/rank_panel.h"
 #include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
@@ -46,7 +49,9 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "widgets/window_opener.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -79,6 +84,9 @@ int programFunction()
 }
 
 } // namespace
+
+static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
+                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable);
 
 // The status-bar hints ("<level>,<hint>") of the controls the window binds.
 static void tagFilterControls(frm3TippErstellung& w)
@@ -325,6 +333,20 @@ void frm3TippErstellung::placeFilterArea()
     reductions::setRandomView(randomPanel);
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
+    wireRandomPanel(
+        *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
+        [this] { return txtPrognTab->currentText(); });
+    randomPanel->showPlayedStructure = [this] {
+        ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        optStrukturAnzeigen(6)->setChecked(true);
+        optStrukturProzAbs(2)->setChecked(true);
+        structureView->STRUKTUR_GridStruktur_Anzeigen();
+    };
+    randomPanel->openParameters = [this] {
+        auto* dialog = new frm3ZKParameter(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        widgets::openWindow(dialog);
+    };
     fill(picSpRkZk(3), randomPanel);
 
     // ---- range preview and the inputs of the block filters ----
@@ -346,17 +368,86 @@ void frm3TippErstellung::placeFilterArea()
     tagFilterControls(*this);
 }
 
+// The hooks of the random-reduction panel that read the tip's prognosis tables and results.
+static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
+                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable)
+{
+    auto signs = [resultSign] {
+        QStringList list;
+        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
+            list << resultSign(g);
+        return list;
+    };
+    panel.wishGrid->resultSigns = signs;
+    panel.resultGrid->resultSigns = signs;
+    widgets::TextBox* table = panel.txtZKPrognTab;
+    panel.wishGrid->tableLetter = [table] { return table->text(); };
+    panel.wishGrid->wishSources = [matchDay] {
+        reductions::WishSources s;
+        const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
+        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g) {
+            s.tendenz[std::size_t(g)] = g_PROGNOSE_sTendenz[g];
+            s.spieltag[std::size_t(g)] = matchDay(g);
+            for (int k = 0; k < 3; ++k) {
+                s.prozent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
+                s.quote[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
+                s.prozentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
+            }
+        }
+        reductions::structureBeforeRandom(s);
+        return s;
+    };
+    // Sources 2 and 3 read a table A..F: the one shown, else the preferred one; others none.
+    auto isTable = [](const QString& t) { return !t.isEmpty() && t.at(0) >= u'A' && t.at(0) <= u'F'; };
+    panel.presetPrognosisTable = [isTable, windowTable](widgets::TextBox* box, int iArt) {
+        if (iArt != 2 && iArt != 3) {
+            box->clear();
+            box->setEnabled(false);
+            return 0;
+        }
+        box->setEnabled(true);
+        QString letter = box->text().trimmed().toUpper().left(1);
+        // A box without a table takes the window's prognosis table, else the preferred one.
+        if (!isTable(letter))
+            letter = windowTable().trimmed().toUpper().left(1);
+        if (!isTable(letter)) {
+            const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("1"),
+                                                          g_MAIN_sProgrammIni).trimmed().toUpper();
+            const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
+            letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
+        }
+        if (box->text() != letter) {
+            const QSignalBlocker quiet(box);
+            box->setText(letter);
+        }
+        return letter.at(0).unicode() - u'A' + 1;
+    };
+    panel.prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
+    // The table box: a typed letter and leaving the box both reset the reduction.
+    reductions::RandomPanel* p = &panel;
+    QObject::connect(table, &QLineEdit::textEdited, &panel, [p, table](const QString& t) {
+        if (t != t.toUpper())
+            table->setText(t.toUpper());
+        if (p->resetFromZK)
+            p->resetFromZK();
+        g_ZK_iPrognoseTab = p->presetPrognosisTable(table, g_ZK_iWunschprozentArt);
+        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    });
+    QObject::connect(table, &QLineEdit::editingFinished, &panel, [p] {
+        if (p->resetFromZK)
+            p->resetFromZK();
+        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        ZK_Programmfunktion_Beschriften(*p);
+    });
+}
+
 void frm3TippErstellung::disarmFilterArea()
 {
     for (QObject* o : findChildren<QObject*>())
         disconnect(o, nullptr, this, nullptr);
     blockPanel->setRunWindow(nullptr);
     blockPanel->resultSign = blockPanel->matchDay = {};
-    blockPanel->cellClick = {};
-    blockPanel->rowClick = {};
-    blockInputs->createVisible = blockInputs->editButtonHidden = {};
-    blockInputs->clearProbabilityBounds = {};
-    blockInputs->differenceShown = {};
+    blockInputs->disarm();
     probabilityPanel->resultSign = probabilityPanel->matchDay = {};
     probabilityPanel->prognosisTable = {};
     probabilityPanel->planPrognosis = {};
@@ -366,6 +457,8 @@ void frm3TippErstellung::disarmFilterArea()
     rankPanel->buttonCaption = {};
     randomPanel->resetFromZK = {};
     randomPanel->buttonCaption = {};
+    randomPanel->showPlayedStructure = {};
+    randomPanel->openParameters = {};
     reductions::setRankView(nullptr);
     reductions::setRandomView(nullptr);
 }

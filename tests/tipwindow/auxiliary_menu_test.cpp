@@ -99,16 +99,21 @@ TEST_F(AuxiliaryMenuTest, TakingOverConditionsChecksTheChosenTip)
         EXPECT_EQ(dialogTitle, "Einlesen der Tippzeichenfilter-Filterbedingungen aus einem anderen KelvoraIII-Tipp");
     }
     {
-        // A settings file without its tip file: the error, then the question for it anyway.
+        // A settings file without its tip file: the error, and nothing is taken from it.
         chosen = folder.file("TIPPS/DE13/ANDERER.ini");
+        folder.writeText("TIPPS/DE13/ANDERER.INI", "[TZ-FILTER EINGABEWERTE]\n");
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Unzulässige Tippdatei");
-        boxes.expect("Übernahme von Filterbedingungen", vbNo);
         menu.choose(7);
-        EXPECT_TRUE(boxes.boxes().back().text.contains("Sollen aus der Tippdatei ANDERER.INI"));
     }
-    EXPECT_EQ(taken, QStringList({"TZ=" + chosen.toUpper()}));
-    taken.clear();
+    {
+        // A tip without its settings file: said so; the current conditions are kept.
+        chosen = folder.file("TIPPS/DE13/OHNE.TIPP");
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("OHNE.INI\r\nist nicht vorhanden. Es werden keine Filterbedingungen übernommen.");
+        menu.choose(7);
+    }
+    EXPECT_TRUE(taken.isEmpty());
     {
         chosen = folder.file("TIPPS/DE13/ANDERER.TIPP");
         kvtest::MessageBoxResponder boxes;

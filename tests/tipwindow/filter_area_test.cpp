@@ -34,6 +34,10 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "evaluation/tip_slips_view.h"
+#include "filters/sign_filter.h"
+#include "reductions/random_panel.h"
+#include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/range_preview_panel.h"
@@ -640,4 +644,82 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     QApplication::sendEvent(frame, &dbl);
     EXPECT_TRUE(g_BLOCKFILTER_sMaximum[0][2][7].isEmpty());
     EXPECT_TRUE(w->blockPanel->txtMax(7)->text().isEmpty());
+}
+
+// Tip-sign and probability settings taken over from another tip are in the model and the
+// panels at once, without loading the tip again.
+TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
+{
+    const QString other = g_WETTART_sTippOrdner + QStringLiteral("2026-10 ANDERER.TIPP");
+    auto set = [](int games, const QString& max, const QString& wq) {
+        for (int g = 1; g <= 3; ++g)
+            g_BLOCKFILTER_iSpielauswahl[0][1][g] = games > 0 ? 1 : 0;
+        g_BLOCKFILTER_iSpielauswahl[0][1][0] = games;
+        g_BLOCKFILTER_sMaximum[0][1][3] = max;
+        g_WQ_sMin[1] = wq;
+    };
+    set(3, QStringLiteral("1"), QStringLiteral("12"));
+    TZ_Filterdaten_Schreiben(other);
+    WQ_Filterdaten_Schreiben(other);
+    set(0, QString(), QString());
+
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(other);
+        boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbNo);
+        w->mnuSonstiges->choose(7);
+    }
+    EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
+    EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], 3);
+    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
+    EXPECT_EQ(w->blockPanel->gridFilterblöcke->cellText(2, QStringLiteral("FB1")), "X");
+    EXPECT_TRUE(g_TIPP_logTippGeändert);
+
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(other);
+        boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbYes);
+        w->mnuSonstiges->choose(11);
+    }
+    EXPECT_EQ(g_MAIN_sFensterKZ, "WQ");
+    EXPECT_EQ(g_WQ_sMin[1], "12");
+    EXPECT_EQ(w->probabilityPanel->txtMin(15)->text(), "12");
+}
+
+// The slip view in the middle frame, the fixture-list menu of the tip and the random panel's
+// prognosis table.
+TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
+{
+    kvtest::click(w->cmdTippErstellen);
+    g_WETTART_logTippscheindruck = true;
+    w->txtAnzTippfelder->setText(QStringLiteral("10"));
+    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
+    EXPECT_TRUE(w->tipSlips->isVisible());
+    EXPECT_TRUE(w->frameINFO->isAncestorOf(w->tipSlips));
+    EXPECT_EQ(w->tipSlips->rowsPerSlip(), 10);
+    EXPECT_EQ(w->tipSlips->slips(), 25); // 243 rows, ten a slip
+    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+    EXPECT_FALSE(w->tipSlips->isVisible());
+
+    g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
+    emit w->mnuSpielplanDesTipps->aboutToShow();
+    const QList<QAction*> items = w->mnuSpielplanDesTipps->actions();
+    ASSERT_EQ(items.size(), 11);
+    EXPECT_EQ(items[0]->text(), "Spielplan 11/2026 aus dem Archiv nachladen (nur Ergebnisse, keine Prognosen!)");
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[10]->text(), "Spielplan aus dem Archiv incl. Prognosen laden und in diesen Tipp einsetzen");
+
+    // Source "Prz" needs a table: the preferred one is preset.
+    part(7);
+    kvtest::click(w->randomPanel->optZKFilterungOnOff(1));
+    kvtest::click(w->randomPanel->optZKWunschPrz(2));
+    EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "A");
+    EXPECT_EQ(g_ZK_iPrognoseTab, 1);
+    kvtest::click(w->randomPanel->optZKWunschPrz(3));
+    kvtest::typeText(w->randomPanel->txtZKPrognTab, QStringLiteral("c"));
+    EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "C");
+    EXPECT_EQ(g_ZK_iPrognoseTab, 3);
+    kvtest::click(w->randomPanel->optZKWunschPrz(4));
+    EXPECT_TRUE(w->randomPanel->txtZKPrognTab->text().isEmpty());
 }
