@@ -45,6 +45,7 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -269,6 +270,8 @@ void frm3TippErstellung::buildLayout()
     frameTippplanFürEingabe = frame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
     planGrid = new tipplan::TipPlanInputGrid(*this, frameTippplanFürEingabe);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe);
+    planBox->setSpacing(2);
+    planBox->setContentsMargins(4, 2, 4, 2);
     planBox->addWidget(planGrid, 1);
     auto* stake = new QHBoxLayout;
     txtEinsatzJeTipp = new QLineEdit(frameTippplanFürEingabe);
@@ -371,6 +374,61 @@ filters::TipCountsPanel* frm3TippErstellung::counts() const
 // Controls that the areas put into the window's frames get the places of the frame: the
 // counts panel (one of our own when no area brought one), its success frame among the
 // choice frames, and the evaluation pair of the create frame.
+// Rows of boxes in a frame of the bottom strip (1440 twips high): a smaller font and no gaps,
+// or the boxes are crushed.
+static void compactRows(QWidget* frame)
+{
+    QFont small = frame->font();
+    small.setPointSizeF(7);
+    frame->setFont(small);
+    QList<QLayout*> layouts = frame->findChildren<QLayout*>();
+    if (frame->layout())
+        layouts.append(frame->layout());
+    for (QLayout* l : layouts) {
+        l->setSpacing(0);
+        l->setContentsMargins(2, 0, 2, 0);
+    }
+}
+
+// The panels an area put into a part container keep their heights; when they need more room
+// than the container has, they scroll instead of being crushed.
+static void scrollContents(QWidget* container)
+{
+    auto* old = qobject_cast<QBoxLayout*>(container->layout());
+    if (!old)
+        return;
+    auto* inner = new QWidget;
+    inner->setObjectName(container->objectName() + QStringLiteral("_Inhalt"));
+    // Only the height scrolls: the width follows the container as before.
+    inner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* box = new QVBoxLayout(inner);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+    box->setContentsMargins(old->contentsMargins());
+    box->setSpacing(old->spacing());
+    while (old->count() > 0) {
+        const int stretch = old->stretch(0);
+        QLayoutItem* item = old->takeAt(0);
+        if (QWidget* w = item->widget()) {
+            box->addWidget(w, stretch);
+            delete item;
+        } else if (QLayout* l = item->layout()) {
+            l->setParent(nullptr);
+            box->addLayout(l, stretch);
+        } else if (item->spacerItem()) {
+            box->addStretch(stretch);
+            delete item;
+        }
+    }
+    auto* area = new QScrollArea(container);
+    area->setObjectName(container->objectName() + QStringLiteral("_Rollbereich"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(inner);
+    old->setContentsMargins(0, 0, 0, 0);
+    old->addWidget(area);
+}
+
 void frm3TippErstellung::adoptPlacedControls()
 {
     filters::TipCountsPanel* panel = counts();
@@ -379,11 +437,20 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->setObjectName(QStringLiteral("frameFilterErfolge"));
     }
     frameFilterErfolge = panel;
-    if (panel->parentWidget() == this)
-        ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
+    // The counts have their own place in the bottom strip, whichever area built them: in the
+    // block-filter area they took the room of the criterion rows.
+    if (panel->parentWidget() != this) {
+        panel->setParent(this);
+        panel->show();
+    }
+    ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
     frameFilterErfolgINFO = panel->frameFilterErfolgINFO;
     frameFilterErfolgINFO->setParent(picMittelGridAuswahl);
     frameFilterErfolgINFO->setGeometry(0, 0, widgets::twipsToPixels(3915), widgets::twipsToPixels(1440));
+    compactRows(panel);
+    compactRows(frameFilterErfolgINFO);
+    for (QWidget* c : {picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)})
+        scrollContents(c);
     connect(panel, &filters::TipCountsPanel::probabilitySuccessWanted, this, [this] { ANZEIGE_FilterErfolg_Anzeigen(); });
     if (QWidget* p = findChild<QWidget*>(QStringLiteral("framePrognoseAuswahl")); p && p->parentWidget() == this)
         p->setParent(picMittelGridAuswahl);
@@ -596,7 +663,7 @@ void frm3TippErstellung::buildBottomStrip()
         ANZEIGE_Control_Platzieren(w, 90, 480, 1680, 480);
     ANZEIGE_Control_Platzieren(progBar, 90, 990, 1680, 120);
     QFont small = createPage->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    small.setPointSizeF(small.pointSizeF() * 0.7);
     createPage->setFont(small);
     for (QWidget* w : createPage->findChildren<QWidget*>())
         w->setFont(small);
@@ -721,6 +788,8 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     ANZEIGE_TippDateiName_Anzeigen(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+    // The counts per stage of the tip read (or of the empty new tip), not of the one before.
+    BLOCKFILTER_Tippanzahlen_Anzeigen(*this, 0);
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     tipFileAreaRefreshed();
     planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());

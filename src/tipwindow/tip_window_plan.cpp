@@ -29,6 +29,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +88,22 @@ void setBackColour(QLabel* l, const QColor& c)
     p.setColor(QPalette::Window, c);
     l->setAutoFillBackground(true);
     l->setPalette(p);
+}
+
+} // namespace
+
+namespace {
+
+// A page of the basis and prognosis tabs in a frameless scroll area: the plan grid above
+// keeps its rows, the page scrolls when the frame is too low for it.
+QScrollArea* scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    area->setMinimumHeight(widgets::twipsToPixels(600));
+    return area;
 }
 
 } // namespace
@@ -150,7 +168,7 @@ void frm3TippErstellung::placePlanArea()
     systemRow->addWidget(menuButton);
     systemRow->addStretch(1);
     basisColumn->addLayout(systemRow);
-    pages->addTab(basisPage, QStringLiteral("Tipp-Basis"));
+    pages->addTab(scrolled(basisPage), QStringLiteral("Tipp-Basis"));
 
     // Prognosis panel.
     framePrognoseAuswahl = new QGroupBox(QStringLiteral("Prognose"), pages);
@@ -229,8 +247,12 @@ void frm3TippErstellung::placePlanArea()
     gridPrognose->setObjectName(QStringLiteral("gridPrognose"));
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     prog->addWidget(gridPrognose, 1);
-    pages->addTab(framePrognoseAuswahl, QStringLiteral("Prognose"));
+    pages->addTab(scrolled(framePrognoseAuswahl), QStringLiteral("Prognose"));
     planBox->insertWidget(1, pages, 1);
+    // Every game of the plan in view; the pages below give way and scroll.
+    auto* input = planGrid->gridTippplanFürEingabe;
+    input->setMinimumHeight(input->horizontalHeader()->sizeHint().height() + 2 * input->frameWidth() + 2
+                            + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * input->verticalHeader()->defaultSectionSize());
 
     // The plan beside the block view of the four block filters.
     frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), picBlockfilter);

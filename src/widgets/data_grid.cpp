@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -188,9 +189,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
                     | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     auto key = [this](const QModelIndex& i) { return columnKey(i.column() + 1); };
+    connect(this, &QTableView::doubleClicked, this, [this, key](const QModelIndex& i) {
+        doubleClickSeen_ = true;
+        emit cellDoubleClicked(i.row() + 1, key(i));
+    });
     connect(this, &QTableView::clicked, this, [this, key](const QModelIndex& i) { emit cellClicked(i.row() + 1, key(i)); });
-    connect(this, &QTableView::doubleClicked, this,
-            [this, key](const QModelIndex& i) { emit cellDoubleClicked(i.row() + 1, key(i)); });
     connect(this, &QTableView::entered, this, [this, key](const QModelIndex& i) { emit cellEntered(i.row() + 1, key(i)); });
     connect(model_, &DataGridModel::cellEdited, this,
             [this](int row, int column) { emit cellEdited(row, columnKey(column)); });
@@ -592,6 +595,21 @@ int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
             return r;
     }
     return 0;
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The view drops a double-click when the grid was refreshed between the press and it (a
+    // click handler that ends another cell's edit refills the grid), and the user's
+    // double-click would do nothing: then the cell under the mouse gets it.
+    const QModelIndex i = indexAt(event->position().toPoint());
+    const bool enabled = i.isValid() && (model_->flags(i) & Qt::ItemIsEnabled);
+    const int row = i.row() + 1;
+    const QString key = enabled ? columnKey(i.column() + 1) : QString();
+    doubleClickSeen_ = false;
+    QTableView::mouseDoubleClickEvent(event);
+    if (!doubleClickSeen_ && enabled)
+        emit cellDoubleClicked(row, key);
 }
 
 void DataGrid::keyboardSearch(const QString& search)

@@ -182,6 +182,11 @@ public:
 
     DataGridModel* gridModel() const { return model_; }
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+public:
+
 signals:
     void cellClicked(int row, const QString& key);
     void cellDoubleClicked(int row, const QString& key);
@@ -197,6 +202,7 @@ private:
     void changed(int row, const QString& key);
 
     DataGridModel* model_;
+    bool doubleClickSeen_ = false;
     bool headerSorting_ = false;
     int sortColumn_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace widgets {
 
@@ -57,6 +58,19 @@ QPoint DropDownButton::arrowPoint() const
     initStyleOption(&opt);
     const QRect r = style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, this);
     return r.isValid() && !r.isEmpty() ? r.center() : QPoint(width() - 3, height() / 2);
+}
+
+void DropDownButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QRect face = style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, this);
+    const QString shown = QString(opt.text).remove(u'&');
+    if (opt.text.contains(u' ') && fontMetrics().horizontalAdvance(shown) > face.width() - 6
+        && 2 * fontMetrics().lineSpacing() <= face.height())
+        opt.text.replace(u' ', u'\n');
+    painter.drawComplexControl(QStyle::CC_ToolButton, opt);
 }
 
 void DropDownButton::mousePressEvent(QMouseEvent* event)

@@ -35,6 +35,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A caption wider than the face wraps at its blanks (a tall button shows two lines).
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QMenu* menu_;

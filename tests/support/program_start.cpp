@@ -12,13 +12,14 @@ namespace {
 void noExit() {}
 } // namespace
 
-StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein)
+StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein, int games)
 {
     if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
         folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n"
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=%1\n"
                                     "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n")
+                         .arg(games)
                          + allgemein);
     folder.installLibrarySamples();
     API_Programm_Beenden_EndeSetzen(&noExit);

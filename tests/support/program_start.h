@@ -13,8 +13,9 @@ namespace kvtest {
 
 class StartedProgram {
 public:
-    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
-    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString());
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings; `games`: the games
+    // of the German bet type (13, or 15 for "DE15").
+    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString(), int games = 13);
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;

@@ -21,10 +21,10 @@ namespace kvtest {
 
 class TipWindowFixture : public ::testing::Test {
 protected:
-    // `allgemein`: further lines of [ALLGEMEIN] in the program settings.
-    void startProgram(const QString& allgemein = QString())
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings; `games` of the bet type.
+    void startProgram(const QString& allgemein = QString(), int games = 13)
     {
-        program_ = std::make_unique<StartedProgram>(folder, allgemein);
+        program_ = std::make_unique<StartedProgram>(folder, allgemein, games);
         ASSERT_TRUE(program_->started());
     }
     void TearDown() override
@@ -76,6 +76,9 @@ protected:
         processEvents();
         return shownTipWindow();
     }
+
+    // The program's main window (nullptr before startProgram).
+    frm3Main* mainWindow() const { return program_ ? program_->mainWindow() : nullptr; }
 
     TempProgramFolder folder;
 

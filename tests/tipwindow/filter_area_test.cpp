@@ -30,6 +30,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/program_start.h"
+#include "support/tip_rows.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
@@ -55,31 +56,10 @@
 namespace {
 
 // Games 1..8 are banks "1", games 9..13 three-ways: 243 rows.
-constexpr int kGames = 13;
-using Row = std::array<int, kGames + 1>; // signs 1, 0, 2 of games 1..13
-
-std::vector<Row> planRows()
-{
-    std::vector<Row> rows;
-    for (int n = 0; n < 243; ++n) {
-        Row r{};
-        for (int g = 1; g <= 8; ++g)
-            r[g] = 1;
-        int k = n;
-        for (int g = 9; g <= kGames; ++g, k /= 3)
-            r[g] = k % 3;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-int count(const std::vector<Row>& rows, const std::function<bool(const Row&)>& keep)
-{
-    int n = 0;
-    for (const Row& r : rows)
-        n += keep(r) ? 1 : 0;
-    return n;
-}
+constexpr int kGames = kvtest::kRowGames;
+using Row = kvtest::SignRow;
+const auto planRows = kvtest::eightBanksFiveThreeWays;
+const auto count = kvtest::countRows;
 
 class FilterAreaTest : public ::testing::Test {
 protected:
@@ -131,20 +111,7 @@ protected:
         w->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
-    std::vector<Row> playedRows() const
-    {
-        std::vector<Row> rows;
-        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-            const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
-            if (row[0] != 0)
-                continue;
-            Row r{};
-            for (int g = 1; g <= kGames; ++g)
-                r[g] = row[g];
-            rows.push_back(r);
-        }
-        return rows;
-    }
+    std::vector<Row> playedRows() const { return kvtest::playedSignRows(); }
 
     static constexpr const char* kParts[] = {"TP", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
     kvtest::TempProgramFolder folder;
@@ -166,12 +133,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("1"));
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
     create();
-    auto awayWins = [](const Row& r) {
-        int n = 0;
-        for (int g = 1; g <= kGames; ++g)
-            n += r[g] == 2;
-        return n;
-    };
+    const auto awayWins = [](const Row& r) { return kvtest::signCount(r, 2); };
     const int afterTZ = count(all, [&](const Row& r) { return awayWins(r) <= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterTZ);
     EXPECT_EQ(g_TIPP_nAnzEntfTZ, 243 - afterTZ);
@@ -186,12 +148,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     kvtest::click(w->sequencePanel->cmdWechselSeq);
     EXPECT_EQ(w->blockPanel->txtMin(13)->text(), "1");
     create();
-    auto changes = [](const Row& r) {
-        int n = 0;
-        for (int g = 2; g <= kGames; ++g)
-            n += r[g] != r[g - 1];
-        return n;
-    };
+    const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
     const int afterSQ = count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterSQ);
     EXPECT_EQ(g_TIPP_nAnzEntfSQ, afterTZ - afterSQ);
@@ -209,12 +166,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("2"));
     create();
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
-    auto differences = [&](const Row& r) {
-        int n = 0;
-        for (int g = 1; g <= kGames; ++g)
-            n += r[g] != cmp[g];
-        return n;
-    };
+    const auto differences = [&](const Row& r) { return kvtest::differences(r, cmp); };
     const int afterDF =
         count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterDF);
@@ -248,12 +200,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
     EXPECT_EQ(g_WQ_sMin[1], "20");
     create();
-    auto homeWins = [](const Row& r) {
-        int n = 0;
-        for (int g = 9; g <= kGames; ++g)
-            n += r[g] == 1;
-        return n;
-    };
+    const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
     const int expectedWQ = count(all, [&](const Row& r) {
         return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2 && homeWins(r) >= 2;
     });
@@ -275,16 +222,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterWQ - g_TIPP_nAnzEntfRK);
     const std::vector<Row> kept = playedRows();
     EXPECT_EQ(int(kept.size()), g_TIPP_nAnzTippsGespielt);
-    for (const Row& r : beforeRK) {
-        bool covered = false;
-        for (const Row& k : kept) {
-            int d = 0;
-            for (int g = 1; g <= kGames; ++g)
-                d += r[g] != k[g];
-            covered = covered || d <= 1;
-        }
-        EXPECT_TRUE(covered);
-    }
+    EXPECT_EQ(kvtest::rowsFartherThanOneSign(beforeRK, kept), 0);
 
     // Switching through the parts runs nothing, resets nothing and keeps every typed value.
     const int played = g_TIPP_nAnzTippsGespielt;

@@ -502,8 +502,6 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(grid->cellText(2, "TorErg"), "");
 }
 
-// A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
-// the parts of a tip of all 13 games as three-ways against one plain pass over its rows.
 // What one area shows another area fills: the block overview as the filter view, the prognosis
 // grid as the plan part's view, the game choice of a block in the filter plan grid, the
 // prognosis transfer of a released tip.
@@ -546,34 +544,59 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     EXPECT_FALSE(w->cmdPrognoseÜbertragen->isHidden());
 }
 
-TEST_F(TipWindowTest, DISABLED_PartSwitchTimeAgainstOnePass)
+// A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
+// the parts of a full tip of the 15-game bet type (every game a three-way) against one plain
+// pass over its rows.
+class PartSwitchTime : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override
+    {
+        boxes.allowAny(vbNo);
+        startProgram(QString(), 15);
+    }
+    kvtest::MessageBoxResponder boxes;
+};
+
+TEST_F(PartSwitchTime, DISABLED_AgainstOnePassOverTheRows)
 {
-    weekFixtureList();
-    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 VOLL.TIPP"));
+    ASSERT_EQ(g_WETTART_iAnzSpiele, 15);
+    frm3TippErstellung* w = openTip(QStringLiteral("VOLL15.TIPP"));
     ASSERT_NE(w, nullptr);
-    for (int g = 1; g <= 13; ++g) {
+    for (int g = 1; g <= 15; ++g) {
         g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
         g_TIPP_iWegeJeSpiel[g] = 3;
     }
     TIPPPLAN_Wege_Auswerten();
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
-    kvtest::click(w->cmdTippErstellen);
-    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 1594323);
-
     QElapsedTimer t;
     t.start();
+    kvtest::click(w->cmdTippErstellen);
+    const qint64 create = t.nsecsElapsed();
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
+
+    t.restart();
     unsigned sum = 0;
     const std::uint8_t* bytes = vvTipp.data();
     for (std::size_t i = 0; i < vvTipp.bytes(); ++i)
         sum += bytes[i];
     const qint64 pass = std::max<qint64>(t.nsecsElapsed(), 1);
-    t.restart();
     const int order[] = {1, 2, 3, 4, 5, 6, 7, 0};
-    for (int b : order)
+    qint64 slowest = 0;
+    QString each;
+    t.restart();
+    for (int b : order) {
+        QElapsedTimer one;
+        one.start();
         kvtest::click(w->cmdProgrammfunktion(b));
+        slowest = std::max(slowest, one.nsecsElapsed());
+        each += QStringLiteral(" %1 %2").arg(g_MAIN_sFensterKZ).arg(one.nsecsElapsed() / 1e6, 0, 'f', 1);
+    }
     const qint64 switches = t.nsecsElapsed() / 8;
-    std::printf("plain pass %.2f ms (sum %u), one part switch %.2f ms, ratio %.2f\n", pass / 1e6, sum, switches / 1e6,
-                double(switches) / double(pass));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 14348907); // no stage ran
+    std::printf("rows created in %.0f ms; plain pass %.2f ms (sum %u); one part switch %.2f ms (slowest %.2f ms); "
+                "ratio %.2f\nper part (ms):%s\n",
+                create / 1e6, pass / 1e6, sum, switches / 1e6, slowest / 1e6, double(switches) / double(pass),
+                qPrintable(each));
 }
 
 // The separator line under the thirteenth game: only for "DE15", shortened by a vertical bar.

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,38 @@ TEST(DataGrid, LockedDrawingAndRefresh)
     EXPECT_EQ(grid.currentColumnKey(), QStringLiteral("A"));
     grid.setCellText(1, QStringLiteral("A"), QStringLiteral("y"));
     EXPECT_EQ(changes, 1);
+}
+
+// A double-click reaches the grid once, also when the click before it refreshed the grid (a
+// click handler ending another cell's edit): the view alone drops it then.
+TEST(DataGrid, DoubleClickSurvivesARefreshByTheClick)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(QStringLiteral("A"), QStringLiteral("A"));
+    grid.setRowCount(3);
+    grid.resize(200, 150);
+    kvtest::showWindow(&grid);
+    bool refreshOnClick = false;
+    std::vector<int> doubleClicked;
+    QObject::connect(&grid, &widgets::DataGrid::cellClicked, [&](int, const QString&) {
+        if (refreshOnClick)
+            grid.refresh();
+    });
+    QObject::connect(&grid, &widgets::DataGrid::cellDoubleClicked, [&](int row, const QString&) { doubleClicked.push_back(row); });
+    const QPoint p = grid.visualRect(grid.model()->index(1, 0)).center();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent e(type, QPointF(p), QPointF(grid.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &e);
+    };
+    for (bool refresh : {false, true}) {
+        refreshOnClick = refresh;
+        doubleClicked.clear();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease})
+            send(t);
+        EXPECT_EQ(doubleClicked, std::vector<int>{2}) << refresh;
+    }
 }
 
 TEST(DataGrid, VirtualRowsFromTheCallback)
