@@ -5,6 +5,7 @@
 #include "filters/run_window.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/tip_file.h"
+#include "tipfiles/rows_file.h"
 #include "tipfiles/tip_file_set.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -102,10 +104,76 @@ void BM_ReadSameBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * rowsFileSize());
 }
 
+// The matrix work of an open alone, on the parsed rows file: the plan listing, the states and
+// the stage counts as four separate passes (reset, listing, states, recount) and fused.
+struct ParsedTip {
+    QByteArray bytes;
+    tipfiles::ParsedRowsFile file;
+};
+
+const ParsedTip& parsedTip()
+{
+    static ParsedTip t;
+    if (t.bytes.isEmpty()) {
+        TIPPDATEI_Tipp_Schreiben(filters::noWindow(), tipPath(), kGames);
+        QFile f(tipPath());
+        f.open(QIODevice::ReadOnly);
+        t.bytes = f.readAll();
+        QString reason;
+        tipfiles::parseTrailer(reinterpret_cast<const std::uint8_t*>(t.bytes.constData()), std::size_t(t.bytes.size()),
+                               t.file, reason);
+    }
+    return t;
+}
+
+void BM_MatrixSeparatePasses(benchmark::State& state)
+{
+    setUpTip();
+    const ParsedTip& t = parsedTip();
+    for (auto _ : state) {
+        TIPP_Vollvariation_Zurücksetzen(true);
+        VollVariationTippPlan(kGames, 0);
+        tipfiles::PlanRows rows = tipfiles::currentPlanRows();
+        tipfiles::applyData(t.file, rows, vvTipp.data(), vvTipp.stride());
+        FILTERUNG_Stufenzähler_Ermitteln();
+    }
+}
+
+void BM_MatrixFused(benchmark::State& state)
+{
+    setUpTip();
+    const ParsedTip& t = parsedTip();
+    for (auto _ : state) {
+        tipplan::listFullPlanOrder(kGames);
+        tipfiles::PlanRows rows = tipfiles::currentPlanRows();
+        int perCode[256];
+        tipfiles::applyDataCounting(t.file, rows, vvTipp.data(), vvTipp.stride(), 0, rows.plan, perCode);
+        tipplan::setCountersFromCodes(perCode);
+    }
+}
+
+// The floor: writing a buffer of the matrix's size once.
+void BM_WriteMatrixOnce(benchmark::State& state)
+{
+    setUpTip();
+    const std::size_t size = std::size_t(vvTipp.lastRow() + 1) * std::size_t(vvTipp.stride());
+    std::vector<std::uint8_t> buffer(size, 1);
+    std::uint8_t v = 0;
+    for (auto _ : state) {
+        std::memset(buffer.data(), ++v, size);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(size));
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveTip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatrixSeparatePasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatrixFused)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMatrixOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -72,6 +72,12 @@ void BLOCKFILTER_Tippanzahlen_Anzeigen(RunWindow& oForm, int iBlockNr)
 
 void TIPP_Alle_Tippdaten_Initialisieren()
 {
+    TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
+    TIPP_Vollvariation_Zurücksetzen(true);
+}
+
+void TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren()
+{
     // General data of the tip: origin unknown, no basis, no guarantee.
     g_TIPP_sUrsprung = QStringLiteral("unbekannt");
     g_TIPP_iBasisSystemart = 0;
@@ -92,5 +98,4 @@ void TIPP_Alle_Tippdaten_Initialisieren()
         if (Stage* st = stageOf(s))
             st->clearData(true, true, 0, 0);
     resetTipGuarantee();
-    TIPP_Vollvariation_Zurücksetzen(true);
 }

@@ -19,3 +19,6 @@ void BLOCKFILTER_Tippanzahlen_Anzeigen(filters::RunWindow& oForm, int iBlockNr);
 // stage counters, tip plan, the settings and results of every stage, and every row of the
 // row matrix outside the plan in natural order. The pipeline's run state stays.
 void TIPP_Alle_Tippdaten_Initialisieren();
+// The same without the pass over the row matrix, for a reader that lists every row of the
+// matrix itself right after.
+void TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();

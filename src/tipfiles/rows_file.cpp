@@ -4,6 +4,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tipfiles {
@@ -260,39 +261,109 @@ std::uint8_t initialState(const ParsedRowsFile& f, bool guaranteeWindow)
     }
 }
 
-void applyData(const ParsedRowsFile& f, PlanRows& rows, std::uint8_t* matrix, int stride)
+namespace {
+
+// Writes states without counting.
+struct PlainWrites {
+    void fill(std::uint8_t& cell, std::uint8_t s) { cell = s; }
+    void put(std::uint8_t& cell, std::uint8_t s) { cell = s; }
+};
+
+// Counts the states per code while writing. fill() is for a plan row written exactly once, counted
+// as holding the initial state before (whatever it held): four lanes, so that a run of one state
+// is no chain of dependent increments.
+struct CountingWrites {
+    int (&perCode)[256];
+    int lanes[4][256] = {};
+    std::int64_t filled = 0;
+
+    void fill(std::uint8_t& cell, std::uint8_t s)
+    {
+        ++lanes[filled++ & 3][s];
+        cell = s;
+    }
+    void put(std::uint8_t& cell, std::uint8_t s)
+    {
+        --perCode[cell];
+        ++perCode[s];
+        cell = s;
+    }
+    void finish(std::uint8_t initial)
+    {
+        perCode[initial] -= int(filled);
+        for (const auto& lane : lanes)
+            for (int c = 0; c < 256; ++c)
+                perCode[c] += lane[c];
+    }
+};
+
+// Gives the plan rows their states. The runs and the bytes give every plan row its state once;
+// when the first `listedRows` plan rows are known to be in natural order (vvPosNr[k] == k) and
+// cover the plan, they are addressed directly. False when a row number of kind 13 or 0 lies
+// beyond `listedRows` (the caller then recounts).
+template <class Writes>
+bool applyRecords(const ParsedRowsFile& f, PlanRows& rows, std::uint8_t* matrix, int stride,
+                  std::int64_t listedRows, Writes& w)
 {
     const std::int64_t d = f.dataRecords;
     const std::uint8_t* p = f.data;
+    const bool natural = listedRows >= rows.plan;
+    auto cell = [&](std::int64_t k) -> std::uint8_t& {
+        return natural ? rows.matrix[std::ptrdiff_t(k) * rows.stride] : rows.at(k);
+    };
+    bool inPlan = true;
     switch (f.kind) {
     case kKindRuns: {
         const std::int64_t entries = d / 2 * kRecord;
         std::int64_t k = 1;
         for (std::int64_t i = 0; i < entries; ++i)
             for (int n = p[entries + i]; n > 0 && k <= rows.plan; --n)
-                rows.at(k++) = p[i];
+                w.fill(cell(k++), p[i]);
         break;
     }
     case kKindBytes:
         for (std::int64_t k = 1; k <= rows.plan; ++k)
-            rows.at(k) = p[k - 1];
+            w.fill(cell(k), p[k - 1]);
         break;
     case kKindPositions:
     case 0:
         for (std::int64_t r = 0; r < d; ++r) {
             const std::uint8_t* rec = p + r * kRecord;
             const std::uint8_t s = f.kind == 0 && rec[0] == 1 ? 127 : rec[0];
-            matrix[std::ptrdiff_t(readI32(rec + 1)) * stride] = s;
+            const std::int32_t pos = readI32(rec + 1);
+            inPlan &= pos <= listedRows;
+            w.put(matrix[std::ptrdiff_t(pos) * stride], s);
         }
         break;
     case 1:
     case 2:
         for (std::int64_t r = 0; r < d; ++r)
-            rows.at(readI32(p + r * kRecord + 1)) = f.kind == 1 ? 127 : 0;
+            w.put(rows.at(readI32(p + r * kRecord + 1)), std::uint8_t(f.kind == 1 ? 127 : 0));
         break;
     default:
         break;
     }
+    return inPlan;
+}
+
+} // namespace
+
+void applyData(const ParsedRowsFile& f, PlanRows& rows, std::uint8_t* matrix, int stride)
+{
+    PlainWrites w;
+    applyRecords(f, rows, matrix, stride, 0, w);
+}
+
+bool applyDataCounting(const ParsedRowsFile& f, PlanRows& rows, std::uint8_t* matrix, int stride,
+                       std::uint8_t initial, std::int64_t listedRows, int (&perCode)[256])
+{
+    for (int& c : perCode)
+        c = 0;
+    perCode[initial] = int(std::max<std::int64_t>(rows.plan, 0));
+    CountingWrites w{perCode};
+    const bool inPlan = applyRecords(f, rows, matrix, stride, listedRows, w);
+    w.finish(initial);
+    return inPlan;
 }
 
 char planCodeChar(const QString& baseTip, QChar drawSymbol)

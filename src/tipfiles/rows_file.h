@@ -63,6 +63,14 @@ bool checkData(const ParsedRowsFile& file, std::int64_t plan, std::int64_t fullR
 // kind's initial state (initialState()).
 void applyData(const ParsedRowsFile& file, PlanRows& rows, std::uint8_t* matrix, int stride);
 
+// applyData that also counts the plan rows per state code while it writes them, so that the
+// reader needs no separate pass over the matrix. Every plan row must hold `initial` (the plan
+// listing writes it), except for runs and bytes, which write every plan row once. Row numbers of kinds 13 and 0 count only up to
+// `listedRows` (plan rows in natural order); false when one lies beyond: then the counts are
+// not those of the plan and the caller recounts.
+bool applyDataCounting(const ParsedRowsFile& file, PlanRows& rows, std::uint8_t* matrix, int stride,
+                       std::uint8_t initial, std::int64_t listedRows, int (&perCode)[256]);
+
 // The state every plan row gets before the data records are applied.
 std::uint8_t initialState(const ParsedRowsFile& file, bool guaranteeWindow);
 

@@ -18,6 +18,7 @@
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -197,11 +198,11 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
         return false;
     }
 
+    // The matrix is reset just before the plan is listed, and only when the listing does not
+    // write every row anyway: a pass over the whole matrix fewer for a full plan.
     if (logMitIni) {
-        TIPP_Alle_Tippdaten_Initialisieren();
+        TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
         TIPPINI_Tipp_Komplett_Einlesen(sPfad);
-    } else {
-        TIPP_Vollvariation_Zurücksetzen(true);
     }
     oForm.setRange(int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
     oForm.setValue(0);
@@ -243,10 +244,33 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
         *n = 0;
     if ((file.kind == 1 || file.kind == 2) && file.q != filePlan - file.dataRecords)
         yvMsgBoxText(file.kind == 1 ? QStringLiteral("ALTE SPEICHERART 1") : QStringLiteral("Alte Speicherart 2"));
-    VollVariationTippPlan(h.games, tipfiles::initialState(file, guaranteeWindow), oForm);
+    const std::uint8_t initial = tipfiles::initialState(file, guaranteeWindow);
+    bool fullPlan = true;
+    for (int g = 1; g <= h.games; ++g)
+        fullPlan &= fileBaseTips[g] == QLatin1String("102");
+    // Runs and bytes give every plan row its state: a plan of every row then needs only its order.
+    const bool everyRowFromFile = file.kind == tipfiles::kKindRuns || file.kind == tipfiles::kKindBytes;
+    if (!(fullPlan && everyRowFromFile && tipplan::listFullPlanOrder(h.games))) {
+        if (!fullPlan)
+            TIPP_Vollvariation_Zurücksetzen(true);
+        VollVariationTippPlan(h.games, initial, oForm);
+        if (fullPlan && !g_TIPP_logVollsystem) {
+            // The listing kept the rows outside the plan: they must be reset after all.
+            fullPlan = false;
+            TIPP_Vollvariation_Zurücksetzen(true);
+            VollVariationTippPlan(h.games, initial, oForm);
+        }
+    }
+    // The stage counters are counted while the states are written; only row numbers that
+    // may lie outside the plan need the recount.
     tipfiles::PlanRows rows = tipfiles::currentPlanRows();
-    tipfiles::applyData(file, rows, vvTipp.data(), vvTipp.stride());
-    FILTERUNG_Stufenzähler_Ermitteln();
+    const std::int64_t listed = fullPlan ? std::min<std::int64_t>(rows.plan, g_TIPP_nAnzTippsVorTZ) : 0;
+    int perCode[256];
+    if (tipfiles::applyDataCounting(file, rows, vvTipp.data(), vvTipp.stride(), initial, listed, perCode)
+        && (!fullPlan || rows.plan <= listed))
+        tipplan::setCountersFromCodes(perCode);
+    else
+        FILTERUNG_Stufenzähler_Ermitteln();
     oForm.setValue(oForm.cancelRequested() ? 0 : int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
     tipFilesState.loadedFrom = sPfad;
 

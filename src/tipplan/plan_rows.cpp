@@ -133,6 +133,27 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
     progress.setBarVisible(false);
 }
 
+bool tipplan::listFullPlanOrder(int iAnzSpiele)
+{
+    const int n = std::clamp(iAnzSpiele, 0, 15);
+    long long combinations = 1;
+    for (int g = 1; g <= n; ++g) {
+        if (!isFullThreeWay(g_TIPPPLAN_sGrundtipp[g]))
+            return false;
+        combinations *= std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3);
+    }
+    const std::ptrdiff_t N = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
+    if (combinations != N)
+        return false;
+    g_TIPP_logVollsystem = true;
+    g_TIPP_nAnzKombiTippPlan = int(combinations);
+    g_TIPP_nAnzTippsVorTZ = int(N);
+    std::int32_t* pos = vvPosNr.data();
+    for (std::ptrdiff_t r = 1; r <= N; ++r)
+        pos[r] = std::int32_t(r);
+    return true;
+}
+
 void TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen()
 {
     for (int g = 1; g <= 15; ++g)

@@ -12,6 +12,13 @@
 void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ,
                            core::Progress& progress = core::noProgress());
 
+namespace tipplan {
+// VollVariationTippPlan for a plan that is the whole full variation, without writing the state
+// codes: for a caller that gives every row its state right after. Lists the rows in natural
+// order and sets the plan counters; false, and nothing changed, for any other plan.
+bool listFullPlanOrder(int iAnzSpiele);
+} // namespace tipplan
+
 // Marks the rows whose every sign occurs in its game's base tip with
 // byKennziffer (all others 255), listed in ascending row order. The matrix must
 // hold the full variation of the games (iAnzSpiele, or the bet type's when 0).

@@ -103,7 +103,11 @@ void FILTERUNG_Stufenzähler_Ermitteln()
 {
     int perCode[256];
     countCodes(perCode);
+    tipplan::setCountersFromCodes(perCode);
+}
 
+void tipplan::setCountersFromCodes(const int (&perCode)[256])
+{
     int perStage[11] = {};
     for (int c = 0; c < 255; ++c)
         perStage[g_FILTERUNG_iFilterArt[c]] += perCode[c];

@@ -93,6 +93,72 @@ TEST_F(TipFile, WrittenAndReadBackGivesTheSameTipInEveryKind)
     }
 }
 
+namespace {
+
+// Every stage counter, per-block count and active-block flag the recount sets.
+std::vector<int> stageCounters()
+{
+    std::vector<int> out{g_TIPP_nAnzTippsGespielt, g_TIPP_nAnzEntfTZ, g_TIPP_nAnzEntfGT, g_TIPP_nAnzEntfSQ,
+                         g_TIPP_nAnzEntfDF, g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfRK, g_TIPP_nAnzEntfZK,
+                         g_TIPP_nAnzEntfGesamt, g_TIPP_nAnzTippsVorTZ, g_TIPP_nAnzTippsVorGT, g_TIPP_nAnzTippsVorSQ,
+                         g_TIPP_nAnzTippsVorDF, g_TIPP_nAnzTippsVorWQ, g_TIPP_nAnzTippsVorRK, g_TIPP_nAnzTippsVorZK};
+    for (const auto& kind : g_BLOCKFILTER_nGefiltertProBlock)
+        out.insert(out.end(), std::begin(kind), std::end(kind));
+    out.insert(out.end(), g_STRUKTUR_iAktiveBlöcke.begin(), g_STRUKTUR_iAktiveBlöcke.end());
+    return out;
+}
+
+} // namespace
+
+// The reader counts the stages while it writes the states: its counters must be those of a
+// recount, for full and partial plans, every storage kind and every known state.
+TEST_F(TipFile, StageCountersAfterOpeningEqualARecount)
+{
+    std::vector<std::uint8_t> known;
+    for (int c = 0; c < 256; ++c)
+        if (tipfiles::knownState(std::uint8_t(c)))
+            known.push_back(std::uint8_t(c));
+    struct Case {
+        const char* name;
+        int three, two;
+        std::int64_t runLength; // rows per state; 0: only every 997th row gets a state
+        int kind;
+    };
+    const Case cases[] = {
+        {"full plan, a state per row", 13, 0, 1, tipfiles::kKindBytes},
+        {"full plan, long runs", 13, 0, 20000, tipfiles::kKindRuns},
+        {"full plan, few rows played", 13, 0, 0, tipfiles::kKindPositions},
+        {"partial plan, a state per row", 9, 2, 1, tipfiles::kKindBytes},
+        {"partial plan, few rows played", 10, 1, 0, tipfiles::kKindPositions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeTip(13, planOf(13, c.three, c.two), 0, 0);
+        for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+            std::uint8_t& cell = vvTipp(vvPosNr[k], 0);
+            if (c.runLength > 0)
+                cell = known[std::size_t((k - 1) / c.runLength) % known.size()];
+            else
+                cell = k % 997 == 0 ? known[std::size_t(k / 997) % known.size()] : 255;
+        }
+        FILTERUNG_Stufenzähler_Ermitteln();
+        const std::vector<int> saved = stageCounters();
+        const std::vector<std::uint8_t> codes = allCodes();
+        const QString path = tipPath(QStringLiteral("STUFEN.TIPP"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+        const QByteArray rows = bytesOf(path);
+        EXPECT_EQ(int(std::uint8_t(rows.at(rows.size() - 25))), c.kind);
+
+        makeTip(13, planOf(13, 2, 3), 3, 70); // another tip is open
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+        EXPECT_TRUE(allCodes() == codes);
+        const std::vector<int> opened = stageCounters();
+        EXPECT_EQ(opened, saved);
+        FILTERUNG_Stufenzähler_Ermitteln();
+        EXPECT_EQ(stageCounters(), opened);
+    }
+}
+
 TEST_F(TipFile, FifteenGamesFullVariationIsKindTenAndReadsBack)
 {
     makeTip(15, planOf(15, 15, 0), 0, 0);
