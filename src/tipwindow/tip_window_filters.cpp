@@ -42,6 +42,7 @@
 #include "reductions/reduction_state.h"
 #include "systems/guarantee_export.h"
 #include "fixtures/prediction_state.h"
+#include "predictions/table_chooser.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipwindow/filter_block_inputs.h"
@@ -197,9 +198,16 @@ void frm3TippErstellung::placeFilterArea()
     probabilityPanel->resultSign = resultSign;
     probabilityPanel->matchDay = matchDay;
     probabilityPanel->prognosisTable = [this](int iArt) {
-        // Kinds 2 and 3 read a table 1..6 from the box; the others use none.
-        const int t = probabilityPanel->txtWQPrognTab->text().toInt();
-        g_WQ_iPrognoseTab = (iArt == 2 || iArt == 3) && t >= 1 && t <= 6 ? t : 0;
+        // The box shows the tip's table (a tip just loaded must not take the letter of the last
+        // one); an empty box takes the preferred table, and its letter becomes the setting.
+        auto* box = probabilityPanel->txtWQPrognTab;
+        const QString letter = g_WQ_iPrognoseTab >= 1 && g_WQ_iPrognoseTab <= 6
+                                   ? QString(QChar(u'A' + g_WQ_iPrognoseTab - 1))
+                                   : QString();
+        if (box->text() != letter)
+            box->setText(letter);
+        int iTabNr = 0;
+        PROGNOSE_Prognosetabelle_Vorbelegen(box, iArt, g_WQ_iPrognoseTab, iTabNr);
     };
     probabilityPanel->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
     const char* onOff[] = {"keine Filterung", "W/Q-Filterung"};
@@ -218,13 +226,9 @@ void frm3TippErstellung::placeFilterArea()
     }
     auto* table = probabilityPanel->txtWQPrognTab;
     table->setObjectName(QStringLiteral("txtWQPrognTab"));
-    table->setMaxLength(1);
+    predictions::makeTableLetterField(table);
     table->setToolTip(QStringLiteral("Prognosetabelle 1-6 auswählen"));
-    connect(table, &QLineEdit::textEdited, this, [this, table](const QString& t) {
-        if (t != t.toUpper())
-            table->setText(t.toUpper());
-        txtWQPrognTab_Change();
-    });
+    connect(table, &QLineEdit::textEdited, this, [this] { txtWQPrognTab_Change(); });
     auto* analyse = probabilityPanel->cmdWQAnalyse;
     analyse->setObjectName(QStringLiteral("cmdWQAnalyse"));
     analyse->setText(QStringLiteral("Tipp-Analyse"));
@@ -626,13 +630,20 @@ void frm3TippErstellung::gridSequenzen_DoubleClick(int iZeile)
 
 // ---- probability and odds filter ----
 
+// "A".."F" -> 1..6, anything else 0.
+static int tableLetterNumber(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    return t.size() == 1 && t.at(0) >= u'A' && t.at(0) <= u'F' ? t.at(0).unicode() - u'A' + 1 : 0;
+}
+
 void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
 {
     g_WQ_iGewünscht = iIndex;
     if (iIndex != 0) {
-        // The window's prognosis table is the default of the filter's table.
-        if (probabilityPanel->txtWQPrognTab->text().isEmpty() && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6)
-            probabilityPanel->txtWQPrognTab->setText(QString::number(g_PROGNOSE_iPrognTab));
+        // The filter takes the table of the window's prognosis box.
+        if (!txtPrognTab->currentText().isEmpty())
+            g_WQ_iPrognoseTab = tableLetterNumber(txtPrognTab->currentText());
         probabilityPanel->WQ_Eingabewerte_Anzeigen();
     } else {
         g_WQ_iPrognoseArt = 0;
@@ -670,15 +681,13 @@ void frm3TippErstellung::optWQPrognArt_Click(int iIndex)
             o->setChecked(false);
         }
     g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel->optWQPrognArt, iIndex, tipplan::buttonFace());
-    if ((g_WQ_iPrognoseArt == 2 || g_WQ_iPrognoseArt == 3) && probabilityPanel->txtWQPrognTab->text().isEmpty()
-        && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6)
-        probabilityPanel->txtWQPrognTab->setText(QString::number(g_PROGNOSE_iPrognTab));
     probabilityPanel->WQ_Eingabewerte_Anzeigen();
     probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
 }
 
 void frm3TippErstellung::txtWQPrognTab_Change()
 {
+    g_WQ_iPrognoseTab = tableLetterNumber(probabilityPanel->txtWQPrognTab->text());
     FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
     probabilityPanel->WQ_Eingabewerte_Anzeigen();
     WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);

@@ -190,7 +190,8 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     EXPECT_EQ(g_WQ_iGewünscht, 1);
     kvtest::click(w->probabilityPanel->optWQPrognArt(2));
     EXPECT_EQ(g_WQ_iPrognoseArt, 2);
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("1"));
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("a"));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "A");
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);
     const std::vector<Row> beforeWQ = playedRows();
     ASSERT_EQ(int(beforeWQ.size()), afterDF);
@@ -312,15 +313,19 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 {
     kvtest::click(w->cmdTippErstellen);
-    g_PROGNOSE_iPrognTab = 3;
+    INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), 3, g_MAIN_sProgrammIni);
     part(5);
     kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
     kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "3"); // the window's table when empty
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("5"));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "C"); // the preferred table when empty
+    EXPECT_EQ(g_WQ_iPrognoseTab, 3);
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("E"));
     kvtest::click(w->probabilityPanel->optWQPrognArt(3));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "5"); // a table entered is kept
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "E"); // a table entered is kept
     EXPECT_EQ(g_WQ_iPrognoseTab, 5);
+    // A table that is no letter A..F is not taken.
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("5"));
+    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "E");
 
     // Switching off with bounds deletes them and resets the tip; without bounds it only
     // changes the settings.
@@ -343,7 +348,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // replaced only on Yes.
     kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
     kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("3"));
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("C"));
     kvtest::click(w->probabilityPanel->cmdWQAnalyse);
     g_TIPP_sAktTippOhnePfad = QStringLiteral("WOCHE12");
     const QString path = folder.file(QStringLiteral("TIPPS/WQ.TXT"));
@@ -355,7 +360,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
         boxes.expect(QStringLiteral("Export ins Textformat"));
         items[1]->trigger();
         ASSERT_EQ(dialogs.requests().size(), 1u);
-        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-PWERTE-PRZ-TAB-3");
+        EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE12-PWERTE-PRZ-TAB-C");
         EXPECT_EQ(dialogs.requests()[0].title, "Wahrscheinlichkeitstabelle ins Text-Format exportieren");
         EXPECT_EQ(dialogs.requests()[0].filter, "*.TXT|*.TXT|");
     }

@@ -332,7 +332,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     part(5);
     kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
     kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("1"));
+    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("A"));
     kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
