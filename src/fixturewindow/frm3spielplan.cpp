@@ -11,6 +11,8 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "fixtures/archive_roles.h"
+#include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixtures/new_fixture_list.h"
@@ -323,6 +325,14 @@ void frm3SpielPlan::Form_Load()
     cmdSpielplanDatei->setFlat(true);
     cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"), QStringLiteral("Wechsel zum aktuellen Tipp"));
     cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"), QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    cmdVAAktuellLaden = new widgets::DropDownButton(QStringLiteral("Download alle (letzt./akt./folg.)"), this);
+    cmdVAAktuellLaden->setObjectName(QStringLiteral("cmdVAAktuellLaden"));
+    widgets::setTag(cmdVAAktuellLaden, QStringLiteral("0,Herunterladen eines oder aller drei Spielpläne aus dem Internet"));
+    cmdVAAktuellLaden->addItem(QStringLiteral("1"), QStringLiteral("Komplettdownload Letzte-Aktuelle-Folgende Veranstaltung"));
+    cmdVAAktuellLaden->addItem(QStringLiteral("2"), QStringLiteral("Download"));
+    connect(cmdVAAktuellLaden, &QToolButton::clicked, this, [this] { cmdVAAktuellLaden_MenuClick(1); });
+    connect(cmdVAAktuellLaden, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdVAAktuellLaden_MenuClick(i); });
+    bar->addWidget(cmdVAAktuellLaden);
     for (auto* b : {cmdSpielplanNeu, cmdSpielplanspeichern, cmdSpielplanDatei, cmdTippfenster, cmdBeenden})
         bar->addWidget(b);
     main->addLayout(bar);
@@ -569,6 +579,8 @@ void frm3SpielPlan::activateFromPath()
         cmdSpielplanWechsel(j)->setFont(f);
     }
     cmdSpielplanWechsel(4)->setEnabled(true);
+    cmdVAAktuellLaden->item(2)->setText(QStringLiteral("Download ") + fixturewindow::kindText(view));
+    cmdVAAktuellLaden->item(2)->setVisible(view >= 1 && view <= 3);
     if (QString(txtWWJJJJ->text()).remove(u'/').trimmed().isEmpty()) {
         closeLater();
         return;
@@ -1016,4 +1028,30 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
     m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
     if (m_iHervorgehoben)
         gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor(255, 255, 192));
+}
+
+void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)
+{
+    if (item != 1 && item != 2)
+        return;
+    if (!g_WETTART_logDeutsch) {
+        yvMsgBoxText(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"), vbOKOnly,
+                     QStringLiteral("Kein Download möglich"));
+        return;
+    }
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    if (item == 1) {
+        SPIELPLAN_Spielpläne_Herunterladen(1, 3);
+        g_SPIELPLAN_iAnsicht = 1;
+    } else {
+        // Download numbering: 1 previous, 2 current, 3 next event; the archive view has none.
+        static const int number[5] = {0, 2, 1, 3, 0};
+        const int n = g_SPIELPLAN_iAnsicht >= 1 && g_SPIELPLAN_iAnsicht <= 4 ? number[g_SPIELPLAN_iAnsicht] : 0;
+        if (n == 0)
+            return;
+        SPIELPLAN_Spielpläne_Herunterladen(n, n);
+    }
+    SPIELPLAN_Aktualität_Automatisch_Zuordnen();
+    Form_Activate();
 }

@@ -66,6 +66,7 @@ public:
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
+    widgets::DropDownButton* cmdVAAktuellLaden = nullptr;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -101,6 +102,8 @@ public:
     void cmdGrenzwerte_MenuClick(int item);
     // The next display option, cyclically.
     void cmdPrognosenAuswahl_Click();
+    // Download menu: 1 all three lists, 2 the list of the shown view alone.
+    void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
     void SPIELPLAN_Spielzeile_Hervorheben(int iSpiel);
     // Runs the evaluation and shows its figures and the prognosis grid.

@@ -368,3 +368,25 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
     EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
 }
+
+TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 2);
+    g_SPIELPLAN_iAnsicht = 2;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(w.cmdVAAktuellLaden->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
+    MessageBoxResponder boxes;
+    // The shown list alone: the question names it; No downloads nothing, and the roles are
+    // assigned by date again (the only list, not over, becomes the current one).
+    boxes.expect(QStringLiteral("Letzten Spielplan downloaden"), vbNo);
+    w.cmdVAAktuellLaden_MenuClick(2);
+    EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).endsWith(QStringLiteral("DE13-SPIELPLAN-2019-12.INI")));
+    boxes.expect(QStringLiteral("Kompletter Spielplan-Download"), vbNo);
+    click(w.cmdVAAktuellLaden);
+    EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1); // all three lists: the window shows the current one
+    g_WETTART_logDeutsch = false;
+    boxes.expect(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"));
+    w.cmdVAAktuellLaden_MenuClick(1);
+    g_WETTART_logDeutsch = true;
+}
