@@ -12,15 +12,19 @@
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
 #include "fixtures/archive_roles.h"
+#include "fixtures/bookmaker_import.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/frm3spielplananlegenneu.h"
+#include "fixtures/league_files.h"
 #include "fixtures/new_fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "fixturewindow/batch_conversion.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/prediction_commands.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
+#include "predictions/conversions.h"
 #include "predictions/evaluation.h"
 #include "predictions/evaluation_panel.h"
 #include "predictions/prediction_input_grids.h"
@@ -33,6 +37,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/window_opener.h"
 
+#include <QAction>
 #include <QApplication>
 #include <cmath>
 #include <QButtonGroup>
@@ -325,6 +330,20 @@ void frm3SpielPlan::Form_Load()
     cmdSpielplanDatei->setFlat(true);
     cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"), QStringLiteral("Wechsel zum aktuellen Tipp"));
     cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"), QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    // The head of the tendency grid carries the import menu.
+    cmdTendenzHead = new widgets::DropDownButton(QStringLiteral("1-0-2"), this);
+    cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
+    widgets::setTag(cmdTendenzHead, QStringLiteral("0,Alle Tendenzen zurücksetzen (Standardwert: 4-3-3)"));
+    const char* imports[] = {"Ligadateien zusammenbauen", "Quinielista Quoten Analyse", "Spiele für Quiniela von LA1X2",
+                             "Quoten von loteria", "Spielpaarungen für Deutschland einsetzen", "TotoErgebnisse für Deutschland einsetzen",
+                             "Lotofoot", "Spielpaarungen für Marathon", "Marathon-EXCEL-Importieren", "Schließen"};
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = cmdTendenzHead->addItem(QString::number(i + 1), QString::fromUtf8(imports[i]));
+        a->setEnabled(i == 0 || i == 8 || i == 9); // the other imports are not part of this program yet
+    }
+    connect(cmdTendenzHead, &QToolButton::clicked, this, [this] { cmdTendenzHead->openMenu(); });
+    connect(cmdTendenzHead, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdTendenzHead_MenuClick(i); });
+    bar->addWidget(cmdTendenzHead);
     cmdVAAktuellLaden = new widgets::DropDownButton(QStringLiteral("Download alle (letzt./akt./folg.)"), this);
     cmdVAAktuellLaden->setObjectName(QStringLiteral("cmdVAAktuellLaden"));
     widgets::setTag(cmdVAAktuellLaden, QStringLiteral("0,Herunterladen eines oder aller drei Spielpläne aus dem Internet"));
@@ -768,7 +787,41 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
-    afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
+    if (!m_logStapeldurchlauf && !m_logUmrechnungOhneRueckfrage) {
+        afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
+        return;
+    }
+    // Unattended: the draw-aware mode without a question.
+    const int t = g_PROGNOSE_iPrognTab;
+    if (!m_logStapeldurchlauf) {
+        PROGNOSE_Quoten_In_Prozente(t, predictions::OddsMode::DrawNotLowest);
+        afterCommand(fixturewindow::After::ShowAndEvaluate);
+        return;
+    }
+    // The batch: the shown list, then every older list of the archive in one loop. Only the
+    // lists whose percentages changed are written; the notes of all of them come in one box.
+    fixturewindow::BatchResult result;
+    const QString name = sAktSpielplanDatei;
+    for (const QString& n : predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest))
+        result.notes << name + QStringLiteral(": ") + n;
+    afterCommand(fixturewindow::After::ShowAndEvaluate);
+    if (!sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() != sEingabeSicherung) {
+        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+            ++result.converted;
+        else
+            result.failed << name;
+    } else {
+        ++result.unchanged;
+    }
+    const fixturewindow::BatchResult older = fixturewindow::convertOlderLists(sAktSpielplanPfad, t);
+    result.converted += older.converted;
+    result.unchanged += older.unchanged;
+    result.notes << older.notes;
+    result.failed << older.failed;
+    m_logStapeldurchlauf = false;
+    fixturewindow::tellBatchResult(result);
+    // The batch leaves the last list it read in memory: the window shows its own list again.
+    Form_Activate();
 }
 
 void frm3SpielPlan::optPrognoseArt_Click(int index)
@@ -1054,4 +1107,17 @@ void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)
     }
     SPIELPLAN_Aktualität_Automatisch_Zuordnen();
     Form_Activate();
+}
+
+void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)
+{
+    if (item == 1) {
+        SPIELPLAN_Ligenpaket_Erstellen();
+    } else if (item == 9) {
+        MARATHONBET_Spielplan_Importieren();
+        if (yvMsgBoxText(QStringLiteral("Stapeldurchlauf"), vbYesNo | vbQuestion, QStringLiteral("Umrechnen")) == vbYes) {
+            m_logStapeldurchlauf = true;
+            cmdQuotexToProzent_MenuClick(2);
+        }
+    }
 }
