@@ -788,7 +788,12 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
     if (!m_logStapeldurchlauf && !m_logUmrechnungOhneRueckfrage) {
-        afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
+        const auto menu = fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab);
+        const fixturewindow::After after = fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item);
+        if (after == fixturewindow::After::ShowTarget)
+            cmdPrognAuswRechts_Click(menu[item].target);
+        else
+            afterCommand(after);
         return;
     }
     // Unattended: the draw-aware mode without a question.

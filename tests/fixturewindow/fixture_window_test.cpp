@@ -155,6 +155,10 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
               core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
     w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 5); // this menu's copy shows its target
+    // Its odds lie on the coarse grid of 100 / 18: a share of 50 % stays 2,00.
+    EXPECT_NEAR(g_PROGNOSE_vvQuote[5][1][1], 2.0, 0.01);
+    w.cmdPrognAuswRechts_Click(1);
     w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
