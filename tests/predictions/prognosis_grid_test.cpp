@@ -11,16 +11,29 @@
 
 using predictions::PrognosisGrid;
 
-TEST(PrognosisGrid, ShowsSignsMarksRanksAndColoursHits)
+namespace {
+// A 15-game German bet type with the draw symbol `draw`, table `table` at its defaults.
+void de15WithTable(const QString& draw, int table)
 {
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 15;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    WETTART_Abgeleitete_Werte_Setzen(draw);
     fixtures::g_prediction.reset();
-    PROGNOSE_Ergebnistabelle_Zurücksetzen(9);
-    g_PROGNOSE_vvGrundtipp[9][1] = QStringLiteral("2-0-1");
-    g_PROGNOSE_vvKracher[9][1] = QStringLiteral("1");
-    g_PROGNOSE_vvBombe[9][1] = QStringLiteral("-");
+    PROGNOSE_Ergebnistabelle_Zurücksetzen(table);
+}
+// Sign order and marks of game g of a table.
+void setGame(int table, int g, const QString& order, const QString& kracher, const QString& bombe)
+{
+    g_PROGNOSE_vvGrundtipp[table][g] = order;
+    g_PROGNOSE_vvKracher[table][g] = kracher;
+    g_PROGNOSE_vvBombe[table][g] = bombe;
+}
+} // namespace
+
+TEST(PrognosisGrid, ShowsSignsMarksRanksAndColoursHits)
+{
+    de15WithTable(QStringLiteral("X"), 9);
+    setGame(9, 1, QStringLiteral("2-0-1"), QStringLiteral("1"), QStringLiteral("-"));
     g_PROGNOSE_vvRangfolge[9][1] = QStringLiteral("7");
     g_PROGNOSE_vvQuote[3][1][1] = 2.5;
 
@@ -57,17 +70,9 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     kvtest::TempProgramFolder folder(false);
     platform::createFolder(platform::programFolder() + QStringLiteral("/INI"));
     g_MAIN_sProgrammIni = platform::programFolder() + QStringLiteral("\\INI\\KelvoraIII.INI");
-    g_WETTART_sLandKZ = QStringLiteral("DE");
-    g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 15;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
-    fixtures::g_prediction.reset();
-    PROGNOSE_Ergebnistabelle_Zurücksetzen(2);
-    g_PROGNOSE_vvGrundtipp[2][1] = QStringLiteral("1-0-2");
-    g_PROGNOSE_vvKracher[2][1] = QStringLiteral("2");
-    g_PROGNOSE_vvBombe[2][1] = QStringLiteral("-");
-    g_PROGNOSE_vvGrundtipp[2][2] = QStringLiteral("1-0-2");
-    g_PROGNOSE_vvKracher[2][2] = QStringLiteral("2");
-    g_PROGNOSE_vvBombe[2][2] = QStringLiteral("2");
+    de15WithTable(QStringLiteral("0"), 2);
+    setGame(2, 1, QStringLiteral("1-0-2"), QStringLiteral("2"), QStringLiteral("-"));
+    setGame(2, 2, QStringLiteral("1-0-2"), QStringLiteral("2"), QStringLiteral("2"));
     g_PROGNOSE_vvGrundtipp[2][14] = QStringLiteral("1-0-2");
     std::array<QString, 16> results;
     results[1] = results[2] = results[14] = QStringLiteral("2");
