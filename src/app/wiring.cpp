@@ -3,6 +3,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
@@ -16,6 +18,7 @@
 #include "filters/filter_state.h"
 #include "fixtures/frm3datenbank.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "core/control_hints.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
 #include "fixtures/fixture_list.h"
@@ -98,6 +101,14 @@ void wireProgram()
                                    &DRUCKEN_Tippliste_Als_PDF_Speichern});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
+    // The download's argument is "from;to" of the download numbering (1 previous .. 3 next).
+    MAIN_Befehl_Registrieren(shell::kCommandFixtureDownload, [](const QString& sArgument) {
+        const QStringList range = sArgument.split(u';');
+        const int iVon = std::clamp(range.value(0).toInt(), 1, 3), iBis = std::clamp(range.value(1, range.value(0)).toInt(), 1, 3);
+        if (iVon <= iBis)
+            SPIELPLAN_Spielpläne_Herunterladen(iVon, iBis);
+    });
+    fixtures::setFtpStatusSink([](const QString& sText) { core::setStatusPanelText(2, sText); });
     tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });

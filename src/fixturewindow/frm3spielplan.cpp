@@ -11,14 +11,20 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "fixtures/archive_roles.h"
+#include "fixtures/bookmaker_import.h"
+#include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/frm3spielplananlegenneu.h"
+#include "fixtures/league_files.h"
 #include "fixtures/new_fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "fixturewindow/batch_conversion.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/prediction_commands.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
+#include "predictions/conversions.h"
 #include "predictions/evaluation.h"
 #include "predictions/evaluation_panel.h"
 #include "predictions/prediction_input_grids.h"
@@ -31,6 +37,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/window_opener.h"
 
+#include <QAction>
 #include <QApplication>
 #include <cmath>
 #include <QButtonGroup>
@@ -323,6 +330,28 @@ void frm3SpielPlan::Form_Load()
     cmdSpielplanDatei->setFlat(true);
     cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"), QStringLiteral("Wechsel zum aktuellen Tipp"));
     cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"), QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    // The head of the tendency grid carries the import menu.
+    cmdTendenzHead = new widgets::DropDownButton(QStringLiteral("1-0-2"), this);
+    cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
+    widgets::setTag(cmdTendenzHead, QStringLiteral("0,Alle Tendenzen zurücksetzen (Standardwert: 4-3-3)"));
+    const char* imports[] = {"Ligadateien zusammenbauen", "Quinielista Quoten Analyse", "Spiele für Quiniela von LA1X2",
+                             "Quoten von loteria", "Spielpaarungen für Deutschland einsetzen", "TotoErgebnisse für Deutschland einsetzen",
+                             "Lotofoot", "Spielpaarungen für Marathon", "Marathon-EXCEL-Importieren", "Schließen"};
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = cmdTendenzHead->addItem(QString::number(i + 1), QString::fromUtf8(imports[i]));
+        a->setEnabled(i == 0 || i == 8 || i == 9); // the other imports are not part of this program yet
+    }
+    connect(cmdTendenzHead, &QToolButton::clicked, this, [this] { cmdTendenzHead->openMenu(); });
+    connect(cmdTendenzHead, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdTendenzHead_MenuClick(i); });
+    bar->addWidget(cmdTendenzHead);
+    cmdVAAktuellLaden = new widgets::DropDownButton(QStringLiteral("Download alle (letzt./akt./folg.)"), this);
+    cmdVAAktuellLaden->setObjectName(QStringLiteral("cmdVAAktuellLaden"));
+    widgets::setTag(cmdVAAktuellLaden, QStringLiteral("0,Herunterladen eines oder aller drei Spielpläne aus dem Internet"));
+    cmdVAAktuellLaden->addItem(QStringLiteral("1"), QStringLiteral("Komplettdownload Letzte-Aktuelle-Folgende Veranstaltung"));
+    cmdVAAktuellLaden->addItem(QStringLiteral("2"), QStringLiteral("Download"));
+    connect(cmdVAAktuellLaden, &QToolButton::clicked, this, [this] { cmdVAAktuellLaden_MenuClick(1); });
+    connect(cmdVAAktuellLaden, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdVAAktuellLaden_MenuClick(i); });
+    bar->addWidget(cmdVAAktuellLaden);
     for (auto* b : {cmdSpielplanNeu, cmdSpielplanspeichern, cmdSpielplanDatei, cmdTippfenster, cmdBeenden})
         bar->addWidget(b);
     main->addLayout(bar);
@@ -569,6 +598,8 @@ void frm3SpielPlan::activateFromPath()
         cmdSpielplanWechsel(j)->setFont(f);
     }
     cmdSpielplanWechsel(4)->setEnabled(true);
+    cmdVAAktuellLaden->item(2)->setText(QStringLiteral("Download ") + fixturewindow::kindText(view));
+    cmdVAAktuellLaden->item(2)->setVisible(view >= 1 && view <= 3);
     if (QString(txtWWJJJJ->text()).remove(u'/').trimmed().isEmpty()) {
         closeLater();
         return;
@@ -756,7 +787,46 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
-    afterCommand(fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item));
+    if (!m_logStapeldurchlauf && !m_logUmrechnungOhneRueckfrage) {
+        const auto menu = fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab);
+        const fixturewindow::After after = fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item);
+        if (after == fixturewindow::After::ShowTarget)
+            cmdPrognAuswRechts_Click(menu[item].target);
+        else
+            afterCommand(after);
+        return;
+    }
+    // Unattended: the draw-aware mode without a question.
+    const int t = g_PROGNOSE_iPrognTab;
+    if (!m_logStapeldurchlauf) {
+        PROGNOSE_Quoten_In_Prozente(t, predictions::OddsMode::DrawNotLowest);
+        afterCommand(fixturewindow::After::ShowAndEvaluate);
+        return;
+    }
+    // The batch: the shown list, then every older list of the archive in one loop. Only the
+    // lists whose percentages changed are written; the notes of all of them come in one box.
+    fixturewindow::BatchResult result;
+    const QString name = sAktSpielplanDatei;
+    for (const QString& n : predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest))
+        result.notes << name + QStringLiteral(": ") + n;
+    afterCommand(fixturewindow::After::ShowAndEvaluate);
+    if (!sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() != sEingabeSicherung) {
+        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+            ++result.converted;
+        else
+            result.failed << name;
+    } else {
+        ++result.unchanged;
+    }
+    const fixturewindow::BatchResult older = fixturewindow::convertOlderLists(sAktSpielplanPfad, t);
+    result.converted += older.converted;
+    result.unchanged += older.unchanged;
+    result.notes << older.notes;
+    result.failed << older.failed;
+    m_logStapeldurchlauf = false;
+    fixturewindow::tellBatchResult(result);
+    // The batch leaves the last list it read in memory: the window shows its own list again.
+    Form_Activate();
 }
 
 void frm3SpielPlan::optPrognoseArt_Click(int index)
@@ -1016,4 +1086,43 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
     m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
     if (m_iHervorgehoben)
         gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor(255, 255, 192));
+}
+
+void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)
+{
+    if (item != 1 && item != 2)
+        return;
+    if (!g_WETTART_logDeutsch) {
+        yvMsgBoxText(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"), vbOKOnly,
+                     QStringLiteral("Kein Download möglich"));
+        return;
+    }
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    if (item == 1) {
+        SPIELPLAN_Spielpläne_Herunterladen(1, 3);
+        g_SPIELPLAN_iAnsicht = 1;
+    } else {
+        // Download numbering: 1 previous, 2 current, 3 next event; the archive view has none.
+        static const int number[5] = {0, 2, 1, 3, 0};
+        const int n = g_SPIELPLAN_iAnsicht >= 1 && g_SPIELPLAN_iAnsicht <= 4 ? number[g_SPIELPLAN_iAnsicht] : 0;
+        if (n == 0)
+            return;
+        SPIELPLAN_Spielpläne_Herunterladen(n, n);
+    }
+    SPIELPLAN_Aktualität_Automatisch_Zuordnen();
+    Form_Activate();
+}
+
+void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)
+{
+    if (item == 1) {
+        SPIELPLAN_Ligenpaket_Erstellen();
+    } else if (item == 9) {
+        MARATHONBET_Spielplan_Importieren();
+        if (yvMsgBoxText(QStringLiteral("Stapeldurchlauf"), vbYesNo | vbQuestion, QStringLiteral("Umrechnen")) == vbYes) {
+            m_logStapeldurchlauf = true;
+            cmdQuotexToProzent_MenuClick(2);
+        }
+    }
 }

@@ -66,6 +66,13 @@ public:
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
+    widgets::DropDownButton* cmdVAAktuellLaden = nullptr;
+    widgets::DropDownButton* cmdTendenzHead = nullptr;
+
+    // A batch conversion of odds over the archive runs; the odds conversion runs without a
+    // question (set by the archive tools around their call).
+    bool m_logStapeldurchlauf = false;
+    bool m_logUmrechnungOhneRueckfrage = false;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -101,6 +108,10 @@ public:
     void cmdGrenzwerte_MenuClick(int item);
     // The next display option, cyclically.
     void cmdPrognosenAuswahl_Click();
+    // Import menu of the tendency head (items 1..10).
+    void cmdTendenzHead_MenuClick(int item);
+    // Download menu: 1 all three lists, 2 the list of the shown view alone.
+    void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
     void SPIELPLAN_Spielzeile_Hervorheben(int iSpiel);
     // Runs the evaluation and shows its figures and the prognosis grid.

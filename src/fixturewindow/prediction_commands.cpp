@@ -3,8 +3,12 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
+#include "core/program_settings_values.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
+#include "reductions/odds_grid.h"
 
 namespace fixturewindow {
 
@@ -30,17 +34,36 @@ void copyItems(std::vector<MenuItem>& menu, int first, int t, const QString& pre
             menu[item++] = {prefix + g_PROGNOSE_sArtName[u], u};
 }
 
-// Copies type t into u after the question and tells that it was done.
-void copyType(int t, int u)
+// Copies type t into u after the question and tells that it was done; false on No.
+bool copyType(int t, int u)
 {
     const QString from = QStringLiteral("Die Prozentwerte und Quoten der Prognoseart '") + g_PROGNOSE_sArtName[t] + u'\'';
     if (!ask({QStringLiteral("Sollen die Prozentwerte und Quoten der Prognoseart '") + g_PROGNOSE_sArtName[t] + u'\'',
               QStringLiteral("in die Prognoseart '") + g_PROGNOSE_sArtName[u] + QStringLiteral("' übertragen werden?")},
              QStringLiteral("Übertragung in andere Prognoseart")))
-        return;
+        return false;
     PROGNOSE_Prognoseart_Kopieren(t, u);
     QStringList z{from, QStringLiteral("wurden komplett in die Prognoseart '") + g_PROGNOSE_sArtName[u] + QStringLiteral("' übertragen.")};
     yvMsgBoxText(joined(z), vbOKOnly, QStringLiteral("Übertragung wurde durchgeführt"));
+    return true;
+}
+
+// The odds of type u rewritten from those of type t on the random reduction's coarse grid.
+void oddsOnGrid(int t, int u)
+{
+    std::array<reductions::Odds, 16> quelle{}, ziel{};
+    std::array<QString, 16> spieltag{};
+    for (int g = 1; g <= 15; ++g)
+        for (int o = 0; o <= 2; ++o) {
+            quelle[g][o] = g_PROGNOSE_vvQuote[t][g][o];
+            ziel[g][o] = g_PROGNOSE_vvQuote[u][g][o];
+            spieltag[g] = g_SPIELPLAN_sSpieltag[g];
+        }
+    const int divisor = g_ZK_iBlockdivisor[0] > 0 ? g_ZK_iBlockdivisor[0] : 18;
+    ZK_Quoten_In_Prozente_Umrechnen(quelle, ziel, spieltag, predictions::games(), divisor);
+    for (int g = 1; g <= 15; ++g)
+        for (int o = 0; o <= 2; ++o)
+            g_PROGNOSE_vvQuote[u][g][o] = ziel[g][o];
 }
 
 } // namespace
@@ -158,8 +181,11 @@ After oddsMenuClick(int t, int item)
         PROGNOSE_Quoten_In_Prozente(t, item == 1 ? predictions::OddsMode::OneToOne : predictions::OddsMode::DrawNotLowest);
         return After::ShowAndEvaluate;
     }
-    if (item >= 3 && item <= 7 && menu[item].target)
-        copyType(t, menu[item].target);
+    // This menu's copy also puts the odds of the target on the coarse grid and shows the target.
+    if (item >= 3 && item <= 7 && menu[item].target && copyType(t, menu[item].target)) {
+        oddsOnGrid(t, menu[item].target);
+        return After::ShowTarget;
+    }
     return After::Nothing;
 }
 

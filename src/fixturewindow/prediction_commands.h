@@ -30,7 +30,8 @@ std::vector<MenuItem> oddsMenu(int t);
 std::vector<MenuItem> resetMenu();
 
 // What the window does after a menu item ran.
-enum class After { Nothing, ShowAndEvaluate, ShowOdds };
+// ShowTarget: the target type of the copy item becomes the shown type.
+enum class After { Nothing, ShowAndEvaluate, ShowOdds, ShowTarget };
 After percentMenuClick(int t, int item);
 After oddsMenuClick(int t, int item);
 // Items 1..6 ask and reset on Yes; the evaluation runs after them whatever the answer.

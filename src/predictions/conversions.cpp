@@ -225,23 +225,31 @@ void PROGNOSE_Prozente_In_Tendenzen(int t)
     predictions::tellGames(QStringLiteral("Von Hand umsetzen:"), vonHand, QStringLiteral("Umrechnung in Amtliche Tendenzen"));
 }
 
-void PROGNOSE_Quoten_In_Prozente(int t, predictions::OddsMode mode)
+namespace predictions {
+QStringList percentagesOfType(int t, OddsMode mode)
 {
-    if (!predictions::validType(t))
-        return;
     QStringList fehler;
-    for (int g = 1; g <= predictions::games(); ++g) {
+    if (t < 1 || t > 6)
+        return fehler;
+    for (int g = 1; g <= games(); ++g) {
         const auto& q = g_prediction.vvQuote[t][g];
-        const auto r = predictions::percentagesFromOdds(mode, q[1], q[0], q[2]);
+        const auto r = percentagesFromOdds(mode, q[1], q[0], q[2]);
         auto& z = g_prediction.vvProzent[t][g];
         z[1] = QString::number(r.home);
         z[0] = QString::number(r.draw);
         z[2] = QString::number(r.away);
         if (!r.error.isEmpty())
             fehler << (r.error.endsWith(u',') ? r.error + QString::number(g) : r.error + QStringLiteral(" (Spiel ") + QString::number(g) + u')');
-        if (auto* v = predictions::gridView())
+        if (auto* v = gridView())
             v->showPercentages(g, z[1], z[0], z[2]);
     }
+    return fehler;
+}
+} // namespace predictions
+
+void PROGNOSE_Quoten_In_Prozente(int t, predictions::OddsMode mode)
+{
+    const QStringList fehler = predictions::percentagesOfType(t, mode);
     if (!fehler.isEmpty())
         yvMsgBoxText(fehler.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Umrechnung Buchmacher-Quoten in Prozentwerte"));
 }

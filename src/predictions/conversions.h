@@ -2,6 +2,7 @@
 // Conversions between official tendencies, percentages and odds of one prognosis type, and
 // the copy of a type into another.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -41,6 +42,12 @@ bool PROGNOSE_Prozente_In_Quoten(int t);
 // Official tendencies from the percentages of type t; the games that cannot be converted
 // keep their tendency and are told in one message.
 void PROGNOSE_Prozente_In_Tendenzen(int t);
+
+namespace predictions {
+// Percentages of type t from its odds, silently; the notes of the draw-aware mode
+// ("Umrechnungsfehler 20,7") are returned.
+QStringList percentagesOfType(int t, OddsMode mode);
+} // namespace predictions
 
 // Percentages of type t from its odds; the swaps of the draw-aware mode are told in one
 // message.

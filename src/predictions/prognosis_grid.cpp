@@ -1,6 +1,8 @@
 #include "predictions/prognosis_grid.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "core/utilities.h"
@@ -16,6 +18,8 @@ namespace {
 const QColor kFrameBlue(216, 228, 248);
 const QColor kLightOrange(255, 224, 192);
 const QColor kHitGreen(0, 255, 0);
+const QColor kHitBlue(0, 0, 255);
+const QColor kResultGreen(192, 255, 192);
 const QString kClass[3] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü")};
 
 QString drawSymbol(QString s)
@@ -76,6 +80,11 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
     setLockUpdate(true);
     setRowCount(n);
     hits_ = {};
+    marks_ = {};
+    // Read at every display: the settings window may have changed them.
+    const bool hitColours = INI_FUNC_logGetBoolean(QStringLiteral("DARSTELLUNG"), QStringLiteral("Treffer färben"), true, g_MAIN_sProgrammIni);
+    const bool rankColours = rankColours_.value_or(
+        INI_FUNC_logGetBoolean(QStringLiteral("DARSTELLUNG"), QStringLiteral("Rangfolge färben"), true, g_MAIN_sProgrammIni));
     const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
     const QColor button = QApplication::palette().color(QPalette::Button);
     for (int g = 1; g <= n; ++g) {
@@ -83,23 +92,40 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
         p.vvKracher[table][g] = drawSymbol(p.vvKracher[table][g]);
         p.vvBombe[table][g] = drawSymbol(p.vvBombe[table][g]);
         const QString& order = p.vvGrundtipp[table][g];
+        const QString result = results[g].isEmpty() ? QString() : drawSymbol(results[g]);
+        const bool main = g <= mainGames();
+        const bool colour = !onlyDefaults && !result.isEmpty() && hitColours;
         for (int k = 0; k < 3; ++k) {
             const QString sign = order.mid(2 * k, 1);
             setCellText(g, kClass[k], sign);
             setCellBold(g, kClass[k], true);
-            const bool hit = !onlyDefaults && !results[g].isEmpty() && drawSymbol(results[g]) == sign;
-            setCellBackColor(g, kClass[k], hit ? kHitGreen : tooltip);
-            hits_[k] += hit;
+            const bool hit = !onlyDefaults && !result.isEmpty() && result == sign;
+            setCellBackColor(g, kClass[k], hit && colour ? kHitGreen : tooltip);
+            setCellForeColor(g, kClass[k], hit && colour ? kHitBlue : QColor(0, 0, 0));
+            hits_[k] += hit && main; // extra games are not counted
         }
-        const bool main = g <= mainGames();
         setCellText(g, QStringLiteral("Kracher"), main ? p.vvKracher[table][g] : QString());
         setCellText(g, QStringLiteral("Bombe"), main ? p.vvBombe[table][g] : QString());
         setCellText(g, QStringLiteral("RF"), main ? p.vvRangfolge[table][g] : QString());
-        for (const QString key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")})
+        // A result hits the Bombe first, else the Kracher; only that cell turns bold.
+        const bool bombe = main && !onlyDefaults && !result.isEmpty() && p.vvBombe[table][g] == result;
+        const bool kracher = main && !onlyDefaults && !result.isEmpty() && !bombe && p.vvKracher[table][g] == result;
+        marks_[0] += main && !onlyDefaults && !result.isEmpty() && p.vvKracher[table][g] == result;
+        marks_[1] += bombe;
+        for (const QString key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")}) {
             setCellBackColor(g, key, main ? kLightOrange : button);
+            setCellBold(g, key, colour && (key == u"Bombe" ? bombe : kracher));
+        }
         setCellBackColor(g, QStringLiteral("RF"), button);
-        if (main && rankColours_ && !onlyDefaults && !results[g].isEmpty())
-            colourRank(g, drawSymbol(results[g]));
+        if (main && rankColours && !onlyDefaults && !result.isEmpty())
+            colourRank(g, result);
+        // The column of the result sign (tip window).
+        for (int s = 0; s <= 2; ++s) {
+            const bool sign = main && !onlyDefaults && !result.isEmpty() && result == symbol(s);
+            marks_[2 + (s == 1 ? 0 : s == 0 ? 1 : 2)] += sign;
+            setCellBackColor(g, QString::number(s), sign && colour ? kResultGreen : tooltip);
+            setCellForeColor(g, QString::number(s), sign && colour ? kHitBlue : QColor(0, 0, 0));
+        }
         for (const QString key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
             setCellBackColor(g, key, kFrameBlue);
         // The table's input values (tip window).

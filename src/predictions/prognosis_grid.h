@@ -5,6 +5,7 @@
 #include "widgets/data_grid.h"
 
 #include <array>
+#include <optional>
 
 namespace predictions {
 
@@ -18,17 +19,21 @@ public:
     void showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults = false);
 
     // Colours the rank of every decided main game by the class its result hit (next display).
+    // Unless a host sets it, the program settings' [DARSTELLUNG] "Rangfolge färben" decides.
     void setRankColours(bool on) { rankColours_ = on; }
 
     // Hits per class column (A, B, C) of the last display.
     std::array<int, 3> hits() const { return hits_; }
+    // Hits of the Kracher and Bombe columns (main games) and per result sign 1, draw, 2.
+    std::array<int, 5> markAndSignHits() const { return marks_; }
 
 private:
     void colourRank(int g, const QString& result);
 
     Host host_;
     std::array<int, 3> hits_{};
-    bool rankColours_ = false;
+    std::array<int, 5> marks_{};
+    std::optional<bool> rankColours_;
 };
 
 } // namespace predictions

@@ -28,6 +28,7 @@
 #include "shell/program_settings.h"
 #include "core/recent_tips.h"
 #include "shell/window_registry.h"
+#include "fixtures/archive_roles.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
@@ -628,8 +629,18 @@ void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
                     ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + sPfad.left(iPos + 1));
         }
     }
-    // With the automatic assignment the fixture-list area decides which lists these are;
-    // until it is there no list is known.
+    // With the automatic assignment the archive's dates decide which lists these are; the
+    // assignment gives each role's menu item its folder as hint.
+    else if (fixtures::archiveHasLists()) {
+        fixtures::setRoleHintSink([this](int iNr, const QString& sHinweis) {
+            if (iNr >= 1 && iNr <= 3)
+                menuEntry(2, listEntry[iNr])->setProperty(kHintProperty.toUtf8().constData(), sHinweis);
+        });
+        const QStringList sKeys = SPIELPLAN_Aktualität_Automatisch_Zuordnen().split(u';');
+        fixtures::setRoleHintSink({});
+        for (int i = 1; i <= 3; ++i)
+            sText[i] = sKeys.value(i);
+    }
     menuEntry(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
     menuEntry(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
     menuEntry(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);

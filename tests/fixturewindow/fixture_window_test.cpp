@@ -155,6 +155,10 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
               core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
     w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 5); // this menu's copy shows its target
+    // Its odds lie on the coarse grid of 100 / 18: a share of 50 % stays 2,00.
+    EXPECT_NEAR(g_PROGNOSE_vvQuote[5][1][1], 2.0, 0.01);
+    w.cmdPrognAuswRechts_Click(1);
     w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
@@ -367,4 +371,65 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
     EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
     EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+}
+
+TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 2);
+    g_SPIELPLAN_iAnsicht = 2;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(w.cmdVAAktuellLaden->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
+    MessageBoxResponder boxes;
+    // The shown list alone: the question names it; No downloads nothing, and the roles are
+    // assigned by date again (the only list, not over, becomes the current one).
+    boxes.expect(QStringLiteral("Letzten Spielplan downloaden"), vbNo);
+    w.cmdVAAktuellLaden_MenuClick(2);
+    EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).endsWith(QStringLiteral("DE13-SPIELPLAN-2019-12.INI")));
+    boxes.expect(QStringLiteral("Kompletter Spielplan-Download"), vbNo);
+    click(w.cmdVAAktuellLaden);
+    EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1); // all three lists: the window shows the current one
+    g_WETTART_logDeutsch = false;
+    boxes.expect(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"));
+    w.cmdVAAktuellLaden_MenuClick(1);
+    g_WETTART_logDeutsch = true;
+}
+
+TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTellsOnce)
+{
+    // Game 1 of type A: odds of each list.
+    const auto write = [](const QString& name, const QString& key, double q1, double q0, double q2, int level) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = key;
+        g_PROGNOSE_vvQuote[1][1][1] = q1, g_PROGNOSE_vvQuote[1][1][0] = q0, g_PROGNOSE_vvQuote[1][1][2] = q2;
+        g_SPIELPLAN_iQuotenniveau[0] = level; // an odds level without prize quotes: a read would clear it
+        EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, 0));
+    };
+    write(QStringLiteral("DE13-SPIELPLAN-2019-10.INI"), QStringLiteral("10/2019"), 1.30, 8.70, 8.75, 0);
+    write(QStringLiteral("DE13-SPIELPLAN-2019-11.INI"), QStringLiteral("11/2019"), 3.0, 3.0, 3.0, 5);
+    const QByteArray untouched = folder_->readFile(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2019-11.INI"));
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Stapeldurchlauf"));
+    w.m_logStapeldurchlauf = true;
+    w.cmdQuotexToProzent_MenuClick(1); // taken as the draw-aware mode, no question
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("DE13-SPIELPLAN-2019-10.INI: Umrechnungsfehler 20,1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1 Spielpläne wurden umgerechnet und gespeichert, 2 blieben unverändert."))) << text.toStdString();
+    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    // A list the batch only read is left byte for byte; the converted one holds its percentages.
+    EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2019-11.INI")), untouched);
+    fixtures::g_prediction.reset();
+    int mitPrognose = 0;
+    TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-10.INI"),
+                               mitPrognose);
+    EXPECT_EQ(QStringList({g_PROGNOSE_vvProzent[1][1][1], g_PROGNOSE_vvProzent[1][1][0], g_PROGNOSE_vvProzent[1][1][2]}),
+              QStringList({QStringLiteral("77"), QStringLiteral("12"), QStringLiteral("11")}));
+    // The window shows its own list again.
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
 }

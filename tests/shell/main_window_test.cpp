@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/frm3main.h"
+#include "core/program_settings_values.h"
 #include "shell/main_menu.h"
 #include "core/fixture_slots.h"
 #include "app/startup.h"
@@ -139,7 +140,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
         {1, 28, "Importieren", true, true},
         {1, 30, "Beenden", true, true},
         {2, 4, "Spielplan-Archiv", true, true},         // the fixture-list window is there
-        {2, 8, "Spielpläne downloaden", false, true},   // German bet type: offered
+        {2, 8, "Spielpläne downloaden", true, true},    // German bet type: offered, the download is there
         {2, 10, "Datenbank", false, false},
         {3, 3, "STANDARD-FILTER:", false, true},
         {3, 13, "Quoten-Filter", true, true},           // the tip window is there (its button waits for a tip)
@@ -444,6 +445,23 @@ TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)
     SPIELPLAN_Aktualitätspfad_Speichern(4, platform::programFolder() + QStringLiteral("\\Spielplan\\x.ini"));
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Archiv=<KV3-ORDNER>\\SPIELPLAN\\X.INI")));
     EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(4), (platform::programFolder() + QStringLiteral("\\SPIELPLAN\\X.INI")).toUpper());
+}
+
+TEST_F(MainWindowTest, AutomaticAssignmentNamesTheEntriesByTheArchiveDates)
+{
+    // Neither list is over: the older is the current list, the newer the next one.
+    folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2026-10.INI"), QStringLiteral("[SPIEL-PLAN]\nWoche/Jahr=10/2026\n"));
+    folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("[SPIEL-PLAN]\nWoche/Jahr=11/2026\n"));
+    frm3Main* f = oeffnen();
+    EXPECT_TRUE(g_SPIELPLAN_logAktualitätAutomatisch);
+    EXPECT_EQ(f->menuEntry(2, 2)->text(), u"Spielplan der aktuellen Veranstaltung 10/2026");
+    EXPECT_EQ(f->menuEntry(2, 3)->text(), u"Spielplan der folgenden Veranstaltung 11/2026");
+    EXPECT_FALSE(f->menuEntry(2, 1)->isVisible());
+    const QString sHinweis = f->menuEntry(2, 2)->property("sHinweis").toString();
+    EXPECT_TRUE(sHinweis.startsWith(QStringLiteral("Speicherort: ")) && sHinweis.endsWith(QStringLiteral("\\SPIELPLAN\\DE13\\")))
+        << sHinweis.toStdString();
+    // The download entry runs a registered command.
+    EXPECT_TRUE(MAIN_FUNC_logVerfuegbar(shell::kCommandFixtureDownload));
 }
 
 TEST_F(MainWindowTest, LogoAndWaitNoticeCentredOnTheOuterWindow)

@@ -1,0 +1,28 @@
+#pragma once
+// The batch conversion over the archive: the lists older than the shown one, newest first,
+// get the percentages of one prognosis type from its odds (the draw never the lowest share).
+// A list is read without writing into it, and written back only when the conversion changed
+// it; the conversion notes of all lists are gathered into one message.
+#include <QString>
+#include <QStringList>
+
+namespace fixturewindow {
+
+// The archive lists of the bet type older than `path` (by name), newest first.
+QStringList olderLists(const QString& path);
+
+struct BatchResult {
+    int converted = 0;     // lists written with new percentages
+    int unchanged = 0;     // lists read and left alone
+    QStringList notes;     // conversion notes ("Umrechnungsfehler 20,7") with their list
+    QStringList failed;    // lists that could not be written
+};
+
+// Converts the lists, one after the other. The list in memory is that of the last list
+// examined afterwards (the caller loads its own again).
+BatchResult convertOlderLists(const QString& path, int type);
+
+// The closing message of a batch (one box for the whole run).
+void tellBatchResult(const BatchResult& result);
+
+} // namespace fixturewindow
