@@ -28,6 +28,7 @@
 #include "tipwindow/auxiliary_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "widgets/drop_down_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ void frm3TippErstellung::placeAuxiliaryArea()
     connect(txtAnzTippfelder, &QLineEdit::textChanged, this,
             [this](const QString& text) { tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(text.toInt())); });
 
-    // ---- the auxiliary menu: a right click on cmdSonstigesX (its click shows the filter view) ----
+    // ---- the auxiliary menu of cmdSonstigesX ----
     tipwindow::AuxiliaryMenuHooks hooks;
     hooks.deleteAllFilters = [this] { TIPP_Alle_Filtereinstellungen_Löschen(*this); };
     hooks.filterBlocksShown = [this] { return shownView() == QLatin1String("filter"); };
@@ -105,6 +106,8 @@ void frm3TippErstellung::placeAuxiliaryArea()
     mnuSonstiges->setObjectName(QStringLiteral("mnuSonstiges"));
     mnuSonstiges->setLoadCaptions();
     widgets::setTag(cmdSonstigesX, QStringLiteral("0,Filtergesamtlöschung und div. Einstellungsmöglichkeiten"));
+    // Its face shows the filter view; the arrow (and a right click) opens the menu.
+    widgets::addMenuArrow(cmdSonstigesX, mnuSonstiges);
     cmdSonstigesX->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdSonstigesX, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuSonstiges->popup(cmdSonstigesX->mapToGlobal(at)); });

@@ -1,11 +1,15 @@
 #include "widgets/drop_down_button.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -84,6 +88,50 @@ void DropDownButton::mousePressEvent(QMouseEvent* event)
         return;
     }
     QToolButton::mousePressEvent(event);
+}
+
+namespace {
+
+// Keeps the arrow at the right edge of its button whatever size the layout gives it.
+class ArrowPlacer : public QObject {
+public:
+    ArrowPlacer(QAbstractButton* button, QToolButton* arrow) : QObject(arrow), button_(button), arrow_(arrow) {}
+
+    void place()
+    {
+        const int w = std::min(16, std::max(8, button_->width() / 4));
+        arrow_->setGeometry(button_->width() - w - 2, 2, w, std::max(0, button_->height() - 4));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            place();
+        return false;
+    }
+
+private:
+    QAbstractButton* button_;
+    QToolButton* arrow_;
+};
+
+} // namespace
+
+QToolButton* addMenuArrow(QAbstractButton* button, QMenu* menu)
+{
+    auto* arrow = new QToolButton(button);
+    arrow->setObjectName(button->objectName() + QStringLiteral("Pfeil"));
+    arrow->setArrowType(Qt::DownArrow);
+    arrow->setAutoRaise(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(arrow, &QToolButton::clicked, menu, [arrow, menu] {
+        menu->popup(arrow->mapToGlobal(QPoint(0, arrow->height())));
+    });
+    auto* placer = new ArrowPlacer(button, arrow);
+    button->installEventFilter(placer);
+    placer->place();
+    return arrow;
 }
 
 } // namespace widgets

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <functional>
 
+class QAbstractButton;
 class QMenu;
 class QAction;
 
@@ -42,5 +43,10 @@ private:
     QMenu* menu_;
     std::function<bool()> openingCheck_;
 };
+
+// Gives a plain push button the arrow of a drop-down button: a small arrow at its right edge
+// that opens the menu, while a click on the face stays the button's own command. Returns
+// the arrow (named "<button>Pfeil").
+QToolButton* addMenuArrow(QAbstractButton* button, QMenu* menu);
 
 } // namespace widgets

@@ -24,6 +24,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/probability_filter.h"
@@ -34,6 +35,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -520,6 +522,15 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     kvtest::click(w->cmdSonstigesX);
     EXPECT_TRUE(blocks->isVisible());
     EXPECT_GT(blocks->gridRowCount(), 0);
+    // The face shows the filter view; the arrow at its edge opens the auxiliary menu.
+    EXPECT_FALSE(w->mnuSonstiges->isVisible());
+    auto* arrow = w->cmdSonstigesX->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->geometry().right(), w->cmdSonstigesX->width() - 3);
+    kvtest::click(arrow);
+    EXPECT_TRUE(w->mnuSonstiges->isVisible());
+    w->mnuSonstiges->hide();
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
