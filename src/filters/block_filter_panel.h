@@ -70,9 +70,6 @@ public:
     // fixture grid; unset: no results.
     std::function<QString(int game)> resultSign;
     std::function<QString(int game)> matchDay;
-    // No longer called: the panel checks rows 13 (sequences) and 14 (differences) against the
-    // results itself. Kept so that a window that still installs it builds.
-    std::function<void(int iArt, int iBlockNr)> specialCheck;
     // A left click on the cell of game g in block b's column, and on the game's label in the
     // fixed column; unset: a click in a column shows its block.
     std::function<void(int g, int b)> cellClick;

@@ -433,7 +433,6 @@ private:
     void deleteWQBound(int iZeile);
     // The user's optimal-mode default in its check box while no reduction is set.
     void showOptimalDefault();
-    void checkBoundsAgainstResults(int iArt, int iBlockNr);
     QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
     // Disarms the panels' calls into the window before its members go: a box that loses
     // the focus while the dialog closes must not call back into a half-destroyed window.

@@ -148,7 +148,6 @@ void frm3TippErstellung::placeFilterArea()
     blockPanel->setRunWindow(this);
     blockPanel->resultSign = resultSign;
     blockPanel->matchDay = matchDay;
-    blockPanel->specialCheck = [this](int iArt, int iBlockNr) { checkBoundsAgainstResults(iArt, iBlockNr); };
     sequencePanel = new filters::SequencePanel(*blockPanel, picBlockfilter);
     sequencePanel->setObjectName(QStringLiteral("picSPFilterSQ"));
     differencePanel = new filters::DifferencePanel(*blockPanel, picBlockfilter);
@@ -541,45 +540,6 @@ void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int 
 }
 
 void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel->clearResultLabels(iVonZeile, iBisZeile); }
-
-// The bounds of a sequence or difference block against the result row, once every selected
-// game has its result: green when the result row would stay, red when it would go.
-void frm3TippErstellung::checkBoundsAgainstResults(int iArt, int iBlockNr)
-{
-    const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
-    int signs[16];
-    std::fill(std::begin(signs), std::end(signs), -1);
-    for (int g = 1; g <= n; ++g) {
-        const QString s = fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
-        signs[g] = s.isEmpty() ? -1 : filters::signValueOrNone(s.at(0));
-        if (g_BLOCKFILTER_iSpielauswahl[iArt][iBlockNr][g] != 0 && signs[g] < 0)
-            return;
-    }
-    filters::BoundCheck check;
-    bool judged = false;
-    if (iArt == tipplan::kKindSQ) {
-        judged = filters::sequenceCheck(iBlockNr, signs, check);
-    } else if (iArt == tipplan::kKindDF) {
-        filters::df::ComparisonRows rows;
-        judged = filters::readComparisonFile(g_DF_sVergleichsdatei[iBlockNr], n, rows, false)
-              && filters::differenceCheck(iBlockNr, rows, signs, check);
-    }
-    if (!judged)
-        return;
-    const bool muted = g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft;
-    const filters::CheckColours colours = filters::checkColours(muted);
-    const int row = iArt == tipplan::kKindSQ ? 13 : 14;
-    const bool present[2] = {check.minPresent, check.maxPresent};
-    const bool kept[2] = {check.minKept, check.maxKept};
-    for (int i = 0; i < 2; ++i) {
-        if (!present[i])
-            continue;
-        const QString tip = kept[i] ? QStringLiteral("Die Ergebnisreihe bleibt mit dieser Angabe im Tipp.")
-                                    : QStringLiteral("Die Ergebnisreihe würde mit dieser Angabe entfernt.");
-        const QColor back = kept[i] ? colours.green : colours.red;
-        blockPanel->markField(i == 1, row, {colours.text, back, back, QStringLiteral("Kontrolle mit den Ergebnissen"), tip});
-    }
-}
 
 void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel->table->showAnalysisColumns(iMaxH); }
 
