@@ -36,6 +36,13 @@ int columnOf(const QString (&keys)[3], const QString& key)
 
 QString odds(double q) { return core::Format(q, u"#0.00"); }
 
+// A book percentage outside 99,9 to 100,1 (or none) means the odds are not fair.
+bool unfairPercent(const QString& fair)
+{
+    const double f = core::Val(QString(fair).replace(u',', u'.'));
+    return f < 99.9 || f > 100.1;
+}
+
 int shownType()
 {
     if (g_PROGNOSE_iPrognTab < 1 || g_PROGNOSE_iPrognTab > 6) {
@@ -108,6 +115,7 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
     gridFairProzente = new widgets::DataGrid(this);
     gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
     gridFairProzente->addColumn(QStringLiteral("FAIR"), QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridFairProzente->addColumn(QStringLiteral("PRZ"), QString(), 300);
     gridFairProzente->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
     for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         row->addWidget(g);
@@ -170,7 +178,34 @@ void PredictionInputGrids::showType()
         g->setLockUpdate(false);
         g->refresh();
     }
+    placeFairButtons();
     filling_ = false;
+}
+
+QPushButton* PredictionInputGrids::cmdPrz(int game) const
+{
+    const int c = gridFairProzente->columnNumber(QStringLiteral("PRZ"));
+    if (game < 1 || game > gridFairProzente->gridRowCount())
+        return nullptr;
+    return qobject_cast<QPushButton*>(gridFairProzente->indexWidget(gridFairProzente->model()->index(game - 1, c - 1)));
+}
+
+// Refilling the rows drops the buttons of the cells; they are put back here.
+void PredictionInputGrids::placeFairButtons()
+{
+    const int t = shownType();
+    const int c = gridFairProzente->columnNumber(QStringLiteral("PRZ"));
+    for (int g = 1; g <= gridFairProzente->gridRowCount(); ++g) {
+        QPushButton* b = cmdPrz(g);
+        if (!b) {
+            b = new QPushButton(QStringLiteral("F"));
+            b->setObjectName(QStringLiteral("cmdPrz_%1").arg(g));
+            b->setToolTip(QStringLiteral("Faire Quoten für Spiel %1 errechnen").arg(g));
+            connect(b, &QPushButton::clicked, this, [this, g] { fairOdds(g); });
+            gridFairProzente->setIndexWidget(gridFairProzente->model()->index(g - 1, c - 1), b);
+        }
+        b->setEnabled(unfairPercent(fixtures::g_prediction.vvFairProzent[t][g]));
+    }
 }
 
 void PredictionInputGrids::tell()
@@ -263,6 +298,7 @@ void PredictionInputGrids::showFair(int g)
     if (q[0] > 0 && q[1] > 0 && q[2] > 0)
         fixtures::g_prediction.vvFairProzent[t][g] = core::Format(100.0 / (1 / q[0] + 1 / q[1] + 1 / q[2]), u"#0.0");
     gridFairProzente->setCellText(g, QStringLiteral("FAIR"), fixtures::g_prediction.vvFairProzent[t][g]);
+    placeFairButtons();
 }
 
 void PredictionInputGrids::fairOdds(int game)
@@ -273,10 +309,8 @@ void PredictionInputGrids::fairOdds(int game)
     int von = 1, bis = n;
     if (game == 0) {
         bool unfair = false;
-        for (int g = 1; g <= n; ++g) {
-            const double f = core::Val(QString(p.vvFairProzent[t][g]).replace(u',', u'.'));
-            unfair = unfair || f < 99.9 || f > 100.1;
-        }
+        for (int g = 1; g <= n; ++g)
+            unfair = unfair || unfairPercent(p.vvFairProzent[t][g]);
         QStringList z{QString(), QStringLiteral("Für die Prognose mit Buchmacherquoten ist es empfehlenswert, dass diese nur mit"),
                       QStringLiteral("fairen Quoten erstellt wird. Faire Quoten sind Quoten, bei denen der Buchmacher"),
                       QStringLiteral("nichts verdient. Der Bereich von 99,9% bis 100,1% wird von Kelvora als fair betrachtet."),

@@ -5,6 +5,7 @@
 // it runs the evaluation again.
 #include "widgets/data_grid.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,9 @@ public:
     // The fair-odds command: game 1..n with a question when the odds change, 0 all games with
     // a question, 16 all games silently.
     void fairOdds(int game);
+    // The fair-odds button of game 1..n beside its book percentage, enabled while the game's
+    // odds are not fair (nullptr for other numbers).
+    QPushButton* cmdPrz(int game) const;
 
     widgets::DataGrid* gridTendenzen = nullptr;
     widgets::DataGrid* gridProzentPrognose = nullptr;
@@ -45,6 +49,7 @@ private:
     void percentEdited(int row, const QString& key);
     void oddsEdited(int row);
     void showFair(int game);
+    void placeFairButtons();
     void tell();
     void moveTo(int grid, int row, int column);
 

@@ -9,7 +9,10 @@
 #include "predictions/prediction_tables.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 
 namespace predictions {
 
@@ -29,6 +32,48 @@ QString drawSymbol(QString s)
     s.replace(u'X', d);
     return s;
 }
+
+// The counted columns, each with its footer.
+const QString kFooterKeys[8] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü"),
+                                QStringLiteral("Kracher"), QStringLiteral("Bombe"), QStringLiteral("1"),
+                                QStringLiteral("0"), QStringLiteral("2")};
+constexpr int kFooterHeight = 18;
+
+// One row under the grid with each count centred under its column, "S:" under the game numbers.
+class FooterRow : public QWidget {
+public:
+    explicit FooterRow(PrognosisGrid* grid) : QWidget(grid), grid_(grid)
+    {
+        setObjectName(QStringLiteral("gridPrognoseFooter"));
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, kFrameBlue);
+        setPalette(pal);
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int offset = grid_->viewport()->geometry().x() - x();
+        if (!grid_->verticalHeader()->isHidden())
+            painter.drawText(QRect(0, 0, offset, height()), Qt::AlignCenter, grid_->footerText(QString()));
+        painter.setClipRect(QRect(offset, 0, width() - offset, height()));
+        for (const QString& key : kFooterKeys) {
+            const int c = grid_->columnNumber(key) - 1;
+            if (c < 0 || grid_->isColumnHidden(c))
+                continue;
+            const QRect cell(offset + grid_->columnViewportPosition(c), 0, grid_->columnWidth(c), height());
+            painter.drawText(cell, Qt::AlignCenter, grid_->footerText(key));
+        }
+    }
+
+private:
+    PrognosisGrid* grid_;
+};
 
 } // namespace
 
@@ -54,6 +99,38 @@ PrognosisGrid::PrognosisGrid(Host host, QWidget* parent) : widgets::DataGrid(par
         setColumnVisible(key, tip);
     }
     setColumnVisible(QStringLiteral("LINE3"), tip);
+
+    footerTexts_.insert(QString(), QStringLiteral("S:"));
+    for (const QString& key : kFooterKeys)
+        footerTexts_.insert(key, QStringLiteral("0"));
+    if (tip) {
+        footerRow_ = new FooterRow(this);
+        // The counts follow the columns when they scroll or change width.
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, footerRow_, qOverload<>(&QWidget::update));
+        connect(horizontalHeader(), &QHeaderView::sectionResized, footerRow_, qOverload<>(&QWidget::update));
+    }
+}
+
+void PrognosisGrid::updateGeometries()
+{
+    widgets::DataGrid::updateGeometries();
+    placeFooter();
+}
+
+void PrognosisGrid::placeFooter()
+{
+    if (!footerRow_)
+        return;
+    // The table view sets the header margins; the footer takes its room below the cells.
+    QMargins m = viewportMargins();
+    if (m.bottom() != kFooterHeight) {
+        m.setBottom(kFooterHeight);
+        setViewportMargins(m);
+    }
+    const QRect v = viewport()->geometry();
+    const int left = frameWidth();
+    footerRow_->setGeometry(left, v.bottom() + 1, v.right() + 1 - left, kFooterHeight);
+    footerRow_->update();
 }
 
 void PrognosisGrid::colourRank(int g, const QString& result)
@@ -140,6 +217,11 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             setCellText(g, QString::number(s), v);
         }
     }
+    const int counts[8] = {hits_[0], hits_[1], hits_[2], marks_[0], marks_[1], marks_[2], marks_[3], marks_[4]};
+    for (int i = 0; i < 8; ++i)
+        footerTexts_.insert(kFooterKeys[i], QString::number(counts[i]));
+    if (footerRow_)
+        footerRow_->update();
     setLockUpdate(false);
     refresh();
 }

@@ -4,6 +4,8 @@
 // results colour the sign they hit. Host windows (tip creation, fixture list) place it.
 #include "widgets/data_grid.h"
 
+#include <QHash>
+
 #include <array>
 #include <optional>
 
@@ -27,8 +29,19 @@ public:
     // Hits of the Kracher and Bombe columns (main games) and per result sign 1, draw, 2.
     std::array<int, 5> markAndSignHits() const { return marks_; }
 
+    // Footer under a column of the last display (its hit count); an empty key gives the
+    // fixed column's "S:". Only the tip window shows the footer row.
+    QString footerText(const QString& key) const { return footerTexts_.value(key); }
+
+protected:
+    void updateGeometries() override;
+
 private:
     void colourRank(int g, const QString& result);
+    void placeFooter();
+
+    QWidget* footerRow_ = nullptr;
+    QHash<QString, QString> footerTexts_;
 
     Host host_;
     std::array<int, 3> hits_{};

@@ -71,6 +71,22 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
     EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, QStringLiteral("QUO1")), u"1,85");
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
+    // The game's fair-odds button comes on with the unfair odds; one click asks and makes them fair.
+    auto* fair = w.frameProzente;
+    ASSERT_NE(fair->cmdPrz(4), nullptr);
+    EXPECT_TRUE(fair->cmdPrz(4)->isEnabled());
+    EXPECT_FALSE(fair->cmdPrz(1)->isEnabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Im Spiel Nr. 4 können die Quoten"), vbYes);
+        click(fair->cmdPrz(4));
+    }
+    EXPECT_EQ(fair->gridFairProzente->cellText(4, QStringLiteral("FAIR")), g_PROGNOSE_vvFairProzent[1][4]);
+    EXPECT_NEAR(core::Val(QString(g_PROGNOSE_vvFairProzent[1][4]).replace(u',', u'.')), 100.0, 0.1);
+    EXPECT_NEAR(1 / g_PROGNOSE_vvQuote[1][4][1] + 1 / g_PROGNOSE_vvQuote[1][4][0] + 1 / g_PROGNOSE_vvQuote[1][4][2], 1.0, 0.02);
+    EXPECT_FALSE(fair->cmdPrz(4)->isEnabled());
+    const double fairHome = g_PROGNOSE_vvQuote[1][4][1];
+    EXPECT_NE(fairHome, 1.85);
     edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ1"), QStringLiteral("5"));
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
     edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ0"), QStringLiteral("9")); // no tenth: refused
@@ -107,7 +123,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, path, mitPrognose);
     EXPECT_EQ(g_SPIELPLAN_sHeim[2], u"FC Neu");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][1], u"60");
-    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
+    EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], fairHome);
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
 }

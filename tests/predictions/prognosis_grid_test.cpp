@@ -91,6 +91,19 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     EXPECT_EQ(grid.cellBackColor(14, QStringLiteral("C_Ü")), QColor(0, 255, 0));
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 2}));
     EXPECT_EQ(grid.markAndSignHits(), (std::array<int, 5>{2, 1, 0, 0, 2}));
+    // The footer row under the cells shows those counts (tip window only).
+    const std::pair<const char*, const char*> footers[] = {
+        {"", "S:"}, {"A_G", "0"}, {"C_Ü", "2"}, {"Kracher", "2"}, {"Bombe", "1"}, {"0", "0"}, {"2", "2"}};
+    for (const auto& [key, text] : footers)
+        EXPECT_EQ(grid.footerText(QString::fromUtf8(key)), QString::fromUtf8(text)) << key;
+    grid.resize(400, 300);
+    grid.show();
+    auto* footer = grid.findChild<QWidget*>(QStringLiteral("gridPrognoseFooter"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_EQ(footer->y(), grid.viewport()->geometry().bottom() + 1);
+    PrognosisGrid fixtureGrid(PrognosisGrid::Host::FixtureWindow);
+    EXPECT_EQ(fixtureGrid.findChild<QWidget*>(QStringLiteral("gridPrognoseFooter")), nullptr);
 
     // With the hit colours switched off in the program settings nothing is coloured, the
     // rank still is.
