@@ -13,9 +13,9 @@
 #include "shell/weekday_grid.h"
 #include "shell/window_registry.h"
 #include "widgets/control_tags.h"
+#include "widgets/date_popup.h"
 #include "widgets/twips.h"
 
-#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -640,20 +640,10 @@ void frm3Wettarten::remisGeaendert()
 
 void frm3Wettarten::beginndatumWaehlen()
 {
-    auto* kalender = benannt(new QCalendarWidget(this), QStringLiteral("calBeginndatum"));
-    kalender->setWindowFlags(Qt::Popup);
-    kalender->setAttribute(Qt::WA_DeleteOnClose);
-    kalender->setGridVisible(true);
-    const QDate d = QDate::fromString(txtBeginndatum->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
-    kalender->setSelectedDate(d.isValid() ? d : platform::today());
-    connect(kalender, &QCalendarWidget::clicked, this, [this, kalender](QDate tag) {
-        txtBeginndatum->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
+    widgets::showDatePopup(cmdBeginndatum, txtBeginndatum, [this] {
         if (m_logBearbeitung)
             gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
-        kalender->close();
     });
-    kalender->move(cmdBeginndatum->mapToGlobal(QPoint(0, cmdBeginndatum->height())));
-    kalender->show();
 }
 
 void frm3Wettarten::gueltigkeitUebernehmen()

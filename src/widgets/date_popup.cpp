@@ -1,0 +1,43 @@
+#include "widgets/date_popup.h"
+
+#include "platform/clock.h"
+#include "widgets/control_tags.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace widgets {
+
+void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen)
+{
+    auto* calendar = new QCalendarWidget(anchor);
+    calendar->setObjectName(QStringLiteral("cal") + box->objectName().mid(3));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setGridVisible(true);
+    const QDate d = QDate::fromString(box->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    calendar->setSelectedDate(d.isValid() ? d : platform::today());
+    QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar, chosen](QDate day) {
+        box->setText(day.toString(QStringLiteral("dd.MM.yyyy")));
+        calendar->close();
+        if (chosen)
+            chosen();
+    });
+    calendar->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    calendar->show();
+}
+
+QToolButton* dateButton(QLineEdit* box, QWidget* parent, std::function<void()> chosen)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(box->objectName() + QStringLiteral("Kalender"));
+    button->setText(QStringLiteral("..."));
+    button->setFocusPolicy(Qt::NoFocus);
+    setTag(button, tag(box));
+    QObject::connect(button, &QToolButton::clicked, box,
+                     [button, box, chosen] { showDatePopup(button, box, chosen); });
+    return button;
+}
+
+} // namespace widgets

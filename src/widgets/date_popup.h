@@ -1,0 +1,19 @@
+#pragma once
+// The calendar button of a date box: a small "..." button that opens a calendar below itself;
+// a chosen day goes into the box as TT.MM.JJJJ and is then handled like a finished edit.
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace widgets {
+
+// Creates the button (named "<box>Kalender", no focus, the box's hint) beside nothing: the
+// caller places it. `chosen` runs after the box took the day.
+QToolButton* dateButton(QLineEdit* box, QWidget* parent, std::function<void()> chosen);
+
+// Opens the calendar below `anchor`, preset with the box's date (today when it holds none).
+void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen);
+
+} // namespace widgets
