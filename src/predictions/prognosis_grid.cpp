@@ -176,7 +176,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             const QString sign = order.mid(2 * k, 1);
             setCellText(g, kClass[k], sign);
             setCellBold(g, kClass[k], true);
-            const bool hit = !onlyDefaults && !result.isEmpty() && result == sign;
+            const bool hit = !result.isEmpty() && result == sign;
             setCellBackColor(g, kClass[k], hit && colour ? kHitGreen : tooltip);
             setCellForeColor(g, kClass[k], hit && colour ? kHitBlue : QColor(0, 0, 0));
             hits_[k] += hit && main; // extra games are not counted
@@ -184,10 +184,11 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
         setCellText(g, QStringLiteral("Kracher"), main ? p.vvKracher[table][g] : QString());
         setCellText(g, QStringLiteral("Bombe"), main ? p.vvBombe[table][g] : QString());
         setCellText(g, QStringLiteral("RF"), main ? p.vvRangfolge[table][g] : QString());
-        // A result hits the Bombe first, else the Kracher; only that cell turns bold.
-        const bool bombe = main && !onlyDefaults && !result.isEmpty() && p.vvBombe[table][g] == result;
-        const bool kracher = main && !onlyDefaults && !result.isEmpty() && !bombe && p.vvKracher[table][g] == result;
-        marks_[0] += main && !onlyDefaults && !result.isEmpty() && p.vvKracher[table][g] == result;
+        // A result hits the Bombe first, else the Kracher; only that cell turns bold. A table of
+        // defaults only is counted too, but shows no hit colours.
+        const bool bombe = main && !result.isEmpty() && p.vvBombe[table][g] == result;
+        const bool kracher = main && !result.isEmpty() && !bombe && p.vvKracher[table][g] == result;
+        marks_[0] += main && !result.isEmpty() && p.vvKracher[table][g] == result;
         marks_[1] += bombe;
         for (const QString key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")}) {
             setCellBackColor(g, key, main ? kLightOrange : button);
@@ -198,7 +199,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             colourRank(g, result);
         // The column of the result sign (tip window).
         for (int s = 0; s <= 2; ++s) {
-            const bool sign = main && !onlyDefaults && !result.isEmpty() && result == symbol(s);
+            const bool sign = main && !result.isEmpty() && result == symbol(s);
             marks_[2 + (s == 1 ? 0 : s == 0 ? 1 : 2)] += sign;
             setCellBackColor(g, QString::number(s), sign && colour ? kResultGreen : tooltip);
             setCellForeColor(g, QString::number(s), sign && colour ? kHitBlue : QColor(0, 0, 0));

@@ -17,7 +17,7 @@ public:
     explicit PrognosisGrid(Host host, QWidget* parent = nullptr);
 
     // Fills the grid from prediction table `table` (0..13); results(g) is the result sign
-    // text of game g ("1", the draw symbol, "2" or empty). With onlyDefaults no hit colours.
+    // text of game g ("1", the draw symbol, "2" or empty). With onlyDefaults the hits are counted but not coloured.
     void showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults = false);
 
     // Colours the rank of every decided main game by the class its result hit (next display).

@@ -57,8 +57,11 @@ TEST(PrognosisGrid, ShowsSignsMarksRanksAndColoursHits)
     // Extra games of DE15 show no marks and no rank.
     EXPECT_TRUE(grid.cellText(14, QStringLiteral("RF")).isEmpty());
 
+    // A table of defaults only is still counted, but its hits are not coloured.
     grid.showTable(9, results, true);
-    EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(grid.hits(), (std::array<int, 3>{1, 1, 0}));
+    EXPECT_NE(grid.cellBackColor(1, QStringLiteral("B_A")), QColor(0, 255, 0));
+    EXPECT_NE(grid.cellBackColor(2, QStringLiteral("A_G")), QColor(0, 255, 0));
 
     PrognosisGrid fixtureGrid(PrognosisGrid::Host::FixtureWindow);
     EXPECT_TRUE(fixtureGrid.isColumnHidden(fixtureGrid.columnNumber(QStringLiteral("1")) - 1) ||
