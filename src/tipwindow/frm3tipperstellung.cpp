@@ -259,6 +259,12 @@ void frm3TippErstellung::buildLayout()
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int) { resultsChanged(); });
     connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
+    // The second click of a double-click arrives only as the double-click; it chooses the game
+    // as well, so that every click on a team toggles the game once.
+    connect(fixtureGrid->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, this, [this](int g, const QString& key) {
+        if (key != QLatin1String("Spieltag") && key != QLatin1String("TorErg") && key != QLatin1String("TotoKZ"))
+            gameChosen(g);
+    });
     widgets::setTag(frameSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
@@ -472,6 +478,8 @@ void frm3TippErstellung::placeControl(const char* name, int nLeft, int nTop, int
 void frm3TippErstellung::buildMiddleFrame()
 {
     frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Prognose"), this);
+    frameBrevalonSimulation = frame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
+    frameBrevalonSimulation->hide();
     auto* info = new QVBoxLayout(frameINFO);
     auto* buttons = new QGridLayout;
     buttons->setSpacing(2);
@@ -1021,6 +1029,9 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
 
     const PartLayout* part = partLayout(sTeil);
     if (part) {
+        // The random reduction keeps the simulation area as it is.
+        if (sTeil != QLatin1String("ZK"))
+            ANZEIGE_Simulationsbereich_Anzeigen();
         for (int i = 1; i <= 3; ++i)
             picSpRkZk(i)->setVisible(part->panel == i);
         frameTippreihenGW->setVisible(gw);
@@ -1064,6 +1075,15 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     ANZEIGE_GridImMittelframe_Anzeigen(part ? QString::fromLatin1(part->view) : QString(),
                                        part ? QString::fromLatin1(part->choice) : QString(), false);
     QApplication::processEvents();
+}
+
+void frm3TippErstellung::ANZEIGE_Simulationsbereich_Anzeigen()
+{
+    if (frameBrevalonSimulation->isHidden())
+        return;
+    frameBrevalonSimulation->hide();
+    frameSpielplan->show();
+    frameINFO->show();
 }
 
 // The titles of the criterion frames that the block model shows for the part.

@@ -129,6 +129,7 @@ public:
     widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
     QGroupBox* frameTippDatei;            // tip-file frame (placed by its area)
     QGroupBox* frameINFO;                 // middle frame with the view grids
+    QGroupBox* frameBrevalonSimulation;   // stands in for the fixture and middle frames while a simulation shows
     QGroupBox* frameTippErstellen;
     QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
     QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
@@ -196,6 +197,8 @@ public:
     void ANZEIGE_TippDateiName_Anzeigen(int iMaxZeichen = 34);
     // Shows or hides the block-filter area and the plan-input area.
     void ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe);
+    // Closes the simulation area when it is shown, bringing the fixture and middle frames back.
+    void ANZEIGE_Simulationsbereich_Anzeigen();
     void cmdProgrammfunktion_Click(int iIndex);
     void cmdProgrammfunktion_MenuClick(int iItem);
     void cmdTippErstellen_Click();

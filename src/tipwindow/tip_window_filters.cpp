@@ -484,6 +484,14 @@ void frm3TippErstellung::filterAreaShown(const QString& sTeil)
             g_BLOCKFILTER_sRahmenTitel[2] = base + QStringLiteral("Folgen");
             g_BLOCKFILTER_sRahmenTitel[3] = base + QStringLiteral("Wechsel");
             g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
+            // The buttons of the count and run rows name the signs or base-tip classes counted.
+            for (int i = 1; i <= 3; ++i) {
+                const QString sign = kind == 1 ? g_TIPP_sGrundtippZeichen[std::size_t(i)]
+                                   : i == 2    ? g_WETTART_sTippzeichen[0]
+                                               : QString::number(i == 1 ? 1 : 2);
+                blockPanel->cmdDelBereich(i)->setText(sign);
+                blockPanel->cmdDelBereich(i + 4)->setText(sign);
+            }
         }
         g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");
         g_BLOCKFILTER_sRahmenTitel[6] = QStringLiteral("Differenzen");

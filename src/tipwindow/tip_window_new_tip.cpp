@@ -13,7 +13,9 @@
 #include "fixtures/prediction_state.h"
 #include "platform/path_resolver.h"
 #include "predictions/plan_transfer.h"
+#include "predictions/prognosis_choice.h"
 #include "predictions/ranking.h"
+#include "reductions/random_panel.h"
 #include "reductions/random_reduction.h"
 #include "widgets/text_box.h"
 #include "systems/systems_state.h"
@@ -21,10 +23,12 @@
 #include "tipplan/plan_keys.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
+#include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/new_tip_hint_dialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QSignalBlocker>
 
 namespace {
@@ -80,7 +84,10 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
     g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
     const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
-    setTextOf(this, QStringLiteral("txtPrognTab"), table);
+    txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
+    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, txtPrognTab->currentText());
+    g_PROGNOSE_iTabellenNr = preset.letter;
+    g_PROGNOSE_iTabElementNr = preset.table;
 
     // 4. Ways: those of a system chosen before, else the user's preferred counts.
     int dw = g_SYSTEM_iAuswahlDW, zw = g_SYSTEM_iAuswahlZW, b = 0;
@@ -126,6 +133,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
     TIPPPLAN_Wege_Auswerten();
+    if (randomPanel)
+        randomPanel->resultGrid->setTwoDecimals(false); // whole percentages
 
     // 8. The random-reduction proposal.
     g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("WP Vorschlag Tippreihenanzahl"), 0, g_MAIN_sProgrammIni);
@@ -137,6 +146,7 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
     planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))
         PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
@@ -154,8 +164,8 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
         f.banks = g_TIPP_iAnzBänke;
         f.twoWays = g_TIPP_iAnzZweiwege;
         f.threeWays = g_TIPP_iAnzDreiwege;
-        if (g_PROGNOSE_iOptionNr != 0 && g_PROGNOSE_iTabellenNr >= 0 && g_PROGNOSE_iTabellenNr <= 13)
-            f.prognosis = g_PROGNOSE_sTabellenName[g_PROGNOSE_iTabellenNr];
+        if (g_PROGNOSE_iOptionNr != 0 && g_PROGNOSE_iTabElementNr >= 0 && g_PROGNOSE_iTabElementNr <= 13)
+            f.prognosis = g_PROGNOSE_sTabellenName[g_PROGNOSE_iTabElementNr];
         for (int i = 1; i <= 3; ++i)
             f.columns[i] = g_TIPP_sGrundtippZeichen[i];
         f.proposal = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), true, g_MAIN_sProgrammIni);
@@ -170,6 +180,8 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
             checkQuietly(this, QStringLiteral("optGarRang_1"));
             TIPPPLAN_Wege_Auswerten();
             planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+            optPrognoseArt_Click(0);
+            basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
         }
     }
     planGrid->DoEdit(1, tipplan::kColA);

@@ -12,6 +12,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
+#include "filters/result_row_forecast.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
@@ -205,14 +206,20 @@ void frm3TippErstellung::placePlanArea()
     cmdPrognosenHinweis = new QPushButton(QStringLiteral("?"), framePrognoseAuswahl);
     cmdPrognosenHinweis->setObjectName(QStringLiteral("cmdPrognosenHinweis"));
     widgets::setTag(cmdPrognosenHinweis, QStringLiteral("0,Information zur Prognose-Anzeige"));
-    connect(cmdPrognosenHinweis, &QPushButton::clicked, this, [] { PROGNOSE_Prognosehinweis_Anzeigen(0); });
+    connect(cmdPrognosenHinweis, &QPushButton::clicked, this, [this] {
+        Breite_Ansichten_Zurücksetzen();
+        PROGNOSE_Prognosehinweis_Anzeigen(0);
+    });
     chkRangfolgeFärben = new QCheckBox(QStringLiteral("Rangfolge"), framePrognoseAuswahl);
     chkRangfolgeFärben->setObjectName(QStringLiteral("chkRangfolgeFärben"));
     widgets::setTag(chkRangfolgeFärben, QStringLiteral("0,Rangfolge einfärben grün=Grundtipp gelb=Ausweichtipp hellrot=Überraschung "
                                                        "rot=Kracher violett=Bombe"));
     chkRangfolgeFärben->setChecked(INI_FUNC_iGetCheckBox(QStringLiteral("DARSTELLUNG"), QStringLiteral("Rangfolge färben"), 1,
                                                          g_MAIN_sProgrammIni) == 1);
-    connect(chkRangfolgeFärben, &QCheckBox::clicked, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
+    connect(chkRangfolgeFärben, &QCheckBox::clicked, this, [this] {
+        Breite_Ansichten_Zurücksetzen();
+        PROGNOSE_Prognose_Anzeigen();
+    });
     chkAutomatik = new QCheckBox(QStringLiteral("Autom. übertragen"), framePrognoseAuswahl);
     chkAutomatik->setObjectName(QStringLiteral("chkAutomatik"));
     chkAutomatik->setEnabled(false);
@@ -519,6 +526,7 @@ void frm3TippErstellung::optPrognoseArt_Click(int iIndex)
 {
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(optPrognoseArt(iIndex)));
     g_PROGNOSE_iOptionNrTippplan = iIndex;
+    Breite_Ansichten_Zurücksetzen();
     const predictions::TablePreset p = predictions::presetTable(iIndex, txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNrTippplan = p.letter;
     g_PROGNOSE_iTabElementNrTippplan = p.table;
@@ -527,6 +535,7 @@ void frm3TippErstellung::optPrognoseArt_Click(int iIndex)
 
 void frm3TippErstellung::txtPrognTab_Chosen()
 {
+    Breite_Ansichten_Zurücksetzen();
     const predictions::TablePreset p = predictions::presetTable(g_PROGNOSE_iOptionNrTippplan, txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNrTippplan = p.letter;
     g_PROGNOSE_iTabElementNrTippplan = p.table;
@@ -555,10 +564,13 @@ void frm3TippErstellung::PROGNOSE_Prognoseauswahl_Übernehmen(int iOption)
     }
     if (chkAutomatik->isChecked())
         PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
+    if (wqForecast)
+        wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, g_PROGNOSE_iTabellenNrAnzeige);
 }
 
 void frm3TippErstellung::chkAutomatik_Click()
 {
+    Breite_Ansichten_Zurücksetzen();
     const bool on = chkAutomatik->isChecked();
     cmdPrognoseÜbertragen->setEnabled(!on);
     cmdGrundtippÜbertragen->setEnabled(!on);
@@ -588,13 +600,18 @@ void frm3TippErstellung::chkAutomatik_Click()
 
 void frm3TippErstellung::cmdPrognoseÜbertragen_Click()
 {
+    Breite_Ansichten_Zurücksetzen();
     g_PROGNOSE_logOhneTippreihenÜbertragung =
         yvMsgBoxText(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), vbYesNo, QStringLiteral("Spezial")) == vbYes;
     PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
     g_PROGNOSE_logOhneTippreihenÜbertragung = false;
 }
 
-void frm3TippErstellung::cmdGrundtippÜbertragen_Click() { PROGNOSE_Tippzeichen_Auf_Tippplan_Übertragen(false); }
+void frm3TippErstellung::cmdGrundtippÜbertragen_Click()
+{
+    Breite_Ansichten_Zurücksetzen();
+    PROGNOSE_Tippzeichen_Auf_Tippplan_Übertragen(false);
+}
 
 void frm3TippErstellung::framePrognoseAuswahl_DblClick()
 {

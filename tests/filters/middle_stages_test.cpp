@@ -623,6 +623,20 @@ TEST_F(Middle, ChecksAgainstResultsAgreeWithTheRuns)
     ASSERT_TRUE(differenceCheck(1, rows, result, check));
     EXPECT_TRUE(check.maxKept);
     EXPECT_EQ(check.decidingRow, 0);
+    // Negated with a minimum only: the run keeps a row that some comparison row lies within
+    // min..n of, so the check is favourable then; with none within the last row read stands.
+    struct NegatedMin {
+        const char* min;
+        bool kept;
+    };
+    for (const NegatedMin& t : {NegatedMin{"4", true}, NegatedMin{"5", true}, NegatedMin{"6", false}}) {
+        SCOPED_TRACE(t.min);
+        limits(kKindDF, 1, 14, QString::fromLatin1(t.min), QString());
+        ASSERT_TRUE(differenceCheck(1, rows, result, check));
+        EXPECT_EQ(check.minKept, t.kept);
+        EXPECT_EQ(check.decidingMin, 1); // the second row differs in all five games
+        EXPECT_EQ(check.differenceMin, 5);
+    }
 }
 
 TEST_F(Middle, ProbabilityAnalysisSimulatesTheRun)

@@ -167,6 +167,11 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(w->gewinnAnzeigeBild(), 6309);
     EXPECT_TRUE(w->frameINFO->isVisible());
     kvtest::click(w->cmdProgrammfunktion(8));
+    // So is it by a command of the prognosis panel.
+    kvtest::click(w->cmdGewinnAnzeigeGröße);
+    w->chkRangfolgeFärben->click();
+    EXPECT_EQ(w->gewinnAnzeigeBild(), 6309);
+    EXPECT_TRUE(w->frameINFO->isVisible());
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
     // "Treffer ermitteln"; switching it on evaluates at once.

@@ -9,6 +9,7 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
@@ -343,6 +344,18 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
     kvtest::click(window->chkAutomatik);
     EXPECT_FALSE(window->chkAutomatik->isChecked());
     EXPECT_TRUE(window->cmdPrognoseÜbertragen->isEnabled());
+}
+
+TEST_F(PlanAreaTest, NewTipTakesThePreferredPrognosisWithItsTable)
+{
+    g_USER_iBevorzugtePrognoseart = 3;
+    window->Neuanlage_Vorbelegen();
+    EXPECT_TRUE(window->optPrognoseArt(3)->isChecked());
+    EXPECT_EQ(window->txtPrognTab->currentText(), "C");
+    EXPECT_TRUE(window->txtPrognTab->isEnabled());
+    EXPECT_EQ(g_PROGNOSE_iTabellenNr, 3);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNr, 9);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, 9);
 }
 
 TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)

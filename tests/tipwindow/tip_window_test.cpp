@@ -201,7 +201,15 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
                                                {"tippreihen", w->tipRows}, {"trefferbilanz", w->hitBalance}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
+        // A shown simulation area closes on every part but the random reduction.
+        w->frameBrevalonSimulation->show();
+        w->frameSpielplan->hide();
         kvtest::click(w->cmdProgrammfunktion(r.button));
+        const bool zk = QString(r.code) == "ZK";
+        EXPECT_EQ(w->frameBrevalonSimulation->isHidden(), !zk);
+        EXPECT_EQ(w->frameSpielplan->isHidden(), zk);
+        w->frameBrevalonSimulation->hide();
+        w->frameSpielplan->show();
         EXPECT_EQ(g_MAIN_sFensterKZ, r.code);
         EXPECT_EQ(g_ANZEIGE_sAktTeil, r.code);
         EXPECT_EQ(g_MAIN_sFensterTitel, QString::fromUtf8(r.title));
@@ -212,6 +220,13 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
             EXPECT_EQ(w->picSpRkZk(i)->isVisible(), r.panel == i) << i;
         EXPECT_EQ(w->frameTippreihenGW->isVisible(), QString(r.code) == "GW");
         EXPECT_EQ(g_BLOCKFILTER_iMarkierteFunktion, r.button);
+        // The count and run rows of TZ name the signs, those of GT the base-tip classes.
+        if (r.kind <= 1) {
+            const bool tz = r.kind == 0;
+            EXPECT_EQ(w->blockPanel->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
+            EXPECT_EQ(w->blockPanel->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
+            EXPECT_EQ(w->blockPanel->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
+        }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
         EXPECT_EQ(w->shownView(), view);
@@ -409,12 +424,12 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     EXPECT_EQ(counts->txtFilterart(3)->unitText(), "Wahrscheinlichkeit");
 }
 
-// Clicks into the fixture grid: a cell of game g in column `key`, or the column's heading.
-void clickCell(widgets::DataGrid* grid, int g, const QString& key)
+// Clicks into the fixture grid (twice: a double-click): a cell of game g in column `key`, or the column's heading.
+void clickCell(widgets::DataGrid* grid, int g, const QString& key, bool twice = false)
 {
     const QModelIndex index = grid->model()->index(g - 1, grid->columnNumber(key) - 1);
     grid->scrollTo(index);
-    clickAt(grid->viewport(), grid->visualRect(index).center());
+    clickAt(grid->viewport(), grid->visualRect(index).center(), twice);
 }
 
 void clickHeading(widgets::DataGrid* grid, const QString& key)
@@ -538,6 +553,11 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     clickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
+    // Each click of a double-click on a team toggles the game once.
+    clickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"), true);
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
+    clickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"));
+    EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 1);
 
     // The plan part shows the prognosis grid as the middle frame's view.
     kvtest::click(w->cmdProgrammfunktion(0));
