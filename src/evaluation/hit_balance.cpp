@@ -10,6 +10,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace evaluation {
@@ -133,22 +134,31 @@ int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
     const int n = vvTipp.games();
     const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     // Four histograms in turn, so that neighbouring rows with the same hits do not wait on
-    // one counter.
-    int local[4][16] = {};
+    // one counter; bins 16..31 take the rows the view does not list (no branch per row).
+    int local[4][32] = {};
+    const auto bin = [&](const std::uint8_t* row, int h) { return h | int(!codes.counts[row[0]]) << 4; };
     // Counts do not depend on the order: a large plan is walked straight through the matrix
     // (rows outside the plan carry 255 and never count), a small one through its positions.
     if (std::ptrdiff_t(g_TIPP_nAnzKombiTippPlan) * 4 >= vvTipp.lastRow()) {
         const int stride = vvTipp.stride();
+        const std::ptrdiff_t last = vvTipp.lastRow();
+        // Rows whose 16 bytes lie inside the matrix: all but the last few of a short row.
+        const std::ptrdiff_t whole = std::min<std::ptrdiff_t>(last, (std::ptrdiff_t(vvTipp.bytes()) - 16) / stride);
         const std::uint8_t* row = vvTipp.row(1);
-        for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r, row += stride)
-            if (codes.counts[row[0]])
-                ++local[r & 3][hits(row)];
+        std::ptrdiff_t r = 1;
+        for (; r + 3 <= whole; r += 4, row += 4 * stride) {
+            ++local[0][bin(row, hits.unchecked(row))];
+            ++local[1][bin(row + stride, hits.unchecked(row + stride))];
+            ++local[2][bin(row + 2 * stride, hits.unchecked(row + 2 * stride))];
+            ++local[3][bin(row + 3 * stride, hits.unchecked(row + 3 * stride))];
+        }
+        for (; r <= last; ++r, row += stride)
+            ++local[0][bin(row, hits(row))];
     } else {
         const std::int32_t* pos = vvPosNr.data();
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
             const std::uint8_t* row = vvTipp.row(pos[k]);
-            if (codes.counts[row[0]])
-                ++local[k & 3][hits(row)];
+            ++local[k & 3][bin(row, hits(row))];
         }
     }
     int total = 0;

@@ -35,7 +35,7 @@ WordHits::WordHits(int n, const std::int16_t* tab, const std::uint8_t* matrixEnd
             continue;
         const std::uint64_t sign = tab[g] ? 0 : (tab[16 + g] ? 1 : 2);
         want_[g / 8] |= sign << (8 * (g % 8));
-        mask_[g / 8] |= std::uint64_t(0x80) << (8 * (g % 8));
+        mask_[g / 8] |= std::uint64_t(1) << (8 * (g % 8));
     }
 }
 

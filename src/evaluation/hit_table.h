@@ -35,24 +35,34 @@ inline int rowHits(const std::uint8_t* row, int n, const std::int16_t* tab)
 class WordHits {
 public:
     WordHits(int n, const std::int16_t* tab, const std::uint8_t* matrixEnd);
-    int operator()(const std::uint8_t* row) const
+    int operator()(const std::uint8_t* row) const { return whole(row) ? unchecked(row) : rowHits(row, n_, tab_); }
+    // True when the row's 16 bytes lie inside the matrix.
+    bool whole(const std::uint8_t* row) const { return row + 16 <= end_; }
+    // The hits of a whole row, without a branch: the right bytes of both words marked in
+    // their low bit, added byte by byte and summed by one multiplication (no popcount needed;
+    // a byte sum stays at most 16).
+    int unchecked(const std::uint8_t* row) const
     {
-        if (row + 16 > end_)
-            return rowHits(row, n_, tab_);
         std::uint64_t a, b;
         std::memcpy(&a, row, 8);
         std::memcpy(&b, row + 8, 8);
-        return constant_ + equalBytes(a ^ want_[0], mask_[0]) + equalBytes(b ^ want_[1], mask_[1]);
+        const std::uint64_t right = (equalBytes(a ^ want_[0]) & mask_[0]) + (equalBytes(b ^ want_[1]) & mask_[1]);
+        return constant_ + int((right * 0x0101010101010101ULL) >> 56);
+    }
+
+    // The hits of the rows at positions pos[0..count) into out[0..count).
+    void gather(const std::uint8_t* base, int stride, const std::int32_t* pos, int count, std::uint8_t* out) const
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t* row = base + std::ptrdiff_t(pos[i]) * stride;
+            out[i] = std::uint8_t((*this)(row));
+        }
     }
 
 private:
-    static int equalBytes(std::uint64_t x, std::uint64_t mask)
-    {
-        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-        const std::uint64_t nonZero = (((x & low7) + low7) | x) & ~low7; // high bit of every byte that differs
-        // One bit per counted byte, summed by a multiplication (no popcount instruction needed).
-        return int((((~nonZero & mask) >> 7) * 0x0101010101010101ULL) >> 56);
-    }
+    // Bit 0 of every byte of x that is zero, for bytes 0..3 (a sign 0..2 against the right
+    // sign); the bits other bytes leave there are masked off.
+    static std::uint64_t equalBytes(std::uint64_t x) { return ~(x | (x >> 1)); }
     static_assert(std::endian::native == std::endian::little, "the byte positions assume little-endian words");
     int n_;
     const std::int16_t* tab_;

@@ -103,27 +103,33 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
     const int U = logMind ? g_WETTART_iAnzSpiele : T;
     const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
     const bool inWalkOrder = U == T || !logNachTreffern;
+    if (U < T)
+        return {};
     std::vector<TrfRecord> records;
     std::vector<TrfRecord> byChance[32];
-    // In the usual order (position k holds row k) the rows are walked straight through the matrix.
+    // The positions are read alongside the rows: in the usual order (position k holds row k)
+    // both are walked straight through, and no separate pass has to find that out.
     const std::int32_t* pos = vvPosNr.data();
-    bool identity = true;
-    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan && identity; ++k)
-        identity = pos[k] == k;
     const int stride = vvTipp.stride();
     const std::uint8_t* base = vvTipp.data();
+    // A block of rows first in a tight loop: the chance of each played row, 255 for the others;
+    // then one rarely taken branch per row. p counts the played rows.
+    const unsigned span = unsigned(U - T);
+    constexpr int kBlock = 4096;
+    std::uint8_t chance[kBlock];
     int p = 0;
-    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = identity ? k : pos[k];
-        const std::uint8_t* row = base + std::ptrdiff_t(r) * stride;
-        if (row[0] != 0)
-            continue;
-        ++p;
-        const int h = hits(row);
-        const int c = o + h;
-        if (c < T || c > U)
-            continue;
-        (inWalkOrder ? records : byChance[c]).push_back(recordOf(p, F, h, r));
+    for (int k0 = 1; k0 <= g_TIPP_nAnzKombiTippPlan; k0 += kBlock) {
+        const int m = std::min(kBlock, g_TIPP_nAnzKombiTippPlan - k0 + 1);
+        for (int i = 0; i < m; ++i) {
+            const std::uint8_t* row = base + std::ptrdiff_t(pos[k0 + i]) * stride;
+            chance[i] = row[0] == 0 ? std::uint8_t(o + hits(row)) : std::uint8_t(255);
+        }
+        for (int i = 0; i < m; ++i) {
+            const int c = chance[i];
+            p += c != 255;
+            if (unsigned(c - T) <= span)
+                (inWalkOrder ? records : byChance[c]).push_back(recordOf(p, F, c - o, pos[k0 + i]));
+        }
     }
     if (!inWalkOrder)
         for (int c = std::min(U, 31); c >= std::max(T, 0); --c)

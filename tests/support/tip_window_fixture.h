@@ -58,6 +58,17 @@ protected:
         FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
     }
 
+    // Three-ways in every game of the bet type: the full variation once created.
+    static void fullPlan(frm3TippErstellung* w)
+    {
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
+            g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("102");
+            g_TIPP_iWegeJeSpiel[g] = 3;
+        }
+        TIPPPLAN_Wege_Auswerten();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    }
+
     // The tip window shown, or nullptr.
     static frm3TippErstellung* shownTipWindow()
     {
