@@ -7,6 +7,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/utilities.h"
 #include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
 #include "filters/difference_filter.h"
@@ -75,6 +76,7 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
         lblDifferenzenTipp.set(i, l);
         layout->addWidget(l);
     }
+    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Differenzenfilter"));
     lblDFAnzTipps = new QLabel(QStringLiteral("keine"), this);
     lblDFAnzTipps->setObjectName(QStringLiteral("lblDFAnzTipps"));
     layout->addWidget(lblDFAnzTipps);
@@ -152,6 +154,8 @@ void DifferencePanel::showFile(int b, int nRows)
     setLabelLook(lblDifferenzenTipp(1), 10, true, kFileBack);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
     lblDifferenzenTipp(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());
+    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Vergleich mit: ") + YV_FUNC_sDateiname(path)
+                                               + QStringLiteral(" - Speicherort: ") + YV_FUNC_sOrdner(path));
     lblDFAnzTipps->setText(core::Format(nRows, u"#,##0"));
     analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
     analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
@@ -192,6 +196,7 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
     setLabelLook(lblDifferenzenTipp(1), 8, false, kNoFileBack);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:"));
     lblDifferenzenTipp(2)->setToolTip(QString());
+    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Differenzenfilter"));
     txtFileDifferenzen->clear();
     cmdDifferenzenFilterLöschen->setEnabled(false);
     analysis->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);

@@ -3,11 +3,13 @@
 #include "filter_fixture.h"
 
 #include "core/message_box.h"
+#include "core/utilities.h"
 #include "filters/block_filter_panel.h"
 #include "filters/difference_filter.h"
 #include "filters/difference_panel.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "widgets/control_tags.h"
 
 using namespace filters;
 
@@ -56,6 +58,9 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     EXPECT_EQ(panel.lblDifferenzenTipp(1)->text(), "VERGLEICH.TXT");
     EXPECT_TRUE(panel.lblDifferenzenTipp(1)->font().bold());
     EXPECT_TRUE(panel.lblDifferenzenTipp(2)->text().startsWith("Ort:   "));
+    // Its status hint under the mouse names the file and its folder.
+    EXPECT_EQ(widgets::tag(panel.lblDifferenzenTipp(2)),
+              "4,Vergleich mit: " + YV_FUNC_sDateiname(file) + " - Speicherort: " + YV_FUNC_sOrdner(file));
     EXPECT_EQ(panel.lblDFAnzTipps->text(), "2");
     EXPECT_EQ(frame.txtMin(14)->text(), "1"); // the default bound of a new block
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][2][0], 4);
@@ -73,6 +78,7 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     EXPECT_EQ(panel.lblDifferenzenTipp(1)->text(), "<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
     EXPECT_FALSE(panel.lblDifferenzenTipp(1)->font().bold());
     EXPECT_EQ(panel.lblDifferenzenTipp(2)->text(), "Ort:");
+    EXPECT_EQ(widgets::tag(panel.lblDifferenzenTipp(2)), "4,Differenzenfilter");
     EXPECT_EQ(panel.lblDFAnzTipps->text(), "keine");
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[kKindDF][3], 0);
     EXPECT_EQ(g_DF_iTZoderGT[3], 0);
