@@ -319,6 +319,11 @@ public:
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void evaluationAreaShown(const QString& sTeil);
 
+    // tip_window_fixture.cpp: wide and normal width of the fixture grid.
+    // The fixture grid counts as wide when it is more than 7000 twips wide.
+    bool spielplanBreit() const;
+    void SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit);
+
 private:
     void gewinnreihenAlsTippSpeichern();
     void gwAnzTippfelderGeändert(bool logGetippt);

@@ -204,6 +204,8 @@ void frm3TippErstellung::Breite_Ansichten_Zurücksetzen()
 {
     if (gewinnAnzeigeBild() == kPictureWide)
         cmdGewinnAnzeigeGröße_Click();
+    if (spielplanBreit())
+        SPIELPLAN_GridSpielplan_Größe_Anpassen(false);
 }
 
 void frm3TippErstellung::evaluationAreaShown(const QString& sTeil)
