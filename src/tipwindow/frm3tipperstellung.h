@@ -319,6 +319,10 @@ public:
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void evaluationAreaShown(const QString& sTeil);
 
+    // tip_window_info.cpp: wide and normal layout of the INFO panel.
+    bool tippAnzeigeBreit() const;
+    void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);
+
     // tip_window_fixture.cpp: wide and normal width of the fixture grid.
     // The fixture grid counts as wide when it is more than 7000 twips wide.
     bool spielplanBreit() const;
