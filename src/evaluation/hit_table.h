@@ -59,6 +59,13 @@ public:
         }
     }
 
+    // The two words every row is compared with: byte g the right sign of game g where exactly
+    // one sign is right; counted() holds 1 in the bytes of those games. The games right for
+    // every sign add constant() to every row.
+    const std::uint64_t* want() const { return want_; }
+    const std::uint64_t* counted() const { return mask_; }
+    int constant() const { return constant_; }
+
 private:
     // Bit 0 of every byte of x that is zero, for bytes 0..3 (a sign 0..2 against the right
     // sign); the bits other bytes leave there are masked off.

@@ -7,6 +7,13 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace evaluation {
 
 int rowsPerSlip(int iAnzTippfelder)
@@ -96,45 +103,144 @@ std::vector<TrfRecord> specialEvaluation(std::vector<std::int32_t>& rows, bool l
     return records;
 }
 
-std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F)
-{
-    const int n = vvTipp.games();
-    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
-    const int U = logMind ? g_WETTART_iAnzSpiele : T;
-    const WordHits hits(n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
-    const bool inWalkOrder = U == T || !logNachTreffern;
-    if (U < T)
-        return {};
-    std::vector<TrfRecord> records;
-    std::vector<TrfRecord> byChance[32];
-    // The positions are read alongside the rows: in the usual order (position k holds row k)
-    // both are walked straight through, and no separate pass has to find that out.
-    const std::int32_t* pos = vvPosNr.data();
-    const int stride = vvTipp.stride();
-    const std::uint8_t* base = vvTipp.data();
-    // A block of rows first in a tight loop: the chance of each played row, 255 for the others;
-    // then one rarely taken branch per row. p counts the played rows.
-    const unsigned span = unsigned(U - T);
-    constexpr int kBlock = 4096;
-    std::uint8_t chance[kBlock];
-    int p = 0;
-    for (int k0 = 1; k0 <= g_TIPP_nAnzKombiTippPlan; k0 += kBlock) {
-        const int m = std::min(kBlock, g_TIPP_nAnzKombiTippPlan - k0 + 1);
-        for (int i = 0; i < m; ++i) {
-            const std::uint8_t* row = base + std::ptrdiff_t(pos[k0 + i]) * stride;
-            chance[i] = row[0] == 0 ? std::uint8_t(o + hits(row)) : std::uint8_t(255);
-        }
-        for (int i = 0; i < m; ++i) {
-            const int c = chance[i];
-            p += c != 255;
-            if (unsigned(c - T) <= span)
-                (inWalkOrder ? records : byChance[c]).push_back(recordOf(p, F, c - o, pos[k0 + i]));
+namespace {
+
+// The walk of the win evaluation over the rows in processing order: p counts the played rows,
+// the rows whose chance lies in [T, T + span] are listed.
+class WinRowWalk {
+public:
+    WinRowWalk(int T, unsigned span, int F, bool inWalkOrder)
+        : hits_(vvTipp.games(), g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes()), T_(T), span_(span),
+          F_(F), inWalkOrder_(inWalkOrder)
+    {
+    }
+    const WordHits& hits() const { return hits_; }
+    int& played() { return p_; }
+
+    // The rows at positions k0..k1-1, one by one.
+    void listRange(int k0, int k1)
+    {
+        for (int k = k0; k < k1; ++k) {
+            const std::int32_t r = pos_[k];
+            const std::uint8_t* row = base_ + std::ptrdiff_t(r) * stride_;
+            if (row[0] != 0)
+                continue;
+            ++p_;
+            const int c = o_ + hits_(row);
+            if (unsigned(c - T_) <= span_)
+                (inWalkOrder_ ? records_ : byChance_[c]).push_back(recordOf(p_, F_, c - o_, r));
         }
     }
-    if (!inWalkOrder)
-        for (int c = std::min(U, 31); c >= std::max(T, 0); --c)
-            records.insert(records.end(), byChance[c].begin(), byChance[c].end());
-    return records;
+
+    // The records in walk order, or by chance from U down to T.
+    std::vector<TrfRecord> take(int U)
+    {
+        if (!inWalkOrder_)
+            for (int c = std::min(U, 31); c >= std::max(T_, 0); --c)
+                records_.insert(records_.end(), byChance_[c].begin(), byChance_[c].end());
+        return std::move(records_);
+    }
+
+private:
+    const WordHits hits_;
+    const std::int32_t* pos_ = vvPosNr.data();
+    const std::uint8_t* base_ = vvTipp.data();
+    const int stride_ = vvTipp.stride();
+    const int o_ = g_TIPPREIHEN_iAnzOffeneSpiele;
+    const int T_;
+    const unsigned span_;
+    const int F_;
+    const bool inWalkOrder_;
+    int p_ = 0;
+    std::vector<TrfRecord> records_;
+    std::vector<TrfRecord> byChance_[32];
+};
+
+#if defined(__SSE2__)
+// Few rows are listed, so most chunks of rows need only their played rows counted. Each row
+// becomes one small key, four rows at a time: 16 for a played row (state code 0) plus the games
+// it has right that count singly (its hits less the games right for every sign). A chunk is
+// walked row by row only when a key falls in the chance range or a row lies so near the
+// matrix end that its 16 bytes cannot be read.
+class QuietChunks {
+public:
+    static constexpr int kRows = 64;
+
+    QuietChunks(const WordHits& hits, int T, int U)
+    {
+        alignas(16) std::uint8_t want[16], weight[16];
+        std::memcpy(want, hits.want(), 16);
+        std::memcpy(weight, hits.counted(), 16);
+        want[0] = 0;
+        weight[0] = 16;
+        want_ = _mm_load_si128(reinterpret_cast<const __m128i*>(want));
+        weight_ = _mm_load_si128(reinterpret_cast<const __m128i*>(weight));
+        // chance = o + constant + key - 16 for a played row, whose key is 16 or more
+        const int offset = 16 - g_TIPPREIHEN_iAnzOffeneSpiele - hits.constant();
+        above_ = _mm_set1_epi16(std::int16_t(std::clamp(offset + T, 16, 1000) - 1));
+        top_ = _mm_set1_epi16(std::int16_t(std::clamp(offset + U, 15, 1000)));
+        const std::int64_t bytes = std::int64_t(vvTipp.bytes());
+        lastWhole_ = bytes >= 16 ? (bytes - 16) / stride_ : -1;
+    }
+
+    // True when the kRows rows at positions k.. need no walk; their played rows are added to p.
+    bool quiet(int k, int& p) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i played = zero;
+        int listed = 0;
+        for (int i = k; i < k + kRows; i += 4) {
+            const std::int32_t r0 = pos_[i], r1 = pos_[i + 1], r2 = pos_[i + 2], r3 = pos_[i + 3];
+            if (r0 > lastWhole_ || r1 > lastWhole_ || r2 > lastWhole_ || r3 > lastWhole_)
+                return false;
+            const __m128i a = key(r0), b = key(r1), c = key(r2), d = key(r3);
+            // the two half sums of each row added, the four keys in 16-bit lanes 0, 2, 4, 6
+            const __m128i ab = _mm_add_epi64(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+            const __m128i cd = _mm_add_epi64(_mm_unpacklo_epi64(c, d), _mm_unpackhi_epi64(c, d));
+            const __m128i keys = _mm_packs_epi32(ab, cd);
+            played = _mm_add_epi16(played, _mm_srli_epi16(keys, 4));
+            listed |= _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpgt_epi16(keys, top_), _mm_cmpgt_epi16(keys, above_)));
+        }
+        if (listed)
+            return false;
+        const __m128i sum = _mm_sad_epu8(played, zero); // lanes of at most kRows / 4
+        p += _mm_cvtsi128_si32(sum) + _mm_extract_epi16(sum, 4);
+        return true;
+    }
+
+private:
+    // The row's equal bytes weighed, summed in two 64-bit halves.
+    __m128i key(std::int32_t r) const
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base_ + std::ptrdiff_t(r) * stride_));
+        return _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(v, want_), weight_), _mm_setzero_si128());
+    }
+
+    const std::int32_t* pos_ = vvPosNr.data();
+    const std::uint8_t* base_ = vvTipp.data();
+    const int stride_ = vvTipp.stride();
+    __m128i want_, weight_, above_, top_;
+    std::int64_t lastWhole_ = -1;
+};
+#endif
+
+} // namespace
+
+std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F)
+{
+    const int U = logMind ? g_WETTART_iAnzSpiele : T;
+    if (U < T)
+        return {};
+    WinRowWalk walk(T, unsigned(U - T), F, U == T || !logNachTreffern);
+    int k = 1;
+#if defined(__SSE2__)
+    const QuietChunks chunks(walk.hits(), T, U);
+    for (; k + QuietChunks::kRows - 1 <= g_TIPP_nAnzKombiTippPlan; k += QuietChunks::kRows)
+        if (!chunks.quiet(k, walk.played()))
+            walk.listRange(k, k + QuietChunks::kRows);
+#endif
+    walk.listRange(k, g_TIPP_nAnzKombiTippPlan + 1);
+    return walk.take(U);
 }
 
 std::optional<double> rowWinnings(const std::uint8_t* row, int h)

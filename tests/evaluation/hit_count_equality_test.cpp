@@ -22,10 +22,11 @@ namespace {
 struct TipShape {
     int n;
     bool wholePlan;
+    bool reversed = false; // the last rows of the matrix walked first
 };
 
 // A random result per game: open, one right sign or every sign right; random state codes; the
-// whole matrix in order or a shuffled fifth of it.
+// whole matrix in order (or reversed) or a shuffled fifth of it.
 void randomTip(std::mt19937& rnd, const TipShape& s)
 {
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(s.n));
@@ -49,6 +50,8 @@ void randomTip(std::mt19937& rnd, const TipShape& s)
         std::shuffle(rows.begin(), rows.end(), rnd);
         rows.resize(std::max<std::size_t>(1, rows.size() / 5));
     }
+    if (s.reversed)
+        std::reverse(rows.begin(), rows.end());
     for (std::size_t k = 0; k < rows.size(); ++k)
         vvPosNr[std::ptrdiff_t(k + 1)] = rows[k];
     g_TIPP_nAnzKombiTippPlan = int(rows.size());
@@ -62,10 +65,10 @@ int plainHits(std::int32_t r)
 TEST(HitCountEquality, WordCountsEqualThePlainSumOnRandomTips)
 {
     std::mt19937 rnd(20261214);
-    const TipShape setups[] = {{1, true}, {3, true}, {7, true}, {7, false}, {8, true}, {9, false}, {10, true}};
+    const TipShape setups[] = {{1, true}, {3, true}, {7, true}, {7, false}, {8, true}, {8, true, true}, {9, false}, {10, true}};
     for (const TipShape& s : setups) {
         for (int trial = 0; trial < 4; ++trial) {
-            SCOPED_TRACE(testing::Message() << "games " << s.n << ", whole plan " << s.wholePlan << ", trial " << trial);
+            SCOPED_TRACE(testing::Message() << "games " << s.n << ", whole plan " << s.wholePlan << ", reversed " << s.reversed << ", trial " << trial);
             randomTip(rnd, s);
             const WordHits hits(s.n, g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes());
             for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
