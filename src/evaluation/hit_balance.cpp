@@ -198,7 +198,8 @@ double quoteInUse(int rank)
     return g_SPIELPLAN_dGewinnquote[rank];
 }
 
-HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureCells& cells, bool logTrefferFärben)
+HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureCells& cells, bool logTrefferFärben,
+                             const std::function<void(const QString&)>& beforeLongCount)
 {
     HitBalance b;
     b.view = iAnsicht < 0 || iAnsicht > 6 ? 6 : iAnsicht;
@@ -235,6 +236,8 @@ HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureC
     if (g_TIPP_nAnzKombiTippPlan > 177147)
         b.waitText = o > 0 ? QStringLiteral("Die Anzahl Treffer und Chancen werden ermittelt - bitte warten ...")
                            : QStringLiteral("Die Anzahl der Treffer werden ermittelt -") + kCrLf + QStringLiteral("bitte warten ...");
+    if (!b.waitText.isEmpty() && beforeLongCount)
+        beforeLongCount(b.waitText);
 
     const ViewCodes codes = viewCodes(b.view);
     std::array<int, 16>& count = b.counts;

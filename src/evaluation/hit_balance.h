@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace evaluation {
@@ -60,6 +61,8 @@ struct HitBalance {
 
 // The whole computation of one fill: hit table, counts, quotes, rows, footers and colours.
 // Leaves the counts in g_TIPPREIHEN_nAnzReihenMitTreffern and sets the stake factor.
-HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureCells& cells, bool logTrefferFärben = true);
+// beforeLongCount gets the wait text just before a count of a large plan starts.
+HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureCells& cells, bool logTrefferFärben = true,
+                             const std::function<void(const QString&)>& beforeLongCount = {});
 
 } // namespace evaluation

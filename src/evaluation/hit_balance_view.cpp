@@ -8,6 +8,26 @@
 
 namespace evaluation {
 
+namespace {
+
+constexpr int kCountNarrow = 800;
+constexpr int kCountWide = 1200;
+
+// The footer under the columns shown: rows counted (under TREFFER and, while games are open,
+// CHANCEN), average hits, and once every result is known the total winnings in blue and bold.
+QString footerText(const HitBalance& b)
+{
+    QString s = QStringLiteral("S: ") + b.footTreffer;
+    if (b.open != 0)
+        s += QStringLiteral("   ") + b.footChancen;
+    s += QStringLiteral("   ") + b.footQuote.toHtmlEscaped();
+    if (b.open == 0)
+        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footGewinn + QStringLiteral("</span>");
+    return s;
+}
+
+} // namespace
+
 HitBalanceView::HitBalanceView(QWidget* parent)
     : QWidget(parent), gridTrefferbilanz(new widgets::DataGrid(this)), lblCaption(new QLabel(this)),
       lblNixDaHinweis(new QLabel(this)), lblFooter(new QLabel(this))
@@ -19,8 +39,10 @@ HitBalanceView::HitBalanceView(QWidget* parent)
     bold.setBold(true);
     gridTrefferbilanz->setFont(bold);
     gridTrefferbilanz->addColumn(QStringLiteral("STUFE"), QString(), 400);
-    gridTrefferbilanz->addColumn(QStringLiteral("TREFFER"), QStringLiteral("Treffer"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTrefferbilanz->addColumn(QStringLiteral("CHANCEN"), QStringLiteral("Chancen"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    lblFooter->setObjectName(QStringLiteral("lblFooter"));
+    lblFooter->setTextFormat(Qt::RichText);
+    gridTrefferbilanz->addColumn(QStringLiteral("TREFFER"), QStringLiteral("Treffer"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(QStringLiteral("CHANCEN"), QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(QStringLiteral("QUOTE"), QStringLiteral("Quote"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(QStringLiteral("GEWINN"), QStringLiteral("Gewinn"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QVBoxLayout(this);
@@ -44,7 +66,15 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         TIPPREIHEN_GridTrefferbilanz_Leeren();
     if (!isVisible() || g_TIPPREIHEN_logTrefferbilanzAktuell)
         return;
-    balance_ = computeHitBalance(view_, stake_, fixtureSource_());
+    // A large plan takes a while: the hint is painted before the count starts.
+    balance_ = computeHitBalance(view_, stake_, fixtureSource_(), colourHits_(), [this](const QString& wait) {
+        lblNixDaHinweis->setText(wait);
+        lblNixDaHinweis->show();
+        if (layout())
+            layout()->activate();
+        lblNixDaHinweis->repaint();
+        lblNixDaHinweis->hide();
+    });
     const HitBalance& b = balance_;
     gridTrefferbilanz->setLockUpdate(true);
     gridTrefferbilanz->clearRows();
@@ -69,14 +99,15 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     gridTrefferbilanz->setColumnVisible(QStringLiteral("CHANCEN"), b.open != 0);
     gridTrefferbilanz->setColumnVisible(QStringLiteral("QUOTE"), b.open == 0);
     gridTrefferbilanz->setColumnVisible(QStringLiteral("GEWINN"), b.open == 0);
+    // The counts take the room of the hidden quote and winnings while games are open.
+    for (const char* key : {"TREFFER", "CHANCEN"})
+        gridTrefferbilanz->setColumnWidthTwips(QString::fromLatin1(key), b.open == 0 ? kCountNarrow : kCountWide);
     gridTrefferbilanz->setLockUpdate(false);
     gridTrefferbilanz->refresh();
     lblCaption->setText(b.caption);
     lblNixDaHinweis->setVisible(b.empty);
     lblNixDaHinweis->setText(b.empty ? b.emptyText : QString());
-    lblFooter->setText(b.empty ? QString()
-                               : QStringLiteral("S: ") + b.footTreffer + QStringLiteral("   ") + b.footQuote
-                                     + (b.open == 0 ? QStringLiteral("   ") + b.footGewinn : QString()));
+    lblFooter->setText(b.empty ? QString() : footerText(b));
     if (b.mismatch && !b.empty)
         yvMsgBoxText(QStringLiteral("Die gezählten Tippreihen (") + QString::number(b.rowsCounted)
                          + QStringLiteral(") weichen von der Struktur-Zählung (") + QString::number(b.structureCount)

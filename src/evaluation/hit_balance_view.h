@@ -20,6 +20,7 @@ public:
     QLabel* lblFooter;              // the footer row: "S:", N, average hits, total winnings
 
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
     void setView(int iAnsicht) { view_ = iAnsicht; }
     // The stake per row of the window's stake box.
     void setStake(double dEinsatzJeTipp) { stake_ = dEinsatzJeTipp; }
@@ -34,6 +35,7 @@ signals:
 
 private:
     std::function<FixtureCells()> fixtureSource_;
+    HitColouring colourHits_;
     HitBalance balance_;
     int view_ = 6;
     double stake_ = 0.5;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace evaluation {
 
@@ -19,6 +20,12 @@ struct FixtureCells {
     std::array<QString, 16> nummer, landKZ, heim, gast, torErg, totoKZ, spieltag;
 };
 FixtureCells fromFixtureList();
+
+// A view's "colour hits" switch: the window's check box of that view; on while none is installed.
+struct HitColouring {
+    std::function<bool()> source;
+    bool operator()() const { return !source || source(); }
+};
 
 // Hits of one row of the row matrix (its first byte the state code, then n signs).
 inline int rowHits(const std::uint8_t* row, int n, const std::int16_t* tab)

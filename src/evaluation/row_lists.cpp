@@ -243,8 +243,10 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
     return walk.take(U);
 }
 
-std::optional<double> rowWinnings(const std::uint8_t* row, int h)
+std::optional<double> rowWinnings(const std::uint8_t* row, int h, bool* atBonus)
 {
+    if (atBonus)
+        *atBonus = false;
     const int n = g_WETTART_iAnzSpiele;
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     int E = n - h + 1;
@@ -258,8 +260,11 @@ std::optional<double> rowWinnings(const std::uint8_t* row, int h)
         bool firstFiveRight = true;
         for (int g = 1; g <= 5; ++g)
             firstFiveRight = firstFiveRight && g_TIPPREIHEN_iTrefferTab[row[g] * 16 + g] != 0;
-        if (firstFiveRight)
+        if (firstFiveRight) {
             w += f * quoteInUse(5);
+            if (atBonus)
+                *atBonus = true;
+        }
     }
     return w;
 }

@@ -49,8 +49,8 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
 // The winnings of one row with h hits at the stake factor, from its hits alone: the rank it
 // reaches (country GE moves every level below all right one rank down), the quote in use of
 // that rank, and for country AT the fifth rank's quote on top when games 1 to 5 are right.
-// Nothing when the row reaches no rank.
-std::optional<double> rowWinnings(const std::uint8_t* row, int h);
+// Nothing when the row reaches no rank. atBonus tells whether the AT bonus was added.
+std::optional<double> rowWinnings(const std::uint8_t* row, int h, bool* atBonus = nullptr);
 
 // Texts of the win evaluation.
 QString winNoRowsHint(int o, bool logGenau, const QString& sSchwelle);

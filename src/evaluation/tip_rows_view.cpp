@@ -116,7 +116,7 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     if (!isVisible() || g_TIPPREIHEN_logTippreihenAktuell)
         return;
     const FixtureCells cells = fixtureSource_();
-    TIPPREIHEN_Treffertabelle_Aufbauen(cells);
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_());
     if (gridTippreihen->gridColumnCount() == 0)
         layoutColumns();
     TIPPREIHEN_Spieltexte_Aufbauen(cells);

@@ -25,6 +25,7 @@ public:
 
     // Where the fixture cells come from (the window's fixture grid); the list in memory by default.
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
 
     // Settings the window's controls give: view 0..6, evaluation 0 all rows / 1 special,
     // rows per slip, the special evaluation's "mind." and exact hits.
@@ -53,6 +54,7 @@ private:
     void reportBrokenLine();
 
     std::function<FixtureCells()> fixtureSource_;
+    HitColouring colourHits_;
     std::vector<std::int32_t> rows_;     // grid line k shows row rows_[k - 1] of the row matrix
     std::vector<TrfRecord> records_;     // the special evaluation's places
     int view_ = 6;

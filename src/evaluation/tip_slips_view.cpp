@@ -141,7 +141,7 @@ void TipSlipsView::TIPPREIHEN_GridTippscheine_Anzeigen(bool logLeeren, bool logS
         return;
     TIPPREIHEN_Anzahl_Tippscheine_Errechnen();
     const FixtureCells cells = fixtureSource_();
-    TIPPREIHEN_Treffertabelle_Aufbauen(cells);
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_());
     TIPPREIHEN_Spieltexte_Aufbauen(cells);
     TIPPREIHEN_GridTippscheine_Einrichten();
 

@@ -29,6 +29,7 @@ public:
     QPushButton* cmdEnde;
 
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
     // Rows per slip (the window's field-count box); a change drops the columns and refills.
     void setRowsPerSlip(int F);
     int rowsPerSlip() const { return rowsPerSlip_; }
@@ -50,6 +51,7 @@ private:
     void goToSlip(int n);
 
     std::function<FixtureCells()> fixtureSource_;
+    HitColouring colourHits_;
     int rowsPerSlip_ = 12;
     int slips_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "evaluation/view_colours.h"
 #include "filters/probability_filter.h"
 #include "fixtures/prediction_state.h"
+#include "predictions/prediction_tables.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 
@@ -23,6 +24,27 @@ namespace evaluation {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Above this many played rows the user is told to wait before the rows are walked.
+constexpr std::int64_t kWaitHintRows = 19683;
+
+const QColor kHeaderBack(216, 228, 248);
+
+// The background of a column's cells where the line sets none: identification grey, hits and
+// chance yellow, the figures the info background; separators keep the grid's own.
+Colour columnBack(const QString& key)
+{
+    static const QStringList ids = {QStringLiteral("Reihennr"), QStringLiteral("Schein"), QStringLiteral("Tippfeld"), QStringLiteral("PosNr")};
+    static const QStringList figures = {QStringLiteral("GEWINN"), QStringLiteral("PWERT")};
+    if (ids.contains(key))
+        return kButtonFace;
+    if (key == QLatin1String("Treffer") || key == QLatin1String("Chance"))
+        return kYellow;
+    if (figures.contains(key) || key.startsWith(QLatin1String("TZ_ANZ")) || key.startsWith(QLatin1String("GT_ANZ"))
+        || key.startsWith(QLatin1String("QUOTE")))
+        return kInfoBackground;
+    return 0;
+}
 
 } // namespace
 
@@ -104,7 +126,13 @@ void WinEvaluationView::layoutColumns()
 {
     const auto add = [&](const QString& key, const QString& caption, int width) {
         gridGewinnauswertung->addColumn(key, caption, width, widgets::ColumnKind::Text, Qt::AlignCenter);
+        gridGewinnauswertung->setColumnHeaderLook(key, kHeaderBack, QColor(Qt::black), true);
+        columnBack_.push_back(columnBack(key));
     };
+    columnBack_.assign(1, 0);
+    QFont bold = gridGewinnauswertung->font();
+    bold.setBold(true);
+    gridGewinnauswertung->setFont(bold);
     add(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 900);
     add(QStringLiteral("Schein"), QStringLiteral("Schein"), 800);
     add(QStringLiteral("Tippfeld"), QStringLiteral("Nr"), 250);
@@ -153,14 +181,27 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     if (!isVisible() || g_TIPPREIHEN_logGewinnauswertungAktuell)
         return;
     const FixtureCells cells = fixtureSource_();
-    TIPPREIHEN_Treffertabelle_Aufbauen(cells);
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_());
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     g_TIPPREIHEN_dEinsatzFaktor = stakeFactor(stake_);
+    // The p-value and odds columns use the tip's prognosis table as its options name it now
+    // (an incomplete choice keeps the number it has).
+    if (g_PROGNOSE_iOptionNr == 1 || ((g_PROGNOSE_iOptionNr == 2 || g_PROGNOSE_iOptionNr == 3) && g_PROGNOSE_iTabellenNr >= 1
+                                      && g_PROGNOSE_iTabellenNr <= 6))
+        g_PROGNOSE_iTabElementNr = PROGNOSE_FUNC_iPrognTabElementNr_Ermitteln(g_PROGNOSE_iOptionNr, g_PROGNOSE_iTabellenNr, QString());
     lblNixDaHinweisGW->show();
     records_.clear();
     if (g_TIPP_nAnzTippsGespielt == 0) {
         lblNixDaHinweisGW->setText(QStringLiteral("Es sind zurzeit keine Tippreihen mit Treffer/Chancen vorhanden"));
     } else {
+        if (g_TIPP_nAnzTippsGespielt > kWaitHintRows) {
+            lblNixDaHinweisGW->setText((o > 0 ? QStringLiteral("Die Tippreihen mit Treffern und Chancen werden ermittelt -")
+                                              : QStringLiteral("Die Tippreihen mit Treffern werden ermittelt -"))
+                                       + kCrLf + QStringLiteral("bitte warten ..."));
+            if (layout())
+                layout()->activate();
+            lblNixDaHinweisGW->repaint();
+        }
         const int T = txtGWAnzAbTrf->value();
         const bool mind = optGWTippreihenAnzeige[3]->isChecked();
         records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->value()));
@@ -182,6 +223,8 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     TIPPREIHEN_Spieltexte_Aufbauen(cells);
     TIPPREIHEN_Treffertexte_Aufbauen();
     gridGewinnauswertung->setVirtualRows(int(records_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
+    if (!records_.empty())
+        gridGewinnauswertung->setCurrentCell(1, g_WETTART_logTippscheindruck ? QStringLiteral("Schein") : QStringLiteral("Reihennr"));
     g_TIPPREIHEN_logGewinnauswertungAktuell = true;
     emit listChanged(int(records_.size()));
 }
@@ -226,8 +269,14 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
     const QString placeTip = YV_FUNC_sZeilen_Verbinden(std::span<QString>(place, 4), 0);
     set(QStringLiteral("Schein"), cells[2].text, placeTip);
     set(QStringLiteral("Tippfeld"), cells[3].text, placeTip);
-    const auto w = rowWinnings(vvTipp.row(r), h);
+    bool bonus = false;
+    const auto w = rowWinnings(vvTipp.row(r), h, &bonus);
     set(QStringLiteral("GEWINN"), w ? core::Format(*w, u"#,##0.00") : QString());
+    // The Austrian bonus shows on games 1 to 5 when hits are coloured.
+    if (bonus && colourHits_())
+        for (int g = 1; g <= 5; ++g)
+            if (const int c = gridGewinnauswertung->columnNumber(QStringLiteral("Tipp") + QString::number(g)); c > 0 && c < int(out.size()))
+                out[std::size_t(c)].backColor = QColor(0, 192, 192);
     if (const int c = gridGewinnauswertung->columnNumber(QStringLiteral("GEWINN")); c > 0 && c < int(out.size())) {
         out[std::size_t(c)].bold = g_TIPPREIHEN_iAnzOffeneSpiele == 0;
         out[std::size_t(c)].foreColor = g_TIPPREIHEN_iAnzOffeneSpiele == 0 ? QColor(0, 0, 255) : QColor(Qt::black);
@@ -244,6 +293,9 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
             QStringLiteral("Quotenerrechnung aufgrund ") + kCrLf + QStringLiteral("der Auswahl im Tipp-Plan") + kCrLf
                 + g_PROGNOSE_sTabellenName[std::size_t(std::clamp(g_PROGNOSE_iTabElementNr, 0, 13))]);
     set(QStringLiteral("PosNr"), QString::number(r));
+    for (int c = 1; c < int(out.size()) && c < int(columnBack_.size()); ++c)
+        if (!out[std::size_t(c)].backColor.isValid() && columnBack_[std::size_t(c)] != 0)
+            out[std::size_t(c)].backColor = toQColor(columnBack_[std::size_t(c)]);
 }
 
 } // namespace evaluation

@@ -31,6 +31,7 @@ public:
     QLabel* lblCaption;
 
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
+    void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
     void setStake(double dEinsatzJeTipp) { stake_ = dEinsatzJeTipp; }
 
     // Presets from the tip's and the user's settings: fields per slip, threshold of the lowest rank.
@@ -51,6 +52,8 @@ private:
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
 
     std::function<FixtureCells()> fixtureSource_;
+    HitColouring colourHits_;
+    std::vector<Colour> columnBack_; // by column number, 0: the grid's own
     std::vector<TrfRecord> records_;
     double stake_ = 0.5;
 };

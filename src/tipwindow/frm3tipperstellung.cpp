@@ -351,6 +351,7 @@ void frm3TippErstellung::buildLayout()
     placePlanArea();
     placeFilterArea();
     placeAuxiliaryArea();
+    installHitColouring();
     adoptPlacedControls();
     connectAreas();
 }

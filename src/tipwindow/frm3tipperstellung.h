@@ -334,6 +334,8 @@ private:
     // The hit evaluation on demand; the automatic switch empties the win list first.
     void trefferAuswerten(bool logGewinnlisteLeeren);
     QRect narrowPanels_; // the place of the part containers while the panel is narrow
+    // Each result view colours hits as its own "Treffer färben" box says (after every view exists).
+    void installHitColouring();
     // -- end of the evaluation area --
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.

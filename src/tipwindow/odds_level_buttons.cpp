@@ -68,6 +68,19 @@ OddsLevelButtons::OddsLevelButtons(QWidget* parent) : QWidget(parent)
     row->addWidget(pictures);
     row->addStretch(1);
     SPIELPLAN_Quotenniveau_Anzeigen(0, 0, true);
+    showForBetType();
+}
+
+void OddsLevelButtons::showForBetType()
+{
+    // Levels exist for German bet types only; elsewhere the buttons and caption stay away.
+    if (!g_WETTART_logDeutsch) {
+        hiddenForBetType_ = true;
+        hide();
+    } else if (hiddenForBetType_) {
+        hiddenForBetType_ = false;
+        show();
+    }
 }
 
 void OddsLevelButtons::SPIELPLAN_Quotenniveau_Anzeigen(int iNiveau, int iRang, bool logMitRang)
@@ -84,6 +97,7 @@ void OddsLevelButtons::SPIELPLAN_Quotenniveau_Anzeigen(int iNiveau, int iRang, b
 
 void OddsLevelButtons::SPIELPLAN_Quotenniveau_Rang_Anzeigen(int iRang)
 {
+    showForBetType();
     if (!g_WETTART_logDeutsch)
         return;
     if (iRang < 0 || iRang > g_WETTART_iAnzRaenge || iRang > 7)

@@ -27,5 +27,9 @@ public:
 
     static QString explanation();
     void cmdQuotenNiveau_Click();
+
+private:
+    void showForBetType();
+    bool hiddenForBetType_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/recent_tips.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
@@ -110,8 +111,12 @@ void frm3TippErstellung::placeEvaluationArea()
         const QSignalBlocker quiet(winEvaluation->txtGWAnzTippfelder);
         winEvaluation->txtGWAnzTippfelder->setValue(text.toInt());
     });
-    // The stake typed in the plan part is the stake the win evaluation shows.
-    connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] { txtGWEinsJeTipp->setText(txtEinsatzJeTipp->text()); });
+    // The stake typed in the plan part is the stake the win evaluation shows and pays at.
+    connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
+        txtGWEinsJeTipp->setText(txtEinsatzJeTipp->text());
+        winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    });
     connect(winEvaluation, &evaluation::WinEvaluationView::listChanged, this, [this](int rows) {
         cmdGewinnreihenSpeichern->setEnabled(rows > 0);
         txtGWEinsJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
@@ -146,6 +151,22 @@ void frm3TippErstellung::placeEvaluationArea()
     connect(hitBalance, &evaluation::HitBalanceView::filled, this, [this] { oddsLevels->SPIELPLAN_Quotenniveau_Rang_Anzeigen(0); });
 }
 
+void frm3TippErstellung::installHitColouring()
+{
+    const auto box = [this](int i) {
+        return [this, i] {
+            const QCheckBox* c = chkTrefferFärben(i);
+            return c && c->isChecked();
+        };
+    };
+    winEvaluation->setColourHitsSource(box(0));
+    // The hit table follows the tip rows' box; the balance builds it too.
+    tipRows->setColourHitsSource(box(4));
+    hitBalance->setColourHitsSource(box(4));
+    if (tipSlips)
+        tipSlips->setColourHitsSource(box(5));
+}
+
 int frm3TippErstellung::gewinnAnzeigeBild() const
 {
     return cmdGewinnAnzeigeGröße->property(kPictureProperty).toInt();
@@ -165,8 +186,11 @@ void frm3TippErstellung::gwAnzTippfelderGeändert(bool logGetippt)
         if (!g_TIPP_sAktTippMitPfad.isEmpty() && platform::fileExists(g_TIPP_sAktTippMitPfad))
             INI_SetInteger(kScheindruck, kFelderKey, f, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
     }
+    // Slips and tip rows number their fields by this count whatever the automatic switch says.
+    tipRows->setRowsPerSlip(felder.toInt());
+    if (tipSlips)
+        tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(felder.toInt()));
     if (chkTrefferAutomatik->isChecked()) {
-        tipRows->setRowsPerSlip(felder.toInt());
         tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
         winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {

@@ -4,6 +4,7 @@
 // main window. The windows go before the program at the end of each test.
 #include "core/bettype_values.h"
 #include "core/recent_tips.h"
+#include "evaluation/tip_fixture_grid.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "shell/frm3main.h"
@@ -86,6 +87,23 @@ protected:
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         processEvents();
         return shownTipWindow();
+    }
+
+    // A new tip `name` of 13 games with eleven banks "1" and two three-ways (nine rows), its
+    // rows created, every home side winning, and the win evaluation shown; nullptr when no
+    // window shows.
+    frm3TippErstellung* evaluatedTip(const QString& name)
+    {
+        weekFixtureList();
+        frm3TippErstellung* w = openTip(name);
+        if (!w)
+            return nullptr;
+        nineRowPlan(w);
+        click(w->cmdTippErstellen);
+        for (int g = 1; g <= 13; ++g)
+            w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        click(w->cmdProgrammfunktion(8));
+        return w;
     }
 
     // The program's main window (nullptr before startProgram).

@@ -40,22 +40,6 @@ class EvaluationAreaTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override { startProgram(); }
 
-    // A new tip of 13 games with eleven banks "1" and two three-ways (nine rows), its rows
-    // created, every home side winning, and the win evaluation shown.
-    frm3TippErstellung* evaluatedTip(const QString& name)
-    {
-        weekFixtureList();
-        frm3TippErstellung* w = openTip(name);
-        if (!w)
-            return nullptr;
-        nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen);
-        for (int g = 1; g <= 13; ++g)
-            w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
-        kvtest::click(w->cmdProgrammfunktion(8));
-        return w;
-    }
-
     // The mouse moved onto a cell of a grid.
     static void hoverCell(widgets::DataGrid* grid, int row, const QString& key)
     {

@@ -1,0 +1,209 @@
+// The result views on screen: each view's hit-colouring switch, the win list's look and the
+// Austrian bonus, the footer of the hit balance, and the wait hints of long counts.
+#include "core/bettype_values.h"
+#include "evaluation/hit_balance_view.h"
+#include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
+#include "evaluation/win_evaluation_view.h"
+#include "evaluation_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipplan/tip_state.h"
+#include "widgets/twips.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPalette>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+using namespace evaluation;
+
+namespace {
+
+QColor infoBack() { return QApplication::palette().color(QPalette::ToolTipBase); }
+
+// The colour of a sign cell and of a hits cell of a view's first line, filled with the view's
+// switch on or off.
+struct Shown {
+    QColor sign, hits;
+};
+
+template <class View, class Fill>
+Shown filled(bool colour, Fill fill, const char* hitsKey)
+{
+    View view;
+    view.setColourHitsSource([colour] { return colour; });
+    view.show();
+    widgets::DataGrid* grid = fill(view);
+    Shown s{grid->cellBackColor(1, QStringLiteral("Tipp1")), QColor()};
+    if (hitsKey)
+        s.hits = grid->cellBackColor(1, QString::fromLatin1(hitsKey));
+    return s;
+}
+
+TEST(ResultViews, EachViewColoursHitsOnlyWhenItsSwitchIsOn)
+{
+    evaluationTip({"102", "102", "102", "102"}, 3, {"1", "1", "1", "1"});
+    const std::function<Shown(bool)> views[] = {
+        [](bool on) {
+            return filled<WinEvaluationView>(on, [](WinEvaluationView& v) {
+                v.txtGWAnzAbTrf->setValue(2);
+                v.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+                return v.gridGewinnauswertung;
+            }, "Treffer");
+        },
+        [](bool on) {
+            return filled<TipRowsView>(on, [](TipRowsView& v) {
+                v.TIPPREIHEN_GridTippreihen_Anzeigen(true);
+                return v.gridTippreihen;
+            }, "Treffer");
+        },
+        [](bool on) {
+            return filled<TipSlipsView>(on, [](TipSlipsView& v) {
+                v.TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
+                return v.gridTippscheine;
+            }, nullptr);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(views); ++i) {
+        const Shown on = views[i](true);
+        const Shown off = views[i](false);
+        EXPECT_TRUE(on.sign.isValid()) << i;
+        EXPECT_NE(on.sign, infoBack()) << i;
+        EXPECT_EQ(off.sign, infoBack()) << i;
+        if (on.hits.isValid()) {
+            EXPECT_NE(on.hits, infoBack()) << i;
+            EXPECT_EQ(off.hits, infoBack()) << i;
+        }
+    }
+}
+
+TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
+{
+    // Game 1 either way, game 6 a three-way, all home wins: one row with 6 hits, three with 5,
+    // of which the one with a "2" in game 1 has no bonus.
+    evaluationTip({"12", "1", "1", "1", "1", "102"}, 2, {"1", "1", "1", "1", "1", "1"});
+    g_WETTART_sLandKZ = QStringLiteral("AT");
+    g_WETTART_logDeutsch = false;
+    g_WETTART_iAnzGewinnraenge = 5;
+    g_SPIELPLAN_dGewinnquote[1] = 1000;
+    g_SPIELPLAN_dGewinnquote[2] = 100;
+    g_SPIELPLAN_dGewinnquote[5] = 3;
+    const QColor bonus(0, 192, 192);
+    for (const bool colour : {true, false}) {
+        WinEvaluationView view;
+        view.setColourHitsSource([colour] { return colour; });
+        view.show();
+        view.txtGWAnzAbTrf->setValue(5);
+        view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        widgets::DataGrid* grid = view.gridGewinnauswertung;
+        ASSERT_EQ(grid->gridRowCount(), 4);
+        EXPECT_EQ(grid->currentRowNumber(), 1);
+        for (int line = 1; line <= 4; ++line) {
+            const bool paid = grid->cellText(line, QStringLiteral("Tipp1")) == QLatin1String("1");
+            const int hits = grid->cellText(line, QStringLiteral("Treffer")).toInt();
+            EXPECT_EQ(grid->cellText(line, QStringLiteral("GEWINN")),
+                      !paid ? QStringLiteral("100,00") : hits == 6 ? QStringLiteral("1.003,00") : QStringLiteral("103,00"))
+                << line;
+            for (int g = 1; g <= 5; ++g)
+                EXPECT_EQ(grid->cellBackColor(line, QStringLiteral("Tipp") + QString::number(g)) == bonus, colour && paid)
+                    << colour << " line " << line << " game " << g;
+            EXPECT_NE(grid->cellBackColor(line, QStringLiteral("Tipp6")), bonus);
+        }
+        // The columns' own backgrounds where the line sets none.
+        const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("Reihennr")), buttonFace);
+        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("PosNr")), buttonFace);
+        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("TZ_ANZ_1")), infoBack());
+        EXPECT_EQ(grid->columnHeaderBackColor(QStringLiteral("GEWINN")), QColor(216, 228, 248));
+    }
+}
+
+// Records the text of a label each time it is painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint)
+            texts << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+TEST(ResultViews, LongCountsPaintTheirWaitHintBeforeCounting)
+{
+    // Twelve three-ways: 531,441 rows in the plan, all played.
+    QStringList plan;
+    for (int g = 1; g <= 12; ++g)
+        plan << QStringLiteral("102");
+    const QString crlf = QStringLiteral("\r\n");
+    struct Case {
+        QStringList results;
+        QString win, balance;
+    } cases[] = {
+        {{}, "Die Tippreihen mit Treffern und Chancen werden ermittelt -" + crlf + "bitte warten ...",
+         "Die Anzahl Treffer und Chancen werden ermittelt - bitte warten ..."},
+        {QStringList(12, QStringLiteral("1")), "Die Tippreihen mit Treffern werden ermittelt -" + crlf + "bitte warten ...",
+         "Die Anzahl der Treffer werden ermittelt -" + crlf + "bitte warten ..."},
+    };
+    for (const Case& c : cases) {
+        evaluationTip(plan, 4, c.results);
+        ASSERT_GT(g_TIPP_nAnzKombiTippPlan, 177147);
+
+        WinEvaluationView win;
+        win.show();
+        win.txtGWAnzAbTrf->setValue(12);
+        processEvents();
+        PaintLog winLog(win.lblNixDaHinweisGW);
+        win.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        EXPECT_TRUE(winLog.texts.contains(c.win)) << winLog.texts.join('|').toStdString();
+        EXPECT_GT(win.listedRows(), 0);
+        EXPECT_TRUE(win.lblNixDaHinweisGW->isHidden());
+
+        HitBalanceView balance;
+        balance.show();
+        processEvents();
+        PaintLog balanceLog(balance.lblNixDaHinweis);
+        balance.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        EXPECT_TRUE(balanceLog.texts.contains(c.balance)) << balanceLog.texts.join('|').toStdString();
+        EXPECT_TRUE(balance.lblNixDaHinweis->isHidden());
+    }
+}
+
+TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
+{
+    // 81 rows; with all results known one row has 4 hits (rank 1) and 8 have 3 (rank 2).
+    struct Case {
+        QStringList results;
+        QString footer;
+        bool countsWide;
+    } cases[] = {
+        {{"1", "1"}, "S: 81   81   Treffer ø:  0,67", true},
+        {{"1", "1", "1", "1"},
+         "S: 81   Treffer ø:  1,33   <span style=\"color:#0000ff; font-weight:bold\">1.080,00</span>", false},
+    };
+    for (const Case& c : cases) {
+        evaluationTip({"102", "102", "102", "102"}, 2, c.results);
+        g_SPIELPLAN_dGewinnquote[1] = 1000;
+        g_SPIELPLAN_dGewinnquote[2] = 10;
+        HitBalanceView view;
+        view.setStake(0.5);
+        view.show();
+        view.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        EXPECT_EQ(view.lblFooter->text(), c.footer);
+        widgets::DataGrid* grid = view.gridTrefferbilanz;
+        // Narrow beside the quote and winnings, wide in their room while games are open.
+        const int treffer = grid->columnWidth(grid->columnNumber(QStringLiteral("TREFFER")) - 1);
+        EXPECT_EQ(treffer > widgets::twipsToPixels(1000), c.countsWide) << treffer;
+    }
+}
+
+} // namespace

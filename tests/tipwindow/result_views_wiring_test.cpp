@@ -1,0 +1,111 @@
+// What the tip window hands its result views: each view's own hit-colouring box, the stake of
+// the moment, the rows per slip typed in the win-evaluation panel; and the odds level that
+// only German bet types show.
+#include "core/bettype_values.h"
+#include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
+#include "evaluation/win_evaluation_view.h"
+#include "support/message_box_responder.h"
+#include "support/tip_window_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/odds_level_buttons.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResultViewsWiringTest : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override { startProgram(); }
+
+    kvtest::MessageBoxResponder boxes;
+};
+
+TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const QColor info = QApplication::palette().color(QPalette::ToolTipBase);
+    struct Case {
+        int box;
+        std::function<QColor()> firstSign;
+    } cases[] = {
+        {0, [w] {
+             w->winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+             return w->winEvaluation->gridGewinnauswertung->cellBackColor(1, QStringLiteral("Tipp1"));
+         }},
+        {4, [w] {
+             w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
+             w->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+             return w->tipRows->gridTippreihen->cellBackColor(1, QStringLiteral("Tipp1"));
+         }},
+        {5, [w] {
+             w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
+             w->tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
+             return w->tipSlips->gridTippscheine->cellBackColor(1, QStringLiteral("Tipp1"));
+         }},
+    };
+    for (const Case& c : cases) {
+        // Only this view's box is on, then only the others.
+        for (const bool on : {true, false}) {
+            for (const auto& [i, box] : w->chkTrefferFärben)
+                if (box)
+                    box->setChecked((i == c.box) == on);
+            const QColor shown = c.firstSign();
+            EXPECT_TRUE(shown.isValid()) << c.box;
+            EXPECT_EQ(shown == info, !on) << "box " << c.box << " on " << on;
+        }
+    }
+}
+
+TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* list = w->winEvaluation->gridGewinnauswertung;
+    ASSERT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "10.000,00");
+    kvtest::typeText(w->txtEinsatzJeTipp, QStringLiteral("1,00"));
+    EXPECT_EQ(w->txtGWEinsJeTipp->text(), "1,00");
+    EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "20.000,00");
+}
+
+TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutomaticOff)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
+    ASSERT_NE(w, nullptr);
+    g_WETTART_logTippscheindruck = true;
+    if (w->chkTrefferAutomatik->isChecked())
+        kvtest::click(w->chkTrefferAutomatik);
+    kvtest::typeText(w->winEvaluation->txtGWAnzTippfelder, QStringLiteral("4"));
+    EXPECT_EQ(w->tipSlips->rowsPerSlip(), 4);
+    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
+    w->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    // The fifth row is the first field of the second slip.
+    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(5, QStringLiteral("Schein")), "2");
+    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(5, QStringLiteral("Tippfeld")), "1");
+}
+
+TEST(OddsLevelButtons, ShownForGermanBetTypesOnly)
+{
+    for (const bool german : {false, true}) {
+        g_WETTART_logDeutsch = german;
+        QWidget frame;
+        OddsLevelButtons levels(&frame);
+        EXPECT_EQ(levels.isHidden(), !german);
+        levels.SPIELPLAN_Quotenniveau_Rang_Anzeigen(0);
+        EXPECT_EQ(levels.isHidden(), !german);
+        // Another bet type in the same window.
+        g_WETTART_logDeutsch = !german;
+        levels.SPIELPLAN_Quotenniveau_Rang_Anzeigen(0);
+        EXPECT_EQ(levels.isHidden(), german);
+    }
+}
+
+} // namespace
