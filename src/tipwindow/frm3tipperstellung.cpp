@@ -351,6 +351,7 @@ void frm3TippErstellung::buildLayout()
     placePlanArea();
     placeFilterArea();
     placeAuxiliaryArea();
+    placeFixtureArea();
     adoptPlacedControls();
     connectAreas();
 }
@@ -820,6 +821,8 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
         tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+    // The game grids may have made their rows anew: Austrian game numbers again.
+    SPIELPLAN_Tippgrids_Spielnummern_Setzen();
     QApplication::processEvents();
 }
 

@@ -1,0 +1,52 @@
+#include "evaluation/rank_class_lookup.h"
+
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+
+namespace evaluation {
+
+QString rankClassRow(const std::vector<RankedGame>& rows, int n)
+{
+    QString row;
+    for (int k = 1; k <= n; ++k)
+        for (const RankedGame& g : rows)
+            if (g.rank == k) {
+                if (!g.hitClass.isNull())
+                    row += g.hitClass;
+                break;
+            }
+    return row;
+}
+
+QString rankClassMatch(const QString& row, const QStringList& lines)
+{
+    QString match;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u';');
+        bool candidate = false;
+        for (int p = 1; p <= 9; ++p) {
+            if (p + 1 >= fields.size() || fields[p + 1].isEmpty())
+                break;
+            candidate = row.mid(p - 1, 1) == fields[p + 1];
+            if (!candidate)
+                break;
+        }
+        if (candidate)
+            match = line;
+    }
+    return match;
+}
+
+QString rankClassLookupText(const QString& row, int n, const QString& folder)
+{
+    QString match;
+    if (row.size() == n) {
+        const QString path = platform::resolveInside(folder, QStringLiteral("GTX-FILTER.TXT"));
+        if (platform::fileExists(path))
+            if (const auto text = platform::readCp1252File(path))
+                match = rankClassMatch(row, text->split(QStringLiteral("\r\n")));
+    }
+    return QStringLiteral("RF-Reihe: ") + row + QStringLiteral("\r\nSequenz: ") + QString(match).replace(u';', u' ');
+}
+
+} // namespace evaluation
