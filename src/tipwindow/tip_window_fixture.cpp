@@ -109,6 +109,8 @@ void frm3TippErstellung::SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit)
     fixtureGrid->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan->width()) - kGridMarginTwips);
     grid->setLockUpdate(false);
     fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+    // The new rows show the games chosen in the current block again.
+    fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
 }
 
 void frm3TippErstellung::Image1_Click()

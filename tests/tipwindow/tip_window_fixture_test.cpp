@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "filters/block_filter_model.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/structure_grid.h"
 #include "filters/tip_plan_filter_grid.h"
@@ -131,6 +132,22 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_FALSE(w->frameINFO->isHidden());
     EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(170));
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->columnWidth(0) + grid->columnWidth(1)); // the home team first
+}
+
+TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
+{
+    frm3TippErstellung* w = openWeekTip();
+    ASSERT_TRUE(w);
+    kvtest::click(w->cmdProgrammfunktion(1));
+    const int block = g_BLOCKFILTER_iAktBlockNr[0];
+    ASSERT_GE(block, 1);
+    g_BLOCKFILTER_iSpielauswahl[0][block][3] = 1;
+    w->fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+    kvtest::click(w->fixtureGrid->Image1);
+    ASSERT_TRUE(w->spielplanBreit());
+    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellBackColor(3, "Heim"), QColor(192, 255, 255));
+    EXPECT_NE(w->fixtureGrid->gridSpielplan->cellBackColor(4, "Heim"), QColor(192, 255, 255));
 }
 
 TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
