@@ -5,6 +5,25 @@
 
 namespace evaluation {
 
+QChar hitClass(const QString& signA, const QString& signB, const QString& signC, const QString& result,
+               const QString& drawSymbol)
+{
+    auto sign = [&](const QString& s) {
+        const QString t = s.trimmed().toUpper();
+        return t == QLatin1String("X") || (!drawSymbol.isEmpty() && t == drawSymbol.toUpper()) ? QStringLiteral("0") : t;
+    };
+    const QString r = sign(result);
+    if (r.isEmpty())
+        return {};
+    if (sign(signC) == r)
+        return u'2';
+    if (sign(signB) == r)
+        return u'0';
+    if (sign(signA) == r)
+        return u'1';
+    return {};
+}
+
 QString rankClassRow(const std::vector<RankedGame>& rows, int n)
 {
     QString row;

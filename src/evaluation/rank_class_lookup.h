@@ -14,6 +14,12 @@ struct RankedGame {
     QChar hitClass;
 };
 
+// The class of the prognosis sign that the result hit: '1' the base tip (sign A), '0' the
+// alternative (B), '2' the surprise (C); a null character for an unknown result or none hit.
+// The draw may be written "0", "X" or as the bet type's draw symbol.
+QChar hitClass(const QString& signA, const QString& signB, const QString& signC, const QString& result,
+               const QString& drawSymbol);
+
 // The rank-class row for n games: for rank k = 1..n the class of the first row with that
 // rank; a rank without a row or a row without a hit adds nothing (the row is then shorter).
 QString rankClassRow(const std::vector<RankedGame>& rows, int n);

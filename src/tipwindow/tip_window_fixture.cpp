@@ -46,19 +46,17 @@ private:
     std::function<void(QObject*)> onClick_;
 };
 
-// The class each prognosis row's result hit (the grid marks that cell bold) and its rank.
-std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, int n)
+// Rank and hit class of each prognosis row (row j is game j); the hit is read from the signs
+// and the result, not from how the grid draws it.
+std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, const evaluation::FixtureCells& results, int n)
 {
     std::vector<evaluation::RankedGame> rows;
-    for (int j = 1; j <= std::min(n, grid.gridRowCount()); ++j) {
+    for (int j = 1; j <= std::min({n, grid.gridRowCount(), 15}); ++j) {
         evaluation::RankedGame g;
         g.rank = grid.cellText(j, QStringLiteral("RF")).trimmed().toInt();
-        if (grid.cellBold(j, QStringLiteral("C_Ü")))
-            g.hitClass = u'2';
-        else if (grid.cellBold(j, QStringLiteral("B_A")))
-            g.hitClass = u'0';
-        else if (grid.cellBold(j, QStringLiteral("A_G")))
-            g.hitClass = u'1';
+        g.hitClass = evaluation::hitClass(grid.cellText(j, QStringLiteral("A_G")), grid.cellText(j, QStringLiteral("B_A")),
+                                          grid.cellText(j, QStringLiteral("C_Ü")), results.totoKZ[std::size_t(j)],
+                                          g_WETTART_sTippzeichen[0]);
         rows.push_back(g);
     }
     return rows;
@@ -139,7 +137,7 @@ void frm3TippErstellung::lblDIV_Click(int iIndex)
         yvMsgBoxText(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad), vbOKOnly, QStringLiteral("Speicherort des Tipps: ") + file);
     } else if (iIndex == 12) {
         const int n = g_WETTART_iAnzSpiele;
-        const QString row = evaluation::rankClassRow(rankedGames(*gridPrognose, n), n);
+        const QString row = evaluation::rankClassRow(rankedGames(*gridPrognose, fixtureGrid->cells(), n), n);
         yvMsgBoxText(evaluation::rankClassLookupText(row, n, g_WETTART_sTippOrdner));
     }
 }

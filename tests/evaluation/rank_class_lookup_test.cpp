@@ -10,6 +10,20 @@ using namespace evaluation;
 
 namespace {
 
+TEST(RankClassLookup, HitClassIsTheClassWhoseSignIsTheResult)
+{
+    struct Case {
+        QString a, b, c, result, draw;
+        QChar hit;
+    } const cases[] = {
+        {"1", "0", "2", "1", "0", u'1'},  {"1", "0", "2", "0", "0", u'0'},  {"1", "0", "2", "2", "0", u'2'},
+        {"1", "X", "2", "0", "X", u'0'},  {"X", "1", "2", "x", "0", u'1'},  {"2", "1", "X", "0", "X", u'2'},
+        {"1", "0", "2", "", "0", QChar()}, {"1", "0", "", "2", "0", QChar()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hitClass(c.a, c.b, c.c, c.result, c.draw), c.hit) << (c.a + c.b + c.c + "/" + c.result).toStdString();
+}
+
 TEST(RankClassLookup, RowTakesTheFirstRowOfEachRankAndSkipsWhatIsMissing)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include "filters/structure_grid.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "predictions/prognosis_grid.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
@@ -200,6 +202,20 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
     kvtest::click(w->fixtureGrid->lblDIV12);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "RF-Reihe: \r\nSequenz: ");
+
+    // Game 13 has rank 1 and its result is the surprise; every other result is the base tip.
+    const int table = std::clamp(g_PROGNOSE_iTabElementNrAnzeige, 0, 13);
+    for (int g = 1; g <= 13; ++g) {
+        g_PROGNOSE_vvGrundtipp[table][g] = QStringLiteral("1-0-2");
+        g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
+        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
+    }
+    w->PROGNOSE_Prognose_Anzeigen();
+    ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "Muster;A;2;1;1\r\nAnders;B;1;1\r\n"));
+    boxes.expect(QStringLiteral("RF-Reihe"));
+    kvtest::click(w->fixtureGrid->lblDIV12);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, "RF-Reihe: 2111111111111\r\nSequenz: Muster A 2 1 1");
 }
 
 } // namespace
