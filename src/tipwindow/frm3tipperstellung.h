@@ -333,7 +333,7 @@ public:
     QLabel* lblDIV20 = nullptr;    // "Speicherort:"
     void Image1_Click();
     void lblDIV_Click(int iIndex);
-    // Austrian bet types: the fixture's game numbers in the row headers of the six game grids.
+    // Austrian bet types: the fixture's game numbers in the row headers of the grids with a row per game.
     void SPIELPLAN_Tippgrids_Spielnummern_Setzen();
 
 private:

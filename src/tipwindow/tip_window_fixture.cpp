@@ -98,6 +98,7 @@ bool frm3TippErstellung::spielplanBreit() const
 void frm3TippErstellung::SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit)
 {
     widgets::DataGrid* grid = fixtureGrid->gridSpielplan;
+    fixtureGrid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
     grid->setLockUpdate(true);
     grid->clearRows();
     frameINFO->setVisible(!logBreit);
