@@ -1,7 +1,9 @@
 #include "evaluation/tip_fixture_grid.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
 #include "evaluation/hit_table.h"
@@ -10,13 +12,17 @@
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "widgets/control_tags.h"
+#include "widgets/twips.h"
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
@@ -34,7 +40,7 @@ struct ColumnDef {
 };
 constexpr ColumnDef kColumns[] = {
     {"LandKZ", u"LandKZ", 400},  {"Liga", u"Ligen/Bemerk", 900},   {"Heim", u"Heimmannschaft", 1490},
-    {"Strich", u"-", 120},       {"Gast", u"Gastmannschaft", 1490}, {"Spieldatum", u"Datum", 900},
+    {"Strich", u"-", 170},       {"Gast", u"Gastmannschaft", 1490}, {"Spieldatum", u"Datum", 900},
     {"Spieltag", u"Tag", 330},   {"Spielzeit", u"Zeit", 500},      {"TorErg", u"Tor", 400},
     {"TotoKZ", u"T", 220},       {"Tendenz", u"Tdz", 600},         {"TorHCP", u"Hc", 400},
     {"FifaKZ", u"FIFA", 450},
@@ -42,11 +48,29 @@ constexpr ColumnDef kColumns[] = {
 
 QString k(const char* key) { return QString::fromLatin1(key); }
 
+template <class T>
+T* named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+widgets::TextBox* eventField(QWidget* parent, const char* name, int widthTwips)
+{
+    auto* t = named(new widgets::TextBox(parent), name);
+    t->setReadOnly(true);
+    t->setMaximumWidth(widgets::twipsToPixels(widthTwips));
+    return t;
+}
+
 } // namespace
 
 TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan(new widgets::DataGrid(this))
 {
     gridSpielplan->setObjectName(QStringLiteral("gridSpielplan"));
+    gridSpielplan->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The dash between the teams is narrower than the header's usual least width.
+    gridSpielplan->horizontalHeader()->setMinimumSectionSize(widgets::twipsToPixels(120));
     for (const ColumnDef& c : kColumns)
         gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width);
     gridSpielplan->setColumnEditable(QStringLiteral("TorErg"), true);
@@ -55,7 +79,38 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(gridSpielplan);
+    box->setSpacing(2);
+    auto* event = new QHBoxLayout;
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setFixedSize(widgets::twipsToPixels(360), widgets::twipsToPixels(240));
+    Image1->setScaledContents(true);
+    widgets::setTag(Image1, QStringLiteral("0,Spielplan breit oder schmal anzeigen"));
+    Image1->installEventFilter(this);
+    txtWWJJJJ = eventField(this, "txtWWJJJJ", 900);
+    txtTTMMJJJJ = eventField(this, "txtTTMMJJJJ", 1100);
+    txtTTMMJJJJBis = eventField(this, "txtTTMMJJJJBis", 1100);
+    txtNrSaison = eventField(this, "txtNrSaison", 900);
+    event->addWidget(Image1);
+    for (QWidget* w : {txtWWJJJJ, txtTTMMJJJJ, txtTTMMJJJJBis, txtNrSaison})
+        event->addWidget(w);
+    event->addStretch(1);
+    box->addLayout(event);
+    lblCaption = named(new QLabel(QStringLiteral("Spielplan"), this), "lblSpielplanCaption");
+    box->addWidget(lblCaption);
+    box->addWidget(gridSpielplan, 1);
+    auto* quotes = new QHBoxLayout;
+    for (int r = 1; r <= 7; ++r) {
+        auto* q = eventField(this, "", 1100);
+        q->setObjectName(QStringLiteral("txtQuote_%1").arg(r));
+        txtQuote.set(r, q);
+        quotes->addWidget(q);
+        connect(q, &QLineEdit::textChanged, this, [this, r] { quoteChanged(r); });
+    }
+    lblDIV12 = named(new QLabel(this), "lblDIV_12");
+    lblDIV12->hide();
+    lblDIV12->installEventFilter(this);
+    quotes->addWidget(lblDIV12);
+    box->addLayout(quotes);
     connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
         if (!filling_)
             enterResult(row, key, gridSpielplan->cellText(row, key));
@@ -161,6 +216,14 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
 
 bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == Image1 || watched == lblDIV12) && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == Image1)
+            emit image1Clicked();
+        else
+            emit oddsLevelLabelClicked();
+        return true;
+    }
     // Installed after the grid's own handling of the editor, so that it sees the keys first.
     if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
         if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
@@ -197,11 +260,12 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
 {
     filling_ = true;
-    YV_Spielnummern_Vorbelegen();
-    const int n = g_WETTART_iLetzteSpielNr;
+    showEventFields();
+    SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
+    const int n = gridSpielplan->gridRowCount();
     gridSpielplan->setLockUpdate(true);
-    gridSpielplan->setRowCount(n);
-    bool handicap = false;
+    lblCaption->setText(g_SPIELPLAN_sVAKennung.isEmpty() ? QStringLiteral("Spielplan")
+                                                         : QStringLiteral("Spielplan Veranstaltung ") + g_SPIELPLAN_sVAKennung);
     for (int g = 1; g <= n; ++g) {
         const std::pair<const char*, QString> texts[] = {
             {"LandKZ", g_SPIELPLAN_sLandKZ[g]},       {"Liga", g_SPIELPLAN_sBemerkungen[g]}, {"Heim", g_SPIELPLAN_sHeim[g]},
@@ -212,16 +276,121 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
             {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, k(key), text);
-        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
+        gridSpielplan->setCellBold(g, QStringLiteral("TotoKZ"), true);
         const bool grey = g_WETTART_logSpielausfall2 && g_SPIELPLAN_sSpieltag[g] == QLatin1String("XX");
         gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
     }
-    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
     results_ = resultCellsFromFixtureList();
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
+    // A narrow grid opens with the home team as its first visible column.
+    const int homeTeam = gridSpielplan->columnWidth(0) + gridSpielplan->columnWidth(1);
+    gridSpielplan->horizontalScrollBar()->setValue(widthTwips_ > 5000 ? 0 : homeTeam);
     filling_ = false;
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
+    showQuotes();
+    emit filled();
+}
+
+void TipFixtureGrid::showEventFields()
+{
+    txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
+    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
+    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    if (g_WETTART_logDeutsch) {
+        const int level = g_SPIELPLAN_iQuotenniveau[0];
+        lblDIV12->setText(QStringLiteral("(Q") + QString::number(level) + u')');
+        lblDIV12->setVisible(level > 0);
+    }
+    if (!INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), false, g_WETTART_sWettartIni))
+        txtNrSaison->setText(g_SPIELPLAN_sVAKennung);
+}
+
+// Bookmaker pools give their quotes with four decimals. Ranks the bet type does not have
+// stay empty and disabled.
+void TipFixtureGrid::showQuotes()
+{
+    const bool pool = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
+    filling_ = true;
+    for (int r = 1; r <= 7; ++r) {
+        const bool used = r <= g_WETTART_iAnzGewinnraenge;
+        txtQuote(r)->setEnabled(used);
+        txtQuote(r)->setText(used ? core::Format(g_SPIELPLAN_dGewinnquote[r], pool ? u"#,##0.0000" : u"#,##0.00") : QString());
+    }
+    filling_ = false;
+}
+
+// A quote set from outside the fill becomes the rank's quote. The fill's own text is not
+// read back: it is rounded for display and would change the stored quote.
+void TipFixtureGrid::quoteChanged(int r)
+{
+    if (filling_ || r > g_WETTART_iAnzGewinnraenge)
+        return;
+    if (const auto v = core::parseInForce(txtQuote(r)->text()))
+        g_SPIELPLAN_dGewinnquote[r] = *v;
+}
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
+{
+    const int n = std::min(g_WETTART_iLetzteSpielNr, 15);
+    if (gridSpielplan->gridRowCount() != n) {
+        gridSpielplan->setLockUpdate(true);
+        gridSpielplan->clearRows();
+        YV_Grid_Spielzeilen_Fuellen(gridSpielplan, false);
+        for (int g = 1; g <= gridSpielplan->gridRowCount(); ++g)
+            gridSpielplan->setRowLabelBold(g, true);
+        // The super match: game 14 holds the home goals, game 15 the away goals.
+        const int main = g_WETTART_iAnzHauptspiele;
+        if (main >= 1 && main + 2 <= gridSpielplan->gridRowCount()) {
+            g_SPIELPLAN_sGast[main + 1] = QStringLiteral("<- Anzahl Heimtore");
+            g_SPIELPLAN_sHeim[main + 2] = QStringLiteral("Anzahl Gasttore ->");
+            gridSpielplan->setCellBackColor(main + 1, QStringLiteral("Gast"), toQColor(kButtonFace));
+            gridSpielplan->setCellBackColor(main + 2, QStringLiteral("Heim"), toQColor(kButtonFace));
+        }
+        gridSpielplan->setLockUpdate(false);
+        gridSpielplan->refresh();
+    }
+    applyHandicapLayout();
+}
+
+// With a handicap anywhere the column "Hc" stands before the result columns right after the
+// away team; without one it is hidden and the teams get its room.
+void TipFixtureGrid::applyHandicapLayout()
+{
+    bool handicap = false;
+    for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
+        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
+    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
+    for (const char* team : {"Heim", "Gast"})
+        gridSpielplan->setColumnWidthTwips(k(team), handicap ? 1300 : 1490);
+    QStringList order{QStringLiteral("LandKZ"), QStringLiteral("Liga"), QStringLiteral("Heim"), QStringLiteral("Strich"),
+                      QStringLiteral("Gast")};
+    if (handicap)
+        order << QStringLiteral("TorHCP");
+    order << QStringLiteral("TorErg") << QStringLiteral("TotoKZ") << QStringLiteral("Spieldatum") << QStringLiteral("Spieltag")
+          << QStringLiteral("Spielzeit") << QStringLiteral("Tendenz");
+    if (!handicap)
+        order << QStringLiteral("TorHCP");
+    order << QStringLiteral("FifaKZ");
+    QHeaderView* header = gridSpielplan->horizontalHeader();
+    for (int v = 0; v < order.size(); ++v)
+        header->moveSection(header->visualIndex(gridSpielplan->columnNumber(order[v]) - 1), v);
+}
+
+void TipFixtureGrid::commitOpenResultEdit()
+{
+    const QModelIndex at = gridSpielplan->currentIndex();
+    QWidget* editor = at.isValid() ? gridSpielplan->indexWidget(at) : nullptr;
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
+        return;
+    const QString key = gridSpielplan->columnKey(at.column() + 1);
+    const int g = at.row() + 1;
+    if ((key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) && line->text() != gridSpielplan->cellText(g, key))
+        enterResult(g, key, line->text());
+    // Escape closes the editor without writing its text a second time.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(line, &escape);
 }
 
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()

@@ -5,8 +5,11 @@
 #include "evaluation/hit_table.h"
 #include "evaluation/plan_check.h"
 #include "evaluation/result_entry.h"
+#include "widgets/control_array.h"
 #include "widgets/data_grid.h"
+#include "widgets/text_box.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace evaluation {
@@ -17,9 +20,29 @@ public:
     explicit TipFixtureGrid(QWidget* parent = nullptr);
 
     widgets::DataGrid* gridSpielplan;
+    // The event above the grid, the odds level and the prize quotes of ranks 1..7 below it.
+    QLabel* lblCaption;
+    QLabel* Image1;                               // the bet type's flag; a click switches the width
+    widgets::TextBox* txtWWJJJJ;
+    widgets::TextBox* txtTTMMJJJJ;
+    widgets::TextBox* txtTTMMJJJJBis;
+    widgets::TextBox* txtNrSaison;
+    QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
+    widgets::ControlArray<widgets::TextBox> txtQuote;
 
-    // Fills the grid from the fixture list in memory and checks the plan against the results.
+    // Fills the event fields, the grid and the prize quotes from the fixture list in memory
+    // and checks the plan against the results.
     void SPIELPLAN_GridSpielplan_Anzeigen();
+    // Creates the rows when there are none (game numbers as row headers, the super match's
+    // labels), then shows or hides the handicap column.
+    void SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
+    // The width the window gives the grid (twips): a grid above 5000 twips opens at its
+    // first column, a narrower one at the home team.
+    void setGridWidthTwips(int widthTwips) { widthTwips_ = widthTwips; }
+    int gridWidthTwips() const { return widthTwips_; }
+    // A goal result or Toto code still being typed is entered as if the edit had ended;
+    // then the edit is closed.
+    void commitOpenResultEdit();
     // Copies the game rows back into the fixture list.
     void SPIELPLAN_GridSpielplan_Übernehmen();
     QString SPIELPLAN_FUNC_sGridSpielplanInhalt() const;
@@ -48,6 +71,11 @@ signals:
     void gameClicked(int game);
     // The Toto code of a game changed: the result views are stale.
     void resultsChanged(int game);
+    // Clicks on the flag and on the odds-level label.
+    void image1Clicked();
+    void oddsLevelLabelClicked();
+    // After every fill (rows may be new: the window lays its separator line again).
+    void filled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,10 +84,15 @@ private:
     void cellClicked(int g, const QString& key);
     void writeResultRows();
     void applyMarks();
+    void showEventFields();
+    void showQuotes();
+    void applyHandicapLayout();
+    void quoteChanged(int r);
 
     ResultCells results_;
     PlanCheckMarks marks_;
     bool filling_ = false;
+    int widthTwips_ = 0;
 };
 
 } // namespace evaluation

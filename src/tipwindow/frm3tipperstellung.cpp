@@ -352,6 +352,7 @@ void frm3TippErstellung::buildLayout()
     placeFilterArea();
     placeAuxiliaryArea();
     installHitColouring();
+    placeFixtureArea();
     adoptPlacedControls();
     connectAreas();
 }
@@ -821,6 +822,8 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
         tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+    // The game grids may have made their rows anew: Austrian game numbers again.
+    SPIELPLAN_Tippgrids_Spielnummern_Setzen();
     QApplication::processEvents();
 }
 

@@ -327,6 +327,14 @@ public:
     // The fixture grid counts as wide when it is more than 7000 twips wide.
     bool spielplanBreit() const;
     void SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit);
+    // The fixture frame's controls: the flag switches the grid's width (a result being typed
+    // is kept), the labels open the guarantee table, the tip's folder, the rank-class lookup.
+    QFrame* LineGrid0 = nullptr;   // the super match's separator line over the fixture grid
+    QLabel* lblDIV20 = nullptr;    // "Speicherort:"
+    void Image1_Click();
+    void lblDIV_Click(int iIndex);
+    // Austrian bet types: the fixture's game numbers in the row headers of the grids with a row per game.
+    void SPIELPLAN_Tippgrids_Spielnummern_Setzen();
 
 private:
     void gewinnreihenAlsTippSpeichern();
@@ -337,6 +345,10 @@ private:
     // Each result view colours hits as its own "Treffer färben" box says (after every view exists).
     void installHitColouring();
     // -- end of the evaluation area --
+
+    // tip_window_fixture.cpp
+    void placeFixtureArea();
+    void fixtureGridFilled();
 
     // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
     void placePlanArea();
