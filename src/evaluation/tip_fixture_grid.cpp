@@ -10,8 +10,11 @@
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "widgets/control_tags.h"
+#include "widgets/twips.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <QDate>
 #include <QEvent>
@@ -31,16 +34,42 @@ struct ColumnDef {
     const char* key;
     const char16_t* caption;
     int width;
+    Qt::Alignment alignment;
+    bool bold;
 };
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter, kCentre = Qt::AlignCenter;
 constexpr ColumnDef kColumns[] = {
-    {"LandKZ", u"LandKZ", 400},  {"Liga", u"Ligen/Bemerk", 900},   {"Heim", u"Heimmannschaft", 1490},
-    {"Strich", u"-", 120},       {"Gast", u"Gastmannschaft", 1490}, {"Spieldatum", u"Datum", 900},
-    {"Spieltag", u"Tag", 330},   {"Spielzeit", u"Zeit", 500},      {"TorErg", u"Tor", 400},
-    {"TotoKZ", u"T", 220},       {"Tendenz", u"Tdz", 600},         {"TorHCP", u"Hc", 400},
-    {"FifaKZ", u"FIFA", 450},
+    {"LandKZ", u"LandKZ", 400, kLeft, true},       {"Liga", u"Ligen/Bemerk", 900, kLeft, true},
+    {"Heim", u"Heimmannschaft", 1490, kLeft, true}, {"Strich", u"-", 120, kCentre, true},
+    {"Gast", u"Gastmannschaft", 1490, kLeft, false}, {"Spieldatum", u"Datum", 900, kCentre, false},
+    {"Spieltag", u"Tag", 330, kCentre, false},      {"Spielzeit", u"Zeit", 500, kCentre, false},
+    {"TorErg", u"Tor", 400, kCentre, false},        {"TotoKZ", u"T", 220, kCentre, true},
+    {"Tendenz", u"Tdz", 600, kCentre, false},       {"TorHCP", u"Hc", 400, kCentre, false},
+    {"FifaKZ", u"FIFA", 450, kLeft, true},
 };
 
 QString k(const char* key) { return QString::fromLatin1(key); }
+
+// The fixture fields behind the keyed columns, indexed by game ("Strich" feeds nothing).
+struct KeyedField {
+    const char* key;
+    QString* texts;
+};
+std::array<KeyedField, 12> keyedFields()
+{
+    return {{{"LandKZ", g_SPIELPLAN_sLandKZ.data()},
+             {"FifaKZ", g_SPIELPLAN_sFifaKZ.data()},
+             {"Liga", g_SPIELPLAN_sBemerkungen.data()},
+             {"Heim", g_SPIELPLAN_sHeim.data()},
+             {"Gast", g_SPIELPLAN_sGast.data()},
+             {"Spieldatum", g_SPIELPLAN_sSpieldatum.data()},
+             {"Spieltag", g_SPIELPLAN_sSpieltag.data()},
+             {"Spielzeit", g_SPIELPLAN_sSpielzeit.data()},
+             {"TorErg", g_SPIELPLAN_sTorErgebnis.data()},
+             {"TotoKZ", g_SPIELPLAN_sTotoKZ.data()},
+             {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP.data()},
+             {"Tendenz", g_PROGNOSE_sTendenz}}};
+}
 
 } // namespace
 
@@ -48,23 +77,36 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
 {
     gridSpielplan->setObjectName(QStringLiteral("gridSpielplan"));
     for (const ColumnDef& c : kColumns)
-        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width);
+        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width, widgets::ColumnKind::Text, c.alignment);
     gridSpielplan->setColumnEditable(QStringLiteral("TorErg"), true);
     gridSpielplan->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    // One digit on each side of the colon; a place left blank counts as 0.
+    gridSpielplan->setColumnInput(QStringLiteral("TorErg"), QStringLiteral("0:0; "), 3);
+    gridSpielplan->setColumnInput(QStringLiteral("TotoKZ"), QString(), 1);
     gridSpielplan->setColumnVisible(QStringLiteral("Spieldatum"), false);
     gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(gridSpielplan);
     connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
-        if (!filling_)
-            enterResult(row, key, gridSpielplan->cellText(row, key));
+        if (filling_)
+            return;
+        enterResult(row, key, gridSpielplan->cellText(row, key));
+        continueAfterEnter(row, key);
     });
     connect(gridSpielplan, &widgets::DataGrid::cellClicked, this, &TipFixtureGrid::cellClicked);
     connect(gridSpielplan->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
     widgets::setTag(gridSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
+    LineGrid0 = new QFrame(gridSpielplan->viewport());
+    LineGrid0->setObjectName(QStringLiteral("LineGrid0"));
+    LineGrid0->setFrameShape(QFrame::HLine);
+    LineGrid0->setFrameShadow(QFrame::Sunken);
+    LineGrid0->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LineGrid0->hide();
+    connect(gridSpielplan->verticalScrollBar(), &QScrollBar::valueChanged, this, &TipFixtureGrid::placeSuperMatchLine);
+    connect(gridSpielplan->verticalHeader(), &QHeaderView::sectionResized, this, &TipFixtureGrid::placeSuperMatchLine);
     gridSpielplan->installEventFilter(this);
     // The cell editors are children of the viewport: each new one gets the Tab jump.
     gridSpielplan->viewport()->installEventFilter(this);
@@ -127,10 +169,8 @@ void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
     results_.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
     results_.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
     if (g_WETTART_logSpielausfall2) {
-        const bool grey = !cancelled;
-        const QColor border = palette().color(QPalette::Active, QPalette::Mid);
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? border : QColor(192, 255, 192));
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), grey ? border : QColor(0, 255, 0));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), !cancelled ? toQColor(kActiveBorder) : toQColor(kGreen));
     }
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
@@ -150,8 +190,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
     for (int g = 1; g <= n; ++g) {
         const bool chosen = blockKind && block >= 1 && block <= 20 && g_BLOCKFILTER_iSpielauswahl[kind][block][g] == 1;
         gridSpielplan->setRowBackColor(g, chosen ? QColor(192, 255, 255) : toQColor(kInfoBackground));
-        const bool grey = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX");
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     gridSpielplan->setLockUpdate(false);
     filling_ = false;
@@ -162,6 +201,8 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
 bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
 {
     // Installed after the grid's own handling of the editor, so that it sees the keys first.
+    if (watched == gridSpielplan->viewport() && event->type() == QEvent::Resize)
+        placeSuperMatchLine();
     if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
         if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             QTimer::singleShot(0, this, [this, child] {
@@ -172,6 +213,7 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
         // Tab from the Toto code goes to the goal result of the next game, Shift+Tab from the
         // goal result back to the Toto code of the previous one.
         const auto* key = static_cast<QKeyEvent*>(event);
+        enterTyped_ = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         const QModelIndex at = gridSpielplan->currentIndex();
         const QString column = gridSpielplan->columnKey(at.column() + 1);
@@ -189,8 +231,7 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
     }
     // Leaving the grid brings the home team to its left edge again.
     if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
-        gridSpielplan->horizontalScrollBar()->setValue(gridSpielplan->columnViewportPosition(2) +
-                                                       gridSpielplan->horizontalScrollBar()->value());
+        scrollToStart();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -199,9 +240,8 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
     filling_ = true;
     YV_Spielnummern_Vorbelegen();
     const int n = g_WETTART_iLetzteSpielNr;
+    SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
     gridSpielplan->setLockUpdate(true);
-    gridSpielplan->setRowCount(n);
-    bool handicap = false;
     for (int g = 1; g <= n; ++g) {
         const std::pair<const char*, QString> texts[] = {
             {"LandKZ", g_SPIELPLAN_sLandKZ[g]},       {"Liga", g_SPIELPLAN_sBemerkungen[g]}, {"Heim", g_SPIELPLAN_sHeim[g]},
@@ -212,14 +252,12 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
             {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, k(key), text);
-        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
-        const bool grey = g_WETTART_logSpielausfall2 && g_SPIELPLAN_sSpieltag[g] == QLatin1String("XX");
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
-    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
     results_ = resultCellsFromFixtureList();
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
+    scrollToStart();
     filling_ = false;
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
 }
@@ -227,13 +265,10 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()
 {
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        g_SPIELPLAN_sLandKZ[g] = gridSpielplan->cellText(g, QStringLiteral("LandKZ"));
-        g_SPIELPLAN_sBemerkungen[g] = gridSpielplan->cellText(g, QStringLiteral("Liga"));
-        g_SPIELPLAN_sHeim[g] = gridSpielplan->cellText(g, QStringLiteral("Heim"));
-        g_SPIELPLAN_sGast[g] = gridSpielplan->cellText(g, QStringLiteral("Gast"));
-        g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, QStringLiteral("Spieltag"));
-        g_SPIELPLAN_sTorErgebnis[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
-        g_SPIELPLAN_sTotoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+        if (!gridSpielplan->rowLabel(g).isEmpty())
+            g_SPIELPLAN_sSpielnummer[g] = gridSpielplan->rowLabel(g);
+        for (const KeyedField& f : keyedFields())
+            f.texts[g] = gridSpielplan->cellText(g, k(f.key));
     }
 }
 
@@ -336,6 +371,118 @@ void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const QString& key)
     writeResultRows();
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
     emit resultsChanged(0);
+}
+
+// ---- rows, column order and looks, result colour, Enter stepping ----
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
+{
+    const int n = std::min(g_WETTART_iLetzteSpielNr, 15);
+    const bool superMatch = g_WETTART_sWettartKZ == QLatin1String("DE15") && n >= 15;
+    // The goal games of the super match are labelled as such in the fixture list itself.
+    if (superMatch) {
+        g_SPIELPLAN_sGast[14] = QStringLiteral("<- Anzahl Heimtore");
+        g_SPIELPLAN_sHeim[15] = QStringLiteral("Anzahl Gasttore ->");
+    }
+    if (gridSpielplan->gridRowCount() != n) {
+        const bool wasFilling = std::exchange(filling_, true);
+        gridSpielplan->setLockUpdate(true);
+        gridSpielplan->clearRows();
+        YV_Grid_Spielzeilen_Fuellen(gridSpielplan, false);
+        for (int g = 1; g <= n; ++g) {
+            gridSpielplan->setRowLabelBold(g, true);
+            for (const ColumnDef& c : kColumns)
+                if (c.bold)
+                    gridSpielplan->setCellBold(g, k(c.key), true);
+            gridSpielplan->setCellForeColor(g, QStringLiteral("TotoKZ"), toQColor(kBlue));
+            gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), toQColor(kGreen));
+        }
+        if (superMatch) {
+            gridSpielplan->setCellBackColor(14, QStringLiteral("Gast"), toQColor(kButtonFace));
+            gridSpielplan->setCellBackColor(15, QStringLiteral("Heim"), toQColor(kButtonFace));
+        }
+        gridSpielplan->setLockUpdate(false);
+        gridSpielplan->refresh();
+        filling_ = wasFilling;
+    }
+    // The numbers of the list shown now; taking the grid over writes them back.
+    for (int g = 1; g <= n; ++g)
+        gridSpielplan->setRowLabel(g, g_SPIELPLAN_sSpielnummer[g]);
+    arrangeResultColumns();
+    placeSuperMatchLine();
+}
+
+// With a handicap in any game its column stands with the result columns right after the away
+// team and the teams get narrower; without one it is hidden.
+void TipFixtureGrid::arrangeResultColumns()
+{
+    bool handicap = false;
+    for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
+        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
+    QHeaderView* h = gridSpielplan->horizontalHeader();
+    const auto place = [this, h](const char* key, int position) {
+        h->moveSection(h->visualIndex(gridSpielplan->columnNumber(k(key)) - 1), position - 1);
+    };
+    if (handicap)
+        place("TorHCP", 6);
+    place("TorErg", handicap ? 7 : 6);
+    place("TotoKZ", handicap ? 8 : 7);
+    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
+    for (const char* team : {"Heim", "Gast"})
+        gridSpielplan->setColumnWidthTwips(k(team), handicap ? 1300 : 1490);
+}
+
+QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const
+{
+    const bool cancelled = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(iZeile, QStringLiteral("Spieltag")) == QLatin1String("XX");
+    return toQColor(cancelled ? kActiveBorder : kLightGreen);
+}
+
+// A grid wider than 5,000 twips starts at its first column, a narrow one at the home team.
+void TipFixtureGrid::scrollToStart()
+{
+    QScrollBar* bar = gridSpielplan->horizontalScrollBar();
+    if (widgets::pixelsToTwips(gridSpielplan->width()) > 5000) {
+        bar->setValue(0);
+        return;
+    }
+    QHeaderView* h = gridSpielplan->horizontalHeader();
+    const bool perPixel = gridSpielplan->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel;
+    bar->setValue(perPixel ? h->sectionSize(h->logicalIndex(0)) + h->sectionSize(h->logicalIndex(1)) : 2);
+}
+
+// Enter ends the edit and opens the same column of the next game; after the last one the
+// run of entries ends.
+void TipFixtureGrid::continueAfterEnter(int r, const QString& key)
+{
+    if (!enterTyped_)
+        return;
+    enterTyped_ = false;
+    const int next = nextResultGame(results_, r);
+    if (next < 1 || next > gridSpielplan->gridRowCount())
+        return;
+    // After the grid has closed the finished editor.
+    QMetaObject::invokeMethod(
+        this,
+        [this, next, key] {
+            gridSpielplan->setCurrentCell(next, key);
+            gridSpielplan->edit(gridSpielplan->currentIndex());
+        },
+        Qt::QueuedConnection);
+}
+
+void TipFixtureGrid::placeSuperMatchLine()
+{
+    const int last = g_WETTART_iAnzHauptspiele;
+    const bool superMatch = g_WETTART_sWettartKZ == QLatin1String("DE15") && last >= 1 && gridSpielplan->gridRowCount() > last;
+    if (!superMatch) {
+        LineGrid0->hide();
+        return;
+    }
+    const int y = gridSpielplan->rowViewportPosition(last - 1) + gridSpielplan->rowHeight(last - 1);
+    LineGrid0->setGeometry(0, y - 1, gridSpielplan->viewport()->width(), 3);
+    LineGrid0->show();
+    LineGrid0->raise();
 }
 
 } // namespace evaluation

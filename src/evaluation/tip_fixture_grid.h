@@ -7,6 +7,7 @@
 #include "evaluation/result_entry.h"
 #include "widgets/data_grid.h"
 
+#include <QFrame>
 #include <QWidget>
 
 namespace evaluation {
@@ -42,6 +43,16 @@ public:
     // filter shown light blue, the others with the info background; then the result cells.
     void SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr);
 
+    // ---- rows, column order and looks, result colour, Enter stepping ----
+    // Creates the rows when the grid has none for the bet type (super-match rows marked) and
+    // places the result and handicap columns by the handicap rule.
+    void SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
+    // Background of the goal-result cell of a game: grey when cancelled under rule 2.
+    QColor SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const;
+    // The line between the main games and the super-match rows; it lies in the grid's
+    // viewport so that it moves with the rows when the grid scrolls.
+    QFrame* LineGrid0;
+
 signals:
     // A click on a cell of game g outside the weekday and result cells (the host toggles the
     // game in the current block of a block filter).
@@ -56,6 +67,12 @@ private:
     void cellClicked(int g, const QString& key);
     void writeResultRows();
     void applyMarks();
+
+    void arrangeResultColumns();
+    void scrollToStart();
+    void continueAfterEnter(int r, const QString& key);
+    void placeSuperMatchLine();
+    bool enterTyped_ = false; // the last key of the cell edit was Enter
 
     ResultCells results_;
     PlanCheckMarks marks_;
