@@ -229,7 +229,7 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Leaving the grid brings the home team to its left edge again.
+    // Leaving the grid brings it back to where a fill starts it.
     if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
         scrollToStart();
     return QWidget::eventFilter(watched, event);
