@@ -14,6 +14,7 @@ using Colour = std::uint32_t;
 constexpr Colour rgb(int r, int g, int b) { return Colour((r << 16) | (g << 8) | b); }
 constexpr Colour kInfoBackground = 0x80000018u;
 constexpr Colour kButtonFace = 0x8000000Fu;
+constexpr Colour kActiveBorder = 0x8000000Au;
 constexpr Colour kLightGreen = rgb(192, 255, 192);
 constexpr Colour kLightOrange = rgb(255, 224, 192);
 constexpr Colour kGreen = rgb(0, 255, 0);

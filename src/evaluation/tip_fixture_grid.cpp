@@ -15,6 +15,8 @@
 #include "widgets/twips.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <QApplication>
 #include <QDate>
@@ -37,13 +39,18 @@ struct ColumnDef {
     const char* key;
     const char16_t* caption;
     int width;
+    Qt::Alignment alignment;
+    bool bold;
 };
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter, kCentre = Qt::AlignCenter;
 constexpr ColumnDef kColumns[] = {
-    {"LandKZ", u"LandKZ", 400},  {"Liga", u"Ligen/Bemerk", 900},   {"Heim", u"Heimmannschaft", 1490},
-    {"Strich", u"-", 170},       {"Gast", u"Gastmannschaft", 1490}, {"Spieldatum", u"Datum", 900},
-    {"Spieltag", u"Tag", 330},   {"Spielzeit", u"Zeit", 500},      {"TorErg", u"Tor", 400},
-    {"TotoKZ", u"T", 220},       {"Tendenz", u"Tdz", 600},         {"TorHCP", u"Hc", 400},
-    {"FifaKZ", u"FIFA", 450},
+    {"LandKZ", u"LandKZ", 400, kLeft, true},       {"Liga", u"Ligen/Bemerk", 900, kLeft, true},
+    {"Heim", u"Heimmannschaft", 1490, kLeft, true}, {"Strich", u"-", 170, kCentre, true},
+    {"Gast", u"Gastmannschaft", 1490, kLeft, false}, {"Spieldatum", u"Datum", 900, kCentre, false},
+    {"Spieltag", u"Tag", 330, kCentre, false},      {"Spielzeit", u"Zeit", 500, kCentre, false},
+    {"TorErg", u"Tor", 400, kCentre, false},        {"TotoKZ", u"T", 220, kCentre, true},
+    {"Tendenz", u"Tdz", 600, kCentre, false},       {"TorHCP", u"Hc", 400, kCentre, false},
+    {"FifaKZ", u"FIFA", 450, kLeft, true},
 };
 
 QString k(const char* key) { return QString::fromLatin1(key); }
@@ -63,6 +70,27 @@ widgets::TextBox* eventField(QWidget* parent, const char* name, int widthTwips)
     return t;
 }
 
+// The fixture fields behind the keyed columns, indexed by game ("Strich" feeds nothing).
+struct KeyedField {
+    const char* key;
+    QString* texts;
+};
+std::array<KeyedField, 12> keyedFields()
+{
+    return {{{"LandKZ", g_SPIELPLAN_sLandKZ.data()},
+             {"FifaKZ", g_SPIELPLAN_sFifaKZ.data()},
+             {"Liga", g_SPIELPLAN_sBemerkungen.data()},
+             {"Heim", g_SPIELPLAN_sHeim.data()},
+             {"Gast", g_SPIELPLAN_sGast.data()},
+             {"Spieldatum", g_SPIELPLAN_sSpieldatum.data()},
+             {"Spieltag", g_SPIELPLAN_sSpieltag.data()},
+             {"Spielzeit", g_SPIELPLAN_sSpielzeit.data()},
+             {"TorErg", g_SPIELPLAN_sTorErgebnis.data()},
+             {"TotoKZ", g_SPIELPLAN_sTotoKZ.data()},
+             {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP.data()},
+             {"Tendenz", g_PROGNOSE_sTendenz}}};
+}
+
 } // namespace
 
 TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan(new widgets::DataGrid(this))
@@ -72,9 +100,12 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     // The dash between the teams is narrower than the header's usual least width.
     gridSpielplan->horizontalHeader()->setMinimumSectionSize(widgets::twipsToPixels(120));
     for (const ColumnDef& c : kColumns)
-        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width);
+        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width, widgets::ColumnKind::Text, c.alignment);
     gridSpielplan->setColumnEditable(QStringLiteral("TorErg"), true);
     gridSpielplan->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    // One digit on each side of the colon; a place left blank counts as 0.
+    gridSpielplan->setColumnInput(QStringLiteral("TorErg"), QStringLiteral("0:0; "), 3);
+    gridSpielplan->setColumnInput(QStringLiteral("TotoKZ"), QString(), 1);
     gridSpielplan->setColumnVisible(QStringLiteral("Spieldatum"), false);
     gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
     auto* box = new QVBoxLayout(this);
@@ -112,14 +143,24 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     quotes->addWidget(lblDIV12);
     box->addLayout(quotes);
     connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
-        if (!filling_)
-            enterResult(row, key, gridSpielplan->cellText(row, key));
+        if (filling_)
+            return;
+        enterResult(row, key, gridSpielplan->cellText(row, key));
+        continueAfterEnter(row, key);
     });
     connect(gridSpielplan, &widgets::DataGrid::cellClicked, this, &TipFixtureGrid::cellClicked);
     connect(gridSpielplan->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
     widgets::setTag(gridSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
+    LineGrid0 = new QFrame(gridSpielplan->viewport());
+    LineGrid0->setObjectName(QStringLiteral("LineGrid0"));
+    LineGrid0->setFrameShape(QFrame::HLine);
+    LineGrid0->setFrameShadow(QFrame::Sunken);
+    LineGrid0->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LineGrid0->hide();
+    connect(gridSpielplan->verticalScrollBar(), &QScrollBar::valueChanged, this, &TipFixtureGrid::placeSuperMatchLine);
+    connect(gridSpielplan->verticalHeader(), &QHeaderView::sectionResized, this, &TipFixtureGrid::placeSuperMatchLine);
     gridSpielplan->installEventFilter(this);
     // The cell editors are children of the viewport: each new one gets the Tab jump.
     gridSpielplan->viewport()->installEventFilter(this);
@@ -182,10 +223,8 @@ void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
     results_.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
     results_.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
     if (g_WETTART_logSpielausfall2) {
-        const bool grey = !cancelled;
-        const QColor border = palette().color(QPalette::Active, QPalette::Mid);
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? border : QColor(192, 255, 192));
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), grey ? border : QColor(0, 255, 0));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), !cancelled ? toQColor(kActiveBorder) : toQColor(kGreen));
     }
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
@@ -205,8 +244,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
     for (int g = 1; g <= n; ++g) {
         const bool chosen = blockKind && block >= 1 && block <= 20 && g_BLOCKFILTER_iSpielauswahl[kind][block][g] == 1;
         gridSpielplan->setRowBackColor(g, chosen ? QColor(192, 255, 255) : toQColor(kInfoBackground));
-        const bool grey = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX");
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     gridSpielplan->setLockUpdate(false);
     filling_ = false;
@@ -225,6 +263,8 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Installed after the grid's own handling of the editor, so that it sees the keys first.
+    if (watched == gridSpielplan->viewport() && event->type() == QEvent::Resize)
+        placeSuperMatchLine();
     if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
         if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             QTimer::singleShot(0, this, [this, child] {
@@ -235,6 +275,7 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
         // Tab from the Toto code goes to the goal result of the next game, Shift+Tab from the
         // goal result back to the Toto code of the previous one.
         const auto* key = static_cast<QKeyEvent*>(event);
+        enterTyped_ = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         const QModelIndex at = gridSpielplan->currentIndex();
         const QString column = gridSpielplan->columnKey(at.column() + 1);
@@ -250,10 +291,9 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Leaving the grid brings the home team to its left edge again.
+    // Leaving the grid brings it back to where a fill starts it.
     if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
-        gridSpielplan->horizontalScrollBar()->setValue(gridSpielplan->columnViewportPosition(2) +
-                                                       gridSpielplan->horizontalScrollBar()->value());
+        scrollToStart();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -261,6 +301,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
 {
     filling_ = true;
     showEventFields();
+    YV_Spielnummern_Vorbelegen();
     SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
     const int n = gridSpielplan->gridRowCount();
     gridSpielplan->setLockUpdate(true);
@@ -276,16 +317,12 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
             {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, k(key), text);
-        gridSpielplan->setCellBold(g, QStringLiteral("TotoKZ"), true);
-        const bool grey = g_WETTART_logSpielausfall2 && g_SPIELPLAN_sSpieltag[g] == QLatin1String("XX");
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), grey ? QColor(Qt::gray) : toQColor(kLightGreen));
+        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     results_ = resultCellsFromFixtureList();
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
-    // A narrow grid opens with the home team as its first visible column.
-    const int homeTeam = gridSpielplan->columnWidth(0) + gridSpielplan->columnWidth(1);
-    gridSpielplan->horizontalScrollBar()->setValue(widthTwips_ > 5000 ? 0 : homeTeam);
+    scrollToStart();
     filling_ = false;
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
     showQuotes();
@@ -330,53 +367,6 @@ void TipFixtureGrid::quoteChanged(int r)
         g_SPIELPLAN_dGewinnquote[r] = *v;
 }
 
-void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
-{
-    const int n = std::min(g_WETTART_iLetzteSpielNr, 15);
-    if (gridSpielplan->gridRowCount() != n) {
-        gridSpielplan->setLockUpdate(true);
-        gridSpielplan->clearRows();
-        YV_Grid_Spielzeilen_Fuellen(gridSpielplan, false);
-        for (int g = 1; g <= gridSpielplan->gridRowCount(); ++g)
-            gridSpielplan->setRowLabelBold(g, true);
-        // The super match: game 14 holds the home goals, game 15 the away goals.
-        const int main = g_WETTART_iAnzHauptspiele;
-        if (main >= 1 && main + 2 <= gridSpielplan->gridRowCount()) {
-            g_SPIELPLAN_sGast[main + 1] = QStringLiteral("<- Anzahl Heimtore");
-            g_SPIELPLAN_sHeim[main + 2] = QStringLiteral("Anzahl Gasttore ->");
-            gridSpielplan->setCellBackColor(main + 1, QStringLiteral("Gast"), toQColor(kButtonFace));
-            gridSpielplan->setCellBackColor(main + 2, QStringLiteral("Heim"), toQColor(kButtonFace));
-        }
-        gridSpielplan->setLockUpdate(false);
-        gridSpielplan->refresh();
-    }
-    applyHandicapLayout();
-}
-
-// With a handicap anywhere the column "Hc" stands before the result columns right after the
-// away team; without one it is hidden and the teams get its room.
-void TipFixtureGrid::applyHandicapLayout()
-{
-    bool handicap = false;
-    for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
-        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
-    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
-    for (const char* team : {"Heim", "Gast"})
-        gridSpielplan->setColumnWidthTwips(k(team), handicap ? 1300 : 1490);
-    QStringList order{QStringLiteral("LandKZ"), QStringLiteral("Liga"), QStringLiteral("Heim"), QStringLiteral("Strich"),
-                      QStringLiteral("Gast")};
-    if (handicap)
-        order << QStringLiteral("TorHCP");
-    order << QStringLiteral("TorErg") << QStringLiteral("TotoKZ") << QStringLiteral("Spieldatum") << QStringLiteral("Spieltag")
-          << QStringLiteral("Spielzeit") << QStringLiteral("Tendenz");
-    if (!handicap)
-        order << QStringLiteral("TorHCP");
-    order << QStringLiteral("FifaKZ");
-    QHeaderView* header = gridSpielplan->horizontalHeader();
-    for (int v = 0; v < order.size(); ++v)
-        header->moveSection(header->visualIndex(gridSpielplan->columnNumber(order[v]) - 1), v);
-}
-
 void TipFixtureGrid::commitOpenResultEdit()
 {
     const QModelIndex at = gridSpielplan->currentIndex();
@@ -396,13 +386,10 @@ void TipFixtureGrid::commitOpenResultEdit()
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()
 {
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        g_SPIELPLAN_sLandKZ[g] = gridSpielplan->cellText(g, QStringLiteral("LandKZ"));
-        g_SPIELPLAN_sBemerkungen[g] = gridSpielplan->cellText(g, QStringLiteral("Liga"));
-        g_SPIELPLAN_sHeim[g] = gridSpielplan->cellText(g, QStringLiteral("Heim"));
-        g_SPIELPLAN_sGast[g] = gridSpielplan->cellText(g, QStringLiteral("Gast"));
-        g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, QStringLiteral("Spieltag"));
-        g_SPIELPLAN_sTorErgebnis[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
-        g_SPIELPLAN_sTotoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+        if (!gridSpielplan->rowLabel(g).isEmpty())
+            g_SPIELPLAN_sSpielnummer[g] = gridSpielplan->rowLabel(g);
+        for (const KeyedField& f : keyedFields())
+            f.texts[g] = gridSpielplan->cellText(g, k(f.key));
     }
 }
 
@@ -505,6 +492,120 @@ void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const QString& key)
     writeResultRows();
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(1, g_WETTART_iAnzHauptspiele);
     emit resultsChanged(0);
+}
+
+// ---- rows, column order and looks, result colour, Enter stepping ----
+
+void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
+{
+    const int n = std::min(g_WETTART_iLetzteSpielNr, 15);
+    const bool superMatch = g_WETTART_sWettartKZ == QLatin1String("DE15") && n >= 15;
+    // The goal games of the super match are labelled as such in the fixture list itself.
+    if (superMatch) {
+        g_SPIELPLAN_sGast[14] = QStringLiteral("<- Anzahl Heimtore");
+        g_SPIELPLAN_sHeim[15] = QStringLiteral("Anzahl Gasttore ->");
+    }
+    if (gridSpielplan->gridRowCount() != n) {
+        const bool wasFilling = std::exchange(filling_, true);
+        gridSpielplan->setLockUpdate(true);
+        gridSpielplan->clearRows();
+        YV_Grid_Spielzeilen_Fuellen(gridSpielplan, false);
+        for (int g = 1; g <= n; ++g) {
+            gridSpielplan->setRowLabelBold(g, true);
+            for (const ColumnDef& c : kColumns)
+                if (c.bold)
+                    gridSpielplan->setCellBold(g, k(c.key), true);
+            gridSpielplan->setCellForeColor(g, QStringLiteral("TotoKZ"), toQColor(kBlue));
+            gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), toQColor(kGreen));
+        }
+        if (superMatch) {
+            gridSpielplan->setCellBackColor(14, QStringLiteral("Gast"), toQColor(kButtonFace));
+            gridSpielplan->setCellBackColor(15, QStringLiteral("Heim"), toQColor(kButtonFace));
+        }
+        gridSpielplan->setLockUpdate(false);
+        gridSpielplan->refresh();
+        filling_ = wasFilling;
+    }
+    // The numbers of the list shown now; taking the grid over writes them back.
+    for (int g = 1; g <= n; ++g)
+        gridSpielplan->setRowLabel(g, g_SPIELPLAN_sSpielnummer[g]);
+    arrangeResultColumns();
+    placeSuperMatchLine();
+}
+
+// With a handicap in any game its column stands with the result columns right after the away
+// team and the teams get narrower; without one it is hidden.
+void TipFixtureGrid::arrangeResultColumns()
+{
+    bool handicap = false;
+    for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
+        handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
+    QHeaderView* h = gridSpielplan->horizontalHeader();
+    const auto place = [this, h](const char* key, int position) {
+        h->moveSection(h->visualIndex(gridSpielplan->columnNumber(k(key)) - 1), position - 1);
+    };
+    if (handicap)
+        place("TorHCP", 6);
+    place("TorErg", handicap ? 7 : 6);
+    place("TotoKZ", handicap ? 8 : 7);
+    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
+    for (const char* team : {"Heim", "Gast"})
+        gridSpielplan->setColumnWidthTwips(k(team), handicap ? 1300 : 1490);
+}
+
+QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const
+{
+    const bool cancelled = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(iZeile, QStringLiteral("Spieltag")) == QLatin1String("XX");
+    return toQColor(cancelled ? kActiveBorder : kLightGreen);
+}
+
+// A grid wider than 5,000 twips starts at its first column, a narrow one at the home team.
+void TipFixtureGrid::scrollToStart()
+{
+    QScrollBar* bar = gridSpielplan->horizontalScrollBar();
+    // The width the window gave the grid counts; its layout may not have resized it yet.
+    const int width = widthTwips_ > 0 ? widthTwips_ : widgets::pixelsToTwips(gridSpielplan->width());
+    if (width > 5000) {
+        bar->setValue(0);
+        return;
+    }
+    QHeaderView* h = gridSpielplan->horizontalHeader();
+    const bool perPixel = gridSpielplan->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel;
+    bar->setValue(perPixel ? h->sectionSize(h->logicalIndex(0)) + h->sectionSize(h->logicalIndex(1)) : 2);
+}
+
+// Enter ends the edit and opens the same column of the next game; after the last one the
+// run of entries ends.
+void TipFixtureGrid::continueAfterEnter(int r, const QString& key)
+{
+    if (!enterTyped_)
+        return;
+    enterTyped_ = false;
+    const int next = nextResultGame(results_, r);
+    if (next < 1 || next > gridSpielplan->gridRowCount())
+        return;
+    // After the grid has closed the finished editor.
+    QMetaObject::invokeMethod(
+        this,
+        [this, next, key] {
+            gridSpielplan->setCurrentCell(next, key);
+            gridSpielplan->edit(gridSpielplan->currentIndex());
+        },
+        Qt::QueuedConnection);
+}
+
+void TipFixtureGrid::placeSuperMatchLine()
+{
+    const int last = g_WETTART_iAnzHauptspiele;
+    const bool superMatch = g_WETTART_sWettartKZ == QLatin1String("DE15") && last >= 1 && gridSpielplan->gridRowCount() > last;
+    if (!superMatch) {
+        LineGrid0->hide();
+        return;
+    }
+    const int y = gridSpielplan->rowViewportPosition(last - 1) + gridSpielplan->rowHeight(last - 1);
+    LineGrid0->setGeometry(0, y - 1, gridSpielplan->viewport()->width(), 3);
+    LineGrid0->show();
+    LineGrid0->raise();
 }
 
 } // namespace evaluation

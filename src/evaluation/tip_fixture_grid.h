@@ -10,6 +10,7 @@
 #include "widgets/text_box.h"
 
 #include <QLabel>
+#include <QFrame>
 #include <QWidget>
 
 namespace evaluation {
@@ -33,9 +34,6 @@ public:
     // Fills the event fields, the grid and the prize quotes from the fixture list in memory
     // and checks the plan against the results.
     void SPIELPLAN_GridSpielplan_Anzeigen();
-    // Creates the rows when there are none (game numbers as row headers, the super match's
-    // labels), then shows or hides the handicap column.
-    void SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
     // The width the window gives the grid (twips): a grid above 5000 twips opens at its
     // first column, a narrower one at the home team.
     void setGridWidthTwips(int widthTwips) { widthTwips_ = widthTwips; }
@@ -65,6 +63,16 @@ public:
     // filter shown light blue, the others with the info background; then the result cells.
     void SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr);
 
+    // ---- rows, column order and looks, result colour, Enter stepping ----
+    // Creates the rows when the grid has none for the bet type (super-match rows marked) and
+    // places the result and handicap columns by the handicap rule.
+    void SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
+    // Background of the goal-result cell of a game: grey when cancelled under rule 2.
+    QColor SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const;
+    // The line between the main games and the super-match rows; it lies in the grid's
+    // viewport so that it moves with the rows when the grid scrolls.
+    QFrame* LineGrid0;
+
 signals:
     // A click on a cell of game g outside the weekday and result cells (the host toggles the
     // game in the current block of a block filter).
@@ -86,8 +94,13 @@ private:
     void applyMarks();
     void showEventFields();
     void showQuotes();
-    void applyHandicapLayout();
     void quoteChanged(int r);
+
+    void arrangeResultColumns();
+    void scrollToStart();
+    void continueAfterEnter(int r, const QString& key);
+    void placeSuperMatchLine();
+    bool enterTyped_ = false; // the last key of the cell edit was Enter
 
     ResultCells results_;
     PlanCheckMarks marks_;

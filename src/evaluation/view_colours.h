@@ -14,6 +14,8 @@ inline QColor toQColor(Colour c)
         return QApplication::palette().color(QPalette::ToolTipBase);
     if (c == kButtonFace)
         return QApplication::palette().color(QPalette::Button);
+    if (c == kActiveBorder)
+        return QApplication::palette().color(QPalette::Active, QPalette::Mid);
     return QColor::fromRgb(QRgb(c | 0xFF000000u));
 }
 

@@ -329,7 +329,7 @@ public:
     void SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit);
     // The fixture frame's controls: the flag switches the grid's width (a result being typed
     // is kept), the labels open the guarantee table, the tip's folder, the rank-class lookup.
-    QFrame* LineGrid0 = nullptr;   // the super match's separator line over the fixture grid
+    QFrame* LineGrid0 = nullptr;   // the super match's separator line of the fixture grid (its own)
     QLabel* lblDIV20 = nullptr;    // "Speicherort:"
     void Image1_Click();
     void lblDIV_Click(int iIndex);

@@ -67,9 +67,8 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
 void frm3TippErstellung::placeFixtureArea()
 {
     fixtureGrid->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan->width()) - kGridMarginTwips);
-    LineGrid0 = new QFrame(fixtureGrid);
-    LineGrid0->setObjectName(QStringLiteral("LineGrid_0"));
-    LineGrid0->hide();
+    // The fixture grid lays its own separator line, inside its rows, so that it scrolls along.
+    LineGrid0 = fixtureGrid->LineGrid0;
     connect(fixtureGrid, &evaluation::TipFixtureGrid::filled, this, &frm3TippErstellung::fixtureGridFilled);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::image1Clicked, this, &frm3TippErstellung::Image1_Click);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::oddsLevelLabelClicked, this, [this] { lblDIV_Click(12); });
@@ -86,7 +85,6 @@ void frm3TippErstellung::placeFixtureArea()
 
 void frm3TippErstellung::fixtureGridFilled()
 {
-    ANZEIGE_Superspiel_Trennlinie_Setzen_Direkt(fixtureGrid->gridSpielplan, LineGrid0);
     lblDIV20->setEnabled(!g_TIPP_sAktTippMitPfad.isEmpty());
 }
 

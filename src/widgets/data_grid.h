@@ -186,6 +186,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 public:
+    // ---- input of a column's cell editor ----
+    // A Qt input mask (its blank character stays in the edited text) and a maximum number of
+    // characters; an empty mask and 0 take both back.
+    void setColumnInput(const QString& key, const QString& inputMask, int maxLength);
 
 signals:
     void cellClicked(int row, const QString& key);

@@ -1,0 +1,241 @@
+#include "evaluation/tip_fixture_grid.h"
+
+#include "core/bettype_values.h"
+#include "core/utilities.h"
+#include "evaluation/view_colours.h"
+#include "filters/filter_fixture.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "support/ui_helpers.h"
+#include "widgets/twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace evaluation;
+
+namespace {
+
+class TipFixtureGridTest : public ::testing::Test {
+protected:
+    void list(const QString& code, int games, int mainGames)
+    {
+        kvtest::freshState();
+        g_WETTART_sWettartKZ = code;
+        g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = games;
+        g_WETTART_iAnzHauptspiele = mainGames;
+        g_WETTART_sTippzeichen = {"0", "1", "2", "V"};
+        for (int g = 1; g <= games; ++g) {
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+            g_SPIELPLAN_sSpieltag[g] = QStringLiteral("SA");
+        }
+    }
+    void show(int widthPixels = 300)
+    {
+        grid_ = std::make_unique<TipFixtureGrid>();
+        grid_->resize(widthPixels, 400);
+        kvtest::showWindow(grid_.get());
+        grid_->SPIELPLAN_GridSpielplan_Anzeigen();
+        kvtest::processEvents();
+    }
+    widgets::DataGrid* g() const { return grid_->gridSpielplan; }
+    QLineEdit* editor() const
+    {
+        for (QLineEdit* e : g()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+    void open(int game, const QString& key)
+    {
+        g()->setCurrentCell(game, key);
+        g()->edit(g()->currentIndex());
+        settle();
+    }
+    // Two passes: the grid's key handling joins a new editor on the pass after it opened.
+    static void settle()
+    {
+        kvtest::processEvents();
+        kvtest::processEvents();
+    }
+    // Types the characters into the open cell editor, then ends the edit with Enter.
+    void type(const QString& keys)
+    {
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        for (QChar c : keys) {
+            const int code = c.isDigit() ? Qt::Key_0 + c.digitValue() : c == u':' ? Qt::Key_Colon : c == u' ' ? Qt::Key_Space
+                                                                                                         : Qt::Key_A + (c.toUpper().unicode() - 'A');
+            kvtest::pressKey(e, code, Qt::NoModifier, QString(c));
+        }
+        kvtest::pressKey(e, Qt::Key_Return);
+        settle();
+    }
+    bool editing() const { return editor() != nullptr; }
+    QStringList visibleOrder() const
+    {
+        QStringList keys;
+        const QHeaderView* h = g()->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                keys << g()->columnKey(h->logicalIndex(v) + 1);
+        return keys;
+    }
+
+    std::unique_ptr<TipFixtureGrid> grid_;
+};
+
+TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
+{
+    list(QStringLiteral("DE13"), 13, 13);
+    show();
+    struct Case {
+        const char* key;
+        QString typed, torErg, totoKZ;
+    };
+    const Case cases[] = {
+        {"TorErg", "21", "2:1", "1"},    {"TorErg", "2:1", "2:1", "1"}, {"TorErg", "11", "1:1", "0"},
+        {"TorErg", ":3", "0:3", "2"},    {"TorErg", "213", "2:1", "1"}, {"TorErg", "a1", "1:0", "1"},
+        {"TorErg", "", "", ""},          {"TotoKZ", "x", "", "0"},      {"TotoKZ", "n", "", "0"},
+        {"TotoKZ", "21", "", "2"},       {"TotoKZ", "3", "", ""},
+    };
+    int game = 0;
+    for (const Case& c : cases) {
+        ++game;
+        open(game, QString::fromLatin1(c.key));
+        type(c.typed);
+        const std::string what = std::string(c.key) + " \"" + c.typed.toStdString() + '"';
+        EXPECT_EQ(g()->cellText(game, "TorErg"), c.torErg) << what;
+        EXPECT_EQ(g()->cellText(game, "TotoKZ"), c.totoKZ) << what;
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.torErg) << what;
+        EXPECT_EQ(g_SPIELPLAN_sTotoKZ[game], c.totoKZ) << what;
+        if (QLineEdit* e = editor())
+            kvtest::pressKey(e, Qt::Key_Escape);
+        kvtest::processEvents();
+    }
+}
+
+TEST_F(TipFixtureGridTest, EnterOpensTheSameColumnOfTheNextGame)
+{
+    struct Case {
+        bool rule2;
+        int from, next; // 0: the run of entries ends
+        const char* key;
+    };
+    for (const Case& c : {Case{true, 4, 6, "TorErg"}, Case{false, 4, 5, "TorErg"}, Case{true, 4, 6, "TotoKZ"},
+                          Case{true, 12, 0, "TorErg"}, Case{false, 13, 0, "TotoKZ"}}) {
+        list(QStringLiteral("DE13"), 13, 13);
+        g_SPIELPLAN_sSpieltag[5] = g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX");
+        g_WETTART_logSpielausfall2 = c.rule2;
+        show();
+        const QString key = QString::fromLatin1(c.key);
+        open(c.from, key);
+        type(key == QLatin1String("TorErg") ? QStringLiteral("10") : QStringLiteral("1"));
+        EXPECT_EQ(g_SPIELPLAN_sTotoKZ[c.from], "1");
+        EXPECT_EQ(editing(), c.next != 0) << c.from << c.rule2;
+        if (c.next != 0) {
+            EXPECT_EQ(g()->currentRowNumber(), c.next) << c.from << c.rule2;
+            EXPECT_EQ(g()->currentColumnKey(), key);
+        }
+        // One grey for a cancelled game under rule 2, light green otherwise.
+        EXPECT_EQ(g()->cellBackColor(5, "TorErg"), toQColor(c.rule2 ? kActiveBorder : kLightGreen));
+        EXPECT_EQ(g()->cellBackColor(4, "TorErg"), toQColor(kLightGreen));
+    }
+}
+
+TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
+{
+    list(QStringLiteral("DE13"), 13, 13);
+    show();
+    const QStringList plain{"LandKZ", "Liga", "Heim", "Strich", "Gast", "TorErg", "TotoKZ", "Spieltag", "Spielzeit", "Tendenz"};
+    const QStringList withHcp{"LandKZ", "Liga", "Heim", "Strich", "Gast", "TorHCP", "TorErg", "TotoKZ", "Spieltag", "Spielzeit", "Tendenz"};
+    struct Case {
+        QString handicapOfGame9;
+        QStringList order;
+        int teamTwips;
+    };
+    for (const Case& c : {Case{"", plain, 1490}, Case{"0:1", withHcp, 1300}, Case{"", plain, 1490}}) {
+        g_SPIELPLAN_sTorErgebnisHCP[9] = c.handicapOfGame9;
+        grid_->SPIELPLAN_GridSpielplan_Anzeigen();
+        EXPECT_EQ(visibleOrder(), c.order);
+        for (const char* team : {"Heim", "Gast"})
+            EXPECT_EQ(g()->columnWidth(g()->columnNumber(team) - 1), widgets::twipsToPixels(c.teamTwips));
+    }
+    // Looks of the columns: teams and codes bold, the home team of the narrow grid first.
+    EXPECT_TRUE(g()->cellBold(3, "Heim"));
+    EXPECT_FALSE(g()->cellBold(3, "Gast"));
+    EXPECT_TRUE(g()->cellBold(3, "TotoKZ"));
+    EXPECT_EQ(g()->columnAt(0), g()->columnNumber("Heim") - 1);
+    const QModelIndex strich = g()->model()->index(0, g()->columnNumber("Strich") - 1);
+    EXPECT_EQ(strich.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_FALSE(grid_->LineGrid0->isVisible()); // no super match
+}
+
+TEST_F(TipFixtureGridTest, AWideGridStartsAtItsFirstColumn)
+{
+    list(QStringLiteral("DE13"), 13, 13);
+    show(800);
+    EXPECT_EQ(g()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g()->columnAt(0), 0);
+}
+
+TEST_F(TipFixtureGridTest, SuperMatchRowsAreMarkedAndLabelled)
+{
+    list(QStringLiteral("DE15"), 15, 13);
+    show();
+    EXPECT_EQ(g_SPIELPLAN_sGast[14], "<- Anzahl Heimtore");
+    EXPECT_EQ(g_SPIELPLAN_sHeim[15], "Anzahl Gasttore ->");
+    EXPECT_EQ(g()->cellText(14, "Gast"), "<- Anzahl Heimtore");
+    EXPECT_EQ(g()->cellText(15, "Heim"), "Anzahl Gasttore ->");
+    EXPECT_EQ(g()->cellText(14, "Heim"), "Heim 14");
+    const QColor title = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor face = toQColor(kButtonFace);
+    EXPECT_EQ(g()->model()->headerData(13, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
+    EXPECT_EQ(g()->model()->headerData(14, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
+    EXPECT_NE(g()->model()->headerData(12, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
+    EXPECT_EQ(g()->cellBackColor(14, "Gast"), face);
+    EXPECT_EQ(g()->cellBackColor(15, "Heim"), face);
+    EXPECT_NE(g()->cellBackColor(14, "Heim"), face);
+    EXPECT_EQ(g()->rowLabel(14), "H");
+
+    // The separator under game 13 stays at its row boundary while the grid scrolls.
+    const auto boundary = [this] { return g()->rowViewportPosition(12) + g()->rowHeight(12) - 1; };
+    ASSERT_TRUE(grid_->LineGrid0->isVisible());
+    EXPECT_EQ(grid_->LineGrid0->y(), boundary());
+    grid_->resize(300, 160);
+    kvtest::processEvents();
+    g()->verticalScrollBar()->setValue(g()->verticalScrollBar()->maximum());
+    kvtest::processEvents();
+    ASSERT_GT(g()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid_->LineGrid0->y(), boundary());
+}
+
+TEST_F(TipFixtureGridTest, TakingTheGridOverCopiesEveryKeyedField)
+{
+    list(QStringLiteral("DE13"), 13, 13);
+    show();
+    struct Field {
+        const char* key;
+        QString& field;
+    };
+    const Field fields[] = {
+        {"LandKZ", g_SPIELPLAN_sLandKZ[7]},        {"FifaKZ", g_SPIELPLAN_sFifaKZ[7]},   {"Liga", g_SPIELPLAN_sBemerkungen[7]},
+        {"Heim", g_SPIELPLAN_sHeim[7]},            {"Gast", g_SPIELPLAN_sGast[7]},       {"Spieldatum", g_SPIELPLAN_sSpieldatum[7]},
+        {"Spieltag", g_SPIELPLAN_sSpieltag[7]},    {"Spielzeit", g_SPIELPLAN_sSpielzeit[7]}, {"TorErg", g_SPIELPLAN_sTorErgebnis[7]},
+        {"TotoKZ", g_SPIELPLAN_sTotoKZ[7]},        {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP[7]}, {"Tendenz", g_PROGNOSE_sTendenz[7]},
+    };
+    for (const Field& f : fields)
+        g()->setCellText(7, f.key, QStringLiteral("neu ") + f.key);
+    g()->setRowLabel(7, QStringLiteral("7a"));
+    grid_->SPIELPLAN_GridSpielplan_Übernehmen();
+    for (const Field& f : fields)
+        EXPECT_EQ(f.field, QStringLiteral("neu ") + f.key);
+    EXPECT_EQ(g_SPIELPLAN_sSpielnummer[7], "7a");
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Opens cell (1, key), types the text key by key and ends the edit with Enter.
+QString typeIntoCell(widgets::DataGrid& grid, const QString& key, const QString& text)
+{
+    grid.setCurrentCell(1, key);
+    grid.edit(grid.currentIndex());
+    kvtest::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    if (!editor)
+        return QStringLiteral("<no editor>");
+    for (QChar c : text)
+        kvtest::pressKey(editor, 0, Qt::NoModifier, QString(c));
+    kvtest::pressKey(editor, Qt::Key_Return);
+    kvtest::processEvents();
+    kvtest::processEvents();
+    return grid.cellText(1, key);
+}
+
+TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
+{
+    widgets::DataGrid grid;
+    for (const char* key : {"Maske", "Kurz"}) {
+        grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), 900);
+        grid.setColumnEditable(QString::fromLatin1(key), true);
+    }
+    grid.setRowCount(1);
+    kvtest::showWindow(&grid);
+    grid.setColumnInput("Maske", "00-0; ", 4);
+    grid.setColumnInput("Kurz", QString(), 2);
+    struct Case {
+        const char* key;
+        QString typed, cell;
+    };
+    for (const Case& c : {Case{"Maske", "123", "12-3"}, Case{"Maske", "1x", "1 - "}, Case{"Maske", "12345", "12-3"},
+                          Case{"Kurz", "abc", "ab"}})
+        EXPECT_EQ(typeIntoCell(grid, QString::fromLatin1(c.key), c.typed), c.cell) << c.key << ' ' << c.typed.toStdString();
+    grid.setColumnInput("Maske", QString(), 0);
+    grid.setColumnInput("Kurz", QString(), 0);
+    EXPECT_EQ(typeIntoCell(grid, "Maske", "1x"), "1x");
+    EXPECT_EQ(typeIntoCell(grid, "Kurz", "abc"), "abc");
+}
+
+} // namespace
