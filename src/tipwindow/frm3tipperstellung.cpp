@@ -1064,7 +1064,7 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
         cmdProgrammfunktion_MenuClick(1);
     } else if (iIndex == 10) {
-        if (FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"), false)) {
+        if (askLeaveTip(QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"))) {
             logOhneSpeicherAbfrage = true;
             close();
         }
@@ -1079,7 +1079,7 @@ void frm3TippErstellung::cmdProgrammfunktion_MenuClick(int iItem)
                          QStringLiteral("Nicht möglich"));
             return;
         }
-        if (!FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll zum Tippscheindruck noch nicht gewechselt werden,"), false))
+        if (!askLeaveTip(QStringLiteral("Soll zum Tippscheindruck noch nicht gewechselt werden,")))
             return;
         g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
         logOhneSpeicherAbfrage = true;

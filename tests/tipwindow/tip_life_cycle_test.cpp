@@ -5,6 +5,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/program_settings_values.h"
+#include "core/utilities.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
@@ -164,6 +165,26 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     boxes.clear();
     w->close();
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(TipLifeCycleTest, WithTippToArchivTheSavedResultsGoIntoTheArchiveListToo)
+{
+    start();
+    storedNineRowTip(QStringLiteral("2026-11 ARCHIV"));
+    archiveWithResults({});
+    g_SPIELPLAN_logTippToArchiv = true;
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ARCHIV.TIPP"));
+    ASSERT_NE(w, nullptr);
+    typeResult(w->fixtureGrid->gridSpielplan, 5, QStringLiteral("TorErg"), QStringLiteral("1:2"));
+    boxes.expect(QStringLiteral("Eingaben/Änderungen bei den Spielergebnissen speichern?"), vbYes);
+    w->close();
+    const QString archive = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(SPIELPLAN_FUNC_sArchivdatei())).toUpper();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("In den Archiv-Spielplan ") + archive)) << boxes.last().text.toStdString();
+    forgetResults();
+    int withPrognosis = -1;
+    TIPPINI_Spielplan_Einlesen(QStringLiteral("_AKTUELLER-SPIELPLAN_"), SPIELPLAN_FUNC_sArchivdatei(), withPrognosis, false);
+    EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[5], "1:2");
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[5], "2");
 }
 
 TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
