@@ -21,6 +21,8 @@
 #include "core/control_hints.h"
 #include "fixtures/data_service.h"
 #include "fixtures/club_names.h"
+#include "fixtures/fixture_file.h"
+#include "tipfiles/tip_settings.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/league_files.h"
 #include "fixtures/prediction_state.h"
@@ -115,6 +117,14 @@ void wireProgram()
     systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
+    // A tip keeps its own copy of its fixture list, results and prognosis included.
+    tipfiles::registerSectionOwner(
+        5,
+        [](const QString& sPfad) {
+            int iOhnePrognose = 0;
+            TIPPINI_Spielplan_Einlesen(sPfad, QStringLiteral("SPIEL-PLAN"), iOhnePrognose, false);
+        },
+        [](const QString& sPfad) { TIPPINI_Spielplan_Schreiben(sPfad, QStringLiteral("SPIEL-PLAN"), 0); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
     fixturewindow::setTipWindowOpener([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3TippErstellung")); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });

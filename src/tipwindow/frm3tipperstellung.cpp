@@ -27,14 +27,28 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "filters/block_filter_model.h"
+#include "evaluation/evaluation_state.h"
+#include "filters/block_help.h"
+#include "filters/probability_panel.h"
+#include "filters/result_row_forecast.h"
+#include "filters/sign_filter.h"
+#include "reductions/random_panel.h"
+#include "reductions/rank_panel.h"
+#include "tipplan/carry_over.h"
+#include "tipplan/plan_keys.h"
+#include "tipplan/tip_basis.h"
+#include "fixtures/prediction_state.h"
+#include "tipwindow/auxiliary_menu.h"
 #include "filters/block_filter_ops.h"
 #include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"
 #include "filters/structure_count.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
 #include "predictions/prognosis_grid.h"
+#include "predictions/ranking.h"
 #include "printing/tip_list_printout.h"
 #include "systems/window_link.h"
 #include "tipfiles/tip_file.h"
@@ -257,7 +271,7 @@ void frm3TippErstellung::buildLayout()
     frameSpielplan = frame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int) { resultsChanged(); });
+    connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
     connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
@@ -704,6 +718,33 @@ void frm3TippErstellung::readDisplayOptions()
     for (const auto& [i, box] : chkTrefferFärben)
         if (box)
             box->setChecked(colour == 1);
+
+    // The user's settings that filter runs, plan entry and tip loading read from memory.
+    const QString allgemein = QStringLiteral("ALLGEMEIN");
+    int seconds = INI_FUNC_iGetInteger(allgemein, QStringLiteral("Filtererfolg-Anzeige Sekunden"), 5, g_MAIN_sProgrammIni);
+    g_FILTERUNG_logErfolgMeldung = seconds > 0;
+    if (seconds == 99)
+        seconds = 0; // shown until the user closes them
+    g_FILTERUNG_iErfolgSekunden = seconds;
+    g_TIPP_logDreiwegsprung =
+        core::Val(INI_FUNC_sGetString(allgemein, QStringLiteral("Dreiwegsprung"), QStringLiteral("1"), g_MAIN_sProgrammIni)) == 1;
+    g_TIPP_logBearbeitungSofortFreigeben =
+        INI_FUNC_logGetBoolean(allgemein, QStringLiteral("Bearbeitung sofort freigeben"), false, g_MAIN_sProgrammIni);
+    if (mnuSonstiges)
+        mnuSonstiges->setLoadCaptions();
+    showAutomaticTooltip();
+    connect(chkTrefferAutomatik, &QCheckBox::toggled, this, [this] { showAutomaticTooltip(); });
+    winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
+    // A stake other than the bet type's only where the bet type allows a higher row price.
+    txtEinsatzJeTipp->setEnabled(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
+    txtEinsatzJeTipp->setMaxLength(6);
+}
+
+void frm3TippErstellung::showAutomaticTooltip()
+{
+    chkTrefferAutomatik->setToolTip(chkTrefferAutomatik->isChecked() ? QStringLiteral("Automatik ist an")
+                                                                     : QStringLiteral("Automatik ist aus"));
+    cmdTrefferAuswerten->setEnabled(!chkTrefferAutomatik->isChecked());
 }
 
 // The rows per slip: the tip's own setting, else the user's (12 when none is stored).
@@ -763,10 +804,14 @@ void frm3TippErstellung::Form_Activate()
             // The reader told what is wrong; the window keeps nothing of a damaged tip.
             TIPP_Alle_Tippdaten_Initialisieren();
         }
+        PROGNOSE_FUNC_logBewertungen_Errechnen();
+        // Rows carried over after a later plan change start from this tip's plan.
+        TIPPPLAN_Tippplan_Merken();
         Tippfenster_Aktualisieren();
         // A stored tip opens locked for editing (unless the setting releases it at once).
         tipCreate->TIPP_Fensterstatus_Setzen(true, g_TIPP_logErzeugenNotwendig);
         tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+        showEditingHints();
     } else {
         g_TIPP_logBearbeitungGesperrt = false;
         TIPP_Alle_Tippdaten_Initialisieren();
@@ -781,6 +826,13 @@ void frm3TippErstellung::Form_Activate()
         tipCreate->TIPP_Fensterstatus_Setzen(true, true);
         g_TIPP_logTippGeändert = true;
     }
+    // The part shown gets the inputs of this tip: the current block of a block filter, the
+    // W/Q, rank and random inputs of the other parts.
+    BLOCKFILTER_Aktuellen_Block_Prüfen(0, 3);
+    filterAreaShown(g_MAIN_sFensterKZ);
+    if (const PartLayout* part = partLayout(g_MAIN_sFensterKZ); part && !part->blockArea)
+        programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(part->button);
+    checkTipNameWeek();
     activating_ = false;
 }
 
@@ -789,7 +841,13 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     txtEinsatzJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
     winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
+    g_SPIELPLAN_sArchivdatei = SPIELPLAN_FUNC_sArchivdatei();
+    // Results entered in the archive since the tip was stored come in by themselves.
+    if (g_TIPP_logBearbeitungGesperrt && g_SPIELPLAN_logArchivToTippAutomatik)
+        runArchiveExchange(1, false);
     fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+    // What the tip holds: results typed later are found against it at the save question.
+    g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
     txtAnzTippfelder->setText(rowsPerSlipSetting());
     winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(txtAnzTippfelder->text());
     tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
@@ -941,11 +999,39 @@ void frm3TippErstellung::viewOptionChanged()
     hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
 }
 
-void frm3TippErstellung::resultsChanged()
+void frm3TippErstellung::resultsChanged(int iSpiel)
 {
     fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
     clearRowGrids();
-    ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+    // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
+    if (iSpiel == 0) {
+        g_WQ_iPrognoseArt = 0;
+        for (const auto& [i, o] : optPrognoseArt)
+            if (o && o->isChecked()) {
+                g_WQ_iPrognoseArt = i;
+                break;
+            }
+        g_WQ_iPrognoseTab = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
+    }
+    resultForecastAndChecks();
+    // In the win evaluation without its automatic the cleared views wait for "Treffer ermitteln".
+    if (g_MAIN_sFensterKZ != QLatin1String("GW")) {
+        ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+    } else if (chkTrefferAutomatik->isChecked()) {
+        ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+    }
+}
+
+// The odds forecast of the result row with the W/Q check, then the bound check of the block
+// shown: both mark bounds that the results already break.
+void frm3TippErstellung::resultForecastAndChecks()
+{
+    wqForecast->WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab);
+    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
+    const PartLayout* part = partLayout(g_MAIN_sFensterKZ);
+    if (part && part->blockArea)
+        blockPanel->FILTERKONTROLLE_Durchführen(0);
 }
 
 // ---- the part switch ----
@@ -982,7 +1068,7 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
         cmdProgrammfunktion_MenuClick(1);
     } else if (iIndex == 10) {
-        if (FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"), false)) {
+        if (askLeaveTip(QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"))) {
             logOhneSpeicherAbfrage = true;
             close();
         }
@@ -997,7 +1083,7 @@ void frm3TippErstellung::cmdProgrammfunktion_MenuClick(int iItem)
                          QStringLiteral("Nicht möglich"));
             return;
         }
-        if (!FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll zum Tippscheindruck noch nicht gewechselt werden,"), false))
+        if (!askLeaveTip(QStringLiteral("Soll zum Tippscheindruck noch nicht gewechselt werden,")))
             return;
         g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
         logOhneSpeicherAbfrage = true;
@@ -1253,22 +1339,78 @@ filters::SaveState frm3TippErstellung::saveState()
     s.tippToArchiv = g_SPIELPLAN_logTippToArchiv;
     s.name = g_TIPP_sAktTippOhnePfad;
     s.weekYear = g_SPIELPLAN_sVAKennung;
+    // Results typed since the tip was shown or saved are found against the grid's snapshot.
+    s.resultsChanged = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt() != g_SPIELPLAN_sGridInhalt;
+    s.archiveName = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_SPIELPLAN_sArchivdatei)).toUpper();
     return s;
 }
 
 void frm3TippErstellung::saveTip()
 {
     fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
-    if (TIPPDATEI_Tipp_Schreiben(*this, g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele))
+    if (TIPPDATEI_Tipp_Schreiben(*this, g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele)) {
         g_TIPP_logTippGeändert = false;
+        g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+    }
 }
 
-void frm3TippErstellung::saveResults() { saveTip(); }
+// The tip's save has written its results; by setting they go into the archive list as well.
+void frm3TippErstellung::saveResults()
+{
+    if (!g_SPIELPLAN_logTippToArchiv || !platform::fileExists(g_SPIELPLAN_sArchivdatei))
+        return;
+    fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    TIPPINI_Spielplan_Schreiben(QStringLiteral("_AKTUELLER-SPIELPLAN_"), g_SPIELPLAN_sArchivdatei, -1);
+}
+
+// The hints on a stored tip, each where its own part and conditions call for it; a hint
+// that offers to release the tip does so on Yes.
+void frm3TippErstellung::showEditingHints()
+{
+    if (!INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true,
+                                g_MAIN_sProgrammIni))
+        return;
+    const auto release = [this] {
+        if (g_TIPP_logSperreAngezeigt)
+            tipCreate->TIPP_Fensterstatus_Setzen(true, false);
+    };
+    if (TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(g_MAIN_sFensterKZ, g_TIPP_logBearbeitungSofortFreigeben))
+        release();
+    if (BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(20))
+        release();
+    reductions::RK_Info_Anzeigen(20, g_TIPP_logBearbeitungSofortFreigeben, release);
+    reductions::ZK_Info_Anzeigen(20, g_TIPP_logBearbeitungSofortFreigeben, release);
+}
+
+// Year and week of the tip's name against those of its fixture list: a tip made for
+// another week is pointed out; it stays loaded.
+void frm3TippErstellung::checkTipNameWeek()
+{
+    if (!g_TIPP_logJJJJWWPruefen)
+        return;
+    const QString caption = g_SPIELPLAN_sVAKennung.isEmpty() ? QStringLiteral("Spielplan")
+                                                             : QStringLiteral("Spielplan Veranstaltung ") + g_SPIELPLAN_sVAKennung;
+    const QString plan = YV_FUNC_sJJJJ_WW_Aus_Text(caption);
+    const QString name = YV_FUNC_sJJJJ_WW_Aus_Text(g_TIPP_sAktTippOhnePfad);
+    if (plan == name)
+        return;
+    QStringList z{QString(),
+                  QStringLiteral("Der Spielplan passt nicht zum Namen der Tippdatei!"),
+                  QString(),
+                  QStringLiteral("Im Spielplan: ") + plan,
+                  QStringLiteral("Im Tippnamen: ") + name,
+                  QString(),
+                  QStringLiteral("Diese Art der Überprüfung kann im Menü 'Wettart' bei"),
+                  QStringLiteral("'") + g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen' für jede"),
+                  QStringLiteral("Wettart separat aktiviert bzw. deaktiviert werden.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Hinweis - evtl. ungewünschte Tipperstellung!"), QString(),
+                 0, 0, QString(), -2, 20);
+}
 
 void frm3TippErstellung::closeEvent(QCloseEvent* event)
 {
     if (!logOhneSpeicherAbfrage && !sAngezeigterTipp.isEmpty()
-        && !FILTERUNG_FUNC_logSpeicherAbfrage(*this, QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"), false)) {
+        && !askLeaveTip(QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"))) {
         event->ignore();
         return;
     }

@@ -486,12 +486,20 @@ public:
     void SPIELPLAN_Menü_SpielplanDesTipps_Aufbauen();
     void cmdSpielplanDesTipps_MenuClick(int iItem);
 private:
+    // Runs a mode of the fixture-list exchange with the archive (menu and automatic reload).
+    void runArchiveExchange(int iModus, bool logFrage);
     // -- end of the auxiliary area --
+
+    // Life cycle of a shown tip: results, settings read at load, editing hints, name check.
+    void resultForecastAndChecks();
+    void showEditingHints();
+    void checkTipNameWeek();
+    void showAutomaticTooltip();
 
     void buildLayout();
     void readDisplayOptions();
     void viewOptionChanged();
-    void resultsChanged();
+    void resultsChanged(int iSpiel);
 
     QString sAngezeigterTipp;
     QString shownView_;

@@ -7,6 +7,7 @@
 #include "core/fixture_slots.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/recent_tips.h"
 #include "core/startup_tables.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/fixture_archive.h"
@@ -23,6 +24,7 @@
 #include "filters/sequence_filter.h"
 #include "filters/sign_filter.h"
 #include "fixtures/fixture_list.h"
+#include "platform/file_dialog.h"
 #include "tipfiles/tip_settings.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
@@ -142,32 +144,47 @@ void frm3TippErstellung::cmdSpielplanDesTipps_MenuClick(int iItem)
 {
     if (iItem == 3 || iItem == 6 || iItem < 1 || iItem > 11)
         return;
+    runArchiveExchange(iItem, true);
+}
+
+void frm3TippErstellung::runArchiveExchange(int iModus, bool logFrage)
+{
     evaluation::ArchiveWindow a;
     a.sEventId = g_SPIELPLAN_sVAKennung;
     a.showGrid = [this] { fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen(); };
     a.takeOverGrid = [this] { fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen(); };
     a.snapshot = [this] { return fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt(); };
     a.editFirstResult = [this](const QString& key) {
-        // The first game result entry takes, cancelled games skipped by the bet type's rule.
+        // The first game result entry takes, cancelled games skipped by the bet type's rule;
+        // its cell opens for typing, so that a run of entries starts there.
         const int g = evaluation::nextResultGame(evaluation::resultCellsFromFixtureList(), 0);
         if (g < 1)
             return;
-        fixtureGrid->gridSpielplan->setCurrentCell(g, key);
-        fixtureGrid->gridSpielplan->setFocus();
+        widgets::DataGrid* grid = fixtureGrid->gridSpielplan;
+        grid->setCurrentCell(g, key);
+        grid->setFocus();
+        grid->edit(grid->currentIndex());
     };
+    // A reload changes the list and the results, never the rows or settings of the tip.
     a.refreshViews = [this] {
-        resetTipFrom(g_MAIN_sFensterKZ.isEmpty() ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
+        PROGNOSE_Prognose_Anzeigen();
         ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+        resultForecastAndChecks();
     };
     a.chooseFile = [this] {
-        return fileDialog(QStringLiteral("Spielplan aus dem Archiv laden"), QStringLiteral("*.INI|*.INI|"), QString(), false);
+        const QString code = g_WETTART_sWettartKZ;
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Öffnen...");
+        r.filter = code + QStringLiteral("*.INI|") + code + QStringLiteral("*.ini|");
+        r.startFolder = g_WETTART_sSpielplanOrdner;
+        return TIPPDATEI_FUNC_sProgrammform(platform::askFileName(r, this));
     };
     a.transferPrognosisToPlan = [this] {
         arrangeForPart(QStringLiteral("TP"));
         cmdPrognoseÜbertragen_Click();
     };
     bool cancelled = false;
-    evaluation::SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(a, iItem, true, cancelled);
+    evaluation::SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(a, iModus, logFrage, cancelled);
 }
 
 void frm3TippErstellung::takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang)

@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/tip_window_state.h"
 #include "platform/file_dialog.h"
@@ -462,6 +463,8 @@ void frm3TippErstellung::frameTippdatei_WegenNotizen_Erweitern_OnOff(bool logErw
 void frm3TippErstellung::tipFileSaved()
 {
     TIPPDATEI_Dateiname_In_Statusleiste();
+    // The saved tip holds the results shown: they count as changed again only when typed anew.
+    g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
 }
 
 void frm3TippErstellung::cmdTippSpeichern_Click()

@@ -18,7 +18,9 @@ StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgeme
         folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=%1\n"
-                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n")
+                                    "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"
+                                    // no result box after each filter block unless a test asks for it
+                                    "Filtererfolg-Anzeige Sekunden=0\n")
                          .arg(games)
                          + allgemein);
     folder.installLibrarySamples();

@@ -143,7 +143,7 @@ protected:
     void SetUp() override
     {
         // The proposal dialog of a new tip, without moving a prognosis into the plan.
-        startProgram(QStringLiteral("Tipp-Plan Vorschlag Neuanlage=-1\n"));
+        startProgram(QStringLiteral("Tipp-Plan Vorschlag Neuanlage=-1\nHinweis Tipp-Bearbeitung anzeigen=0\n"));
         INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Anzahl Bänke"), QStringLiteral("8"), g_WETTART_sUserIni);
         INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Anzahl Zweiwege"), QStringLiteral("2"), g_WETTART_sUserIni);
         INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Anzahl Dreiwege"), QStringLiteral("3"), g_WETTART_sUserIni);

@@ -135,7 +135,8 @@ class TipFileAreaTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
-        startProgram(QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\nTipp-Plan Vorschlag Neuanlage=-1\n"));
+        startProgram(QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\nTipp-Plan Vorschlag Neuanlage=-1\n"
+                                    "Hinweis Tipp-Bearbeitung anzeigen=0\n"));
     }
 
     // The nine-row plan, its rows created with the create button.
