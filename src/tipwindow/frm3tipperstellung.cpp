@@ -282,6 +282,7 @@ void frm3TippErstellung::buildLayout()
     auto* stake = new QHBoxLayout;
     txtEinsatzJeTipp = new QLineEdit(frameTippplanFürEingabe);
     txtEinsatzJeTipp->setObjectName(QStringLiteral("txtEinsatzJeTipp"));
+    txtEinsatzJeTipp->setMaxLength(6);
     connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = core::parseInForce(txtEinsatzJeTipp->text()))
             g_TIPP_dEinsatzJeTipp = *v;
