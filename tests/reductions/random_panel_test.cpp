@@ -339,7 +339,10 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
     for (const Case& c : cases) {
         randomWithTendencies();
         ASSERT_EQ(row(wg(), 1), (QStringList{"40 %", "30 %", "30 %"}));
+        // Shown are the exact shares of 10 rows (6 and 4 of the two-way): Yes keeps the wish percentages.
+        g_ZK_nAnzahlGewünscht = 10;
         panel.resultGrid->setTwoDecimals(true);
+        wish().ZK_GridWunschprozente_Anzeigen(true, 7);
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), c.answer);
         kvtest::click(panel.optZKWunschPrz(5));
