@@ -320,8 +320,10 @@ void RandomPanel::cmdIndividuelleWP_Click()
         g_ZK_iWunschprozentArt = ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 5, winColour(kButtonFace));
         filling_ = false;
     }
-    wishGrid->cmdIndividuelleWP->setVisible(false);
     wishGrid->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
+    // Hidden while the entry it started runs (the grid's release shows it): back when the table is left.
+    if (wishGrid->editable())
+        wishGrid->cmdIndividuelleWP->setVisible(false);
 }
 
 void RandomPanel::optWPProzAbs_Click(int index)

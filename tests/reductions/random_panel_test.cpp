@@ -359,6 +359,22 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
     }
 }
 
+TEST_F(RandomPanelTest, LeavingTheWishTableShowsTheIndividualButtonAgain)
+{
+    randomWithTendencies();
+    kvtest::showWindow(&panel);
+    panel.activateWindow();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("individuell bearbeitet werden?"), vbYes);
+    panel.cmdIndividuelleWP_Click();
+    EXPECT_FALSE(wish().cmdIndividuelleWP->isVisible());
+    wg().setFocus();
+    kvtest::processEvents();
+    panel.txtZKVorgabeTipps->setFocus();
+    kvtest::processEvents();
+    EXPECT_TRUE(wish().cmdIndividuelleWP->isVisible());
+}
+
 TEST_F(RandomPanelTest, IndividualEntryWaitsForACompletePlan)
 {
     randomWithTendencies();
