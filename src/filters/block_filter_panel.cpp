@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -62,6 +63,25 @@ void applyLook(widgets::TextBox* box, const FieldLook& look)
 }
 
 } // namespace
+
+void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax)
+{
+    if (!box)
+        return;
+    if (iZeile >= 15) {
+        box->setMaxLength(iZeile == 15 ? 6 : 9);
+        return;
+    }
+    const bool sequenceMax = logMax && iZeile == 13;
+    box->setMaxLength(sequenceMax ? 1 : 2);
+    const QString pattern = sequenceMax ? QStringLiteral("[0-7]?") : QStringLiteral("[0-9]?|0[0-9]|1[0-5]");
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+}
+
+QString limitColumnsHeading()
+{
+    return QStringLiteral(" min.        max.     Bereich       betroffen      entfernt");
+}
 
 // ---- the panel's own run window ----
 
@@ -137,7 +157,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
 
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Rangfolge"), this);
+    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge anstelle Spielnr."), this);
     chkAnzeigeRangfolge->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
     connect(chkAnzeigeRangfolge, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
     left->addWidget(chkAnzeigeRangfolge);
@@ -174,8 +194,12 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         frameFilterart.set(f, frame);
         auto* grid = new QGridLayout(frame);
         grid->addWidget(info(f, frame), 0, 6);
+        auto* heading = new QLabel(limitColumnsHeading(), frame);
+        heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(f - 1));
+        lblFilterArtBez.set(f - 1, heading);
+        grid->addWidget(heading, 0, 1, 1, 5);
         for (int r = kFrameRows[f][0]; r <= kFrameRows[f][1]; ++r) {
-            const int line = r - kFrameRows[f][0];
+            const int line = r - kFrameRows[f][0] + 1;
             const QString nr = QString::number(r);
             if (r <= 12) {
                 auto* del = new QPushButton(frame);
@@ -189,6 +213,8 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             mx->setObjectName(QStringLiteral("txtMax_") + nr);
             txtMin.set(r, mn);
             txtMax.set(r, mx);
+            setLimitFieldRules(mn, r, false);
+            setLimitFieldRules(mx, r, true);
             auto* range = new QPushButton(frame);
             range->setObjectName(QStringLiteral("cmdRange_") + nr);
             cmdRange.set(r, range);

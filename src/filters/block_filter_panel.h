@@ -39,6 +39,13 @@ private:
     BlockFilterPanel& panel_;
 };
 
+// What the minimum or maximum field of criterion row iZeile accepts: rows 1 to 14 whole
+// numbers of at most two digits up to 15 (the maximum of row 13 one digit up to 7), row 15
+// at most 6 characters, row 16 at most 9.
+void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax);
+// The column heading above the criterion rows of a frame (lblFilterArtBez).
+QString limitColumnsHeading();
+
 // How a minimum or maximum field is marked (the data behind its colours and tooltip).
 struct FieldLook {
     QColor fore;
@@ -91,6 +98,7 @@ public:
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
     widgets::ControlArray<QLabel> lblGefiltert;
     widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
+    widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6
 
     // ---- the view of the blocks ----
     void BLOCKFILTER_Filterblockübersicht_Anzeigen();

@@ -105,6 +105,8 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
         lblFooter_[i] = new QLabel(this);
         lblQuoteVorher[i + 1] = new QLabel(this);
         lblQuoteNachher[i + 1] = new QLabel(this);
+        lblQuoteVorher[i + 1]->setObjectName(QStringLiteral("lblQuoteVorher_%1").arg(i + 1));
+        lblQuoteNachher[i + 1]->setObjectName(QStringLiteral("lblQuoteNachher_%1").arg(i + 1));
         layout->addWidget(g);
         layout->addWidget(lblFooter_[i]);
         layout->addWidget(lblQuoteVorher[i + 1]);

@@ -66,9 +66,16 @@ ProbabilityPanel::ProbabilityPanel(RunWindow& window, ResultRowForecastView& for
         cmdDelBereich.set(r, del);
         txtMin.set(r, lo);
         txtMax.set(r, hi);
-        layout->addWidget(lo, r - 13, 0);
-        layout->addWidget(hi, r - 13, 1);
-        layout->addWidget(del, r - 13, 2);
+        setLimitFieldRules(lo, r, false);
+        setLimitFieldRules(hi, r, true);
+        auto* heading = new QLabel(limitColumnsHeading(), this);
+        heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(r - 9));
+        lblFilterArtBez.set(r - 9, heading);
+        // Each row under its heading: rows 2..5 of the grid.
+        layout->addWidget(heading, 2 * (r - 15) + 2, 0, 1, 3);
+        layout->addWidget(lo, 2 * (r - 15) + 3, 0);
+        layout->addWidget(hi, 2 * (r - 15) + 3, 1);
+        layout->addWidget(del, 2 * (r - 15) + 3, 2);
         connect(lo, &QLineEdit::textEdited, this, [this, r](const QString& t) { boundEdited(false, r, t); });
         connect(hi, &QLineEdit::textEdited, this, [this, r](const QString& t) { boundEdited(true, r, t); });
         connect(del, &QPushButton::clicked, this, [this, lo, hi, r] {

@@ -9,6 +9,7 @@
 #include "widgets/control_array.h"
 #include "widgets/text_box.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,7 @@ public:
     widgets::ControlArray<QPushButton> cmdDelBereich;                 // 15, 16
     widgets::ControlArray<widgets::TextBox> txtMin;                   // 15, 16
     widgets::ControlArray<widgets::TextBox> txtMax;
+    widgets::ControlArray<QLabel> lblFilterArtBez;                    // 6 above row 15, 7 above row 16
 
     // The fixture grid's result sign and match day of a game (the window's cells).
     std::function<QString(int game)> resultSign;

@@ -147,6 +147,10 @@ ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
         lblPWert[i] = new QLabel(this);
         lblQuote[i] = new QLabel(this);
         lblWQChancenBereich[i] = new QLabel(this);
+        lblPWert[i]->setObjectName(QStringLiteral("lblPWert_%1").arg(i));
+        lblQuote[i]->setObjectName(QStringLiteral("lblQuote_%1").arg(i));
+        if (i > 0)
+            lblWQChancenBereich[i]->setObjectName(QStringLiteral("lblWQChancenBereich_%1").arg(i));
         layout->addWidget(lblPWert[i]);
         layout->addWidget(lblQuote[i]);
         if (i > 0)

@@ -201,6 +201,12 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     cmdWechselSeq = new QPushButton(QStringLiteral("Wechsel"), this);
     cmdWechselSeq->setObjectName(QStringLiteral("cmdWechselSeq"));
     widgets::setTag(cmdWechselSeq, QStringLiteral("1,Auswahl von allen so genannten 'Wechselsequenzen'"));
+    cmdWechselSeq->setToolTip(QStringLiteral("Schnellauswahl für Wechselsequenzen:\r\n"
+                                             "Alle 6 Wechselsequenzen werden ausgewählt,\r\n"
+                                             "mindestens eine davon muss in der Tippreihe \r\n"
+                                             "bzw. in den ausgewählten Spielen vorkommen.\r\n"
+                                             "Erläuterung: Die Wechselsequenzen bei den\r\n"
+                                             "3er-Sequenzen sind 102,120,012,021,201,210."));
     mnuWechselSeq = new QMenu(cmdWechselSeq);
     for (int i = 1; i <= 9; ++i) {
         QAction* a = mnuWechselSeq->addAction(QString());

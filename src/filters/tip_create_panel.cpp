@@ -1,7 +1,11 @@
 #include "filters/tip_create_panel.h"
 
+#include "core/main_state.h"
+#include "filters/sign_filter.h"
 #include "filters/tip_window_state.h"
 #include "tipplan/tip_state.h"
+
+#include "widgets/drop_down_button.h"
 
 #include <QVBoxLayout>
 
@@ -35,7 +39,7 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
     cmdTippBearbeiten = new QPushButton(QStringLiteral("Bearbeitung ist gesperrt"), this);
     cmdTippBearbeiten->setObjectName(QStringLiteral("cmdTippBearbeiten"));
     cmdTippBearbeiten->setVisible(false);
-    cmdBitteWarten = new QPushButton(QStringLiteral("Bitte warten"), this);
+    cmdBitteWarten = new QPushButton(QStringLiteral("Bitte warten!"), this);
     cmdBitteWarten->setObjectName(QStringLiteral("cmdBitteWarten"));
     cmdBitteWarten->setVisible(false);
     cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -46,9 +50,32 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
                        static_cast<QWidget*>(cmdAbbrechen)})
         layout->addWidget(w);
     connect(cmdTippErstellen, &QPushButton::clicked, this, &TipCreatePanel::createClicked);
+    mnuTippErstellen = new QMenu(cmdTippErstellen);
+    mnuTippErstellen->setObjectName(QStringLiteral("mnuTippErstellen"));
+    connect(mnuTippErstellen->addAction(QString()), &QAction::triggered, this, &TipCreatePanel::filterFromPartChosen);
+    connect(mnuTippErstellen->addAction(QStringLiteral("Komplett-Filterung durchführen")), &QAction::triggered, this,
+            &TipCreatePanel::completeRunChosen);
+    QAction* hint = mnuTippErstellen->addAction(QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
+    hint->setCheckable(true);
+    connect(hint, &QAction::triggered, this, &TipCreatePanel::hintSwitchChosen);
+    connect(mnuTippErstellen, &QMenu::aboutToShow, this, &TipCreatePanel::refreshCreateMenu);
+    widgets::addMenuArrow(cmdTippErstellen, mnuTippErstellen);
+    refreshCreateMenu();
     connect(cmdTippBearbeiten, &QPushButton::clicked, this, &TipCreatePanel::editClicked);
     // The cancel button stays usable under the frame lock: it only raises the request the runs poll.
     connect(cmdAbbrechen, &QPushButton::clicked, this, [] { g_TIPP_logAbbruchAngefordert = true; });
+}
+
+void TipCreatePanel::refreshCreateMenu()
+{
+    const QList<QAction*> items = mnuTippErstellen->actions();
+    // The plan part and the win evaluation have no stage of their own to start from.
+    static const QStringList stages{QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF"),
+                                    QStringLiteral("WQ"), QStringLiteral("RK"), QStringLiteral("ZK")};
+    const bool fromStage = stages.contains(g_MAIN_sFensterKZ);
+    items[0]->setText(QStringLiteral("Filtern ab ") + (fromStage ? g_MAIN_sFensterKZ : QStringLiteral("XXX")) + QStringLiteral("-Filter"));
+    items[0]->setVisible(fromStage);
+    items[2]->setChecked(g_FILTERUNG_logErfolgMeldung);
 }
 
 void TipCreatePanel::setHint(const QString& text, const QColor& colour)

@@ -6,6 +6,7 @@
 #include "widgets/basic_controls.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,6 +23,12 @@ public:
     QPushButton* cmdTippBearbeiten;  // "Bearbeitung ist gesperrt"
     QPushButton* cmdBitteWarten;
     QPushButton* cmdAbbrechen;
+    // The drop-down of the create button: 1 "Filtern ab <part>-Filter" (only in the filter and
+    // reduction parts), 2 "Komplett-Filterung durchführen", 3 "Nach jeder Filterung Hinweis
+    // einblenden" (ticked while a message follows each filter block).
+    QMenu* mnuTippErstellen;
+    // Captions, visibility and tick of the items for the part shown; runs before the menu opens.
+    void refreshCreateMenu();
 
     // Picture numbers of the create button's states: rows to create, complete, locked.
     static constexpr int kPictureCreate = 6301, kPictureComplete = 6936, kPictureLocked = 6935;
@@ -44,6 +51,9 @@ signals:
     // The state was set: the window enables its frames, menu items and inputs when released.
     void stateSet(bool released);
     void createClicked();
+    void filterFromPartChosen();   // item 1: reset from the part shown, then run
+    void completeRunChosen();      // item 2: reset from the plan, then run
+    void hintSwitchChosen();       // item 3
     void editClicked();
 
 private:

@@ -1,6 +1,7 @@
 #include "reductions/random_panel.h"
 
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/display_helpers.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -9,6 +10,8 @@
 #include "predictions/table_chooser.h"
 #include "reductions/panel_support.h"
 #include "reductions/random_panel_state.h"
+#include "tipplan/plan_model.h"
+#include "widgets/control_tags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -204,49 +207,106 @@ void RandomPanel::optZKFilterungOnOff_Click(int index)
     g_ZK_iKürzungsart = index;
     if (index == 0) {
         ZK_Filterdaten_Initialisieren(true, true);
+        // A box whose upper limit is 0 holds 0.
+        txtZKVorgabeTipps->setLimits(0, 0.0);
+        txtZKVorgabeTipps->setValue(0);
     } else {
+        // The first switch presets source, table and target; switching between the kinds keeps them.
         if (g_ZK_iWunschprozentArt == 0) {
             const int preset = g_USER_iWPBevorzugteVerteilung;
             g_ZK_iWunschprozentArt = preset == 7 ? (prognosisKind ? prognosisKind() : 0) : std::clamp(preset, 0, 6);
             if (index == 2 && g_ZK_iWunschprozentArt == 0)
                 g_ZK_iWunschprozentArt = 1;
-        }
-        if (g_ZK_nAnzahlGewünscht == 0) {
-            g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Vorschlag Tippreihenanzahl"),
-                                                      36, g_MAIN_sProgrammIni);
-            txtZKVorgabeTipps->setValue(g_ZK_nAnzahlGewünscht);
+            // An empty table box takes the table of the window's prognosis when the controls are set.
+            if (g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3)
+                txtZKPrognTab->clear();
+            txtZKVorgabeTipps->setLimits(0, double(g_WETTART_nAnzVollTipps));
+            txtZKVorgabeTipps->setText(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Vorschlag Tippreihenanzahl"),
+                                                           QStringLiteral("36"), g_MAIN_sProgrammIni));
+            txtZKVorgabeTipps->applyNumberRules();
         }
         g_ZK_logReproduzierbar = index == 2;
     }
-    g_ZK_iKürzungsart = index;
     if (resetFromZK)
         resetFromZK();
+    g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
     ZK_Steuerelemente_Freigeben();
     wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
     ZK_Programmfunktion_Beschriften(*this);
+    if (index != 0) {
+        txtZKVorgabeTipps->setEnabled(true);
+        txtZKVorgabeTipps->setFocus();
+    }
 }
 
 void RandomPanel::optZKWunschPrz_Click(int index)
 {
     if (filling_)
         return;
-    if (index == 5 && g_ZK_iWunschprozentArt != 5)
-        takeOverIntoIndividual(g_ZK_iWunschprozentArt, askTakeOverShownValues());
-    g_ZK_iWunschprozentArt = index;
+    if (QRadioButton* o = optZKWunschPrz(index))
+        ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o), 0);
+    if (index == 0 && g_ZK_iKürzungsart == 2) {
+        // The reproducible reduction cannot do without wish percentages.
+        QStringList z{QString(), QStringLiteral("Bei der reproduzierbaren Kürzung wird eine Vorgabe benötigt, die Auswahl 'keine'"),
+                      QStringLiteral("führt zu keiner Kürzung. 'Keine' ist nur bei Zufallskürzung sinnvoll. \r\n"),
+                      QStringLiteral("Soll die 'Zufallskürzung ausgewählt werden?")};
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbYesNo, QStringLiteral("Auswahl ist unzulässig")) == vbYes) {
+            optZKFilterungOnOff_Click(1);
+        } else {
+            filling_ = true;
+            ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, g_ZK_iWunschprozentArt, winColour(kButtonFace));
+            filling_ = false;
+        }
+        return;
+    }
+    if (index == 5) {
+        QStringList z{QString(), QStringLiteral("Sollen die in der Tabelle für individuelle Wunschprozente"),
+                      QStringLiteral("angezeigten Werte weiterhin erhalten bleiben?\r\n"),
+                      QStringLiteral("Bei NEIN werden überall 34-33-33% voreingestellt und können"),
+                      QStringLiteral("dann manuell angepasst werden.")};
+        const int answer = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 4), vbYesNoCancel,
+                                        QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"));
+        // Yes keeps the whole percentages of the source in use (the cells may show counts or
+        // two decimals); No and Cancel start from 34-33-33 %.
+        takeOverIntoIndividual(g_ZK_iWunschprozentArt, answer == vbYes);
+        if (answer != vbYes) {
+            g_ZK_iWunschprozentArt = 5;
+            ZK_Wunschprozente_Errechnen(wishGrid->wishSources ? wishGrid->wishSources() : WishSources{}, 5);
+        }
+    }
     if (resetFromZK)
         resetFromZK();
+    g_ZK_iWunschprozentArt = index;
+    // A new source is shown in whole percentages.
+    resultGrid->optWPProzAbs(1)->setChecked(true);
+    resultGrid->setTwoDecimals(false);
     ZK_Steuerelemente_Freigeben();
     wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    if (index != 5)
+        return;
+    for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
+        if (g_TIPP_iWegeJeSpiel[std::size_t(g)] == 0) {
+            QStringList m{QString(), QStringLiteral("Der Tipp-Plan ist unvollständig. Die Eingabe individueller Wunsch-"),
+                          QStringLiteral("Prozente sollte erst dann vorgenommen werden, wenn der Tipp-Plan"),
+                          QStringLiteral("komplett ist.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(m, 3), vbOKOnly, QStringLiteral("Tipp-Plan ist unvollständig"));
+            return;
+        }
+    wishGrid->editFirstGame();
 }
 
 void RandomPanel::txtZKVorgabeTipps_Change()
 {
     if (filling_)
         return;
-    g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
-    if (resetFromZK)
-        resetFromZK();
-    ZK_Hinweis_Anzeigen();
+    // The same number typed again leaves the stage as it is.
+    const int target = int(txtZKVorgabeTipps->value());
+    if (target != g_ZK_nAnzahlGewünscht) {
+        if (resetFromZK)
+            resetFromZK();
+        g_ZK_nAnzahlGewünscht = target;
+        ZK_Hinweis_Anzeigen();
+    }
     ZK_Programmfunktion_Beschriften(*this);
 }
 
@@ -260,8 +320,10 @@ void RandomPanel::cmdIndividuelleWP_Click()
         g_ZK_iWunschprozentArt = ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 5, winColour(kButtonFace));
         filling_ = false;
     }
-    wishGrid->cmdIndividuelleWP->setVisible(false);
     wishGrid->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
+    // Hidden while the entry it started runs (the grid's release shows it): back when the table is left.
+    if (wishGrid->editable())
+        wishGrid->cmdIndividuelleWP->setVisible(false);
 }
 
 void RandomPanel::optWPProzAbs_Click(int index)
@@ -283,10 +345,22 @@ void RandomPanel::cmdWPDezimal_Click()
     // The button has toggled itself: checked is the two-decimal state now.
     if (resultGrid->twoDecimals()) {
         QStringList z{QString(),
-                      QStringLiteral("Die Tabellen zeigen jetzt die genauen Prozente mit zwei Nachkommastellen: links die"),
-                      QStringLiteral("Anteile, die mit der gewünschten Tippreihenanzahl genau erreichbar sind, rechts die"),
-                      QStringLiteral("Anteile der gespielten Tippreihen. Ein erneuter Klick zeigt wieder ganze Prozente.")};
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbOKOnly, QStringLiteral("Hinweise rund um die Wunschprozente"));
+                      QStringLiteral("Die in Ganzzahlen eingegebenen Wunschprozente können oft nicht exakt verwirklicht"),
+                      QStringLiteral("werden, denn es hängt davon ab, wie viele Tippreihen erstellt werden sollen.\r\n"),
+                      QStringLiteral("Beispiel: Die gewünschte Verteilung für ein Spiel ist 66% - 20% - 14%, 48 Tippreihen"),
+                      QStringLiteral("sollen gespielt werden. Genau genommen müssten nun 31,68 Einser, 9,60 Nullen, 6,72"),
+                      QStringLiteral("Zweier erstellt werden. Es gibt aber nur ganze Tippreihen, also muss gerundet werden."),
+                      QStringLiteral("Somit besteht die absolute Wunschverteilung für dieses Spiel aus 32 Einser, 9 Nullen"),
+                      QStringLiteral("und 7 Zweier. Jetzt kann man errechnen, wie die exakten Wunschprozente aussehen:"),
+                      QStringLiteral("66,66%, 18,75%, 14,58%. Die zweistelligen Prozentwerte werden jetzt angezeigt.\r\n"),
+                      QStringLiteral("Um den Prozentsatz für die Abweichung von den Wunschprozenten zu errechnen, kann man"),
+                      QStringLiteral("demnach nicht die Wunschprozente, sondern nur die gewünschte Anzahl Tippreihen im"),
+                      QStringLiteral("Vergleich mit den nach der Kürzung übrig gebliebenen Tippreihen heranziehen.\r\n"),
+                      QStringLiteral("Der Abweichungsprozentsatz wird wie folgt errechnet: Pro Spiel wird von jedem Tipp-"),
+                      QStringLiteral("kennzeichen die Differenz zwischen Wunsch und Wirklichkeit ermittelt und addiert. "),
+                      QStringLiteral("Bei der Differenzsumme 4 und 36 Tippreihen die Rechnung: 36 Reihen x 13 Spiele = 468"),
+                      QStringLiteral("Tippkennzeichen. 4 Abweichungen davon wären = 4 x 100 : 468 = 0,89% Abweichung.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 15), vbOKOnly, QStringLiteral("Hinweise rund um die Wunschprozente"));
         wishGrid->ZK_GridWunschprozente_Anzeigen(true, 7);
     } else {
         wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);

@@ -8,7 +8,9 @@
 #include "reductions/random_result_grid.h"
 #include "reductions/sign_grid_support.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -82,6 +84,35 @@ WishPercentGrid::WishPercentGrid(QWidget* parent) : QWidget(parent)
         if (g_ZK_iKürzungsart == 1 && !editable_)
             ZK_Wunschprozente_Bearbeiten_Anfragen(row, gridWunschprozente->columnNumber(key));
     });
+    // Moving into the cell editor is no loss of focus; leaving grid and editor is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [this](QWidget* w) { return w && (w == gridWunschprozente || gridWunschprozente->isAncestorOf(w)); };
+        if (inside(old) && !inside(now))
+            focusLeft();
+    });
+}
+
+void WishPercentGrid::focusLeft()
+{
+    auto* grid = gridWunschprozente;
+    grid->setLockUpdate(true);
+    if (grid->gridRowCount() > 0)
+        grid->horizontalScrollBar()->setValue(0);
+    grid->setLockUpdate(false);
+    grid->viewport()->update();
+    // Hidden while an entry it started runs; never shown without a reduction.
+    cmdIndividuelleWP->setVisible(g_ZK_iKürzungsart != 0);
+}
+
+void WishPercentGrid::editFirstGame()
+{
+    if (gridWunschprozente->gridRowCount() < 1)
+        return;
+    for (int c = 1; c <= 3; ++c)
+        if (!white(1, c)) {
+            startEdit(1, c);
+            return;
+        }
 }
 
 bool WishPercentGrid::white(int row, int column) const

@@ -44,11 +44,15 @@ public:
     void ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpalte);
     void ZK_Individuelle_Wunschprozente_Übernehmen(int nZeile, int iSpalte);
     void ZK_GridWunschprozente_Zelle_Wechseln(int& iTaste, int iShift);
+    // Starts editing game 1 in its first sign of the tip plan (individual entry).
+    void editFirstGame();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The focus left the grid (and its cell editor): the view returns to its left edge.
+    void focusLeft();
     bool white(int row, int column) const;
     void setEditable(bool on);
     void startEdit(int row, int column);

@@ -56,6 +56,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/auxiliary_menu.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -296,6 +297,7 @@ void frm3TippErstellung::buildLayout()
     auto* stake = new QHBoxLayout;
     txtEinsatzJeTipp = new QLineEdit(frameTippplanFürEingabe);
     txtEinsatzJeTipp->setObjectName(QStringLiteral("txtEinsatzJeTipp"));
+    txtEinsatzJeTipp->setMaxLength(6);
     connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = core::parseInForce(txtEinsatzJeTipp->text()))
             g_TIPP_dEinsatzJeTipp = *v;
@@ -694,6 +696,19 @@ void frm3TippErstellung::buildBottomStrip()
     widgets::setTag(cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
     connect(tipCreate, &filters::TipCreatePanel::createClicked, this, [this] { cmdTippErstellen_Click(); });
     connect(tipCreate, &filters::TipCreatePanel::editClicked, this, [this] { cmdTippBearbeiten_Click(); });
+    // The create button's menu: a run from the part shown or from the start, without the
+    // question of the plain click; the hint switch is the auxiliary menu's.
+    auto runFrom = [this](const QString& sTeilKZ) {
+        planGrid->commitEdit();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(*this, sTeilKZ);
+        TIPP_Gesamt_Filterung_Durchführen(*this);
+    };
+    connect(tipCreate, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
+    connect(tipCreate, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
+    connect(tipCreate, &filters::TipCreatePanel::hintSwitchChosen, this, [this] {
+        if (mnuSonstiges)
+            mnuSonstiges->choose(3);
+    });
     connect(tipCreate, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
     tipCreate->installEventFilter(this);
     cmdTippBearbeiten->installEventFilter(this);

@@ -3,6 +3,8 @@
 #include "filter_fixture.h"
 #include "filters/block_filter_ops.h"
 #include "filters/block_navigation.h"
+#include "filters/probability_panel.h"
+#include "filters/run_window.h"
 #include "filters/difference_filter.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage.h"
@@ -96,13 +98,15 @@ TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
 {
     kvtest::showWindow(&panel);
     auto rowOf = [](int kind, int b) { return kind <= 1 ? 1 + b % 12 : 12 + kind - 1; };
+    // A value within the row's limits (the sequence maximum takes 0 to 7), different in neighbouring blocks and kinds.
+    auto valueOf = [](int kind, int b) { return QString::number(kind == 2 ? (b + kind) % 8 : (b * 7 + kind * 3) % 16); };
     for (int kind = 0; kind < 4; ++kind) {
         showKind(kind);
         g_BLOCKFILTER_iAktBlockNr[kind] = 20;
         for (int b = 1; b <= 20; ++b) {
             kvtest::click(panel.cmdFilterBlockWechsel(1));
             ASSERT_EQ(current(), b);
-            kvtest::typeText(panel.txtMax(rowOf(kind, b)), QString::number(kind * 100 + b));
+            kvtest::typeText(panel.txtMax(rowOf(kind, b)), valueOf(kind, b));
         }
     }
     for (int kind = 3; kind >= 0; --kind) {
@@ -111,8 +115,8 @@ TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
         for (int b = 20; b >= 1; --b) {
             kvtest::click(panel.cmdFilterBlockWechsel(0));
             ASSERT_EQ(current(), b);
-            EXPECT_EQ(panel.txtMax(rowOf(kind, b))->text(), QString::number(kind * 100 + b)) << kind << " " << b;
-            EXPECT_EQ(g_BLOCKFILTER_sMaximum[kind][b][rowOf(kind, b)], QString::number(kind * 100 + b));
+            EXPECT_EQ(panel.txtMax(rowOf(kind, b))->text(), valueOf(kind, b)) << kind << " " << b;
+            EXPECT_EQ(g_BLOCKFILTER_sMaximum[kind][b][rowOf(kind, b)], valueOf(kind, b));
         }
     }
 }
@@ -195,6 +199,36 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
     kvtest::click(panel.chkAnzeigeRangfolge);
     EXPECT_EQ(panel.gridFilterblöcke->columnCaption(QStringLiteral("Nr")), "RF");
     EXPECT_EQ(panel.gridFilterblöcke->cellText(1, QStringLiteral("Nr")), "7");
+}
+
+TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
+{
+    filters::RunWindow window;
+    filters::ResultRowForecastView forecast;
+    filters::ProbabilityPanel wq(window, forecast);
+    kvtest::showWindow(&panel);
+    kvtest::showWindow(&wq);
+    kvtest::select(0, 1, {1, 2, 3});
+    showKind(0);
+    struct Case {
+        widgets::TextBox* box;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {panel.txtMin(1), "15", "15"},   {panel.txtMin(1), "16", "1"},   {panel.txtMax(12), "123", "12"},
+        {panel.txtMin(4), "x7", "7"},    {panel.txtMax(9), "09", "09"},  {panel.txtMin(13), "12", "12"},
+        {panel.txtMax(13), "8", ""},     {panel.txtMax(13), "7", "7"},   {panel.txtMax(13), "12", "1"},
+        {panel.txtMax(14), "-1", "1"},   {wq.txtMin(15), "12,34567", "12,345"},
+        {wq.txtMax(16), "1234567890", "123456789"},
+    };
+    for (const Case& c : cases) {
+        kvtest::typeText(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept)) << c.box->objectName().toStdString() << " " << c.typed;
+    }
+    // Each frame is headed by its columns.
+    for (int i : {0, 5})
+        EXPECT_EQ(panel.lblFilterArtBez(i)->text(), " min.        max.     Bereich       betroffen      entfernt");
+    EXPECT_EQ(wq.lblFilterArtBez(7)->text(), panel.lblFilterArtBez(0)->text());
 }
 
 TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)

@@ -4,10 +4,12 @@
 
 #include "core/bettype_values.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "filters/structure_count.h"
 #include "reductions/panel_support.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 
@@ -39,6 +41,24 @@ protected:
     widgets::DataGrid& wg() { return *panel.wishGrid->gridWunschprozente; }
     widgets::DataGrid& rg() { return *panel.resultGrid->gridZufallskürzungResultat; }
     QStringList row(widgets::DataGrid& g, int r) { return {g.cellText(r, k1), g.cellText(r, k0), g.cellText(r, k2)}; }
+    // Cell editors open in the wish grid.
+    int openEditors()
+    {
+        int n = 0;
+        for (QWidget* e : wg().viewport()->findChildren<QLineEdit*>())
+            n += e->isVisible() ? 1 : 0;
+        return n;
+    }
+    // Kind 1 with the official tendencies (no tendency known: 4-3-3) and the plan's ways.
+    void randomWithTendencies()
+    {
+        for (int g = 1; g <= 3; ++g)
+            g_TIPP_iWegeJeSpiel[g] = 4 - g;
+        g_ZK_iKürzungsart = 1;
+        g_ZK_iWunschprozentArt = 1;
+        panel.ZK_Steuerelemente_Freigeben();
+        wish().ZK_GridWunschprozente_Anzeigen(true, 0);
+    }
 };
 
 } // namespace
@@ -273,9 +293,120 @@ TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Hinweise rund um die Wunschprozente"));
     result->cmdWPDezimal->click();
+    // 15 lines with an empty line after lines 2, 8 and 11.
+    const QStringList lines = boxes.last().text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 18);
+    for (int empty : {2, 9, 13})
+        EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+    EXPECT_TRUE(lines[17].endsWith(QStringLiteral("= 0,89% Abweichung.")));
     EXPECT_TRUE(result->twoDecimals());
     EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[7][3][2]);
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100,00%"));
+}
+
+TEST_F(RandomPanelTest, NoSourceUnderTheReproducibleReductionAsksToSwitch)
+{
+    int resets = 0;
+    panel.resetFromZK = [&] { ++resets; };
+    panel.optZKFilterungOnOff_Click(2);
+    ASSERT_EQ(g_ZK_iWunschprozentArt, 1);
+    for (int answer : {vbNo, vbYes}) {
+        resets = 0;
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Auswahl ist unzulässig"), answer);
+        panel.optZKWunschPrz_Click(0);
+        EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("sinnvoll. \r\n\r\nSoll die 'Zufallskürzung ausgewählt werden?")));
+        // The source is never changed by the refused choice; Yes switches to the random reduction.
+        EXPECT_EQ(g_ZK_iWunschprozentArt, 1);
+        EXPECT_TRUE(panel.optZKWunschPrz(1)->isChecked());
+        EXPECT_FALSE(panel.optZKWunschPrz(0)->isChecked());
+        EXPECT_EQ(g_ZK_iKürzungsart, answer == vbYes ? 1 : 2);
+        EXPECT_EQ(g_ZK_logReproduzierbar, answer != vbYes);
+        EXPECT_EQ(resets, answer == vbYes ? 1 : 0);
+    }
+}
+
+TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
+{
+    struct Case {
+        int answer;
+        QStringList game1, game2;
+    } cases[] = {
+        {vbYes, {"40 %", "30 %", "30 %"}, {"57 %", "43 %", ""}},
+        {vbNo, {"34 %", "33 %", "33 %"}, {"50 %", "50 %", ""}},
+        {vbCancel, {"34 %", "33 %", "33 %"}, {"50 %", "50 %", ""}},
+    };
+    for (const Case& c : cases) {
+        randomWithTendencies();
+        ASSERT_EQ(row(wg(), 1), (QStringList{"40 %", "30 %", "30 %"}));
+        // Shown are the exact shares of 10 rows (6 and 4 of the two-way): Yes keeps the wish percentages.
+        g_ZK_nAnzahlGewünscht = 10;
+        panel.resultGrid->setTwoDecimals(true);
+        wish().ZK_GridWunschprozente_Anzeigen(true, 7);
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), c.answer);
+        kvtest::click(panel.optZKWunschPrz(5));
+        EXPECT_EQ(boxes.last().buttons, vbYesNoCancel);
+        EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
+        EXPECT_EQ(row(wg(), 1), c.game1) << c.answer;
+        EXPECT_EQ(row(wg(), 2), c.game2) << c.answer;
+        EXPECT_EQ(g_ZK_iIndividuelleWP[1][1], int(core::Val(c.game1[0])));
+        // A new source shows whole percentages; the entry starts in game 1.
+        EXPECT_FALSE(panel.resultGrid->twoDecimals());
+        EXPECT_TRUE(panel.resultGrid->optWPProzAbs(1)->isChecked());
+        EXPECT_EQ(openEditors(), 1);
+        EXPECT_EQ(wg().currentRowNumber(), 1);
+    }
+}
+
+TEST_F(RandomPanelTest, LeavingTheWishTableShowsTheIndividualButtonAgain)
+{
+    randomWithTendencies();
+    kvtest::showWindow(&panel);
+    panel.activateWindow();
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("individuell bearbeitet werden?"), vbYes);
+    panel.cmdIndividuelleWP_Click();
+    EXPECT_FALSE(wish().cmdIndividuelleWP->isVisible());
+    wg().setFocus();
+    kvtest::processEvents();
+    panel.txtZKVorgabeTipps->setFocus();
+    kvtest::processEvents();
+    EXPECT_TRUE(wish().cmdIndividuelleWP->isVisible());
+}
+
+TEST_F(RandomPanelTest, IndividualEntryWaitsForACompletePlan)
+{
+    randomWithTendencies();
+    g_TIPP_iWegeJeSpiel[2] = 0;
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), vbYes);
+    boxes.expect(QStringLiteral("Tipp-Plan ist unvollständig"));
+    kvtest::click(panel.optZKWunschPrz(5));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Der Tipp-Plan ist unvollständig. Die Eingabe individueller Wunsch-\r\n"
+                                                "Prozente sollte erst dann vorgenommen werden, wenn der Tipp-Plan\r\nkomplett ist."));
+    EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
+    EXPECT_EQ(openEditors(), 0);
+}
+
+TEST_F(RandomPanelTest, OnlyANewTargetResetsTheStage)
+{
+    int resets = 0;
+    panel.resetFromZK = [&] { ++resets; };
+    panel.optZKFilterungOnOff_Click(1);
+    ASSERT_EQ(g_ZK_nAnzahlGewünscht, 27);   // the suggested 36, held at the 27 rows of three games
+    EXPECT_TRUE(panel.txtZKVorgabeTipps->isEnabled());
+    resets = 0;
+    kvtest::typeText(panel.txtZKVorgabeTipps, QStringLiteral("27"));
+    EXPECT_EQ(resets, 0);
+    kvtest::typeText(panel.txtZKVorgabeTipps, QStringLiteral("12"));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(g_ZK_nAnzahlGewünscht, 12);
+    // "keine Kürzung" empties the target.
+    panel.optZKFilterungOnOff_Click(0);
+    EXPECT_EQ(panel.txtZKVorgabeTipps->value(), 0);
+    EXPECT_EQ(g_ZK_nAnzahlGewünscht, 0);
+    EXPECT_FALSE(panel.txtZKVorgabeTipps->isEnabled());
 }
 
 TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)

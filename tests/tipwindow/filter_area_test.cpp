@@ -20,6 +20,7 @@
 #include "filters/sequence_filter.h"
 #include "filters/sequence_panel.h"
 #include "filters/tip_counts_panel.h"
+#include "filters/tip_create_panel.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/path_resolver.h"
@@ -665,4 +666,63 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
     EXPECT_EQ(g_ZK_iPrognoseTab, 3);
     kvtest::click(w->randomPanel->optZKWunschPrz(4));
     EXPECT_TRUE(w->randomPanel->txtZKPrognTab->text().isEmpty());
+}
+
+// The create button's menu runs from the part shown or from the start, without the question
+// of the plain click; its third item is the hint switch of the auxiliary menu.
+TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
+{
+    kvtest::click(w->cmdTippErstellen);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
+    const QList<QAction*> items = w->tipCreate->mnuTippErstellen->actions();
+    ASSERT_EQ(items.size(), 3);
+    // At most one "2" in games 9..13, filed without a reset: only a run through TZ applies it.
+    for (int g = 9; g <= kGames; ++g)
+        g_BLOCKFILTER_iSpielauswahl[0][1][g] = 1;
+    g_BLOCKFILTER_iSpielauswahl[0][1][0] = 5;
+    g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("1");
+    struct Step {
+        int part;         // the part button
+        int item;
+        const char* caption;
+        int played;
+    } steps[] = {{2, 1, "Filtern ab GT-Filter", 243}, {1, 1, "Filtern ab TZ-Filter", 112}, {8, 2, nullptr, 112}};
+    for (const Step& s : steps) {
+        part(s.part);
+        w->tipCreate->refreshCreateMenu();
+        EXPECT_EQ(items[0]->isVisible(), s.caption != nullptr);
+        if (s.caption)
+            EXPECT_EQ(items[0]->text(), QString::fromUtf8(s.caption));
+        EXPECT_EQ(items[1]->text(), QStringLiteral("Komplett-Filterung durchführen"));
+        items[s.item - 1]->trigger();
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, s.played) << s.part;
+    }
+    // From the start: the rows are built again and the dropped condition no longer applies.
+    g_BLOCKFILTER_sMaximum[0][1][3].clear();
+    items[1]->trigger();
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243);
+
+    g_FILTERUNG_iErfolgSekunden = 0;
+    g_FILTERUNG_logErfolgMeldung = false;
+    w->tipCreate->refreshCreateMenu();
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
+    EXPECT_FALSE(items[2]->isChecked());
+    items[2]->trigger();
+    EXPECT_TRUE(g_FILTERUNG_logErfolgMeldung);
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Filtererfolg-Anzeige Sekunden"), QString(),
+                                  g_MAIN_sProgrammIni),
+              QStringLiteral("5"));
+    w->tipCreate->refreshCreateMenu();
+    EXPECT_TRUE(items[2]->isChecked());
+}
+
+// Labels and buttons that other procedures look up by name.
+TEST_F(FilterAreaTest, ControlsCarryTheirNames)
+{
+    for (const char* name : {"lblPWert_0", "lblPWert_2", "lblQuote_1", "lblWQChancenBereich_1", "lblWQChancenBereich_2",
+                             "lblQuoteVorher_1", "lblQuoteVorher_2", "lblQuoteNachher_2", "lblFilterArtBez_0", "lblFilterArtBez_5",
+                             "lblFilterArtBez_6", "lblFilterArtBez_7"})
+        EXPECT_NE(w->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(w->cmdBitteWarten->text(), QStringLiteral("Bitte warten!"));
+    EXPECT_EQ(w->sequencePanel->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
