@@ -70,6 +70,8 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     ASSERT_NE(w, nullptr);
     widgets::DataGrid* list = w->winEvaluation->gridGewinnauswertung;
     ASSERT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "10.000,00");
+    // As for a bet type that allows a higher row price.
+    w->txtEinsatzJeTipp->setEnabled(true);
     kvtest::typeText(w->txtEinsatzJeTipp, QStringLiteral("1,00"));
     EXPECT_EQ(w->txtGWEinsJeTipp->text(), "1,00");
     EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "20.000,00");
