@@ -499,6 +499,10 @@ void frm3TippErstellung::buildMiddleFrame()
             // The filter button shows the filter blocks in a block-filter part, else the random reduction.
             if (name == QLatin1String("filter") && g_MAIN_sFensterKZ == QLatin1String("ZK"))
                 ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("zufallskürzung"));
+            else if (name == QLatin1String("prognose"))
+                cmdPrognosenAnzeigenX_Click();
+            else if (name == QLatin1String("trefferbilanz"))
+                cmdTrefferbilanzAnzeigenX_Click();
             else
                 ANZEIGE_GridImMittelframe_Anzeigen(name);
         });

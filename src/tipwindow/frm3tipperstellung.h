@@ -334,6 +334,8 @@ public:
     QPushButton* cmdTippAnzeigeGröße = nullptr;                   // narrow / wide panel (picture 6309 / 6308)
     QMenu* mnuTippreihenAnzeigen = nullptr;                       // the three items of cmdTippreihenAnzeigenX
     void cmdTippAnzeigeGröße_Click();
+    void cmdPrognosenAnzeigenX_Click();
+    void cmdTrefferbilanzAnzeigenX_Click();
     void cmdTippreihenAnzeigenX_MenuClick(int iItem);
     void optStrukturAnzeigen_Click(int iIndex);
     void optStrukturProzAbs_Click(int iIndex);

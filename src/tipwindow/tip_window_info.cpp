@@ -15,6 +15,8 @@
 #include "filters/open_matches_grid.h"
 #include "filters/structure_count.h"
 #include "filters/structure_grid.h"
+#include "fixtures/prediction_state.h"
+#include "predictions/prognosis_choice.h"
 #include "platform/path_resolver.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/typing_rule.h"
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -51,19 +55,44 @@ QRadioButton* option(const QString& name, const QString& caption, QButtonGroup* 
     return o;
 }
 
+// The seven stage options in three rows: the long captions side by side, the short ones in one row.
+void placeStageOptions(QGridLayout* grid, const widgets::ControlArray<QRadioButton>& options)
+{
+    grid->addWidget(options(0), 0, 0, 1, 2);
+    grid->addWidget(options(5), 0, 2, 1, 2);
+    for (int i = 1; i <= 4; ++i)
+        grid->addWidget(options(i), 1, i - 1);
+    grid->addWidget(options(6), 2, 0, 1, 2);
+}
+
+void compactChoiceFrame(QWidget* frame)
+{
+    QFont small = frame->font();
+    small.setPointSizeF(7.5);
+    frame->setFont(small);
+    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
+        grid->setVerticalSpacing(0);
+        grid->setHorizontalSpacing(2);
+        grid->setContentsMargins(4, 0, 4, 2);
+    }
+}
+
 } // namespace
 
 void frm3TippErstellung::placeInfoArea()
 {
     // ---- the tip-rows choice frame: evaluation, row count, open matches and panel size ----
     auto* rows = static_cast<QGridLayout*>(frameTippreihenAuswahl->layout());
+    QLabel* fieldsCaption = nullptr;
+    for (QLabel* l : frameTippreihenAuswahl->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Tippfelder"))
+            fieldsCaption = l;
     auto* all = new QButtonGroup(frameTippreihenAuswahl);
     for (int i = 0; i <= 1; ++i) {
         QRadioButton* o = option(QStringLiteral("optTippreihenAnzeigenAlle_%1").arg(i),
                                  i == 0 ? QStringLiteral("alle Reihen anzeigen") : QStringLiteral("nur Treffer/Chancen"), all,
                                  frameTippreihenAuswahl);
         optTippreihenAnzeigenAlle.set(i, o);
-        rows->addWidget(o, 3, i * 2, 1, 2);
         connect(o, &QRadioButton::clicked, this, [this, i] { optTippreihenAnzeigenAlle_Click(i); });
     }
     optTippreihenAnzeigenAlle(0)->setChecked(true);
@@ -79,40 +108,43 @@ void frm3TippErstellung::placeInfoArea()
     cmdTippAnzeigeGröße->setObjectName(QStringLiteral("cmdTippAnzeigeGröße"));
     showSizePicture(cmdTippAnzeigeGröße, false);
     connect(cmdTippAnzeigeGröße, &QPushButton::clicked, this, [this] { cmdTippAnzeigeGröße_Click(); });
-    rows->addWidget(txtTippreihenAuswahl, 4, 0);
-    rows->addWidget(cmdOffeneSpiele, 4, 1, 1, 2);
-    rows->addWidget(cmdTippAnzeigeGröße, 4, 3);
-    rows->setVerticalSpacing(0);
-    rows->setContentsMargins(4, 0, 4, 2);
+    // The frame is as small as the other choice frames: a smaller font and every row used.
+    while (QLayoutItem* item = rows->takeAt(0))
+        delete item;
+    placeStageOptions(rows, optTippreihenAnzeigen);
+    rows->addWidget(chkTrefferFärben(1), 2, 2, 1, 2);
+    rows->addWidget(optTippreihenAnzeigenAlle(0), 3, 0, 1, 2);
+    rows->addWidget(optTippreihenAnzeigenAlle(1), 3, 2, 1, 2);
+    auto* last = new QHBoxLayout;
+    last->setSpacing(3);
+    if (fieldsCaption)
+        last->addWidget(fieldsCaption);
+    txtAnzTippfelder->setMaximumWidth(widgets::twipsToPixels(450));
+    txtTippreihenAuswahl->setMaximumWidth(widgets::twipsToPixels(900));
+    cmdTippAnzeigeGröße->setMaximumWidth(widgets::twipsToPixels(450));
+    last->addWidget(txtAnzTippfelder);
+    last->addWidget(txtTippreihenAuswahl);
+    last->addWidget(cmdOffeneSpiele, 1);
+    last->addWidget(cmdTippAnzeigeGröße);
+    rows->addLayout(last, 4, 0, 1, 4);
+    compactChoiceFrame(frameTippreihenAuswahl);
 
-    // ---- the hit-balance choice frame: the stage views ----
+    // ---- the hit-balance choice frame: the stage views over the hit colouring and the odds correction ----
     auto* balance = new QGridLayout;
     auto* stages = new QButtonGroup(frameTrefferbilanzAuswahl);
     for (int i = 0; i <= 6; ++i) {
         QRadioButton* o = option(QStringLiteral("optTrefferBilanzAnzeigen_%1").arg(i), QString::fromUtf16(kStageCaptions[i]), stages,
                                  frameTrefferbilanzAuswahl);
         optTrefferBilanzAnzeigen.set(i, o);
-        balance->addWidget(o, i / 3, i % 3);
         connect(o, &QRadioButton::clicked, this, [this, i] { optTrefferBilanzAnzeigen_Click(i); });
     }
     optTrefferBilanzAnzeigen(6)->setChecked(true);
-    balance->setVerticalSpacing(0);
-    // The hit colouring and the odds correction stay in their row under the options.
-    auto* frameBox = new QVBoxLayout;
-    QLayout* old = frameTrefferbilanzAuswahl->layout();
-    auto* checks = new QHBoxLayout;
-    while (old->count() > 0) {
-        QLayoutItem* item = old->takeAt(0);
-        if (QWidget* w = item->widget())
-            checks->addWidget(w);
-        delete item;
-    }
-    delete old;
-    frameBox->setContentsMargins(4, 0, 4, 2);
-    frameBox->setSpacing(0);
-    frameBox->addLayout(balance);
-    frameBox->addLayout(checks);
-    frameTrefferbilanzAuswahl->setLayout(frameBox);
+    placeStageOptions(balance, optTrefferBilanzAnzeigen);
+    balance->addWidget(chkTrefferFärben(5), 3, 0, 1, 2);
+    balance->addWidget(chkQuotenkorrektur, 3, 2, 1, 2);
+    delete frameTrefferbilanzAuswahl->layout();
+    frameTrefferbilanzAuswahl->setLayout(balance);
+    compactChoiceFrame(frameTrefferbilanzAuswahl);
 
     // ---- the drop-down list of the tip-rows button: each item widens the panel ----
     mnuTippreihenAnzeigen = new QMenu(cmdTippreihenAnzeigenX);
@@ -182,6 +214,28 @@ void frm3TippErstellung::placeInfoArea()
             box->setProperty(widgets::kHintOnHoverProperty, true);
         }
     chkQuotenkorrektur->setProperty(widgets::kHintOnHoverProperty, true);
+}
+
+// ---- view buttons ----
+
+void frm3TippErstellung::cmdPrognosenAnzeigenX_Click()
+{
+    static const QStringList filterParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF"),
+                                            QStringLiteral("WQ")};
+    ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"),
+                                       filterParts.contains(g_MAIN_sFensterKZ) ? QStringLiteral("Filter") : QStringLiteral("Prognose"));
+    // The grid shows again the prognosis option the tip was made with.
+    if (optPrognoseArt(g_PROGNOSE_iOptionNr))
+        optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
+    PROGNOSE_Prognosehinweis_Anzeigen(20);
+}
+
+void frm3TippErstellung::cmdTrefferbilanzAnzeigenX_Click()
+{
+    cmdProgrammfunktion_Click(8);
+    // Rows still to be created: the question was asked; the part is shown all the same.
+    if (g_MAIN_sFensterKZ != QLatin1String("GW"))
+        arrangeForPart(QStringLiteral("GW"));
 }
 
 // ---- stage views ----

@@ -2,6 +2,7 @@
 // the open matches, the wide layout, the stage views shown three times, the typed slip boxes.
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
+#include "core/main_state.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
@@ -36,6 +37,13 @@ protected:
     }
 
     static int pixels(int twips) { return widgets::twipsToPixels(twips); }
+
+    // A picture of the window to look at (scripts/tip_window_screenshots.sh sets the folder).
+    static void snap(QWidget* w, const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
+            w->grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
+    }
 
     kvtest::MessageBoxResponder boxes;
 };
@@ -107,8 +115,10 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
         bool wide;
         int left, width, grid;
     } layouts[] = {{true, 60, 15015, 14830}, {false, 4510, 3915, 3675}};
+    snap(w, QStringLiteral("INFO-normal"));
     for (const auto& l : layouts) {
         kvtest::click(w->cmdTippAnzeigeGröße);
+        snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
         EXPECT_EQ(w->tippAnzeigeBreit(), l.wide);
         EXPECT_EQ(w->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
         EXPECT_EQ(w->frameINFO->geometry(), QRect(pixels(l.left), w->frameINFO->y(), pixels(l.width), w->frameINFO->height()));
@@ -150,6 +160,31 @@ TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
             EXPECT_TRUE((w->*array)(c.index)->isChecked()) << c.index;
         EXPECT_EQ(w->tipRows->view(), c.index);
     }
+}
+
+// The prognosis button shows the filter results under the grid in the filter parts and the
+// prognosis choice elsewhere, with the information box about the tip's prognosis; the
+// hit-balance button switches to the win evaluation.
+TEST_F(TipWindowInfoTest, ViewButtonsOfPrognosisAndHitBalance)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 KNOPF.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int part;
+        const char* choice;
+    } cases[] = {{0, "prognose"}, {1, "filter"}, {5, "filter"}, {6, "prognose"}};
+    for (const auto& c : cases) {
+        kvtest::click(w->cmdProgrammfunktion(c.part));
+        kvtest::click(w->cmdStrukturAnzeigenX);
+        ASSERT_EQ(w->shownView(), "struktur");
+        boxes.expect(QStringLiteral("INFO zu den Prognosen"));
+        kvtest::click(w->cmdPrognosenAnzeigenX);
+        EXPECT_EQ(w->shownView(), "prognose") << c.part;
+        EXPECT_EQ(w->shownChoice(), c.choice) << c.part;
+    }
+    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
+    EXPECT_EQ(g_MAIN_sFensterKZ, "GW");
+    EXPECT_EQ(w->shownView(), "trefferbilanz");
 }
 
 // Typing into the slip number or the rows per slip waits until the box is left.
