@@ -141,10 +141,25 @@ void frm3TippErstellung::placeInfoArea()
     optTrefferBilanzAnzeigen(6)->setChecked(true);
     placeStageOptions(balance, optTrefferBilanzAnzeigen);
     balance->addWidget(chkTrefferFärben(5), 3, 0, 1, 2);
+    chkQuotenkorrektur->setText(QStringLiteral("Test/Quot.Korrektur"));
     balance->addWidget(chkQuotenkorrektur, 3, 2, 1, 2);
     delete frameTrefferbilanzAuswahl->layout();
     frameTrefferbilanzAuswahl->setLayout(balance);
     compactChoiceFrame(frameTrefferbilanzAuswahl);
+
+    // ---- the structure choice frame: the same stage captions, percent or counts ----
+    if (auto* structure = qobject_cast<QGridLayout*>(frameStrukturAuswahl->layout())) {
+        while (QLayoutItem* item = structure->takeAt(0))
+            delete item;
+        for (int i = 0; i <= 6; ++i)
+            optStrukturAnzeigen(i)->setText(QString::fromUtf16(kStageCaptions[i]));
+        placeStageOptions(structure, optStrukturAnzeigen);
+        optStrukturProzAbs(1)->setText(QStringLiteral("prozentual"));
+        optStrukturProzAbs(2)->setText(QStringLiteral("absolut"));
+        structure->addWidget(optStrukturProzAbs(1), 3, 0, 1, 2);
+        structure->addWidget(optStrukturProzAbs(2), 3, 2, 1, 2);
+        compactChoiceFrame(frameStrukturAuswahl);
+    }
 
     // ---- the drop-down list of the tip-rows button: each item widens the panel ----
     mnuTippreihenAnzeigen = new QMenu(cmdTippreihenAnzeigenX);
@@ -361,7 +376,7 @@ void frm3TippErstellung::STRUKTUR_GridOffeneSpiele_Anzeigen()
             break;
         }
     openMatches->iAnsicht = view;
-    openMatches->showEmptyHint = tipRows->isVisible() || tipSlips->isVisible();
+    openMatches->showEmptyHint = tipRows->isVisible() || (tipSlips && tipSlips->isVisible());
     if (!openMatches->STRUKTUR_GridOffeneSpiele_Anzeigen()) {
         // The last open match got its result: the tip rows come back.
         if (cmdOffeneSpiele->text() == kTippreihen)
@@ -374,6 +389,8 @@ void frm3TippErstellung::STRUKTUR_GridOffeneSpiele_Anzeigen()
 
 void frm3TippErstellung::infoViewShown(const QString& sAnsicht)
 {
+    if (!cmdOffeneSpiele)
+        return; // the panel's switches are not placed yet
     if (sAnsicht != QLatin1String("tippreihen")) {
         // Another view of the panel is shown at the panel's normal size.
         if (tippAnzeigeBreit())
