@@ -147,6 +147,13 @@ void frm3TippErstellung::placeInfoArea()
     frameTrefferbilanzAuswahl->setLayout(balance);
     compactChoiceFrame(frameTrefferbilanzAuswahl);
 
+    // ---- the view buttons' captions ----
+    const std::pair<QPushButton*, const char16_t*> captions[] = {
+        {cmdPrognosenAnzeigenX, u"&Prognose"}, {cmdStrukturAnzeigenX, u"Stru&ktur"}, {cmdTippreihenAnzeigenX, u"Re&ihen"},
+        {cmdTippscheineAnzeigenX, u"S&cheine"}, {cmdTrefferbilanzAnzeigenX, u"Ge&winne"}};
+    for (const auto& [button, caption] : captions)
+        button->setText(QString::fromUtf16(caption));
+
     // ---- the structure choice frame: the same stage captions, percent or counts ----
     if (auto* structure = qobject_cast<QGridLayout*>(frameStrukturAuswahl->layout())) {
         while (QLayoutItem* item = structure->takeAt(0))
