@@ -8,5 +8,5 @@ out="$(realpath -m "${1:-build/screenshots}")"
 mkdir -p "$out"
 cmake --build build -j 2 --target test_tipwindow
 KV_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-    build/test_tipwindow --gtest_filter=TipWindowTest.EveryPartButtonArrangesItsAreasAndViews
+    build/test_tipwindow --gtest_filter=TipWindowTest.EveryPartButtonArrangesItsAreasAndViews:TipWindowInfoTest.WideLayoutAndBack
 echo "Pictures in $out"

@@ -369,6 +369,7 @@ void frm3TippErstellung::buildLayout()
     placeAuxiliaryArea();
     installHitColouring();
     placeFixtureArea();
+    placeInfoArea();
     adoptPlacedControls();
     connectAreas();
 }
@@ -516,6 +517,10 @@ void frm3TippErstellung::buildMiddleFrame()
             // The filter button shows the filter blocks in a block-filter part, else the random reduction.
             if (name == QLatin1String("filter") && g_MAIN_sFensterKZ == QLatin1String("ZK"))
                 ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("zufallskürzung"));
+            else if (name == QLatin1String("prognose"))
+                cmdPrognosenAnzeigenX_Click();
+            else if (name == QLatin1String("trefferbilanz"))
+                cmdTrefferbilanzAnzeigenX_Click();
             else
                 ANZEIGE_GridImMittelframe_Anzeigen(name);
         });
@@ -562,10 +567,7 @@ void frm3TippErstellung::buildMiddleFrame()
         optStrukturAnzeigen.set(i, o);
         structureGroup->addButton(o);
         structure->addWidget(o, i / 3, i % 3);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            structureView->m_STRUKTUR_iAnzeigeBereich = i;
-            structureView->STRUKTUR_GridStruktur_Anzeigen();
-        });
+        connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturAnzeigen_Click(i); });
     }
     auto* percentGroup = new QButtonGroup(frameStrukturAuswahl);
     for (int i = 1; i <= 2; ++i) {
@@ -574,10 +576,7 @@ void frm3TippErstellung::buildMiddleFrame()
         optStrukturProzAbs.set(i, o);
         percentGroup->addButton(o);
         structure->addWidget(o, 2, i);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            structureView->m_STRUKTUR_iProzAbs = i;
-            structureView->STRUKTUR_GridStruktur_Anzeigen();
-        });
+        connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturProzAbs_Click(i); });
     }
     optStrukturAnzeigen(6)->setChecked(true);
     optStrukturProzAbs(1)->setChecked(true);
@@ -591,13 +590,7 @@ void frm3TippErstellung::buildMiddleFrame()
         o->setObjectName(QStringLiteral("optTippreihenAnzeigen_%1").arg(i));
         optTippreihenAnzeigen.set(i, o);
         rows->addWidget(o, i / 4, i % 4);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            tipRows->setView(i);
-            hitBalance->setView(i);
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-            tipRows->TIPPREIHEN_Ansicht_Wechseln(i);
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
-        });
+        connect(o, &QRadioButton::clicked, this, [this, i] { optTippreihenAnzeigen_Click(i); });
     }
     optTippreihenAnzeigen(6)->setChecked(true);
     frameTippscheineAuswahl = frame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
@@ -623,6 +616,8 @@ void frm3TippErstellung::buildMiddleFrame()
                 if (j != i && box)
                     box->setChecked(on);
             INI_SetCheckBox(kDarstellung, QStringLiteral("Treffer färben"), on ? 1 : 0, g_MAIN_sProgrammIni);
+            Breite_Ansichten_Zurücksetzen();
+            PROGNOSE_Prognose_Anzeigen();
             viewOptionChanged();
         });
     }
@@ -634,17 +629,11 @@ void frm3TippErstellung::buildMiddleFrame()
             INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenkorrektur"), g_SPIELPLAN_iQuotenkorrektur,
                             INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
         hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     });
     balance->addWidget(chkQuotenkorrektur);
     txtAnzTippfelder = new QLineEdit(frameTippreihenAuswahl);
     txtAnzTippfelder->setObjectName(QStringLiteral("txtAnzTippfelder"));
-    connect(txtAnzTippfelder, &QLineEdit::editingFinished, this, [this] {
-        const int f = txtAnzTippfelder->text().toInt();
-        INI_SetInteger(kScheindruck, kFelderKey, f, g_WETTART_sUserIni);
-        if (!g_TIPP_sAktTippMitPfad.isEmpty())
-            INI_SetInteger(kScheindruck, kFelderKey, f, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-        viewOptionChanged();
-    });
     rows->addWidget(new QLabel(QStringLiteral("Tippfelder"), frameTippreihenAuswahl), 2, 2);
     rows->addWidget(txtAnzTippfelder, 2, 3);
 }
@@ -890,6 +879,7 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
     emit prognosisStale();
     structureView->STRUKTUR_GridStruktur_Anzeigen();
     openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    STRUKTUR_GridOffeneSpiele_Anzeigen();
     tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     if (tipSlips)
         tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
@@ -924,6 +914,7 @@ void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsi
     }
     shownView_ = v.isEmpty() ? QStringLiteral("prognose") : v;
     shownChoice_ = c.isEmpty() ? shownView_ : c;
+    infoViewShown(shownView_);
     const int shown = int(std::find(std::begin(kViews), std::end(kViews), shownView_.toStdString()) - std::begin(kViews));
     if (v.isEmpty() || v == QLatin1String("prognose")) {
         if (prognosis)

@@ -67,6 +67,11 @@ void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWid
 void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
 // Colours a menu button as marked or normal; a marked button without menu is disabled.
 void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
+// The two-state size buttons of the panels: picture 6308 while wide, 6309 while narrow.
+inline constexpr int kSizePictureWide = 6308;
+inline constexpr int kSizePictureNarrow = 6309;
+void showSizePicture(QPushButton* oButton, bool logBreit);
+int sizePicture(const QPushButton* oButton);
 
 // The measures of a grid that place the separator line under its thirteenth game: its place in
 // twips, the rest in pixels as the grid reports them (scroll bars: 1 vertical, 2 horizontal, 3 both).
@@ -319,9 +324,41 @@ public:
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void evaluationAreaShown(const QString& sTeil);
 
-    // tip_window_info.cpp: wide and normal layout of the INFO panel.
+    // tip_window_info.cpp: the INFO panel's view options, switches and wide layout.
     bool tippAnzeigeBreit() const;
     void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);
+    widgets::ControlArray<QRadioButton> optTippreihenAnzeigenAlle; // 0 all rows, 1 rows with hits or chances
+    widgets::ControlArray<QRadioButton> optTrefferBilanzAnzeigen;  // 0..6
+    QLineEdit* txtTippreihenAuswahl = nullptr;                    // rows listed
+    QPushButton* cmdOffeneSpiele = nullptr;                       // "Offene Spiele" / "Tippreihen"
+    QPushButton* cmdTippAnzeigeGröße = nullptr;                   // narrow / wide panel (picture 6309 / 6308)
+    QMenu* mnuTippreihenAnzeigen = nullptr;                       // the three items of cmdTippreihenAnzeigenX
+    void cmdTippAnzeigeGröße_Click();
+    void cmdPrognosenAnzeigenX_Click();
+    void cmdTrefferbilanzAnzeigenX_Click();
+    void cmdTippreihenAnzeigenX_MenuClick(int iItem);
+    void optStrukturAnzeigen_Click(int iIndex);
+    void optStrukturProzAbs_Click(int iIndex);
+    void optTippreihenAnzeigen_Click(int iIndex);
+    void optTrefferBilanzAnzeigen_Click(int iIndex);
+    void optTippreihenAnzeigenAlle_Click(int iIndex);
+    void cmdOffeneSpiele_Click();
+    void TIPPREIHEN_Offene_Spiele_Umschalten(int iAuswahl);
+    void STRUKTUR_OffeneSpiele_Umschalten();
+    // Fills the open-matches grid when it is shown; without an open match it switches back.
+    void STRUKTUR_GridOffeneSpiele_Anzeigen();
+    // Selects index i in the stage arrays of the structure, the tip rows and the hit balance.
+    void stageViewSelect(int iIndex);
+    // The middle frame shows view sAnsicht: the tip-rows place shows the grid the switch chose.
+    void infoViewShown(const QString& sAnsicht);
+private:
+    void placeInfoArea();
+    void rowsPerSlipChanged(bool logGetippt);
+    // "Max. Druck Tipps je Schein" into the user's settings and those of a saved tip.
+    void writeRowsPerSlip(int iFelder);
+    void tipRowsFilled(int iZeilen);
+    void tipRowsSettings();
+public:
 
     // tip_window_fixture.cpp: wide and normal width of the fixture grid.
     // The fixture grid counts as wide when it is more than 7000 twips wide.

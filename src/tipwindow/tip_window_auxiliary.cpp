@@ -78,8 +78,6 @@ void frm3TippErstellung::placeAuxiliaryArea()
     }
     tipSlips->hide();
     tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(txtAnzTippfelder->text().toInt()));
-    connect(txtAnzTippfelder, &QLineEdit::textChanged, this,
-            [this](const QString& text) { tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(text.toInt())); });
 
     // ---- the auxiliary menu of cmdSonstigesX ----
     tipwindow::AuxiliaryMenuHooks hooks;

@@ -30,19 +30,9 @@
 
 namespace {
 
-constexpr int kPictureNarrow = 6309;
-constexpr int kPictureWide = 6308;
 const char* const kPictureProperty = "picture";
 const QString kAllgemein = QStringLiteral("ALLGEMEIN");
 const QString kAutomatikKey = QStringLiteral("Automatik Gewinnauswertung");
-const QString kScheindruck = QStringLiteral("SCHEINDRUCK");
-const QString kFelderKey = QStringLiteral("Max. Druck Tipps je Schein");
-
-void showSizePicture(QPushButton* b, int picture)
-{
-    b->setProperty(kPictureProperty, picture);
-    b->setText(picture == kPictureWide ? QStringLiteral("»«") : QStringLiteral("«»"));
-}
 
 // No file of another tip or of an earlier export is replaced without the user's word.
 bool overwriteConfirmed(const QString& path)
@@ -57,6 +47,17 @@ bool overwriteConfirmed(const QString& path)
 }
 
 } // namespace
+
+void showSizePicture(QPushButton* oButton, bool logBreit)
+{
+    oButton->setProperty(kPictureProperty, logBreit ? kSizePictureWide : kSizePictureNarrow);
+    oButton->setText(logBreit ? QStringLiteral("»«") : QStringLiteral("«»"));
+}
+
+int sizePicture(const QPushButton* oButton)
+{
+    return oButton->property(kPictureProperty).toInt();
+}
 
 void frm3TippErstellung::placeEvaluationArea()
 {
@@ -82,7 +83,7 @@ void frm3TippErstellung::placeEvaluationArea()
     cmdGewinnAnzeigeGröße->setObjectName(QStringLiteral("cmdGewinnAnzeigeGröße"));
     cmdGewinnAnzeigeGröße->setMaximumWidth(widgets::twipsToPixels(600));
     widgets::setTag(cmdGewinnAnzeigeGröße, QStringLiteral("0,Auf- und zuklappen der Gewinnreihen-Auflistung"));
-    showSizePicture(cmdGewinnAnzeigeGröße, kPictureNarrow);
+    showSizePicture(cmdGewinnAnzeigeGröße, false);
     connect(cmdGewinnAnzeigeGröße, &QPushButton::clicked, this, [this] { cmdGewinnAnzeigeGröße_Click(); });
     bar->addWidget(cmdGewinnreihenSpeichern);
     bar->addStretch(1);
@@ -169,7 +170,7 @@ void frm3TippErstellung::installHitColouring()
 
 int frm3TippErstellung::gewinnAnzeigeBild() const
 {
-    return cmdGewinnAnzeigeGröße->property(kPictureProperty).toInt();
+    return sizePicture(cmdGewinnAnzeigeGröße);
 }
 
 void frm3TippErstellung::gwAnzTippfelderGeändert(bool logGetippt)
@@ -179,13 +180,8 @@ void frm3TippErstellung::gwAnzTippfelderGeändert(bool logGetippt)
         const QSignalBlocker quiet(txtAnzTippfelder);
         txtAnzTippfelder->setText(felder);
     }
-    if (logGetippt) {
-        const int f = felder.toInt();
-        INI_SetInteger(kScheindruck, kFelderKey, f, g_WETTART_sUserIni);
-        // A tip that was never saved has no settings yet; the user's value serves it until then.
-        if (!g_TIPP_sAktTippMitPfad.isEmpty() && platform::fileExists(g_TIPP_sAktTippMitPfad))
-            INI_SetInteger(kScheindruck, kFelderKey, f, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-    }
+    if (logGetippt)
+        writeRowsPerSlip(felder.toInt());
     // Slips and tip rows number their fields by this count whatever the automatic switch says.
     tipRows->setRowsPerSlip(felder.toInt());
     if (tipSlips)
@@ -201,7 +197,7 @@ void frm3TippErstellung::gwAnzTippfelderGeändert(bool logGetippt)
 
 void frm3TippErstellung::cmdGewinnAnzeigeGröße_Click()
 {
-    if (gewinnAnzeigeBild() == kPictureWide) {
+    if (gewinnAnzeigeBild() == kSizePictureWide) {
         TIPPREIHEN_Gewinnauswertung_Breit_Schmal(false);
         return;
     }
@@ -211,7 +207,7 @@ void frm3TippErstellung::cmdGewinnAnzeigeGröße_Click()
 
 void frm3TippErstellung::TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit)
 {
-    showSizePicture(cmdGewinnAnzeigeGröße, logBreit ? kPictureWide : kPictureNarrow);
+    showSizePicture(cmdGewinnAnzeigeGröße, logBreit);
     frameINFO->setVisible(!logBreit);
     cmdGewinnreihenSpeichern->setVisible(logBreit);
     // Wide, the panel takes the room of the hidden INFO frame, its right edge staying where it is.
@@ -226,7 +222,7 @@ void frm3TippErstellung::TIPPREIHEN_Gewinnauswertung_Breit_Schmal(bool logBreit)
 
 void frm3TippErstellung::Breite_Ansichten_Zurücksetzen()
 {
-    if (gewinnAnzeigeBild() == kPictureWide)
+    if (gewinnAnzeigeBild() == kSizePictureWide)
         cmdGewinnAnzeigeGröße_Click();
     if (spielplanBreit())
         SPIELPLAN_GridSpielplan_Größe_Anpassen(false);

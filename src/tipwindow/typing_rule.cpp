@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "widgets/text_box.h"
+
 namespace tipwindow {
 
 TypingRule::TypingRule(QSpinBox* box, bool& typingFlag, std::function<void(bool typed)> apply)
-    : QObject(box), box_(box), typing_(typingFlag), apply_(std::move(apply))
+    : QObject(box), spin_(box), typing_(typingFlag), apply_(std::move(apply))
 {
     // Focus and keys may reach the box or its inner edit field.
     box->installEventFilter(this);
@@ -18,6 +20,24 @@ TypingRule::TypingRule(QSpinBox* box, bool& typingFlag, std::function<void(bool 
         if (!typing_)
             apply_(false);
     });
+}
+
+TypingRule::TypingRule(QLineEdit* box, bool& typingFlag, std::function<void(bool typed)> apply, bool applyCodeChanges)
+    : QObject(box), edit_(box), typing_(typingFlag), apply_(std::move(apply))
+{
+    box->installEventFilter(this);
+    if (applyCodeChanges)
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!typing_)
+                apply_(false);
+        });
+}
+
+int TypingRule::value() const
+{
+    if (spin_)
+        return spin_->value();
+    return edit_->text().trimmed().toInt();
 }
 
 bool TypingRule::eventFilter(QObject* watched, QEvent* event)
@@ -49,7 +69,7 @@ void TypingRule::focusGained()
     if (hasFocus_)
         return;
     hasFocus_ = true;
-    valueAtFocus_ = box_->value();
+    valueAtFocus_ = value();
 }
 
 void TypingRule::focusLost()
@@ -59,9 +79,13 @@ void TypingRule::focusLost()
     hasFocus_ = false;
     if (!typing_)
         return;
-    box_->interpretText(); // the typed text becomes the value (it changes nothing while typing)
+    // The typed text becomes the value (it changed nothing while typing), within the box's limits.
+    if (spin_)
+        spin_->interpretText();
+    else if (auto* box = qobject_cast<widgets::TextBox*>(edit_))
+        box->applyNumberRules();
     typing_ = false;
-    if (box_->value() != valueAtFocus_)
+    if (value() != valueAtFocus_)
         apply_(true);
 }
 

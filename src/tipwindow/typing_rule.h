@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
 class QSpinBox;
 
 namespace tipwindow {
@@ -14,14 +15,19 @@ class TypingRule : public QObject {
 public:
     // apply(typed) carries the change out; typed tells a change made by typing.
     TypingRule(QSpinBox* box, bool& typingFlag, std::function<void(bool typed)> apply);
+    // A text box holding a whole number. With applyCodeChanges a change made by code applies
+    // at once; without, the box's owner shows such changes itself and only typing is handled.
+    TypingRule(QLineEdit* box, bool& typingFlag, std::function<void(bool typed)> apply, bool applyCodeChanges);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void focusGained();
     void focusLost();
+    int value() const;
 
-    QSpinBox* box_;
+    QSpinBox* spin_ = nullptr;
+    QLineEdit* edit_ = nullptr;
     bool& typing_;
     std::function<void(bool)> apply_;
     int valueAtFocus_ = 0;

@@ -1,0 +1,220 @@
+// The INFO panel of the tip window offscreen: the rows with hits or chances and the switch to
+// the open matches, the wide layout, the stage views shown three times, the typed slip boxes.
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "evaluation/evaluation_state.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
+#include "filters/open_matches_grid.h"
+#include "support/message_box_responder.h"
+#include "support/tip_window_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipwindow/frm3tipperstellung.h"
+#include "widgets/twips.h"
+
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TipWindowInfoTest : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override { startProgram(); }
+
+    // A new 13-game tip of nine rows (eleven banks "1", three-ways in games 12 and 13), created.
+    frm3TippErstellung* createdTip(const QString& name)
+    {
+        weekFixtureList();
+        boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), vbNo);
+        frm3TippErstellung* w = openTip(name);
+        if (!w)
+            return nullptr;
+        nineRowPlan(w);
+        kvtest::click(w->cmdTippErstellen);
+        return w;
+    }
+
+    static int pixels(int twips) { return widgets::twipsToPixels(twips); }
+
+    // A picture of the window to look at (scripts/tip_window_screenshots.sh sets the folder).
+    static void snap(QWidget* w, const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
+            w->grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
+    }
+
+    kvtest::MessageBoxResponder boxes;
+};
+
+// Games 1..12 decided so that a row reaches the lowest rank's threshold only with "1" in game
+// 12; game 13 stays open: three of the nine rows have hits or chances.
+TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 INFO.TIPP"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdTippreihenAnzeigenX);
+    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
+    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+
+    const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
+    ASSERT_GE(right, 1);
+    for (int g = 1; g <= 11; ++g)
+        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
+    w->fixtureGrid->enterResult(12, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
+    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled()); // all rows are listed
+
+    kvtest::click(w->optTippreihenAnzeigenAlle(1));
+    widgets::DataGrid* rows = w->tipRows->gridTippreihen;
+    ASSERT_EQ(rows->gridRowCount(), 3);
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
+    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "3");
+    ASSERT_TRUE(w->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
+
+    // The open matches in the place of the rows, and back.
+    kvtest::click(w->cmdOffeneSpiele);
+    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Tippreihen");
+    EXPECT_TRUE(w->openMatches->isVisible());
+    EXPECT_FALSE(w->tipRows->isVisible());
+    widgets::DataGrid* open = w->openMatches->gridStrukturOffeneSpiele;
+    EXPECT_EQ(open->cellText(13, "ABS1"), "1");
+    EXPECT_EQ(open->cellText(13, "ABS2"), "1");
+    EXPECT_EQ(open->cellText(12, "ABS1"), ""); // decided: greyed, no counts
+    kvtest::click(w->cmdOffeneSpiele);
+    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
+    EXPECT_TRUE(w->tipRows->isVisible());
+    EXPECT_FALSE(w->openMatches->isVisible());
+
+    // The last open match gets its result while the open matches are shown: the rows come back.
+    kvtest::click(w->cmdOffeneSpiele);
+    ASSERT_TRUE(w->openMatches->isVisible());
+    w->fixtureGrid->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("1:1"));
+    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
+    EXPECT_TRUE(w->tipRows->isVisible());
+    EXPECT_FALSE(w->openMatches->isVisible());
+    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+
+    kvtest::click(w->optTippreihenAnzeigenAlle(0));
+    EXPECT_EQ(rows->gridRowCount(), 9);
+}
+
+TEST_F(TipWindowInfoTest, WideLayoutAndBack)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 BREIT.TIPP"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdTippreihenAnzeigenX);
+    ASSERT_FALSE(w->tippAnzeigeBreit());
+    EXPECT_EQ(w->tipRows->gridTippreihen->width(), pixels(3675));
+
+    // The size button toggles: wide over the whole window, then back to the panel's place.
+    const struct {
+        bool wide;
+        int left, width, grid;
+    } layouts[] = {{true, 60, 15015, 14830}, {false, 4510, 3915, 3675}};
+    snap(w, QStringLiteral("INFO-normal"));
+    for (const auto& l : layouts) {
+        kvtest::click(w->cmdTippAnzeigeGröße);
+        snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
+        EXPECT_EQ(w->tippAnzeigeBreit(), l.wide);
+        EXPECT_EQ(w->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
+        EXPECT_EQ(w->frameINFO->geometry(), QRect(pixels(l.left), w->frameINFO->y(), pixels(l.width), w->frameINFO->height()));
+        EXPECT_EQ(w->frameSpielplan->isVisible(), !l.wide);
+        EXPECT_EQ(w->frameTippplanFürEingabe->isVisible(), !l.wide);
+        EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
+    }
+
+    // Every item of the button's list widens the panel, from another view too; a second choice keeps it wide.
+    const QList<QAction*> items = w->mnuTippreihenAnzeigen->actions();
+    ASSERT_EQ(items.size(), 3);
+    for (QAction* item : items) {
+        w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
+        EXPECT_FALSE(w->tippAnzeigeBreit()) << item->text().toStdString();
+        item->trigger();
+        EXPECT_TRUE(w->tippAnzeigeBreit());
+        EXPECT_EQ(w->shownView(), "tippreihen");
+        item->trigger();
+        EXPECT_TRUE(w->tippAnzeigeBreit());
+    }
+}
+
+// A click in any of the three stage arrays selects the same view in all three.
+TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 STUFE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        widgets::ControlArray<QRadioButton> frm3TippErstellung::*array;
+        int index;
+    } clicks[] = {{&frm3TippErstellung::optTrefferBilanzAnzeigen, 4},
+                  {&frm3TippErstellung::optStrukturAnzeigen, 2},
+                  {&frm3TippErstellung::optTippreihenAnzeigen, 5},
+                  {&frm3TippErstellung::optTrefferBilanzAnzeigen, 6}};
+    for (const auto& c : clicks) {
+        kvtest::click((w->*c.array)(c.index));
+        for (auto array : {&frm3TippErstellung::optStrukturAnzeigen, &frm3TippErstellung::optTippreihenAnzeigen,
+                           &frm3TippErstellung::optTrefferBilanzAnzeigen})
+            EXPECT_TRUE((w->*array)(c.index)->isChecked()) << c.index;
+        EXPECT_EQ(w->tipRows->view(), c.index);
+    }
+}
+
+// The prognosis button shows the filter results under the grid in the filter parts and the
+// prognosis choice elsewhere, with the information box about the tip's prognosis; the
+// hit-balance button switches to the win evaluation.
+TEST_F(TipWindowInfoTest, ViewButtonsOfPrognosisAndHitBalance)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 KNOPF.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int part;
+        const char* choice;
+    } cases[] = {{0, "prognose"}, {1, "filter"}, {5, "filter"}, {6, "prognose"}};
+    for (const auto& c : cases) {
+        kvtest::click(w->cmdProgrammfunktion(c.part));
+        kvtest::click(w->cmdStrukturAnzeigenX);
+        ASSERT_EQ(w->shownView(), "struktur");
+        boxes.expect(QStringLiteral("INFO zu den Prognosen"));
+        kvtest::click(w->cmdPrognosenAnzeigenX);
+        EXPECT_EQ(w->shownView(), "prognose") << c.part;
+        EXPECT_EQ(w->shownChoice(), c.choice) << c.part;
+    }
+    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
+    EXPECT_EQ(g_MAIN_sFensterKZ, "GW");
+    EXPECT_EQ(w->shownView(), "trefferbilanz");
+}
+
+// Typing into the slip number or the rows per slip waits until the box is left.
+TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
+{
+    g_WETTART_logTippscheindruck = true;
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 SCHEIN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const auto setting = [] { return INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni); };
+    const QString before = setting();
+    w->txtAnzTippfelder->setText(QStringLiteral("2")); // set by code: at once, no setting written
+    EXPECT_EQ(setting(), before);
+    kvtest::click(w->cmdTippscheineAnzeigenX);
+    evaluation::TipSlipsView* slips = w->tipSlips;
+    ASSERT_EQ(slips->slips(), 5);
+    const QString first = slips->lblTippsVonBis->text();
+
+    kvtest::typeText(slips->txtAktuellerScheinNr, QStringLiteral("3"), true, false);
+    EXPECT_EQ(slips->lblTippsVonBis->text(), first);
+    kvtest::typeText(slips->txtAktuellerScheinNr, QString(), false, true);
+    EXPECT_EQ(slips->currentSlip(), 3);
+    EXPECT_NE(slips->lblTippsVonBis->text(), first);
+    EXPECT_FALSE(w->logTastatureingabe);
+
+    kvtest::typeText(w->txtAnzTippfelder, QStringLiteral("3"), true, false);
+    EXPECT_EQ(slips->rowsPerSlip(), 2);
+    kvtest::typeText(w->txtAnzTippfelder, QString(), false, true);
+    EXPECT_EQ(slips->rowsPerSlip(), 3);
+    EXPECT_EQ(slips->slips(), 3);
+    EXPECT_EQ(setting(), "3");
+}
+
+} // namespace
