@@ -209,6 +209,103 @@ int tipRowColumn(const QString& key)
     return 0;
 }
 
+ColumnLabel tipRowColumnLabel(const QString& key)
+{
+    const auto Z = [](int s) { return sym(s); };
+    const auto P = [](int s) { return signName(s, true); };
+    const auto G = [](int k) { return letter(k); };
+    const auto GN = [](int k) { return className(k, false); };
+    const auto GP = [](int k) { return className(k, true); };
+    const QString& nl = kCrLf;
+    // Shared texts of the sign runs and the base-tip runs.
+    const auto signRun = [&](int s) {
+        return QStringLiteral("Anzeige der höchsten Folge an ") + P(s) + QStringLiteral(" (") + Z(s)
+               + QStringLiteral("), die in den aufgelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+               + P(s) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.");
+    };
+    const auto classRun = [&](int k, const QString& which, const QString& last) {
+        return QStringLiteral("Anzeige der höchsten Folge an ") + GP(k) + QStringLiteral(" (") + G(k)
+               + QStringLiteral("), die in den aufgelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+               + GP(k) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.") + nl + QStringLiteral("Der '") + GN(k)
+               + QStringLiteral("' (Spalte '") + G(k) + QStringLiteral("') ist das ") + which
+               + QStringLiteral(" Tippkennzeichen im Tipp-Plan und steht für den") + nl + last;
+    };
+    const QString variants = QStringLiteral("Anzeige der höchsten Folge an GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3)
+                             + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+                             + GP(2) + QStringLiteral(" und ") + GP(3);
+    const QString k = key.toUpper();
+    if (k == QLatin1String("TZ_ANZ_1"))
+        return {QStringLiteral("Anzahl Heimsiege (") + P(1) + u')',
+                QStringLiteral("Anzeige der Anzahl an Heimsiege (") + Z(1) + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl
+                    + QStringLiteral("Anders ausgedrückt: auf wie viele Heimsiege wurden in einer Tippreihe getippt")};
+    if (k == QLatin1String("TZ_ANZ_0"))
+        return {QStringLiteral("Anzahl Unentschieden (") + P(0) + u')',
+                QStringLiteral("Anzeige der Anzahl an Unentschieden (") + Z(0) + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.")
+                    + nl + QStringLiteral("Anders ausgedrückt: auf wie viele Unentschiedenn wurden in einer Tippreihe getippt")};
+    if (k == QLatin1String("TZ_ANZ_2"))
+        return {QStringLiteral("Anzahl Gastsiege (") + P(2) + u')',
+                QStringLiteral("Angezeigt wird, wie viele ") + P(2) + QStringLiteral(" in der jeweiligen Tippreihe enthalten sind")};
+    if (k == QLatin1String("TZ_ANZ_V"))
+        return {QStringLiteral("Anzahl Varianten (") + P(0) + QStringLiteral(" und ") + P(2) + u')',
+                QStringLiteral("Angezeigt wird, wie viele ") + P(0) + QStringLiteral(" und ") + P(2)
+                    + QStringLiteral(" in der jeweiligen Tippreihe enthalten sind")};
+    if (k == QLatin1String("TZ_FOL_1"))
+        return {QStringLiteral("Heimsiege (") + P(1) + QStringLiteral(") hintereinander"), signRun(1)};
+    if (k == QLatin1String("TZ_FOL_0"))
+        return {QStringLiteral("Unentschieden (") + P(0) + QStringLiteral(") hintereinander"), signRun(0)};
+    if (k == QLatin1String("TZ_FOL_2"))
+        return {QStringLiteral("Gastsiege (") + P(2) + QStringLiteral(") hintereinander"), signRun(2)};
+    if (k == QLatin1String("TZ_FOL_V"))
+        return {QStringLiteral("Anzahl Varianten (") + P(0) + QStringLiteral(" und ") + P(2) + QStringLiteral(") hintereinander"),
+                QStringLiteral("Anzeige der höchsten Folge an Varianten (") + Z(0) + QStringLiteral(" und ") + Z(2)
+                    + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+                    + P(0) + QStringLiteral(" und ") + P(2) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.")};
+    if (k == QLatin1String("TZ_WECHSEL"))
+        return {QStringLiteral("Wechsel der Tippkennzeichen"),
+                QStringLiteral("Anzeige der Anzahl, wie oft das Tippkennzeichen in einer Tippreihe wechselt.") + nl
+                    + QStringLiteral("Für jede Tippreihe wird der Verlauf der Wechsel von 1, ") + Z(0)
+                    + QStringLiteral(",2 im Sprechblasentext angezeigt")};
+    if (k == QLatin1String("GT_ANZ_A"))
+        return {QStringLiteral("Anzahl Grundtipps (") + G(1) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft der Grundtipp in einer Tippreihe vorkommt.")};
+    if (k == QLatin1String("GT_ANZ_B"))
+        return {QStringLiteral("Anzahl Ausweichtipps (") + G(2) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft der Ausweichtipp in einer Tippreihe vorkommt.")};
+    if (k == QLatin1String("GT_ANZ_C"))
+        return {QStringLiteral("Anzahl Überraschungen (") + G(3) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft Überraschungen in einer Tippreihe vorkommen.")};
+    if (k == QLatin1String("GT_ANZ_V"))
+        return {QStringLiteral("Anzahl GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3) + u')',
+                variants + QStringLiteral(" kommen in einer Tippreihe vor.")};
+    if (k == QLatin1String("GT_FOL_A"))
+        return {QStringLiteral("Grundtipps (") + G(1) + QStringLiteral(") hintereinander"),
+                classRun(1, QStringLiteral("linksstehende"), QStringLiteral("vom Tipper als der am wahrscheinlichsten betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_B"))
+        return {QStringLiteral("Ausweichtipps (") + G(2) + QStringLiteral(") hintereinander"),
+                classRun(2, QStringLiteral("zweite"), QStringLiteral("vom Tipper als der als zweitwahrscheinlichst betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_C"))
+        return {QStringLiteral("Überraschungen (") + G(3) + QStringLiteral(") hintereinander"),
+                classRun(3, QStringLiteral("dritte"), QStringLiteral("vom Tipper als der als unwahrscheinlichste betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_V"))
+        return {QStringLiteral("Anzahl der höchsten Folge an Grundtipp-Varianten"),
+                variants + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.")};
+    if (k == QLatin1String("GT_WECHSEL"))
+        return {QStringLiteral("Wechsel der Grundtippart"),
+                QStringLiteral("Anzeige der Anzahl, wie oft die Grundtippart in einer Tippreihe wechselt.") + nl
+                    + QStringLiteral("Für jede Tippreihe wird der Verlauf der Wechsel von Grundtipp, Ausweichtipp") + nl
+                    + QStringLiteral("und Überraschung im Sprechblasentext angezeigt.")};
+    if (k == QLatin1String("PWERT"))
+        return {QStringLiteral("Wahrscheinlichkeit"),
+                QStringLiteral("Anzeige der Wahrscheinlichkeit mittels dem sogenannten 'p-Wert' dieser Tippreihe.") + nl
+                    + QStringLiteral("Die Höhe des p-Wertes hängt von der zugrundeliegenden Prognoseart ab.")};
+    if (k == QLatin1String("QUOTE1"))
+        return {QStringLiteral("1. Rang-Quote"),
+                QStringLiteral("Anzeige der Quote, die diese Tippreihe im 1. Rang theoretisch ") + nl
+                    + QStringLiteral("erzielen würde, wenn sie als Gewinnreihe eintreffen würde.") + nl
+                    + QStringLiteral("Die Höhe der 1. Rang-Quote hängt von der zugrundeliegenden Prognoseart ab.")};
+    return {};
+}
+
 double rowPValue(std::int32_t nReihe)
 {
     return core::RoundHalfUp(rawPValue(viewOf(nReihe)), 2);

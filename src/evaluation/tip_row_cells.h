@@ -21,6 +21,13 @@ struct RowCell {
 };
 using RowCells = std::array<RowCell, kTipRowColumns + 1>;
 
+// The label (Tag) and header tooltip of a column, from the sign symbols, sign names and
+// base-tip letters and names in memory; both empty for the columns without them.
+struct ColumnLabel {
+    QString tag, toolTip;
+};
+ColumnLabel tipRowColumnLabel(const QString& key);
+
 // Where a line stands: its number in the view, slip and field.
 struct LinePlace {
     int nummer = 0, schein = 0, feld = 0;
