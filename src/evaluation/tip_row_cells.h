@@ -37,6 +37,10 @@ struct LinePlace {
 // slip column is shown.
 void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bool withSlipColours);
 
+// The text of one cell of row r (column = position), as fillTipRowCells gives it, without
+// building the line's other cells and explanations (the searches through many rows).
+QString tipRowCellText(int column, std::int32_t r, const LinePlace& place);
+
 // The explanations the win-evaluation grid shares.
 QString TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(int iArt, std::int32_t nReihe);
 QString TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(int iArt, std::int32_t nReihe);

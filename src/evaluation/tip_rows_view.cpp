@@ -281,6 +281,11 @@ void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)
         const TrfRecord rec = recordOf(line, rowsPerSlip_, 0, r);
         place = {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
     }
+    // A search reads one column of many lines: only that text is built.
+    if (const int c = gridTippreihen->gridModel()->searchColumn(); c > 0 && c < int(out.size())) {
+        out[std::size_t(c)].text = tipRowCellText(c, r, place);
+        return;
+    }
     RowCells cells;
     fillTipRowCells(cells, r, place, slipColumns_);
     for (int i = 1; i <= kTipRowColumns && i < int(out.size()); ++i) {

@@ -727,12 +727,18 @@ int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
 {
     if (column < 1 || column > gridColumnCount())
         return 0;
-    for (int r = qMax(1, fromRow); r <= gridRowCount(); ++r) {
+    // Rows read for the search may hold only that column's text: none of them stays cached.
+    model_->searchColumn_ = column;
+    model_->forgetCache();
+    int found = 0;
+    for (int r = qMax(1, fromRow); r <= gridRowCount() && !found; ++r) {
         const std::vector<GridCell>& cells = model_->rowCells(r);
         if (column < static_cast<int>(cells.size()) && cells[column].text.startsWith(prefix, Qt::CaseInsensitive))
-            return r;
+            found = r;
     }
-    return 0;
+    model_->searchColumn_ = 0;
+    model_->forgetCache();
+    return found;
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)

@@ -70,6 +70,9 @@ public:
     void cellChanged(int row, int column);
     void reset();
     void forgetCache() { cachedRow_ = 0; }
+    // The column whose text alone a search reads from many virtual rows (0 otherwise): the
+    // row-data function may then fill just that cell's text.
+    int searchColumn() const { return searchColumn_; }
 
 signals:
     void cellEdited(int row, int column);
@@ -77,6 +80,7 @@ signals:
 private:
     friend class DataGrid;
     mutable int cachedRow_ = 0;
+    int searchColumn_ = 0;
     mutable std::vector<GridCell> cache_;
 };
 

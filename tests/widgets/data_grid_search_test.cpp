@@ -62,6 +62,8 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
         ++asked;
         cells[1].text = QString::number(row);
         cells[2].text = row == rows - 2 ? QStringLiteral("Xy-Ende") : QStringLiteral("reihe");
+        if (grid.gridModel()->searchColumn() == 0) // a search reads texts only
+            cells[1].toolTip = QStringLiteral("Reihe %1").arg(row);
     });
     grid.setColumnVisible(QStringLiteral("Frei"), false);
     EXPECT_EQ(grid.filterEdit(QStringLiteral("Nr")), nullptr); // no search row until asked for
@@ -98,6 +100,7 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
     grid.filterEdit(QStringLiteral("Nr"))->setText(QStringLiteral("2000"));
     EXPECT_EQ(grid.currentRowNumber(), 2000);
     EXPECT_LE(asked, 2001);
+    EXPECT_EQ(grid.cellToolTip(2000, QStringLiteral("Nr")), QStringLiteral("Reihe 2000")); // drawn whole again
 
     grid.setAllowFilterEdit(false);
     EXPECT_FALSE(grid.filterEdit(QStringLiteral("Nr"))->isEnabled());
