@@ -785,7 +785,7 @@ void DataGrid::setFilterVisible(bool visible)
     filterVisible_ = visible;
     header_->setRow(visible, allowFilterEdit_);
     header_->updateGeometry();
-    updateGeometries();
+    setFilterLabel(filterLabel());
 }
 
 void DataGrid::setAllowFilterEdit(bool allow)
@@ -797,6 +797,9 @@ void DataGrid::setAllowFilterEdit(bool allow)
 void DataGrid::setFilterLabel(const QString& text)
 {
     filterLabel_->setText(text);
+    // The label column is at least as wide as the search row's label.
+    verticalHeader()->setMinimumWidth(filterVisible_ ? filterLabel_->sizeHint().width() + 4 : 0);
+    updateGeometries();
 }
 
 QString DataGrid::filterLabel() const

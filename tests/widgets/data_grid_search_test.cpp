@@ -74,6 +74,7 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
     grid.setFilterLabel(QStringLiteral("Suche:"));
     kvtest::processEvents();
     EXPECT_GT(grid.horizontalHeader()->height(), headerAlone);
+    EXPECT_GE(grid.verticalHeader()->width(), grid.fontMetrics().horizontalAdvance(QStringLiteral("Suche:"))); // readable
     ASSERT_NE(grid.filterEdit(QStringLiteral("Reihe")), nullptr);
     EXPECT_FALSE(grid.filterEdit(QStringLiteral("Frei"))->isVisible()); // hidden column: no edit
     EXPECT_TRUE(grid.filterEdit(QStringLiteral("Nr"))->isVisible());
