@@ -209,6 +209,103 @@ int tipRowColumn(const QString& key)
     return 0;
 }
 
+ColumnLabel tipRowColumnLabel(const QString& key)
+{
+    const auto Z = [](int s) { return sym(s); };
+    const auto P = [](int s) { return signName(s, true); };
+    const auto G = [](int k) { return letter(k); };
+    const auto GN = [](int k) { return className(k, false); };
+    const auto GP = [](int k) { return className(k, true); };
+    const QString& nl = kCrLf;
+    // Shared texts of the sign runs and the base-tip runs.
+    const auto signRun = [&](int s) {
+        return QStringLiteral("Anzeige der höchsten Folge an ") + P(s) + QStringLiteral(" (") + Z(s)
+               + QStringLiteral("), die in den aufgelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+               + P(s) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.");
+    };
+    const auto classRun = [&](int k, const QString& which, const QString& last) {
+        return QStringLiteral("Anzeige der höchsten Folge an ") + GP(k) + QStringLiteral(" (") + G(k)
+               + QStringLiteral("), die in den aufgelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+               + GP(k) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.") + nl + QStringLiteral("Der '") + GN(k)
+               + QStringLiteral("' (Spalte '") + G(k) + QStringLiteral("') ist das ") + which
+               + QStringLiteral(" Tippkennzeichen im Tipp-Plan und steht für den") + nl + last;
+    };
+    const QString variants = QStringLiteral("Anzeige der höchsten Folge an GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3)
+                             + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+                             + GP(2) + QStringLiteral(" und ") + GP(3);
+    const QString k = key.toUpper();
+    if (k == QLatin1String("TZ_ANZ_1"))
+        return {QStringLiteral("Anzahl Heimsiege (") + P(1) + u')',
+                QStringLiteral("Anzeige der Anzahl an Heimsiege (") + Z(1) + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl
+                    + QStringLiteral("Anders ausgedrückt: auf wie viele Heimsiege wurden in einer Tippreihe getippt")};
+    if (k == QLatin1String("TZ_ANZ_0"))
+        return {QStringLiteral("Anzahl Unentschieden (") + P(0) + u')',
+                QStringLiteral("Anzeige der Anzahl an Unentschieden (") + Z(0) + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.")
+                    + nl + QStringLiteral("Anders ausgedrückt: auf wie viele Unentschiedenn wurden in einer Tippreihe getippt")};
+    if (k == QLatin1String("TZ_ANZ_2"))
+        return {QStringLiteral("Anzahl Gastsiege (") + P(2) + u')',
+                QStringLiteral("Angezeigt wird, wie viele ") + P(2) + QStringLiteral(" in der jeweiligen Tippreihe enthalten sind")};
+    if (k == QLatin1String("TZ_ANZ_V"))
+        return {QStringLiteral("Anzahl Varianten (") + P(0) + QStringLiteral(" und ") + P(2) + u')',
+                QStringLiteral("Angezeigt wird, wie viele ") + P(0) + QStringLiteral(" und ") + P(2)
+                    + QStringLiteral(" in der jeweiligen Tippreihe enthalten sind")};
+    if (k == QLatin1String("TZ_FOL_1"))
+        return {QStringLiteral("Heimsiege (") + P(1) + QStringLiteral(") hintereinander"), signRun(1)};
+    if (k == QLatin1String("TZ_FOL_0"))
+        return {QStringLiteral("Unentschieden (") + P(0) + QStringLiteral(") hintereinander"), signRun(0)};
+    if (k == QLatin1String("TZ_FOL_2"))
+        return {QStringLiteral("Gastsiege (") + P(2) + QStringLiteral(") hintereinander"), signRun(2)};
+    if (k == QLatin1String("TZ_FOL_V"))
+        return {QStringLiteral("Anzahl Varianten (") + P(0) + QStringLiteral(" und ") + P(2) + QStringLiteral(") hintereinander"),
+                QStringLiteral("Anzeige der höchsten Folge an Varianten (") + Z(0) + QStringLiteral(" und ") + Z(2)
+                    + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
+                    + P(0) + QStringLiteral(" und ") + P(2) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.")};
+    if (k == QLatin1String("TZ_WECHSEL"))
+        return {QStringLiteral("Wechsel der Tippkennzeichen"),
+                QStringLiteral("Anzeige der Anzahl, wie oft das Tippkennzeichen in einer Tippreihe wechselt.") + nl
+                    + QStringLiteral("Für jede Tippreihe wird der Verlauf der Wechsel von 1, ") + Z(0)
+                    + QStringLiteral(",2 im Sprechblasentext angezeigt")};
+    if (k == QLatin1String("GT_ANZ_A"))
+        return {QStringLiteral("Anzahl Grundtipps (") + G(1) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft der Grundtipp in einer Tippreihe vorkommt.")};
+    if (k == QLatin1String("GT_ANZ_B"))
+        return {QStringLiteral("Anzahl Ausweichtipps (") + G(2) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft der Ausweichtipp in einer Tippreihe vorkommt.")};
+    if (k == QLatin1String("GT_ANZ_C"))
+        return {QStringLiteral("Anzahl Überraschungen (") + G(3) + u')',
+                QStringLiteral("Anzeige der Anzahl, wie oft Überraschungen in einer Tippreihe vorkommen.")};
+    if (k == QLatin1String("GT_ANZ_V"))
+        return {QStringLiteral("Anzahl GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3) + u')',
+                variants + QStringLiteral(" kommen in einer Tippreihe vor.")};
+    if (k == QLatin1String("GT_FOL_A"))
+        return {QStringLiteral("Grundtipps (") + G(1) + QStringLiteral(") hintereinander"),
+                classRun(1, QStringLiteral("linksstehende"), QStringLiteral("vom Tipper als der am wahrscheinlichsten betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_B"))
+        return {QStringLiteral("Ausweichtipps (") + G(2) + QStringLiteral(") hintereinander"),
+                classRun(2, QStringLiteral("zweite"), QStringLiteral("vom Tipper als der als zweitwahrscheinlichst betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_C"))
+        return {QStringLiteral("Überraschungen (") + G(3) + QStringLiteral(") hintereinander"),
+                classRun(3, QStringLiteral("dritte"), QStringLiteral("vom Tipper als der als unwahrscheinlichste betrachtete Spielausgang."))};
+    if (k == QLatin1String("GT_FOL_V"))
+        return {QStringLiteral("Anzahl der höchsten Folge an Grundtipp-Varianten"),
+                variants + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.")};
+    if (k == QLatin1String("GT_WECHSEL"))
+        return {QStringLiteral("Wechsel der Grundtippart"),
+                QStringLiteral("Anzeige der Anzahl, wie oft die Grundtippart in einer Tippreihe wechselt.") + nl
+                    + QStringLiteral("Für jede Tippreihe wird der Verlauf der Wechsel von Grundtipp, Ausweichtipp") + nl
+                    + QStringLiteral("und Überraschung im Sprechblasentext angezeigt.")};
+    if (k == QLatin1String("PWERT"))
+        return {QStringLiteral("Wahrscheinlichkeit"),
+                QStringLiteral("Anzeige der Wahrscheinlichkeit mittels dem sogenannten 'p-Wert' dieser Tippreihe.") + nl
+                    + QStringLiteral("Die Höhe des p-Wertes hängt von der zugrundeliegenden Prognoseart ab.")};
+    if (k == QLatin1String("QUOTE1"))
+        return {QStringLiteral("1. Rang-Quote"),
+                QStringLiteral("Anzeige der Quote, die diese Tippreihe im 1. Rang theoretisch ") + nl
+                    + QStringLiteral("erzielen würde, wenn sie als Gewinnreihe eintreffen würde.") + nl
+                    + QStringLiteral("Die Höhe der 1. Rang-Quote hängt von der zugrundeliegenden Prognoseart ab.")};
+    return {};
+}
+
 double rowPValue(std::int32_t nReihe)
 {
     return core::RoundHalfUp(rawPValue(viewOf(nReihe)), 2);
@@ -287,72 +384,123 @@ QString TIPPREIHEN_FUNC_sQuote1Erklärung(std::int32_t nReihe)
            + core::Format(rowQuote1(nReihe), u"#,##0") + QStringLiteral(" Euro für den 1. Rang");
 }
 
+namespace {
+
+// The figures of a row that its cell texts show.
+struct RowFigures {
+    RowView v;
+    int hits = 0;
+    int signCount[4] = {}, signRun[4] = {}, signChanges = 0;   // by sign kind 0, 1, 2, 3 (variants)
+    int classCount[5] = {}, classRun[5] = {}, classChanges = 0; // by class 1..4 (4: variants)
+};
+
+RowFigures figuresOf(std::int32_t r)
+{
+    RowFigures f;
+    f.v = viewOf(r);
+    const RowView& v = f.v;
+    for (int g = 1; g <= v.n; ++g) {
+        f.hits += g_TIPPREIHEN_iTrefferTab[v.s[g] * 16 + g];
+        if (g > 1) {
+            f.signChanges += v.s[g] != v.s[g - 1] ? 1 : 0;
+            f.classChanges += v.c[g] != v.c[g - 1] ? 1 : 0;
+        }
+    }
+    for (int t = 0; t <= 3; ++t) {
+        int run[16] = {};
+        f.signRun[t] = longestRun(v, false, t, run);
+        for (int g = 1; g <= v.n; ++g)
+            f.signCount[t] += ofSignKind(t, v.s[g]) ? 1 : 0;
+    }
+    for (int u = 1; u <= 4; ++u) {
+        int run[16] = {};
+        f.classRun[u] = longestRun(v, true, u, run);
+        for (int g = 1; g <= v.n; ++g)
+            f.classCount[u] += ofClassKind(u, v.c[g]) ? 1 : 0;
+    }
+    return f;
+}
+
+// The sign kinds of the count and run columns in their order: 1, draw, 2, variants.
+constexpr int kSignKinds[4] = {1, 0, 2, 3};
+
+QString textOf(const RowFigures& f, int column, std::int32_t r, const LinePlace& place)
+{
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
+    switch (column) {
+    case 1: return QString::number(place.nummer);
+    case 2: return QString::number(place.schein);
+    case 3: return QString::number(place.feld);
+    case 21: return QString::number(f.hits);
+    case 22: return o > 0 ? QString::number(f.hits + o) : QString();
+    case 34: return QString::number(f.signChanges);
+    case 46: return QString::number(f.classChanges);
+    case 48: return core::Format(rowPValue(r), u"#0.00");
+    case 49: return core::Format(rowQuote1(r), u"#,##0");
+    case 51: return QString::number(vvTipp(r, 0));
+    case 52: return g_FILTERUNG_sFilterText[std::size_t(vvTipp(r, 0))];
+    default: break;
+    }
+    if (column >= 5 && column <= 19)
+        return column - 4 <= f.v.n ? sym(f.v.s[column - 4]) : QString();
+    if (column >= 24 && column <= 27)
+        return QString::number(f.signCount[kSignKinds[column - 24]]);
+    if (column >= 29 && column <= 32)
+        return QString::number(f.signRun[kSignKinds[column - 29]]);
+    if (column >= 36 && column <= 39)
+        return QString::number(f.classCount[column - 35]);
+    if (column >= 41 && column <= 44)
+        return QString::number(f.classRun[column - 40]);
+    return QString();
+}
+
+} // namespace
+
+QString tipRowCellText(int column, std::int32_t r, const LinePlace& place)
+{
+    return textOf(figuresOf(r), column, r, place);
+}
+
 void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bool withSlipColours)
 {
     for (RowCell& c : cells)
         c = RowCell();
-    const RowView v = viewOf(r);
+    const RowFigures f = figuresOf(r);
+    const RowView& v = f.v;
     const int n = v.n;
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
-    cells[1].text = QString::number(place.nummer);
-    cells[2].text = QString::number(place.schein);
-    cells[3].text = QString::number(place.feld);
+    for (int i = 1; i <= kTipRowColumns; ++i)
+        cells[std::size_t(i)].text = textOf(f, i, r, place);
     if (withSlipColours) {
         const Colour slip = place.schein % 2 == 0 ? rgb(216, 228, 248) : kButtonFace;
         cells[1].back = cells[2].back = cells[3].back = slip;
     }
-    int h = 0;
-    for (int g = 1; g <= n; ++g)
-        h += g_TIPPREIHEN_iTrefferTab[v.s[g] * 16 + g];
+    const int h = f.hits;
     const bool prize = h > n - g_WETTART_iAnzRaenge;
     for (int g = 1; g <= n; ++g) {
         RowCell& c = cells[std::size_t(4 + g)];
-        c.text = sym(v.s[g]);
         c.tip = g_TIPPREIHEN_sSpielText[std::size_t(v.s[g] * 16 + g)];
         c.back = prize ? g_TIPPREIHEN_nZeichenFarbeGewinn[std::size_t(v.s[g] * 16 + g)] : g_TIPPREIHEN_nZeichenFarbe[std::size_t(v.s[g] * 16 + g)];
     }
-    cells[21].text = QString::number(h);
     cells[21].back = g_TIPPREIHEN_nTrefferFarbe[std::size_t(h)];
     cells[21].tip = g_TIPPREIHEN_sTrefferText[std::size_t(h)];
-    if (o > 0)
-        cells[22].text = QString::number(h + o);
     cells[22].back = g_TIPPREIHEN_nChancenFarbe[std::size_t(std::min(h + o, 15))];
     cells[22].tip = g_TIPPREIHEN_sTrefferText[std::size_t(h)];
-
-    const int signKinds[4] = {1, 0, 2, 3};
     for (int i = 0; i < 4; ++i) {
-        const int t = signKinds[i];
-        int m = 0, run[16] = {};
-        for (int g = 1; g <= n; ++g)
-            m += ofSignKind(t, v.s[g]) ? 1 : 0;
-        cells[std::size_t(24 + i)].text = QString::number(m);
-        cells[std::size_t(24 + i)].tip = TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(t, r);
-        cells[std::size_t(29 + i)].text = QString::number(longestRun(v, false, t, run));
-        cells[std::size_t(29 + i)].tip = signRunText(v, t);
+        cells[std::size_t(24 + i)].tip = TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(kSignKinds[i], r);
+        cells[std::size_t(29 + i)].tip = signRunText(v, kSignKinds[i]);
     }
     int changes = 0;
     cells[34].tip = signChangeText(v, changes);
-    cells[34].text = QString::number(changes);
     for (int u = 1; u <= 4; ++u) {
-        int m = 0, run[16] = {};
-        for (int g = 1; g <= n; ++g)
-            m += ofClassKind(u, v.c[g]) ? 1 : 0;
-        cells[std::size_t(35 + u)].text = QString::number(m);
         cells[std::size_t(35 + u)].tip = TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(u, r);
-        cells[std::size_t(40 + u)].text = QString::number(longestRun(v, true, u, run));
         cells[std::size_t(40 + u)].tip = classRunText(v, u);
     }
     cells[46].tip = classChangeText(v, changes);
-    cells[46].text = QString::number(changes);
-    cells[48].text = core::Format(rowPValue(r), u"#0.00");
     cells[48].tip = TIPPREIHEN_FUNC_sPWertErklärung(r);
-    cells[49].text = core::Format(rowQuote1(r), u"#,##0");
     cells[49].tip = QStringLiteral("Zuerst wird die Wahrscheinlichkeit mittels p-Wert errechnet.") + kCrLf + cells[48].tip + kCrLf
                     + TIPPREIHEN_FUNC_sQuote1Erklärung(r);
-    const int code = vvTipp(r, 0);
-    cells[51].text = QString::number(code);
-    cells[51].tip = QStringLiteral("Interne Filterkennziffer ") + QString::number(code);
-    cells[52].text = g_FILTERUNG_sFilterText[std::size_t(code)];
+    cells[51].tip = QStringLiteral("Interne Filterkennziffer ") + cells[51].text;
 }
 
 } // namespace evaluation

@@ -21,6 +21,13 @@ struct RowCell {
 };
 using RowCells = std::array<RowCell, kTipRowColumns + 1>;
 
+// The label (Tag) and header tooltip of a column, from the sign symbols, sign names and
+// base-tip letters and names in memory; both empty for the columns without them.
+struct ColumnLabel {
+    QString tag, toolTip;
+};
+ColumnLabel tipRowColumnLabel(const QString& key);
+
 // Where a line stands: its number in the view, slip and field.
 struct LinePlace {
     int nummer = 0, schein = 0, feld = 0;
@@ -29,6 +36,10 @@ struct LinePlace {
 // Fills every cell of one row r of the row matrix at a given place; withSlipColours when the
 // slip column is shown.
 void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bool withSlipColours);
+
+// The text of one cell of row r (column = position), as fillTipRowCells gives it, without
+// building the line's other cells and explanations (the searches through many rows).
+QString tipRowCellText(int column, std::int32_t r, const LinePlace& place);
 
 // The explanations the win-evaluation grid shares.
 QString TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(int iArt, std::int32_t nReihe);

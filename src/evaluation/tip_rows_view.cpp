@@ -9,6 +9,10 @@
 #include "filters/structure_count.h"
 #include "tipplan/row_matrix.h"
 
+#include "widgets/twips.h"
+
+#include <QEvent>
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QVBoxLayout>
 
@@ -26,6 +30,50 @@ constexpr const char16_t* kCaptions[7] = {
     u"Gespielte Tippreihen",
 };
 
+const QColor kHeaderColour(216, 228, 248);
+
+// How a column of the tip-rows grid looks, in the grid's column order.
+enum class Back { Face, White, Header, Info, Yellow };
+struct ColumnLook {
+    int width;             // twips; 0: the sign columns' width
+    Back back;
+    Qt::Alignment align;   // of the cells
+};
+
+ColumnLook lookOf(const QString& k)
+{
+    const Qt::Alignment centre = Qt::AlignCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    static const QHash<QString, ColumnLook> fixed = {
+        {QStringLiteral("Reihennr"), {900, Back::Face, right}},   {QStringLiteral("Schein"), {800, Back::Face, right}},
+        {QStringLiteral("Tippfeld"), {300, Back::Face, right}},   {QStringLiteral("ZW0"), {75, Back::White, centre}},
+        {QStringLiteral("Treffer"), {255, Back::Yellow, centre}}, {QStringLiteral("Chance"), {255, Back::Yellow, centre}},
+        {QStringLiteral("TZ_WECHSEL"), {420, Back::Info, centre}}, {QStringLiteral("GT_WECHSEL"), {420, Back::Info, centre}},
+        {QStringLiteral("PWERT"), {700, Back::Info, right}},      {QStringLiteral("QUOTE1"), {1100, Back::Info, right}},
+        {QStringLiteral("FKZ"), {450, Back::Info, centre}},
+        {QStringLiteral("FILTER"), {3800, Back::Info, Qt::AlignLeft | Qt::AlignVCenter}},
+        // Spacers between the groups.
+        {QStringLiteral("ZW1"), {80, Back::Header, centre}},      {QStringLiteral("ZW2"), {80, Back::Header, centre}},
+        {QStringLiteral("ZW3"), {50, Back::Header, centre}},      {QStringLiteral("ZW4"), {50, Back::Header, centre}},
+        {QStringLiteral("ZW5"), {80, Back::Header, centre}},      {QStringLiteral("ZW6"), {50, Back::Header, centre}},
+        {QStringLiteral("ZW7"), {50, Back::Header, centre}},      {QStringLiteral("ZW8"), {80, Back::Header, centre}},
+        {QStringLiteral("ZW9"), {80, Back::Header, centre}}};
+    if (k.startsWith(QLatin1String("Tipp")) && k != QLatin1String("Tippfeld"))
+        return {0, Back::Info, centre};
+    return fixed.value(k, {300, Back::Info, centre}); // the sign and base-tip statistics
+}
+
+QColor colourOf(Back b)
+{
+    switch (b) {
+    case Back::Face: return toQColor(kButtonFace);
+    case Back::White: return QColor(Qt::white);
+    case Back::Header: return kHeaderColour;
+    case Back::Info: return toQColor(kInfoBackground);
+    case Back::Yellow: return QColor(255, 255, 0);
+    }
+    return QColor();
+}
+
 } // namespace
 
 TipRowsView::TipRowsView(QWidget* parent)
@@ -41,6 +89,8 @@ TipRowsView::TipRowsView(QWidget* parent)
     box->addWidget(lblNixDaHinweis);
     box->addWidget(gridTippreihen, 1);
     fixtureSource_ = [] { return fromFixtureList(); };
+    gridTippreihen->installEventFilter(this);
+    connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
 }
 
 QString TipRowsView::listFilePath()
@@ -74,25 +124,65 @@ void TipRowsView::layoutColumns()
         }
         return QString();
     };
+    QFont bold = gridTippreihen->font();
+    bold.setBold(true);
+    gridTippreihen->setFont(bold);
+    gridTippreihen->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gridTippreihen->horizontalHeader()->setMinimumSectionSize(1); // spacers are a few pixels wide
     for (int i = 1; i <= kTipRowColumns; ++i) {
         const QString& k = keys[std::size_t(i)];
-        int width = k.startsWith(QLatin1String("ZW")) ? 75 : 300;
-        if (i >= 5 && i <= 19)
-            width = w;
-        else if (k == QLatin1String("Reihennr"))
-            width = 900;
-        else if (k == QLatin1String("Schein"))
-            width = 800;
-        else if (k == QLatin1String("FILTER"))
-            width = 3800;
-        else if (k == QLatin1String("QUOTE1"))
-            width = 1100;
-        else if (k == QLatin1String("PWERT"))
-            width = 700;
-        gridTippreihen->addColumn(k, caption(i), width, widgets::ColumnKind::Text,
-                                  k == QLatin1String("FILTER") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        const ColumnLook look = lookOf(k);
+        gridTippreihen->addColumn(k, caption(i), look.width ? look.width : w, widgets::ColumnKind::Text, look.align);
+        // Sign columns of games the bet type does not have stay white and empty.
+        const bool unusedGame = i >= 5 && i <= 19 && i - 4 > g_WETTART_iAnzSpiele;
+        gridTippreihen->setColumnBackColor(k, colourOf(unusedGame ? Back::White : look.back));
+        gridTippreihen->setColumnHeaderLook(k, kHeaderColour, QColor(), true);
+        const ColumnLabel label = tipRowColumnLabel(k);
+        gridTippreihen->setColumnTag(k, label.tag);
+        gridTippreihen->setColumnToolTipText(k, label.toolTip);
     }
     gridTippreihen->setColumnVisible(QStringLiteral("ZW1"), false);
+}
+
+int TipRowsView::signColumnsLeft() const
+{
+    // Hidden columns count nothing: the first sign column stands at the left edge.
+    const auto width = [this](const char* key) {
+        return gridTippreihen->columnWidth(gridTippreihen->columnNumber(QString::fromLatin1(key)) - 1);
+    };
+    int x = width("Reihennr") + width("ZW0");
+    if (view_ == 6)
+        x += width("Schein") + width("Tippfeld");
+    return x;
+}
+
+void TipRowsView::applyWidthLayout()
+{
+    wide_ = widgets::pixelsToTwips(gridTippreihen->width()) >= 5000;
+    gridTippreihen->setFilterVisible(wide_);
+    gridTippreihen->setAllowFilterEdit(true);
+    gridTippreihen->setFilterLabel(QStringLiteral("Suche:"));
+    gridTippreihen->setNoHighlight(!wide_);
+    gridTippreihen->setScrollLeft(wide_ ? 0 : signColumnsLeft());
+}
+
+bool TipRowsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A width across 5000 twips switches the layout at once, whenever the window resizes the grid.
+    if (watched == gridTippreihen && event->type() == QEvent::Resize && gridTippreihen->gridColumnCount() > 0
+        && (widgets::pixelsToTwips(gridTippreihen->width()) >= 5000) != wide_)
+        applyWidthLayout();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TipRowsView::scrollToSignColumns()
+{
+    if (gridTippreihen->gridRowCount() < 1)
+        return;
+    gridTippreihen->setLockUpdate(true);
+    gridTippreihen->setScrollLeft(signColumnsLeft());
+    gridTippreihen->setLockUpdate(false);
+    gridTippreihen->viewport()->update();
 }
 
 void TipRowsView::TIPPREIHEN_GridTippreihen_Leeren()
@@ -130,8 +220,6 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     gridTippreihen->setColumnVisible(QStringLiteral("Chance"), o > 0);
     for (const char* k : {"ZW9", "FKZ", "FILTER"})
         gridTippreihen->setColumnVisible(QString::fromLatin1(k), view_ != 6);
-    for (int g = g_WETTART_iAnzSpiele + 1; g <= 15; ++g)
-        gridTippreihen->setColumnVisible(QStringLiteral("Tipp") + QString::number(g), false);
     lblCaption->setText(QString::fromUtf16(kCaptions[view_]));
 
     STRUKTUR_Ermitteln();
@@ -158,6 +246,7 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     g_TIPPREIHEN_logTippreihenAktuell = true;
     if (!rows_.empty())
         gridTippreihen->setCurrentCell(1, QStringLiteral("Tipp1"));
+    applyWidthLayout();
     emit filled(int(rows_.size()));
 }
 
@@ -191,6 +280,11 @@ void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)
     } else {
         const TrfRecord rec = recordOf(line, rowsPerSlip_, 0, r);
         place = {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
+    }
+    // A search reads one column of many lines: only that text is built.
+    if (const int c = gridTippreihen->gridModel()->searchColumn(); c > 0 && c < int(out.size())) {
+        out[std::size_t(c)].text = tipRowCellText(c, r, place);
+        return;
     }
     RowCells cells;
     fillTipRowCells(cells, r, place, slipColumns_);

@@ -35,7 +35,13 @@ public:
     void setRowsPerSlip(int F) { rowsPerSlip_ = F; }
     void setSpecialThreshold(bool logMind, int iGenau) { logMind_ = logMind; genau_ = iGenau; }
 
-    // Fills the view when it is shown and stale (logNeu clears it first).
+    // Fills the view when it is shown and stale (logNeu clears it first). The grid's width then
+    // chooses its layout: narrower than 5000 twips (the normal panel) without search row and
+    // highlight, opened scrolled so that the first sign column stands at the left edge; wider
+    // with the search row ("Suche:") and the highlight, from the first column. A later resize of
+    // the grid across 5000 twips switches the layout again (the grid's resize event), so the
+    // window only has to resize the panel, before or after refilling it.
+    bool wideLayout() const { return wide_; }
     void TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu);
     void TIPPREIHEN_GridTippreihen_Leeren();
     void TIPPREIHEN_Ansicht_Wechseln(int iAnsicht);
@@ -48,8 +54,14 @@ public:
 signals:
     void filled(int rows);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void layoutColumns();
+    void applyWidthLayout();
+    int signColumnsLeft() const;   // pixels left of the first sign column
+    void scrollToSignColumns();    // on loss of the focus, in either layout
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
     void reportBrokenLine();
 
@@ -64,6 +76,7 @@ private:
     int genau_ = 0;
     bool slipColumns_ = false;
     bool reported_ = false;
+    bool wide_ = false;
 };
 
 } // namespace evaluation

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -86,13 +88,15 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         return col.kind == ColumnKind::CheckBox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::BackgroundRole:
-        return c.backColor.isValid() ? QVariant(c.backColor) : QVariant();
+        return c.backColor.isValid() ? QVariant(c.backColor) : (col.back.isValid() ? QVariant(col.back) : QVariant());
     case Qt::ForegroundRole:
         return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
     case Qt::FontRole:
         return boldFont(c.bold);
-    case Qt::ToolTipRole:
-        return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
+    case Qt::ToolTipRole: {
+        const QString& tip = c.toolTip.isEmpty() ? col.tag : c.toolTip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case Qt::TextAlignmentRole:
         return QVariant(static_cast<int>(col.alignment));
     default:
@@ -128,6 +132,10 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
             QFont f;
             f.setBold(true);
             return f;
+        }
+        if (role == Qt::ToolTipRole) {
+            const QString& tip = col.toolTipText.isEmpty() ? col.tag : col.toolTipText;
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
         }
     }
     if (orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
@@ -178,10 +186,111 @@ void DataGridModel::reset()
     endResetModel();
 }
 
+// ---------------------------------------------------------------- search row
+
+// The column header with the optional search row under the captions: one edit per column,
+// placed under its section and moved with it when the grid scrolls sideways.
+class SearchHeader : public QHeaderView {
+public:
+    explicit SearchHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionResized, this, [this] { placeEdits(); });
+        connect(this, &QHeaderView::sectionMoved, this, [this] { placeEdits(); });
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { syncEdits(); });
+    }
+
+    std::function<void(int column, const QString& text)> edited;
+
+    void setRow(bool visible, bool enabled)
+    {
+        on_ = visible;
+        enabled_ = enabled;
+        syncEdits();
+    }
+    int rowHeight() const { return on_ ? rowHeight_ : 0; }
+    QLineEdit* edit(int column) const
+    {
+        return column >= 1 && column <= int(edits_.size()) ? edits_[std::size_t(column - 1)] : nullptr;
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.rheight() += rowHeight();
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.adjusted(0, 0, 0, -rowHeight()), logicalIndex);
+    }
+    void updateGeometries() override
+    {
+        QHeaderView::updateGeometries();
+        placeEdits();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QHeaderView::resizeEvent(event);
+        placeEdits();
+    }
+
+private:
+    void syncEdits()
+    {
+        const std::size_t want = on_ ? std::size_t(count()) : 0;
+        while (edits_.size() > want) {
+            delete edits_.back();
+            edits_.pop_back();
+        }
+        while (edits_.size() < want) {
+            // Children of the viewport, so that they scroll with the sections.
+            auto* e = new QLineEdit(viewport());
+            const int column = int(edits_.size()) + 1;
+            connect(e, &QLineEdit::textChanged, this, [this, column](const QString& text) {
+                if (edited)
+                    edited(column, text);
+            });
+            edits_.push_back(e);
+            rowHeight_ = e->sizeHint().height();
+        }
+        for (QLineEdit* e : edits_)
+            e->setEnabled(enabled_);
+        placeEdits();
+    }
+
+    void placeEdits()
+    {
+        const int y = height() - rowHeight();
+        for (std::size_t i = 0; i < edits_.size(); ++i) {
+            const int logical = int(i);
+            if (isSectionHidden(logical) || sectionSize(logical) == 0) {
+                edits_[i]->hide();
+                continue;
+            }
+            edits_[i]->setGeometry(sectionViewportPosition(logical), y, sectionSize(logical), rowHeight());
+            edits_[i]->show();
+        }
+    }
+
+    std::vector<QLineEdit*> edits_; // by model column
+    bool on_ = false;
+    bool enabled_ = true;
+    int rowHeight_ = 0;
+};
+
 // ---------------------------------------------------------------- view
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this))
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), model_(new DataGridModel(this)), header_(new SearchHeader(this)), filterLabel_(new QLabel(this))
 {
+    setHorizontalHeader(header_);
+    header_->edited = [this](int column, const QString& text) { searchRowEdited(column, text); };
+    filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    filterLabel_->hide();
     setModel(model_);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -200,6 +309,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, key](const QModelIndex& i) {
         if (i.isValid())
             emit currentCellChanged(i.row() + 1, key(i));
+    });
+    // The grid loses the focus when it goes to a widget outside it (its search row and cell
+    // editors belong to it).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (inside(old) && now && !inside(now))
+            emit focusLost();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (!headerSorting_)
@@ -291,6 +407,28 @@ bool DataGrid::columnHeaderBold(const QString& key) const
     const int c = columnNumber(key);
     return c && model_->columns[c - 1].headerBold;
 }
+
+// One setter/getter pair per column attribute that only the model reads.
+#define KV_COLUMN_ATTRIBUTE(Set, Get, Type, member, headerToo)                          \
+    void DataGrid::Set(const QString& key, const Type& value)                          \
+    {                                                                                  \
+        if (const int c = columnNumber(key)) {                                         \
+            model_->columns[std::size_t(c - 1)].member = value;                        \
+            if (headerToo)                                                             \
+                emit model_->headerDataChanged(Qt::Horizontal, c - 1, c - 1);          \
+            model_->forgetCache();                                                     \
+            viewport()->update();                                                      \
+        }                                                                              \
+    }                                                                                  \
+    Type DataGrid::Get(const QString& key) const                                       \
+    {                                                                                  \
+        const int c = columnNumber(key);                                               \
+        return c ? model_->columns[std::size_t(c - 1)].member : Type();                \
+    }
+KV_COLUMN_ATTRIBUTE(setColumnTag, columnTag, QString, tag, true)
+KV_COLUMN_ATTRIBUTE(setColumnToolTipText, columnToolTipText, QString, toolTipText, true)
+KV_COLUMN_ATTRIBUTE(setColumnBackColor, columnBackColor, QColor, back, false)
+#undef KV_COLUMN_ATTRIBUTE
 
 QString DataGrid::columnCaption(const QString& key) const
 {
@@ -589,12 +727,18 @@ int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
 {
     if (column < 1 || column > gridColumnCount())
         return 0;
-    for (int r = qMax(1, fromRow); r <= gridRowCount(); ++r) {
+    // Rows read for the search may hold only that column's text: none of them stays cached.
+    model_->searchColumn_ = column;
+    model_->forgetCache();
+    int found = 0;
+    for (int r = qMax(1, fromRow); r <= gridRowCount() && !found; ++r) {
         const std::vector<GridCell>& cells = model_->rowCells(r);
         if (column < static_cast<int>(cells.size()) && cells[column].text.startsWith(prefix, Qt::CaseInsensitive))
-            return r;
+            found = r;
     }
-    return 0;
+    model_->searchColumn_ = 0;
+    model_->forgetCache();
+    return found;
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
@@ -632,6 +776,99 @@ void DataGrid::keyboardSearch(const QString& search)
     if (const int row = findRow(column, searchText_))
         setCurrentCell(row, columnKey(column));
     emit searchTyped(column, searchText_);
+}
+
+// ---------------------------------------------------------------- search row
+
+void DataGrid::setFilterVisible(bool visible)
+{
+    filterVisible_ = visible;
+    header_->setRow(visible, allowFilterEdit_);
+    header_->updateGeometry();
+    setFilterLabel(filterLabel());
+}
+
+void DataGrid::setAllowFilterEdit(bool allow)
+{
+    allowFilterEdit_ = allow;
+    header_->setRow(filterVisible_, allow);
+}
+
+void DataGrid::setFilterLabel(const QString& text)
+{
+    filterLabel_->setText(text);
+    // The label column is at least as wide as the search row's label.
+    verticalHeader()->setMinimumWidth(filterVisible_ ? filterLabel_->sizeHint().width() + 4 : 0);
+    updateGeometries();
+}
+
+QString DataGrid::filterLabel() const
+{
+    return filterLabel_->text();
+}
+
+QLineEdit* DataGrid::filterEdit(const QString& key) const
+{
+    return header_->edit(columnNumber(key));
+}
+
+void DataGrid::searchRowEdited(int column, const QString& text)
+{
+    if (!text.isEmpty())
+        if (const int row = findRow(column, text))
+            setCurrentCell(row, columnKey(column));
+    emit filterTextChanged(column, text);
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The search row's label stands in the fixed label column, under the corner.
+    const int h = header_->rowHeight();
+    const bool show = h > 0 && !verticalHeader()->isHidden() && !horizontalHeader()->isHidden();
+    if (show) {
+        filterLabel_->setGeometry(verticalHeader()->x(), header_->y() + header_->height() - h, verticalHeader()->width(), h);
+        filterLabel_->raise();
+    }
+    filterLabel_->setVisible(show);
+}
+
+// ---------------------------------------------------------------- highlight and horizontal position
+
+void DataGrid::setNoHighlight(bool on)
+{
+    noHighlight_ = on;
+    QPalette p = palette();
+    const QPalette standard = QApplication::palette(this);
+    p.setColor(QPalette::Highlight, on ? QColor(Qt::transparent) : standard.color(QPalette::Highlight));
+    p.setColor(QPalette::HighlightedText, on ? p.color(QPalette::Text) : standard.color(QPalette::HighlightedText));
+    setPalette(p);
+}
+
+void DataGrid::setScrollLeft(int pixels)
+{
+    updateGeometries(); // the scroll range of the columns and rows just set
+    if (horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        horizontalScrollBar()->setValue(pixels);
+        return;
+    }
+    // Scrolled by columns: as many visible columns as lie wholly left of the position.
+    int value = 0;
+    const QHeaderView* h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (h->isSectionHidden(logical))
+            continue;
+        if (h->sectionPosition(logical) + h->sectionSize(logical) > pixels)
+            break;
+        ++value;
+    }
+    horizontalScrollBar()->setValue(value);
+}
+
+int DataGrid::scrollLeft() const
+{
+    return horizontalHeader()->offset();
 }
 
 // ---------------------------------------------------------------- fixed label column

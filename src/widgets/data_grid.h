@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -25,6 +27,7 @@ struct GridCell {
 enum class ColumnKind { Text, CheckBox };
 
 class DataGrid;
+class SearchHeader;
 
 class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -38,6 +41,9 @@ public:
         QColor headerBack; // invalid: the header's own colours
         QColor headerFore;
         bool headerBold = false;
+        QString tag;         // short label: the tooltip of its cells that have none
+        QString toolTipText; // the header's tooltip
+        QColor back;         // background of its cells that have none of their own
     };
     // Fills the cells of one row (index by column number, 1..columns; entry 0 unused).
     using RowDataFunction = std::function<void(int row, std::vector<GridCell>& cells)>;
@@ -64,6 +70,9 @@ public:
     void cellChanged(int row, int column);
     void reset();
     void forgetCache() { cachedRow_ = 0; }
+    // The column whose text alone a search reads from many virtual rows (0 otherwise): the
+    // row-data function may then fill just that cell's text.
+    int searchColumn() const { return searchColumn_; }
 
 signals:
     void cellEdited(int row, int column);
@@ -71,6 +80,7 @@ signals:
 private:
     friend class DataGrid;
     mutable int cachedRow_ = 0;
+    int searchColumn_ = 0;
     mutable std::vector<GridCell> cache_;
 };
 
@@ -96,6 +106,15 @@ public:
     QColor columnHeaderBackColor(const QString& key) const;
     QColor columnHeaderForeColor(const QString& key) const;
     bool columnHeaderBold(const QString& key) const;
+    // A column's label (Tag): the tooltip of its cells that have no tooltip of their own.
+    void setColumnTag(const QString& key, const QString& tag);
+    QString columnTag(const QString& key) const;
+    // The tooltip of a column's header; the header shows the Tag when this is empty.
+    void setColumnToolTipText(const QString& key, const QString& text);
+    QString columnToolTipText(const QString& key) const;
+    // Background of the column's cells that have no colour of their own.
+    void setColumnBackColor(const QString& key, const QColor& color);
+    QColor columnBackColor(const QString& key) const;
 
     // ---- rows, numbered from 1 ----
     void setRowCount(int rows);
@@ -180,10 +199,33 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+    // ---- search row ----
+    // An optional row of one edit per column between the header and the rows, with `label`
+    // (left-aligned) in the fixed label column. A text typed into column c's edit makes the
+    // first row whose cell in c begins with it (case ignored, as findRow) the current row;
+    // an empty text, or one no row begins with, changes nothing. Virtual rows are asked one by
+    // one up to the first hit. filterTextChanged follows every change.
+    void setFilterVisible(bool visible);
+    bool filterVisible() const { return filterVisible_; }
+    void setAllowFilterEdit(bool allow); // false: the edits are shown disabled (grey)
+    bool allowFilterEdit() const { return allowFilterEdit_; }
+    void setFilterLabel(const QString& text);
+    QString filterLabel() const;
+    QLineEdit* filterEdit(const QString& key) const; // nullptr without a search row
+
+    // ---- current row look and horizontal position ----
+    // No highlight: the current row and cell are drawn like the others.
+    void setNoHighlight(bool on);
+    bool noHighlight() const { return noHighlight_; }
+    // The horizontal scroll position in pixels from the left edge of the first column.
+    void setScrollLeft(int pixels);
+    int scrollLeft() const;
+
     DataGridModel* gridModel() const { return model_; }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
 
 public:
     // ---- input of a column's cell editor ----
@@ -199,11 +241,15 @@ signals:
     void currentCellChanged(int row, const QString& key);
     void headerClicked(int column);                   // after the sort of header-click sorting
     void searchTyped(int column, const QString& text); // after the type-ahead step
+    void filterTextChanged(int column, const QString& text); // after the search-row step
+    // The focus went to a widget outside the grid (its search row and cell editors count as the grid).
+    void focusLost();
 
 private:
     GridCell* editableCell(int row, const QString& key);
     GridCell* labelCell(int row);
     void changed(int row, const QString& key);
+    void searchRowEdited(int column, const QString& text);
 
     DataGridModel* model_;
     bool doubleClickSeen_ = false;
@@ -213,6 +259,11 @@ private:
     bool typeAhead_ = false;
     QString searchText_;
     QElapsedTimer searchTimer_;
+    SearchHeader* header_;
+    QLabel* filterLabel_;
+    bool filterVisible_ = false;
+    bool allowFilterEdit_ = true;
+    bool noHighlight_ = false;
 };
 
 } // namespace widgets

@@ -79,3 +79,14 @@ TEST_F(TipRowCells, VariantRunAcrossDrawsAndAwayWins)
 }
 
 } // namespace
+
+TEST_F(TipRowCells, OneCellsTextIsTheTextOfTheWholeLine)
+{
+    g_TIPPREIHEN_iAnzOffeneSpiele = 1;
+    for (std::int32_t r = 1; r <= vvTipp.lastRow(); r += 4) {
+        RowCells c;
+        fillTipRowCells(c, r, {r, 2, 5}, false);
+        for (int i = 1; i <= kTipRowColumns; ++i)
+            EXPECT_EQ(tipRowCellText(i, r, {r, 2, 5}), c[std::size_t(i)].text) << "row " << r << " column " << i;
+    }
+}

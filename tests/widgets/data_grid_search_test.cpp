@@ -1,0 +1,146 @@
+// The data grid's column labels and header tooltips, its search row and its horizontal position.
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+#include "widgets/twips.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+namespace {
+
+QString toolTipOf(const QVariant& v) { return v.toString(); }
+
+} // namespace
+
+TEST(DataGridColumns, TagIsTheCellsFallbackTooltipAndToolTipTextTheHeaders)
+{
+    widgets::DataGrid grid;
+    struct Case {
+        const char* key;
+        QString tag, toolTipText, cellTip;
+        QString header, cell; // the tooltips shown
+    };
+    const QString tag = QStringLiteral("Anzahl Nullen"), text = QStringLiteral("Anzeige der Anzahl\r\nzweite Zeile"),
+                  own = QStringLiteral("In dieser Tippreihe gibt es 3 Nullen");
+    const Case cases[] = {
+        {"both", tag, text, QString(), text, tag},
+        {"ownCellTip", tag, text, own, text, own},
+        {"tagOnly", tag, QString(), QString(), tag, tag},
+        {"none", QString(), QString(), QString(), QString(), QString()},
+    };
+    for (const Case& c : cases)
+        grid.addColumn(QString::fromLatin1(c.key), QStringLiteral("x"), 600);
+    grid.setVirtualRows(3, [&](int, std::vector<widgets::GridCell>& cells) {
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            cells[i].toolTip = cases[i - 1].cellTip;
+    });
+    for (const Case& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        grid.setColumnTag(key, c.tag);
+        grid.setColumnToolTipText(key, c.toolTipText);
+        EXPECT_EQ(grid.columnTag(key), c.tag);
+        const int col = grid.columnNumber(key) - 1;
+        EXPECT_EQ(toolTipOf(grid.model()->headerData(col, Qt::Horizontal, Qt::ToolTipRole)), c.header) << c.key;
+        EXPECT_EQ(toolTipOf(grid.model()->index(1, col).data(Qt::ToolTipRole)), c.cell) << c.key;
+        EXPECT_EQ(grid.cellToolTip(2, key), c.cellTip) << c.key; // the cell's own tooltip stays its own
+    }
+    // The column's background fills cells without a colour of their own.
+    grid.setColumnBackColor(QStringLiteral("none"), QColor(255, 255, 0));
+    EXPECT_EQ(grid.model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+    EXPECT_FALSE(grid.model()->index(0, 2).data(Qt::BackgroundRole).isValid());
+}
+
+TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(QStringLiteral("Nr"), QStringLiteral("Reihe"), 1200);
+    grid.addColumn(QStringLiteral("Reihe"), QStringLiteral("Tippreihe"), 2000);
+    grid.addColumn(QStringLiteral("Frei"), QStringLiteral("frei"), 600);
+    const int rows = 1594323;
+    int asked = 0;
+    grid.setVirtualRows(rows, [&](int row, std::vector<widgets::GridCell>& cells) {
+        ++asked;
+        cells[1].text = QString::number(row);
+        cells[2].text = row == rows - 2 ? QStringLiteral("Xy-Ende") : QStringLiteral("reihe");
+        if (grid.gridModel()->searchColumn() == 0) // a search reads texts only
+            cells[1].toolTip = QStringLiteral("Reihe %1").arg(row);
+    });
+    grid.setColumnVisible(QStringLiteral("Frei"), false);
+    EXPECT_EQ(grid.filterEdit(QStringLiteral("Nr")), nullptr); // no search row until asked for
+    grid.resize(600, 300);
+    kvtest::showWindow(&grid);
+    const int headerAlone = grid.horizontalHeader()->height();
+    grid.setFilterVisible(true);
+    grid.setFilterLabel(QStringLiteral("Suche:"));
+    kvtest::processEvents();
+    EXPECT_GT(grid.horizontalHeader()->height(), headerAlone);
+    EXPECT_GE(grid.verticalHeader()->width(), grid.fontMetrics().horizontalAdvance(QStringLiteral("Suche:"))); // readable
+    ASSERT_NE(grid.filterEdit(QStringLiteral("Reihe")), nullptr);
+    EXPECT_FALSE(grid.filterEdit(QStringLiteral("Frei"))->isVisible()); // hidden column: no edit
+    EXPECT_TRUE(grid.filterEdit(QStringLiteral("Nr"))->isVisible());
+    grid.setCurrentCell(5, QStringLiteral("Nr"));
+
+    struct Step {
+        const char* column;
+        const char* typed;
+        int currentRow;
+    };
+    // Case is ignored; a text no row begins with and an empty text leave the current row.
+    const Step steps[] = {{"Reihe", "xY", rows - 2}, {"Nr", "", rows - 2}, {"Nr", "17", 17},
+                          {"Nr", "1594323", rows}, {"Reihe", "Z", rows}, {"Nr", "0", rows}};
+    for (const Step& s : steps) {
+        QLineEdit* edit = grid.filterEdit(QString::fromLatin1(s.column));
+        edit->clear();
+        asked = 0;
+        kvtest::typeText(edit, QString::fromLatin1(s.typed), true, false);
+        EXPECT_EQ(grid.currentRowNumber(), s.currentRow) << s.column << " " << s.typed;
+    }
+    // The virtual rows are asked up to the first hit only.
+    grid.filterEdit(QStringLiteral("Nr"))->clear();
+    asked = 0;
+    grid.filterEdit(QStringLiteral("Nr"))->setText(QStringLiteral("2000"));
+    EXPECT_EQ(grid.currentRowNumber(), 2000);
+    EXPECT_LE(asked, 2001);
+    EXPECT_EQ(grid.cellToolTip(2000, QStringLiteral("Nr")), QStringLiteral("Reihe 2000")); // drawn whole again
+
+    grid.setAllowFilterEdit(false);
+    EXPECT_FALSE(grid.filterEdit(QStringLiteral("Nr"))->isEnabled());
+    grid.setFilterVisible(false);
+    EXPECT_EQ(grid.filterEdit(QStringLiteral("Nr")), nullptr);
+    kvtest::processEvents();
+    EXPECT_EQ(grid.horizontalHeader()->height(), headerAlone);
+}
+
+TEST(DataGridSearchRow, EditsMoveWithTheColumnsWhenTheGridScrolls)
+{
+    widgets::DataGrid grid;
+    for (int c = 1; c <= 8; ++c)
+        grid.addColumn(QStringLiteral("C%1").arg(c), QString::number(c), 1500);
+    grid.setRowCount(3);
+    grid.resize(300, 200);
+    kvtest::showWindow(&grid);
+    grid.setFilterVisible(true);
+    grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (int left : {0, 130, 0}) {
+        grid.setScrollLeft(left);
+        kvtest::processEvents();
+        EXPECT_EQ(grid.scrollLeft(), left);
+        for (int c : {2, 3})
+            EXPECT_EQ(grid.filterEdit(QStringLiteral("C%1").arg(c))->x(), grid.columnViewportPosition(c - 1)) << left;
+    }
+    // Scrolled by columns, a position scrolls past the columns wholly left of it.
+    grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid.setScrollLeft(2 * widgets::twipsToPixels(1500) + 1);
+    EXPECT_EQ(grid.scrollLeft(), 2 * widgets::twipsToPixels(1500));
+}
+
+TEST(DataGridLook, NoHighlightDrawsTheCurrentCellLikeTheOthers)
+{
+    widgets::DataGrid grid;
+    const QColor standard = grid.palette().color(QPalette::Highlight);
+    grid.setNoHighlight(true);
+    EXPECT_EQ(grid.palette().color(QPalette::Highlight).alpha(), 0);
+    EXPECT_EQ(grid.palette().color(QPalette::HighlightedText), grid.palette().color(QPalette::Text));
+    grid.setNoHighlight(false);
+    EXPECT_EQ(grid.palette().color(QPalette::Highlight), standard);
+}
