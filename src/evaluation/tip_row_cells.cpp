@@ -7,6 +7,9 @@
 #include "fixtures/prediction_state.h"
 #include "tipplan/row_matrix.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace evaluation {
 
 namespace {
@@ -455,6 +458,93 @@ QString textOf(const RowFigures& f, int column, std::int32_t r, const LinePlace&
 }
 
 } // namespace
+
+bool TipRowPrefix::prepare(int column, const QString& text)
+{
+    const bool numeric = (column >= 1 && column <= 3) || column == 21 || column == 22 || (column >= 24 && column <= 27)
+                         || (column >= 29 && column <= 32) || column == 34 || (column >= 36 && column <= 39)
+                         || (column >= 41 && column <= 44) || column == 46 || column == 51;
+    const bool sign = column >= 5 && column <= 19;
+    if (text.isEmpty() || !(numeric || sign))
+        return false;
+    column_ = column;
+    never_ = false;
+    if (sign) {
+        for (int s = 0; s < 3; ++s)
+            signMatches_[s] = sym(s).startsWith(text, Qt::CaseInsensitive);
+        return true;
+    }
+    // A number's text is ASCII digits (and a minus): no other character, and no letter, can
+    // match, so the text is compared byte by byte.
+    length_ = int(text.size());
+    never_ = length_ >= int(sizeof text_);
+    for (int i = 0; i < length_ && !never_; ++i) {
+        const char16_t ch = text.at(i).unicode();
+        never_ = ch >= 128;
+        text_[i] = char(ch);
+    }
+    return true;
+}
+
+bool TipRowPrefix::matches(std::int32_t r, const LinePlace& place) const
+{
+    if (never_)
+        return false;
+    const std::uint8_t* row = vvTipp.row(r);
+    const int n = g_WETTART_iAnzSpiele;
+    if (column_ >= 5 && column_ <= 19) {
+        const int g = column_ - 4;
+        return g <= n && signMatches_[row[g] < 3 ? row[g] : 0];
+    }
+    const auto hits = [&] {
+        int h = 0;
+        for (int g = 1; g <= n; ++g)
+            h += g_TIPPREIHEN_iTrefferTab[(row[g] < 3 ? row[g] : 0) * 16 + g];
+        return h;
+    };
+    int value = 0;
+    if (column_ <= 3)
+        value = column_ == 1 ? place.nummer : column_ == 2 ? place.schein : place.feld;
+    else if (column_ == 21)
+        value = hits();
+    else if (column_ == 22) {
+        if (g_TIPPREIHEN_iAnzOffeneSpiele <= 0)
+            return false; // the cell stays empty
+        value = hits() + g_TIPPREIHEN_iAnzOffeneSpiele;
+    } else if (column_ == 51)
+        value = row[0];
+    else {
+        const RowView v = viewOf(r);
+        int run[16] = {};
+        const auto count = [&](bool classes, int kind) {
+            int m = 0;
+            for (int g = 1; g <= v.n; ++g)
+                m += (classes ? ofClassKind(kind, v.c[g]) : ofSignKind(kind, v.s[g])) ? 1 : 0;
+            return m;
+        };
+        const auto changes = [&](const int* of) {
+            int m = 0;
+            for (int g = 2; g <= v.n; ++g)
+                m += of[g] != of[g - 1] ? 1 : 0;
+            return m;
+        };
+        if (column_ <= 27)
+            value = count(false, kSignKinds[column_ - 24]);
+        else if (column_ <= 32)
+            value = longestRun(v, false, kSignKinds[column_ - 29], run);
+        else if (column_ == 34)
+            value = changes(v.s);
+        else if (column_ <= 39)
+            value = count(true, column_ - 35);
+        else if (column_ <= 44)
+            value = longestRun(v, true, column_ - 40, run);
+        else
+            value = changes(v.c);
+    }
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return end - digits >= length_ && std::memcmp(digits, text_, std::size_t(length_)) == 0;
+}
 
 QString tipRowCellText(int column, std::int32_t r, const LinePlace& place)
 {

@@ -41,6 +41,25 @@ void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bo
 // building the line's other cells and explanations (the searches through many rows).
 QString tipRowCellText(int column, std::int32_t r, const LinePlace& place);
 
+// A search text tested against one column's cells without building their texts, for the
+// searches through millions of rows: prepared once, then asked row by row. Only the columns
+// whose texts are signs or whole numbers (place, signs, hits, chance, counts, runs, changes,
+// state code); the answers are those of tipRowCellText(...).startsWith(text, case ignored).
+class TipRowPrefix {
+public:
+    // false when the column's texts must be searched as texts (other columns, empty text).
+    bool prepare(int column, const QString& text);
+    bool needsPlace() const { return column_ >= 1 && column_ <= 3; }
+    bool matches(std::int32_t r, const LinePlace& place) const;
+
+private:
+    int column_ = 0;
+    bool never_ = false;          // no cell of the column can begin with the text
+    bool signMatches_[3] = {};    // by sign value
+    char text_[16] = {};
+    int length_ = 0;
+};
+
 // The explanations the win-evaluation grid shares.
 QString TIPPREIHEN_FUNC_sTippzeichenAnzahlErklärung(int iArt, std::int32_t nReihe);
 QString TIPPREIHEN_FUNC_sGrundtippAnzahlErklärung(int iArt, std::int32_t nReihe);

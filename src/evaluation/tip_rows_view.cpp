@@ -91,6 +91,7 @@ TipRowsView::TipRowsView(QWidget* parent)
     fixtureSource_ = [] { return fromFixtureList(); };
     gridTippreihen->installEventFilter(this);
     connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
+    gridTippreihen->setSearchFunction([this](const QString& key, const QString& text, int from) { return searchLines(key, text, from); });
 }
 
 QString TipRowsView::listFilePath()
@@ -250,7 +251,11 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     emit filled(int(rows_.size()));
 }
 
-TipRowsView::~TipRowsView() { gridTippreihen->setVirtualRows(0, {}); }
+TipRowsView::~TipRowsView()
+{
+    gridTippreihen->setVirtualRows(0, {});
+    gridTippreihen->setSearchFunction({});
+}
 
 void TipRowsView::reportBrokenLine()
 {
@@ -258,6 +263,30 @@ void TipRowsView::reportBrokenLine()
                                 "Der Tipp bleibt unverändert erhalten; die Anzeige wird neu aufgebaut."),
                  vbOKOnly, QStringLiteral("Daten-Fehler!"));
     TIPPREIHEN_GridTippreihen_Anzeigen(true);
+}
+
+LinePlace TipRowsView::placeOf(int line, std::int32_t r) const
+{
+    const TrfRecord rec = evaluation_ == 1 && line <= int(records_.size()) ? records_[std::size_t(line - 1)]
+                                                                          : recordOf(line, rowsPerSlip_, 0, r);
+    return {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
+}
+
+std::optional<int> TipRowsView::searchLines(const QString& key, const QString& text, int fromLine) const
+{
+    TipRowPrefix prefix;
+    if (!prefix.prepare(tipRowColumn(key), text))
+        return std::nullopt;
+    const std::int32_t last = vvTipp.lastRow();
+    const int count = int(rows_.size());
+    const bool withPlace = prefix.needsPlace();
+    for (int line = std::max(1, fromLine); line <= count; ++line) {
+        const std::int32_t r = rows_[std::size_t(line - 1)];
+        // A line naming no row shows nothing (its drawing reports it).
+        if (r > 0 && r <= last && prefix.matches(r, withPlace ? placeOf(line, r) : LinePlace()))
+            return line;
+    }
+    return 0;
 }
 
 void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)
@@ -273,14 +302,7 @@ void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)
         }
         return;
     }
-    LinePlace place;
-    if (evaluation_ == 1 && line <= int(records_.size())) {
-        const TrfRecord& rec = records_[std::size_t(line - 1)];
-        place = {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
-    } else {
-        const TrfRecord rec = recordOf(line, rowsPerSlip_, 0, r);
-        place = {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
-    }
+    const LinePlace place = placeOf(line, r);
     // A search reads one column of many lines: only that text is built.
     if (const int c = gridTippreihen->gridModel()->searchColumn(); c > 0 && c < int(out.size())) {
         out[std::size_t(c)].text = tipRowCellText(c, r, place);

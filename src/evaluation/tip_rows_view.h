@@ -3,11 +3,13 @@
 // holds only their row numbers and builds each line when it is drawn.
 #include "evaluation/hit_table.h"
 #include "evaluation/row_lists.h"
+#include "evaluation/tip_row_cells.h"
 #include "widgets/data_grid.h"
 
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace evaluation {
@@ -63,6 +65,9 @@ private:
     int signColumnsLeft() const;   // pixels left of the first sign column
     void scrollToSignColumns();    // on loss of the focus, in either layout
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
+    LinePlace placeOf(int line, std::int32_t r) const;
+    // The grid's search for the columns of signs and numbers, straight from the row matrix.
+    std::optional<int> searchLines(const QString& key, const QString& text, int fromLine) const;
     void reportBrokenLine();
 
     std::function<FixtureCells()> fixtureSource_;

@@ -727,6 +727,9 @@ int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
 {
     if (column < 1 || column > gridColumnCount())
         return 0;
+    if (searchFunction_)
+        if (const std::optional<int> row = searchFunction_(columnKey(column), prefix, qMax(1, fromRow)))
+            return *row >= 1 && *row <= gridRowCount() ? *row : 0;
     // Rows read for the search may hold only that column's text: none of them stays cached.
     model_->searchColumn_ = column;
     model_->forgetCache();

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace widgets {
@@ -196,6 +197,12 @@ public:
     QString searchText() const { return searchText_; }
     // The first row from `fromRow` on whose cell begins with `prefix` (case ignored), 0 when none.
     int findRow(int column, const QString& prefix, int fromRow = 1) const;
+    // A faster search the grid's owner may install for many virtual rows: (column key, text,
+    // from row) -> the row findRow would find, 0 when none; nullopt leaves that search to the
+    // cell texts. Without a function every search reads the texts.
+    using SearchFunction = std::function<std::optional<int>(const QString& key, const QString& text, int fromRow)>;
+    void setSearchFunction(SearchFunction search) { searchFunction_ = std::move(search); }
+    const SearchFunction& searchFunction() const { return searchFunction_; }
 
     void keyboardSearch(const QString& search) override;
 
@@ -264,6 +271,7 @@ private:
     bool filterVisible_ = false;
     bool allowFilterEdit_ = true;
     bool noHighlight_ = false;
+    SearchFunction searchFunction_;
 };
 
 } // namespace widgets

@@ -268,8 +268,42 @@ TEST(TipRowsView, LosingTheFocusScrollsToTheFirstSignColumn)
     }
 }
 
-// A measurement, run by hand (--gtest_also_run_disabled_tests): the search row's hit near the
-// end of a 13-game tip, searched through the lines as the grid draws them.
+TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
+{
+    struct Case {
+        int evaluation;
+        int rowsPerSlip;
+    };
+    const QStringList texts = {"", "1", "2", "x", "X", "0", "3", "12", "21", "9", "1234", "99999999999999999", "a", "-", "1 ", "ü"};
+    for (const Case& c : {Case{0, 5}, Case{1, 7}}) {
+        // Seven games, three of them open; a cross for the draw; every state code from 0 to 10.
+        evaluationTip({"102", "102", "10", "102", "1", "02", "102"}, 2, {"1", "0", "1", "2", "", "", ""});
+        g_WETTART_sTippzeichen[0] = QStringLiteral("X");
+        for (std::int32_t r = 1; r <= vvTipp.lastRow(); ++r)
+            vvTipp(r, 0) = std::uint8_t(r % 11);
+        ShownView shown(14830, 0);
+        shown.view->setEvaluation(c.evaluation);
+        shown.view->setRowsPerSlip(c.rowsPerSlip);
+        shown.view->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        widgets::DataGrid* g = shown.grid();
+        ASSERT_GT(g->gridRowCount(), 20) << c.evaluation;
+        const widgets::DataGrid::SearchFunction fast = g->searchFunction();
+        ASSERT_TRUE(fast);
+        EXPECT_TRUE(fast(QStringLiteral("Treffer"), QStringLiteral("1"), 1).has_value()); // not left to the texts
+        for (int column = 1; column <= evaluation::kTipRowColumns; ++column)
+            for (const QString& text : texts)
+                for (int from : {1, 17}) {
+                    g->setSearchFunction(fast);
+                    const int found = g->findRow(column, text, from);
+                    g->setSearchFunction({});
+                    EXPECT_EQ(found, g->findRow(column, text, from))
+                        << g->columnKey(column).toStdString() << " '" << text.toStdString() << "' from " << from << " evaluation " << c.evaluation;
+                }
+    }
+}
+
+// A measurement, run by hand (--gtest_also_run_disabled_tests): the search row on a 13-game
+// tip, a hit near the end and searches without a hit through every line.
 TEST(TipRowsSearchTime, DISABLED_HitNearTheEndOfThirteenGames)
 {
     QStringList plan;
@@ -279,11 +313,26 @@ TEST(TipRowsSearchTime, DISABLED_HitNearTheEndOfThirteenGames)
     ShownView shown(14830);
     const int n = 1594323;
     ASSERT_EQ(shown.grid()->gridRowCount(), n);
-    QLineEdit* edit = shown.grid()->filterEdit(QStringLiteral("Reihennr"));
-    QElapsedTimer t;
-    t.start();
-    edit->setText(QString::number(n - 1));
-    const qint64 ms = t.elapsed();
-    EXPECT_EQ(shown.grid()->currentRowNumber(), n - 1);
-    std::printf("search row: hit at line %d of %d after %lld ms\n", n - 1, n, static_cast<long long>(ms));
+    struct Step {
+        const char* key;
+        QString text;
+        int line; // expected current line, 0: unchanged
+    };
+    const Step steps[] = {{"Reihennr", QString::number(n - 1), n - 1},
+                          {"Tipp13", QStringLiteral("V"), 0},
+                          {"Treffer", QStringLiteral("99"), 0},
+                          {"TZ_FOL_V", QStringLiteral("99"), 0},
+                          {"GT_WECHSEL", QStringLiteral("99"), 0}};
+    for (const Step& s : steps) {
+        shown.grid()->setCurrentCell(1, QStringLiteral("Tipp1"));
+        QLineEdit* edit = shown.grid()->filterEdit(QString::fromLatin1(s.key));
+        QElapsedTimer t;
+        t.start();
+        edit->setText(s.text);
+        const qint64 ms = t.elapsed();
+        EXPECT_EQ(shown.grid()->currentRowNumber(), s.line ? s.line : 1) << s.key;
+        std::printf("search row %s '%s': line %d of %d after %lld ms\n", s.key, qPrintable(s.text),
+                    shown.grid()->currentRowNumber(), n, static_cast<long long>(ms));
+        edit->clear();
+    }
 }
