@@ -64,6 +64,7 @@ private:
     void scrollToSignColumns();    // on loss of the focus, in either layout
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
     void reportBrokenLine();
+    void showHint(const QString& text, int points); // lblNixDaHinweis at the given font size
 
     std::function<FixtureCells()> fixtureSource_;
     HitColouring colourHits_;
