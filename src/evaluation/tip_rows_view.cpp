@@ -82,6 +82,7 @@ TipRowsView::TipRowsView(QWidget* parent)
     gridTippreihen->setObjectName(QStringLiteral("gridTippreihen"));
     lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
     lblNixDaHinweis->setWordWrap(true);
+    lblNixDaHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // centred over the panel in either width
     lblNixDaHinweis->hide();
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -141,6 +141,26 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     }
 }
 
+// The no-rows hint stands centred over the INFO panel in the normal and in the wide layout.
+TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdTippreihenAnzeigenX);
+    kvtest::click(w->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
+    QLabel* hint = w->tipRows->lblNixDaHinweis;
+    for (bool wide : {false, true, false}) {
+        if (w->tippAnzeigeBreit() != wide)
+            kvtest::click(w->cmdTippAnzeigeGröße);
+        ASSERT_TRUE(hint->isVisible()) << wide;
+        EXPECT_EQ(hint->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
+        EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
+        const int hintCentre = hint->mapTo(w, hint->rect().center()).x();
+        const int frameCentre = w->frameINFO->mapTo(w, w->frameINFO->rect().center()).x();
+        EXPECT_NEAR(hintCentre, frameCentre, 2) << wide;
+    }
+}
+
 // A click in any of the three stage arrays selects the same view in all three.
 TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
 {
