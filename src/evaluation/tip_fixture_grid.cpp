@@ -130,6 +130,8 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     box->addWidget(lblCaption);
     box->addWidget(gridSpielplan, 1);
     auto* quotes = new QHBoxLayout;
+    lblDIV16 = named(new QLabel(this), "lblDIV_16");
+    quotes->addWidget(lblDIV16);
     for (int r = 1; r <= 7; ++r) {
         auto* q = eventField(this, "", 1100);
         q->setObjectName(QStringLiteral("txtQuote_%1").arg(r));

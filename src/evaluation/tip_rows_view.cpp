@@ -216,7 +216,10 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     if (!isVisible() || g_TIPPREIHEN_logTippreihenAktuell)
         return;
     const FixtureCells cells = fixtureSource_();
-    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_());
+    QString hitCaption;
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_(), &hitCaption);
+    if (!hitCaption.isEmpty())
+        emit hitCaptionChanged(hitCaption);
     if (gridTippreihen->gridColumnCount() == 0)
         layoutColumns();
     TIPPREIHEN_Spieltexte_Aufbauen(cells);

@@ -53,6 +53,7 @@ public:
 
 signals:
     void filled(int rows);
+    void hitCaptionChanged(const QString& caption); // set by a coloured build of the hit table
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

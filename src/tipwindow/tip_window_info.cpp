@@ -9,6 +9,7 @@
 #include "evaluation/evaluation_state.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/row_lists.h"
+#include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
@@ -177,6 +178,7 @@ void frm3TippErstellung::placeInfoArea()
 
     // ---- the rows listed and the open-matches button follow every fill of the tip rows ----
     connect(tipRows, &evaluation::TipRowsView::filled, this, [this](int n) { tipRowsFilled(n); });
+    connect(tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
     connect(winEvaluation->optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, [this] { tipRowsSettings(); });
     connect(winEvaluation->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, [this] { tipRowsSettings(); });
     tipRowsSettings();

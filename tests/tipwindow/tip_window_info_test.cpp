@@ -72,6 +72,10 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     for (int line = 1; line <= 3; ++line)
         EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
     EXPECT_EQ(w->txtTippreihenAuswahl->text(), "3");
+    // The caption in the line of the prize quotes says what the colours show.
+    QLabel* hitCaption = w->fixtureGrid->lblDIV16;
+    EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
+    EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid->txtQuote(1)->geometry().center().y());
     ASSERT_TRUE(w->cmdOffeneSpiele->isEnabled());
     EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
 
@@ -97,6 +101,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_TRUE(w->tipRows->isVisible());
     EXPECT_FALSE(w->openMatches->isVisible());
     EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(hitCaption->text(), "Treffer anzeigen:");
 
     kvtest::click(w->optTippreihenAnzeigenAlle(0));
     EXPECT_EQ(rows->gridRowCount(), 9);
@@ -158,6 +163,21 @@ TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
         const int hintCentre = hint->mapTo(w, hint->rect().center()).x();
         const int frameCentre = w->frameINFO->mapTo(w, w->frameINFO->rect().center()).x();
         EXPECT_NEAR(hintCentre, frameCentre, 2) << wide;
+    }
+}
+
+// The odds-correction box carries its short caption and is offered for German bet types only.
+TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 QUOTE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
+    for (const bool german : {false, true}) {
+        g_WETTART_logDeutsch = german;
+        w->Tippfenster_Aktualisieren();
+        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+        w->arrangeForPart(QStringLiteral("GW"));
+        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
     }
 }
 
