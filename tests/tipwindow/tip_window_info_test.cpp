@@ -8,9 +8,11 @@
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
+#include "filters/structure_grid.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/twips.h"
 
@@ -57,6 +59,8 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     kvtest::click(w->cmdTippreihenAnzeigenX);
     EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
     EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+    if (!w->chkTrefferFärben(1)->isChecked())
+        w->chkTrefferFärben(1)->click(); // the hits caption follows the coloured hit table only
 
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
@@ -178,6 +182,21 @@ TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
         EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
         w->arrangeForPart(QStringLiteral("GW"));
         EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+    }
+}
+
+// The game grids separate the super match under game 13 for "DE15" only.
+TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* const grids[] = {w->structureView->gridStruktur, w->gridTippscheine,
+                                        w->openMatches->gridStrukturOffeneSpiele, w->planGrid->gridTippplanFürEingabe};
+    for (const char* kz : {"DE15", "DE13"}) {
+        g_WETTART_sWettartKZ = QString::fromLatin1(kz);
+        w->Tippfenster_Aktualisieren();
+        for (widgets::DataGrid* g : grids)
+            EXPECT_EQ(g->lineAfterRow(), QLatin1String(kz) == QLatin1String("DE15") ? 13 : 0) << g->objectName().toStdString();
     }
 }
 
