@@ -130,6 +130,8 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     box->addWidget(lblCaption);
     box->addWidget(gridSpielplan, 1);
     auto* quotes = new QHBoxLayout;
+    lblDIV16 = named(new QLabel(this), "lblDIV_16");
+    quotes->addWidget(lblDIV16);
     for (int r = 1; r <= 7; ++r) {
         auto* q = eventField(this, "", 1100);
         q->setObjectName(QStringLiteral("txtQuote_%1").arg(r));
@@ -153,14 +155,8 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
             [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
     widgets::setTag(gridSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
-    LineGrid0 = new QFrame(gridSpielplan->viewport());
+    LineGrid0 = gridSpielplan->rowLine();
     LineGrid0->setObjectName(QStringLiteral("LineGrid0"));
-    LineGrid0->setFrameShape(QFrame::HLine);
-    LineGrid0->setFrameShadow(QFrame::Sunken);
-    LineGrid0->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LineGrid0->hide();
-    connect(gridSpielplan->verticalScrollBar(), &QScrollBar::valueChanged, this, &TipFixtureGrid::placeSuperMatchLine);
-    connect(gridSpielplan->verticalHeader(), &QHeaderView::sectionResized, this, &TipFixtureGrid::placeSuperMatchLine);
     gridSpielplan->installEventFilter(this);
     // The cell editors are children of the viewport: each new one gets the Tab jump.
     gridSpielplan->viewport()->installEventFilter(this);
@@ -263,8 +259,6 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Installed after the grid's own handling of the editor, so that it sees the keys first.
-    if (watched == gridSpielplan->viewport() && event->type() == QEvent::Resize)
-        placeSuperMatchLine();
     if (watched == gridSpielplan->viewport() && event->type() == QEvent::ChildAdded)
         if (QPointer<QWidget> child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             QTimer::singleShot(0, this, [this, child] {
@@ -597,15 +591,7 @@ void TipFixtureGrid::continueAfterEnter(int r, const QString& key)
 void TipFixtureGrid::placeSuperMatchLine()
 {
     const int last = g_WETTART_iAnzHauptspiele;
-    const bool superMatch = g_WETTART_sWettartKZ == QLatin1String("DE15") && last >= 1 && gridSpielplan->gridRowCount() > last;
-    if (!superMatch) {
-        LineGrid0->hide();
-        return;
-    }
-    const int y = gridSpielplan->rowViewportPosition(last - 1) + gridSpielplan->rowHeight(last - 1);
-    LineGrid0->setGeometry(0, y - 1, gridSpielplan->viewport()->width(), 3);
-    LineGrid0->show();
-    LineGrid0->raise();
+    gridSpielplan->setLineAfterRow(g_WETTART_sWettartKZ == QLatin1String("DE15") ? last : 0);
 }
 
 } // namespace evaluation

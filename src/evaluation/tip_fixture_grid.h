@@ -29,6 +29,7 @@ public:
     widgets::TextBox* txtTTMMJJJJBis;
     widgets::TextBox* txtNrSaison;
     QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
+    QLabel* lblDIV16;                             // what the hit colours show: hits or chances
     widgets::ControlArray<widgets::TextBox> txtQuote;
 
     // Fills the event fields, the grid and the prize quotes from the fixture list in memory

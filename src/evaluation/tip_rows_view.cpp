@@ -82,6 +82,7 @@ TipRowsView::TipRowsView(QWidget* parent)
     gridTippreihen->setObjectName(QStringLiteral("gridTippreihen"));
     lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
     lblNixDaHinweis->setWordWrap(true);
+    lblNixDaHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // centred over the panel in either width
     lblNixDaHinweis->hide();
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +93,15 @@ TipRowsView::TipRowsView(QWidget* parent)
     gridTippreihen->installEventFilter(this);
     connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
     gridTippreihen->setSearchFunction([this](const QString& key, const QString& text, int from) { return searchLines(key, text, from); });
+}
+
+void TipRowsView::showHint(const QString& text, int points)
+{
+    QFont f = lblNixDaHinweis->font();
+    f.setPointSize(points);
+    lblNixDaHinweis->setFont(f);
+    lblNixDaHinweis->setText(text);
+    lblNixDaHinweis->show();
 }
 
 QString TipRowsView::listFilePath()
@@ -207,7 +217,10 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     if (!isVisible() || g_TIPPREIHEN_logTippreihenAktuell)
         return;
     const FixtureCells cells = fixtureSource_();
-    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_());
+    QString hitCaption;
+    TIPPREIHEN_Treffertabelle_Aufbauen(cells, colourHits_(), &hitCaption);
+    if (!hitCaption.isEmpty())
+        emit hitCaptionChanged(hitCaption);
     if (gridTippreihen->gridColumnCount() == 0)
         layoutColumns();
     TIPPREIHEN_Spieltexte_Aufbauen(cells);
@@ -228,18 +241,25 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     records_.clear();
     reported_ = false;
     if (rows_.empty()) {
-        lblNixDaHinweis->setText(filters::emptyViewText(view_));
-        lblNixDaHinweis->show();
+        showHint(filters::emptyViewText(view_), 10);
     } else {
         lblNixDaHinweis->hide();
     }
     if (evaluation_ == 1 && !rows_.empty()) {
+        // The hits pass can take a while on a big plan: the hint is painted before it starts.
+        showHint(o > 0 ? QStringLiteral("Die Tippreihen mit Treffern und Chancen werden ermittelt - bitte warten ...")
+                       : QStringLiteral("Die Tippreihen mit Treffern werden ermittelt -\r\nbitte warten ..."),
+                 10);
+        if (layout())
+            layout()->activate();
+        lblNixDaHinweis->repaint();
         records_ = specialEvaluation(rows_, logMind_, genau_, rowsPerSlip_);
-        if (rows_.empty()) {
-            lblNixDaHinweis->setText(o > 0 ? QStringLiteral("Spezialauswertung - nur Tipps mit Treffern/Chancen:\r\nEs sind keine Tippreihen mit Treffern oder Chancen vorhanden")
-                                           : QStringLiteral("Spezialauswertung - nur Tipps mit Treffern anzeigen:\r\nEs sind keine Tippreihen mit Treffern vorhanden"));
-            lblNixDaHinweis->show();
-        }
+        if (rows_.empty())
+            showHint(o > 0 ? QStringLiteral("Spezialauswertung - nur Tipps mit Treffern/Chancen:\r\nEs sind keine Tippreihen mit Treffern oder Chancen vorhanden")
+                           : QStringLiteral("Spezialauswertung - nur Tipps mit Treffern anzeigen:\r\nEs sind keine Tippreihen mit Treffern vorhanden"),
+                     8);
+        else
+            lblNixDaHinweis->hide();
     }
     if (!g_WETTART_sTippOrdner.isEmpty())
         writeListFile(listFilePath(), records_); // empty in the all-rows evaluation

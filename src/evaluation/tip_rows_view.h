@@ -55,6 +55,7 @@ public:
 
 signals:
     void filled(int rows);
+    void hitCaptionChanged(const QString& caption); // set by a coloured build of the hit table
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +70,7 @@ private:
     // The grid's search for the columns of signs and numbers, straight from the row matrix.
     std::optional<int> searchLines(const QString& key, const QString& text, int fromLine) const;
     void reportBrokenLine();
+    void showHint(const QString& text, int points); // lblNixDaHinweis at the given font size
 
     std::function<FixtureCells()> fixtureSource_;
     HitColouring colourHits_;

@@ -856,6 +856,8 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(txtAnzTippfelder->text());
     tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
     chkQuotenkorrektur->setChecked(g_SPIELPLAN_iQuotenkorrektur != 0);
+    chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch); // the correction exists for German bet types only
+    placeSuperMatchLines();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     ANZEIGE_TippDateiName_Anzeigen(34);

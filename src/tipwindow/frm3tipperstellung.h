@@ -351,6 +351,8 @@ public:
     void stageViewSelect(int iIndex);
     // The middle frame shows view sAnsicht: the tip-rows place shows the grid the switch chose.
     void infoViewShown(const QString& sAnsicht);
+    // The super match's separator under game 13 of the game grids (bet type "DE15" only).
+    void placeSuperMatchLines();
 private:
     void placeInfoArea();
     void rowsPerSlipChanged(bool logGetippt);

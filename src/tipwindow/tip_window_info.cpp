@@ -9,6 +9,10 @@
 #include "evaluation/evaluation_state.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/row_lists.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "filters/tip_plan_filter_grid.h"
+#include "predictions/prognosis_grid.h"
+#include "tipplan/tip_plan_input_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
@@ -177,6 +181,7 @@ void frm3TippErstellung::placeInfoArea()
 
     // ---- the rows listed and the open-matches button follow every fill of the tip rows ----
     connect(tipRows, &evaluation::TipRowsView::filled, this, [this](int n) { tipRowsFilled(n); });
+    connect(tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
     connect(winEvaluation->optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, [this] { tipRowsSettings(); });
     connect(winEvaluation->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, [this] { tipRowsSettings(); });
     tipRowsSettings();
@@ -508,4 +513,15 @@ void frm3TippErstellung::writeRowsPerSlip(int iFelder)
     // A tip that was never saved has no settings yet; the user's value serves it until then.
     if (!g_TIPP_sAktTippMitPfad.isEmpty() && platform::fileExists(g_TIPP_sAktTippMitPfad))
         INI_SetInteger(section, key, iFelder, INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
+}
+
+// ---- the super match's separator lines ----
+
+void frm3TippErstellung::placeSuperMatchLines()
+{
+    const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
+    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(gridPrognose), structureView->gridStruktur, gridTippscheine,
+                                 openMatches->gridStrukturOffeneSpiele, planGrid->gridTippplanFürEingabe,
+                                 planFilterGrid->gridTippplanImFilterfenster})
+        g->setLineAfterRow(after);
 }

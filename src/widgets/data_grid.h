@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QFrame;
+
 namespace widgets {
 
 struct GridCell {
@@ -230,6 +232,13 @@ public:
 
     DataGridModel* gridModel() const { return model_; }
 
+    // ---- separator line ----
+    // A line under row `row` (from 1) that scrolls with the rows; shown only while set and while
+    // a row follows it. 0 takes it away. rowLine() is the line itself (created hidden on demand).
+    void setLineAfterRow(int row);
+    int lineAfterRow() const { return lineAfterRow_; }
+    QFrame* rowLine();
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void updateGeometries() override;
@@ -272,6 +281,10 @@ private:
     bool allowFilterEdit_ = true;
     bool noHighlight_ = false;
     SearchFunction searchFunction_;
+    // separator line
+    void placeRowLine();
+    int lineAfterRow_ = 0;
+    QFrame* rowLine_ = nullptr;
 };
 
 } // namespace widgets

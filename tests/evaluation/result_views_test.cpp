@@ -147,12 +147,14 @@ TEST(ResultViews, LongCountsPaintTheirWaitHintBeforeCounting)
     const QString crlf = QStringLiteral("\r\n");
     struct Case {
         QStringList results;
-        QString win, balance;
+        QString win, balance, rows;
     } cases[] = {
         {{}, "Die Tippreihen mit Treffern und Chancen werden ermittelt -" + crlf + "bitte warten ...",
-         "Die Anzahl Treffer und Chancen werden ermittelt - bitte warten ..."},
+         "Die Anzahl Treffer und Chancen werden ermittelt - bitte warten ...",
+         "Die Tippreihen mit Treffern und Chancen werden ermittelt - bitte warten ..."},
         {QStringList(12, QStringLiteral("1")), "Die Tippreihen mit Treffern werden ermittelt -" + crlf + "bitte warten ...",
-         "Die Anzahl der Treffer werden ermittelt -" + crlf + "bitte warten ..."},
+         "Die Anzahl der Treffer werden ermittelt -" + crlf + "bitte warten ...",
+         "Die Tippreihen mit Treffern werden ermittelt -" + crlf + "bitte warten ..."},
     };
     for (const Case& c : cases) {
         evaluationTip(plan, 4, c.results);
@@ -175,6 +177,47 @@ TEST(ResultViews, LongCountsPaintTheirWaitHintBeforeCounting)
         balance.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
         EXPECT_TRUE(balanceLog.texts.contains(c.balance)) << balanceLog.texts.join('|').toStdString();
         EXPECT_TRUE(balance.lblNixDaHinweis->isHidden());
+
+        TipRowsView rows;
+        rows.setEvaluation(1);
+        rows.setSpecialThreshold(true, 0);
+        rows.show();
+        processEvents();
+        PaintLog rowsLog(rows.lblNixDaHinweis);
+        rows.TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        EXPECT_TRUE(rowsLog.texts.contains(c.rows)) << rowsLog.texts.join('|').toStdString();
+        EXPECT_GT(rows.listedRows(), 0);
+        EXPECT_TRUE(rows.lblNixDaHinweis->isHidden());
+    }
+}
+
+TEST(TipRowsView, NoRowsHintsUseTheirOwnFontSize)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    struct Case {
+        QStringList results;
+        int view, evaluation;
+        QString text;
+        int points;
+    } cases[] = {
+        {{}, 5, 0, "Zurzeit sind keine entfernten Tippreihen vorhanden", 10},
+        {{"1", "1"}, 6, 1,
+         "Spezialauswertung - nur Tipps mit Treffern/Chancen:" + crlf + "Es sind keine Tippreihen mit Treffern oder Chancen vorhanden", 8},
+        {{"1", "1", "1", "1"}, 6, 1,
+         "Spezialauswertung - nur Tipps mit Treffern anzeigen:" + crlf + "Es sind keine Tippreihen mit Treffern vorhanden", 8},
+    };
+    for (const Case& c : cases) {
+        evaluationTip({"102", "102", "102", "102"}, 2, c.results);
+        TipRowsView view;
+        view.setView(c.view);
+        view.setEvaluation(c.evaluation);
+        view.setSpecialThreshold(false, 5); // five hits in four games: never
+        view.show();
+        view.TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        EXPECT_EQ(view.listedRows(), 0) << c.view;
+        EXPECT_TRUE(view.lblNixDaHinweis->isVisible());
+        EXPECT_EQ(view.lblNixDaHinweis->text(), c.text);
+        EXPECT_EQ(view.lblNixDaHinweis->font().pointSize(), c.points);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
+#include "filters/structure_grid.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/twips.h"
 
@@ -57,6 +59,8 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     kvtest::click(w->cmdTippreihenAnzeigenX);
     EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
     EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+    if (!w->chkTrefferFärben(1)->isChecked())
+        w->chkTrefferFärben(1)->click(); // the hits caption follows the coloured hit table only
 
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
@@ -72,6 +76,10 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     for (int line = 1; line <= 3; ++line)
         EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
     EXPECT_EQ(w->txtTippreihenAuswahl->text(), "3");
+    // The caption in the line of the prize quotes says what the colours show.
+    QLabel* hitCaption = w->fixtureGrid->lblDIV16;
+    EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
+    EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid->txtQuote(1)->geometry().center().y());
     ASSERT_TRUE(w->cmdOffeneSpiele->isEnabled());
     EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
 
@@ -97,6 +105,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_TRUE(w->tipRows->isVisible());
     EXPECT_FALSE(w->openMatches->isVisible());
     EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(hitCaption->text(), "Treffer anzeigen:");
 
     kvtest::click(w->optTippreihenAnzeigenAlle(0));
     EXPECT_EQ(rows->gridRowCount(), 9);
@@ -138,6 +147,56 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
         EXPECT_EQ(w->shownView(), "tippreihen");
         item->trigger();
         EXPECT_TRUE(w->tippAnzeigeBreit());
+    }
+}
+
+// The no-rows hint stands centred over the INFO panel in the normal and in the wide layout.
+TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdTippreihenAnzeigenX);
+    kvtest::click(w->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
+    QLabel* hint = w->tipRows->lblNixDaHinweis;
+    for (bool wide : {false, true, false}) {
+        if (w->tippAnzeigeBreit() != wide)
+            kvtest::click(w->cmdTippAnzeigeGröße);
+        ASSERT_TRUE(hint->isVisible()) << wide;
+        EXPECT_EQ(hint->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
+        EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
+        const int hintCentre = hint->mapTo(w, hint->rect().center()).x();
+        const int frameCentre = w->frameINFO->mapTo(w, w->frameINFO->rect().center()).x();
+        EXPECT_NEAR(hintCentre, frameCentre, 2) << wide;
+    }
+}
+
+// The odds-correction box carries its short caption and is offered for German bet types only.
+TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 QUOTE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
+    for (const bool german : {false, true}) {
+        g_WETTART_logDeutsch = german;
+        w->Tippfenster_Aktualisieren();
+        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+        w->arrangeForPart(QStringLiteral("GW"));
+        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+    }
+}
+
+// The game grids separate the super match under game 13 for "DE15" only.
+TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* const grids[] = {w->structureView->gridStruktur, w->gridTippscheine,
+                                        w->openMatches->gridStrukturOffeneSpiele, w->planGrid->gridTippplanFürEingabe};
+    for (const char* kz : {"DE15", "DE13"}) {
+        g_WETTART_sWettartKZ = QString::fromLatin1(kz);
+        w->Tippfenster_Aktualisieren();
+        for (widgets::DataGrid* g : grids)
+            EXPECT_EQ(g->lineAfterRow(), QLatin1String(kz) == QLatin1String("DE15") ? 13 : 0) << g->objectName().toStdString();
     }
 }
 
