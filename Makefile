@@ -2,10 +2,9 @@
 SHELL := /bin/bash
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# ccache and the linker are chosen by CMakeLists.txt at configure time, after `deps` has run,
+# so that the first and every later configure produce the same compiler lines.
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ifneq ($(shell command -v ccache 2>/dev/null),)
-CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-endif
 
 .PHONY: deps configure build run test bench fuzz sanitize clean
 

@@ -2,6 +2,7 @@
 // the whole context from it, the bet-type master file and the user settings of the bet type.
 
 #include "bettypes/bettype_context.h"
+#include "bettypes/master_file.h"
 #include "bettypes/prize_rules.h"
 
 #include "core/ini_access.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr int kBufferSize = 2048;
 
-const QString kWettart = QStringLiteral("Wettart");
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kWettart;
+using bettypes::kAllgemein;
 const QString kInstallationTitle = QStringLiteral("Hinweis - Installation evtl. unvollständig");
 
 QString programmOrdner() { return platform::programFolder(); }

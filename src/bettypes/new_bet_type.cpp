@@ -1,4 +1,5 @@
 #include "bettypes/new_bet_type.h"
+#include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
 #include "platform/file_io.h"
@@ -8,8 +9,6 @@
 namespace bettypes {
 
 namespace {
-
-const QString kWettart = QStringLiteral("Wettart");
 
 bool writeIdentity(const QString& sDatei, const QString& sLandKZ, const QString& sLandname, int iAnzSpiele)
 {

@@ -168,7 +168,7 @@ namespace {
 bool& g_logHinweiseGegeben = betTypeFilesState.logInstallationsHinweiseGegeben;
 const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
-QString basenOrdner() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
+QString baseFilesFolder() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
 
 void meldungZeigen(const QString& sMeldung)
 {
@@ -302,10 +302,10 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
     if (!platform::fileExists(g_SYSTEM_sEigenOrdner + bettypes::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
         archivEntpacken(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
 
-    if (!platform::fileExists(basenOrdner() + QStringLiteral("R0200003.DAT"))) {
-        const QString sArchiv = basenOrdner() + QStringLiteral("Basen.zip");
+    if (!platform::fileExists(baseFilesFolder() + QStringLiteral("R0200003.DAT"))) {
+        const QString sArchiv = baseFilesFolder() + QStringLiteral("Basen.zip");
         if (platform::fileExists(sArchiv))
-            archivEntpacken(sArchiv, basenOrdner(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
+            archivEntpacken(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
         else if (!logHinweise) {
             QStringList z{QString(), QStringLiteral("Es fehlen die Dateien im Ordner \\BASEN"),
                           QStringLiteral("Diese werden für die Rangkürzung benötigt"),

@@ -1,5 +1,6 @@
 #include "bettypes/prize_rules.h"
 
+#include "bettypes/master_file.h"
 #include "core/ini_access.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -12,7 +13,6 @@ namespace bettypes {
 
 namespace {
 
-const QString kWettart = QStringLiteral("Wettart");
 
 QString k(const char* s) { return QString::fromUtf8(s); }
 QString k(const char* s, int i) { return QString::fromUtf8(s) + QString::number(i); }

@@ -1,5 +1,6 @@
 #include "bettypes/user_settings_file.h"
 
+#include "bettypes/master_file.h"
 #include "bettypes/bettype_context.h"
 #include "core/fixture_slots.h"
 #include "core/ini_access.h"
@@ -18,8 +19,6 @@ namespace bettypes {
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
-const QString kSpielplan = QStringLiteral("SPIEL-PLAN");
 const QString kArten = QStringLiteral("Prognosearten");
 constexpr int kMaxDateien = 10000;
 

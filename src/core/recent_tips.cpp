@@ -10,7 +10,7 @@ namespace {
 
 const QString kAktuell = QStringLiteral("AKTUELL");
 
-QString keyOf(int iEintrag)
+QString recentKeyOf(int iEintrag)
 {
     return iEintrag == 0 ? QStringLiteral("Aktueller Tipp") : QStringLiteral("Zuletzt verwendet ") + QString::number(iEintrag);
 }
@@ -24,7 +24,7 @@ QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad)
 
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag)
 {
-    const QString s = INI_FUNC_sGetString(kAktuell, keyOf(iEintrag), QString(), g_WETTART_sUserIni);
+    const QString s = INI_FUNC_sGetString(kAktuell, recentKeyOf(iEintrag), QString(), g_WETTART_sUserIni);
     return platform::fromStoredPath(s.toUpper()).toUpper();
 }
 
@@ -32,9 +32,9 @@ void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
 {
     const QString sWert = sPfad.isEmpty() ? QString() : platform::toStoredPath(sPfad);
     // The list is stored at every activation: leave the file alone when nothing changed.
-    const QString sAlt = INI_FUNC_sGetString(kAktuell, keyOf(iEintrag), QStringLiteral("\x01"), g_WETTART_sUserIni);
+    const QString sAlt = INI_FUNC_sGetString(kAktuell, recentKeyOf(iEintrag), QStringLiteral("\x01"), g_WETTART_sUserIni);
     if (sAlt != sWert)
-        INI_SetString(kAktuell, keyOf(iEintrag), sWert, g_WETTART_sUserIni);
+        INI_SetString(kAktuell, recentKeyOf(iEintrag), sWert, g_WETTART_sUserIni);
 }
 
 void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)

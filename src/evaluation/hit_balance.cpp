@@ -1,4 +1,5 @@
 #include "evaluation/hit_balance.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/numbers.h"
@@ -17,7 +18,7 @@ namespace evaluation {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 constexpr const char16_t* kViewCaptions[7] = {
     u"Treffer im ungefilterten Tipp",

@@ -1,4 +1,5 @@
 #include "evaluation/hit_table.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "fixtures/fixture_list.h"
@@ -41,7 +42,7 @@ WordHits::WordHits(int n, const std::int16_t* tab, const std::uint8_t* matrixEnd
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // The sign a result cell names: 1, 0 (the draw symbol) or 2; -1 for anything else.
 int resultSign(const QString& totoKZ)

@@ -1,4 +1,5 @@
 #include "evaluation/plan_check.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -11,7 +12,7 @@ namespace evaluation {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString wayPhrase(int ways)
 {

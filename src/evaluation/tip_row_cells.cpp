@@ -1,4 +1,5 @@
 #include "evaluation/tip_row_cells.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/numbers.h"
@@ -14,7 +15,7 @@ namespace evaluation {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString padded(int k)
 {

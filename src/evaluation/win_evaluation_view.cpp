@@ -1,4 +1,5 @@
 #include "evaluation/win_evaluation_view.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -23,7 +24,7 @@ namespace evaluation {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // Above this many played rows the user is told to wait before the rows are walked.
 constexpr std::int64_t kWaitHintRows = 19683;

@@ -14,6 +14,7 @@
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -31,12 +32,12 @@ namespace {
 const QColor kPlain(216, 228, 248);
 const QColor kCurrent(0, 0, 255);
 const QColor kCurrentLight(128, 128, 255);
-const QColor kYellow(255, 255, 0);
+using widgets::kYellow;
 const QColor kInUseLight(253, 206, 187);
 const QColor kInUseDark(243, 168, 134);
 const QColor kSelectedCell(192, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+using widgets::kBlack;
+using widgets::kWhite;
 const QColor kLightYellow(255, 255, 128);
 const QString kFixed = QStringLiteral("Nr");
 
@@ -566,7 +567,7 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
             }
             continue;
         }
-        RowCheck check = kind <= kKindGT ? checkSignRow(kind, block, r, cells) : RowCheck{checkModelLimits(kind, block, r)};
+        RowCheck check = kind <= kKindGT ? checkSignRow(kind, block, r, cells) : RowCheck{checkModelLimits(kind, block, r), false, {}, {}};
         if (kind >= kKindSQ && check.limits.evaluate && !check.limits.blocksRun()) {
             const BoundMarks marks =
                 kind == kKindSQ ? SQ_FILTERKONTROLLE_Durchführen(block, cells) : DF_FILTERKONTROLLE_Durchführen(block, cells);
@@ -624,7 +625,7 @@ bool BlockFilterPanel::invalidLimit(int iZeile, QString& sTitel, QString& sToolt
     if (!blockKind(kind) || block < 1 || block > kBlocks || iZeile < 1 || iZeile > kRows)
         return false;
     const RowCheck c = kind <= kKindGT && iZeile <= 12 ? checkSignRow(kind, block, iZeile, ResultCells())
-                                                       : RowCheck{checkModelLimits(kind, block, iZeile)};
+                                                       : RowCheck{checkModelLimits(kind, block, iZeile), false, {}, {}};
     const FieldVerdict verdicts[4] = {
         c.limits.min, c.limits.max,
         {c.min.mark == CheckMark::Inadmissible, c.min.title, c.min.tip},

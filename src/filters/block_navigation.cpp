@@ -11,7 +11,7 @@ namespace filters {
 
 namespace {
 
-bool blockKind(int iArt) { return iArt >= kKindTZ && iArt <= kKindDF; }
+bool isBlockKind(int iArt) { return iArt >= kKindTZ && iArt <= kKindDF; }
 bool validBlock(int b) { return b >= 1 && b <= kBlocks; }
 int games() { return std::clamp(g_WETTART_iAnzSpiele, 0, kGames); }
 
@@ -36,7 +36,7 @@ int pagedBlock(int c, bool forward)
 
 bool blockInUse(int iArt, int b)
 {
-    if (!blockKind(iArt) || !validBlock(b))
+    if (!isBlockKind(iArt) || !validBlock(b))
         return false;
     for (int g = 1; g <= games(); ++g)
         if (g_BLOCKFILTER_iSpielauswahl[iArt][b][g] > 0)
@@ -51,7 +51,7 @@ bool blockInUse(int iArt, int b)
 QString kindWord(int iArt)
 {
     static const char* words[4] = {"Tippzeichen", "Grundtipp", "Sequenzen", "Differenzen"};
-    return blockKind(iArt) ? QString::fromLatin1(words[iArt]) : QString();
+    return isBlockKind(iArt) ? QString::fromLatin1(words[iArt]) : QString();
 }
 
 DeleteMenu deleteMenuOf(int iArt)
@@ -72,7 +72,7 @@ DeleteMenu deleteMenuOf(int iArt)
 bool switchAllGames(RunWindow& oForm, int iBlockNr, bool logGesperrt)
 {
     const int kind = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockKind(kind) || !validBlock(iBlockNr))
+    if (!isBlockKind(kind) || !validBlock(iBlockNr))
         return false;
     if (kind == kKindDF && !DF_FUNC_logVergleichsdatei_Vorhanden(iBlockNr))
         return false;

@@ -23,12 +23,12 @@ namespace filters {
 
 namespace {
 
-constexpr int kRow = 14;
+constexpr int kDfGridRow = 14;
 const QString kColumns[6] = {QString(), QStringLiteral("Betroffen MIN"), QStringLiteral("Entfernbar MIN"),
                              QStringLiteral("Linie"), QStringLiteral("Betroffen MAX"), QStringLiteral("Entfernbar MAX")};
 const QColor kMarker(255, 224, 192);
 
-int games() { return tipplan::gridGames(); }
+int dfGames() { return tipplan::gridGames(); }
 bool shortFormOf(int b) { return g_DF_logSchnellmodus == 1 || g_BLOCKFILTER_iNegierung[kKindDF][b] == 1; }
 QString plain(int n) { return core::Format(n, u"#,##0"); }
 QString thousands(int n) { return core::Format(n, u"#,###"); }
@@ -63,7 +63,7 @@ void DifferenceAnalysisGrid::DF_GridDifferenzen_Einrichten()
 // The common start of both fills: the bounds, the columns and the rows d = 0..n.
 void DifferenceAnalysisGrid::start(bool shortForm, int& min, int& max, const QString& sMin, const QString& sMax)
 {
-    const int n = games();
+    const int n = dfGames();
     min = numberOf(sMin);
     max = numberOf(sMax);
     if (max > n || sMax.trimmed().isEmpty())
@@ -86,7 +86,7 @@ void DifferenceAnalysisGrid::start(bool shortForm, int& min, int& max, const QSt
 void DifferenceAnalysisGrid::DF_GridDifferenzen_Anzeigen(int iBlockNr, const QString& sMin, const QString& sMax)
 {
     DF_Blocknummer_Prüfen(iBlockNr);
-    const int b = iBlockNr, n = games();
+    const int b = iBlockNr, n = dfGames();
     const bool shortForm = shortFormOf(b);
     int min = 0, max = n;
     start(shortForm, min, max, sMin, sMax);
@@ -142,7 +142,7 @@ void DifferenceAnalysisGrid::DF_Blockergebnis_Anzeigen(int iBlockNr)
     if (iBlockNr < 1 || iBlockNr > kBlocks)
         return;
     const int b = iBlockNr;
-    const bool any = !g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].isEmpty();
+    const bool any = !g_BLOCKFILTER_sMinimum[kKindDF][b][kDfGridRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfGridRow].isEmpty();
     if (!any) {
         if (lblBetroffen)
             lblBetroffen->clear();
@@ -152,9 +152,9 @@ void DifferenceAnalysisGrid::DF_Blockergebnis_Anzeigen(int iBlockNr)
     }
     // Negated blocks and quick runs do not count the affected rows.
     if (lblBetroffen && !shortFormOf(b))
-        lblBetroffen->setText(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow]) + u' ');
+        lblBetroffen->setText(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfGridRow]) + u' ');
     if (lblGefiltert)
-        lblGefiltert->setText(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow]) + u' ');
+        lblGefiltert->setText(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfGridRow]) + u' ');
 }
 
 void DifferenceAnalysisGrid::DF_Analyse_Zurücksetzen(int iVonBlock, int iBisBlock)
@@ -181,7 +181,7 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
     const QString& path = g_DF_sVergleichsdatei[b];
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
-    const int n = games();
+    const int n = dfGames();
     const qint64 size = QFileInfo(path).size();
     const int fileRows = int(double(size) / double(n + 2) + 0.9999);
     QString single;

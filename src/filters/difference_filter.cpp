@@ -28,11 +28,11 @@ using namespace tipplan;
 
 namespace {
 
-constexpr int kRow = 14;
-const QString kSettings = QStringLiteral("DF-FILTER EINGABEWERTE");
-const QString kResults = QStringLiteral("DF-FILTER ERGEBNISSE");
+constexpr int kDfRow = 14;
+const QString kDfSettings = QStringLiteral("DF-FILTER EINGABEWERTE");
+const QString kDfResults = QStringLiteral("DF-FILTER ERGEBNISSE");
 
-bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindDF, b, kRow); }
+bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindDF, b, kDfRow); }
 
 QString folderOf(const QString& path)
 {
@@ -89,16 +89,16 @@ void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int
             g_DF_iTZoderGT[b] = 0;
             for (int g = 0; g <= kGames; ++g)
                 g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
-            g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
-            g_BLOCKFILTER_sBereich[kKindDF][b][kRow].clear();
+            g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow].clear();
+            g_BLOCKFILTER_sMaximum[kKindDF][b][kDfRow].clear();
+            g_BLOCKFILTER_sBereich[kKindDF][b][kDfRow].clear();
             g_DF_sVergleichsdatei[b].clear();
         }
     }
     if (logEingabewerte || logErgebnisse) {
         for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow] = 0;
-            g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow] = 0;
+            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] = 0;
+            g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] = 0;
             g_BLOCKFILTER_nGefiltertProBlock[kKindDF][b] = 0;
             for (auto* table : kAnalysis)
                 std::fill(std::begin(table[b]), std::end(table[b]), 0);
@@ -114,21 +114,21 @@ void DF_Filterdaten_Schreiben(const QString& sTippDatei)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
-    BLOCKFILTER_Eingabewerte_Schreiben(kSettings, sTippDatei);
+    BLOCKFILTER_Eingabewerte_Schreiben(kDfSettings, sTippDatei);
     QString files = g_DF_sVergleichsdatei[0], kinds;
     for (int b = 1; b <= kBlocks; ++b) {
         files += QLatin1Char(';') + g_DF_sVergleichsdatei[b];
         kinds += QLatin1Char(';') + QString::number(g_DF_iTZoderGT[b]);
     }
-    INI_SetString(kSettings, QStringLiteral("Differenzen Tippdatei"), files, ini);
-    INI_SetString(kSettings, QStringLiteral("Differenzen TZ oder GT"), kinds, ini);
-    BLOCKFILTER_Ergebnisse_Schreiben(kResults, sTippDatei);
+    INI_SetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), files, ini);
+    INI_SetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), kinds, ini);
+    BLOCKFILTER_Ergebnisse_Schreiben(kDfResults, sTippDatei);
     for (int b = 1; b <= kBlocks; ++b)
         for (int t = 0; t < 4; ++t) {
             QStringList v;
             for (int d = 0; d <= 15; ++d)
                 v << QString::number(kAnalysis[t][b][d]);
-            INI_SetString(kResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), v.join(QLatin1Char(';')),
+            INI_SetString(kDfResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), v.join(QLatin1Char(';')),
                           ini);
         }
 }
@@ -137,9 +137,9 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     const QString empty(21, QLatin1Char(';'));
-    BLOCKFILTER_Eingabewerte_Einlesen(kSettings, sTippDatei);
-    const QStringList kinds = fields(INI_FUNC_sGetString(kSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048));
-    const QStringList files = fields(INI_FUNC_sGetString(kSettings, QStringLiteral("Differenzen Tippdatei"), empty, ini, 2048));
+    BLOCKFILTER_Eingabewerte_Einlesen(kDfSettings, sTippDatei);
+    const QStringList kinds = fields(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048));
+    const QStringList files = fields(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), empty, ini, 2048));
     for (int b = 1; b <= kBlocks; ++b) {
         g_DF_iTZoderGT[b] = boundValue(kinds[b], 0);
         g_DF_sVergleichsdatei[b] = files[b];
@@ -148,11 +148,11 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     }
     if (!logErgebnisse)
         return;
-    BLOCKFILTER_Ergebnisse_Einlesen(kResults, sTippDatei);
+    BLOCKFILTER_Ergebnisse_Einlesen(kDfResults, sTippDatei);
     for (int b = 1; b <= kBlocks; ++b)
         for (int t = 0; t < 4; ++t) {
             const QStringList v = fields(
-                INI_FUNC_sGetString(kResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), empty, ini, 2048));
+                INI_FUNC_sGetString(kDfResults, QString::fromLatin1(kAnalysisKeys[t]) + QString::number(b), empty, ini, 2048));
             for (int d = 0; d <= 15; ++d)
                 kAnalysis[t][b][d] = boundValue(v[d], 0);
         }
@@ -207,8 +207,8 @@ bool DF_Textdatei_Prüfen_und_Zuweisungen(int iBlockNr, int* nZeilen)
     }
     if (file.isEmpty())
         return false;
-    QString& min = g_BLOCKFILTER_sMinimum[kKindDF][iBlockNr][kRow];
-    QString& max = g_BLOCKFILTER_sMaximum[kKindDF][iBlockNr][kRow];
+    QString& min = g_BLOCKFILTER_sMinimum[kKindDF][iBlockNr][kDfRow];
+    QString& max = g_BLOCKFILTER_sMaximum[kKindDF][iBlockNr][kDfRow];
     if (min.isEmpty() && max.isEmpty()) {
         if (g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1)
             max = QStringLiteral("0");
@@ -306,8 +306,8 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
             valueOf[v][g] = std::uint8_t(c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2));
         }
     const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][b] == 1;
-    const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow], 0);
-    const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow], n);
+    const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow], 0);
+    const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfRow], n);
     const std::vector<std::uint16_t> sets = df::differenceSets(rows, columns, valueOf);
     const std::uint16_t within = df::rangeMask(min, max);
     std::uint32_t weight[16];
@@ -357,8 +357,8 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         }
     };
     auto flush = [&] {
-        g_BLOCKFILTER_nBetroffen[kKindDF][b][kRow] += betroffen;
-        g_BLOCKFILTER_nGefiltert[kKindDF][b][kRow] += gefiltert;
+        g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += betroffen;
+        g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += gefiltert;
         betroffen = gefiltert = 0;
         for (int d = 0; d < 16; ++d) {
             g_DF_nAnalyseBetroffenMin[b][d] += bMin[d];
@@ -370,7 +370,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     };
     auto onStep = [&] {
         flush();
-        oForm.showResults(kKindDF, b, kRow, kRow, true);
+        oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
         if (cancelled(oForm, b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
@@ -420,7 +420,7 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
             yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
             return true;
         }
-        const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][a][kRow], 0);
+        const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow], 0);
         if (!g_DF_logSchnellmodus && rows.rows() >= 1000 && max > 0
             && yvMsgBoxText(QStringLiteral("Schnellmodus einschalten?"), vbYesNo, QStringLiteral("Differenzen-Filter")) == vbYes) {
             g_DF_logSchnellmodus = 1;
@@ -428,13 +428,13 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
                           g_MAIN_sProgrammIni);
         }
         const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][a] == 1;
-        if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kRow].trimmed() == QLatin1String("0")
-            && g_BLOCKFILTER_sMaximum[kKindDF][a][kRow].trimmed() == QLatin1String("0"))
-            g_BLOCKFILTER_sMinimum[kKindDF][a][kRow].clear();
+        if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0")
+            && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0"))
+            g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].clear();
         return differenceBlock(w, a, rows, negated || g_DF_logSchnellmodus);
     };
     BlockLoop loop{kKindDF,
-                   kRow,
+                   kDfRow,
                    QStringLiteral("DF"),
                    QStringLiteral("Differenzen-Filterung"),
                    QStringLiteral("Ergebnis der Differenzen-Filterung im Block-Nr. "),

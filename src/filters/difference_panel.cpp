@@ -24,7 +24,7 @@ namespace filters {
 
 namespace {
 
-constexpr int kRow = 14;
+constexpr int kDfPanelRow = 14;
 const QString kFirstStep = QStringLiteral("<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
 const QColor kNoFileBack(224, 224, 224);
 const QColor kFileBack(0xC0, 0xFF, 0xFF); // &HFFFFC0 in the stored blue-green-red order
@@ -99,10 +99,10 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
     layout->addLayout(options);
 
     analysis = new DifferenceAnalysisGrid(this);
-    analysis->lblBetroffen = frame_.lblBetroffen(kRow);
-    analysis->lblGefiltert = frame_.lblGefiltert(kRow);
+    analysis->lblBetroffen = frame_.lblBetroffen(kDfPanelRow);
+    analysis->lblGefiltert = frame_.lblGefiltert(kDfPanelRow);
     layout->addWidget(analysis, 1);
-    widgets::setTag(frame_.cmdRange(kRow), QStringLiteral("1,keine Vorschau möglich"));
+    widgets::setTag(frame_.cmdRange(kDfPanelRow), QStringLiteral("1,keine Vorschau möglich"));
 
     connect(cmdDateiDifferenzen, &QPushButton::clicked, this, &DifferencePanel::chooseFile);
     connect(chkDFGTDifferenzen, &QCheckBox::clicked, this, &DifferencePanel::tzgtClicked);
@@ -130,15 +130,15 @@ void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
     frame_.BLOCKFILTER_Blockschalter_Färben(b);
     frame_.BLOCKFILTER_Rahmentitel_Setzen(b);
     frame_.showCounts(b);
-    frame_.txtMin(kRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow]);
-    frame_.txtMax(kRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow]);
-    frame_.cmdRange(kRow)->setText(g_BLOCKFILTER_sBereich[kKindDF][b][kRow]);
+    frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
+    frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
+    frame_.cmdRange(kDfPanelRow)->setText(g_BLOCKFILTER_sBereich[kKindDF][b][kDfPanelRow]);
     int rows = 0;
     if (DF_Textdatei_Prüfen_und_Zuweisungen(b, &rows))
         showFile(b, rows);
     else
         DF_Vergleichsdatei_Fehlt_Anzeigen(b, b);
-    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kRow)->text(), frame_.txtMax(kRow)->text());
+    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kDfPanelRow)->text(), frame_.txtMax(kDfPanelRow)->text());
     DF_Negierung_Und_TZGT_Freigeben(b);
     DF_Spielauswahl_Übernehmen(b);
 }
@@ -148,8 +148,8 @@ void DifferencePanel::showFile(int b, int nRows)
     const QString& path = g_DF_sVergleichsdatei[b];
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     const QString folder = path.left(cut + 1);
-    frame_.txtMin(kRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kRow]);
-    frame_.txtMax(kRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kRow]);
+    frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
+    frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
     lblDifferenzenTipp(1)->setText(path.mid(cut + 1).toUpper());
     setLabelLook(lblDifferenzenTipp(1), 10, true, kFileBack);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
@@ -185,8 +185,8 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
     const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
     for (int b = iVonBlock; b <= iBisBlock; ++b) {
         g_DF_sVergleichsdatei[b].clear();
-        g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
-        g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
+        g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].clear();
+        g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].clear();
         g_BLOCKFILTER_iNegierung[kKindDF][b] = 0;
         g_DF_iTZoderGT[b] = 0;
         for (int g = 0; g <= n; ++g)
@@ -200,15 +200,15 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
     txtFileDifferenzen->clear();
     cmdDifferenzenFilterLöschen->setEnabled(false);
     analysis->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);
-    frame_.txtMin(kRow)->clear();
-    frame_.txtMax(kRow)->clear();
-    frame_.lblBetroffen(kRow)->clear();
-    frame_.lblGefiltert(kRow)->clear();
+    frame_.txtMin(kDfPanelRow)->clear();
+    frame_.txtMax(kDfPanelRow)->clear();
+    frame_.lblBetroffen(kDfPanelRow)->clear();
+    frame_.lblGefiltert(kDfPanelRow)->clear();
     lblDFAnzTipps->setText(QStringLiteral("keine"));
     analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
     analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
     DF_Steuerelemente_Freigeben(iVonBlock);
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
     QApplication::processEvents();
 }
 
@@ -226,12 +226,12 @@ void DifferencePanel::DF_Steuerelemente_Freigeben(int iBlockNr)
     }
     for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(cmdDifferenzenFilterLöschen),
                        static_cast<QWidget*>(analysis), static_cast<QWidget*>(cmdDelBereich14),
-                       static_cast<QWidget*>(frame_.txtMin(kRow)), static_cast<QWidget*>(frame_.txtMax(kRow)),
+                       static_cast<QWidget*>(frame_.txtMin(kDfPanelRow)), static_cast<QWidget*>(frame_.txtMax(kDfPanelRow)),
                        static_cast<QWidget*>(chkDFSchnellmodus)})
         w->setEnabled(usable);
     frame_.cmdFilterHinweis(0)->setEnabled(true);
     frame_.cmdFilterHinweis(6)->setEnabled(true);
-    frame_.cmdRange(kRow)->setEnabled(false);
+    frame_.cmdRange(kDfPanelRow)->setEnabled(false);
     DF_Negierung_Und_TZGT_Freigeben(iBlockNr);
 }
 
@@ -272,8 +272,8 @@ void DifferencePanel::tzgtClicked()
     const int b = currentBlock();
     g_DF_iTZoderGT[b] = chkDFGTDifferenzen->value();
     DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
-    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kRow)->text(), frame_.txtMax(kRow)->text());
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kDfPanelRow)->text(), frame_.txtMax(kDfPanelRow)->text());
+    frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }
 
 void DifferencePanel::quickClicked()
@@ -286,15 +286,15 @@ void DifferencePanel::quickClicked()
 void DifferencePanel::clearBounds()
 {
     const int b = currentBlock();
-    frame_.txtMin(kRow)->clear();
-    frame_.txtMax(kRow)->clear();
-    if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].isEmpty()) {
-        g_BLOCKFILTER_sMinimum[kKindDF][b][kRow].clear();
-        g_BLOCKFILTER_sMaximum[kKindDF][b][kRow].clear();
+    frame_.txtMin(kDfPanelRow)->clear();
+    frame_.txtMax(kDfPanelRow)->clear();
+    if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].isEmpty()) {
+        g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].clear();
+        g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].clear();
         DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
     }
     analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }
 
 } // namespace filters

@@ -8,6 +8,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "widgets/palette.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 const QString kKeys[4] = {QString(), QStringLiteral("ABS1"), QStringLiteral("ABS0"), QStringLiteral("ABS2")};
 const int kSignOf[4] = {-1, 1, 0, 2};
-const QColor kWhite(255, 255, 255);
+using widgets::kWhite;
 
 // The state codes a tip-row view counts (255 never).
 void visibleCodes(int view, bool* visible)

@@ -26,8 +26,8 @@ std::function<wq::Table(int)>& source()
     return s;
 }
 
-const QString kSettings = QStringLiteral("WQ-FILTER EINGABEWERTE");
-const QString kResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
+const QString kWqSettings = QStringLiteral("WQ-FILTER EINGABEWERTE");
+const QString kWqResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
 
 double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 : INI_FUNC_dDouble_Aus_Text(text, false); }
 
@@ -116,35 +116,35 @@ void WQ_Filterdaten_Schreiben(const QString& sTippDatei)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
-    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung gewünscht"), g_WQ_iGewünscht, ini);
-    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), g_WQ_iPrognoseArt, ini);
-    INI_SetInteger(kSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), g_WQ_iPrognoseTab, ini);
-    INI_SetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), g_WQ_sMin[1], ini);
-    INI_SetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), g_WQ_sMax[1], ini);
-    INI_SetString(kSettings, QStringLiteral("Quoten-Filter MIN"), g_WQ_sMin[2], ini);
-    INI_SetString(kSettings, QStringLiteral("Quoten-Filter MAX"), g_WQ_sMax[2], ini);
-    INI_SetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), g_WQ_nBetroffen[1], ini);
-    INI_SetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), g_WQ_nGefiltert[1], ini);
-    INI_SetLong(kResults, QStringLiteral("Quoten-Filter betroffen"), g_WQ_nBetroffen[2], ini);
-    INI_SetLong(kResults, QStringLiteral("Quoten-Filter gefiltert"), g_WQ_nGefiltert[2], ini);
+    INI_SetInteger(kWqSettings, QStringLiteral("Quotenfilterung gewünscht"), g_WQ_iGewünscht, ini);
+    INI_SetInteger(kWqSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), g_WQ_iPrognoseArt, ini);
+    INI_SetInteger(kWqSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), g_WQ_iPrognoseTab, ini);
+    INI_SetString(kWqSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), g_WQ_sMin[1], ini);
+    INI_SetString(kWqSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), g_WQ_sMax[1], ini);
+    INI_SetString(kWqSettings, QStringLiteral("Quoten-Filter MIN"), g_WQ_sMin[2], ini);
+    INI_SetString(kWqSettings, QStringLiteral("Quoten-Filter MAX"), g_WQ_sMax[2], ini);
+    INI_SetLong(kWqResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), g_WQ_nBetroffen[1], ini);
+    INI_SetLong(kWqResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), g_WQ_nGefiltert[1], ini);
+    INI_SetLong(kWqResults, QStringLiteral("Quoten-Filter betroffen"), g_WQ_nBetroffen[2], ini);
+    INI_SetLong(kWqResults, QStringLiteral("Quoten-Filter gefiltert"), g_WQ_nGefiltert[2], ini);
 }
 
 void WQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
-    g_WQ_iGewünscht = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung gewünscht"), 0, ini, 2048);
-    g_WQ_iPrognoseArt = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), 0, ini, 2048);
-    g_WQ_iPrognoseTab = INI_FUNC_iGetInteger(kSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), 0, ini, 2048);
-    g_WQ_sMin[1] = INI_FUNC_sGetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), QString(), ini, 2048);
-    g_WQ_sMax[1] = INI_FUNC_sGetString(kSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), QString(), ini, 2048);
-    g_WQ_sMin[2] = INI_FUNC_sGetString(kSettings, QStringLiteral("Quoten-Filter MIN"), QString(), ini, 2048);
-    g_WQ_sMax[2] = INI_FUNC_sGetString(kSettings, QStringLiteral("Quoten-Filter MAX"), QString(), ini, 2048);
+    g_WQ_iGewünscht = INI_FUNC_iGetInteger(kWqSettings, QStringLiteral("Quotenfilterung gewünscht"), 0, ini, 2048);
+    g_WQ_iPrognoseArt = INI_FUNC_iGetInteger(kWqSettings, QStringLiteral("Quotenfilterung Berechnungsbasis"), 0, ini, 2048);
+    g_WQ_iPrognoseTab = INI_FUNC_iGetInteger(kWqSettings, QStringLiteral("Quotenfilterung Prognosetabelle"), 0, ini, 2048);
+    g_WQ_sMin[1] = INI_FUNC_sGetString(kWqSettings, QStringLiteral("Wahrscheinlichkeits-Filter MIN"), QString(), ini, 2048);
+    g_WQ_sMax[1] = INI_FUNC_sGetString(kWqSettings, QStringLiteral("Wahrscheinlichkeits-Filter MAX"), QString(), ini, 2048);
+    g_WQ_sMin[2] = INI_FUNC_sGetString(kWqSettings, QStringLiteral("Quoten-Filter MIN"), QString(), ini, 2048);
+    g_WQ_sMax[2] = INI_FUNC_sGetString(kWqSettings, QStringLiteral("Quoten-Filter MAX"), QString(), ini, 2048);
     if (!logErgebnisse)
         return;
-    g_WQ_nBetroffen[1] = INI_FUNC_nGetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), 0, ini, 2048);
-    g_WQ_nGefiltert[1] = INI_FUNC_nGetLong(kResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), 0, ini, 2048);
-    g_WQ_nBetroffen[2] = INI_FUNC_nGetLong(kResults, QStringLiteral("Quoten-Filter betroffen"), 0, ini, 2048);
-    g_WQ_nGefiltert[2] = INI_FUNC_nGetLong(kResults, QStringLiteral("Quoten-Filter gefiltert"), 0, ini, 2048);
+    g_WQ_nBetroffen[1] = INI_FUNC_nGetLong(kWqResults, QStringLiteral("Wahrscheinlichkeits-Filter betroffen"), 0, ini, 2048);
+    g_WQ_nGefiltert[1] = INI_FUNC_nGetLong(kWqResults, QStringLiteral("Wahrscheinlichkeits-Filter gefiltert"), 0, ini, 2048);
+    g_WQ_nBetroffen[2] = INI_FUNC_nGetLong(kWqResults, QStringLiteral("Quoten-Filter betroffen"), 0, ini, 2048);
+    g_WQ_nGefiltert[2] = INI_FUNC_nGetLong(kWqResults, QStringLiteral("Quoten-Filter gefiltert"), 0, ini, 2048);
 }
 
 void WQ_Klassentabellen_Aufbauen()

@@ -9,6 +9,7 @@
 #include "filters/run_window.h"
 #include "filters/sign_result_check.h"
 #include "tipplan/tip_state.h"
+#include "widgets/palette.h"
 
 #include <QGridLayout>
 #include <QPalette>
@@ -19,12 +20,12 @@ namespace filters {
 namespace {
 
 const QColor kPink(0xFF, 0xC0, 0xFF);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+using widgets::kBlack;
+using widgets::kWhite;
 
-bool muted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft; }
+bool wqMuted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft; }
 
-QColor buttonFace() { return QPalette().color(QPalette::Button); }
+QColor paletteButtonFace() { return QPalette().color(QPalette::Button); }
 
 void paintBack(QWidget* w, const QColor& colour)
 {
@@ -117,7 +118,7 @@ void ProbabilityPanel::boundEdited(bool max, int iZeile, const QString& text)
 
 void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile)
 {
-    const CheckColours colours = checkColours(muted());
+    const CheckColours colours = checkColours(wqMuted());
     if (g_TIPP_logFilterungLäuft && g_FILTERKONTROLLE_logDeaktiviert) {
         for (int r = 15; r <= 16; ++r)
             for (bool max : {false, true}) {
@@ -183,14 +184,14 @@ void ProbabilityPanel::WQ_Eingabewerte_Anzeigen()
         const QSignalBlocker block(optWQPrognArt(i));
         optWQPrognArt(i)->setChecked(on && i == g_WQ_iPrognoseArt);
         optWQPrognArt(i)->setEnabled(g_WQ_iGewünscht == 1);
-        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? kOptionChosenColour : buttonFace());
+        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? kOptionChosenColour : paletteButtonFace());
     }
     if (!on)
         g_WQ_iPrognoseArt = 0;
     if (prognosisTable)
         prognosisTable(g_WQ_iPrognoseArt);
-    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? kOptionChosenColour : buttonFace());
-    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? kOptionChosenColour : buttonFace());
+    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? kOptionChosenColour : paletteButtonFace());
+    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? kOptionChosenColour : paletteButtonFace());
     cmdWQAnalyse->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
     cmdWQAnalyseDropDown = simulationNoteVisible && simulationNoteVisible();
     for (int r = 15; r <= 16; ++r) {

@@ -1,4 +1,5 @@
 #include "filters/result_checks.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -133,7 +134,7 @@ int resultValue(const QString& sign)
 
 int gameCount() { return std::clamp(g_WETTART_iAnzSpiele, 0, 15); }
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // Entry 0 of the joined array is not used.
 QString joinLines(QStringList lines)

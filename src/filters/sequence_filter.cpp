@@ -23,9 +23,9 @@ using namespace tipplan;
 namespace {
 
 constexpr int kPow3[7] = {1, 3, 9, 27, 81, 243, 729};
-constexpr int kRow = 13;
+constexpr int kSqRow = 13;
 
-bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindSQ, b, kRow); }
+bool hasSqCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindSQ, b, kSqRow); }
 
 // The sign digits of sequence k (1..3^L) of length L: sign values 1, 0, 2.
 void signsOf(int k, int L, int* s)
@@ -37,7 +37,7 @@ void signsOf(int k, int L, int* s)
 }
 
 // A cancel request: the question; Yes resets the tip from the block (true).
-bool cancelled(RunWindow& oForm, int b)
+bool sqCancelled(RunWindow& oForm, int b)
 {
     return confirmCancel(oForm, QStringLiteral("Soll die Sequenzen-Filterung abgebrochen werden?"),
                          blockHint(QStringLiteral("Sequenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
@@ -74,8 +74,8 @@ const ListKey kLists[] = {{"Sequenzen Groesse", g_SQ_iSequenzlänge},
 
 QString numberKey(int b, int L) { return QStringLiteral("Sequenzen-Nummer %1-%2").arg(b).arg(L); }
 
-const QString kSettings = QStringLiteral("SQ-FILTER EINGABEWERTE");
-const QString kResults = QStringLiteral("SQ-FILTER ERGEBNISSE");
+const QString kSqSettings = QStringLiteral("SQ-FILTER EINGABEWERTE");
+const QString kSqResults = QStringLiteral("SQ-FILTER ERGEBNISSE");
 
 } // namespace
 
@@ -97,17 +97,17 @@ void SQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int
             g_SQ_iTZoderGT[b] = 0;
             for (int g = 0; g <= kGames; ++g)
                 g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][g] = 0;
-            g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow].clear();
-            g_BLOCKFILTER_sBereich[kKindSQ][b][kRow].clear();
+            g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].clear();
+            g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].clear();
+            g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow].clear();
             for (int L = 0; L <= 6; ++L)
                 std::fill(std::begin(g_SQ_iSequenzAuswahl[b][L]), std::end(g_SQ_iSequenzAuswahl[b][L]), short(0));
         }
     }
     if (logEingabewerte || logErgebnisse) {
         for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow] = 0;
-            g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] = 0;
+            g_BLOCKFILTER_nBetroffen[kKindSQ][b][kSqRow] = 0;
+            g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] = 0;
             g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][b] = 0;
         }
         int sum = 0;
@@ -161,39 +161,39 @@ void SQ_Filterdaten_Schreiben(const QString& sTippDatei)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
-    BLOCKFILTER_Eingabewerte_Schreiben(kSettings, sTippDatei);
+    BLOCKFILTER_Eingabewerte_Schreiben(kSqSettings, sTippDatei);
     for (const ListKey& l : kLists)
-        INI_SetString(kSettings, QString::fromUtf8(l.key), blockList(l.values), ini);
+        INI_SetString(kSqSettings, QString::fromUtf8(l.key), blockList(l.values), ini);
     for (int b = 1; b <= kBlocks; ++b)
         for (int L = 2; L <= 6; ++L) {
             QStringList f;
             for (int k = 0; k <= kPow3[L]; ++k)
                 f << QString::number(g_SQ_iSequenzAuswahl[b][L][k]);
-            INI_SetString(kSettings, numberKey(b, L), f.join(QLatin1Char(';')), ini);
+            INI_SetString(kSqSettings, numberKey(b, L), f.join(QLatin1Char(';')), ini);
         }
-    BLOCKFILTER_Ergebnisse_Schreiben(kResults, sTippDatei);
+    BLOCKFILTER_Ergebnisse_Schreiben(kSqResults, sTippDatei);
 }
 
 void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
 {
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
-    BLOCKFILTER_Eingabewerte_Einlesen(kSettings, sTippDatei);
+    BLOCKFILTER_Eingabewerte_Einlesen(kSqSettings, sTippDatei);
     for (const ListKey& l : kLists)
-        readBlockList(INI_FUNC_sGetString(kSettings, QString::fromUtf8(l.key), QString(21, QLatin1Char(';')), ini, 2048),
+        readBlockList(INI_FUNC_sGetString(kSqSettings, QString::fromUtf8(l.key), QString(21, QLatin1Char(';')), ini, 2048),
                       l.values);
     for (int b = 1; b <= kBlocks; ++b)
         if (g_SQ_iFiltermethode[b] < 0 || g_SQ_iFiltermethode[b] > 2)
             g_SQ_iFiltermethode[b] = 0;
     for (int b = 1; b <= kBlocks; ++b)
         for (int L = 2; L <= 6; ++L) {
-            const QString text = INI_FUNC_sGetString(kSettings, numberKey(b, L), QString(kPow3[L], QLatin1Char(';')), ini, 2048)
+            const QString text = INI_FUNC_sGetString(kSqSettings, numberKey(b, L), QString(kPow3[L], QLatin1Char(';')), ini, 2048)
                 + QStringLiteral(";;");
             const QStringList f = text.split(QLatin1Char(';'));
             for (int k = 0; k <= kPow3[L]; ++k)
                 g_SQ_iSequenzAuswahl[b][L][k] = short(k < f.size() ? boundValue(f[k], 0) : 0);
         }
     if (logErgebnisse)
-        BLOCKFILTER_Ergebnisse_Einlesen(kResults, sTippDatei);
+        BLOCKFILTER_Ergebnisse_Einlesen(kSqResults, sTippDatei);
 }
 
 int filters::sequenceBlockTest(int b, int G, sq::BlockTest& t)
@@ -202,8 +202,8 @@ int filters::sequenceBlockTest(int b, int G, sq::BlockTest& t)
     t.games = G;
     t.separate = g_SQ_iSeparat[b] == 1;
     t.method = g_SQ_iFiltermethode[b] >= 0 && g_SQ_iFiltermethode[b] <= 2 ? g_SQ_iFiltermethode[b] : 0;
-    const QString& minText = g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow];
-    const QString& maxText = g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow];
+    const QString& minText = g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow];
+    const QString& maxText = g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow];
     t.min = boundValue(minText, 0);
     t.max = boundValue(maxText, 999);
     t.maxEntered = !maxText.trimmed().isEmpty();
@@ -256,7 +256,7 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
         return true;
     for (int L = 2; L <= 6; ++L)
         if (g_SQ_iSequenzAuswahl[b][L][0] == kPow3[L] && G == L && g_SQ_iFiltermethode[b] != sq::kMethodAll) {
-            oForm.showResults(kKindSQ, b, kRow, kRow, true);
+            oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
             return true;
         }
     sq::BlockTest t;
@@ -326,14 +326,14 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
         }
     };
     auto flush = [&] {
-        g_BLOCKFILTER_nBetroffen[kKindSQ][b][kRow] += betroffen;
-        g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] += gefiltert;
+        g_BLOCKFILTER_nBetroffen[kKindSQ][b][kSqRow] += betroffen;
+        g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] += gefiltert;
         betroffen = gefiltert = 0;
     };
     auto onStep = [&] {
         flush();
-        oForm.showResults(kKindSQ, b, kRow, kRow, true);
-        if (cancelled(oForm, b))
+        oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
+        if (sqCancelled(oForm, b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
             oForm.showCounts(b);
@@ -343,7 +343,7 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
     flush();
     if (!done)
         return false;
-    oForm.showResults(kKindSQ, b, kRow, kRow, true);
+    oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
     return true;
 }
 
@@ -355,12 +355,12 @@ void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
     iBisBlock = std::clamp(iBisBlock, 0, kBlocks);
     const int first = std::max(g_TIPP_iStartBlockSQ, 1);
     for (int b = first; b <= iBisBlock; ++b)
-        if (hasCondition(b))
+        if (hasSqCondition(b))
             g_FILTERUNG_iLetzterBlock = b;
     // A run up to a lower block (the analysis) leaves the later blocks pending.
     bool laterPending = false;
     for (int b = std::max(first, iBisBlock + 1); b <= kBlocks; ++b)
-        laterPending = laterPending || hasCondition(b);
+        laterPending = laterPending || hasSqCondition(b);
     auto finish = [&] {
         g_TIPP_iStartBlockSQ = laterPending ? std::max(first, iBisBlock + 1) : 0;
         g_TIPP_logSQAusstehend = laterPending;
@@ -375,7 +375,7 @@ void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
     STRUKTUR_Ermitteln();
 
     BlockLoop loop{kKindSQ,
-                   kRow,
+                   kSqRow,
                    QStringLiteral("SQ"),
                    QStringLiteral("Sequenzen-Filterung"),
                    QStringLiteral("Ergebnis der Sequenzen-Filterung im Block-Nr. "),
@@ -405,7 +405,7 @@ void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
         return;
     g_TIPP_iStartBlockSQ = n;
     SQ_Filterdaten_Initialisieren(false, true, n, kBlocks);
-    oForm.clearResultLabels(kRow, kRow);
+    oForm.clearResultLabels(kSqRow, kSqRow);
     clearResultsFrom(kStageDF);
     resetTipGuarantee();
     giveBackFrom(kCodeSQBase + n);
@@ -468,7 +468,7 @@ void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
                             QStringLiteral("Soll diese Teilfilterung und anschließend die Analyse durchgeführt werden?")};
         if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 4), vbYesNo, title) != vbYes)
             return;
-    } else if (g_BLOCKFILTER_nGefiltert[kKindSQ][b][kRow] > 0) {
+    } else if (g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] > 0) {
         QString lines[4] = {QString(), first, QStringLiteral("vor der Filterung dieses Blockes zurückgesetzt werden.\r\n"),
                             QStringLiteral("Soll die Analyse durchgeführt werden?")};
         if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, title) != vbYes)

@@ -8,6 +8,7 @@
 #include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "tipplan/plan_grid_support.h"
+#include "widgets/palette.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +22,7 @@ namespace {
 
 const QString kTake = QStringLiteral("Nehmen");
 const QString kNumber = QStringLiteral("SEQNR");
-const QColor kWhite(255, 255, 255);
+using widgets::kWhite;
 constexpr int kMaxLength = 6;
 
 QString signKey(int i) { return QStringLiteral("SPIEL") + QString::number(i); }

@@ -18,6 +18,7 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "widgets/control_tags.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -27,9 +28,9 @@ namespace filters {
 
 namespace {
 
-constexpr int kRow = 13;
+constexpr int kSqRow = 13;
 const QColor kCyan(0xC0, 0xFF, 0xFF);    // &HFFFFC0 in the stored blue-green-red order
-const QColor kOrange(0xFF, 0xE0, 0xC0);  // &HC0E0FF
+using widgets::kOrange;
 const QColor kBlackText(0, 0, 0);
 const QColor kGreyText(0xA1, 0xA1, 0x92); // &H92A1A1
 const QString kHintKey = QStringLiteral("Hinweis Separierung anzeigen");
@@ -236,18 +237,18 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runWindow()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
-        frame_.txtMin(kRow)->clear();
-        frame_.txtMax(kRow)->clear();
-        if (!g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow].isEmpty()) {
-            g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow].clear();
+        frame_.txtMin(kSqRow)->clear();
+        frame_.txtMax(kSqRow)->clear();
+        if (!g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].isEmpty()) {
+            g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].clear();
+            g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].clear();
             resetFrom(b);
         }
         SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
-        frame_.FILTERKONTROLLE_Durchführen(kRow);
+        frame_.FILTERKONTROLLE_Durchführen(kSqRow);
     });
     // A typed bound is stored by the frame; the sentence follows it.
-    for (widgets::TextBox* box : {frame_.txtMin(kRow), frame_.txtMax(kRow)})
+    for (widgets::TextBox* box : {frame_.txtMin(kSqRow), frame_.txtMax(kSqRow)})
         connect(box, &QLineEdit::textEdited, this, [this] { SQ_Text_unter_Sequenzentabelle_Anzeigen(currentBlock()); });
 }
 
@@ -283,9 +284,9 @@ void SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten()
 {
     const int b = currentBlock();
     const int s = alternatingSelected(b);
-    if (frame_.txtMin(kRow)->text().isEmpty()) {
-        frame_.txtMin(kRow)->setText(QStringLiteral("1"));
-        g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow] = QStringLiteral("1");
+    if (frame_.txtMin(kSqRow)->text().isEmpty()) {
+        frame_.txtMin(kSqRow)->setText(QStringLiteral("1"));
+        g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow] = QStringLiteral("1");
     }
     refreshSelection(b);
     SQ_Sequenzenmenü_Ausführen(s == 6 ? 2 : 1, QString());
@@ -641,7 +642,7 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
     SQ_Bereich_Anzeigen(b);
     frame_.runWindow().enableRestore(g_TIPP_logBearbeitungGesperrt);
     SQ_Steuerelemente_Freigeben(b);
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
 
 void SequencePanel::SQ_Sequenzengrösse_Wählen(int iLänge)
@@ -684,7 +685,7 @@ void SequencePanel::SQ_Filtermethode_Wählen(int iMethode)
     g_SQ_iFiltermethode[b] = std::clamp(iMethode, 0, 2);
     SQ_Filtermethode_Anzeigen(b);
     SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
 
 void SequencePanel::SQ_Separierung_Umschalten()
@@ -719,7 +720,7 @@ void SequencePanel::SQ_Separierung_Umschalten()
         if (g_YV_iCheckboxWert == 1)
             INI_SetString(QStringLiteral("ALLGEMEIN"), kHintKey, QStringLiteral("0"), g_MAIN_sProgrammIni);
     }
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
 
 void SequencePanel::SQ_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
@@ -736,7 +737,7 @@ void SequencePanel::SQ_GridSequenzen_Aktualisieren(int iBlockNr, bool logZurück
         resetFrom(iBlockNr);
     table->SQ_GridSequenzen_Anzeigen(iBlockNr);
     SQ_Steuerelemente_Freigeben(iBlockNr);
-    frame_.FILTERKONTROLLE_Durchführen(kRow);
+    frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
 
 void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
@@ -751,9 +752,9 @@ void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
     chkSQGTSequenzen->setChecked(g_SQ_iTZoderGT[b] == 1);
     if (l > 0) {
         chkSeparierung->setChecked(g_SQ_iSeparat[b] == 1);
-        frame_.txtMin(kRow)->setText(g_BLOCKFILTER_sMinimum[kKindSQ][b][kRow]);
-        frame_.txtMax(kRow)->setText(g_BLOCKFILTER_sMaximum[kKindSQ][b][kRow]);
-        frame_.cmdRange(kRow)->setText(g_BLOCKFILTER_sBereich[kKindSQ][b][kRow]);
+        frame_.txtMin(kSqRow)->setText(g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow]);
+        frame_.txtMax(kSqRow)->setText(g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow]);
+        frame_.cmdRange(kSqRow)->setText(g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow]);
         (g_SQ_iAnzeige[b] == 1 ? table->optGewählt : table->optAlle)->setChecked(true);
     } else {
         g_SQ_iAnzeige[b] = 0;
@@ -763,8 +764,8 @@ void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
             o->setChecked(false);
             o->setAutoExclusive(true);
         }
-        frame_.txtMin(kRow)->clear();
-        frame_.txtMax(kRow)->clear();
+        frame_.txtMin(kSqRow)->clear();
+        frame_.txtMax(kSqRow)->clear();
     }
     QApplication::processEvents();
 }
@@ -780,7 +781,7 @@ void SequencePanel::SQ_Filtermethode_Anzeigen(int iBlockNr)
 void SequencePanel::SQ_Filtererfolg_Anzeigen(int iBlockNr)
 {
     SQ_Blocknummer_Prüfen(iBlockNr);
-    frame_.showResults(kKindSQ, iBlockNr, kRow, kRow, true);
+    frame_.showResults(kKindSQ, iBlockNr, kSqRow, kSqRow, true);
     QApplication::processEvents();
 }
 
@@ -790,10 +791,10 @@ void SequencePanel::SQ_Bereich_Anzeigen(int iBlockNr)
     const int b = iBlockNr;
     const int max =
         sequenceRangeMax(g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0], g_SQ_iSequenzlänge[b], g_SQ_iSeparat[b] == 1);
-    g_BLOCKFILTER_iBereichMax[kRow] = max;
+    g_BLOCKFILTER_iBereichMax[kSqRow] = max;
     const QString caption = QStringLiteral("0...") + QString::number(max);
-    g_BLOCKFILTER_sBereich[kKindSQ][b][kRow] = caption;
-    QPushButton* range = frame_.cmdRange(kRow);
+    g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow] = caption;
+    QPushButton* range = frame_.cmdRange(kSqRow);
     range->setText(caption);
     QPalette p = range->palette();
     p.setColor(QPalette::Disabled, QPalette::ButtonText, max != 0 ? kBlackText : kGreyText);
@@ -810,9 +811,9 @@ void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
     r.noLength = g_SQ_iSequenzlänge[b] == 0;
     r.sequences = selectedAll(b);
     r.method = g_SQ_iFiltermethode[b];
-    r.faulty = frame_.minLook(kRow).back == kBlackText || frame_.maxLook(kRow).back == kBlackText;
-    r.min = frame_.txtMin(kRow)->text().trimmed();
-    r.max = frame_.txtMax(kRow)->text().trimmed();
+    r.faulty = frame_.minLook(kSqRow).back == kBlackText || frame_.maxLook(kSqRow).back == kBlackText;
+    r.min = frame_.txtMin(kSqRow)->text().trimmed();
+    r.max = frame_.txtMax(kSqRow)->text().trimmed();
     lblEineMixAlle->setText(sequenceRuleSentence(r));
     QApplication::processEvents();
 }
@@ -827,7 +828,7 @@ void SequencePanel::SQ_Steuerelemente_Freigeben(int iBlockNr)
     const bool active = editable() && g_SQ_iSequenzlänge[iBlockNr] > 0;
     std::vector<QWidget*> activeOnes{chkSQGTSequenzen, chkSeparierung,       cmdWechselSeq,      table->gridSequenzen,
                                      table->optAlle,   table->optGewählt,    cmdAnalyseSQ,       cmdDelBereich13,
-                                     frame_.txtMin(kRow), frame_.txtMax(kRow)};
+                                     frame_.txtMin(kSqRow), frame_.txtMax(kSqRow)};
     for (int m = 0; m <= 2; ++m)
         activeOnes.push_back(optSQFilterMethode(m));
     for (QWidget* w : activeOnes)
@@ -837,7 +838,7 @@ void SequencePanel::SQ_Steuerelemente_Freigeben(int iBlockNr)
     optSequenzenGroesse(0)->setEnabled(true);
     frame_.cmdFilterHinweis(0)->setEnabled(true);
     frame_.cmdFilterHinweis(5)->setEnabled(true);
-    frame_.cmdRange(kRow)->setEnabled(false);
+    frame_.cmdRange(kSqRow)->setEnabled(false);
     frame_.optNegierung(0)->setEnabled(false);
     frame_.optNegierung(1)->setEnabled(false);
 }

@@ -7,6 +7,7 @@
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -17,23 +18,23 @@ namespace filters {
 namespace {
 
 // Columns 1..7 and the sign each shows (-1: the spacer).
-const QString kKeys[8] = {QString(),         QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2"),
+const QString kStructureKeys[8] = {QString(),         QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2"),
                           QStringLiteral("ZW"), QStringLiteral("ABS1"), QStringLiteral("ABS0"), QStringLiteral("ABS2")};
-const int kSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
+const int kStructureSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
 constexpr int kColumnTwips = 1110;
 
 const QColor kHit(192, 255, 192);
 const QColor kMiss(255, 224, 192);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+using widgets::kBlue;
+using widgets::kBlack;
+using widgets::kWhite;
 
 const QString& symbolOf(int sign) { return g_WETTART_sTippzeichen[std::size_t(sign)]; }
 
 int columnOf(const QString& key)
 {
     for (int c = 1; c <= 7; ++c)
-        if (kKeys[c] == key)
+        if (kStructureKeys[c] == key)
             return c;
     return -1;
 }
@@ -73,10 +74,10 @@ void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
     auto* g = gridStruktur;
     styleFilterGrid(g);
     for (int c = 1; c <= 7; ++c) {
-        const QString caption = kSignOf[c] < 0 ? QString() : QStringLiteral("- ") + symbolOf(kSignOf[c]) + QStringLiteral(" -");
-        g->addColumn(kKeys[c], caption, kSignOf[c] < 0 ? 10 : kColumnTwips, widgets::ColumnKind::Text, Qt::AlignCenter);
+        const QString caption = kStructureSignOf[c] < 0 ? QString() : QStringLiteral("- ") + symbolOf(kStructureSignOf[c]) + QStringLiteral(" -");
+        g->addColumn(kStructureKeys[c], caption, kStructureSignOf[c] < 0 ? 10 : kColumnTwips, widgets::ColumnKind::Text, Qt::AlignCenter);
     }
-    g->setColumnVisible(kKeys[4], false);
+    g->setColumnVisible(kStructureKeys[4], false);
     if (g_WETTART_log12XDarstellung) {
         // Only the order on screen changes: each sign keeps its own column.
         QHeaderView* h = g->horizontalHeader();
@@ -122,7 +123,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
     for (int game = 1; game <= n; ++game) {
         // The three signs of the game in both groups: percent text, count or "-".
         for (int c = 1; c <= 3; ++c) {
-            const int s = kSignOf[c];
+            const int s = kStructureSignOf[c];
             QString percent, count;
             const QString& symbol = symbolOf(s);
             if (!symbol.isEmpty() && g_TIPPPLAN_sGrundtipp[std::size_t(game)].contains(symbol)) {
@@ -132,8 +133,8 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
                 if (!p.isEmpty())
                     sums[s] += g_STRUKTUR_nAnzDivStrukturen[view][game][s];
             }
-            g->setCellText(game, kKeys[c], percent);
-            g->setCellText(game, kKeys[c + 4], count);
+            g->setCellText(game, kStructureKeys[c], percent);
+            g->setCellText(game, kStructureKeys[c + 4], count);
         }
         // The result's sign in green and blue, the other two in orange; no result: neutral.
         const QString result = resultSign ? resultSign(game).trimmed() : QString();
@@ -144,9 +145,9 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
         for (int c = 1; c <= 7; ++c) {
             if (c == 4)
                 continue;
-            const QString& key = kKeys[c];
+            const QString& key = kStructureKeys[c];
             const bool filled = !g->cellText(game, key).isEmpty();
-            const bool hit = resultSignValue >= 0 && kSignOf[c] == resultSignValue;
+            const bool hit = resultSignValue >= 0 && kStructureSignOf[c] == resultSignValue;
             QColor back = filled ? tipplan::infoBackground() : kWhite;
             if (resultSignValue >= 0 && filled)
                 back = hit ? kHit : kMiss;
@@ -160,7 +161,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
     for (int c = 1; c <= 7; ++c) {
         if (c == 4)
             continue;
-        const double share = all != 0 ? sums[kSignOf[c]] / all : 0;
+        const double share = all != 0 ? sums[kStructureSignOf[c]] / all : 0;
         footer_[c] = all == 0 ? QStringLiteral("-")
                      : c < 4  ? core::Format(share, u"#0.0%")
                               : core::Format(share * n, u"#,##0.0");

@@ -6,6 +6,7 @@
 #include "tipplan/tip_state.h"
 
 #include "widgets/drop_down_button.h"
+#include "widgets/palette.h"
 
 #include <QVBoxLayout>
 
@@ -13,8 +14,8 @@ namespace filters {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
+using widgets::kBlack;
+using widgets::kRed;
 
 QString gradient(const QColor& from, const QColor& to)
 {

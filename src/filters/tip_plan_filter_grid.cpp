@@ -5,6 +5,7 @@
 #include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
 #include "tipplan/plan_model.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,14 +22,14 @@ const QString kBombe = QStringLiteral("Bombe");
 const QString kRF = QStringLiteral("RF");
 const QString kAuswahl = QStringLiteral("Spielauswahl");
 
-const QColor kOrange(255, 224, 192);
-const QColor kLightCyan(192, 255, 255);
-const QColor kLightGreen(192, 255, 192);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+using widgets::kOrange;
+using widgets::kLightCyan;
+using widgets::kLightGreen;
+using widgets::kBlue;
+using widgets::kBlack;
+using widgets::kWhite;
 
-int games() { return tipplan::gridGames(); }
+int planGames() { return tipplan::gridGames(); }
 int gameRows() { return tipplan::gridGameRows(); }
 int mainGames() { return tipplan::gridMainGames(); }
 using tipplan::buttonFace;
@@ -88,7 +89,7 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Anzeigen()
     TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
     auto* g = gridTippplanImFilterfenster;
     g->setLockUpdate(true);
-    for (int game = 1; game <= games(); ++game) {
+    for (int game = 1; game <= planGames(); ++game) {
         for (int i = 0; i < 3; ++i)
             g->setCellText(game, kSigns[i], g_TIPPPLAN_sGrundtipp[game].mid(i, 1));
         if (game <= mainGames()) {
@@ -114,7 +115,7 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
     auto* g = gridTippplanImFilterfenster;
     g->setLockUpdate(true);
     int hits[6] = {};
-    for (int game = 1; game <= games(); ++game) {
+    for (int game = 1; game <= planGames(); ++game) {
         QString result = resultSign ? resultSign(game) : QString();
         if (result.isEmpty() || result == QLatin1String(" "))
             result = QStringLiteral("-");

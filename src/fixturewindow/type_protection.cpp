@@ -13,7 +13,7 @@ namespace {
 
 QString section(int t) { return QStringLiteral("Prognoseart ") + QChar(u'A' + t - 1); }
 
-bool ask(QStringList lines, const QString& title)
+bool askProtection(QStringList lines, const QString& title)
 {
     lines.prepend(QString()); // the joiner skips entry 0
     return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), vbYesNo | vbQuestion, title) == vbYes;
@@ -60,7 +60,7 @@ bool switchTypeProtection(int t, bool isProtected)
                       QStringLiteral("sicher ist, dass diese bei weiteren Downloads aus dem Internet nicht überschrieben werden!"),
                       QString()};
         z << colours << QStringLiteral("Soll der Prognoseschutz für") + q + QStringLiteral("aufgehoben werden?");
-        if (!ask(z, title + QStringLiteral("aufheben?")))
+        if (!askProtection(z, title + QStringLiteral("aufheben?")))
             return isProtected;
         now = false;
     } else {
@@ -73,11 +73,11 @@ bool switchTypeProtection(int t, bool isProtected)
                       QStringLiteral("Download überschrieben werden. Das kann man durch die Aktivierung des Prognoseschutzes verhindern!"),
                       QString()};
         z << colours << QStringLiteral("Soll der Prognoseschutz für") + q + QStringLiteral("aktiviert werden?");
-        if (!ask(z, title + QStringLiteral("aktivieren?")))
+        if (!askProtection(z, title + QStringLiteral("aktivieren?")))
             return isProtected;
         // Type A carries the data service's current odds: a German bet type asks once more.
         if (t == 1 && g_WETTART_logDeutsch &&
-            !ask({QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), QString(),
+            !askProtection({QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), QString(),
                   QStringLiteral("Die Prognoseart [A] wird beim Buchen des Datenservice immer in aktueller Form bereitgestellt."),
                   QStringLiteral("Durch diese Aktivierung verzichten Sie auf das Herunterladen der aktuellen Quoten. Wenn Sie"),
                   QStringLiteral("eigene Einschätzungen vornehmen, dafür bieten sich besonders die Tabellen D,E und F an!"), QString(),

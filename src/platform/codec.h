@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// The line end of every text file the program writes.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // Decodes Windows-1252 bytes. The five bytes without a character (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the control characters of the same number, so they survive a
 // round trip.

@@ -16,9 +16,9 @@ namespace predictions {
 int optionTable(int option, int shownType)
 {
     switch (option) {
-    case Tendencies: return 13;
-    case Percentages: return shownType;
-    case Odds: return shownType + 6;
+    case ShowTendencies: return 13;
+    case ShowPercentages: return shownType;
+    case ShowOdds: return shownType + 6;
     default: return 0;
     }
 }
@@ -80,7 +80,7 @@ void addFigure(int option, double& figure, const double values[16][3], int game,
 {
     if (k < 0 || k > 2)
         return;
-    if (option == Odds)
+    if (option == ShowOdds)
         figure *= values[game][k];
     else
         figure = core::RoundHalfEven(figure + values[game][k]);
@@ -119,7 +119,7 @@ OptionFigures evaluateOption(int option, int table, bool hasData, const RankPosi
             if (!results[g].isEmpty())
                 f.gameClass[g] = hitClass(table, g, resultValue(results[g]));
     }
-    const double start = option == Odds ? 1.0 : 0.0;
+    const double start = option == ShowOdds ? 1.0 : 0.0;
     f.whole = start;
     if (hasData)
         for (int r = 1; r <= m; ++r) {
@@ -147,9 +147,9 @@ void optionValues(int option, int shownType, double values[16][3])
 {
     for (int g = 0; g <= 15; ++g)
         for (int k = 0; k <= 2; ++k)
-            values[g][k] = g == 0 || option == NoPrognosis ? 0.0
-                           : option == Tendencies          ? inputValue(Kind::Tendencies, 0, g, k)
-                           : option == Percentages         ? inputValue(Kind::Percentages, shownType, g, k)
+            values[g][k] = g == 0 || option == ShowNoPrognosis ? 0.0
+                           : option == ShowTendencies          ? inputValue(Kind::Tendencies, 0, g, k)
+                           : option == ShowPercentages         ? inputValue(Kind::Percentages, shownType, g, k)
                                                            : inputValue(Kind::Odds, shownType, g, k);
 }
 
@@ -168,7 +168,7 @@ QString formatProduct(double p)
 
 QString figureText(int option, double figure)
 {
-    return option == Odds ? formatProduct(figure) : QString::number(qint64(figure));
+    return option == ShowOdds ? formatProduct(figure) : QString::number(qint64(figure));
 }
 
 std::array<bool, 4> differenceFlags(int shownType, int n)
@@ -203,12 +203,12 @@ Evaluation evaluate(int shownOption, const StatArea areas[4])
     const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
     const int n = games();
     e.hasData = tablesWithData();
-    for (int o = NoPrognosis; o <= Odds; ++o) {
+    for (int o = ShowNoPrognosis; o <= ShowOdds; ++o) {
         const int table = optionTable(o, t);
         switch (o) {
-        case NoPrognosis: PROGNOSE_Ergebnistabelle_Zurücksetzen(0); break;
-        case Tendencies: SPIELPLAN_Tendenz_Zeichenfolge_Ermitteln(); break;
-        case Percentages: SPIELPLAN_Prozent_Zeichenfolge_Ermitteln(); break;
+        case ShowNoPrognosis: PROGNOSE_Ergebnistabelle_Zurücksetzen(0); break;
+        case ShowTendencies: SPIELPLAN_Tendenz_Zeichenfolge_Ermitteln(); break;
+        case ShowPercentages: SPIELPLAN_Prozent_Zeichenfolge_Ermitteln(); break;
         default: SPIELPLAN_Quoten_Zeichenfolge_Ermitteln(); break;
         }
         SPIELPLAN_Rangfolge_Ermitteln(o);

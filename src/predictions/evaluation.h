@@ -10,7 +10,7 @@
 namespace predictions {
 
 // Display options and the table each one evaluates.
-enum DisplayOption { NoPrognosis = 0, Tendencies = 1, Percentages = 2, Odds = 3 };
+enum DisplayOption { ShowNoPrognosis = 0, ShowTendencies = 1, ShowPercentages = 2, ShowOdds = 3 };
 int optionTable(int option, int shownType);
 
 // Value of a result text: its leading number ("1" 1, "0" and "X" 0, "2" 2, "" 0).

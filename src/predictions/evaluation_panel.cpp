@@ -148,7 +148,7 @@ void EvaluationPanel::showEvaluation(const Evaluation& e, int shownOption)
                                                          : QStringLiteral("C-Treffer"))
                                              : g_TIPPREIHEN_sZeichenNamePlural[s]);
     for (int a = 1; a <= 3; ++a)
-        figure_[a](0)->setText(shownOption == Odds ? QStringLiteral("Faktor") : QStringLiteral("Summe"));
+        figure_[a](0)->setText(shownOption == ShowOdds ? QStringLiteral("Faktor") : QStringLiteral("Summe"));
     for (int o = 0; o < e.evaluatedOptions; ++o) {
         const OptionFigures& f = e.option[o];
         const bool shown = o == shownOption;

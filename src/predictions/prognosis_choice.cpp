@@ -1,4 +1,5 @@
 #include "predictions/prognosis_choice.h"
+#include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -10,7 +11,7 @@
 
 namespace {
 const QString kLetters = QStringLiteral("ABCDEF");
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 const QString kHinweisPrognose = QStringLiteral("Hinweis Prognose");
 } // namespace
 

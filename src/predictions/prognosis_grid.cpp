@@ -7,6 +7,7 @@
 #include "core/program_settings_values.h"
 #include "core/utilities.h"
 #include "predictions/prediction_tables.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -19,7 +20,7 @@ namespace predictions {
 namespace {
 
 const QColor kFrameBlue(216, 228, 248);
-const QColor kLightOrange(255, 224, 192);
+using widgets::kLightOrange;
 const QColor kHitGreen(0, 255, 0);
 const QColor kHitBlue(0, 0, 255);
 const QColor kResultGreen(192, 255, 192);
@@ -190,7 +191,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
         const bool kracher = main && !result.isEmpty() && !bombe && p.vvKracher[table][g] == result;
         marks_[0] += main && !result.isEmpty() && p.vvKracher[table][g] == result;
         marks_[1] += bombe;
-        for (const QString key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")}) {
+        for (const QString& key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")}) {
             setCellBackColor(g, key, main ? kLightOrange : button);
             setCellBold(g, key, colour && (key == u"Bombe" ? bombe : kracher));
         }
@@ -204,7 +205,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             setCellBackColor(g, QString::number(s), sign && colour ? kResultGreen : tooltip);
             setCellForeColor(g, QString::number(s), sign && colour ? kHitBlue : QColor(0, 0, 0));
         }
-        for (const QString key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
+        for (const QString& key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
             setCellBackColor(g, key, kFrameBlue);
         // The table's input values (tip window).
         for (int s = 0; s <= 2; ++s) {

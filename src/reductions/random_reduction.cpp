@@ -1,4 +1,5 @@
 #include "reductions/random_reduction.h"
+#include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QString kEingabe = QStringLiteral("ZK-FILTER EINGABEWERTE");
 const QString kErgebnis = QStringLiteral("ZK-FILTER ERGEBNISSE");
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 
 ZkRandom g_random;
 std::uint64_t g_fixedSeed = 0;
@@ -26,8 +27,8 @@ bool g_seedFixed = false;
 std::uint64_t g_lastSeed = 0;
 std::uint64_t g_runCounter = 0;
 
-RandomView g_defaultView;
-RandomView* g_view = nullptr;
+RandomView g_defaultRandomView;
+RandomView* g_randomView = nullptr;
 
 } // namespace
 
@@ -55,8 +56,8 @@ std::uint64_t takeRunSeed()
     return g_lastSeed;
 }
 
-void setRandomView(RandomView* view) { g_view = view; }
-RandomView& randomView() { return g_view ? *g_view : g_defaultView; }
+void setRandomView(RandomView* view) { g_randomView = view; }
+RandomView& randomView() { return g_randomView ? *g_randomView : g_defaultRandomView; }
 
 int cellPercent(const QString& cell)
 {

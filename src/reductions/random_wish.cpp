@@ -17,10 +17,10 @@ using namespace reductions;
 
 namespace {
 
-constexpr std::uint8_t kCandidate = 239;
-constexpr std::uint8_t kRemoved = 241;
+constexpr std::uint8_t kWishCandidate = 239;
+constexpr std::uint8_t kWishRemoved = 241;
 constexpr double kNoResult = 999999.0;
-const QString kSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'Wettart' - 'Generelle Einstellungen')");
+const QString kWishSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'Wettart' - 'Generelle Einstellungen')");
 
 using Table = std::array<std::array<int, 16>, 3>;
 
@@ -104,8 +104,8 @@ struct Attempts {
             return;
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (state(i) == kCandidate && similar[i] >= t)
-                state(i) = kRemoved;
+            if (state(i) == kWishCandidate && similar[i] >= t)
+                state(i) = kWishRemoved;
     }
 
     // One attempt; returns the played count, sets `wasCancelled`.
@@ -116,7 +116,7 @@ struct Attempts {
         int played = 0, L = 0, K = T;
         R = Q;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            state(i) = kCandidate;
+            state(i) = kWishCandidate;
         const int S = int(std::floor(T / 11.0 + 0.5));
         int progress = 0, bar = 0;
         form.setValue(0);
@@ -128,7 +128,7 @@ struct Attempts {
             }
             for (std::size_t i = 0; i < rows.size(); ++i)
                 if (state(i) != 0)
-                    state(i) = kCandidate;
+                    state(i) = kWishCandidate;
             const int size = K > B ? B : K;
             portionQuotas(size, K);
             portion.clear();
@@ -138,14 +138,14 @@ struct Attempts {
                 std::size_t found = rows.size();
                 for (std::size_t k = 1; k <= rows.size(); ++k) {
                     const std::size_t i = (startAt + k) % rows.size();
-                    if (state(i) == kCandidate && passes(i, L)) {
+                    if (state(i) == kWishCandidate && passes(i, L)) {
                         found = i;
                         break;
                     }
                 }
                 if (found == rows.size()) {
                     for (std::size_t i : portion) {
-                        state(i) = kCandidate;
+                        state(i) = kWishCandidate;
                         --played;
                         ++K;
                         const std::uint8_t* row = signs(i);
@@ -255,8 +255,8 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
                 a.state(i) = a.best[i];
         } else {
             for (std::size_t i = 0; i < a.rows.size(); ++i)
-                if (a.state(i) == kCandidate)
-                    a.state(i) = kRemoved;
+                if (a.state(i) == kWishCandidate)
+                    a.state(i) = kWishRemoved;
         }
         const double d = a.deviation();
         lastDev = d;
@@ -321,22 +321,22 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
         const QDateTime now = platform::now();
         if (d <= minDev && !wasCancelled) {
             sStopGrund = QStringLiteral("Abbruch, weil die Mindest-Prozentgrenze von ") + core::Format(minDev, u"0.00") +
-                         QStringLiteral("% erreicht ist.\r\n") + kSettingsNote;
+                         QStringLiteral("% erreicht ist.\r\n") + kWishSettingsNote;
             stop = true;
         }
         if (now > totalEnd) {
-            sStopGrund = QStringLiteral("Abbruch, weil ") + totalWords + QStringLiteral(".\r\n") + kSettingsNote;
+            sStopGrund = QStringLiteral("Abbruch, weil ") + totalWords + QStringLiteral(".\r\n") + kWishSettingsNote;
             stop = true;
         }
         if (now > findEnd) {
-            sStopGrund = QStringLiteral("Abbruch, weil ") + findWords + QStringLiteral(".\r\n") + kSettingsNote;
+            sStopGrund = QStringLiteral("Abbruch, weil ") + findWords + QStringLiteral(".\r\n") + kWishSettingsNote;
             stop = true;
         }
         if (!stop && bestDev != kNoResult) {
             ++attempts;
             const int limit = maxAttempts > 0 ? maxAttempts : kHardAttemptLimit;
             if (attempts > limit) {
-                sStopGrund = QStringLiteral("Abbruch nach ") + QString::number(limit) + QStringLiteral(" Durchläufen.\r\n") + kSettingsNote;
+                sStopGrund = QStringLiteral("Abbruch nach ") + QString::number(limit) + QStringLiteral(" Durchläufen.\r\n") + kWishSettingsNote;
                 stop = true;
             }
         }
@@ -348,7 +348,7 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
 
     int played = 0;
     for (std::size_t i = 0; i < a.rows.size(); ++i) {
-        a.state(i) = a.best[i] == 0 ? 0 : kRemoved;
+        a.state(i) = a.best[i] == 0 ? 0 : kWishRemoved;
         played += a.best[i] == 0;
     }
     return played;

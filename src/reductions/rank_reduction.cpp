@@ -16,12 +16,12 @@ namespace reductions {
 
 namespace {
 
-const QString kEingabe = QStringLiteral("RK-FILTER EINGABEWERTE");
-const QString kErgebnis = QStringLiteral("RK-FILTER ERGEBNISSE");
+const QString kRkEingabe = QStringLiteral("RK-FILTER EINGABEWERTE");
+const QString kRkErgebnis = QStringLiteral("RK-FILTER ERGEBNISSE");
 const QString kKeinHinweis = QStringLiteral("Es wurde keine Rangkürzung durchgeführt");
 
-RankView g_defaultView;
-RankView* g_view = nullptr;
+RankView g_defaultRankView;
+RankView* g_rankView = nullptr;
 
 int floorHalf(double x) { return int(std::floor(x + 0.5)); }
 
@@ -58,8 +58,8 @@ QString RankView::percentText() const { return g_RK_iVorgabeProzBis > 0 ? QStrin
 QString RankView::rowsText() const { return g_RK_nVorgabeTipps > 0 ? QString::number(g_RK_nVorgabeTipps) : QString(); }
 bool RankView::optimalChecked() const { return g_RK_logModusOptimal; }
 
-void setRankView(RankView* view) { g_view = view; }
-RankView& rankView() { return g_view ? *g_view : g_defaultView; }
+void setRankView(RankView* view) { g_rankView = view; }
+RankView& rankView() { return g_rankView ? *g_rankView : g_defaultRankView; }
 
 QString modeLetter(int iModus) { return iModus >= 1 && iModus <= 5 ? QString(QChar(u'A' + iModus - 1)) : QString(); }
 
@@ -156,7 +156,7 @@ void RK_Programmfunktion_Beschriften(RankView& oForm)
 void RK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
 {
     const QString f = sTippDatei;
-    auto i = [&](const char* key, int def) { return INI_FUNC_iGetInteger(kEingabe, QString::fromUtf8(key), def, f); };
+    auto i = [&](const char* key, int def) { return INI_FUNC_iGetInteger(kRkEingabe, QString::fromUtf8(key), def, f); };
     g_RK_iGewünscht = i("Rangkürzung gewünscht", 0);
     g_RK_iRang = i("Rang", 0);
     // A stored rank outside 0..6 (the old marker 7 among them) reads as no rank.
@@ -168,15 +168,15 @@ void RK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     g_RK_iProzentstufe = i("Prozentstufe", 10);
     g_RK_iVorgabeProzVon = i("Vorgabe Prozent von", 0);
     g_RK_iVorgabeProzBis = i("Vorgabe Prozent bis", 100);
-    g_RK_nVorgabeTipps = INI_FUNC_nGetLong(kEingabe, QStringLiteral("Vorgabe Tipps"), 0, f);
+    g_RK_nVorgabeTipps = INI_FUNC_nGetLong(kRkEingabe, QStringLiteral("Vorgabe Tipps"), 0, f);
     g_RK_iZufallsverteilung = i("Zufallsverteilung", 0);
     g_RK_iErreichteGarantie = i("Erreichte Garantie", 0);
-    g_RK_logModusOptimal = INI_FUNC_logGetBoolean(kEingabe, QStringLiteral("Rangkürzung Modus Optimal"), false, f);
+    g_RK_logModusOptimal = INI_FUNC_logGetBoolean(kRkEingabe, QStringLiteral("Rangkürzung Modus Optimal"), false, f);
     if (!logErgebnisse)
         return;
     const QString empty101 = QString(101, QLatin1Char(';'));
     auto fields = [&](const QString& key, const QString& def) {
-        return INI_FUNC_sGetString(kErgebnis, key, def, f).split(QLatin1Char(';'));
+        return INI_FUNC_sGetString(kRkErgebnis, key, def, f).split(QLatin1Char(';'));
     };
     const QStringList aufwand = fields(QStringLiteral("Proz. Aufwand"), empty101);
     const QStringList reihen = fields(QStringLiteral("Reihen Aufwand"), empty101);
@@ -192,26 +192,26 @@ void RK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     const QStringList erst = fields(QStringLiteral("Ersttreffer Tippreihe"), QString(6, QLatin1Char(';')));
     for (int k = 1; k <= 6; ++k)
         g_RK_nErsttrefferTippreihe[std::size_t(k)] = fieldNumber(erst, k);
-    g_RK_sHinweis = INI_FUNC_sGetString(kErgebnis, QStringLiteral("Hinweis"), kKeinHinweis, f);
+    g_RK_sHinweis = INI_FUNC_sGetString(kRkErgebnis, QStringLiteral("Hinweis"), kKeinHinweis, f);
 }
 
 bool RK_Filterdaten_Schreiben(const QString& sTippDatei)
 {
     const QString f = sTippDatei;
     bool ok = true;
-    auto i = [&](const char* key, int v) { ok = INI_SetInteger(kEingabe, QString::fromUtf8(key), v, f) && ok; };
+    auto i = [&](const char* key, int v) { ok = INI_SetInteger(kRkEingabe, QString::fromUtf8(key), v, f) && ok; };
     i("Rangkürzung gewünscht", g_RK_iGewünscht);
     i("Rang", g_RK_iRang);
     i("Modus", g_RK_iModus);
     i("Prozentstufe", g_RK_iProzentstufe);
     i("Vorgabe Prozent von", g_RK_iVorgabeProzVon);
     i("Vorgabe Prozent bis", g_RK_iVorgabeProzBis);
-    ok = INI_SetLong(kEingabe, QStringLiteral("Vorgabe Tipps"), g_RK_nVorgabeTipps, f) && ok;
+    ok = INI_SetLong(kRkEingabe, QStringLiteral("Vorgabe Tipps"), g_RK_nVorgabeTipps, f) && ok;
     i("Zufallsverteilung", g_RK_iZufallsverteilung);
     i("Erreichte Garantie", g_RK_iErreichteGarantie);
-    ok = INI_SetBoolean(kEingabe, QStringLiteral("Rangkürzung Modus Optimal"), g_RK_logModusOptimal, f) && ok;
+    ok = INI_SetBoolean(kRkEingabe, QStringLiteral("Rangkürzung Modus Optimal"), g_RK_logModusOptimal, f) && ok;
 
-    auto s = [&](const QString& key, const QString& v) { ok = INI_SetString(kErgebnis, key, v, f) && ok; };
+    auto s = [&](const QString& key, const QString& v) { ok = INI_SetString(kRkErgebnis, key, v, f) && ok; };
     s(QStringLiteral("Proz. Aufwand"), joined(g_RK_iProzAufwand, 0, 100, false));
     s(QStringLiteral("Reihen Aufwand"), joined(g_RK_nTippsJeProz, 0, 100, false));
     for (int k = 1; k <= 6; ++k) {

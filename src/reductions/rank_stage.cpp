@@ -20,7 +20,7 @@ using namespace reductions;
 
 namespace {
 
-int floorHalf(double x) { return int(std::floor(x + 0.5)); }
+int rankFloorHalf(double x) { return int(std::floor(x + 0.5)); }
 
 // Results of the games from the fixture grid; false when one is missing.
 bool readResults(RankView& view, int n, std::array<int, 16>& result)
@@ -126,9 +126,9 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
         const int all = g_RK_nTippsJeProz[100];
         if (all > 0) {
             for (int p = 1; p <= 100; ++p)
-                g_RK_iProzAufwand[std::size_t(p)] = floorHalf(double(g_RK_nTippsJeProz[std::size_t(p)]) / all * 100.0);
+                g_RK_iProzAufwand[std::size_t(p)] = rankFloorHalf(double(g_RK_nTippsJeProz[std::size_t(p)]) / all * 100.0);
             if (g_RK_nTippsJeProz[0] > 0)
-                g_RK_iProzAufwand[0] = floorHalf(double(g_RK_nTippsJeProz[0]) / all * 100.0);
+                g_RK_iProzAufwand[0] = rankFloorHalf(double(g_RK_nTippsJeProz[0]) / all * 100.0);
         }
         oForm.setValue(12);
         oForm.processEvents();

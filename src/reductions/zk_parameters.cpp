@@ -1,4 +1,5 @@
 #include "reductions/zk_parameters.h"
+#include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -10,7 +11,7 @@ using namespace reductions;
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 
 // Selects the option of a stored value; a value without an option takes the key's default.
 void selectOption(widgets::ControlArray<widgets::OptionButton>& options, int value, int fallback)

@@ -20,9 +20,9 @@ namespace shell {
 
 namespace {
 
-const QString kWettart = QStringLiteral("Wettart");
+using bettypes::kWettart;
 const QString kWETTART = QStringLiteral("WETTART");
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 
 QString iniOrdner() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
 

@@ -27,14 +27,14 @@
 
 namespace {
 
-const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
-const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
+const QString kMasterFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
+const QString kMasterFrageTitel = QStringLiteral("Speicherungsabfrage");
 const QString kHinweisTitel = QStringLiteral("Hinweis zu den Stammdaten und Regelungen für diese Wettart");
 const char* const kSpalten[7][3] = {{"Nr", "Nr", "300"},           {"Beginnjahr", "VonJahr", "750"}, {"Beginnwoche", "WW", "500"},
                                     {"Vondatum", "Beginndatum", "1100"}, {"Endejahr", "BisJahr", "750"}, {"Endewoche", "WW", "500"},
                                     {"Bisdatum", "Endedatum", "1100"}};
 
-widgets::TextBox* box(QWidget* parent, const QString& name, int maxLength)
+widgets::TextBox* masterBox(QWidget* parent, const QString& name, int maxLength)
 {
     auto* t = new widgets::TextBox(parent);
     t->setObjectName(name);
@@ -100,9 +100,9 @@ void frm3Wettarten::aufbauen()
     auto* frameWettart = benannt(new QGroupBox(QStringLiteral("Wettart"), this), QStringLiteral("frameWettart"));
     auto* lw = new QHBoxLayout(frameWettart);
     cmdWettartDatei = knopf(frameWettart, QStringLiteral("cmdWettartDatei"), QString());
-    txtLand = box(frameWettart, QStringLiteral("txtLand"), 30);
-    txtLandKZ = box(frameWettart, QStringLiteral("txtLandKZ"), 2);
-    txtSpieleProTipp = box(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
+    txtLand = masterBox(frameWettart, QStringLiteral("txtLand"), 30);
+    txtLandKZ = masterBox(frameWettart, QStringLiteral("txtLandKZ"), 2);
+    txtSpieleProTipp = masterBox(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
     for (auto* t : {txtLand, txtLandKZ, txtSpieleProTipp})
         t->setReadOnly(true);
     cmdWettartNeu = knopf(frameWettart, QStringLiteral("cmdWettartNeu"), QStringLiteral("&Neue Wettart anlegen"));
@@ -151,10 +151,10 @@ void frm3Wettarten::aufbauen()
         la->addWidget(t, zeile, 0);
         la->addWidget(new QLabel(text, frameWettartAllgemein), zeile++, 1, 1, 3);
     };
-    txtRemisSymbol = box(frameWettartAllgemein, QStringLiteral("txtRemisSymbol"), 1);
+    txtRemisSymbol = masterBox(frameWettartAllgemein, QStringLiteral("txtRemisSymbol"), 1);
     feld(txtRemisSymbol, QStringLiteral("Symbol für das Unentschieden (0=Deutschland, andere Länder: X)"));
     connect(txtRemisSymbol, &QLineEdit::textChanged, this, &frm3Wettarten::remisGeaendert);
-    txtWABezeichnung = box(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
+    txtWABezeichnung = masterBox(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
     feld(txtWABezeichnung, QStringLiteral("Bezeichnung für diese Wettart"));
     auto pruef = [&](const QString& name, const QString& text) {
         auto* c = benannt(new widgets::CheckBox(text, frameWettartAllgemein), name);
@@ -170,10 +170,10 @@ void frm3Wettarten::aufbauen()
         pruef(QStringLiteral("chkHöhererTippReihenpreis"),
               QStringLiteral("Anderer Preis je Tippreihe ist möglich - Eingabe im Tipp möglich - z.B. bei Marathonbet)"));
     chkDatenservice = pruef(QStringLiteral("chkDatenservice"), QStringLiteral("Für diese Wettart wird ein Datenservice angeboten"));
-    txtSpieldauer = box(frameWettartAllgemein, QStringLiteral("txtSpieldauer"), 5);
+    txtSpieldauer = masterBox(frameWettartAllgemein, QStringLiteral("txtSpieldauer"), 5);
     txtSpieldauer->setUnitText(QStringLiteral("h"));
     feld(txtSpieldauer, QStringLiteral("Übliche Spieldauer incl. Pause, Nachspielzeit - ohne Verlängerung!  (Fußball ca. 01:55h)"));
-    txtAnnahmePuffer = box(frameWettartAllgemein, QStringLiteral("txtAnnahmePuffer"), 5);
+    txtAnnahmePuffer = masterBox(frameWettartAllgemein, QStringLiteral("txtAnnahmePuffer"), 5);
     txtAnnahmePuffer->setUnitText(QStringLiteral("h"));
     feld(txtAnnahmePuffer, QStringLiteral("Übliche Dauer des Annahmeschlusses vor dem ersten Spiel (z.B. DE13: 00:30 h)"));
     auto* spieltage = new QVBoxLayout;
@@ -237,7 +237,7 @@ void frm3Wettarten::aufbauen()
     connect(cmdRegelungAbbrechen, &QPushButton::clicked, this, &frm3Wettarten::abbrechenGeklickt);
     connect(cmdRegelungLöschen, &QPushButton::clicked, this, &frm3Wettarten::loeschenGeklickt);
     connect(cmdSpeichern, &QPushButton::clicked, this, [this] {
-        if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+        if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
             WETTARTEN_Allgemein_Schreiben();
     });
     connect(cmdBeenden, &QPushButton::clicked, this, &QWidget::close);
@@ -252,7 +252,7 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
     cmdRegelung->hide();
     l->addWidget(cmdRegelung, 0, 0, 1, 2);
     auto zahl = [&](const QString& name, int len, const char* hinweis) {
-        auto* t = box(frame, name, len);
+        auto* t = masterBox(frame, name, len);
         widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hinweis));
         return t;
     };
@@ -327,7 +327,7 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
 
     // One row per rank: its share and what becomes of an unpaid prize.
     for (int k = 1; k <= 7; ++k) {
-        txtProzentAnteil[k] = box(frame, QStringLiteral("txtProzentAnteil"), 3);
+        txtProzentAnteil[k] = masterBox(frame, QStringLiteral("txtProzentAnteil"), 3);
         txtProzentAnteil[k]->setLimits(0, 100);
         widgets::setTag(txtProzentAnteil[k], QStringLiteral("0,Ausschüttungsprozentsatz für den %1. Rang").arg(k));
         auto* pic = benannt(new QWidget(frame), QStringLiteral("picJackpotRang%1").arg(k));
@@ -538,7 +538,7 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
 {
     if (regelStand() == m_sRegelStand)
         return true;
-    const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRegelungNr));
+    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRegelungNr));
     if (iAntwort == vbCancel)
         return false;
     if (iAntwort == vbYes)
@@ -719,14 +719,14 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
     }
     if (allgemeinStand() == m_sAllgemeinStand)
         return true;
-    if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+    if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
         WETTARTEN_Allgemein_Schreiben();
     return true;
 }
 
 void frm3Wettarten::closeEvent(QCloseEvent* event)
 {
-    // The close box takes the same way as the close button.
+    // The close masterBox takes the same way as the close button.
     if (!m_logSchliessen && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;

@@ -32,11 +32,11 @@ using bettypes::PresetField;
 
 namespace {
 
-const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
-const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
+const QString kUserFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
+const QString kUserFrageTitel = QStringLiteral("Speicherungsabfrage");
 const QString kArten = QStringLiteral("ABCDEF");
 
-widgets::TextBox* box(QWidget* parent, const QString& name, int maxLength)
+widgets::TextBox* userBox(QWidget* parent, const QString& name, int maxLength)
 {
     auto* t = new widgets::TextBox(parent);
     t->setObjectName(name);
@@ -105,9 +105,9 @@ void frm3WettartUser::aufbauen()
     cmdLand->setObjectName(QStringLiteral("cmdLand"));
     cmdLand->setAutoDefault(false);
     lw->addWidget(cmdLand);
-    txtBezeichnung = box(frameWettart, QStringLiteral("txtBezeichnung"), 30);
-    txtLandKZ = box(frameWettart, QStringLiteral("txtLandKZ"), 2);
-    txtSpieleProTipp = box(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
+    txtBezeichnung = userBox(frameWettart, QStringLiteral("txtBezeichnung"), 30);
+    txtLandKZ = userBox(frameWettart, QStringLiteral("txtLandKZ"), 2);
+    txtSpieleProTipp = userBox(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
     for (auto* t : {txtBezeichnung, txtLandKZ, txtSpieleProTipp})
         t->setReadOnly(true);
     lw->addWidget(txtBezeichnung);
@@ -117,7 +117,7 @@ void frm3WettartUser::aufbauen()
     lw->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), frameWettart));
     lblZwischenAblage = new QLabel(QStringLiteral("Begrenzung für Zwischenablage:"), frameWettart);
     lw->addWidget(lblZwischenAblage);
-    txtMaxTippsZwischenablage = box(frameWettart, QStringLiteral("txtMaxTippsZwischenablage"), 6);
+    txtMaxTippsZwischenablage = userBox(frameWettart, QStringLiteral("txtMaxTippsZwischenablage"), 6);
     txtMaxTippsZwischenablage->setLimits(0, 999999);
     lw->addWidget(txtMaxTippsZwischenablage);
     Image1 = new QLabel(frameWettart);
@@ -141,7 +141,7 @@ void frm3WettartUser::aufbauen()
     zeile->addWidget(chkTippplanVorschlagNeuanlageWettart);
     const char* anzahlNamen[3] = {"txtBevorzugteAnzahlBänke", "txtBevorzugteAnzahlZweiwege", "txtBevorzugteAnzahlDreiwege"};
     for (int i = 0; i < 3; ++i) {
-        txtAnzahl[i] = box(frameUser, QString::fromUtf8(anzahlNamen[i]), 2);
+        txtAnzahl[i] = userBox(frameUser, QString::fromUtf8(anzahlNamen[i]), 2);
         txtAnzahl[i]->setLimits(0, 15);
         txtAnzahl[i]->installEventFilter(this);
         lblAnzahl[i] = new QLabel(frameUser);
@@ -152,7 +152,7 @@ void frm3WettartUser::aufbauen()
     zeile->addStretch(1);
     zeile = new QHBoxLayout;
     lu->addLayout(zeile);
-    txtBevorzugterEinsJeTipp = box(frameUser, QStringLiteral("txtBevorzugterEinsJeTipp"), 6);
+    txtBevorzugterEinsJeTipp = userBox(frameUser, QStringLiteral("txtBevorzugterEinsJeTipp"), 6);
     txtBevorzugterEinsJeTipp->setNumberFormat(QStringLiteral("0.00"));
     hint(txtBevorzugterEinsJeTipp, "Bevorzugter Einsatzpreis pro Tippreihe");
     zeile->addWidget(txtBevorzugterEinsJeTipp);
@@ -186,10 +186,10 @@ void frm3WettartUser::aufbauen()
         kopf->setObjectName(QStringLiteral("cmdPrognoseart%1").arg(i));
         kopf->setAutoDefault(false);
         arten->addWidget(kopf, i, 0);
-        txtPrognoseart[i] = box(frameUser, QStringLiteral("txtPrognoseart") + L, 30);
+        txtPrognoseart[i] = userBox(frameUser, QStringLiteral("txtPrognoseart") + L, 30);
         txtPrognoseart[i]->setMaximumWidth(200);
         hint(txtPrognoseart[i], "Bezeichnung/Überschrift für diese Prognose-Art");
-        txtPrognoseartKurz[i] = box(frameUser, QStringLiteral("txtPrognoseartKurz") + L, 15);
+        txtPrognoseartKurz[i] = userBox(frameUser, QStringLiteral("txtPrognoseartKurz") + L, 15);
         hint(txtPrognoseartKurz[i], "Kurzbezeichnung für diese Prognose-Art");
         arten->addWidget(txtPrognoseart[i], i, 1);
         arten->addWidget(txtPrognoseartKurz[i], i, 2);
@@ -203,7 +203,7 @@ void frm3WettartUser::aufbauen()
         arten->addWidget(ps, i, 4);
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g) {
             const bool logQuote = g >= 6;
-            auto* t = box(frameUser, QString::fromUtf8(grenzNamen[g / 3]) + L + QString::fromLatin1(elemente[g % 3]), logQuote ? 5 : 2);
+            auto* t = userBox(frameUser, QString::fromUtf8(grenzNamen[g / 3]) + L + QString::fromLatin1(elemente[g % 3]), logQuote ? 5 : 2);
             t->setLimits(logQuote ? 0 : 2, logQuote ? 99.99 : 32);
             if (logQuote)
                 t->setNumberFormat(QStringLiteral("0.00"));
@@ -215,9 +215,9 @@ void frm3WettartUser::aufbauen()
     lu->addLayout(stat);
     stat->addWidget(new QLabel(QStringLiteral("Progn.-Auswertung:"), frameUser));
     for (int i = 1; i <= 3; ++i) {
-        txtStatistikBez[i] = box(frameUser, QStringLiteral("txtStatistikBez%1").arg(i), 6);
-        txtStatistikVon[i] = box(frameUser, QStringLiteral("txtStatistikVon%1").arg(i), 2);
-        txtStatistikBis[i] = box(frameUser, QStringLiteral("txtStatistikBis%1").arg(i), 2);
+        txtStatistikBez[i] = userBox(frameUser, QStringLiteral("txtStatistikBez%1").arg(i), 6);
+        txtStatistikVon[i] = userBox(frameUser, QStringLiteral("txtStatistikVon%1").arg(i), 2);
+        txtStatistikBis[i] = userBox(frameUser, QStringLiteral("txtStatistikBis%1").arg(i), 2);
         txtStatistikVon[i]->setLimits(1, 15);
         txtStatistikBis[i]->setLimits(1, 15);
         stat->addWidget(new QLabel(QStringLiteral("%1. Bereich  von -  bis").arg(i), frameUser));
@@ -240,7 +240,7 @@ void frm3WettartUser::aufbauen()
     }
     liga->addWidget(pruefen);
     liga->addWidget(new QLabel(QStringLiteral("Liga-Ordner:"), frameUser));
-    txtLigaOrdner = box(frameUser, QStringLiteral("txtLigaOrdner"), 20);
+    txtLigaOrdner = userBox(frameUser, QStringLiteral("txtLigaOrdner"), 20);
     hint(txtLigaOrdner, "Name des Ordners, in dem die Liga-Daten verwaltet werden sollen");
     liga->addWidget(txtLigaOrdner);
     cmdOverwriteKV3Ligen = new QPushButton(QStringLiteral("Standard-Ligadateien"), frameUser);
@@ -280,7 +280,7 @@ void frm3WettartUser::aufbauen()
     const QString sSpielplanFilter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
     const QString sTippFilter = g_WETTART_sWettartKZ + QStringLiteral("*.TIPP|*.TIPP|");
     for (int i = 1; i <= 3; ++i) {
-        txtSpielplan[i] = box(frameSP, QString::fromUtf8(spNamen[i]), 100);
+        txtSpielplan[i] = userBox(frameSP, QString::fromUtf8(spNamen[i]), 100);
         zeileMitLoeschen(ls, i, frameSP, QString::fromUtf8(spTexte[i]), txtSpielplan[i], QStringLiteral("cmdSPEintragLöschen%1").arg(i),
                          QString::fromUtf8(spNamen[i]) + QStringLiteral("Suche"), sSpielplanFilter, g_WETTART_sSpielplanOrdner);
     }
@@ -297,7 +297,7 @@ void frm3WettartUser::aufbauen()
         const QString label = i == 1 ? QStringLiteral("Aktueller Tipp:")
                               : i == 2 ? QStringLiteral("Vorletzter Tipp:")
                                        : QStringLiteral("%1. letzter Tipp:").arg(i);
-        txtAktuellerTipp[i] = box(frameTH, QStringLiteral("txtAktuellerTipp%1").arg(i), 100);
+        txtAktuellerTipp[i] = userBox(frameTH, QStringLiteral("txtAktuellerTipp%1").arg(i), 100);
         zeileMitLoeschen(lt, i, frameTH, label, txtAktuellerTipp[i], QStringLiteral("cmdEintragLöschen%1").arg(i),
                          QStringLiteral("txtAktuellerTippSuchen%1").arg(i), sTippFilter, g_WETTART_sTippOrdner);
     }
@@ -336,7 +336,7 @@ void frm3WettartUser::aufbauen()
             txtAktuellerTipp[i]->clear();
     });
     connect(cmdUserSpeichern, &QPushButton::clicked, this, [this] {
-        if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
+        if (yvMsgBoxText(kUserFrage, vbYesNo, kUserFrageTitel) == vbYes)
             WETTARTUSER_UserIni_Schreiben();
     });
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
@@ -495,7 +495,7 @@ bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 {
     if (YV_FUNC_sEingabenStand(this) == m_sEingabenStand)
         return true;
-    const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
+    const int iAntwort = yvMsgBoxText(kUserFrage, vbYesNoCancel, kUserFrageTitel);
     if (iAntwort == vbCancel)
         return false;
     if (iAntwort == vbYes)
@@ -505,7 +505,7 @@ bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 
 void frm3WettartUser::closeEvent(QCloseEvent* event)
 {
-    // The close box goes through the same question as the close button (nothing is lost).
+    // The close userBox goes through the same question as the close button (nothing is lost).
     if (!m_logSchliessen && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;

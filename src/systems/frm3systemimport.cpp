@@ -45,10 +45,10 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("SYSTEMIMPORT");
+const QString kImportSection = QStringLiteral("SYSTEMIMPORT");
 
 template <class T>
-T* named(T* w, const QString& name)
+T* importNamed(T* w, const QString& name)
 {
     w->setObjectName(name);
     return w;
@@ -56,7 +56,7 @@ T* named(T* w, const QString& name)
 
 QString setting(const char* key, const QString& fallback)
 {
-    return INI_FUNC_sGetString(kSection, QString::fromUtf8(key), fallback, g_WETTART_sUserIni);
+    return INI_FUNC_sGetString(kImportSection, QString::fromUtf8(key), fallback, g_WETTART_sUserIni);
 }
 
 void setUpSignColumns(widgets::DataGrid* g)
@@ -99,7 +99,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     top->addWidget(new QLabel(QStringLiteral("Systemreihen aus Datei importieren:"), this));
     const char* kinds[4] = {".TXT", ".CSV", ".KSW", "keine"};
     for (int i = 0; i <= 3; ++i) {
-        auto* o = named(new QRadioButton(QString::fromLatin1(kinds[i]), this), QStringLiteral("optTippArt%1").arg(i));
+        auto* o = importNamed(new QRadioButton(QString::fromLatin1(kinds[i]), this), QStringLiteral("optTippArt%1").arg(i));
         optTippArt.set(i, o);
         top->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this] {
@@ -108,20 +108,20 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         });
     }
     optTippArt(0)->setChecked(true);
-    txtAnzWege = named(new QSpinBox(this), QStringLiteral("txtAnzWege"));
+    txtAnzWege = importNamed(new QSpinBox(this), QStringLiteral("txtAnzWege"));
     top->addWidget(txtAnzWege);
     top->addWidget(new QLabel(QStringLiteral("Wege"), this));
-    txtPfadTXTCSVKSWEinlesen = named(new QLineEdit(this), QStringLiteral("txtPfadTXTCSVKSWEinlesen"));
+    txtPfadTXTCSVKSWEinlesen = importNamed(new QLineEdit(this), QStringLiteral("txtPfadTXTCSVKSWEinlesen"));
     txtPfadTXTCSVKSWEinlesen->setReadOnly(true);
     top->addWidget(txtPfadTXTCSVKSWEinlesen, 1);
-    cmdVerzeichnisWechseln = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"));
+    cmdVerzeichnisWechseln = importNamed(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"));
     top->addWidget(cmdVerzeichnisWechseln);
-    cmdDateiLöschen = named(new QPushButton(QStringLiteral("Datei löschen"), this), QStringLiteral("cmdDateiLöschen"));
+    cmdDateiLöschen = importNamed(new QPushButton(QStringLiteral("Datei löschen"), this), QStringLiteral("cmdDateiLöschen"));
     top->addWidget(cmdDateiLöschen);
 
     auto* grids = new QGridLayout;
     main->addLayout(grids, 1);
-    gridTextdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
+    gridTextdateien = importNamed(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
     gridTextdateien->addColumn(QStringLiteral("Textdatei"), QStringLiteral("Name der Textdatei"), 2965);
     gridTextdateien->addColumn(QStringLiteral("ZW"), QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTextdateien->addColumn(QStringLiteral("DW"), QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
@@ -135,8 +135,8 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     LineGridZeile = new systems::FileRowMarkers(gridTextdateien, this);
     list->addWidget(LineGridZeile);
     grids->addLayout(list, 0, 0);
-    lblHinweisTextDateien = named(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
-    lblManuelleEingabeText = named(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
+    lblHinweisTextDateien = importNamed(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
+    lblManuelleEingabeText = importNamed(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
                                                              "dann in die Vorschau-Tabelle übertragen."), this),
                                    QStringLiteral("lblManuelleEingabeText"));
     lblManuelleEingabeText->setWordWrap(true);
@@ -144,65 +144,65 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     grids->addWidget(lblManuelleEingabeText, 2, 0);
     auto* content = new QVBoxLayout;
     grids->addLayout(content, 0, 1, 3, 1);
-    txtAktuelleTextDatei = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
+    txtAktuelleTextDatei = importNamed(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
     txtAktuelleTextDatei->setReadOnly(true);
     content->addWidget(txtAktuelleTextDatei);
-    cmdVorschauDateiInhalt = named(new QPushButton(QStringLiteral("Keine Textdatei ausgewählt"), this), QStringLiteral("cmdVorschauDateiInhalt"));
+    cmdVorschauDateiInhalt = importNamed(new QPushButton(QStringLiteral("Keine Textdatei ausgewählt"), this), QStringLiteral("cmdVorschauDateiInhalt"));
     cmdVorschauDateiInhalt->setFocusPolicy(Qt::NoFocus); // a caption bar: no click action
     content->addWidget(cmdVorschauDateiInhalt);
-    txtVorschauDateiInhalt = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"));
+    txtVorschauDateiInhalt = importNamed(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"));
     content->addWidget(txtVorschauDateiInhalt, 1);
-    cmdVorschauDateiInhaltLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"));
+    cmdVorschauDateiInhaltLöschen = importNamed(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"));
     content->addWidget(cmdVorschauDateiInhaltLöschen);
-    cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Aus der Zwischenablage"), this), QStringLiteral("cmdTextAusZwischenAblage"));
-    cmdÜbertragenInVorschauTabelle = named(new QPushButton(QStringLiteral("In die Vorschau-Tabelle übertragen"), this),
+    cmdTextAusZwischenAblage = importNamed(new QPushButton(QStringLiteral("Aus der Zwischenablage"), this), QStringLiteral("cmdTextAusZwischenAblage"));
+    cmdÜbertragenInVorschauTabelle = importNamed(new QPushButton(QStringLiteral("In die Vorschau-Tabelle übertragen"), this),
                                            QStringLiteral("cmdÜbertragenInVorschauTabelle"));
     content->addWidget(cmdTextAusZwischenAblage);
     content->addWidget(cmdÜbertragenInVorschauTabelle);
     auto* editor = new QVBoxLayout;
     grids->addLayout(editor, 0, 2, 3, 1);
-    cmdÜbertragInEditorTabelle = named(new QPushButton(QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen"), this),
+    cmdÜbertragInEditorTabelle = importNamed(new QPushButton(QStringLiteral("Ausgewählte Textdatei in Systemeditor übertragen"), this),
                                        QStringLiteral("cmdÜbertragInEditorTabelle"));
     editor->addWidget(cmdÜbertragInEditorTabelle);
-    gridSystemEditor = named(new systems::SystemEditorGrid(this), QStringLiteral("gridSystemEditor"));
+    gridSystemEditor = importNamed(new systems::SystemEditorGrid(this), QStringLiteral("gridSystemEditor"));
     editor->addWidget(gridSystemEditor, 1);
     auto* editorCommands = new QHBoxLayout;
     editor->addLayout(editorCommands);
-    cmdEditEinfügen = named(new QPushButton(QStringLiteral("Reihe anfügen"), this), QStringLiteral("cmdEditEinfügen"));
-    cmdEditLöschen = named(new QPushButton(QStringLiteral("Reihen löschen"), this), QStringLiteral("cmdEditLöschen"));
-    cmdSystemreihenVorschauLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenVorschauLöschen"));
-    cmdEditorBeenden = named(new QPushButton(QStringLiteral("Editor beenden"), this), QStringLiteral("cmdEditorBeenden"));
+    cmdEditEinfügen = importNamed(new QPushButton(QStringLiteral("Reihe anfügen"), this), QStringLiteral("cmdEditEinfügen"));
+    cmdEditLöschen = importNamed(new QPushButton(QStringLiteral("Reihen löschen"), this), QStringLiteral("cmdEditLöschen"));
+    cmdSystemreihenVorschauLöschen = importNamed(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenVorschauLöschen"));
+    cmdEditorBeenden = importNamed(new QPushButton(QStringLiteral("Editor beenden"), this), QStringLiteral("cmdEditorBeenden"));
     for (auto* b : {cmdEditEinfügen, cmdEditLöschen, cmdSystemreihenVorschauLöschen, cmdEditorBeenden})
         editorCommands->addWidget(b);
     auto* counts = new QHBoxLayout;
     editor->addLayout(counts);
-    txtAnzReihenSystemEditorVollständig = named(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorVollständig"));
-    txtAnzReihenSystemEditorUnvollständig = named(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorUnvollständig"));
+    txtAnzReihenSystemEditorVollständig = importNamed(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorVollständig"));
+    txtAnzReihenSystemEditorUnvollständig = importNamed(new widgets::TextBox(this), QStringLiteral("txtAnzReihenSystemEditorUnvollständig"));
     for (auto* t : {txtAnzReihenSystemEditorVollständig, txtAnzReihenSystemEditorUnvollständig}) {
         t->setReadOnly(true);
         counts->addWidget(t);
     }
     txtAnzReihenSystemEditorUnvollständig->setUnitText(QStringLiteral("unvollständig"));
-    gridSystemreihenVorschau = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenVorschau"));
+    gridSystemreihenVorschau = importNamed(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenVorschau"));
     setUpSignColumns(gridSystemreihenVorschau);
     grids->addWidget(gridSystemreihenVorschau, 0, 3, 3, 1);
-    cmdVorschauNachImportÜbertragen = named(new QPushButton(QStringLiteral("Übertragen in Importtabelle"), this),
+    cmdVorschauNachImportÜbertragen = importNamed(new QPushButton(QStringLiteral("Übertragen in Importtabelle"), this),
                                             QStringLiteral("cmdVorschauNachImportÜbertragen"));
     grids->addWidget(cmdVorschauNachImportÜbertragen, 3, 3);
-    gridSystemreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
+    gridSystemreihenImport = importNamed(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
     setUpSignColumns(gridSystemreihenImport);
     grids->addWidget(gridSystemreihenImport, 0, 4, 3, 1);
     auto* importCommands = new QHBoxLayout;
     grids->addLayout(importCommands, 3, 4);
-    txtSystemreihenImportAnzahlReihen = named(new widgets::TextBox(this), QStringLiteral("txtSystemreihenImportAnzahlReihen"));
+    txtSystemreihenImportAnzahlReihen = importNamed(new widgets::TextBox(this), QStringLiteral("txtSystemreihenImportAnzahlReihen"));
     txtSystemreihenImportAnzahlReihen->setReadOnly(true);
     importCommands->addWidget(txtSystemreihenImportAnzahlReihen, 1);
-    cmdSystemreihenImportLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
+    cmdSystemreihenImportLöschen = importNamed(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdSystemreihenImportLöschen"));
     importCommands->addWidget(cmdSystemreihenImportLöschen);
 
     auto* bottom = new QHBoxLayout;
     main->addLayout(bottom);
-    cmdImportSystemSpeichern = named(new QPushButton(QStringLiteral("System speichern"), this), QStringLiteral("cmdImportSystemSpeichern"));
+    cmdImportSystemSpeichern = importNamed(new QPushButton(QStringLiteral("System speichern"), this), QStringLiteral("cmdImportSystemSpeichern"));
     mnuSpeichern = new QMenu(this);
     const char* items[5][2] = {
         {"mnuSpeichern", "Speichern"},
@@ -217,17 +217,17 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         connect(a, &QAction::triggered, this, [this, key] { cmdImportSystemSpeichern_ItemClick(key); });
     }
     bottom->addWidget(cmdImportSystemSpeichern);
-    auto* menuButton = named(new QPushButton(QStringLiteral("▼"), this), QStringLiteral("cmdImportSystemSpeichernMenue"));
+    auto* menuButton = importNamed(new QPushButton(QStringLiteral("▼"), this), QStringLiteral("cmdImportSystemSpeichernMenue"));
     menuButton->setMenu(mnuSpeichern);
     bottom->addWidget(menuButton);
     bottom->addWidget(new QLabel(QStringLiteral("Autor:"), this));
-    txtAutorKZ = named(new QSpinBox(this), QStringLiteral("txtAutorKZ"));
+    txtAutorKZ = importNamed(new QSpinBox(this), QStringLiteral("txtAutorKZ"));
     txtAutorKZ->setRange(0, 255);
     txtAutorKZ->setValue(254);
     bottom->addWidget(txtAutorKZ);
     bottom->addStretch(1);
-    cmdGarantieTabelle = named(new QPushButton(QStringLiteral("Garantie berechnen"), this), QStringLiteral("cmdGarantieTabelle"));
-    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
+    cmdGarantieTabelle = importNamed(new QPushButton(QStringLiteral("Garantie berechnen"), this), QStringLiteral("cmdGarantieTabelle"));
+    cmdBeenden = importNamed(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
     bottom->addWidget(cmdGarantieTabelle);
     bottom->addWidget(cmdBeenden);
 
@@ -244,7 +244,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         const int k = int(kind());
         sOrdnerEinlesen[k] = chosen;
         const char* keys[3] = {"Ordner TXT Einlesen", "Ordner CSV Einlesen", "Ordner KSW Einlesen"};
-        INI_SetString(kSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
+        INI_SetString(kImportSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
         Form_Activate();
     });
     connect(txtAnzWege, &QSpinBox::valueChanged, this, [this](int v) {
@@ -253,7 +253,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         Form_Activate();
     });
     connect(txtAnzWege, &QSpinBox::editingFinished, this,
-            [this] { INI_SetString(kSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
+            [this] { INI_SetString(kImportSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
     connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_logPasted)
@@ -318,7 +318,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     sOrdnerEigensystemeSpeichern = setting("Ordner Eigensysteme speichern", g_SYSTEM_sEigenOrdner);
     const QSignalBlocker quiet(txtAnzWege);
     txtAnzWege->setRange(1, std::clamp(g_WETTART_iAnzHauptspiele, 1, 15));
-    txtAnzWege->setValue(INI_FUNC_iGetInteger(kSection, QStringLiteral("Anzahl Wege"), 7, g_WETTART_sUserIni));
+    txtAnzWege->setValue(INI_FUNC_iGetInteger(kImportSection, QStringLiteral("Anzahl Wege"), 7, g_WETTART_sUserIni));
     iAnzWege = txtAnzWege->value();
     gridSystemEditor->setWays(iAnzWege);
     SYSTEMIMPORT_Importtabelle_Loeschen();
@@ -1007,7 +1007,7 @@ void frm3SystemImport::saveOwnSystem()
     if (!path.endsWith(QStringLiteral(".SYSTEM"), Qt::CaseInsensitive))
         path += QStringLiteral(".SYSTEM");
     sOrdnerEigensystemeSpeichern = YV_FUNC_sOrdner(path);
-    INI_SetString(kSection, QStringLiteral("Ordner Eigensysteme Speichern"), sOrdnerEigensystemeSpeichern, g_WETTART_sUserIni);
+    INI_SetString(kImportSection, QStringLiteral("Ordner Eigensysteme Speichern"), sOrdnerEigensystemeSpeichern, g_WETTART_sUserIni);
     const QString name = YV_FUNC_sDateiname(path);
     const bool exists = platform::fileExists(path);
     if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein System mit dem Namen: ") + name + QStringLiteral("\r\nSoll er überschrieben werden?"),
@@ -1047,7 +1047,7 @@ void frm3SystemImport::exportRows(bool comma)
         return;
     path.replace(ext.toUpper(), ext);
     folder = YV_FUNC_sOrdner(path);
-    INI_SetString(kSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
+    INI_SetString(kImportSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
     if (systems::exportSystemRows(importSigns(), iAnzWege, path, comma))
         logGespeichert = true;
 }

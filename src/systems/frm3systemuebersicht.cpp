@@ -53,17 +53,17 @@ namespace {
 
 const QString kGarantie = QStringLiteral("GARANTIE");
 const QString kAuswahl = QStringLiteral("SYSTEMAUSWAHL");
-const char* const kKindKeys[5] = {nullptr, "Vollsysteme", "Standardsysteme", "Profisysteme", "Eigensysteme"};
+const char* const kOverviewKindKeys[5] = {nullptr, "Vollsysteme", "Standardsysteme", "Profisysteme", "Eigensysteme"};
 const char* const kRangeKeys[4] = {"Zweiwege anzeigen von", "Zweiwege anzeigen bis", "Dreiwege anzeigen von",
                                    "Dreiwege anzeigen bis"};
 const QColor kToolTipBack(255, 255, 225);
 const QColor kGroupBack(0xC0, 0xFF, 0xFF); // &HFFFFC0
 const QColor kCurrentBack(0xFF, 0xE0, 0xC0); // &HC0E0FF
-const QString kSortSection = QStringLiteral("gridSystemdateien");
+const QString kOverviewSortSection = QStringLiteral("gridSystemdateien");
 constexpr int kWaysColumn = 5; // "ZW"
 
 template <class T>
-T* named(T* w, const QString& name)
+T* overviewNamed(T* w, const QString& name)
 {
     w->setObjectName(name);
     return w;
@@ -71,7 +71,7 @@ T* named(T* w, const QString& name)
 
 systems::StepSpinBox* rangeBox(const QString& name, QWidget* parent)
 {
-    auto* b = named(new systems::StepSpinBox(parent), name);
+    auto* b = overviewNamed(new systems::StepSpinBox(parent), name);
     b->setRange(0, 15);
     return b;
 }
@@ -87,7 +87,7 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
     ANZEIGE_Form_Positionieren(this);
     auto* main = new QVBoxLayout(this);
-    cmdVorschauDateiInhalt = named(new QPushButton(this), QStringLiteral("cmdVorschauDateiInhalt"));
+    cmdVorschauDateiInhalt = overviewNamed(new QPushButton(this), QStringLiteral("cmdVorschauDateiInhalt"));
     main->addWidget(cmdVorschauDateiInhalt);
 
     auto* top = new QGridLayout;
@@ -95,13 +95,13 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     top->addWidget(new QLabel(QStringLiteral("Systeme anzeigen:"), this), 0, 0);
     const char* scopes[3] = {nullptr, "Nur passende ", "Alle vorhandenen"};
     for (int i = 1; i <= 2; ++i) {
-        auto* o = named(new QRadioButton(QString::fromUtf8(scopes[i]), this), QStringLiteral("optAnzeigeUmfang%1").arg(i));
+        auto* o = overviewNamed(new QRadioButton(QString::fromUtf8(scopes[i]), this), QStringLiteral("optAnzeigeUmfang%1").arg(i));
         optAnzeigeUmfang.set(i, o);
         top->addWidget(o, 0, i);
         connect(o, &QRadioButton::clicked, this, [this, i] { optAnzeigeUmfang_Click(i); });
     }
     for (int k = 1; k <= 4; ++k) {
-        auto* c = named(new QCheckBox(QString::fromLatin1(kKindKeys[k]), this), QStringLiteral("chkSystemArt%1").arg(k));
+        auto* c = overviewNamed(new QCheckBox(QString::fromLatin1(kOverviewKindKeys[k]), this), QStringLiteral("chkSystemArt%1").arg(k));
         c->setChecked(true);
         chkSystemArt.set(k, c);
         top->addWidget(c, 1, k - 1);
@@ -111,8 +111,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     txtZWBis = rangeBox(QStringLiteral("txtZWBis"), this);
     txtDWVon = rangeBox(QStringLiteral("txtDWVon"), this);
     txtDWBis = rangeBox(QStringLiteral("txtDWBis"), this);
-    txtZWVonCaption = named(new QPushButton(QStringLiteral("ZW:"), this), QStringLiteral("txtZWVonCaption"));
-    txtDWVonCaption = named(new QPushButton(QStringLiteral("DW:"), this), QStringLiteral("txtDWVonCaption"));
+    txtZWVonCaption = overviewNamed(new QPushButton(QStringLiteral("ZW:"), this), QStringLiteral("txtZWVonCaption"));
+    txtDWVonCaption = overviewNamed(new QPushButton(QStringLiteral("DW:"), this), QStringLiteral("txtDWVonCaption"));
     for (auto* caption : {txtZWVonCaption, txtDWVonCaption}) {
         caption->setFlat(true);
         caption->setFocusPolicy(Qt::NoFocus);
@@ -132,19 +132,19 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         connect(bis, &systems::StepSpinBox::stepped, this, [this, pair](int v, bool up) { rangeStepped(pair, false, v, up); });
         connect(pair == 0 ? txtZWVonCaption : txtDWVonCaption, &QPushButton::clicked, this, [this, pair] { rangeCaptionClicked(pair); });
     }
-    txtAktuellerTipp = named(new QLineEdit(this), QStringLiteral("txtAktuellerTipp"));
-    txtBasisSystem = named(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
-    lblBasisSystemZWDWTippGarantie = named(new QLabel(this), QStringLiteral("lblBasisSystemZWDWTippGarantie"));
+    txtAktuellerTipp = overviewNamed(new QLineEdit(this), QStringLiteral("txtAktuellerTipp"));
+    txtBasisSystem = overviewNamed(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
+    lblBasisSystemZWDWTippGarantie = overviewNamed(new QLabel(this), QStringLiteral("lblBasisSystemZWDWTippGarantie"));
     top->addWidget(new QLabel(QStringLiteral("Aktueller Tipp:"), this), 3, 0);
     top->addWidget(txtAktuellerTipp, 3, 1);
     top->addWidget(new QLabel(QStringLiteral("Bisheriges Basis-System:"), this), 3, 2);
     top->addWidget(txtBasisSystem, 3, 3);
     top->addWidget(lblBasisSystemZWDWTippGarantie, 3, 4, 1, 2);
-    lblAktuellesSystem = named(new QLabel(this), QStringLiteral("lblAktuellesSystem"));
-    txtAktuellesSystem = named(new QLineEdit(this), QStringLiteral("txtAktuellesSystem"));
-    lblSystemZWDWTipps = named(new QLabel(this), QStringLiteral("lblSystemZWDWTipps"));
-    lblSystempfadUeb = named(new QLabel(QStringLiteral("Speicherort:"), this), QStringLiteral("lblSystempfadUeb"));
-    lblSystempfad = named(new QLabel(this), QStringLiteral("lblSystempfad"));
+    lblAktuellesSystem = overviewNamed(new QLabel(this), QStringLiteral("lblAktuellesSystem"));
+    txtAktuellesSystem = overviewNamed(new QLineEdit(this), QStringLiteral("txtAktuellesSystem"));
+    lblSystemZWDWTipps = overviewNamed(new QLabel(this), QStringLiteral("lblSystemZWDWTipps"));
+    lblSystempfadUeb = overviewNamed(new QLabel(QStringLiteral("Speicherort:"), this), QStringLiteral("lblSystempfadUeb"));
+    lblSystempfad = overviewNamed(new QLabel(this), QStringLiteral("lblSystempfad"));
     top->addWidget(lblAktuellesSystem, 4, 0);
     top->addWidget(txtAktuellesSystem, 4, 1);
     top->addWidget(lblSystemZWDWTipps, 4, 2);
@@ -157,10 +157,10 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     main->addLayout(grids, 1);
     auto* left = new QVBoxLayout;
     grids->addLayout(left, 1);
-    lblHinweisSystemDateien = named(new QLabel(this), QStringLiteral("lblHinweisSystemDateien"));
+    lblHinweisSystemDateien = overviewNamed(new QLabel(this), QStringLiteral("lblHinweisSystemDateien"));
     lblHinweisSystemDateien->hide();
     left->addWidget(lblHinweisSystemDateien);
-    gridSystemDateien = named(new widgets::DataGrid(this), QStringLiteral("gridSystemDateien"));
+    gridSystemDateien = overviewNamed(new widgets::DataGrid(this), QStringLiteral("gridSystemDateien"));
     left->addWidget(gridSystemDateien, 1);
     // The rows and structure tables in one box, so that the file list takes the whole width
     // while they are hidden.
@@ -168,14 +168,14 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     auto* right = new QVBoxLayout(m_tabellenBox);
     right->setContentsMargins(0, 0, 0, 0);
     grids->addWidget(m_tabellenBox, 1);
-    gridSystemreihen = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihen"));
-    gridStruktur = named(new widgets::DataGrid(this), QStringLiteral("gridStruktur"));
+    gridSystemreihen = overviewNamed(new widgets::DataGrid(this), QStringLiteral("gridSystemreihen"));
+    gridStruktur = overviewNamed(new widgets::DataGrid(this), QStringLiteral("gridStruktur"));
     right->addWidget(gridSystemreihen, 2);
     auto* structureOptions = new QHBoxLayout;
     right->addLayout(structureOptions);
     const char* structureKinds[3] = {nullptr, "prozentual", "absolut"};
     for (int i = 1; i <= 2; ++i) {
-        auto* o = named(new QRadioButton(QString::fromLatin1(structureKinds[i]), this), QStringLiteral("optStrukturProzAbs%1").arg(i));
+        auto* o = overviewNamed(new QRadioButton(QString::fromLatin1(structureKinds[i]), this), QStringLiteral("optStrukturProzAbs%1").arg(i));
         optStrukturProzAbs.set(i, o);
         structureOptions->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] {
@@ -184,17 +184,17 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         });
     }
     optStrukturProzAbs(1)->setChecked(true);
-    txtTRStrukturAuswahl = named(new QLineEdit(this), QStringLiteral("txtTRStrukturAuswahl"));
+    txtTRStrukturAuswahl = overviewNamed(new QLineEdit(this), QStringLiteral("txtTRStrukturAuswahl"));
     txtTRStrukturAuswahl->setReadOnly(true);
     structureOptions->addWidget(txtTRStrukturAuswahl);
     structureOptions->addWidget(new QLabel(QStringLiteral("Tipps"), this));
     right->addWidget(gridStruktur, 1);
-    lblStrukturFusszeile = named(new QLabel(this), QStringLiteral("lblStrukturFusszeile"));
+    lblStrukturFusszeile = overviewNamed(new QLabel(this), QStringLiteral("lblStrukturFusszeile"));
     right->addWidget(lblStrukturFusszeile);
 
     auto* buttons = new QHBoxLayout;
     main->addLayout(buttons);
-    txtMaxGewinnRängeAnzeigen = named(new QSpinBox(this), QStringLiteral("txtMaxGewinnRängeAnzeigen"));
+    txtMaxGewinnRängeAnzeigen = overviewNamed(new QSpinBox(this), QStringLiteral("txtMaxGewinnRängeAnzeigen"));
     txtMaxGewinnRängeAnzeigen->setRange(0, 99);
     buttons->addWidget(txtMaxGewinnRängeAnzeigen);
     buttons->addWidget(new QLabel(QStringLiteral("Wie viele Gewinnränge"), this));
@@ -206,12 +206,12 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         INI_SetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QString::number(txtMaxGewinnRängeAnzeigen->value()),
                       g_MAIN_sProgrammIni);
     });
-    cmdSystemLöschen = named(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("cmdSystemLöschen"));
-    cmdTabelleOnOff = named(new QPushButton(QStringLiteral("Tabellen"), this), QStringLiteral("cmdTabelleOnOff"));
-    cmdGarantieTabelle = named(new QPushButton(QStringLiteral("&Garantie- tabelle"), this), QStringLiteral("cmdGarantieTabelle"));
-    cmdSystemLaden = named(new QPushButton(QStringLiteral("System &laden"), this), QStringLiteral("cmdSystemLaden"));
-    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
-    cmdSystemDrucken = named(new QPushButton(QStringLiteral("&Drucken && Install"), this), QStringLiteral("cmdSystemDrucken"));
+    cmdSystemLöschen = overviewNamed(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("cmdSystemLöschen"));
+    cmdTabelleOnOff = overviewNamed(new QPushButton(QStringLiteral("Tabellen"), this), QStringLiteral("cmdTabelleOnOff"));
+    cmdGarantieTabelle = overviewNamed(new QPushButton(QStringLiteral("&Garantie- tabelle"), this), QStringLiteral("cmdGarantieTabelle"));
+    cmdSystemLaden = overviewNamed(new QPushButton(QStringLiteral("System &laden"), this), QStringLiteral("cmdSystemLaden"));
+    cmdBeenden = overviewNamed(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
+    cmdSystemDrucken = overviewNamed(new QPushButton(QStringLiteral("&Drucken && Install"), this), QStringLiteral("cmdSystemDrucken"));
     setUpSystemMenu();
     for (auto* b : {cmdSystemLöschen, cmdTabelleOnOff, cmdGarantieTabelle, cmdSystemDrucken, cmdSystemLaden, cmdBeenden})
         buttons->addWidget(b);
@@ -454,7 +454,7 @@ void frm3SystemUebersicht::Form_Load()
         lblBasisSystemZWDWTippGarantie->hide();
         cmdSystemLaden->hide();
         for (int k = 1; k <= 4; ++k)
-            chkSystemArt(k)->setChecked(INI_FUNC_iGetCheckBox(kAuswahl, QString::fromLatin1(kKindKeys[k]), k == 4 ? 0 : 1, g_WETTART_sUserIni) == 1);
+            chkSystemArt(k)->setChecked(INI_FUNC_iGetCheckBox(kAuswahl, QString::fromLatin1(kOverviewKindKeys[k]), k == 4 ? 0 : 1, g_WETTART_sUserIni) == 1);
     }
     const int maximum = std::clamp(g_WETTART_iAnzHauptspiele > 0 ? g_WETTART_iAnzHauptspiele : 15, 1, 15);
     QSpinBox* boxes[4] = {txtZWVon, txtZWBis, txtDWVon, txtDWBis};
@@ -546,11 +546,11 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     }
     g->setColumnCaption(QStringLiteral("Systemname"), systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
     // The user's last sort: by ways with group colours after a click on "Z", else by that column.
-    const int column = int(core::Val(platform::userSetting(kSortSection, QStringLiteral("SortCol"), QStringLiteral("1"))));
+    const int column = int(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortCol"), QStringLiteral("1"))));
     if (column == kWaysColumn) {
         SYSTEM_Grid_Sortieren_Und_Markieren(groupColours());
     } else {
-        const int order = int(core::Val(platform::userSetting(kSortSection, QStringLiteral("SortDesc"), QStringLiteral("1"))));
+        const int order = int(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortDesc"), QStringLiteral("1"))));
         sortList([&] { g->sortRows(column, widgets::DataGrid::sortOrderOfValue(order)); });
         SYSTEM_Grid_Zeilen_Färben();
     }
@@ -648,8 +648,8 @@ void frm3SystemUebersicht::gridSystemDateien_HeaderClick(int column)
     g->refresh();
     gridSystemDateien_RowChange(g->currentRowNumber());
     if (const int c = g->sortColumn()) {
-        platform::setUserSetting(kSortSection, QStringLiteral("SortCol"), QString::number(c));
-        platform::setUserSetting(kSortSection, QStringLiteral("SortDesc"), QString::number(g->columnSortValue(c)));
+        platform::setUserSetting(kOverviewSortSection, QStringLiteral("SortCol"), QString::number(c));
+        platform::setUserSetting(kOverviewSortSection, QStringLiteral("SortDesc"), QString::number(g->columnSortValue(c)));
     }
 }
 
@@ -822,7 +822,7 @@ void frm3SystemUebersicht::optAnzeigeUmfang_Click(int index)
 void frm3SystemUebersicht::chkSystemArt_Click()
 {
     for (int k = 1; k <= 4; ++k)
-        INI_SetCheckBox(kAuswahl, QString::fromLatin1(kKindKeys[k]), chkSystemArt(k)->isChecked() ? 1 : 0, g_WETTART_sUserIni);
+        INI_SetCheckBox(kAuswahl, QString::fromLatin1(kOverviewKindKeys[k]), chkSystemArt(k)->isChecked() ? 1 : 0, g_WETTART_sUserIni);
     Form_Activate();
 }
 

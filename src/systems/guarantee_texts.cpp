@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-const QString kSection = QStringLiteral("GARANTIE");
+const QString kGuaranteeSection = QStringLiteral("GARANTIE");
 const QString kProRang = QStringLiteral("Pro Rang");
 const QString kMindest = QStringLiteral("Mindestgarantie");
 
@@ -63,10 +63,10 @@ void GARANTIE_Garantie_Daten_Einlesen(const QString& sPfad)
 {
     const QString ini = INI_FUNC_sIniDatei(sPfad);
     const QString fallback = QStringLiteral(";") + QStringLiteral("unbek.;").repeated(7);
-    const QStringList f = INI_FUNC_sGetString(kSection, kProRang, fallback, ini).split(u';');
+    const QStringList f = INI_FUNC_sGetString(kGuaranteeSection, kProRang, fallback, ini).split(u';');
     for (int i = 0; i <= 7; ++i) // hand-edited values with missing fields read as unknown
         g_GARANTIE_sProRang[std::size_t(i)] = i < f.size() ? f[i] : (i == 0 ? QString() : systems::kUnknown);
-    g_GARANTIE_sMindestgarantie = INI_FUNC_sGetString(kSection, kMindest, QString(), ini);
+    g_GARANTIE_sMindestgarantie = INI_FUNC_sGetString(kGuaranteeSection, kMindest, QString(), ini);
     if (g_GARANTIE_sProRang[0] != g_GARANTIE_sMindestgarantie || g_GARANTIE_sMindestgarantie.isEmpty()) {
         GARANTIE_Mindestgarantie_Ermitteln();
         GARANTIE_Garantie_Daten_Schreiben(sPfad);
@@ -79,8 +79,8 @@ bool GARANTIE_Garantie_Daten_Schreiben(const QString& sPfad)
     QStringList parts;
     for (const QString& s : g_GARANTIE_sProRang)
         parts << s;
-    return INI_SetString(kSection, kProRang, parts.join(u';'), ini)
-        && INI_SetString(kSection, kMindest, g_GARANTIE_sMindestgarantie, ini);
+    return INI_SetString(kGuaranteeSection, kProRang, parts.join(u';'), ini)
+        && INI_SetString(kGuaranteeSection, kMindest, g_GARANTIE_sMindestgarantie, ini);
 }
 
 void GARANTIE_Tippgarantie_Übertragen(bool logZumFenster)

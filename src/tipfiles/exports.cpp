@@ -19,7 +19,7 @@ namespace tipfiles {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString joinLines(QStringList lines)
 {

@@ -1,4 +1,5 @@
 #include "tipfiles/frm3tippimport.h"
+#include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 
 using tipfiles::named;
 

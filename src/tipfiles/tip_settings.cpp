@@ -1,4 +1,5 @@
 #include "tipfiles/tip_settings.h"
+#include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
 #include "core/program_settings_values.h"
@@ -25,7 +26,7 @@ namespace tipfiles {
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 const QString kEckdaten = QStringLiteral("ECKDATEN");
 const QString kGewinn = QStringLiteral("GEWINN");
 const QString kGarantie = QStringLiteral("GARANTIE");

@@ -1,4 +1,5 @@
 #include "tipplan/tip_basis.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -18,7 +19,7 @@
 namespace tipplan {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString lines(QStringList z)
 {

@@ -6,6 +6,7 @@
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "widgets/palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,10 +16,10 @@ namespace tipplan {
 
 namespace {
 
-const QColor kLightCyan(192, 255, 255);
+using widgets::kLightCyan;
 const QColor kGrey(161, 161, 146);
-const QColor kLightOrange(255, 224, 192);
-const QColor kBlack(0, 0, 0);
+using widgets::kLightOrange;
+using widgets::kBlack;
 
 void setDisabledText(QWidget* w, const QColor& c)
 {

@@ -9,6 +9,7 @@
 #include "tipplan/plan_keys.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_window_link.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -32,9 +33,9 @@ const QString kRF = QStringLiteral("RF");
 const QString kAuswahl = QStringLiteral("Spielauswahl");
 const QString kTP = QStringLiteral("TP");
 
-const QColor kYellow(255, 255, 0);
+using widgets::kYellow;
 const QColor kSilver(192, 192, 192);
-const QColor kOrange(255, 224, 192);
+using widgets::kOrange;
 const QColor kLightBlue(216, 228, 248);
 
 int games() { return tipplan::gridGames(); }

@@ -1,4 +1,5 @@
 #include "tipwindow/auxiliary_menu.h"
+#include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -20,7 +21,7 @@ namespace tipwindow {
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 const QString kHinweisLaden = QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen");
 
 const char* const kCaptions[20] = {

@@ -15,6 +15,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
+#include "widgets/palette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -28,8 +29,8 @@ namespace {
 // Captions of cmdDelBereich(1..12) and the criterion rows of frames 1..6.
 const char* const kDelCaptions[13] = {"", "A", "B", "C", "V", "A", "B", "C", "V", "W", "K", "B", "V"};
 const int kFrameRows[7][2] = {{0, -1}, {1, 4}, {5, 8}, {9, 9}, {10, 12}, {13, 13}, {14, 14}};
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
+using widgets::kYellow;
+using widgets::kBlack;
 
 bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft || g_TIPP_logSperreAngezeigt; }
 

@@ -1,4 +1,5 @@
 #include "tipwindow/forum_text.h"
+#include "platform/codec.h"
 
 #include "core/bettype_values.h"
 #include "filters/structure_count.h"
@@ -14,7 +15,7 @@ namespace tipwindow {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString symbol(int v)
 {

@@ -8,6 +8,7 @@
 #include "filters/run_window.h"
 #include "tipplan/row_matrix.h"
 #include "tipwindow/range_preview.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -19,8 +20,8 @@ namespace tipwindow {
 namespace {
 
 const QColor kMarked(128, 255, 255); // &HFFFF80
-const QColor kYellow(255, 255, 0);   // &HFFFF
-const QColor kBlack(0, 0, 0);
+using widgets::kYellow;
+using widgets::kBlack;
 
 void paintButton(QPushButton* b, const QColor& back)
 {

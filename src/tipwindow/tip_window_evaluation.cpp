@@ -1,5 +1,6 @@
 // The tip-creation window: the win-evaluation panel, the win-row export and the odds-level buttons.
 #include "tipwindow/frm3tipperstellung.h"
+#include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-const char* const kPictureProperty = "picture";
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+const char* const kEvalPictureProperty = "picture";
+using bettypes::kAllgemein;
 const QString kAutomatikKey = QStringLiteral("Automatik Gewinnauswertung");
 
 // No file of another tip or of an earlier export is replaced without the user's word.
@@ -50,13 +51,13 @@ bool overwriteConfirmed(const QString& path)
 
 void showSizePicture(QPushButton* oButton, bool logBreit)
 {
-    oButton->setProperty(kPictureProperty, logBreit ? kSizePictureWide : kSizePictureNarrow);
+    oButton->setProperty(kEvalPictureProperty, logBreit ? kSizePictureWide : kSizePictureNarrow);
     oButton->setText(logBreit ? QStringLiteral("»«") : QStringLiteral("«»"));
 }
 
 int sizePicture(const QPushButton* oButton)
 {
-    return oButton->property(kPictureProperty).toInt();
+    return oButton->property(kEvalPictureProperty).toInt();
 }
 
 void frm3TippErstellung::placeEvaluationArea()

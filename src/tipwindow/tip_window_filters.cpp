@@ -2,6 +2,7 @@
 // The panels are built with their stages; this file places them, routes the block display of
 // the pipeline to the panel of the shown kind and binds the commands the window owns.
 #include "tipwindow/frm3tipperstellung.h"
+#include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -59,7 +60,7 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 const QString kOptimalKey = QStringLiteral("Rangkürzung Modus Optimal");
 
 // Puts a panel into an area container in place of its placeholder note.

@@ -1,5 +1,6 @@
 // The tip-creation window: the presets of a new tip and the hint that tells them.
 #include "tipwindow/frm3tipperstellung.h"
+#include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("ALLGEMEIN");
+using bettypes::kAllgemein;
 
 // Sets a named control of the window, if it is there, without its own click handling.
 void checkQuietly(QWidget* window, const QString& name)

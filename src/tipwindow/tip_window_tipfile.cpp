@@ -65,7 +65,7 @@ void place(QWidget* w, int left, int top, int width, int height)
                    widgets::twipsToPixels(height));
 }
 
-QString lines(QStringList l)
+QString joinedLines(QStringList l)
 {
     return YV_FUNC_sZeilen_Verbinden(l, int(l.size()) - 1);
 }
@@ -352,12 +352,12 @@ void frm3TippErstellung::cmdDateiLöschen_Click()
 {
     const QString name = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
     if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
-        yvMsgBoxText(lines({QString(), QStringLiteral("Der neue Tipp ") + name, QStringLiteral("ist noch nicht gespeichert. Eine Löschung"),
+        yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der neue Tipp ") + name, QStringLiteral("ist noch nicht gespeichert. Eine Löschung"),
                             QStringLiteral("kann deshalb nicht durchgeführt werden.")}),
                      vbOKOnly, QStringLiteral("Löschen nicht möglich"));
         return;
     }
-    const int a = yvMsgBoxText(lines({QString(), QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" im Verzeichnis"),
+    const int a = yvMsgBoxText(joinedLines({QString(), QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" im Verzeichnis"),
                                       YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad), QStringLiteral("wirklich gelöscht werden?")}),
                                vbYesNo, QStringLiteral("Löschen - Sicherheitsabfrage"));
     if (a != vbYes)
@@ -366,14 +366,14 @@ void frm3TippErstellung::cmdDateiLöschen_Click()
     TIPPDATEI_Tippdateien_Löschen(path);
     if (platform::fileExists(path)) {
         // A tip that is still there was not deleted: the window keeps it.
-        yvMsgBoxText(lines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" konnte nicht gelöscht werden."),
+        yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" konnte nicht gelöscht werden."),
                             QStringLiteral("Die Tippdatei ist unverändert.")}),
                      vbOKOnly, QStringLiteral("Löschen nicht möglich"));
         return;
     }
     g_TIPP_sAktTippMitPfad.clear();
     TIPPDATEI_Tipphistory_Aktualisieren(true);
-    yvMsgBoxText(lines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" wurde gelöscht."),
+    yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" wurde gelöscht."),
                         QStringLiteral("Es erfolgt die Rückkehr ins Programm-Menü.")}),
                  vbOKOnly, QStringLiteral("Löschung war erfolgreich"));
     logOhneSpeicherAbfrage = true;
@@ -522,7 +522,7 @@ void frm3TippErstellung::txtTippDateiSpeichern_ButtonClick(bool logCancel)
     const auto counted = tipwindow::nextCountedName(name);
     if (name.contains(u'#') && !counted) {
         // Three digits hold at most 999 tips of one name.
-        yvMsgBoxText(lines({QString(), QStringLiteral("Der Zähler im Namen ") + name + QStringLiteral(" steht bereits auf 999."),
+        yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der Zähler im Namen ") + name + QStringLiteral(" steht bereits auf 999."),
                             QStringLiteral("Ein weiterer Tipp dieses Namens kann nicht nummeriert werden.")}),
                      vbOKOnly, QStringLiteral("Namenszähler"));
         if (g_TIPP_logSpeichernOhneDialog)
@@ -573,7 +573,7 @@ void frm3TippErstellung::txtTippDateiSpeichern_ButtonClick(bool logCancel)
     const QString oldName = fileNameOf(g_TIPP_sAktTippMitPfad);
     const bool exists = platform::fileExists(target);
     if (exists) {
-        const int a = yvMsgBoxText(lines({QString(), QStringLiteral("Es soll folgender bereits bestehender Tipp überschrieben werden:"), target,
+        const int a = yvMsgBoxText(joinedLines({QString(), QStringLiteral("Es soll folgender bereits bestehender Tipp überschrieben werden:"), target,
                                           QStringLiteral("Soll dieser Tipp wirklich überschrieben werden?")}),
                                    vbYesNo, QStringLiteral("Sicherheitsabfrage"));
         if (a != vbYes)

@@ -332,7 +332,12 @@ int DataGrid::addColumn(const QString& key, const QString& caption, int widthTwi
 {
     const int c = gridColumnCount();
     model_->beginInsertColumns(QModelIndex(), c, c);
-    model_->columns.push_back({key, caption, kind, alignment, false});
+    DataGridModel::Column column;
+    column.key = key;
+    column.caption = caption;
+    column.kind = kind;
+    column.alignment = alignment;
+    model_->columns.push_back(column);
     for (auto& cells : model_->rows)
         cells.resize(model_->columns.size() + 1);
     model_->forgetCache();

@@ -84,8 +84,9 @@ TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
             boxes.expect(QString::fromLatin1(f.sKey));
         EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&checkComponent), f.sKey == nullptr);
         EXPECT_EQ(QStringList(g_sGeprueft.begin(), g_sGeprueft.end()), alle.mid(0, f.iGeprueft));
-        if (f.sKey)
+        if (f.sKey) {
             EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
+        }
     }
     // The controls are part of the program: the real check passes.
     kvtest::MessageBoxResponder boxes;

@@ -12,7 +12,7 @@ using namespace evaluation;
 namespace {
 
 // Three three-ways, 27 rows; the first `removed` rows in processing order are not played.
-void threeWays(const QStringList& results, int removed = 0)
+void slipThreeWays(const QStringList& results, int removed = 0)
 {
     kvtest::evaluationTip({"102", "102", "102"}, 2, results);
     for (int k = 1; k <= removed; ++k)
@@ -61,7 +61,7 @@ TEST(TipSlips, ColumnsWithASeparatorAfterEveryEvenFieldAndOneSlipWidth)
 
 TEST(TipSlips, LastSlipShowsItsRowsAndCaptions)
 {
-    threeWays({}, 2); // 25 played rows
+    slipThreeWays({}, 2); // 25 played rows
     const SlipPage page = slipPage(3, 3, 12);
     EXPECT_EQ(page.caption, "Tippschein 3 von 3");
     EXPECT_EQ(page.rangeLabel, "Tippreihen 25 bis 25 von 25");
@@ -79,7 +79,7 @@ TEST(TipSlips, LastSlipShowsItsRowsAndCaptions)
 TEST(TipSlips, FootersAndWinningColoursFollowTheHits)
 {
     // Three games, two ranks: two hits reach a rank, three are one more (blue footer).
-    threeWays({"1", "1", "1"});
+    slipThreeWays({"1", "1", "1"});
     const SlipPage page = slipPage(1, 3, 27);
     ASSERT_EQ(page.fields.size(), 27u);
     for (const SlipField& f : page.fields) {
@@ -91,7 +91,7 @@ TEST(TipSlips, FootersAndWinningColoursFollowTheHits)
         EXPECT_EQ(f.text[g], QString::number(vvTipp(f.row, g))); // the stored digit, the draw as "0"
     }
     // No result known: every footer 0, no winning colour.
-    threeWays({});
+    slipThreeWays({});
     for (const SlipField& f : slipPage(1, 3, 27).fields) {
         EXPECT_EQ(f.hits, 0);
         EXPECT_EQ(f.back[1], g_TIPPREIHEN_nZeichenFarbe[vvTipp(f.row, 1) * 16 + 1]);
@@ -100,7 +100,7 @@ TEST(TipSlips, FootersAndWinningColoursFollowTheHits)
 
 TEST(TipSlips, ViewFillsLazilyAndPagesThroughTheSlips)
 {
-    threeWays({"1", "1", "1"}, 2);
+    slipThreeWays({"1", "1", "1"}, 2);
     TipSlipsView view;
     view.TIPPREIHEN_GridTippscheine_Anzeigen(true, true); // hidden: nothing
     EXPECT_EQ(view.gridTippscheine->gridColumnCount(), 0);
@@ -131,7 +131,7 @@ TEST(TipSlips, ViewFillsLazilyAndPagesThroughTheSlips)
 
 TEST(TipSlips, NoPlayedRowsSaysSo)
 {
-    threeWays({}, 27);
+    slipThreeWays({}, 27);
     TipSlipsView view;
     view.show();
     view.TIPPREIHEN_GridTippscheine_Anzeigen(false, false);

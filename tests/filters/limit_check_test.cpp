@@ -33,8 +33,9 @@ TEST(LimitCheck, BlockRowsAgainstTheSelectedGames)
         EXPECT_EQ(v.min.text, QString::fromUtf8(c.minText)) << what;
         EXPECT_EQ(v.max.text, QString::fromUtf8(c.maxText)) << what;
         EXPECT_EQ(v.min.inadmissible, *c.minText != 0) << what;
-        if (*c.minText && c.n > 0)
+        if (*c.minText && c.n > 0) {
             EXPECT_EQ(v.min.title, un) << what;
+        }
     }
     EXPECT_EQ(checkBlockLimits(QStringLiteral("0"), QString(), 0).min.title, "Eine Filterung ist nicht möglich!");
 

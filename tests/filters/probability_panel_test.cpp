@@ -14,7 +14,7 @@ using namespace filters;
 
 namespace {
 
-const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kYellow(255, 255, 0), kPink(255, 192, 255);
+const QColor kWqGreen(0, 255, 0), kWqRed(255, 0, 0), kWqYellow(255, 255, 0), kWqPink(255, 192, 255);
 
 ProbabilityCheckBasis basis(int known, int cancelled)
 {
@@ -97,10 +97,10 @@ TEST_F(ProbabilityPanelTest, ColoursTheBoundsByTheResultRow)
     g_WQ_sMin[1] = "1,38";
     g_WQ_sMax[1] = "2";
     panel.WQ_FILTERKONTROLLE_Durchführen(15, 16);
-    EXPECT_EQ(panel.minLook(15).back, kRed);
-    EXPECT_EQ(panel.maxLook(15).back, kGreen);
+    EXPECT_EQ(panel.minLook(15).back, kWqRed);
+    EXPECT_EQ(panel.maxLook(15).back, kWqGreen);
     EXPECT_EQ(panel.maxLook(15).tip, "Der p-Wert liegt bei 1,37 p");
-    EXPECT_EQ(panel.minLook(16).back, kYellow); // no bounds: no verdict
+    EXPECT_EQ(panel.minLook(16).back, kWqYellow); // no bounds: no verdict
 
     // An empty minimum with a filled maximum: only the maximum is judged.
     g_WQ_sMin[1].clear();
@@ -108,13 +108,13 @@ TEST_F(ProbabilityPanelTest, ColoursTheBoundsByTheResultRow)
     cancelledGame = 13;
     g_WETTART_logSpielausfall2 = true; // all settled, one cancelled: range mode, pink
     panel.WQ_FILTERKONTROLLE_Durchführen(15, 16);
-    EXPECT_EQ(panel.minLook(15).back, kYellow);
+    EXPECT_EQ(panel.minLook(15).back, kWqYellow);
     EXPECT_TRUE(panel.minLook(15).title.isEmpty());
-    EXPECT_EQ(panel.maxLook(15).back, kPink);
+    EXPECT_EQ(panel.maxLook(15).back, kWqPink);
 
     g_WETTART_logSpielausfall2 = false; // the cancelled game is no result: still open
     panel.WQ_FILTERKONTROLLE_Durchführen(15, 16);
-    EXPECT_EQ(panel.maxLook(15).back, kYellow);
+    EXPECT_EQ(panel.maxLook(15).back, kWqYellow);
     EXPECT_EQ(panel.maxLook(15).title, "Diese Filter-Einstellung ist zurzeit noch richtig");
     EXPECT_TRUE(panel.maxLook(15).tip.contains("nach 12 bekannten Ergebnissen"));
 

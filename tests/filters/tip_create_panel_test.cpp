@@ -37,8 +37,9 @@ TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
         EXPECT_EQ(g_TIPP_logSperreAngezeigt, !c.released);
         EXPECT_EQ(panel.cmdTippBearbeiten->isVisibleTo(&panel), !c.released);
         EXPECT_EQ(panel.cmdTippErstellen->isVisibleTo(&panel), c.released);
-        if (c.released)
+        if (c.released) {
             EXPECT_EQ(panel.createPicture(), c.picture);
+        }
         EXPECT_EQ(panel.lblHinweis->text(), QString::fromUtf8(c.hint));
     }
     EXPECT_EQ(TipCreatePanel().lockColour(), QColor()); // untouched until locked

@@ -224,10 +224,12 @@ TEST_F(FixtureWindowTest, ClosesWhenNoListFitsAndOffersToDeleteAMisnamedList)
         showWindow(&w);
         processEvents();
         EXPECT_FALSE(w.isVisible());
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_EQ(platform::fileExists(path), c.fileRemains);
-        if (c.answer == vbYes)
+        }
+        if (c.answer == vbYes) {
             EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).isEmpty());
+        }
     }
 }
 

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/qstring_printer.h"
 QT_END_NAMESPACE
 
 using namespace predictions;
@@ -61,15 +61,15 @@ TEST(EvaluationFormat, ProductAndSumTexts)
                  {0, "0,00"}};
     for (const auto& c : cases)
         EXPECT_EQ(formatProduct(c.p), QString::fromUtf8(c.text)) << c.p;
-    EXPECT_EQ(figureText(Percentages, 127), u"127");
-    EXPECT_EQ(figureText(Odds, 2.5), u"2,50");
+    EXPECT_EQ(figureText(ShowPercentages, 127), u"127");
+    EXPECT_EQ(figureText(ShowOdds, 2.5), u"2,50");
 }
 
 TEST_F(EvaluationTest, DefaultTablesCountOnlyTheResultsWithoutPrognosis)
 {
     results("1102011110220");
     kvtest::MessageBoxResponder boxes;
-    const Evaluation e = evaluate(Percentages, areas);
+    const Evaluation e = evaluate(ShowPercentages, areas);
     ASSERT_TRUE(e.complete);
     EXPECT_EQ(e.shownTable, 1);
     EXPECT_TRUE(e.hasData[0]);
@@ -83,7 +83,7 @@ TEST_F(EvaluationTest, DefaultTablesCountOnlyTheResultsWithoutPrognosis)
     for (int o = 1; o <= 3; ++o) {
         EXPECT_EQ(e.option[o].hits, (std::array<int, 7>{})) << o;
         EXPECT_EQ(e.option[o].areaHits[1][1] + e.option[o].areaHits[2][2], 0) << o;
-        EXPECT_EQ(figureText(o, e.option[o].whole), o == Odds ? u"1,00" : u"0") << o;
+        EXPECT_EQ(figureText(o, e.option[o].whole), o == ShowOdds ? u"1,00" : u"0") << o;
     }
     EXPECT_EQ(e.differences, (std::array<bool, 4>{}));
 }
@@ -96,17 +96,17 @@ TEST_F(EvaluationTest, ChangesCountOnlyWhenEveryMainResultIsIn)
     fixtures::g_prediction.vvKracher[1][5] = QStringLiteral("2");
     fixtures::g_prediction.vvBombe[1][4] = QStringLiteral("X"); // text, so result "0" is no hit
     results("110021"); // classes A A B B C A
-    OptionFigures f = evaluateOption(Percentages, 1, true, rp, areas, values);
+    OptionFigures f = evaluateOption(ShowPercentages, 1, true, rp, areas, values);
     EXPECT_EQ(f.hits, (std::array<int, 7>{0, 3, 2, 1, 3, 1, 0}));
     EXPECT_EQ(f.gameClass[5], 3);
 
     results("11002.");
-    f = evaluateOption(Percentages, 1, true, rp, areas, values);
+    f = evaluateOption(ShowPercentages, 1, true, rp, areas, values);
     EXPECT_EQ(f.hits[4], 0);
     EXPECT_EQ(f.hits[1] + f.hits[2] + f.hits[3], 5);
 
     // No data: nothing counts, whatever the results.
-    f = evaluateOption(Percentages, 1, false, rp, areas, values);
+    f = evaluateOption(ShowPercentages, 1, false, rp, areas, values);
     EXPECT_EQ(f.hits, (std::array<int, 7>{}));
 }
 
@@ -118,18 +118,18 @@ TEST_F(EvaluationTest, SumsRoundEachStepAndProductsMultiplyTheOutcomeThatOccurre
     double values[16][3] = {};
     values[1][1] = 2.5, values[2][0] = 0.5, values[3][2] = 40, values[4][1] = 99;
     const StatArea a[4] = {{}, {1, 4}, {2, 3}, {3, 2}}; // area 3 empty: first above last
-    OptionFigures f = evaluateOption(Percentages, 1, true, rp, a, values);
+    OptionFigures f = evaluateOption(ShowPercentages, 1, true, rp, a, values);
     EXPECT_EQ(f.whole, 42); // 2.5 -> 2, 2.5 -> 2, 42
     EXPECT_EQ(f.area[2], 40);
     EXPECT_EQ(f.area[3], 0);
     EXPECT_EQ(f.areaHits[2][2] + f.areaHits[2][3], 2);
     values[1][1] = 1.5, values[2][0] = 3.2, values[3][2] = 0;
-    f = evaluateOption(Odds, 1, true, rp, a, values);
+    f = evaluateOption(ShowOdds, 1, true, rp, a, values);
     EXPECT_NEAR(f.whole, 0, 1e-12); // a missing odds value makes the product 0
     EXPECT_DOUBLE_EQ(f.area[1], 0);
-    EXPECT_EQ(figureText(Odds, f.area[3]), u"1,00");
+    EXPECT_EQ(figureText(ShowOdds, f.area[3]), u"1,00");
     results("10..");
-    f = evaluateOption(Odds, 1, true, rp, a, values);
+    f = evaluateOption(ShowOdds, 1, true, rp, a, values);
     EXPECT_DOUBLE_EQ(f.whole, 4.8);
 }
 
@@ -144,7 +144,7 @@ TEST_F(EvaluationTest, EnteredPercentagesAndOddsAreRankedAndScored)
     results("...0.........");
     const StatArea a[4] = {{}, {1, 13}, {1, 1}, {2, 13}};
     kvtest::MessageBoxResponder boxes;
-    const Evaluation e = evaluate(Odds, a);
+    const Evaluation e = evaluate(ShowOdds, a);
     ASSERT_TRUE(e.complete);
     EXPECT_EQ(e.shownTable, 7);
     // Game 4 is the most certain game of both tables: rank position 1, the draw a B hit.
@@ -152,8 +152,8 @@ TEST_F(EvaluationTest, EnteredPercentagesAndOddsAreRankedAndScored)
     EXPECT_EQ(e.option[2].areaHits[2][2], 1);
     EXPECT_EQ(e.option[2].whole, 25);
     EXPECT_EQ(e.option[2].area[3], 0);
-    EXPECT_EQ(figureText(Odds, e.option[3].whole), u"4,00");
-    EXPECT_EQ(figureText(Odds, e.option[3].area[2]), u"4,00");
+    EXPECT_EQ(figureText(ShowOdds, e.option[3].whole), u"4,00");
+    EXPECT_EQ(figureText(ShowOdds, e.option[3].area[2]), u"4,00");
     EXPECT_EQ(e.option[3].gameClass[4], 2);
 }
 
@@ -163,7 +163,7 @@ TEST_F(EvaluationTest, ExtraGamesCountOnlyInAreasThatReachThem)
     results("111111111111111");
     const StatArea a[4] = {{}, {1, 15}, {14, 15}, {1, 13}};
     kvtest::MessageBoxResponder boxes;
-    const Evaluation e = evaluate(NoPrognosis, a);
+    const Evaluation e = evaluate(ShowNoPrognosis, a);
     ASSERT_TRUE(e.complete);
     EXPECT_EQ(e.option[0].hits[1], 13);
     EXPECT_EQ(e.option[0].areaHits[1][1], 15);

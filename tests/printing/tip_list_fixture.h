@@ -19,7 +19,7 @@
 #include <vector>
 
 // Failures show the texts themselves.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/qstring_printer.h"
 
 namespace kvtest {
 

@@ -528,8 +528,9 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
         f->Coolbar1_ItemClick(c.b, c.i);
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.b).arg(c.i).toStdString());
         EXPECT_EQ(opened, c.expected ? QStringList{QString::fromUtf8(c.expected)} : QStringList{});
-        if (c.b != 2 && c.expected) // the tip to work on is the first recent tip
+        if (c.b != 2 && c.expected) { // the tip to work on is the first recent tip
             EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\2026-11-KV.TIPP")));
+        }
     }
     opened.clear();
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/2026-11-KV.TIPP")); // "Gewinne" takes the current tip
@@ -587,8 +588,9 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
         f->MAIN_Tippdatei_Oeffnen();
         EXPECT_EQ(iGeoeffnet, c.opened);
         EXPECT_EQ(dialogs.requests().at(0).filter, QStringLiteral("*.TIPP|*.TIPP|"));
-        if (c.opened)
+        if (c.opened) {
             EXPECT_EQ(TIPPDATEI_FUNC_sTipphistoryEintrag(0), g_TIPP_sAktTippMitPfad); // recorded as the current tip
+        }
     }
     EXPECT_EQ(g_TIPPDATEI_sTipphistory[1], b);
     EXPECT_EQ(g_TIPPDATEI_sTipphistory[2], a);
@@ -623,8 +625,9 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
         iGeoeffnet = 0;
         f->Coolbar1_ItemClick(1, 1);
         EXPECT_EQ(iGeoeffnet, c.opened);
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(messages.last().title.trimmed(), QStringLiteral("Neuanlage mit diesem Namen nicht möglich"));
+        }
     }
 
     for (const auto& d : window)

@@ -19,8 +19,8 @@
 
 namespace {
 
-int g_iEnde = 0;
-void countExit() { ++g_iEnde; }
+int g_iNewTypeExits = 0;
+void countNewTypeExit() { ++g_iNewTypeExits; }
 
 class NewBetTypeWindowTest : public BetTypeWindowTest {
 protected:
@@ -28,8 +28,8 @@ protected:
     {
         BetTypeWindowTest::SetUp();
         g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
-        g_iEnde = 0;
-        API_Programm_Beenden_EndeSetzen(&countExit);
+        g_iNewTypeExits = 0;
+        API_Programm_Beenden_EndeSetzen(&countNewTypeExit);
         programmIni = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
         w = std::make_unique<frm3WettartAnlegen>(frm.get());
         kvtest::showWindow(w.get());
@@ -101,7 +101,7 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT13.INI")));
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT06.INI")));
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
-    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_EQ(g_iNewTypeExits, 0);
 }
 
 TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
@@ -118,7 +118,7 @@ TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), vorher);
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
-    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_EQ(g_iNewTypeExits, 0);
 }
 
 TEST_F(NewBetTypeWindowTest, NewBetTypeIsWrittenMadeCurrentAndTheProgramEnds)
@@ -134,7 +134,7 @@ TEST_F(NewBetTypeWindowTest, NewBetTypeIsWrittenMadeCurrentAndTheProgramEnds)
     const QString ini = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
     EXPECT_TRUE(ini.contains(QStringLiteral("Land-Kennzeichen=IT\r\nLandname=Italien\r\nAnzahl Spiele=13"))) << ini.toStdString();
     EXPECT_TRUE(ini.contains(QStringLiteral("Namensvorschlag Initialen-Text=KV")));
-    EXPECT_EQ(g_iEnde, 1);
+    EXPECT_EQ(g_iNewTypeExits, 1);
 }
 
 TEST_F(NewBetTypeWindowTest, SettingsThatCannotBeWrittenLeaveNoHalfBetType)
@@ -151,7 +151,7 @@ TEST_F(NewBetTypeWindowTest, SettingsThatCannotBeWrittenLeaveNoHalfBetType)
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT13.INI")));
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_EQ(g_iNewTypeExits, 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace kvtest {
 
 namespace {
 
-FileDialogResponder*& current()
+FileDialogResponder*& currentDialogResponder()
 {
     static FileDialogResponder* r = nullptr;
     return r;
@@ -14,14 +14,14 @@ FileDialogResponder*& current()
 
 } // namespace
 
-FileDialogResponder::FileDialogResponder() : previous_(current())
+FileDialogResponder::FileDialogResponder() : previous_(currentDialogResponder())
 {
-    current() = this;
+    currentDialogResponder() = this;
 }
 
 FileDialogResponder::~FileDialogResponder()
 {
-    current() = previous_;
+    currentDialogResponder() = previous_;
     if (!answers_.empty())
         ADD_FAILURE() << answers_.size() << " scripted file dialog answer(s) not used";
 }
@@ -47,7 +47,7 @@ QString FileDialogResponder::respond(const platform::FileDialogRequest& request)
 void installFileDialogGuard()
 {
     platform::setFileDialogResponder([](const platform::FileDialogRequest& request) {
-        if (FileDialogResponder* r = current())
+        if (FileDialogResponder* r = currentDialogResponder())
             return r->respond(request);
         ADD_FAILURE() << "file dialog outside a responder: " << request.title.toStdString();
         return QString();

@@ -6,7 +6,7 @@ namespace kvtest {
 
 namespace {
 
-MessageBoxResponder*& current()
+MessageBoxResponder*& currentBoxResponder()
 {
     static MessageBoxResponder* r = nullptr;
     return r;
@@ -25,14 +25,14 @@ int firstButton(int buttons)
 
 } // namespace
 
-MessageBoxResponder::MessageBoxResponder() : previous_(current())
+MessageBoxResponder::MessageBoxResponder() : previous_(currentBoxResponder())
 {
-    current() = this;
+    currentBoxResponder() = this;
 }
 
 MessageBoxResponder::~MessageBoxResponder()
 {
-    current() = previous_;
+    currentBoxResponder() = previous_;
     if (relaxed_)
         return;
     for (const Expectation& e : expectations_)
@@ -119,7 +119,7 @@ widgets::MessageAnswer MessageBoxResponder::respond(const widgets::MessageReques
 void installMessageBoxGuard()
 {
     core::setPresenter([](const widgets::MessageRequest& request) {
-        if (MessageBoxResponder* r = current())
+        if (MessageBoxResponder* r = currentBoxResponder())
             return r->respond(request);
         ADD_FAILURE() << "message box outside a responder: title \"" << request.title.toStdString()
                       << "\" text \"" << request.text.toStdString() << "\"";

@@ -137,7 +137,7 @@ TEST(SystemImportGrammar, PastedTextRefusedWithItsLineNumber)
 
 TEST(SystemImportNormalise, BanksMarksAndOrderMended)
 {
-    for (const QStringList rows : {QStringList{"1102", "1020", "1200", "1122"}, QStringList{"11X2", "1X2X", "12XX", "1122"}}) {
+    for (const QStringList& rows : {QStringList{"1102", "1020", "1200", "1122"}, QStringList{"11X2", "1X2X", "12XX", "1122"}}) {
         const auto a = systems::analyseRows(rows, 4);
         EXPECT_EQ(a.banks, 1);
         EXPECT_TRUE(a.markFault);

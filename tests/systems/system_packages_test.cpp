@@ -33,8 +33,9 @@ void writeZip(const QString& path, const std::vector<std::pair<const char*, QByt
         zip_source_t* src = zip_source_buffer(za, content.constData(), zip_uint64_t(content.size()), 0);
         const zip_int64_t i = zip_file_add(za, name, src, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(i, 0);
-        if (password)
+        if (password) {
             ASSERT_EQ(zip_file_set_encryption(za, zip_uint64_t(i), ZIP_EM_AES_256, password), 0);
+        }
     }
     ASSERT_EQ(zip_close(za), 0);
 }

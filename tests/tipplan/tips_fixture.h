@@ -12,7 +12,7 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/qstring_printer.h"
 QT_END_NAMESPACE
 
 namespace tipstest {

@@ -691,8 +691,9 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
         part(s.part);
         w->tipCreate->refreshCreateMenu();
         EXPECT_EQ(items[0]->isVisible(), s.caption != nullptr);
-        if (s.caption)
+        if (s.caption) {
             EXPECT_EQ(items[0]->text(), QString::fromUtf8(s.caption));
+        }
         EXPECT_EQ(items[1]->text(), QStringLiteral("Komplett-Filterung durchführen"));
         items[s.item - 1]->trigger();
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, s.played) << s.part;

@@ -2,7 +2,7 @@
 // a new tip from the main menu with its presets, the plan typed, the rows created, a block
 // of each filter, the probability filter, a rank reduction, the tip saved, closed and opened
 // again from the recent tips, the results typed, the win evaluation and the export of the
-// win rows. Every count the window shows is checked against the rows themselves.
+// win rows. Every roadCount the window shows is checked against the rows themselves.
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -57,9 +57,9 @@
 
 namespace {
 
-constexpr int kGames = kvtest::kRowGames;
+constexpr int kRoadGames = kvtest::kRowGames;
 using Row = kvtest::SignRow;
-const auto count = kvtest::countRows;
+const auto roadCount = kvtest::countRows;
 const auto playedRows = kvtest::playedSignRows;
 
 // A number as a box shows it ("1.234 ", "-17").
@@ -78,21 +78,21 @@ void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, const QPoint& 
     QApplication::sendEvent(w, &e);
 }
 
-QPoint cellCentre(widgets::DataGrid* g, int row, const QString& key)
+QPoint roadCellCentre(widgets::DataGrid* g, int row, const QString& key)
 {
     const QModelIndex i = g->model()->index(row - 1, g->columnNumber(key) - 1);
     g->scrollTo(i);
     return g->visualRect(i).center();
 }
 
-void clickCell(widgets::DataGrid* g, int row, const QString& key, Qt::MouseButton button = Qt::LeftButton)
+void roadClickCell(widgets::DataGrid* g, int row, const QString& key, Qt::MouseButton button = Qt::LeftButton)
 {
-    kvtest::clickAt(g->viewport(), button, cellCentre(g, row, key));
+    kvtest::clickAt(g->viewport(), button, roadCellCentre(g, row, key));
 }
 
-void doubleClickCell(widgets::DataGrid* g, int row, const QString& key)
+void roadDoubleClickCell(widgets::DataGrid* g, int row, const QString& key)
 {
-    const QPoint p = cellCentre(g, row, key);
+    const QPoint p = roadCellCentre(g, row, key);
     kvtest::clickAt(g->viewport(), Qt::LeftButton, p);
     mouse(g->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton, p);
     mouse(g->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, p);
@@ -131,7 +131,7 @@ void chooseWhenShown(QMenu* menu, QAction* item, int tries = 50)
 Row gridRow(widgets::DataGrid* g, int row)
 {
     Row r{};
-    for (int game = 1; game <= kGames; ++game) {
+    for (int game = 1; game <= kRoadGames; ++game) {
         const QString s = g->cellText(row, QStringLiteral("Tipp%1").arg(game));
         r[game] = s == QLatin1String("1") ? 1 : s == QLatin1String("2") ? 2 : 0;
     }
@@ -150,7 +150,7 @@ protected:
         // This week's fixture list with its percentages: home wins are twice as likely as
         // a draw or an away win in every game.
         weekFixtureList();
-        for (int g = 1; g <= kGames; ++g) {
+        for (int g = 1; g <= kRoadGames; ++g) {
             g_PROGNOSE_vvProzent[1][g][0] = QStringLiteral("25");
             g_PROGNOSE_vvProzent[1][g][1] = QStringLiteral("50");
             g_PROGNOSE_vvProzent[1][g][2] = QStringLiteral("25");
@@ -233,14 +233,14 @@ protected:
         widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
         const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
         ASSERT_GT(column, 0);
-        clickCell(g, 1, g->columnKey(column), Qt::RightButton);
+        roadClickCell(g, 1, g->columnKey(column), Qt::RightButton);
     }
 
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
         widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
-        clickCell(grid, game, QStringLiteral("TorErg"));
+        roadClickCell(grid, game, QStringLiteral("TorErg"));
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())
@@ -279,12 +279,12 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- the plan typed: the two two-ways cleared and typed as three-ways ----
     for (int g : {9, 10}) {
-        doubleClickCell(plan, g, QStringLiteral("RF"));
+        roadDoubleClickCell(plan, g, QStringLiteral("RF"));
         EXPECT_TRUE(plan->cellText(g, "A").isEmpty()) << g;
     }
     EXPECT_EQ(shownWays(), "8/0/3");
     for (int g : {9, 10}) {
-        clickCell(plan, g, QStringLiteral("A"));
+        roadClickCell(plan, g, QStringLiteral("A"));
         typeKeys(plan, QStringLiteral("102"));
     }
     create();
@@ -298,7 +298,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("1"));
     create();
     const auto awayWins = [](const Row& r) { return kvtest::signCount(r, 2); };
-    const int afterTZ = count(all, [&](const Row& r) { return awayWins(r) <= 1; });
+    const int afterTZ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterTZ);
     EXPECT_EQ(shown(w->blockPanel->lblGefiltert(3)->text()), 243 - afterTZ);
 
@@ -310,7 +310,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     kvtest::click(w->sequencePanel->cmdWechselSeq);
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
-    const int afterSQ = count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
+    const int afterSQ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterSQ);
     EXPECT_EQ(shown(w->blockPanel->lblGefiltert(13)->text()), afterTZ - afterSQ);
 
@@ -324,7 +324,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
     const auto differences = [&](const Row& r) { return kvtest::differences(r, cmp); };
     const auto keptToDF = [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2; };
-    const int afterDF = count(all, keptToDF);
+    const int afterDF = roadCount(all, keptToDF);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterDF);
     EXPECT_EQ(shown(w->blockPanel->lblGefiltert(14)->text()), afterSQ - afterDF);
 
@@ -336,7 +336,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
-    const int afterWQ = count(all, [&](const Row& r) { return keptToDF(r) && homeWins(r) >= 2; });
+    const int afterWQ = roadCount(all, [&](const Row& r) { return keptToDF(r) && homeWins(r) >= 2; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterWQ);
     EXPECT_EQ(shown(w->lblGefiltertWQ(15)->text()), afterDF - afterWQ);
 
@@ -382,14 +382,14 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- results typed: the signs of the first listed row ----
     const Row result = gridRow(w->tipRows->gridTippreihen, 1);
-    for (int g = 1; g <= kGames; ++g)
+    for (int g = 1; g <= kRoadGames; ++g)
         typeResult(g, result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
-    for (int g = 1; g <= kGames; ++g)
+    for (int g = 1; g <= kRoadGames; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
-    std::array<int, kGames + 1> hits{};
+    std::array<int, kRoadGames + 1> hits{};
     for (const Row& r : kept) {
         int h = 0;
-        for (int g = 1; g <= kGames; ++g)
+        for (int g = 1; g <= kRoadGames; ++g)
             h += r[g] == result[g];
         ++hits[std::size_t(h)];
     }
@@ -400,11 +400,11 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     kvtest::click(w->cmdTrefferbilanzAnzeigenX);
     const evaluation::HitBalance& balance = w->hitBalance->balance();
     int winners = 0;
-    for (int h = kGames; h > kGames - g_WETTART_iAnzRaenge; --h) {
+    for (int h = kRoadGames; h > kRoadGames - g_WETTART_iAnzRaenge; --h) {
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kGames]);
+    EXPECT_EQ(shown(w->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
     widgets::DataGrid* gw = w->winEvaluation->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
@@ -427,7 +427,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     ASSERT_EQ(lines.size(), winners);
     for (int r = 1; r <= winners; ++r) {
         QStringList signs;
-        for (int g = 1; g <= kGames; ++g)
+        for (int g = 1; g <= kRoadGames; ++g)
             signs << gw->cellText(r, QStringLiteral("Tipp%1").arg(g));
         EXPECT_EQ(lines[r - 1], signs.join(u',')) << r;
     }

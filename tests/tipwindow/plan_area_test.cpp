@@ -59,7 +59,7 @@ void typeSigns(QWidget* grid, const char* keys)
     }
 }
 
-QPoint cellCentre(widgets::DataGrid* g, int row, const QString& key)
+QPoint planCellCentre(widgets::DataGrid* g, int row, const QString& key)
 {
     const QModelIndex i = g->model()->index(row - 1, g->columnNumber(key) - 1);
     return g->visualRect(i).center();
@@ -79,12 +79,12 @@ void mouseClick(QWidget* w, const QPoint& p)
     kvtest::processEvents();
 }
 
-void clickCell(widgets::DataGrid* g, int row, const QString& key) { mouseClick(g->viewport(), cellCentre(g, row, key)); }
+void planClickCell(widgets::DataGrid* g, int row, const QString& key) { mouseClick(g->viewport(), planCellCentre(g, row, key)); }
 
 // What the mouse gives for a double-click: press, release, double-click, release.
-void doubleClickCell(widgets::DataGrid* g, int row, const QString& key)
+void planDoubleClickCell(widgets::DataGrid* g, int row, const QString& key)
 {
-    const QPoint p = cellCentre(g, row, key);
+    const QPoint p = planCellCentre(g, row, key);
     mouseClick(g->viewport(), p);
     mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
     mouse(g->viewport(), QEvent::MouseButtonRelease, p);
@@ -123,7 +123,7 @@ protected:
     // Eleven banks "1" and two three-ways typed from game 1 on.
     void typePlan()
     {
-        clickCell(grid, 1, QStringLiteral("A"));
+        planClickCell(grid, 1, QStringLiteral("A"));
         grid->setFocus();
         for (int g = 1; g <= 11; ++g)
             typeSigns(grid, "1\n");
@@ -156,13 +156,13 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     // A tip built on an own system keeps its plan frame.
     g_TIPP_iBasisSystemart = 4;
     boxes.expect(QStringLiteral("Funktion hier nicht möglich"), vbOK);
-    doubleClickCell(grid, 12, QStringLiteral("RF"));
+    planDoubleClickCell(grid, 12, QStringLiteral("RF"));
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     g_TIPP_iBasisSystemart = 1;
 
     // Clearing game 12: the grid, the counts of the basis panel and the rows follow.
-    doubleClickCell(grid, 12, QStringLiteral("RF"));
+    planDoubleClickCell(grid, 12, QStringLiteral("RF"));
     EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[12].isEmpty());
     EXPECT_TRUE(grid->cellText(12, QStringLiteral("A")).isEmpty());
     EXPECT_EQ(g_TIPP_iWegeJeSpiel[12], 0);
@@ -171,7 +171,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0); // no row of the old plan stays in the tip
 
     // Leaving the grid while a sign is typed takes the sign and ends the editing.
-    clickCell(grid, 12, QStringLiteral("A"));
+    planClickCell(grid, 12, QStringLiteral("A"));
     typeSigns(grid, "2");
     window->txtEinsatzJeTipp->setFocus();
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
@@ -182,10 +182,10 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(shownCounts(), "12/0/1");
 
     // A click on a sign cell starts its edit, a click on the rank cell ends it.
-    clickCell(grid, 12, QStringLiteral("A"));
+    planClickCell(grid, 12, QStringLiteral("A"));
     EXPECT_EQ(window->planGrid->editRow(), 12);
     EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("A")));
-    clickCell(grid, 12, QStringLiteral("RF"));
+    planClickCell(grid, 12, QStringLiteral("RF"));
     EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("RF")));
 }
 
@@ -382,7 +382,7 @@ TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceThe
     EXPECT_TRUE(window->chkAutomatik->isChecked());
     EXPECT_FALSE(window->cmdPrognoseÜbertragen->isEnabled());
     boxes.expect(QStringLiteral("Automatik wurde deaktiviert"), vbOK);
-    clickCell(grid, 1, QStringLiteral("A"));
+    planClickCell(grid, 1, QStringLiteral("A"));
     grid->setFocus();
     typeSigns(grid, "2");
     EXPECT_FALSE(window->chkAutomatik->isChecked());
@@ -409,10 +409,10 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
     EXPECT_EQ(fg->columnCaption("Spielauswahl"), "+");
 
     // A click on a game's row toggles that game alone.
-    clickCell(fg, 4, QStringLiteral("RF"));
+    planClickCell(fg, 4, QStringLiteral("RF"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 1);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][5], 0);
-    clickCell(fg, 4, QStringLiteral("RF"));
+    planClickCell(fg, 4, QStringLiteral("RF"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 0);
 }
 

@@ -48,7 +48,7 @@
 namespace {
 
 // A left click (or a double-click) at a point of a widget.
-void clickAt(QWidget* w, QPoint at, bool twice = false)
+void windowClickAt(QWidget* w, QPoint at, bool twice = false)
 {
     const QPointF local(at), global(w->mapToGlobal(at));
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -295,7 +295,7 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     g_TIPP_iWegeJeSpiel[1] = 3;
     TIPPPLAN_Wege_Auswerten();
     boxes.clear();
-    clickAt(w->frameTippErstellen, QPoint(5, 5), true);
+    windowClickAt(w->frameTippErstellen, QPoint(5, 5), true);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 27);
     EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
@@ -425,11 +425,11 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
 }
 
 // Clicks into the fixture grid (twice: a double-click): a cell of game g in column `key`, or the column's heading.
-void clickCell(widgets::DataGrid* grid, int g, const QString& key, bool twice = false)
+void windowClickCell(widgets::DataGrid* grid, int g, const QString& key, bool twice = false)
 {
     const QModelIndex index = grid->model()->index(g - 1, grid->columnNumber(key) - 1);
     grid->scrollTo(index);
-    clickAt(grid->viewport(), grid->visualRect(index).center(), twice);
+    windowClickAt(grid->viewport(), grid->visualRect(index).center(), twice);
 }
 
 void clickHeading(widgets::DataGrid* grid, const QString& key)
@@ -437,7 +437,7 @@ void clickHeading(widgets::DataGrid* grid, const QString& key)
     const int section = grid->columnNumber(key) - 1;
     grid->scrollTo(grid->model()->index(0, section));
     QHeaderView* header = grid->horizontalHeader();
-    clickAt(header->viewport(), QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+    windowClickAt(header->viewport(), QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
 }
 
 TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
@@ -454,7 +454,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
 
     // Cancelling game 4 under rule 2 empties its result; taking it back restores the weekday.
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
-    clickCell(grid, 4, QStringLiteral("Spieltag"));
+    windowClickCell(grid, 4, QStringLiteral("Spieltag"));
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Soll das Spiel Nr. 4 Heim 4 - Gast 4")));
     EXPECT_EQ(boxes.last().title.trimmed(), "Spiel Nr. 4 als ausgefallen kennzeichnen");
     EXPECT_EQ(grid->cellText(4, "Spieltag"), "XX");
@@ -462,35 +462,35 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(grid->cellText(4, "TorErg"), "");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], "");
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
-    clickCell(grid, 4, QStringLiteral("Spieltag"));
+    windowClickCell(grid, 4, QStringLiteral("Spieltag"));
     EXPECT_EQ(boxes.last().title.trimmed(), "Spielausfall im Spiel Nr. 4 rückgängig machen");
     EXPECT_EQ(grid->cellText(4, "Spieltag"), "SA");
 
     // A team click chooses the game only in a block-filter part of an open tip.
-    clickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][7], 0);
     kvtest::click(w->cmdProgrammfunktion(1));
     const int block = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(block, 1);
-    clickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
     EXPECT_EQ(grid->cellBackColor(7, "Heim"), QColor(192, 255, 255)); // a chosen game is light blue
     EXPECT_NE(grid->cellBackColor(6, "Heim"), QColor(192, 255, 255));
-    clickCell(grid, 7, QStringLiteral("Gast"));
+    windowClickCell(grid, 7, QStringLiteral("Gast"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
     // Two clicks fast enough to be a double-click toggle the game twice.
     {
         const QModelIndex index = grid->model()->index(7, grid->columnNumber(QStringLiteral("Heim")) - 1);
-        clickAt(grid->viewport(), grid->visualRect(index).center(), true);
+        windowClickAt(grid->viewport(), grid->visualRect(index).center(), true);
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
     }
     w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
-    clickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
 
     // Tab from a Toto code goes to the goal result of the next game, Shift+Tab back.
     const auto tabIn = [grid](int g, const QString& key, Qt::KeyboardModifiers modifiers) {
-        clickCell(grid, g, key);
+        windowClickCell(grid, g, key);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())
@@ -550,13 +550,13 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
-    clickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
+    windowClickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
     // Each click of a double-click on a team toggles the game once.
-    clickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"), true);
+    windowClickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"), true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
-    clickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"));
+    windowClickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 1);
 
     // The plan part shows the prognosis grid as the middle frame's view.
