@@ -21,9 +21,11 @@ Clock* current = &systemClock;
 
 } // namespace
 
-void installClock(Clock* clock)
+Clock* installClock(Clock* clock)
 {
+    Clock* previous = current;
     current = clock ? clock : &systemClock;
+    return previous;
 }
 
 QDateTime now() { return current->now(); }

@@ -28,7 +28,8 @@ private:
 };
 
 // Installs `clock` (not owned) for the whole program; nullptr goes back to the system clock.
-void installClock(Clock* clock);
+// Returns the clock installed before.
+Clock* installClock(Clock* clock);
 
 QDateTime now();
 QDate today();

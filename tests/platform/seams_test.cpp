@@ -30,12 +30,12 @@ TEST(RandomSeam, SameSeedSameSequenceWithinRange)
 TEST(ClockSeam, ManualClockNeverSleeps)
 {
     ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(0, 1, 40)));
-    installClock(&clock);
+    Clock* previous = installClock(&clock);
     EXPECT_EQ(today(), QDate(2026, 3, 14));
     EXPECT_EQ(secondsSinceMidnight(), 100);
     pause(60000); // a minute that passes at once
     EXPECT_EQ(secondsSinceMidnight(), 160);
-    installClock(nullptr);
+    installClock(previous);
     EXPECT_GT(now().date().year(), 2000);
 }
 

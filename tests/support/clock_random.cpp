@@ -6,12 +6,12 @@ namespace kvtest {
 
 FixedClock::FixedClock(const QDateTime& start) : clock_(start)
 {
-    platform::installClock(&clock_);
+    previous_ = platform::installClock(&clock_);
 }
 
 FixedClock::~FixedClock()
 {
-    platform::installClock(nullptr);
+    platform::installClock(previous_);
 }
 
 void seedRandom(double seed)

@@ -20,6 +20,14 @@ public:
 
 private:
     platform::ManualClock clock_;
+    platform::Clock* previous_ = nullptr;
+};
+
+// The clock of every test binary: the real time, but a pause returns at once.
+class NoPauseClock : public platform::Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void pause(int) override {}
 };
 
 // Starts the program's random sequence from a fixed seed.

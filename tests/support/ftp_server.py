@@ -22,6 +22,8 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmw")
 Handler.authorizer = authorizer
 Handler.banner = "test server"
+# A refused login is answered at once (the library waits 3 s by default).
+Handler.auth_failed_timeout = 0
 server = FTPServer(("127.0.0.1", 0), Handler)
 print("PORT", server.address[1], flush=True)
 server.serve_forever()

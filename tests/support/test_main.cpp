@@ -1,7 +1,8 @@
 // Entry point of every test binary: one offscreen QApplication for the whole run,
 // and a private configuration folder so that no test touches the user's settings.
-// Windows open without blocking, and message boxes and file dialogs that a test did not
+// Windows open without blocking, pauses return at once, and message boxes and file dialogs that a test did not
 // script fail the test instead of waiting for a user.
+#include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "app/wiring.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv)
     kvtest::installMessageBoxGuard();
     kvtest::installFileDialogGuard();
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    // Pauses of the program (progress hints, retries) never make a test wait.
+    kvtest::NoPauseClock noPause;
+    platform::installClock(&noPause);
     app::wireProgram();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     return RUN_ALL_TESTS();
