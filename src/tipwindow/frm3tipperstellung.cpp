@@ -273,6 +273,8 @@ void frm3TippErstellung::buildLayout()
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
+    // A typed prize quote makes the winnings stale as a result does (no game of its own).
+    connect(fixtureGrid, &evaluation::TipFixtureGrid::quotesChanged, this, [this] { resultsChanged(-1); });
     connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
