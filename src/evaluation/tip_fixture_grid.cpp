@@ -135,9 +135,13 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     for (int r = 1; r <= 7; ++r) {
         auto* q = eventField(this, "", 1100);
         q->setObjectName(QStringLiteral("txtQuote_%1").arg(r));
+        // The week's prize quotes are typed here once they are out; the winnings need them.
+        q->setReadOnly(false);
+        q->setAlignment(Qt::AlignRight);
         txtQuote.set(r, q);
         quotes->addWidget(q);
         connect(q, &QLineEdit::textChanged, this, [this, r] { quoteChanged(r); });
+        connect(q, &QLineEdit::editingFinished, this, [this, r] { quoteTyped(r); });
     }
     lblDIV12 = named(new QLabel(this), "lblDIV_12");
     lblDIV12->hide();
@@ -341,14 +345,38 @@ void TipFixtureGrid::showEventFields()
 // stay empty and disabled.
 void TipFixtureGrid::showQuotes()
 {
-    const bool pool = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     filling_ = true;
     for (int r = 1; r <= 7; ++r) {
         const bool used = r <= g_WETTART_iAnzGewinnraenge;
         txtQuote(r)->setEnabled(used);
-        txtQuote(r)->setText(used ? core::Format(g_SPIELPLAN_dGewinnquote[r], pool ? u"#,##0.0000" : u"#,##0.00") : QString());
+        txtQuote(r)->setText(used ? quoteText(r) : QString());
+        shownQuote_[std::size_t(r)] = g_SPIELPLAN_dGewinnquote[r];
     }
     filling_ = false;
+}
+
+QString TipFixtureGrid::quoteText(int r) const
+{
+    const bool pool = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
+    return core::Format(g_SPIELPLAN_dGewinnquote[r], pool ? u"#,##0.0000" : u"#,##0.00");
+}
+
+// A typed quote ends with Enter or by leaving the box: an empty box is 0, a text that is no
+// amount (a word, a negative number) gives way to the quote held before.
+void TipFixtureGrid::quoteTyped(int r)
+{
+    if (filling_ || r < 1 || r > std::min(g_WETTART_iAnzGewinnraenge, 7))
+        return;
+    const QString typed = txtQuote(r)->text().trimmed();
+    const double before = shownQuote_[std::size_t(r)];
+    const std::optional<double> v = typed.isEmpty() ? std::optional<double>(0.0) : core::parseInForce(typed);
+    g_SPIELPLAN_dGewinnquote[r] = v && *v >= 0 ? *v : before;
+    shownQuote_[std::size_t(r)] = g_SPIELPLAN_dGewinnquote[r];
+    filling_ = true;
+    txtQuote(r)->setText(quoteText(r));
+    filling_ = false;
+    if (g_SPIELPLAN_dGewinnquote[r] != before)
+        emit quotesChanged(r);
 }
 
 // A quote set from outside the fill becomes the rank's quote. The fill's own text is not
@@ -395,6 +423,9 @@ QString TipFixtureGrid::SPIELPLAN_FUNC_sGridSpielplanInhalt() const
             parts << gridSpielplan->cellText(r, gridSpielplan->columnKey(c));
     while (parts.size() < 301)
         parts << QString();
+    // Typed prize quotes belong to the results the tip is asked to keep.
+    for (int r = 1; r <= 7; ++r)
+        parts << txtQuote(r)->text();
     return parts.join(u' ');
 }
 

@@ -9,9 +9,10 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
 #include <QWidget>
+#include <array>
 
 namespace evaluation {
 
@@ -80,6 +81,8 @@ signals:
     void gameClicked(int game);
     // The Toto code of a game changed: the result views are stale.
     void resultsChanged(int game);
+    // A prize quote typed into txtQuote(rank) changed the fixture list's quote: the winnings are stale.
+    void quotesChanged(int rank);
     // Clicks on the flag and on the odds-level label.
     void image1Clicked();
     void oddsLevelLabelClicked();
@@ -96,6 +99,8 @@ private:
     void showEventFields();
     void showQuotes();
     void quoteChanged(int r);
+    void quoteTyped(int r);
+    QString quoteText(int r) const;
 
     void arrangeResultColumns();
     void scrollToStart();
@@ -107,6 +112,7 @@ private:
     PlanCheckMarks marks_;
     bool filling_ = false;
     int widthTwips_ = 0;
+    std::array<double, 8> shownQuote_{}; // the quote of each rank as last shown or typed
 };
 
 } // namespace evaluation

@@ -17,6 +17,7 @@
 #include "tipplan/tip_basis.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace filters;
 
@@ -169,9 +170,30 @@ void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
 
 } // namespace
 
+bool filters::planIsEmpty()
+{
+    const int n = std::clamp(g_WETTART_iLetzteSpielNr, 0, 15);
+    for (int g = 1; g <= n; ++g)
+        if (g_TIPP_iWegeJeSpiel[g] != 0)
+            return false;
+    return true;
+}
+
+bool filters::refuseEmptyPlan()
+{
+    if (!planIsEmpty())
+        return false;
+    yvMsgBoxText(QStringLiteral("\r\nIm Tipp-Plan ist noch kein Spiel belegt. Bitte zuerst im Tipp-Plan eingeben, wo Bänke,\r\n"
+                                "Zweiwege und Dreiwege gespielt werden; danach können die Tippreihen erstellt werden."),
+                 vbOKOnly, QStringLiteral("Tipp-Plan ist leer"));
+    return true;
+}
+
 void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
 {
     if (g_TIPP_logTippGesperrt)
+        return;
+    if (refuseEmptyPlan())
         return;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), true);

@@ -10,6 +10,14 @@
 void TIPP_Gesamt_Filterung_Durchführen(filters::RunWindow& oForm, const QString& sBisTeil = QString(),
                                        int iBisBlock = 0);
 
+namespace filters {
+// True when no game of the plan has a way yet (a new tip whose plan was not entered).
+bool planIsEmpty();
+// With an empty plan: tells that the plan must be entered first and gives true; nothing is
+// changed. Rows of a plan that nobody entered would be a tip nobody asked for.
+bool refuseEmptyPlan();
+} // namespace filters
+
 // Gives back the rows removed from the part sTeil on ("TP", "TZ", "GT", "SQ"/"SP", "DF",
 // "WQ", "RK", "ZK"), clears the results concerned and marks the stages pending. Always false.
 bool FILTERUNG_FUNC_logTippZurücksetzenAb(filters::RunWindow& oForm, const QString& sTeil);

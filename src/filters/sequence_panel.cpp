@@ -473,19 +473,26 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
 
 void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
 {
+    const int b = currentBlock();
+    const int l = g_SQ_iSequenzlänge[b];
+    // Without a length there is no table to tick: say what comes first instead of a dialog
+    // whose choice would be dropped.
+    if (l < 2 || l > 6) {
+        yvMsgBoxText(QStringLiteral("Bitte zuerst mindestens zwei Spiele und die Sequenzengröße (2er, 3er, ...) auswählen."),
+                     vbOKOnly, QStringLiteral("Keine Sequenzentabelle"));
+        return;
+    }
     if (!table->optAlle->isChecked()) {
         yvMsgBoxText(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
         return;
     }
     logAbbruch = true;
-    const int b = currentBlock();
-    const int l = g_SQ_iSequenzlänge[b];
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Öffnen...");
     request.filter = QStringLiteral("SYS*.TXT|*.TXT|");
     request.startFolder = (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper();
     const QString path = platform::askFileName(request, window()).toUpper();
-    if (path.isEmpty() || l < 2 || l > 6)
+    if (path.isEmpty())
         return;
     const std::optional<QString> text = platform::readCp1252File(path);
     if (!text)

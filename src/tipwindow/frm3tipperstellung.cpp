@@ -273,6 +273,8 @@ void frm3TippErstellung::buildLayout()
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
+    // A typed prize quote makes the winnings stale as a result does (no game of its own).
+    connect(fixtureGrid, &evaluation::TipFixtureGrid::quotesChanged, this, [this] { resultsChanged(-1); });
     connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
@@ -860,6 +862,10 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     placeSuperMatchLines();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    // The random-reduction panel shows what the tip holds (or what a new tip was preset to),
+    // so that no reduction runs that the panel does not show.
+    if (randomPanel)
+        randomPanel->ZK_Eingabewerte_Anzeigen();
     ANZEIGE_TippDateiName_Anzeigen(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
     // The counts per stage of the tip read (or of the empty new tip), not of the one before.
@@ -1108,7 +1114,8 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
 {
     if (sTeil.size() != 2)
         return;
-    if (sTeil != QLatin1String("TP"))
+    // Games left open in a plan become banks; a plan with no game entered stays empty.
+    if (sTeil != QLatin1String("TP") && !filters::planIsEmpty())
         TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     g_ANZEIGE_sAktTeil = sTeil;
 
@@ -1217,6 +1224,8 @@ QString frm3TippErstellung::partShown() const
 void frm3TippErstellung::cmdTippErstellen_Click()
 {
     planGrid->commitEdit();
+    if (filters::refuseEmptyPlan())
+        return;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     if (!tipCreate->rowsMustBeCreated()) {
         const QString title = QStringLiteral("Tipp-Erstellung durchführen");

@@ -536,7 +536,15 @@ void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnze
         blockPanel->showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
 }
 
-void frm3TippErstellung::showSelection(int iArt, int iBlockNr) { blockPanel->showSelection(iArt, iBlockNr); }
+// The sequence panel takes a changed game selection itself: the lengths that fit the games,
+// its rule sentence and its control states follow the selection only there.
+void frm3TippErstellung::showSelection(int iArt, int iBlockNr)
+{
+    if (iArt == tipplan::kKindSQ && sequencePanel && g_BLOCKFILTER_iFilterArtNr == tipplan::kKindSQ)
+        sequencePanel->SQ_Spielauswahl_Übernehmen(iBlockNr);
+    else
+        blockPanel->showSelection(iArt, iBlockNr);
+}
 
 void frm3TippErstellung::showCounts(int iBlockNr)
 {

@@ -137,8 +137,11 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     if (randomPanel)
         randomPanel->resultGrid->setTwoDecimals(false); // whole percentages
 
-    // 8. The random-reduction proposal.
+    // 8. The random-reduction proposal. A preferred reduction of "keine" means none: the row
+    // count the settings keep beside it must not cut a new tip that nobody asked to cut.
     g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("WP Vorschlag Tippreihenanzahl"), 0, g_MAIN_sProgrammIni);
+    if (g_USER_iWPBevorzugteVerteilung == 0)
+        g_ZK_nAnzahlGewünscht = 0;
     if (g_ZK_nAnzahlGewünscht > 0) {
         g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
         setTextOf(this, QStringLiteral("txtZKPrognTab"), g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());

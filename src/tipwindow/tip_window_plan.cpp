@@ -13,6 +13,7 @@
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
 #include "filters/result_row_forecast.h"
+#include "filters/tip_counts_panel.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
@@ -658,6 +659,8 @@ void frm3TippErstellung::planFilterSelectionShown(int iBlockNr)
     planFilterGrid->TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(iBlockNr);
     planFilterGrid->gridTippplanImFilterfenster->setColumnCaption(
         kAuswahl, g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][0] == 0 ? QStringLiteral("+") : QStringLiteral("-"));
+    // The part buttons count the blocks with games; the marked button stays marked.
+    programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(g_BLOCKFILTER_iMarkierteFunktion);
 }
 
 void frm3TippErstellung::gridTippplanImFilterfenster_Click(int iZeile)

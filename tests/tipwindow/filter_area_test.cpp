@@ -727,3 +727,48 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
     EXPECT_EQ(w->cmdBitteWarten->text(), QStringLiteral("Bitte warten!"));
     EXPECT_EQ(w->sequencePanel->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
+
+// The games of a sequence block chosen with the three-way button "D": the panel takes them
+// at once, so the lengths that fit can be chosen, then the table and the file button work.
+TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFile)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(3);
+    filters::SequencePanel* sq = w->sequencePanel;
+    EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
+    kvtest::click(w.get(), QStringLiteral("cmdAlleBkZwDw_3"));
+    ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[2][1][0], 5);
+    EXPECT_TRUE(w->cmdProgrammfunktion(3)->text().endsWith("[1]"));
+    EXPECT_EQ(sq->lblEineMixAlle->text(), "2. Schritt: Sequenzengrösse(2er, 3er, ...)auswählen");
+    EXPECT_FALSE(sq->lblSeqHinweis->isVisibleTo(sq));
+    for (int l = 2; l <= 6; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(sq->optSequenzenGroesse(l)->isVisibleTo(sq), l <= 5);
+        EXPECT_EQ(sq->optSequenzenGroesse(l)->isEnabled(), l <= 5);
+    }
+    EXPECT_FALSE(sq->optSQFilterMethode(0)->isEnabled());
+
+    // Before a length the file button says what comes first; no dialog opens.
+    boxes.expect(QStringLiteral("Keine Sequenzentabelle"));
+    kvtest::click(w->cmdFileSequenzen);
+    EXPECT_TRUE(boxes.last().text.contains("Sequenzengröße")) << boxes.last().text.toStdString();
+
+    kvtest::click(sq->optSequenzenGroesse(2));
+    EXPECT_EQ(g_SQ_iSequenzlänge[1], 2);
+    for (QWidget* c : std::initializer_list<QWidget*>{sq->optSQFilterMethode(0), sq->optSQFilterMethode(1), sq->optSQFilterMethode(2),
+                                                      sq->table->gridSequenzen, sq->table->optAlle, w->blockPanel->txtMin(13)})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(sq->lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
+
+    // The file button ticks the sequences of a text file.
+    kvtest::click(sq->table->optAlle);
+    folder.writeFile(QStringLiteral("BASEN/SYS-WECHSEL.TXT"), "10\r\n01\r\n");
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(folder.file(QStringLiteral("BASEN/SYS-WECHSEL.TXT")));
+    kvtest::click(w->cmdFileSequenzen);
+    int ticked = 0;
+    for (int k = 1; k <= 9; ++k)
+        ticked += g_SQ_iSequenzAuswahl[1][2][k] != 0;
+    EXPECT_EQ(ticked, 2);
+    EXPECT_EQ(sq->lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
+}

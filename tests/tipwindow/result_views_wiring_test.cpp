@@ -63,6 +63,48 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
     }
 }
 
+// The week's prize quotes are typed into the boxes under the fixture grid: the listed rows are
+// paid from them at once, a text that is no amount keeps the quote before, and the quote
+// typed is saved with the tip.
+TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAreSaved)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("QUOTEN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* list = w->winEvaluation->gridGewinnauswertung;
+    widgets::TextBox* first = w->fixtureGrid->txtQuote(1);
+    ASSERT_EQ(first->text(), "10.000,00");
+    const struct {
+        const char* typed;
+        const char* shown;
+        double quote;
+    } typings[] = {{"12.345,6", "12.345,60", 12345.6}, {"viel", "12.345,60", 12345.6}, {"-5", "12.345,60", 12345.6},
+                   {"", "0,00", 0.0},                 {"250", "250,00", 250.0}};
+    for (const auto& t : typings) {
+        SCOPED_TRACE(t.typed);
+        if (*t.typed) {
+            kvtest::typeText(first, QString::fromUtf8(t.typed));
+        } else {
+            kvtest::focusIn(first);
+            first->selectAll();
+            kvtest::pressKey(first, Qt::Key_Backspace);
+            kvtest::typeText(first, QString(), false);
+        }
+        EXPECT_EQ(first->text(), QString::fromUtf8(t.shown));
+        EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[1], t.quote);
+        EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), QString::fromUtf8(t.shown));
+    }
+    EXPECT_TRUE(w->saveState().resultsChanged);
+
+    w->saveTip();
+    kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    g_SPIELPLAN_dGewinnquote.fill(0);
+    w = openTip(QStringLiteral("QUOTEN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->fixtureGrid->txtQuote(1)->text(), "250,00");
+    EXPECT_FALSE(w->fixtureGrid->txtQuote(1)->isReadOnly());
+}
+
 TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
 {
     boxes.allowAny(vbNo);

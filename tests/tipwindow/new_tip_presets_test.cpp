@@ -1,0 +1,127 @@
+// A new tip as a new user makes it: the program's default settings, the presets of the user
+// settings, the proposal box answered, the window's own buttons. The tip gets the preset plan,
+// is cut only when the settings ask for a reduction, and an empty plan makes no rows.
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "filters/tip_create_panel.h"
+#include "reductions/random_panel.h"
+#include "reductions/reduction_state.h"
+#include "support/message_box_responder.h"
+#include "support/tip_window_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_plan_input_grid.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/frm3tipperstellung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewTipPresetsTest : public kvtest::TipWindowFixture {
+protected:
+    // `allgemein`: the random-reduction preferences of the general settings.
+    void start(const QString& allgemein)
+    {
+        startProgram(allgemein);
+        weekFixtureList();
+    }
+
+    // The preset plan of the user settings of the bet type.
+    static void presetPlan(int banks, int twoWays, int threeWays)
+    {
+        const QString all = QStringLiteral("ALLGEMEIN");
+        INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Bänke"), QString::number(banks), g_WETTART_sUserIni);
+        INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Zweiwege"), QString::number(twoWays), g_WETTART_sUserIni);
+        INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Dreiwege"), QString::number(threeWays), g_WETTART_sUserIni);
+    }
+
+    // A new tip opened from the main window, its proposal box answered with Yes.
+    frm3TippErstellung* newTip(const QString& name)
+    {
+        boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), vbYes);
+        return openTip(name);
+    }
+
+    static int gamesWithWays(int ways)
+    {
+        int n = 0;
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
+            n += g_TIPP_iWegeJeSpiel[g] == ways;
+        return n;
+    }
+
+    kvtest::MessageBoxResponder boxes;
+};
+
+TEST_F(NewTipPresetsTest, TheNewTipTakesThePresetPlanOfTheUserSettings)
+{
+    start(QString());
+    const struct {
+        int banks, twoWays, threeWays;
+    } presets[] = {{0, 0, 13}, {3, 4, 6}, {13, 0, 0}};
+    for (const auto& p : presets) {
+        SCOPED_TRACE(testing::Message() << p.banks << "/" << p.twoWays << "/" << p.threeWays);
+        presetPlan(p.banks, p.twoWays, p.threeWays);
+        frm3TippErstellung* w = newTip(QStringLiteral("PLAN-%1-%2-%3.TIPP").arg(p.banks).arg(p.twoWays).arg(p.threeWays));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Dreiwege eingesetzt."))) << boxes.last().text.toStdString();
+        EXPECT_EQ(gamesWithWays(1), p.banks);
+        EXPECT_EQ(gamesWithWays(2), p.twoWays);
+        EXPECT_EQ(gamesWithWays(3), p.threeWays);
+        EXPECT_EQ(w->planGrid->gridTippplanFürEingabe->gridRowCount(), 13);
+        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    }
+}
+
+// The settings keep a proposed row count beside the preferred reduction; with the preference
+// "keine" the first creation of a new tip keeps every row of its plan.
+TEST_F(NewTipPresetsTest, WithoutAPreferredReductionTheFirstCreationKeepsEveryRow)
+{
+    start(QStringLiteral("WP Vorschlag Tippreihenanzahl=36\nWP Bevorzugte Verteilung=0\n"));
+    presetPlan(3, 4, 6);
+    frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(g_ZK_iKürzungsart, 0);
+    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(0)->isChecked());
+    kvtest::click(w->cmdTippErstellen);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 11664);
+    EXPECT_EQ(g_TIPP_nAnzEntfZK, 0);
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Zufallskürzung")));
+}
+
+// A preferred reduction is preset, and the panel shows it before anything runs.
+TEST_F(NewTipPresetsTest, APreferredReductionIsShownInThePanel)
+{
+    start(QStringLiteral("WP Vorschlag Tippreihenanzahl=36\nWP Bevorzugte Verteilung=4\n"));
+    presetPlan(3, 4, 6);
+    frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(g_ZK_iKürzungsart, 1);
+    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(1)->isChecked());
+    EXPECT_EQ(w->randomPanel->txtZKVorgabeTipps->value(), 36);
+}
+
+TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)
+{
+    start(QString());
+    presetPlan(0, 0, 0);
+    frm3TippErstellung* w = newTip(QStringLiteral("LEER.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gamesWithWays(0), 13);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        boxes.expect(QStringLiteral("Tipp-Plan ist leer"));
+        kvtest::click(w->cmdTippErstellen);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("kein Spiel belegt"))) << boxes.last().text.toStdString();
+        EXPECT_EQ(gamesWithWays(0), 13);
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
+        EXPECT_EQ(w->cmdTippErstellen->text(), QStringLiteral("Tippreihen erstellen"));
+        // Looking at another part leaves the plan as it is.
+        kvtest::click(w->cmdProgrammfunktion(7));
+        kvtest::click(w->cmdProgrammfunktion(0));
+    }
+}
+
+} // namespace
