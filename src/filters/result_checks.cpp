@@ -43,6 +43,8 @@ bool sequenceCheck(int b, const int* resultSigns, BoundCheck& out)
         return false;
     out.minPresent = !g_BLOCKFILTER_sMinimum[kKindSQ][b][13].trimmed().isEmpty();
     out.maxPresent = !g_BLOCKFILTER_sMaximum[kKindSQ][b][13].trimmed().isEmpty();
+    if (sequenceBlockSkipped(b, G))
+        return true; // the run leaves every row of this block in the tip
     GT_Austauschtabelle_Für_SQ(g_SQ_iTZoderGT[b] == 1);
     std::uint8_t x[16];
     for (int j = 0; j < G; ++j) {

@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "filters/probability_filter.h"
+#include "filters/probability_kernel.h"
 #include "fixtures/fixture_list.h"
 
 #include <QApplication>
@@ -67,8 +68,10 @@ ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::functi
     p *= std::pow(1.0 / 3.0, open);
     if (cutOdds)
         q = std::floor(10 * q) / 10;
+    // The row's p-value as the filter run rounds it (up to the hundredth), so that the check
+    // of the result row judges the value the run judged.
     if (roundPValues)
-        p = roundHundredths(p);
+        p = wq::roundPValue(p);
     if (roundRange) {
         f.pMin = roundHundredths(f.pMin);
         f.pMax = roundHundredths(f.pMax);

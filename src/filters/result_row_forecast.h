@@ -25,8 +25,8 @@ struct ResultRowForecast {
 };
 
 // results(g) for g = 1..m: the result sign "1", "0" or "2", empty while open. The odds are
-// cut down to 10 cents when cutOdds; the p-values rounded half up to hundredths when
-// roundPValues (pMin/pMax too when roundRange).
+// cut down to 10 cents when cutOdds; the p-value rounded up to hundredths as the filter run
+// rounds it when roundPValues; pMin/pMax rounded half up to hundredths when roundRange.
 ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds,
                                     bool roundPValues, bool roundRange);
 

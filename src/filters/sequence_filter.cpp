@@ -196,6 +196,14 @@ void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
         BLOCKFILTER_Ergebnisse_Einlesen(kSqResults, sTippDatei);
 }
 
+bool filters::sequenceBlockSkipped(int b, int G)
+{
+    for (int L = 2; L <= 6; ++L)
+        if (g_SQ_iSequenzAuswahl[b][L][0] == kPow3[L] && G == L && g_SQ_iFiltermethode[b] != sq::kMethodAll)
+            return true;
+    return false;
+}
+
 int filters::sequenceBlockTest(int b, int G, sq::BlockTest& t)
 {
     t = sq::BlockTest{};
@@ -254,11 +262,10 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
     }
     if (m == 0)
         return true;
-    for (int L = 2; L <= 6; ++L)
-        if (g_SQ_iSequenzAuswahl[b][L][0] == kPow3[L] && G == L && g_SQ_iFiltermethode[b] != sq::kMethodAll) {
-            oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
-            return true;
-        }
+    if (filters::sequenceBlockSkipped(b, G)) {
+        oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
+        return true;
+    }
     sq::BlockTest t;
     if (sequenceBlockTest(b, G, t) < 0) {
         yvMsgBoxText(QStringLiteral("Sequenzenfilterung Fehler iSeqAnz<>iSeqZZ"));

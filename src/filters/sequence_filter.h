@@ -46,6 +46,9 @@ namespace filters {
 // The row test of block b for G selected games: the selected sequences in list order and
 // the bounds. Returns the number of sequences listed (-1 when it differs from the counts).
 int sequenceBlockTest(int iBlockNr, int iAnzSpiele, sq::BlockTest& t);
+// Whether the run leaves block b alone: every sequence of the length of its G games is
+// selected (and the method is not "all"), so no row can be judged by it.
+bool sequenceBlockSkipped(int iBlockNr, int iAnzSpiele);
 Stage& sequenceStage();
 // The largest count a block of G games and length L can reach.
 int sequenceRangeMax(int games, int length, bool separate);

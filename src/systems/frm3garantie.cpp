@@ -158,6 +158,15 @@ void frm3Garantie::waitHint(const QString& text)
     API_Warten(systems::kWaitPause);
 }
 
+QWidget* frm3Garantie::optionPanel(const QString& name)
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(name);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return panel;
+}
+
 void frm3Garantie::buildLayout()
 {
     auto* root = new QHBoxLayout(this);
@@ -167,12 +176,16 @@ void frm3Garantie::buildLayout()
     root->addLayout(right, 2);
 
     auto* mode = new QHBoxLayout;
+    // Each option group has a panel of its own: option buttons of one parent exclude each
+    // other, and choosing a view must not take the dot from "Systeme/Tipps berechnen".
+    auto* modePanel = optionPanel(QStringLiteral("picTippsOderSysteme"));
+    mode->addWidget(modePanel);
     const char* modeNames[] = {"", "Systeme berechnen", "Tipps berechnen"};
     for (int i = 1; i <= 2; ++i) {
-        auto* o = new widgets::OptionButton(QString::fromUtf8(modeNames[i]), this);
+        auto* o = new widgets::OptionButton(QString::fromUtf8(modeNames[i]), modePanel);
         o->setObjectName(QStringLiteral("optSystemOderTipp_%1").arg(i));
         optSystemOderTipp.set(i, o);
-        mode->addWidget(o);
+        modePanel->layout()->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { optSystemOderTipp_Click(i); });
     }
     txtVerzeichnisWechseln = new QPushButton(QStringLiteral("Tippverzeichnis ..."), this);
@@ -234,12 +247,14 @@ void frm3Garantie::buildLayout()
     right->addWidget(lblSystemZWDWTipps);
 
     auto* views = new QHBoxLayout;
+    auto* viewPanel = optionPanel(QStringLiteral("picSortierungNach"));
+    views->addWidget(viewPanel);
     const char* viewNames[] = {"", "Normal", "GTF", "Kz 1", "Kz 0", "Kz 2"};
     for (int v = 1; v <= 5; ++v) {
-        auto* o = new widgets::OptionButton(QString::fromUtf8(viewNames[v]), this);
+        auto* o = new widgets::OptionButton(QString::fromUtf8(viewNames[v]), viewPanel);
         o->setObjectName(QStringLiteral("optSortierungNach_%1").arg(v));
         optSortierungNach.set(v, o);
-        views->addWidget(o);
+        viewPanel->layout()->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, v] { GARANTIE_Sortierung_Wählen(v); });
     }
     chkBereich = new widgets::CheckBox(QStringLiteral("100% je Bereich"), this);
@@ -249,13 +264,15 @@ void frm3Garantie::buildLayout()
     right->addLayout(views);
     auto* summary = new QHBoxLayout;
     summary->addWidget(new QLabel(QStringLiteral("Zusammenfassung:"), this));
+    auto* summaryPanel = optionPanel(QStringLiteral("picZusammenfassenAbRang"));
+    summary->addWidget(summaryPanel);
     for (int s = 0; s <= 8; ++s) {
         const QString caption = s == 0 ? QStringLiteral("fälle") : s == 8 ? QStringLiteral("pro Rang")
                                                                           : QString::number(s) + QStringLiteral(".Rg");
-        auto* o = new widgets::OptionButton(caption, this);
+        auto* o = new widgets::OptionButton(caption, summaryPanel);
         o->setObjectName(QStringLiteral("optZusammenfassenAbRang_%1").arg(s));
         optZusammenfassenAbRang.set(s, o);
-        summary->addWidget(o);
+        summaryPanel->layout()->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, s] {
             summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, s, kPanel);
             GARANTIE_Tabelle_Aufbauen();
@@ -468,6 +485,10 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
                     entries.push_back(e);
     }
 
+    if (!tips && guaranteeState.listHandedOverSystem)
+        addRequestedSystem(entries, mainGames);
+    guaranteeState.listHandedOverSystem = false;
+
     filling_ = true;
     g->setLockUpdate(true);
     g->clearColumns();
@@ -526,15 +547,36 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     }
     lblHinweisSystemDateien->hide();
     int current = g->gridRowCount();
-    for (int i = 1; i <= g->gridRowCount(); ++i)
+    const QString requested = g_GARANTIE_sPfad.isEmpty() ? QString() : platform::resolvePath(g_GARANTIE_sPfad);
+    for (int i = 1; i <= g->gridRowCount() && !requested.isEmpty(); ++i)
         if (g->cellText(i, QStringLiteral("BasisSystemKZ")) != QLatin1String("1")
-            && rowPath(i).compare(g_GARANTIE_sPfad, Qt::CaseInsensitive) == 0) {
+            && platform::resolvePath(rowPath(i)) == requested) {
             current = i;
             break;
         }
     // The chosen row with up to eight rows above it in sight.
     g->scrollTo(g->model()->index(std::max(current - 9, 0), 0), QAbstractItemView::PositionAtTop);
     selectListRow(current);
+}
+
+void frm3Garantie::addRequestedSystem(std::vector<systems::ListEntry>& entries, int mainGames) const
+{
+    // The system just saved by the import is shown even when its kind is not ticked or it
+    // lies outside the system folders.
+    if (!g_GARANTIE_sPfad.endsWith(QStringLiteral(".SYSTEM"), Qt::CaseInsensitive) || !platform::fileExists(g_GARANTIE_sPfad))
+        return;
+    const QString wanted = platform::resolvePath(g_GARANTIE_sPfad);
+    for (const systems::ListEntry& e : entries)
+        if (e.kind != 1 && platform::resolvePath(e.path()) == wanted)
+            return;
+    const QString folder = YV_FUNC_sOrdner(g_GARANTIE_sPfad);
+    const QString local = platform::resolvePath(folder);
+    const int kind = !g_SYSTEM_sStandardOrdner.isEmpty() && platform::resolvePath(g_SYSTEM_sStandardOrdner) == local ? 2
+        : !g_SYSTEM_sProfiOrdner.isEmpty() && platform::resolvePath(g_SYSTEM_sProfiOrdner) == local                 ? 3
+                                                                                                                  : 4;
+    for (const systems::ListEntry& e : systems::fileEntries(kind, folder, mainGames, mainGames))
+        if (platform::resolvePath(e.path()) == wanted)
+            entries.push_back(e);
 }
 
 void frm3Garantie::colourListRows(Colouring colouring)

@@ -81,6 +81,7 @@ protected:
 
 private:
     void buildLayout();
+    QWidget* optionPanel(const QString& name); // a row of option buttons that exclude only each other
     void setHints();
     void waitHint(const QString& text); // shown over the table, then the pause
     void readSettings();
@@ -94,7 +95,8 @@ private:
     void colourListRows(Colouring colouring);
     void sortListAsStored(); // the sort the user chose last (shared with the system overview)
     void widenDesignationColumn(); // at least designationMinimum_, else what the list leaves over
-    QString rowPath(int row) const; // folder, name and extension of a list row (empty: full system)
+    QString rowPath(int row) const;
+    void addRequestedSystem(std::vector<systems::ListEntry>& entries, int mainGames) const; // folder, name and extension of a list row (empty: full system)
 
     systems::GuaranteeTable table_;
     int designationMinimum_ = 1800; // twips; 3200 after the sort by ways

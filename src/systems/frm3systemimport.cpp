@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "systems/file_row_markers.h"
+#include "systems/guarantee_state.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_export.h"
 #include "systems/system_overview.h"
@@ -1056,7 +1057,9 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 {
     g_GARANTIE_sPfad = sSystemDatei;
     g_GARANTIE_logAufrufVonAussen = false;
+    guaranteeState.listHandedOverSystem = true;
     systems::openWindow(QStringLiteral("frm3Garantie"));
+    guaranteeState.listHandedOverSystem = false;
     if (cmdBeenden_Click())
         close();
 }

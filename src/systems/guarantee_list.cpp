@@ -1,5 +1,6 @@
 #include "systems/guarantee_list.h"
 
+#include "core/ini_access.h"
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "platform/file_io.h"
@@ -69,7 +70,10 @@ std::vector<ListEntry> fileEntries(int kind, const QString& folder, int mainGame
         e.threeWays = t[24];
         if (e.twoWays + e.threeWays > mainGames)
             continue;
-        e.rows = records - 5;
+        // A tip file's records depend on how its rows are stored; its played rows are kept
+        // in its settings, as the tip window and the tip overview count them.
+        e.rows = kind == 0 ? INI_FUNC_nGetLong(QStringLiteral("ECKDATEN"), QStringLiteral("Tippreihen Rest"), 0, folder + QFileInfo(file).fileName())
+                           : records - 5;
         QString name = QFileInfo(file).fileName();
         e.name = name.endsWith(ext, Qt::CaseInsensitive) ? name.left(name.size() - ext.size()) : name;
         e.banks = kind == 0 ? QString::number(games - e.twoWays - e.threeWays) : QStringLiteral("0");

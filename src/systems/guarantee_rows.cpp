@@ -5,9 +5,11 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/rows_file.h"
+#include "systems/system_structure.h"
 #include "tipplan/system_file.h"
 
 #include <QStringList>
+#include <cstring>
 
 namespace systems {
 namespace {
@@ -34,12 +36,50 @@ void markPlan(int W, const bool (&allowed)[kMaxWays + 1][3], std::uint8_t plan, 
     }
 }
 
+// The plan rows of a tip in the order its rows file lists them: the games' signs in the order
+// of their base tips, the last game changing fastest, as the tip window builds its plan.
+void markTipPlan(int W, const QString (&tips)[kMaxWays + 1], std::uint8_t plan, std::vector<std::uint8_t>& states,
+                 std::vector<std::int32_t>& planRows)
+{
+    states.assign(std::size_t(outcomeCount(W) + 1), 255);
+    int digits[kMaxWays + 1][3] = {};
+    int ways[kMaxWays + 1] = {};
+    std::int64_t weight[kMaxWays + 1] = {};
+    for (int g = W, w = 1; g >= 1; --g, w *= 3) {
+        weight[g] = w;
+        ways[g] = int(tips[g].size());
+        for (int k = 0; k < ways[g]; ++k)
+            digits[g][k] = tips[g][k] == u'1' ? 0 : tips[g][k] == u'0' ? 1 : 2;
+    }
+    int idx[kMaxWays + 1] = {};
+    for (;;) {
+        std::int64_t row = 1;
+        for (int g = 1; g <= W; ++g)
+            row += digits[g][idx[g]] * weight[g];
+        states[std::size_t(row)] = plan;
+        planRows.push_back(std::int32_t(row));
+        int g = W;
+        while (g >= 1 && idx[g] + 1 == ways[g])
+            idx[g--] = 0;
+        if (g < 1)
+            break;
+        ++idx[g];
+    }
+}
+
 } // namespace
 
 RowsLoad loadSystemRows(core::Progress& progress, const QString& sPfad, int ways, GuaranteeRows& out)
 {
     out = GuaranteeRows();
-    if (ways < 1 || ways > kMaxWays || !SYSTEM_Systemdatei_Einlesen(progress, sPfad))
+    if (ways < 1 || ways > kMaxWays)
+        return RowsLoad::Failed;
+    // The sign structure of the system's settings; counted from the rows when missing.
+    std::memset(g_SYSTEM_nStrukturAnzahl, 0, sizeof g_SYSTEM_nStrukturAnzahl);
+    std::memset(g_SYSTEM_dStrukturProzent, 0, sizeof g_SYSTEM_dStrukturProzent);
+    SYSTEM_Struktur_Einlesen(sPfad);
+    const bool structureStored = g_SYSTEM_nStrukturAnzahl[0][0] + g_SYSTEM_nStrukturAnzahl[1][0] + g_SYSTEM_nStrukturAnzahl[2][0] > 0;
+    if (!SYSTEM_Systemdatei_Einlesen(progress, sPfad))
         return RowsLoad::Failed;
     const std::int64_t n = outcomeCount(ways);
     for (int j = 1; j <= g_SYSTEM_nAnzReihen; ++j)
@@ -50,6 +90,10 @@ RowsLoad loadSystemRows(core::Progress& progress, const QString& sPfad, int ways
         }
     out.ways = ways;
     out.rows.assign(g_SYSTEM_nReihenPosNr.begin() + 1, g_SYSTEM_nReihenPosNr.begin() + 1 + g_SYSTEM_nAnzReihen);
+    if (!structureStored) {
+        countStructure(g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen, ways);
+        out.structureCounted = true;
+    }
 
     // Ways analysis: the marks that occur at each position make the derived plan.
     bool occurs[kMaxWays + 1][3] = {};
@@ -103,13 +147,11 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
         reason = QStringLiteral("Die Anzahl der Spiele passt nicht zur Garantieberechnung.");
         ok = false;
     }
-    bool allowed[kMaxWays + 1][3] = {};
+    QString tips[kMaxWays + 1];
     std::int64_t plan = 1;
     for (int g = 1; ok && g <= ways; ++g) {
-        const QString tip = tipfiles::planCodeBaseTip(file.planCode[g - 1]);
-        for (QChar c : tip)
-            allowed[g][c == u'1' ? 0 : c == u'0' ? 1 : 2] = true;
-        plan *= tip.size();
+        tips[g] = tipfiles::planCodeBaseTip(file.planCode[g - 1]);
+        plan *= tips[g].size();
     }
     if (ok && (plan == 0 || !tipfiles::checkData(file, plan, outcomeCount(ways), reason)))
         ok = false;
@@ -119,7 +161,7 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
         return RowsLoad::Failed;
     }
     std::vector<std::int32_t> planRows(1, 0);
-    markPlan(ways, allowed, tipfiles::initialState(file, true), out.states, &planRows);
+    markTipPlan(ways, tips, tipfiles::initialState(file, true), out.states, planRows);
     tipfiles::PlanRows rows{out.states.data(), 1, planRows.data(), std::int64_t(planRows.size()) - 1};
     tipfiles::applyData(file, rows, out.states.data(), 1);
     out.ways = ways;

@@ -18,6 +18,7 @@ struct GuaranteeRows {
     std::vector<std::uint8_t> states;   // rows 0..3^W; outcomes 0 and 240..254
     std::array<QString, kMaxWays + 1> baseTips{}; // derived plan of a system, per position
     int banks = 0, twoWays = 0, threeWays = 0;
+    bool structureCounted = false; // a system without a stored structure: counted from its rows
 
     GuaranteeInput input(int maxRank, int view) const
     {
@@ -28,8 +29,9 @@ struct GuaranteeRows {
 enum class RowsLoad { Ok, Failed, Invalid };
 
 // A system file of W ways: its rows, and as outcomes the plan derived from the marks
-// that occur per position (the ways analysis). Failed after the reader's message;
-// Invalid (a row beyond 3^W) after "Ungültiges System".
+// that occur per position (the ways analysis); the stored sign structure of its settings,
+// or when there is none the structure counted from its rows. Failed after the reader's
+// message; Invalid (a row beyond 3^W) after "Ungültiges System".
 RowsLoad loadSystemRows(core::Progress& progress, const QString& sPfad, int ways, GuaranteeRows& out);
 
 // A tip's rows file of W games: played rows (state 0) are the rows; played and reduced

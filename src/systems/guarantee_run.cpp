@@ -8,6 +8,7 @@
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_rows.h"
 #include "systems/guarantee_texts.h"
+#include "systems/system_structure.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 
@@ -45,6 +46,8 @@ RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rank
                                                          : loadSystemRows(progress, path, ways, rows);
     if (load != RowsLoad::Ok)
         return RunResult::Failed;
+    if (g_GARANTIE_iBasisSystemKZ == 0)
+        g_GARANTIE_nAnzTipps = int(rows.rows.size()); // the played rows the guarantee is computed over
     if (g_GARANTIE_iBasisSystemKZ != 0) {
         g_GARANTIE_nAnzBänke = rows.banks;
         g_GARANTIE_nAnzZW = rows.twoWays;
@@ -97,6 +100,8 @@ RunResult computeAndStoreGuarantee(core::Progress& progress, int view, bool rank
         storeTipTexts(path);
     else
         GARANTIE_Garantie_Daten_Schreiben(path);
+    if (rows.structureCounted)
+        SYSTEM_Struktur_Errechnen(path, ways); // kept with the guarantee, as the system overview keeps it
     return RunResult::Stored;
 }
 

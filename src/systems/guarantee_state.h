@@ -16,6 +16,9 @@ struct GuaranteeState {
     std::array<QString, 8> g_GARANTIE_sProRang{};
     QString g_GARANTIE_sMindestgarantie;
     bool rankLimit = false; // the window's rank-limit box, read when texts are settled
+    // A system handed over to the window (the import's saved system): its next list shows it
+    // even when its kind is not ticked or it lies outside the system folders.
+    bool listHandedOverSystem = false;
 
     void reset() { *this = GuaranteeState(); }
 };

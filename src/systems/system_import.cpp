@@ -236,11 +236,37 @@ QString lineFault(int lineNumber, const QString& s, int N, bool allowShort, bool
     return QString();
 }
 
+// A pasted line in the short notation: N characters with a letter A to D or a "3" among its
+// signs. Only capitals count: lower-case letters in pasted text are taken for words.
+bool pastedShortNotation(const QString& s, int N)
+{
+    if (N < 1 || s.size() != N)
+        return false;
+    bool letter = false;
+    for (QChar c : s) {
+        if (QStringLiteral("ABCD3").contains(c))
+            letter = true;
+        else if (!QStringLiteral("102XN").contains(c))
+            return false;
+    }
+    return letter;
+}
+
+// The N signs of a row number of the full combination, in the given symbols.
+QString signsOfRow(std::int32_t nr, int N, const QString& one, const QString& draw, const QString& two)
+{
+    QStringList signs;
+    for (std::int32_t code = nr - 1, j = 0; j < N; ++j, code /= 3)
+        signs.prepend(code % 3 == 0 ? one : code % 3 == 1 ? draw : two);
+    return signs.join(QString());
+}
+
 } // namespace
 
 ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two)
 {
     ClipboardRows out;
+    std::int64_t expanded = 0;
     qsizetype from = 0;
     for (int lineNumber = 1; from < text.size(); ++lineNumber) {
         qsizetype end = text.indexOf(QStringLiteral("\r\n"), from);
@@ -251,6 +277,16 @@ ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, con
         if (!line.isEmpty())
             out.content += line + QStringLiteral("\r\n");
         const QString cleaned = withoutSeparators(line);
+        if (pastedShortNotation(cleaned, N)) {
+            // The whole block the line stands for, as a file of the short notation gives it.
+            expanded += previewRowCount(cleaned, N, true);
+            if (out.fault.isEmpty() && expanded > kMaxTableRows)
+                out.fault = tooManyRowsMessage(QStringLiteral("Editor-Tabelle"), expanded);
+            if (out.fault.isEmpty())
+                for (std::int32_t nr : expandShortNotation(cleaned, N))
+                    out.rows << signsOfRow(nr, N, one, draw, two);
+            continue;
+        }
         if (out.fault.isEmpty())
             out.fault = lineFault(lineNumber, cleaned, N, true, true);
         QString signs;
@@ -272,12 +308,24 @@ ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, con
 PasteCheck checkPastedText(const QString& text, int N)
 {
     PasteCheck check;
+    std::int64_t expanded = 0;
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.removeLast(); // text after the last line break is not used
     for (int k = 0; k < lines.size(); ++k) {
         const QString s = withoutSeparators(lines[k]);
         if (s.isEmpty())
             continue;
+        if (pastedShortNotation(s, N)) {
+            expanded += previewRowCount(s, N, true);
+            if (expanded > kMaxTableRows) {
+                check.message = tooManyRowsMessage(QStringLiteral("Vorschau-Tabelle"), expanded);
+                check.rows.clear();
+                return check;
+            }
+            for (std::int32_t nr : expandShortNotation(s, N))
+                check.rows << signsOfRow(nr, N, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"));
+            continue;
+        }
         // Exactly N signs: a longer line would not fit the table, a shorter one misses signs.
         check.message = lineFault(k + 1, s, N, false, false);
         if (!check.message.isEmpty()) {

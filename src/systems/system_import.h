@@ -56,8 +56,9 @@ QString fileContentPreview(const QString& name, const QString& text);
 QStringList shortNotationPlan(const QString& cleaned);
 
 // Pasted text: lines up to the last line break; lines empty after cleaning are skipped;
-// any other must hold N signs "1", "0", "2", "X", "N". The first fault is refused with its
-// line number and the message of the transfer.
+// any other must hold N signs "1", "0", "2", "X", "N", or be a line of the short notation (N
+// characters, capitals A to D or "3" among them), which gives the rows of its block as "1",
+// "0", "2". The first fault is refused with its line number and the message of the transfer.
 struct PasteCheck {
     bool ok = false;
     QStringList rows; // cleaned lines, as typed
@@ -66,7 +67,8 @@ struct PasteCheck {
 PasteCheck checkPastedText(const QString& text, int N);
 
 // Clipboard text for the editor: each line cleaned like a file line; its signs ("1"; "0",
-// "X", "N" the draw; "2") become the bet type's symbols, one per way, fewer than N allowed.
+// "X", "N" the draw; "2") become the bet type's symbols, one per way, fewer than N allowed;
+// a line of the short notation (as for pasted text) gives every row of its block.
 // A line with another character or more than N signs is a fault (the first one is told by
 // its line number, as in the pasted-text check); the non-empty lines make the content shown.
 struct ClipboardRows {

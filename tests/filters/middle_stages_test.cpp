@@ -639,6 +639,34 @@ TEST_F(Middle, ChecksAgainstResultsAgreeWithTheRuns)
     }
 }
 
+// A block of two games with every sequence of length two selected is left alone by the run;
+// the check of the result row must not claim that the block removes it.
+TEST_F(Middle, SkippedSequenceBlockIsJudgedAsKeepingTheResultRow)
+{
+    thirteenGamePlan();
+    Window w;
+    select(kKindSQ, 1, {1, 2});
+    for (int k = 1; k <= 9; ++k)
+        g_SQ_iSequenzAuswahl[1][2][k] = 1;
+    g_SQ_iSequenzAuswahl[1][2][0] = 9;
+    g_SQ_iFiltermethode[1] = sq::kMethodMix;
+    limits(kKindSQ, 1, 13, QStringLiteral("2"), QString());
+    int result[16] = {0, 1, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 1, 0};
+    BoundCheck check;
+    ASSERT_TRUE(sequenceCheck(1, result, check));
+    EXPECT_TRUE(check.minPresent);
+    EXPECT_TRUE(check.minKept);
+
+    QString resultText;
+    for (int g = 1; g <= 13; ++g)
+        resultText += QString::number(result[g]);
+    const int r = rowOf(resultText);
+    ASSERT_GT(r, 0);
+    SQ_Filterung_Durchführen(w, 20);
+    EXPECT_EQ(vvTipp(r, 0), 0);
+    EXPECT_EQ(g_TIPP_nAnzEntfSQ, 0);
+}
+
 TEST_F(Middle, ProbabilityAnalysisSimulatesTheRun)
 {
     thirteenGamePlan();

@@ -5,6 +5,7 @@
 #include "filters/probability_check.h"
 #include "filters/probability_filter.h"
 #include "filters/probability_panel.h"
+#include "filters/result_row_forecast.h"
 #include "filters/run_window.h"
 #include "tipplan/tip_state.h"
 
@@ -150,5 +151,33 @@ TEST_F(ProbabilityPanelTest, FilterOffClearsAndDisablesThePanel)
         EXPECT_FALSE(panel.txtMin(r)->isEnabled());
         EXPECT_FALSE(panel.txtMax(r)->isEnabled());
         EXPECT_FALSE(panel.cmdDelBereich(r)->isEnabled());
+    }
+}
+
+// The check of the result row judges the p-value the filter run judged: rounded up to the
+// hundredth, not half up (one game, p = 1,234: the run removes the row at W max 1,23).
+TEST(ProbabilityCheckTest, ResultRowPValueIsRoundedAsTheRunRoundsIt)
+{
+    struct Case {
+        double p;
+        const char* max;
+        ProbabilityMark mark;
+        const char* tip;
+    } cases[] = {
+        {1.234, "1,23", ProbabilityMark::Wrong, "Der p-Wert liegt bei 1,24 p"},
+        {1.234, "1,24", ProbabilityMark::Right, "Der p-Wert liegt bei 1,24 p"},
+        {1.23, "1,23", ProbabilityMark::Right, "Der p-Wert liegt bei 1,23 p"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        wq::Table t;
+        t.probability[1][1] = c.p / 3;
+        t.fairOdds[1][1] = 2;
+        const ResultRowForecast f = resultRowForecast(t, 1, [](int) { return QStringLiteral("1"); }, true, true, true);
+        const std::uint8_t signs[2] = {0, 1};
+        EXPECT_EQ(f.pValue, wq::rowValues(t, signs, 1, 3, g_WETTART_dRangFaktor[1]).pValue);
+        const ProbabilityFieldCheck check = probabilityFieldCheck(15, true, QString::fromLatin1(c.max), probabilityCheckBasis(f, 1, 0));
+        EXPECT_EQ(check.mark, c.mark);
+        EXPECT_EQ(check.tip, QString::fromLatin1(c.tip));
     }
 }

@@ -1,3 +1,5 @@
+#include "systems_fixture.h"
+
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -7,6 +9,7 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "systems/frm3garantie.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_state.h"
@@ -16,11 +19,16 @@
 #include "platform/user_settings.h"
 #include "widgets/twips.h"
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -64,7 +72,126 @@ protected:
     std::unique_ptr<frm3Garantie> window;
 };
 
+// Chooses a menu item with the mouse as soon as the menu shows (it runs a loop of its own).
+void pickGuaranteeMenuItem(QMenu* menu, QAction* item, int tries = 50)
+{
+    QTimer::singleShot(10, menu, [menu, item, tries] {
+        if (!menu->isVisible()) {
+            if (tries > 0)
+                pickGuaranteeMenuItem(menu, item, tries - 1);
+            return;
+        }
+        kvtest::clickAt(menu, menu->actionGeometry(item).center());
+    });
+}
+
+// "Garantie berechnen" pressed and item 1 (this view) or 2 (all views) chosen from its menu.
+void computeFromTheMenu(frm3Garantie& w, int item)
+{
+    ASSERT_TRUE(w.cmdGarantieBerechnen->isEnabled());
+    pickGuaranteeMenuItem(w.menuBerechnen, w.menuBerechnen->actions()[item - 1]);
+    kvtest::clickAt(w.cmdGarantieBerechnen, QPoint(w.cmdGarantieBerechnen->width() / 2, w.cmdGarantieBerechnen->height() / 2));
+    kvtest::processEvents();
+}
+
+// The per-rank texts of a guarantee counted by brute force: an outcome (a plan row that no
+// filter removed) is hit at rank 1 + the fewest positions in which a played row differs from it.
+std::array<QString, 8> bruteForceRankTexts(const std::vector<std::int32_t>& plan, const std::vector<std::int32_t>& played, int W)
+{
+    int atRank[16] = {};
+    for (std::int32_t o : plan) {
+        int best = W;
+        for (std::int32_t r : played) {
+            int differ = 0;
+            for (std::int32_t a = o - 1, b = r - 1, p = 0; p < W; ++p, a /= 3, b /= 3)
+                differ += a % 3 != b % 3;
+            best = std::min(best, differ);
+        }
+        ++atRank[best + 1];
+    }
+    std::array<QString, 8> texts;
+    int cumulative = 0;
+    for (int g = 1; g <= W + 1; ++g) {
+        cumulative += atRank[g];
+        texts[std::size_t(g)] = cumulative == int(plan.size())
+            ? QStringLiteral("100,00%")
+            : core::Format(cumulative * 100.0 / double(plan.size()), u"#,##0.00") + QStringLiteral("%");
+    }
+    return texts;
+}
+
 } // namespace
+
+// A tip whose rows file stores its rows as bytes: the list shows its played rows, not its
+// data records, and the guarantee is computed over those rows (base tips out of the order
+// 1, 0, 2 list them in another order than their numbers).
+TEST_F(GuaranteeWindow, TipIsListedAndComputedOverItsPlayedRows)
+{
+    frm3Garantie& w = *window;
+    QDir().mkpath(folder.path() + "/TIPPS");
+    const std::vector<std::int32_t> played = systemstest::writeOutOfOrderTip(folder.file("TIPPS/T.TIPP"), tipfiles::kKindBytes);
+    ASSERT_EQ(played.size(), 8u);
+    std::vector<std::int32_t> plan;
+    for (int r = 1; r <= 27; ++r)
+        if (vvTipp(r, 0) != 255)
+            plan.push_back(r);
+    ASSERT_EQ(plan.size(), 12u);
+    folder.writeText("TIPPS/T.INI", "[ECKDATEN]\r\nTippreihen Rest=8\r\nTippreihen Entf=4\r\n");
+    INI_SetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", folder.path() + "/TIPPS/", g_WETTART_sUserIni);
+
+    kvtest::click(w.optSystemOderTipp(2));
+    ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "AnzTipps"), "8");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "BK"), "0");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        computeFromTheMenu(w, 1);
+    }
+    EXPECT_TRUE(w.lblTabellenkopf->text().contains(" - 8 Reihen")) << w.lblTabellenkopf->text().toStdString();
+    const auto expected = bruteForceRankTexts(plan, played, 3);
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_EQ(g_GARANTIE_sProRang[std::size_t(g)], expected[std::size_t(g)]) << g;
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Garantie Rang2"), expected[2]);
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, "AnzTipps"), "8");
+}
+
+// The three groups of option buttons keep their dots through a computation.
+TEST_F(GuaranteeWindow, OptionGroupsKeepTheirChoiceThroughAComputation)
+{
+    frm3Garantie& w = *window;
+    const auto chosen = [](const auto& group) {
+        int n = 0, index = -1;
+        for (const auto& [i, o] : group)
+            if (o->isChecked()) {
+                ++n;
+                index = i;
+            }
+        return n == 1 ? index : -n;
+    };
+    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
+    EXPECT_EQ(chosen(w.optSortierungNach), 1);
+    EXPECT_EQ(chosen(w.optZusammenfassenAbRang), 8);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        computeFromTheMenu(w, 1);
+    }
+    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
+    EXPECT_EQ(chosen(w.optSortierungNach), 1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Stapelberechnung", vbYes).expect("erneut berechnet", vbNo);
+        computeFromTheMenu(w, 2);
+    }
+    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
+    EXPECT_EQ(chosen(w.optSortierungNach), 1);
+    EXPECT_GE(chosen(w.optZusammenfassenAbRang), 0);
+    kvtest::click(w.optSortierungNach(3));
+    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
+    EXPECT_EQ(chosen(w.optSortierungNach), 3);
+    EXPECT_GE(chosen(w.optZusammenfassenAbRang), 0);
+}
 
 TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
 {

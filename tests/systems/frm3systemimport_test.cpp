@@ -9,7 +9,10 @@
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
+#include "systems/frm3garantie.h"
 #include "systems/frm3systemimport.h"
+#include "systems/guarantee_state.h"
+#include "systems/window_link.h"
 #include "systems/file_row_markers.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_import.h"
@@ -345,6 +348,73 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     EXPECT_EQ(w->gridSystemEditor->cellText(2, "Bemerkung"), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
+}
+
+// A line of the short notation copied from a web page gives the rows its block stands for,
+// as the same line read from a short-notation file does; in the editor and in the preview.
+TEST(SystemImportWindow, ShortNotationFromTheClipboardGivesTheRowsOfItsBlock)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = importWindow(4);
+    platform::setClipboardText("DDAA\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll der Inhalt der Zwischenablage in den Editor", vbYes);
+        kvtest::click(w->cmdTextAusZwischenAblage);
+    }
+    const QString draw = g_WETTART_sTippzeichen[0];
+    QStringList expected;
+    for (const QString& a : {QStringLiteral("1"), draw, QStringLiteral("2")})
+        for (const QString& b : {QStringLiteral("1"), draw, QStringLiteral("2")})
+            for (const QString& c : {QStringLiteral("1"), draw})
+                for (const QString& d : {QStringLiteral("1"), draw})
+                    expected << a + b + c + d;
+    QStringList editor;
+    for (int r = 1; r <= w->gridSystemEditor->gridRowCount(); ++r)
+        editor << w->gridSystemEditor->rowText(r);
+    editor.sort();
+    expected.sort();
+    EXPECT_EQ(editor, expected);
+    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    EXPECT_EQ(w->previewRows().size(), 36u);
+}
+
+// "Garantie berechnen" after saving shows the saved system in the guarantee window, although
+// own systems are not ticked in its list.
+TEST(SystemImportWindow, GuaranteeWindowOpensOnTheSavedSystem)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = manualImport(2);
+    typeRows(*w, "10\r\n02\r\n11\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+    }
+    {
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(g_SYSTEM_sEigenOrdner + "NEU.SYSTEM");
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Speicherung erfolgreich");
+        kvtest::click(w->cmdImportSystemSpeichern);
+    }
+    ASSERT_TRUE(folder.exists("EigenSysteme/NEU.SYSTEM"));
+    QString row;
+    systems::setWindowOpener([&](const QString& name) {
+        EXPECT_EQ(name, "frm3Garantie");
+        EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
+        frm3Garantie g;
+        kvtest::showWindow(&g);
+        row = g.gridSystemDateien->cellText(g.gridSystemDateien->currentRowNumber(), "Systemdatei");
+        return true;
+    });
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    kvtest::click(w->cmdGarantieTabelle);
+    systems::setWindowOpener(nullptr);
+    EXPECT_EQ(row, "NEU");
 }
 
 TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)

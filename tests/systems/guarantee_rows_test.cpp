@@ -1,3 +1,5 @@
+#include "systems_fixture.h"
+
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -66,6 +68,7 @@ TEST(GuaranteeRows, SystemGivesItsDerivedPlanAndLeavesTheOpenTipAlone)
     EXPECT_EQ(loadSystemRows(core::noProgress(), folder.file("S.SYSTEM"), 3, r), RowsLoad::Failed);
 }
 
+
 TEST(GuaranteeRows, TipGivesPlayedRowsAndReducedOutcomes)
 {
     kvtest::TempProgramFolder folder(false);
@@ -99,6 +102,22 @@ TEST(GuaranteeRows, TipGivesPlayedRowsAndReducedOutcomes)
     boxes.expect("kann nicht gelesen werden").expect("existiert nicht");
     EXPECT_EQ(loadTipRows(folder.file("T.TIPP"), 3, r), RowsLoad::Failed);
     EXPECT_EQ(loadTipRows(folder.file("X.TIPP"), 2, r), RowsLoad::Failed);
+}
+
+// Base tips not written in the order 1, 0, 2 list their rows in another order than the row
+// numbers: the rows file keeps the tip window's plan order, and the guarantee must read the
+// played rows in that order, for every storage kind.
+TEST(GuaranteeRows, TipRowsAreTakenInThePlanOrderOfTheTip)
+{
+    kvtest::TempProgramFolder folder(false);
+    for (int kind : {tipfiles::kKindRuns, tipfiles::kKindBytes, tipfiles::kKindPositions}) {
+        SCOPED_TRACE(kind);
+        const std::vector<std::int32_t> played = systemstest::writeOutOfOrderTip(folder.file("T.TIPP"), kind);
+        ASSERT_EQ(played.size(), 8u);
+        GuaranteeRows r;
+        ASSERT_EQ(loadTipRows(folder.file("T.TIPP"), 3, r), RowsLoad::Ok);
+        EXPECT_EQ(r.rows, played);
+    }
 }
 
 namespace {
@@ -141,4 +160,33 @@ TEST(GuaranteeRun, StoresFileAndTextsOrNothingWhenCancelled)
 
     g_GARANTIE_iBasisSystemKZ = 1;
     EXPECT_EQ(computeAndStoreGuarantee(never, kViewNormal, false, t), RunResult::Skipped);
+}
+
+// An own system without its settings file: the guarantee run counts its sign structure and
+// stores it with the guarantee, so that its [STRUKTUR] exists as after the system overview.
+TEST(GuaranteeRun, SystemWithoutSettingsGetsItsStructureStored)
+{
+    kvtest::TempProgramFolder folder(false);
+    g_WETTART_sTippzeichen[0] = "0";
+    g_WETTART_iAnzRaenge = 4;
+    g_WETTART_iAnzSpiele = 13;
+    // Rows 111, 112 and 120 of three ways.
+    folder.writeFile("S.SYSTEM", systemFile({1, 3, 8}, 3, 1, 1));
+    g_GARANTIE_sPfad = folder.file("S.SYSTEM");
+    g_GARANTIE_iBasisSystemKZ = 4;
+    g_GARANTIE_nAnzWege = 3;
+    GuaranteeTable t;
+    ASSERT_EQ(computeAndStoreGuarantee(core::noProgress(), kViewNormal, false, t), RunResult::Stored);
+    const QString ini = folder.readText("S.INI");
+    // "1" three times at position 1, twice at 2, once at 3 (on average 2); "2" at 2 and 3.
+    EXPECT_TRUE(ini.contains("[STRUKTUR]")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("Systemreihen Anzahl 1=2;3;2;1;")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("Systemreihen Anzahl 2=1;0;1;1;")) << ini.toStdString();
+
+    // A stored structure is kept as it is.
+    folder.writeText("S.INI", "[STRUKTUR]\r\nSystemreihen Anzahl 0=5;0;0;0\r\n");
+    ASSERT_EQ(computeAndStoreGuarantee(core::noProgress(), kViewNormal, false, t), RunResult::Stored);
+    const QString kept = folder.readText("S.INI");
+    EXPECT_TRUE(kept.startsWith("[STRUKTUR]\r\nSystemreihen Anzahl 0=5;0;0;0\r\n")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("Systemreihen Anzahl 1")) << kept.toStdString();
 }

@@ -115,6 +115,41 @@ TEST(SystemImportGrammar, ClipboardLinesGiveEditorRowsOrAreRefusedByNumber)
     EXPECT_EQ(systems::clipboardRows("1\r\n\r\n2", 7, "X", "1", "2").content, "1\r\n2\r\n");
 }
 
+// Pasted lines of the short notation give their blocks; small letters stay no signs, and a
+// block too large for the table is refused before it is expanded.
+TEST(SystemImportGrammar, PastedShortNotationGivesItsBlock)
+{
+    struct Case {
+        const char* text;
+        QStringList editorRows;  // clipboard into the editor, draw "X"
+        QStringList previewRows; // pasted text into the preview
+        bool refused;
+    };
+    for (const Case& c : {Case{"AB\r\n", {"11", "12", "X1", "X2"}, {"11", "12", "01", "02"}, false},
+                          Case{"1D\r\n", {"11", "1X", "12"}, {"11", "10", "12"}, false},
+                          Case{"A,3\r\n21\r\n", {"11", "1X", "12", "X1", "XX", "X2", "21"},
+                               {"11", "10", "12", "01", "00", "02", "21"}, false},
+                          Case{"ab\r\n", {}, {}, true},
+                          Case{"ABC\r\n", {}, {}, true}}) {
+        SCOPED_TRACE(c.text);
+        const auto editor = systems::clipboardRows(QString::fromLatin1(c.text), 2, "X", "1", "2");
+        EXPECT_EQ(editor.fault.isEmpty(), !c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(editor.rows, c.editorRows);
+        }
+        const auto preview = systems::checkPastedText(QString::fromLatin1(c.text), 2);
+        EXPECT_EQ(preview.ok, !c.refused);
+        EXPECT_EQ(preview.rows, c.previewRows);
+    }
+    // Fifteen three-ways stand for 14,348,907 rows: more than a table holds.
+    const QString huge = QString(15, u'D') + QStringLiteral("\r\n");
+    EXPECT_TRUE(systems::clipboardRows(huge, 15, "X", "1", "2").fault.startsWith("Die Editor-Tabelle kann höchstens"));
+    EXPECT_TRUE(systems::clipboardRows(huge, 15, "X", "1", "2").rows.isEmpty());
+    const auto refused = systems::checkPastedText(huge, 15);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.startsWith("Die Vorschau-Tabelle kann höchstens"));
+}
+
 TEST(SystemImportGrammar, PastedTextRefusedWithItsLineNumber)
 {
     auto ok = systems::checkPastedText("1X2\r\n\r\n2X1\r\n312", 3);

@@ -6,13 +6,19 @@
 #include "core/main_state.h"
 #include "core/startup_tables.h"
 #include "support/program_folder_fixture.h"
+#include "tipfiles/rows_file.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 #include "support/qstring_printer.h"
@@ -50,6 +56,50 @@ inline QByteArray systemBytes(const QList<int>& rows, int zw, int dw, int author
     const char ways[5] = {char(zw + dw), 4, 0, char(zw), char(dw)};
     out.append(ways, 5);
     return out;
+}
+
+// A tip of three games whose base tips "21", "201" and "01" list its plan rows out of the
+// order of their row numbers, as the tip window builds them; plan positions 1, 2, 5 and 12
+// cut by the rank reduction (still outcomes of the guarantee), the other eight played. Its
+// rows file is written in the storage kind (the bet type becomes three games); returns the
+// played row numbers, ascending.
+inline std::vector<std::int32_t> writeOutOfOrderTip(const QString& path, int kind)
+{
+    g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = g_WETTART_iAnzHauptspiele = 3;
+    g_WETTART_nAnzVollTipps = 27;
+    g_WETTART_sTippzeichen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
+    if (!TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3))
+        return {};
+    const char* tips[4] = {"", "21", "201", "01"};
+    for (int g = 1; g <= 3; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = QString::fromLatin1(tips[g]);
+        g_TIPP_iWegeJeSpiel[g] = int(qstrlen(tips[g]));
+    }
+    for (int r = 1; r <= 27; ++r)
+        vvTipp(r, 0) = 255;
+    VollVariationTippPlan(3, 0);
+    tipfiles::PlanRows plan = tipfiles::currentPlanRows();
+    for (int k : {1, 2, 5, 12})
+        plan.at(k) = 240;
+    std::vector<std::int32_t> played;
+    for (int r = 1; r <= 27; ++r)
+        if (vvTipp(r, 0) == 0)
+            played.push_back(r);
+    const QString code = TIPPDATEI_FUNC_sTippPlanCode(3);
+    char planCode[15];
+    for (int i = 0; i < 15; ++i)
+        planCode[i] = char(code.at(i).unicode());
+    tipfiles::Header h;
+    h.games = 3;
+    h.twoWays = 2;
+    h.threeWays = 1;
+    std::vector<std::uint8_t> bytes;
+    tipfiles::encodeRowsFile(plan, kind, planCode, h, bytes);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return played;
 }
 
 } // namespace systemstest
