@@ -158,7 +158,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         }
         eintraege.push_back(std::move(e));
     }
-    zip_close(za);
+    zip_discard(za); // read only: nothing to write back, and unlike zip_close it always frees
     if (!sMeldung.isEmpty())
         return sMeldung;
     const QString sErgebnis = schreiben(sArchiv, sZielordner, eintraege);
