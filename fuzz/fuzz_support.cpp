@@ -1,11 +1,14 @@
 #include "fuzz_target.h"
 
+#include "core/bettype_values.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "platform/number_symbols.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +76,37 @@ QString putFile(const QString& relative, const QByteArray& bytes)
     f.close();
     platform::profileClearCache();
     return path;
+}
+
+void useBetType(int games)
+{
+    const QString base = folder();
+    g_WETTART_iAnzSpiele = games;
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    g_WETTART_logDeutsch = true;
+    g_WETTART_sSpielplanOrdner = base + QStringLiteral("/SPIELPLAN/DE13/");
+    g_WETTART_sLigenOrdner = base + QStringLiteral("/SPIELPLAN/LIGEN/");
+    g_WETTART_sTippOrdner = base + QStringLiteral("/TIPPS/DE13/");
+    g_WETTART_sUserIni = base + QStringLiteral("/INI/USER-DE13.INI");
+    g_WETTART_sWettartIni = base + QStringLiteral("/INI/WETTART-DE13.INI");
+    g_MAIN_sProgrammIni = base + QStringLiteral("/INI/KelvoraIII.INI");
+    QDir().mkpath(base + QStringLiteral("/SPIELPLAN/DE13"));
+    QDir().mkpath(base + QStringLiteral("/SPIELPLAN/LIGEN"));
+    QDir().mkpath(base + QStringLiteral("/INI"));
+    QDir().mkpath(base + QStringLiteral("/TIPPS/DE13"));
+}
+
+std::map<QString, QByteArray> filesBelow(const QString& below)
+{
+    std::map<QString, QByteArray> out;
+    QDirIterator it(below, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out[QDir(below).relativeFilePath(path)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+    }
+    return out;
 }
 
 void check(bool ok, const char* what)

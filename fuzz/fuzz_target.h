@@ -31,6 +31,13 @@ QString folder();
 // Writes bytes to a file below the harness folder and gives its local path.
 QString putFile(const QString& relative, const QByteArray& bytes);
 
+// A bet type of `games` games (code "DE13", country "DE") with its folders below the harness
+// folder: the fixture folder SPIELPLAN/DE13/, the league folder, the user and bet-type INI.
+void useBetType(int games);
+
+// Every file below a folder, as relative path and bytes (for "nothing changed" checks).
+std::map<QString, QByteArray> filesBelow(const QString& folder);
+
 // Stops the run with a message when an invariant does not hold (the fuzzer keeps the input).
 void check(bool ok, const char* what);
 

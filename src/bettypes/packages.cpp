@@ -43,20 +43,26 @@ QString beschaedigt(const QString& sPaket)
            QStringLiteral(" ist beschädigt: seine Längenangaben passen nicht zur Datei.\r\nDas Paket wird nicht installiert.");
 }
 
-// Writes the checked entries; only a failing disk can stop it half way, which is told.
+// Writes the checked entries as one set: a failure at any point leaves every file of the
+// target folder as it was (only folders of the package may have been created).
 QString schreiben(const QString& sPaket, const QString& sZielordner, const std::vector<Eintrag>& eintraege)
 {
+    const auto fehler = [&sPaket](const QString& sDatei) {
+        return QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" aus dem Paket ") + QFileInfo(sPaket).fileName() +
+               QStringLiteral(" konnte nicht geschrieben werden.\r\nDas Paket wurde nicht installiert.");
+    };
     platform::createFolder(sZielordner);
+    std::vector<std::pair<QString, QByteArray>> dateien;
     for (const Eintrag& e : eintraege) {
-        if (e.logOrdner) {
-            platform::createFolder(e.sZiel);
-            continue;
-        }
-        platform::createFolder(QFileInfo(e.sZiel).absolutePath());
-        if (!platform::writeFileAtomically(e.sZiel, e.inhalt))
-            return QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sPaket).fileName() +
-                   QStringLiteral(" konnte nicht geschrieben werden.");
+        const QString sOrdner = e.logOrdner ? e.sZiel : QFileInfo(e.sZiel).absolutePath();
+        if (!platform::createFolder(sOrdner))
+            return fehler(e.sZiel);
+        if (!e.logOrdner)
+            dateien.emplace_back(e.sZiel, e.inhalt);
     }
+    if (!platform::writeFilesTogether(dateien))
+        return QStringLiteral("Die Dateien des Pakets ") + QFileInfo(sPaket).fileName() + QStringLiteral(" konnten nicht nach ") +
+               sZielordner + QStringLiteral(" geschrieben werden.\r\nDas Paket wurde nicht installiert.");
     return QString();
 }
 
@@ -152,7 +158,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         }
         eintraege.push_back(std::move(e));
     }
-    zip_close(za);
+    zip_discard(za); // read only: nothing to write back, and unlike zip_close it always frees
     if (!sMeldung.isEmpty())
         return sMeldung;
     const QString sErgebnis = schreiben(sArchiv, sZielordner, eintraege);

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Depth of IniCorrectionsInMemory scopes.
+int g_iniCorrectionsInMemory = 0;
+
 // Section, key and file of the latest double read: the parser logs and writes back there.
 QString lastDoubleSection;
 QString lastDoubleKey;
@@ -138,7 +141,7 @@ int readWholeNumber(const QString& sSektion, const QString& sSchluessel, int iDe
         return 0;
     }
     const int iErgebnis = sixteenBit ? YV_FUNC_iCIntOhneFehler(sBereinigt) : YV_FUNC_nCLngOhneFehler(sBereinigt);
-    if (sBereinigt != sRoh) {
+    if (sBereinigt != sRoh && g_iniCorrectionsInMemory == 0) {
         logCorrection(sixteenBit ? QStringLiteral("INTEGER") : QStringLiteral("LONG"), sSektion, sSchluessel, sRoh,
                       sBereinigt, sIni);
         INI_SetLong(sSektion, sSchluessel, iErgebnis, sIni);
@@ -234,6 +237,9 @@ int INI_FUNC_iGetInteger(const QString& sSektion, const QString& sSchluessel, in
     return readWholeNumber(sSektion, sSchluessel, iDefault, sDatei, lPuffer, true);
 }
 
+IniCorrectionsInMemory::IniCorrectionsInMemory() { ++g_iniCorrectionsInMemory; }
+IniCorrectionsInMemory::~IniCorrectionsInMemory() { --g_iniCorrectionsInMemory; }
+
 int INI_FUNC_nGetLong(const QString& sSektion, const QString& sSchluessel, int nDefault,
                       const QString& sDatei, int lPuffer)
 {
@@ -265,7 +271,7 @@ double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll)
         return YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sText));
 
     const QString sBereinigt = cleanedDoubleText(sText);
-    if (sBereinigt != sText && logProtokoll) {
+    if (sBereinigt != sText && logProtokoll && g_iniCorrectionsInMemory == 0) {
         // Converted before anything is logged: a text that is still no number changes nothing.
         const double dWert = YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sBereinigt));
         logCorrection(QStringLiteral("DOUBLE "), lastDoubleSection, lastDoubleKey, sText, sBereinigt, lastDoubleFile);

@@ -86,6 +86,16 @@ private:
     bool ok_ = true;
 };
 
+// Within its scope the number readers correct a damaged value in memory only and leave the
+// file as it is: for readers that were asked not to write back. Nests.
+class IniCorrectionsInMemory {
+public:
+    IniCorrectionsInMemory();
+    ~IniCorrectionsInMemory();
+    IniCorrectionsInMemory(const IniCorrectionsInMemory&) = delete;
+    IniCorrectionsInMemory& operator=(const IniCorrectionsInMemory&) = delete;
+};
+
 namespace core {
 
 // The correction log: <program folder>\INI\PROTOKOLL.INI.

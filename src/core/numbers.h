@@ -32,6 +32,9 @@ double RoundHalfUp(double x, int decimals = 0);
 // 16-bit / 32-bit conversion: halves to even; nothing when out of range or not finite.
 std::optional<int> CIntChecked(double x);
 std::optional<int> CLngChecked(double x);
+// The checked 32-bit conversion with 0 where it gives nothing: the one way a number read
+// from a file becomes an int.
+int CLngOrZero(double x);
 // The same, raising ConversionError where the checked form gives nothing.
 int CInt(double x);
 int CLng(double x);

@@ -19,7 +19,7 @@ struct Goals {
 Goals goalsOf(const QString& t)
 {
     const qsizetype colon = t.indexOf(u':');
-    return {int(core::Val(t.left(colon))), int(core::Val(t.mid(colon + 1)))};
+    return {core::CLngOrZero(core::Fix(core::Val(t.left(colon)))), core::CLngOrZero(core::Fix(core::Val(t.mid(colon + 1))))};
 }
 
 bool isExtraGame(int r)

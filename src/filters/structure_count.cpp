@@ -284,7 +284,7 @@ QStringList fieldsOf(const QString& value)
     return f;
 }
 
-int countOf(const QString& field) { return int(core::RoundHalfEven(core::Val(field))); }
+int countOf(const QString& field) { return core::CLngOrZero(core::Val(field)); }
 
 } // namespace
 

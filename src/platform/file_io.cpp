@@ -14,7 +14,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,6 +286,91 @@ std::optional<QString> readCp1252File(const QString& path)
 bool writeCp1252File(const QString& path, const QString& text, Durability durability)
 {
     return writeFileAtomically(path, toCp1252(text), durability);
+}
+
+bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
+{
+    // Every content goes into a temporary file beside its target first; the renames follow
+    // only when all of them are written. An existing target keeps a second name (a hard link)
+    // until every rename is done, so that a failing rename can put the earlier ones back.
+    struct Staged {
+        QByteArray temp;
+        QByteArray target;
+        QByteArray backup; // empty when the target did not exist or cannot have a second name
+        bool existed = false;
+    };
+    std::vector<Staged> staged;
+    // Each folder stays locked until the set is in place, as a single write holds its lock.
+    std::vector<std::unique_ptr<FolderLock>> locks;
+    std::set<QByteArray> lockedFolders;
+    const auto discard = [&staged] {
+        for (const Staged& s : staged) {
+            ::unlink(s.temp.constData());
+            if (!s.backup.isEmpty())
+                ::unlink(s.backup.constData());
+        }
+        return false;
+    };
+    for (const auto& [path, bytes] : files) {
+        struct stat st;
+        bool exists = false;
+        const std::optional<QByteArray> target = writeTarget(resolvePath(path), st, exists);
+        if (!target || target->endsWith('/'))
+            return discard();
+        const qsizetype slash = target->lastIndexOf('/');
+        const QByteArray folder = slash <= 0 ? QByteArray("/") : target->left(slash);
+        const QByteArray name = target->mid(slash + 1);
+        if (lockedFolders.insert(folder).second) {
+            locks.push_back(std::make_unique<FolderLock>(QFile::decodeName(folder)));
+            removeStaleTemporaries(folder);
+        }
+        Staged entry{temporaryName(folder, name), *target, QByteArray(), exists};
+        const QString tempPath = QFile::decodeName(entry.temp);
+        if (!stepAllowed(FileStep::Open, tempPath))
+            return discard();
+        const int fd = ::open(entry.temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return discard();
+        if (exists) {
+            entry.backup = temporaryName(folder, name);
+            if (::link(target->constData(), entry.backup.constData()) != 0)
+                entry.backup.clear();
+        }
+        staged.push_back(entry);
+        const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
+            && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
+            && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
+        const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
+        if (!written || !closed)
+            return discard();
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (stepAllowed(FileStep::Rename, QFile::decodeName(staged[i].temp))
+            && ::rename(staged[i].temp.constData(), staged[i].target.constData()) == 0)
+            continue;
+        // Back to the old set: earlier targets get their old content again or go.
+        for (std::size_t k = 0; k < i; ++k) {
+            if (!staged[k].existed)
+                ::unlink(staged[k].target.constData());
+            else if (!staged[k].backup.isEmpty())
+                ::rename(staged[k].backup.constData(), staged[k].target.constData());
+            staged[k].backup.clear();
+        }
+        return discard();
+    }
+    for (const Staged& s : staged) {
+        if (!s.backup.isEmpty())
+            ::unlink(s.backup.constData());
+        if (durability == Durability::Flushed) {
+            const qsizetype slash = s.target.lastIndexOf('/');
+            const int dfd = ::open(slash <= 0 ? "/" : s.target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dfd >= 0) {
+                ::fsync(dfd);
+                ::close(dfd);
+            }
+        }
+    }
+    return true;
 }
 
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)

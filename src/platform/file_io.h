@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +28,13 @@ enum class Durability { Plain, Flushed };
 // is written through to its existing target; a link that leads nowhere is refused.
 // Temporary files that a killed writer left in the folder are removed.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability = Durability::Plain);
+
+// Writes a set of files that belong together (path, content): all of them are written into
+// temporary files first and renamed into place only when every write succeeded. False when
+// anything fails before the renames, and then no target was changed. Targets that are
+// folders or other non-regular files are refused.
+bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files,
+                        Durability durability = Durability::Plain);
 
 // A file written piece by piece into a temporary file beside the target; commit() renames it
 // over the target. Without a successful commit the target stays as it was and the temporary

@@ -23,7 +23,7 @@ int optionTable(int option, int shownType)
     }
 }
 
-int resultValue(const QString& sTotoKZ) { return int(core::Int(core::Val(sTotoKZ))); }
+int resultValue(const QString& sTotoKZ) { return core::CLngOrZero(core::Int(core::Val(sTotoKZ))); }
 
 std::array<bool, 14> tablesWithData()
 {
@@ -51,7 +51,7 @@ RankPositions rankPositions(int table, int n)
     n = std::clamp(n, 0, 15);
     for (int r = 1; r <= n; ++r) {
         for (int g = 1; g <= n; ++g) {
-            const int v = int(core::Int(core::Val(fixtures::g_prediction.vvRangfolge[table][g])));
+            const int v = core::CLngOrZero(core::Int(core::Val(fixtures::g_prediction.vvRangfolge[table][g])));
             if (v == 0)
                 rp.unranked[g] = true;
             if (v == 0 || v == r) {

@@ -61,7 +61,7 @@ RandomView& randomView() { return g_randomView ? *g_randomView : g_defaultRandom
 
 int cellPercent(const QString& cell)
 {
-    return int(core::RoundHalfEven(core::Val(cell)));
+    return core::CLngOrZero(core::Val(cell));
 }
 
 WishStopRules readStopRules()
@@ -159,7 +159,7 @@ void ZK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
         const int fallback = s == 1 ? 34 : 33;
         for (int g = 1; g <= 15; ++g)
             g_ZK_iIndividuelleWP[std::size_t(s)][std::size_t(g)] =
-                g < fields.size() ? int(core::RoundHalfEven(core::Val(fields.at(g)))) : fallback;
+                g < fields.size() ? core::CLngOrZero(core::Val(fields.at(g))) : fallback;
     }
     if (!logErgebnisse)
         return;

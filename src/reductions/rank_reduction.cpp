@@ -48,7 +48,7 @@ int fieldNumber(const QStringList& fields, int i)
 {
     if (i < 0 || i >= fields.size())
         return 0;
-    return int(core::RoundHalfEven(core::Val(fields.at(i))));
+    return core::CLngOrZero(core::Val(fields.at(i)));
 }
 
 } // namespace

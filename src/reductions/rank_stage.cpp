@@ -30,7 +30,7 @@ bool readResults(RankView& view, int n, std::array<int, 16>& result)
         const QString t = view.resultText(g).trimmed();
         if (t.isEmpty())
             all = false;
-        result[std::size_t(g)] = int(core::RoundHalfEven(core::Val(t)));
+        result[std::size_t(g)] = core::CLngOrZero(core::Val(t));
     }
     return all;
 }

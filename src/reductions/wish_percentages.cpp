@@ -161,7 +161,7 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
             if (sum != 100) {
                 cells = equalShares(shape);
                 for (int s = 0; s < 3; ++s)
-                    g_ZK_iIndividuelleWP[std::size_t(s)][G] = int(core::Val(cells[std::size_t(s)]));
+                    g_ZK_iIndividuelleWP[std::size_t(s)][G] = core::CLngOrZero(core::Fix(core::Val(cells[std::size_t(s)])));
             } else {
                 for (int s = 0; s < 3; ++s)
                     cells[std::size_t(s)] = QString::number(g_ZK_iIndividuelleWP[std::size_t(s)][G]) + kPercent;

@@ -466,12 +466,12 @@ void frm3SystemUebersicht::Form_Load()
         const QString stored = INI_FUNC_sGetString(kGarantie, QString::fromLatin1(kRangeKeys[i]), i % 2 ? QString::number(maximum) : QStringLiteral("0"),
                                                    g_MAIN_sProgrammIni);
         int* free[4] = {&m_iZWVonFrei, &m_iZWBisFrei, &m_iDWVonFrei, &m_iDWBisFrei};
-        *free[i] = std::clamp(int(core::Val(stored)), 0, maximum);
+        *free[i] = std::clamp(core::CLngOrZero(core::Fix(core::Val(stored))), 0, maximum);
     }
     applyScope();
     for (int i = 0; i < 4; ++i)
         m_iZuletzt[i] = boxes[i]->value();
-    txtMaxGewinnRängeAnzeigen->setValue(int(core::Val(INI_FUNC_sGetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QStringLiteral("4"), g_MAIN_sProgrammIni))));
+    txtMaxGewinnRängeAnzeigen->setValue(core::CLngOrZero(core::Fix(core::Val(INI_FUNC_sGetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QStringLiteral("4"), g_MAIN_sProgrammIni)))));
     SYSTEMUEBERSICHT_Tabellen_Umschalten(); // the tables start hidden, the list wide
     SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
     m_logLaedt = false;
@@ -546,11 +546,11 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     }
     g->setColumnCaption(QStringLiteral("Systemname"), systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
     // The user's last sort: by ways with group colours after a click on "Z", else by that column.
-    const int column = int(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortCol"), QStringLiteral("1"))));
+    const int column = core::CLngOrZero(core::Fix(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortCol"), QStringLiteral("1")))));
     if (column == kWaysColumn) {
         SYSTEM_Grid_Sortieren_Und_Markieren(groupColours());
     } else {
-        const int order = int(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortDesc"), QStringLiteral("1"))));
+        const int order = core::CLngOrZero(core::Fix(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortDesc"), QStringLiteral("1")))));
         sortList([&] { g->sortRows(column, widgets::DataGrid::sortOrderOfValue(order)); });
         SYSTEM_Grid_Zeilen_Färben();
     }

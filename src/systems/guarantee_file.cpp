@@ -73,6 +73,15 @@ bool parseGuaranteeFile(const QByteArray& bytes, GuaranteeFile& out, QString& re
             w.classValue = d[0];
             w.frequency = i32(d + 1);
             r += 4 * kRecord;
+            // Counts and frequencies are numbers of rows and outcomes: a negative one would
+            // show as a negative percentage and a negative guarantee.
+            bool negative = w.frequency < 0;
+            for (const std::int32_t n : w.counts)
+                negative = negative || n < 0;
+            if (negative) {
+                reason = QStringLiteral("Die Datei enthält negative Anzahlen oder Häufigkeiten.");
+                return false;
+            }
         }
     }
     out = std::move(f);

@@ -301,7 +301,7 @@ void Printout::run(const PrintoutHooks& hooks)
                     tableStart(view, summary);
                 }
                 rowLine(row, true);
-                const int n = int(core::Val(row.header));
+                const int n = core::CLngOrZero(core::Fix(core::Val(row.header)));
                 if (view == 1 && n > 0 && n % 1000 == 0) {
                     const QString text = u' ' + core::Format(n, u"#,##0") + QStringLiteral(" Positionen ");
                     const int p = half(width_ - int(text.size()));

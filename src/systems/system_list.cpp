@@ -101,7 +101,7 @@ void appendFolderSystems(int kind, const QString& folder, const ListFilter& f, s
         SYSTEM_Garantie_Daten_Einlesen(r.path(), kind, g_SYSTEM_iAuswahlWege);
         r.texts = g_SYSTEM_sGarantieProRang;
         r.texts[0] = g_SYSTEM_sMindestgarantie;
-        r.rank = int(core::Val(g_SYSTEM_sMindestgarantie));
+        r.rank = core::CLngOrZero(core::Fix(core::Val(g_SYSTEM_sMindestgarantie)));
         if (kind == kOwn)
             r.description = key->author >= 201 ? g_SYSTEM_sAutor[std::size_t(key->author)] : QString();
         else

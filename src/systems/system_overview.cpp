@@ -84,7 +84,7 @@ bool loadSystemRows(const SystemListRow& row)
 
 QString systemText(const SystemListRow& row)
 {
-    return ANZEIGE_FUNC_sSystemText(row.zw, row.dw, row.rows, int(core::Val(row.texts[0])), false);
+    return ANZEIGE_FUNC_sSystemText(row.zw, row.dw, row.rows, core::CLngOrZero(core::Fix(core::Val(row.texts[0]))), false);
 }
 
 bool differsFromPlan(const SystemListRow& row)

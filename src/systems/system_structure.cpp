@@ -105,7 +105,7 @@ void SYSTEM_Struktur_Einlesen(const QString& sSystemPfad)
         const QStringList counts = systems::fieldsOf(systems::countKey(s), sSystemPfad);
         const QStringList percents = systems::fieldsOf(systems::percentKey(s), sSystemPfad);
         for (int p = 0; p <= 15; ++p) {
-            g_SYSTEM_nStrukturAnzahl[s][p] = p < counts.size() ? int(core::RoundHalfEven(API_FUNC_dWert_Aus_Text(counts[p]))) : 0;
+            g_SYSTEM_nStrukturAnzahl[s][p] = p < counts.size() ? core::CLngOrZero(API_FUNC_dWert_Aus_Text(counts[p])) : 0;
             g_SYSTEM_dStrukturProzent[s][p] = p < percents.size() ? API_FUNC_dWert_Aus_Text(percents[p]) : 0;
         }
     }

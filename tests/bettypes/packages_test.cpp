@@ -2,11 +2,14 @@
 // would leave the folder or overrun the file, and the installation run at activation.
 #include "bettypes/packages.h"
 #include "core/main_state.h"
+#include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <cerrno>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -103,6 +106,39 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
         EXPECT_TRUE(m.contains(QString::fromUtf8(f.message))) << f.name << " " << m.toStdString();
         EXPECT_TRUE(leer(QStringLiteral("Ziel"))) << f.name;
         EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
+    }
+}
+
+TEST_F(PackagesTest, APackageThatCannotBeWrittenWholeChangesNoFile)
+{
+    // Every entry passes the checks of the package itself; the target folder or the disk stops
+    // one of them only when it is written.
+    folder.writeFile(QStringLiteral("Ziel/alt.txt"), "alt");
+    QDir().mkpath(ziel() + QStringLiteral("/ordner"));
+    const struct {
+        const char* name;
+        QByteArray paket;
+        QString failingFile; // a write fault on this file; empty for none
+    } cases[] = {
+        {"entry named like a folder", datPaket({{"alt.txt", "neu"}, {"a.txt", "a"}, {"ordner", "x"}}), QString()},
+        {"file and folder of one name", datPaket({{"alt.txt", "neu"}, {"b", "b"}, {"b\\c.txt", "c"}}), QString()},
+        {"disk fails on the second file", datPaket({{"alt.txt", "neu"}, {"d.txt", "d"}}), QStringLiteral("d.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setFileFaultForTest([&c](platform::FileStep step, const QString& path) {
+            return !c.failingFile.isEmpty() && step == platform::FileStep::Write && path.contains(c.failingFile) ? EIO : 0;
+        });
+        folder.writeFile(QStringLiteral("p.DAT"), c.paket);
+        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
+        platform::setFileFaultForTest({});
+        EXPECT_TRUE(m.contains(QStringLiteral("nicht installiert"))) << m.toStdString();
+        EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/alt.txt")), QByteArray("alt"));
+        QStringList files;
+        QDirIterator it(ziel(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(ziel()).relativeFilePath(it.next());
+        EXPECT_EQ(files, QStringList{QStringLiteral("alt.txt")});
     }
 }
 

@@ -100,6 +100,33 @@ TEST_F(WriteFaults, EveryFailingStepLeavesTheOldFileAndNoTemporaryFile)
     }
 }
 
+TEST_F(WriteFaults, ASetOfFilesIsWrittenWholeOrNotAtAll)
+{
+    ASSERT_TRUE(writeFileAtomically(local("A.TXT"), "alt"));
+    const std::vector<std::pair<QString, QByteArray>> set = {
+        {local("A.TXT"), "neu"}, {local("B.TXT"), "b"}, {local("C.TXT"), "c"}};
+    for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Chmod, FileStep::Sync, FileStep::Close,
+                                   FileStep::Rename}) {
+        // The fault hits a later file of the set, after the first one was staged.
+        setFileFaultForTest([&](FileStep step, const QString& path) {
+            return step == failing && (path.contains(QStringLiteral("C.TXT")) || failing == FileStep::Chmod) ? EIO : 0;
+        });
+        EXPECT_FALSE(writeFilesTogether(set, Durability::Flushed)) << int(failing);
+        setFileFaultForTest({});
+        EXPECT_EQ(bytes(local("A.TXT")), QByteArray("alt")) << int(failing);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("A.TXT")}) << int(failing);
+    }
+    QDir().mkpath(local("D.TXT"));
+    EXPECT_FALSE(writeFilesTogether({{local("A.TXT"), "neu"}, {local("D.TXT"), "d"}})) << "a folder is no file";
+    EXPECT_EQ(bytes(local("A.TXT")), QByteArray("alt"));
+    QDir().rmdir(local("D.TXT"));
+
+    ASSERT_TRUE(writeFilesTogether(set));
+    EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neu"));
+    EXPECT_EQ(bytes(local("C.TXT")), QByteArray("c"));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B.TXT"), QStringLiteral("C.TXT")}));
+}
+
 TEST_F(WriteFaults, BatchesOfTheUsersWorkAreFlushedSingleSettingsAreNot)
 {
     const QString file = QStringLiteral("<KV3-ORDNER>\\INI\\T.INI");

@@ -60,6 +60,29 @@ TEST(GuaranteeFile, WorkedExampleIs65BytesAndReadsBack)
     EXPECT_EQ(encodeGuaranteeFile(back), bytes);
 }
 
+TEST(GuaranteeFile, NegativeCountsOrFrequenciesAreRefusedAsDamaged)
+{
+    // The worked example with one field of the first win case made negative.
+    const char* const header = "0102000000" "0200000000" "0300000000" "0400000000" "0500000000";
+    const char* const secondCase = "0102000000" "0000000000" "0000000000" "0003000000";
+    const struct {
+        const char* what;
+        const char* firstCase;
+    } cases[] = {
+        {"frequency", "0001000000" "0200000000" "0000000000" "00FAFFFFFF"},
+        {"rank 3 count", "00FFFF0000" "0200000000" "0000000000" "0006000000"},
+        {"rank 6 count", "0001000000" "020000FFFF" "0000000000" "0006000000"},
+        {"rank 7 count", "0001000000" "0200000000" "00FFFFFFFF" "0006000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuaranteeFile f;
+        QString reason;
+        EXPECT_FALSE(parseGuaranteeFile(hex(header) + hex(c.firstCase) + hex(secondCase), f, reason));
+        EXPECT_TRUE(reason.contains(QStringLiteral("negative"))) << reason.toStdString();
+    }
+}
+
 TEST(GuaranteeFile, StoringAViewKeepsTheOthersAndReplacesItsBlock)
 {
     kvtest::TempProgramFolder folder(false);
