@@ -66,6 +66,51 @@ QString schreiben(const QString& sPaket, const QString& sZielordner, const std::
     return QString();
 }
 
+// Limits of a zip package: far above the libraries the program installs, far below what
+// would fill the disk or the memory.
+constexpr zip_uint64_t kZipMaxDatei = 64ull << 20;
+constexpr zip_uint64_t kZipMaxGesamt = 512ull << 20;
+constexpr zip_int64_t kZipMaxEintraege = 200000;
+constexpr zip_uint64_t kZipVerhaeltnisAb = 1ull << 20;
+constexpr zip_uint64_t kZipMaxVerhaeltnis = 100;
+
+struct ZipEintrag {
+    zip_uint64_t index = 0;
+    QString sZiel;
+    zip_uint64_t groesse = 0;
+    bool logOrdner = false;
+};
+
+QString zuGross(const QString& sPaket)
+{
+    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
+           QStringLiteral(" ist zu groß: eine Datei darf ausgepackt höchstens 64 MB, alle zusammen höchstens 512 MB groß sein,"
+                          " und keine darf mehr als hundertfach gepackt sein.\r\nDas Paket wird nicht installiert.");
+}
+
+// Reads one entry in pieces into `w` (or only checks it without `w`); never more than the
+// size the archive states, and exactly that much.
+QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, platform::StreamedFileWriter* w)
+{
+    zip_file_t* f = zip_fopen_index(za, e.index, 0);
+    if (!f)
+        return beschaedigt(sArchiv);
+    std::vector<char> puffer(65536);
+    zip_uint64_t nGelesen = 0;
+    zip_int64_t gelesen;
+    while ((gelesen = zip_fread(f, puffer.data(), puffer.size())) > 0) {
+        nGelesen += zip_uint64_t(gelesen);
+        if (nGelesen > e.groesse)
+            break;
+        if (w)
+            w->write(puffer.data(), qsizetype(gelesen));
+    }
+    zip_fclose(f);
+    if (gelesen < 0 || nGelesen != e.groesse)
+        return beschaedigt(sArchiv);
+    return QString();
+}
+
 template <typename T>
 bool lesen(const QByteArray& b, qsizetype& pos, T& wert)
 {
@@ -119,9 +164,14 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         return QStringLiteral("Das Archiv ") + QFileInfo(sArchiv).fileName() + QStringLiteral(" konnte nicht geöffnet werden.");
     if (!sPasswort.isEmpty())
         zip_set_default_password(za, sPasswort.toUtf8().constData());
-    std::vector<Eintrag> eintraege;
+    // Names and sizes first, from the archive's directory: nothing is unpacked from an
+    // archive with an entry outside the folder or beyond the limits.
+    std::vector<ZipEintrag> eintraege;
     QString sMeldung;
+    zip_uint64_t nGesamt = 0;
     const zip_int64_t n = zip_get_num_entries(za, 0);
+    if (n > kZipMaxEintraege)
+        sMeldung = zuGross(sArchiv);
     for (zip_int64_t i = 0; i < n && sMeldung.isEmpty(); ++i) {
         zip_stat_t st;
         if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
@@ -129,7 +179,8 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
             break;
         }
         const QString sName = QString::fromUtf8(st.name);
-        Eintrag e;
+        ZipEintrag e;
+        e.index = zip_uint64_t(i);
         e.logOrdner = sName.endsWith(QLatin1Char('/'));
         e.sZiel = platform::resolveInside(sZielordner, e.logOrdner ? sName.chopped(1) : sName);
         if (e.sZiel.isEmpty()) {
@@ -137,34 +188,54 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
             break;
         }
         if (!e.logOrdner) {
-            zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
-            if (!f || !(st.valid & ZIP_STAT_SIZE)) {
-                sMeldung = beschaedigt(sArchiv);
-                if (f)
-                    zip_fclose(f);
-                break;
-            }
-            QByteArray inhalt;
-            char puffer[65536];
-            zip_int64_t gelesen;
-            while ((gelesen = zip_fread(f, puffer, sizeof puffer)) > 0)
-                inhalt.append(puffer, qsizetype(gelesen));
-            zip_fclose(f);
-            if (gelesen < 0 || zip_uint64_t(inhalt.size()) != st.size) {
+            if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
                 sMeldung = beschaedigt(sArchiv);
                 break;
             }
-            e.inhalt = std::move(inhalt);
+            e.groesse = st.size;
+            nGesamt += st.size;
+            // A package file is small and compresses moderately; a huge file or one packed far
+            // more tightly than any real data is a bomb.
+            const bool logVerdaechtig = st.size > kZipVerhaeltnisAb && st.size / std::max<zip_uint64_t>(st.comp_size, 1) > kZipMaxVerhaeltnis;
+            if (st.size > kZipMaxDatei || nGesamt > kZipMaxGesamt || logVerdaechtig) {
+                sMeldung = zuGross(sArchiv);
+                break;
+            }
         }
         eintraege.push_back(std::move(e));
     }
+    // Then every entry read once without keeping it, so that damaged data or a size that
+    // does not match refuses the package before anything is written.
+    for (const ZipEintrag& e : eintraege) {
+        if (!sMeldung.isEmpty())
+            break;
+        if (!e.logOrdner)
+            sMeldung = zipEintragLesen(za, sArchiv, e, nullptr);
+    }
+    int nGeschrieben = 0;
+    if (sMeldung.isEmpty()) {
+        // Written entry by entry through a temporary file beside each target, never held whole.
+        platform::createFolder(sZielordner);
+        for (const ZipEintrag& e : eintraege) {
+            if (e.logOrdner) {
+                platform::createFolder(e.sZiel);
+                continue;
+            }
+            platform::createFolder(QFileInfo(e.sZiel).absolutePath());
+            platform::StreamedFileWriter w(e.sZiel);
+            sMeldung = w.ok() ? zipEintragLesen(za, sArchiv, e, &w) : QString();
+            if (sMeldung.isEmpty() && !w.commit())
+                sMeldung = QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sArchiv).fileName() +
+                           QStringLiteral(" konnte nicht geschrieben werden.");
+            if (!sMeldung.isEmpty())
+                break;
+            ++nGeschrieben;
+        }
+    }
     zip_discard(za); // read only: nothing to write back, and unlike zip_close it always frees
-    if (!sMeldung.isEmpty())
-        return sMeldung;
-    const QString sErgebnis = schreiben(sArchiv, sZielordner, eintraege);
-    if (nDateien && sErgebnis.isEmpty())
-        *nDateien = int(std::count_if(eintraege.begin(), eintraege.end(), [](const Eintrag& e) { return !e.logOrdner; }));
-    return sErgebnis;
+    if (nDateien && sMeldung.isEmpty())
+        *nDateien = nGeschrieben;
+    return sMeldung;
 }
 
 } // namespace bettypes

@@ -3,7 +3,9 @@
 // (libzip) and the program's own package files (.DAT: an i32 count, then per file an i16
 // name length, the name, an i32 content length and the content, little-endian). Every
 // entry is checked before anything is written: a name that would leave the target folder or
-// a length that overruns the file refuses the whole package with a German message.
+// a length that overruns the file refuses the whole package with a German message. A zip
+// entry is unpacked in pieces, never held whole; an archive beyond the size limits (64 MB a
+// file, 512 MB in all, packed at most a hundredfold) is refused before anything is written.
 
 #include <QString>
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -87,9 +88,27 @@ bool reportWrite(bool ok, const QString& sDatei)
     }
     if (lastFailedFile != sDatei) {
         lastFailedFile = sDatei;
-        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n"
-                                    "Bitte prüfen Sie, ob die Datei oder ihr Ordner schreibgeschützt ist.")
-                         .arg(sDatei),
+        // The hint names the cause the system gave: a full disk is no protected file.
+        QString hint;
+        switch (platform::profileWriteError(sDatei)) {
+        case ENOSPC:
+        case EDQUOT:
+            hint = QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei. Bitte schaffen Sie Platz und speichern Sie erneut.");
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            hint = QStringLiteral("Der Ordner der Datei ist nicht vorhanden.");
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            hint = QStringLiteral("Bitte prüfen Sie, ob die Datei oder ihr Ordner schreibgeschützt ist.");
+            break;
+        default:
+            hint = QStringLiteral("Bitte prüfen Sie den Datenträger und ob die Datei oder ihr Ordner schreibgeschützt ist.");
+            break;
+        }
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(sDatei) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
     }
     return false;

@@ -1,5 +1,7 @@
 #include "platform/codec.h"
 
+#include <QHash>
+
 namespace platform {
 
 namespace {
@@ -57,7 +59,25 @@ QByteArray toCp1252(const QString& text)
         // A surrogate pair is one character: one '?' for both halves.
         if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && QChar::isLowSurrogate(in[i + 1].unicode()))
             ++i;
-        const int code = unicodeToCp1252(ch);
+        int code = unicodeToCp1252(ch);
+        if (code < 0) {
+            // Names are upper-cased for storing: the capital of a Windows-1252 letter that has
+            // none there ("µ", "ƒ") is stored as that letter, so the name reads back and finds
+            // its file again instead of becoming "?".
+            static const QHash<char16_t, char> capitalsWithoutCode = [] {
+                QHash<char16_t, char> table;
+                for (int b = 0; b < 256; ++b) {
+                    const char16_t small = cp1252ToUnicode(static_cast<unsigned char>(b));
+                    const char32_t capital = QChar::toUpper(char32_t(small));
+                    if (capital != small && capital <= 0xFFFF && unicodeToCp1252(char16_t(capital)) < 0)
+                        table.insert(char16_t(capital), char(b));
+                }
+                return table;
+            }();
+            const auto it = capitalsWithoutCode.constFind(ch);
+            if (it != capitalsWithoutCode.constEnd())
+                code = static_cast<unsigned char>(*it);
+        }
         out[n++] = code < 0 ? '?' : char(code);
     }
     bytes.truncate(n);

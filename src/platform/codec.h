@@ -14,7 +14,8 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 QString fromCp1252(const QByteArray& bytes);
 QString fromCp1252(const char* data, qsizetype size);
 
-// Encodes to Windows-1252; characters without a code become '?'.
+// Encodes to Windows-1252; an upper-case letter without a code whose lower case has one
+// ("Μ" of "µ", "Ƒ" of "ƒ") is stored as that; other characters without a code become '?'.
 QByteArray toCp1252(const QString& text);
 
 // The Unicode character of one Windows-1252 byte.

@@ -150,6 +150,12 @@ std::optional<QByteArray> writeTarget(const QString& local, struct stat& st, boo
 
 FolderLock::FolderLock(const QString& localFolder) : folder_(localFolder)
 {
+    // One key per folder however it is named: a second flock of the same folder through
+    // another name would wait for this process itself.
+    if (char* real = ::realpath(native(localFolder).constData(), nullptr)) {
+        folder_ = QFile::decodeName(real);
+        ::free(real);
+    }
     HeldLock& held = heldLocks()[folder_];
     if (held.depth++ > 0)
         return;
@@ -205,7 +211,28 @@ std::optional<QByteArray> readWholeFile(const QString& path)
     return readLocalFile(resolvePath(path));
 }
 
+thread_local int latestWriteErrno = 0;
+
+int lastWriteError() { return latestWriteErrno; }
+
+namespace {
+
+bool writeFileAtomicallyImpl(const QString& path, const QByteArray& bytes, Durability durability);
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability)
+{
+    errno = 0;
+    const bool ok = writeFileAtomicallyImpl(path, bytes, durability);
+    if (!ok)
+        latestWriteErrno = errno != 0 ? errno : EIO;
+    return ok;
+}
+
+namespace {
+
+bool writeFileAtomicallyImpl(const QString& path, const QByteArray& bytes, Durability durability)
 {
     // The new content goes into a temporary file beside the target, which then replaces
     // the target by a rename: readers see the old or the new file, never a part.
@@ -242,7 +269,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
     const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
     if (!written || !closed || !stepAllowed(FileStep::Rename, tempPath)
         || ::rename(temp.constData(), target->constData()) != 0) {
+        const int error = errno;
         ::unlink(temp.constData());
+        errno = error;
         return false;
     }
     if (durability == Durability::Flushed && stepAllowed(FileStep::SyncFolder, localFolder)) {
@@ -255,6 +284,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
     }
     return true;
 }
+
+} // namespace
 
 QString normalizedToCrLf(const QString& text)
 {

@@ -36,6 +36,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files,
                         Durability durability = Durability::Plain);
 
+// The errno of the latest failed writeFileAtomically of this thread, so that a message can
+// tell a full disk from a write-protected file.
+int lastWriteError();
+
 // A file written piece by piece into a temporary file beside the target; commit() renames it
 // over the target. Without a successful commit the target stays as it was and the temporary
 // file is removed. For files too large to build in memory.

@@ -39,6 +39,28 @@ size_t collect(char* data, size_t size, size_t n, void* target)
     return size * n;
 }
 
+// The download's bytes go straight into the temporary file; beyond the limit the transfer
+// is stopped (a short count makes curl end it).
+struct Received {
+    StreamedFileWriter* writer;
+    qint64 maxBytes = 0;
+    qint64 bytes = 0;
+    bool tooLarge = false;
+};
+
+size_t toFile(char* data, size_t size, size_t n, void* target)
+{
+    auto* r = static_cast<Received*>(target);
+    const qint64 chunk = qint64(size * n);
+    if (r->maxBytes > 0 && r->bytes + chunk > r->maxBytes) {
+        r->tooLarge = true;
+        return 0;
+    }
+    r->bytes += chunk;
+    r->writer->write(data, qsizetype(chunk));
+    return r->writer->ok() ? size * n : 0;
+}
+
 struct Upload {
     QByteArray bytes;
     qsizetype pos = 0;
@@ -100,18 +122,73 @@ FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder)
     return finish(h.get(), curl_easy_perform(h.get()));
 }
 
-FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QString& name, const QString& localPath)
+FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QString& name, const QString& localPath,
+                      const FtpTransferLimits& limits)
 {
     if (folder.isEmpty() || name.isEmpty())
         return failed(QStringLiteral("Übertragungsfehler"));
     auto h = open(ep, ftpUrl(ep, folder, name));
     if (!h)
         return failed(QStringLiteral("Übertragungsfehler"));
-    QByteArray bytes;
-    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &bytes);
-    FtpResult r = finish(h.get(), curl_easy_perform(h.get()));
-    if (r.ok && !writeFileAtomically(localPath, bytes))
+    StreamedFileWriter writer(localPath);
+    if (!writer.ok())
+        return failed(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
+    Received received{&writer, limits.maxBytes};
+    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &toFile);
+    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &received);
+    if (limits.maxBytes > 0)
+        curl_easy_setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+    if (limits.stallSeconds > 0) {
+        // Any line a player uses carries far more; a server trickling bytes holds nobody up.
+        curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_LIMIT, 100L);
+        curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_TIME, long(limits.stallSeconds));
+        curl_easy_setopt(h.get(), CURLOPT_FTP_RESPONSE_TIMEOUT, long(limits.stallSeconds));
+    }
+    if (limits.totalSeconds > 0)
+        curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(limits.totalSeconds));
+
+    // Driven in small steps, so that the caller's window is served while the data comes.
+    bool cancelled = false;
+    CURLcode rc = CURLE_OK;
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return failed(QStringLiteral("Übertragungsfehler"));
+    curl_multi_add_handle(multi, h.get());
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE)
+                    rc = msg->data.result;
+            break;
+        }
+        if (limits.turn && !limits.turn(received.bytes)) {
+            cancelled = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 30, nullptr);
+    }
+    curl_multi_remove_handle(multi, h.get());
+    curl_multi_cleanup(multi);
+
+    FtpResult r = finish(h.get(), cancelled ? CURLE_ABORTED_BY_CALLBACK : rc);
+    if (cancelled) {
+        r.stop = FtpResult::Stop::Cancelled;
+        r.status = QStringLiteral("Abgebrochen");
+    } else if (received.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        r.ok = false;
+        r.stop = FtpResult::Stop::TooLarge;
+        r.status = QStringLiteral("Die Datei ist zu groß");
+    } else if (rc == CURLE_OPERATION_TIMEDOUT) {
+        r.stop = FtpResult::Stop::TooSlow;
+        r.status = QStringLiteral("Zeitüberschreitung");
+    }
+    if (r.ok && !writer.commit())
         r = failed(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
     return r;
 }

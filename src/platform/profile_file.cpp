@@ -78,6 +78,9 @@ int batchDepth = 0;
 QVector<PendingFile> pendingFiles;
 QStringList refusedFiles; // writes refused inside the open batch, by the name their writer gave
 
+// The errno of each file's latest failed write, by the name its writer gave.
+QHash<QString, int> writeErrors;
+
 constexpr int kCacheLimit = 64;
 
 // Longer than the coarsest modification-time resolution of the file systems in use
@@ -238,13 +241,15 @@ void parse(ProfileDoc& doc, const QByteArray& bytes)
 }
 
 // Pending changes are never evicted: only documents that match the disk are.
-void trimCache()
+// The document just used (`keep`) stays even when every other one is pending in a batch:
+// evicting it would make its caller read an empty file.
+void trimCache(const QString& keep = QString())
 {
     auto& docs = cache();
     while (docs.size() > kCacheLimit) {
         auto oldest = docs.end();
         for (auto it = docs.begin(); it != docs.end(); ++it) {
-            if (!it->dirty && (oldest == docs.end() || it->lastUse < oldest->lastUse))
+            if (!it->dirty && it.key() != keep && (oldest == docs.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
         }
         if (oldest == docs.end())
@@ -336,7 +341,7 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
     }
     it->lastUse = ++useCounter;
     // Evicting may move entries of the hash, so look the document up again afterwards.
-    trimCache();
+    trimCache(localPath);
     return cache()[localPath];
 }
 
@@ -498,14 +503,21 @@ bool modify(const QString& file, const Change& change)
         FolderLock lock(folderOf(local));
         stamp = stampOf(local);
         ProfileDoc& doc = document(local, stamp);
-        if (unreadable(stamp, doc))
+        if (unreadable(stamp, doc)) {
+            writeErrors.insert(file, EIO);
             return false;
+        }
         if (!apply(doc, change))
             return change.kind != Change::Write || doc.stamp.exists;
-        return store(local, doc, Durability::Plain);
+        if (!store(local, doc, Durability::Plain)) {
+            writeErrors.insert(file, lastWriteError());
+            return false;
+        }
+        return true;
     }
     ProfileDoc& doc = document(local, stamp);
     if (unreadable(stamp, doc)) {
+        writeErrors.insert(file, EIO);
         if (!refusedFiles.contains(file))
             refusedFiles << file;
         return false;
@@ -546,6 +558,7 @@ bool storePending(const PendingFile& p)
         load(fresh, now, now.exists ? readLocal(p.local) : std::nullopt, wallClockNs());
         if (unreadable(now, fresh)) {
             cache().remove(p.local);
+            writeErrors.insert(p.given, EIO);
             return false;
         }
         for (const Change& change : p.changes)
@@ -554,7 +567,11 @@ bool storePending(const PendingFile& p)
         *it = std::move(fresh);
     }
     // A batch writes a set of values that belong together: the user's work.
-    return store(p.local, *it, Durability::Flushed);
+    if (!store(p.local, *it, Durability::Flushed)) {
+        writeErrors.insert(p.given, lastWriteError());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -627,6 +644,11 @@ void profileClearCache()
     for (auto it = docs.begin(); it != docs.end();)
         it = it->dirty ? std::next(it) : docs.erase(it);
     resolvedPaths().clear();
+}
+
+int profileWriteError(const QString& file)
+{
+    return writeErrors.value(file, 0);
 }
 
 bool profileBatchOpen()

@@ -75,6 +75,10 @@ private:
     QStringList failedFiles_;
 };
 
+// The errno of the latest failed write of `file` (by the name its writer gave), 0 when
+// none is known: a full disk (ENOSPC) is told apart from a write-protected file.
+int profileWriteError(const QString& file);
+
 // True while a write batch is open: writes then report only that they are pending.
 bool profileBatchOpen();
 

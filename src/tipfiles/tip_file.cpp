@@ -19,6 +19,7 @@
 #include "tipplan/tip_state.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -150,16 +151,22 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
                              bool guaranteeWindow)
 {
     FrameLock lock(oForm, QStringLiteral("KVX-Einlesen"));
+    // Rows and settings are read under the set's folder lock, so that another instance's
+    // save can neither be removed half done nor give rows of one save and settings of
+    // another. Released before any box, so that a box never holds up the other instance.
+    std::optional<platform::FolderLock> setLock;
     QByteArray bytes;
     if (sPfad.isEmpty()) {
         setMarker(1);
     } else {
+        setLock.emplace(tipfiles::setFolder(sPfad));
         // A save that was cut off is finished or dropped first: the set is whole again.
         tipfiles::settlePendingSave(sPfad);
         if (!platform::fileExists(sPfad))
             return false;
         const std::optional<QByteArray> read = platform::readWholeFile(sPfad);
         if (!read) {
+            setLock.reset();
             tellDamaged(sPfad, QStringLiteral("Die Datei kann nicht gelesen werden."));
             return false;
         }
@@ -171,6 +178,7 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
             setMarker(4);
     }
     if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
+        setLock.reset();
         yvMsgBoxText(QStringLiteral("Fehler beim Einlesen der Datei %1\r\nfehlt - Das Einlesen wird abgebrochen.").arg(sPfad),
                      vbOKOnly, QStringLiteral("Fehler:"));
         return false;
@@ -181,6 +189,7 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
     QString reason;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     if (!tipfiles::parseTrailer(data, std::size_t(bytes.size()), file, reason)) {
+        setLock.reset();
         tellDamaged(sPfad, reason);
         return false;
     }
@@ -194,6 +203,7 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
         fullRows *= 3;
     }
     if (!tipfiles::checkData(file, filePlan, fullRows, reason)) {
+        setLock.reset();
         tellDamaged(sPfad, reason);
         return false;
     }
@@ -204,6 +214,7 @@ bool TIPPDATEI_Tipp_Einlesen(filters::RunWindow& oForm, const QString& sPfad, in
         TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
         TIPPINI_Tipp_Komplett_Einlesen(sPfad);
     }
+    setLock.reset();
     oForm.setRange(int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
     oForm.setValue(0);
     oForm.setBarVisible(true);

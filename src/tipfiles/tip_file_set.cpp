@@ -2,6 +2,7 @@
 
 #include "core/ini_access.h"
 #include "core/windows_helpers.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 
 namespace tipfiles {
@@ -49,12 +52,44 @@ bool renameOver(const QString& from, const QString& to)
 {
     // The target keeps the name the program gives it, the source is found as it is stored.
     const QByteArray target = QFile::encodeName(platform::resolvePath(to));
-    return ::rename(local(from).constData(), target.constData()) == 0;
+    const QByteArray source = local(from);
+    struct stat st;
+    if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // A linked set file is written through to its target, as every other file is; the
+        // pending file goes only after that, so an interruption repeats the copy.
+        const std::optional<QByteArray> bytes = platform::readLocalFile(QFile::decodeName(source));
+        return bytes && platform::writeFileAtomically(QFile::decodeName(target), *bytes, platform::Durability::Flushed)
+            && ::unlink(source.constData()) == 0;
+    }
+    // A replaced file keeps its permissions.
+    if (::lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::chmod(source.constData(), st.st_mode & 07777) != 0)
+        return false;
+    return ::rename(source.constData(), target.constData()) == 0;
+}
+
+// False when an existing file of the set may not be replaced: no write permission (the mode
+// bits count, also for the superuser), a link that leads nowhere, or no plain file.
+bool replaceable(const QString& path)
+{
+    const QByteArray name = local(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(name.constData(), W_OK) == 0;
 }
 
 bool exists(const QString& path) { return platform::fileExists(path); }
 
 } // namespace
+
+QString setFolder(const QString& sPfad)
+{
+    const QString path = platform::resolvePath(sPfad);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
 
 QString setStem(const QString& sPfad)
 {
@@ -73,7 +108,8 @@ bool writeFlushed(const QString& path, const char* data, std::size_t size)
 {
     const QString target = platform::resolvePath(path);
     const QByteArray temp = QFile::encodeName(target + QStringLiteral(".tmp"));
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A new file gets the permissions the user's umask gives; a replaced one keeps its own.
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     std::size_t done = 0;
@@ -96,6 +132,7 @@ bool writeFlushed(const QString& path, const char* data, std::size_t size)
 
 bool settlePendingSave(const QString& sPfad)
 {
+    platform::FolderLock lock(setFolder(sPfad));
     const QString rows = pendingPath(sPfad, kTipp);
     const QString ini = pendingPath(sPfad, kIni);
     const QString gar = pendingPath(sPfad, kGar);
@@ -127,8 +164,15 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
                  void (*writeSettings)(const QString&, const QString&), const QString& sQuelle,
                  Guarantee guarantee, const QString& sGarantieQuelle)
 {
+    // From the first look at the pending files to the last rename no other instance may
+    // settle, write or read the set.
+    platform::FolderLock lock(setFolder(sPfad));
     if (!settlePendingSave(sPfad))
         return false;
+    const QString stem = setStem(sPfad);
+    for (const QString& ext : {kTipp, kIni, kGar})
+        if (!replaceable(stem + ext))
+            return false;
     const QString pendingRows = pendingPath(sPfad, kTipp);
     const QString pendingIni = pendingPath(sPfad, kIni);
     const QString pendingGar = pendingPath(sPfad, kGar);
@@ -174,6 +218,7 @@ void TIPPDATEI_Tippdateien_Löschen(const QString& sPfad)
 {
     // Exactly the files of the set: NAME is cut at a "." of the file name only, never at
     // one of a folder, so no other tip's files can be hit.
+    platform::FolderLock lock(tipfiles::setFolder(sPfad));
     tipfiles::settlePendingSave(sPfad);
     const QString stem = tipfiles::setStem(sPfad);
     for (const QString& ext : {QStringLiteral(".TIPP"), QStringLiteral(".INI"), QStringLiteral(".GAR")})

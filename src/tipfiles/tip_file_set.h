@@ -28,10 +28,16 @@ enum class Guarantee { Keep, CopyFrom, None };
 // Saves the set: the settings file is written through `writeSettings` into the path it is
 // given (a rows path whose settings file is the temporary one); the rows bytes; the
 // guarantee file kept, copied from sGarantieQuelle or removed. False when a file could not
-// be written: the old set is then left as it was.
+// be written: the old set is then left as it was. A set file without write permission, or
+// a link that leads nowhere, is not replaced; replaced files keep their permissions, and a
+// linked file is written through to its target.
 bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
                  void (*writeSettings)(const QString& sZielPfad, const QString& sQuelle), const QString& sQuelle,
                  Guarantee guarantee, const QString& sGarantieQuelle);
+
+// The local folder of the set: the folder lock held by a save, an open and a delete of the
+// set, so that two instances never mix or remove each other's pending files.
+QString setFolder(const QString& sPfad);
 
 // Finishes or drops an interrupted save of the set; true when nothing was pending or it
 // was finished. Called before a set is read, written or deleted.

@@ -196,3 +196,34 @@ TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskOncePerRun)
 }
 
 } // namespace
+
+TEST_F(PackagesTest, ZipBeyondTheLimitsIsRefusedBeforeAnythingIsWritten)
+{
+    // A few kilobytes that would unpack to megabytes of zeros, a file beyond the size limit
+    // in a harmless archive next to it: refused with a message, nothing written.
+    const QByteArray nullen(8 << 20, '\0');
+    const struct {
+        const char* name;
+        std::vector<Datei> dateien;
+    } cases[] = {
+        {"bombe.zip", {{"a.GAR", "g"}, {"b.GAR", nullen}}},
+        {"riesig.zip", {{"a.GAR", "g"}, {"c.GAR", QByteArray(65 << 20, 'x')}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zipSchreiben(folder.file(QString::fromUtf8(c.name)), c.dateien);
+        int n = -1;
+        EXPECT_TRUE(bettypes::unpackZip(folder.file(QString::fromUtf8(c.name)), ziel(), QString(), &n).contains(QStringLiteral("zu groß")));
+        EXPECT_EQ(n, 0);
+        EXPECT_TRUE(leer(QStringLiteral("Ziel")));
+    }
+    // Real data of a few megabytes is unpacked exactly.
+    QByteArray daten;
+    for (int i = 0; daten.size() < (3 << 20); ++i)
+        daten += QByteArray::number(i * 2654435761u) + ';';
+    zipSchreiben(folder.file(QStringLiteral("gross.zip")), {{"g/d.SYSTEM", daten}});
+    int n = 0;
+    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gross.zip")), ziel(), QString(), &n), QString());
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/g/d.SYSTEM")), daten);
+}

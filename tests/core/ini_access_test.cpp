@@ -1,6 +1,8 @@
 #include "core/ini_access.h"
 
 #include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -372,4 +375,51 @@ TEST_F(IniAccess, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("k"), {}, file), QStringLiteral("1"));
     QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(IniAccess, FailureMessageNamesTheCauseTheSystemGave)
+{
+    put(QStringLiteral("[W]\r\nk=1\r\n"));
+    // A write that reaches the disk: a failure of this file told before is told again.
+    ASSERT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("1"), file));
+    struct Case {
+        int error;
+        const char* told;
+        const char* notTold;
+    };
+    const Case cases[] = {
+        {ENOSPC, "nicht genug Platz", "schreibgeschützt"},
+        {EDQUOT, "nicht genug Platz", "schreibgeschützt"},
+        {EACCES, "schreibgeschützt", "Platz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
+            return step == platform::FileStep::Write ? c.error : 0;
+        });
+        boxes.expect(QString::fromUtf8(c.told));
+        EXPECT_FALSE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("2"), file));
+        {
+            IniWriteBatch batch;
+            EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("m"), QStringLiteral("3"), file));
+        }
+        platform::setFileFaultForTest({});
+        EXPECT_FALSE(boxes.last().text.contains(QString::fromUtf8(c.notTold)));
+        EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=1\r\n"));
+        // A write that reaches the disk clears the failure, so the next case is told again.
+        EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("1"), file));
+    }
+}
+
+TEST_F(IniAccess, UpperCasedNameWithMicroSignFindsItsFileAgain)
+{
+    // A tip named "µ" is kept upper-cased; stored and read back, the name still leads to its file.
+    const QString name = QStringLiteral("<KV3-ORDNER>\\TIPPS\\µ-tipp.TIPP").toUpper();
+    folder.writeText(QStringLiteral("TIPPS/") + QStringLiteral("µ-tipp.TIPP").toUpper(), QStringLiteral("x"));
+    ASSERT_TRUE(platform::fileExists(name));
+    ASSERT_TRUE(INI_SetString(QStringLiteral("AKTUELL"), QStringLiteral("Tipp"), name, file));
+    platform::profileClearCache();
+    const QString back = INI_FUNC_sGetString(QStringLiteral("AKTUELL"), QStringLiteral("Tipp"), {}, file).toUpper();
+    EXPECT_EQ(back, name);
+    EXPECT_TRUE(platform::fileExists(back));
 }

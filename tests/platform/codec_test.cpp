@@ -34,3 +34,21 @@ TEST(Codec, UnmappableCharactersBecomeQuestionMarks)
     // A character outside the basic plane is one '?', not two.
     EXPECT_EQ(toCp1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y"));
 }
+
+TEST(Codec, UpperCasedLettersWithoutACodeKeepTheirLetter)
+{
+    // Names are stored upper-cased: a capital that Windows-1252 lacks must not turn into '?'.
+    const struct {
+        const char* name;
+        QByteArray stored;
+    } cases[] = {
+        {"µ-tipp", QByteArray("\xB5-TIPP")},
+        {"ƒ-tipp", QByteArray("\x83-TIPP")},
+        {"öäü-ÿ", QByteArray("\xD6\xC4\xDC-\x9F")},
+    };
+    for (const auto& c : cases) {
+        const QString upper = QString::fromUtf8(c.name).toUpper();
+        EXPECT_EQ(toCp1252(upper), c.stored) << c.name;
+        EXPECT_EQ(fromCp1252(toCp1252(upper)).toUpper(), upper) << c.name;
+    }
+}

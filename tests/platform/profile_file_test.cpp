@@ -434,3 +434,19 @@ TEST_F(ProfileFile, RefusedWriteFailsTheBatchAndManyPendingFilesStay)
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, name(i)), QString::number(i));
 }
+
+TEST_F(ProfileFile, AnotherFileReadAndWrittenWhileTheCacheIsFullOfPendingFiles)
+{
+    // Every cache place taken by a pending file: the file read next is still read from the
+    // disk and may still be changed.
+    const auto name = [](int i) { return QStringLiteral("<KV3-ORDNER>\\INI\\F%1.INI").arg(i); };
+    put(QByteArray("[S]\r\nk=alt\r\n"));
+    ProfileWriteBatch batch;
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QString::number(i), name(i)));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("-"), file), QStringLiteral("alt"));
+    EXPECT_EQ(profileSections(file), QStringList{QStringLiteral("S")});
+    EXPECT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("m"), QStringLiteral("neu"), file));
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=alt\r\nm=neu\r\n"));
+}

@@ -1,11 +1,12 @@
 """A local FTP server for the tests: serves ROOT to USER/PASSWORD on 127.0.0.1 and a free
 port, which it prints as "PORT <n>" once it listens. While a file ABBRUCH lies in a
-folder, fetching a file from that folder makes the server drop every connection at once."""
+folder, fetching a file from that folder makes the server drop every connection at once.
+While a file LANGSAM lies in a folder, a file fetched from it comes one byte a second."""
 import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, user, password = sys.argv[1:4]
@@ -18,9 +19,20 @@ class Handler(FTPHandler):
         return super().ftp_RETR(file)
 
 
+class SlowWhenAsked(ThrottledDTPHandler):
+    def send(self, data):
+        f = self.file_obj
+        if f is not None and os.path.exists(os.path.join(os.path.dirname(f.name), "LANGSAM")):
+            sent = DTPHandler.send(self, data[:1])
+            self._throttle_bandwidth(sent, 1)
+            return sent
+        return DTPHandler.send(self, data)
+
+
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmw")
 Handler.authorizer = authorizer
+Handler.dtp_handler = SlowWhenAsked
 Handler.banner = "test server"
 # A refused login is answered at once (the library waits 3 s by default).
 Handler.auth_failed_timeout = 0

@@ -1,6 +1,7 @@
 // A whole tip written and read back: rows, plan, header and settings; damaged files,
 // files of another installation, a save killed at random moments, deleting a set.
 #include "tipfiles/tip_fixture.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "support/program_folder_fixture.h"
@@ -18,6 +19,7 @@
 
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -360,4 +362,111 @@ TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
     }
     EXPECT_GT(rounds, 20);
     ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(filters::noWindow(), path, 13));
+}
+
+namespace {
+
+unsigned modeOfFile(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+} // namespace
+
+TEST_F(TipFile, SaveKeepsThePermissionsAndLinksOfTheSet)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    for (const unsigned mode : {0600u, 0640u}) {
+        SCOPED_TRACE(mode);
+        const QString path = tipPath(QStringLiteral("RECHTE.TIPP"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+        for (const char* ext : {".TIPP", ".INI"})
+            ASSERT_EQ(::chmod(QFile::encodeName(tipfiles::setStem(path) + QLatin1String(ext)).constData(), mode), 0);
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+        for (const char* ext : {".TIPP", ".INI"})
+            EXPECT_EQ(modeOfFile(tipfiles::setStem(path) + QLatin1String(ext)), mode) << ext;
+    }
+    // Set files that are links stay links; the new content reaches their targets.
+    const QString away = folder.path() + QStringLiteral("/ANDERSWO");
+    QDir().mkpath(away);
+    const QString path = tipPath(QStringLiteral("LINK.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), tipPath(QStringLiteral("VORLAGE.TIPP")), 13));
+    for (const char* ext : {".TIPP", ".INI"}) {
+        ASSERT_TRUE(QFile::copy(tipPath(QStringLiteral("VORLAGE")) + QLatin1String(ext), away + QStringLiteral("/ZIEL") + QLatin1String(ext)));
+        ASSERT_TRUE(QFile::link(away + QStringLiteral("/ZIEL") + QLatin1String(ext), tipPath(QStringLiteral("LINK")) + QLatin1String(ext)));
+    }
+    g_TIPP_sNotizen = QStringLiteral("neu");
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    for (const char* ext : {".TIPP", ".INI"})
+        EXPECT_TRUE(QFileInfo(tipPath(QStringLiteral("LINK")) + QLatin1String(ext)).isSymLink()) << ext;
+    EXPECT_TRUE(bytesOf(away + QStringLiteral("/ZIEL.INI")).contains("neu"));
+    EXPECT_TRUE(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~")).isEmpty());
+}
+
+TEST_F(TipFile, ReadOnlySetIsNotReplacedAndTheFailureIsTold)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("GESCHUETZT.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    const QByteArray rows = bytesOf(path), ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+    for (const char* ext : {".TIPP", ".INI"})
+        ASSERT_EQ(::chmod(QFile::encodeName(tipfiles::setStem(path) + QLatin1String(ext)).constData(), 0444), 0);
+    g_TIPP_sNotizen = QStringLiteral("geändert");
+    for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; k += 2)
+        vvTipp(vvPosNr[k], 0) = 9;
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        EXPECT_FALSE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    }
+    EXPECT_EQ(bytesOf(path), rows);
+    EXPECT_EQ(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")), ini);
+    for (const char* ext : {".TIPP", ".INI"})
+        EXPECT_EQ(modeOfFile(tipfiles::setStem(path) + QLatin1String(ext)), 0444u) << ext;
+}
+
+TEST_F(TipFile, AnotherInstanceWaitsWhileASaveIsBetweenItsFiles)
+{
+    // A second instance opening the tip while this one has written the pending settings but
+    // not yet the pending rows must wait, not drop the pending settings.
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("ZWEI.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13));
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        char c;
+        ::close(go[1]);
+        if (::read(go[0], &c, 1) != 1)
+            ::_exit(2);
+        ::_exit(tipfiles::settlePendingSave(path) ? 0 : 1);
+    }
+    ::close(go[0]);
+    bool otherWaited = false;
+    bool signalled = false;
+    const QString pendingIni = tipfiles::pendingPath(path, QStringLiteral(".INI"));
+    platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
+        if (signalled || step != platform::FileStep::SyncFolder || !platform::fileExists(pendingIni))
+            return 0;
+        signalled = true;
+        EXPECT_EQ(::write(go[1], "x", 1), 1);
+        ::usleep(300000);
+        int status = 0;
+        otherWaited = ::waitpid(other, &status, WNOHANG) == 0;
+        return 0;
+    });
+    g_TIPP_sNotizen = QStringLiteral("zweiter Stand");
+    const bool saved = TIPPDATEI_Tipp_Schreiben(filters::noWindow(), path, 13);
+    platform::setFileFaultForTest({});
+    ::close(go[1]);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(signalled);
+    EXPECT_TRUE(otherWaited);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")).contains("zweiter Stand"));
 }
