@@ -90,7 +90,7 @@ QString zuGross(const QString& sPaket)
 
 // Reads one entry in pieces into `w` (or only checks it without `w`); never more than the
 // size the archive states, and exactly that much.
-QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, platform::StreamedFileWriter* w)
+QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, const platform::PieceSink* put)
 {
     zip_file_t* f = zip_fopen_index(za, e.index, 0);
     if (!f)
@@ -102,8 +102,11 @@ QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, 
         nGelesen += zip_uint64_t(gelesen);
         if (nGelesen > e.groesse)
             break;
-        if (w)
-            w->write(puffer.data(), qsizetype(gelesen));
+        if (put && !(*put)(puffer.data(), qsizetype(gelesen))) {
+            zip_fclose(f);
+            return QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sArchiv).fileName() +
+                   QStringLiteral(" konnte nicht geschrieben werden.");
+        }
     }
     zip_fclose(f);
     if (gelesen < 0 || nGelesen != e.groesse)
@@ -214,23 +217,27 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
     }
     int nGeschrieben = 0;
     if (sMeldung.isEmpty()) {
-        // Written entry by entry through a temporary file beside each target, never held whole.
+        // Streamed entry by entry into temporary files, never held whole, and renamed into place
+        // together only when every entry was written: a refused package changes no file.
         platform::createFolder(sZielordner);
+        std::vector<platform::StreamedContent> dateien;
         for (const ZipEintrag& e : eintraege) {
             if (e.logOrdner) {
                 platform::createFolder(e.sZiel);
                 continue;
             }
             platform::createFolder(QFileInfo(e.sZiel).absolutePath());
-            platform::StreamedFileWriter w(e.sZiel);
-            sMeldung = w.ok() ? zipEintragLesen(za, sArchiv, e, &w) : QString();
-            if (sMeldung.isEmpty() && !w.commit())
-                sMeldung = QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sArchiv).fileName() +
-                           QStringLiteral(" konnte nicht geschrieben werden.");
-            if (!sMeldung.isEmpty())
-                break;
-            ++nGeschrieben;
+            dateien.push_back({e.sZiel, [&, pe = &e](const platform::PieceSink& put) {
+                                   if (sMeldung.isEmpty())
+                                       sMeldung = zipEintragLesen(za, sArchiv, *pe, &put);
+                                   return sMeldung.isEmpty();
+                               }});
         }
+        if (!platform::writeFilesTogether(dateien) && sMeldung.isEmpty())
+            sMeldung = QStringLiteral("Die Dateien des Pakets ") + QFileInfo(sArchiv).fileName() +
+                       QStringLiteral(" konnten nicht geschrieben werden; es wurde nichts geändert.");
+        if (sMeldung.isEmpty())
+            nGeschrieben = int(dateien.size());
     }
     zip_discard(za); // read only: nothing to write back, and unlike zip_close it always frees
     if (nDateien && sMeldung.isEmpty())

@@ -321,6 +321,15 @@ bool writeCp1252File(const QString& path, const QString& text, Durability durabi
 
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
 {
+    std::vector<StreamedContent> streamed;
+    streamed.reserve(files.size());
+    for (const auto& [path, bytes] : files)
+        streamed.push_back({path, [&bytes = bytes](const PieceSink& put) { return put(bytes.constData(), bytes.size()); }});
+    return writeFilesTogether(streamed, durability);
+}
+
+bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability)
+{
     // Every content goes into a temporary file beside its target first; the renames follow
     // only when all of them are written. An existing target keeps a second name (a hard link)
     // until every rename is done, so that a failing rename can put the earlier ones back.
@@ -342,10 +351,10 @@ bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files
         }
         return false;
     };
-    for (const auto& [path, bytes] : files) {
+    for (const StreamedContent& file : files) {
         struct stat st;
         bool exists = false;
-        const std::optional<QByteArray> target = writeTarget(resolvePath(path), st, exists);
+        const std::optional<QByteArray> target = writeTarget(resolvePath(file.path), st, exists);
         if (!target || target->endsWith('/'))
             return discard();
         const qsizetype slash = target->lastIndexOf('/');
@@ -368,7 +377,10 @@ bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files
                 entry.backup.clear();
         }
         staged.push_back(entry);
-        const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
+        const PieceSink put = [fd](const char* data, qsizetype size) {
+            return writeAll(fd, QByteArray::fromRawData(data, size));
+        };
+        const bool written = stepAllowed(FileStep::Write, tempPath) && file.produce(put)
             && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
             && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
         const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);

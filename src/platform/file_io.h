@@ -36,6 +36,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files,
                         Durability durability = Durability::Plain);
 
+// The same for contents too large to hold: `produce` hands the content piece by piece to
+// `put` and returns false when it cannot be had, which leaves every target as it was.
+using PieceSink = std::function<bool(const char* data, qsizetype size)>;
+struct StreamedContent {
+    QString path;
+    std::function<bool(const PieceSink& put)> produce;
+};
+bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability = Durability::Plain);
+
 // The errno of the latest failed writeFileAtomically of this thread, so that a message can
 // tell a full disk from a write-protected file.
 int lastWriteError();
