@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
 #include "support/ui_helpers.h"
+#include "widgets/window_opener.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,11 +46,15 @@ frm3SpielplanAnlegenNeu* shownNewListDialog()
 
 class NewListFromMenuTest : public ::testing::Test {
 protected:
+    void SetUp() override { openModeBefore = widgets::openMode(); }
     void TearDown() override
     {
         kvtest::deleteWindows(QStringLiteral("frm3SpielplanAnlegenNeu"));
         kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
+        // The started program leaves modal opening behind; later tests expect the mode they had.
+        widgets::setOpenMode(openModeBefore);
     }
+    widgets::OpenMode openModeBefore = widgets::OpenMode::NonBlocking;
     kvtest::TempProgramFolder folder;
     // A Saturday morning: the shipped German bet type begins its events on Saturday at 15:30.
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
