@@ -43,7 +43,8 @@ void createMissingFolder(const QString& sOrdner)
 }
 
 // The syndicate's root folder and pick-up folder: a shared folder of the user when it exists,
-// else the program folder with the desktop as pick-up folder.
+// else the program folder with the desktop as pick-up folder. A desktop that does not exist
+// (a plain Linux session) is no fault of the user's: the program folder serves instead, silently.
 void setSyndicateFolders()
 {
     const QString sHome = platform::specialFolder(platform::SpecialFolder::Home);
@@ -53,14 +54,10 @@ void setSyndicateFolders()
         g_TG_sDropBoxPfad = platform::programFolder() + QLatin1Char('/');
         g_TG_sDesktopAufPC = platform::programFolder() + QLatin1Char('/');
     }
-    if (!platform::folderExists(g_TG_sDesktopAufPC))
-        g_TG_sDesktopAufPC = platform::specialFolder(platform::SpecialFolder::Desktop);
-    if (!platform::folderExists(g_TG_sDropBoxPfad))
-        yvMsgBoxText(QStringLiteral("Folder not exists: g_TG_sDropBoxPfad"), vbOKOnly,
-                     QStringLiteral("sDropBoxPfad Marvento-Version ohne Dropbox"));
-    if (!platform::folderExists(g_TG_sDesktopAufPC))
-        yvMsgBoxText(QStringLiteral("Folder not exists: g_TG_sDesktopAufPC"), vbOKOnly,
-                     QStringLiteral("sDesktopAufPC Marvento-Version ohne Dropbox"));
+    if (!platform::folderExists(g_TG_sDesktopAufPC)) {
+        const QString sDesktop = platform::specialFolder(platform::SpecialFolder::Desktop);
+        g_TG_sDesktopAufPC = platform::folderExists(sDesktop) ? sDesktop : platform::programFolder() + QLatin1Char('/');
+    }
 }
 
 } // namespace

@@ -100,7 +100,8 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
     tipfiles::setOverviewPrinting({[] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3ScheinDruck")); }, &DRUCKEN_Tippliste_Drucken,
-                                   &DRUCKEN_Tippliste_Als_PDF_Speichern});
+                                   &DRUCKEN_Tippliste_Als_PDF_Speichern,
+                                   [] { return MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")); }});
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
     MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
     // The download's argument is "from;to" of the download numbering (1 previous .. 3 next).
@@ -115,6 +116,7 @@ void wireProgram()
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
     systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
+    systems::setWindowQuery(&MAIN_FUNC_logFensterVorhanden);
     MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
     // A tip keeps its own copy of its fixture list, results and prognosis included.

@@ -268,35 +268,6 @@ void archivEntpacken(const QString& sArchiv, const QString& sZiel, const QString
     meldungZeigen(sMeldung);
 }
 
-// The question when a system library has neither archive nor package. Yes ends the program;
-// "Nein" is the default button, so that a fresh installation without the library is not ended
-// by a plain Enter and the program goes on without it.
-void bibliothekFehlt(bool logStandard)
-{
-    QStringList z{QString()};
-    if (logStandard)
-        z << QStringLiteral("Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme")
-          << QStringLiteral("Deswegen können die Standardsysteme nicht installiert werden.\r\n")
-          << QStringLiteral("Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme")
-          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
-          << QStringLiteral("Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-");
-    else
-        z << QStringLiteral("Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.")
-          << QStringLiteral("Deswegen können die Profisysteme nicht installiert werden.\r\n")
-          << QStringLiteral("Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme")
-          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
-          << QStringLiteral("Sie KelvoraIII erneut. Es muss die Meldung kommen, dass die Systeme instal-");
-    z << QStringLiteral("liert werden. Wenn das nicht kommt, das Setup 'kv3setup.exe' ausführen.")
-      << QStringLiteral("Wenn es immer noch nicht geht, die Programmbetreuung informieren.\r\n")
-      << QStringLiteral("Beachten Sie, dass KelvoraIII ohne diese Systeme unter Umständen nicht")
-      << QStringLiteral("richtig arbeiten kann und es zu Problemen/Abstürzen kommen kann!\r\n")
-      << QStringLiteral("Soll KelvoraIII jetzt beendet werden?");
-    const QString sTitel = logStandard ? QStringLiteral("Die Standard-Systembibliothek fehlt!")
-                                       : QStringLiteral("Die Profi-Systembibliothek fehlt!");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, sTitel) == vbYes)
-        API_Programm_Beenden();
-}
-
 } // namespace
 
 void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, const QString& sArt)
@@ -330,8 +301,9 @@ bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, c
 
 namespace {
 
-// One system library of the fallback: its package when the drawn sample is missing, else
-// the question.
+// One system library of the fallback: its package when the drawn sample is missing. The
+// program ships no library, so a missing one is the normal state of a fresh install and
+// nothing is asked at start: the system overview offers the installation where it is needed.
 void bibliothekAusPaket(bool logStandard)
 {
     const QString& sOrdner = logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;
@@ -341,8 +313,6 @@ void bibliothekAusPaket(bool logStandard)
     const QString sPaket = sOrdner + (logStandard ? QStringLiteral("STANDARDSYSTEME.DAT") : QStringLiteral("PROFISYSTEME.dat"));
     if (platform::fileExists(sPaket))
         INSTALL_Paket_Auspacken(sPaket, sOrdner, logStandard ? QStringLiteral("Standardsysteme") : QStringLiteral("Profisysteme"));
-    else if (!g_logHinweiseGegeben)
-        bibliothekFehlt(logStandard);
 }
 
 } // namespace
@@ -358,7 +328,6 @@ void INSTALL_Pakete_Installieren()
 
 void INSTALL_Systeme_Und_Basen_Entpacken()
 {
-    const bool logHinweise = g_logHinweiseGegeben;
     bool logFallback = false;
     struct Bibliothek {
         const QString& sOrdner;
@@ -386,16 +355,12 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
     if (!platform::fileExists(g_SYSTEM_sEigenOrdner + bettypes::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
         archivEntpacken(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
 
+    // The rank reduction builds a missing base file itself when it needs it: an archive is only
+    // a shortcut, and its absence is nothing to report.
     if (!platform::fileExists(baseFilesFolder() + QStringLiteral("R0200003.DAT"))) {
         const QString sArchiv = baseFilesFolder() + QStringLiteral("Basen.zip");
         if (platform::fileExists(sArchiv))
             archivEntpacken(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
-        else if (!logHinweise) {
-            QStringList z{QString(), QStringLiteral("Es fehlen die Dateien im Ordner \\BASEN"),
-                          QStringLiteral("Diese werden für die Rangkürzung benötigt"),
-                          QStringLiteral("Besorgen Sie sich das 'Basen.Zip'-Archiv"), QStringLiteral("aus der KV3-Dropbox.")};
-            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Unvollständige Installation"));
-        }
     }
     g_logHinweiseGegeben = true;
 }

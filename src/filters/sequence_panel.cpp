@@ -7,6 +7,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/typed_names.h"
 #include "filters/block_filter_model.h"
 #include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
@@ -308,6 +309,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
     request.filter = QStringLiteral("*.TXT|*.TXT|");
     request.startFolder = coreState.g_SQ_sSequenzenOrdner + length + u'\\';
     request.fileName = QStringLiteral("KV-SQ-") + length + u'-' + QString::number(c);
+    core::checkTypedName(request);
     QString path = platform::askFileName(request, window()).toUpper();
     if (path.endsWith(QStringLiteral(".TXT.TXT")))
         path.chop(4);

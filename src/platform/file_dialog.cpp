@@ -15,6 +15,26 @@ FileDialogResponder& responder()
     return r;
 }
 
+// The dialog stays open on a name that the request's check refuses.
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                      std::function<bool(const QString&)> check)
+        : QFileDialog(parent, caption, start, filter), check_(std::move(check))
+    {
+    }
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (check_ && !chosen.isEmpty() && !check_(chosen.constFirst()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const QString&)> check_;
+};
+
 } // namespace
 
 void setFileDialogResponder(FileDialogResponder r)
@@ -40,21 +60,34 @@ QString qtFilterFromPairs(const QString& filter)
 
 QString askFileName(const FileDialogRequest& request, QWidget* parent)
 {
-    if (responder())
-        return responder()(request);
+    if (responder()) {
+        // A refused answer asks again, as the real dialog stays open.
+        for (;;) {
+            const QString answer = responder()(request);
+            if (answer.isEmpty() || !request.accept || request.accept(answer))
+                return answer;
+        }
+    }
     QString start = request.startFolder.isEmpty() ? QString() : resolvePath(request.startFolder);
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
-    QFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter));
+    CheckedFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter), request.accept);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folder ? QFileDialog::Directory : request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (request.folder)
         dialog.setOption(QFileDialog::ShowDirsOnly);
     // Without QDir::CaseSensitive in the filter, "*.TIPP" also lists lower-case names.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    // A native dialog closes without asking the check: it opens again on the refused name
+    // (the widget dialog has checked already, and a second check passes silently).
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!request.accept || request.accept(chosen))
+            return chosen;
+        dialog.selectFile(chosen);
+    }
 }
 
 } // namespace platform

@@ -16,6 +16,9 @@ struct FileDialogRequest {
     QString startFolder; // as the program writes paths (resolved before use)
     QString fileName;    // proposed name; may be empty
     bool folder = false; // choose a folder (title as the prompt) instead of a file
+    // Checks a chosen path before the dialog closes; false keeps the dialog open (the check
+    // has told the user why). Empty: every path is taken.
+    std::function<bool(const QString& chosen)> accept;
 };
 
 // Returns the chosen path, or an empty text when the user cancels.

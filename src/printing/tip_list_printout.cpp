@@ -8,6 +8,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "core/windows_helpers.h"
+#include "core/typed_names.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
@@ -103,6 +104,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.filter = QStringLiteral("*.PDF|*.PDF|");
     request.startFolder = INI_FUNC_sGetString(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
     request.fileName = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral("-Tippliste.PDF"));
+    core::checkTypedName(request);
     const QString sPfad = platform::askFileName(request, oForm).toUpper();
     if (sPfad.isEmpty())
         return;

@@ -887,10 +887,10 @@ void frm3User::cmdStandard_Click()
     g_MAIN_sProgrammIni = sIni;
 }
 
+// The click is the user's answer already: asking whether to save would only ask again.
 void frm3User::cmdUserIniSpeichern_Click()
 {
-    if (yvMsgBoxText(kFrage, vbYesNo, kFrageTitel) == vbYes)
-        USER_Einstellungen_Schreiben();
+    USER_Einstellungen_Schreiben();
 }
 
 void frm3User::cmdBeenden_Click()

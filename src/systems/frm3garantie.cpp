@@ -14,6 +14,7 @@
 #include "core/window_progress.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "core/typed_names.h"
 #include "platform/file_dialog.h"
 #include "widgets/control_tags.h"
 #include "platform/file_io.h"
@@ -1064,6 +1065,7 @@ void frm3Garantie::GARANTIE_Tabelle_Exportieren(const QString& sArt, const QStri
     request.startFolder = txtSystempfad->text();
     request.fileName = txtAktuellesSystem->text() + (excel ? QStringLiteral("-Garantietabelle.xls")
                                                            : QStringLiteral("-Garantietabelle.txt"));
+    core::checkTypedName(request);
     const QString chosen = platform::askFileName(request, this);
     if (chosen.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "core/utilities.h"
 #include "core/window_placement.h"
 #include "core/window_titles.h"
+#include "core/typed_names.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
@@ -1001,6 +1002,7 @@ void frm3SystemImport::saveOwnSystem()
     r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
     r.startFolder = sOrdnerEigensystemeSpeichern;
     r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(m_import.size()));
+    core::checkTypedName(r);
     QString path = platform::askFileName(r, this);
     if (path.isEmpty())
         return;
@@ -1043,6 +1045,7 @@ void frm3SystemImport::exportRows(bool comma)
     r.startFolder = folder;
     const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
     r.fileName = proposal.mid(std::max(proposal.lastIndexOf(QLatin1Char('\\')), proposal.lastIndexOf(QLatin1Char('/'))) + 1);
+    core::checkTypedName(r);
     QString path = platform::askFileName(r, this).toUpper();
     if (path.isEmpty())
         return;

@@ -8,6 +8,11 @@ WindowOpener& opener()
     static WindowOpener o;
     return o;
 }
+WindowQuery& query()
+{
+    static WindowQuery q;
+    return q;
+}
 } // namespace
 
 void setWindowOpener(WindowOpener o)
@@ -18,6 +23,16 @@ void setWindowOpener(WindowOpener o)
 bool openWindow(const QString& sFensterName)
 {
     return opener() && opener()(sFensterName);
+}
+
+void setWindowQuery(WindowQuery q)
+{
+    query() = std::move(q);
+}
+
+bool windowAvailable(const QString& sFensterName)
+{
+    return query() && query()(sFensterName);
 }
 
 } // namespace systems

@@ -10,6 +10,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "core/window_titles.h"
+#include "core/typed_names.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/clock.h"
@@ -617,6 +618,7 @@ void frm3TippImport::TIPPIMPORT_Speichern(const QString& sKey)
         r.filter = csv ? QStringLiteral("*.csv|*.csv|") : QStringLiteral("*.txt|*.txt|");
         r.startFolder = folder;
         r.fileName = YV_FUNC_sDateiname(TIPPIMPORT_FUNC_sNamensvorschlag(folder, csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
+        core::checkTypedName(r);
         QString path = platform::askFileName(r, this).toUpper();
         if (path.isEmpty()) {
             lblHinweis->hide();

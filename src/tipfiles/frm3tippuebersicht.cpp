@@ -193,7 +193,15 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     cmdDrucken = named(new QPushButton(QStringLiteral("Tippschein &drucken"), this), QStringLiteral("cmdDrucken"),
                        QStringLiteral("Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste"));
     auto* printMenu = new QMenu(cmdDrucken);
-    printMenu->addAction(QStringLiteral("Tippscheine drucken"), this, [this] { TIPPUEBERSICHT_Drucken(1); });
+    QAction* slipItem = printMenu->addAction(QStringLiteral("Tippscheine drucken"), this, [this] { TIPPUEBERSICHT_Drucken(1); });
+    slipItem->setObjectName(QStringLiteral("mnuTippscheineDrucken"));
+    // Closing the overview for a window that does not exist would leave the user with nothing.
+    const auto enableSlipItem = [slipItem] {
+        const auto& p = tipfiles::printing();
+        slipItem->setEnabled(p.openSlipPrinting && p.slipPrintingAvailable && p.slipPrintingAvailable());
+    };
+    enableSlipItem();
+    connect(printMenu, &QMenu::aboutToShow, slipItem, enableSlipItem);
     printMenu->addAction(QStringLiteral("Tippliste drucken"), this, [this] { TIPPUEBERSICHT_Drucken(2); });
     printMenu->addAction(QStringLiteral("Tippliste als PDF erstellen"), this, [this] { TIPPUEBERSICHT_Drucken(3); });
     cmdTippLadenÜberWindows = named(new QPushButton(QStringLiteral("&Windows Dateiauswahl"), this), QStringLiteral("cmdTippLadenÜberWindows"),
@@ -444,7 +452,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Drucken(int iItem)
 {
     auto& p = tipfiles::printing();
     if (iItem == 1) {
-        if (g_WETTART_logTippscheindruck && p.openSlipPrinting) {
+        if (g_WETTART_logTippscheindruck && p.openSlipPrinting && p.slipPrintingAvailable && p.slipPrintingAvailable()) {
             closeUnchecked();
             p.openSlipPrinting();
         }

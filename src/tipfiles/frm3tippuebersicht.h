@@ -15,11 +15,13 @@
 namespace tipfiles {
 
 // What the overview's print menu needs of the printing area (installed by the program):
-// the slip-printing window, the tip list on paper and as PDF of the current tip.
+// the slip-printing window, the tip list on paper and as PDF of the current tip, and whether
+// the slip-printing window is part of the program (its item stays disabled until it is).
 struct OverviewPrinting {
     std::function<void()> openSlipPrinting;
     std::function<void(QWidget* window)> printTipList;
     std::function<void(QWidget* window)> saveTipListPdf;
+    std::function<bool()> slipPrintingAvailable;
 };
 void setOverviewPrinting(OverviewPrinting printing);
 

@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
@@ -203,6 +204,8 @@ QString TIPPDATEI_FUNC_sDateiDialogNeuerTipp(const QString& sVorschlag)
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
     r.startFolder = platform::programFolder().toUpper() + QStringLiteral("\\TIPPS\\") + g_WETTART_sWettartKZ;
     r.fileName = sVorschlag.left(255);
+    // A new tip stays in the bet type's tip folder (or one below it), under a name it can be saved with.
+    core::checkTypedName(r, r.startFolder);
     return platform::askFileName(r);
 }
 

@@ -335,15 +335,28 @@ void frm3TippErstellung::buildLayout()
     auto* printMenu = new QMenu(picWechsel);
     printMenu->setObjectName(QStringLiteral("mnuProgrammfunktion_9"));
     const char16_t* const printItems[] = {u"Tippscheine drucken", u"Tippliste drucken", u"Tippliste als PDF erstellen"};
-    for (int k = 1; k <= 3; ++k)
-        connect(printMenu->addAction(QString::fromUtf16(printItems[k - 1])), &QAction::triggered, this,
-                [this, k] { cmdProgrammfunktion_MenuClick(k); });
+    for (int k = 1; k <= 3; ++k) {
+        QAction* item = printMenu->addAction(QString::fromUtf16(printItems[k - 1]));
+        item->setObjectName(QStringLiteral("mnuProgrammfunktion_9_%1").arg(k));
+        connect(item, &QAction::triggered, this, [this, k] { cmdProgrammfunktion_MenuClick(k); });
+    }
     auto* printArrow = new QToolButton(picWechsel);
     printArrow->setObjectName(QStringLiteral("cmdProgrammfunktion_9_Menü"));
     printArrow->setArrowType(Qt::DownArrow);
     printArrow->setPopupMode(QToolButton::InstantPopup);
     printArrow->setMenu(printMenu);
-    connect(printMenu, &QMenu::aboutToShow, this, [this] { programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9); });
+    // Slip printing closes this window for its own: while that window is not part of the
+    // program, its button and item stay disabled instead of closing the tip for nothing.
+    const auto enableSlipPrinting = [this, printMenu] {
+        const bool available = systems::windowAvailable(QStringLiteral("frm3ScheinDruck"));
+        printMenu->actions().constFirst()->setEnabled(available);
+        cmdProgrammfunktion(9)->setEnabled(available);
+    };
+    enableSlipPrinting();
+    connect(printMenu, &QMenu::aboutToShow, this, [this, enableSlipPrinting] {
+        programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
+        enableSlipPrinting();
+    });
     // Two rows of buttons, so that every caption fits at the window's size.
     delete picWechsel->layout();
     auto* partRows = new QGridLayout(picWechsel);
@@ -1092,6 +1105,8 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
 void frm3TippErstellung::cmdProgrammfunktion_MenuClick(int iItem)
 {
     if (iItem == 1) {
+        if (!systems::windowAvailable(QStringLiteral("frm3ScheinDruck")))
+            return;
         if (!g_WETTART_logTippscheindruck) {
             yvMsgBoxText(QStringLiteral("Für diese Wettart ist lt. Wettart-Stammdaten kein Tippscheindruck möglich"), vbOKOnly,
                          QStringLiteral("Nicht möglich"));

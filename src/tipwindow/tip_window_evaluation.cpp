@@ -9,6 +9,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/tip_slips_view.h"
@@ -283,6 +284,7 @@ void frm3TippErstellung::Gewinnreihen_Exportieren(const QString& sFormat, bool l
     request.filter = QStringLiteral("*") + ext + QStringLiteral("|*") + ext + u'|';
     request.startFolder = g_WETTART_sTippOrdner;
     request.fileName = g_TIPP_sAktTippOhnePfad;
+    core::checkTypedName(request);
     const QString path = tipwindow::chosenPath(platform::askFileName(request, this), ext);
     if (path.isEmpty() || !overwriteConfirmed(path))
         return;
@@ -309,6 +311,7 @@ void frm3TippErstellung::gewinnreihenAlsTippSpeichern()
     request.filter = QStringLiteral("*.TIPP|*.TIPP|");
     request.startFolder = g_WETTART_sTippOrdner;
     request.fileName = tipwindow::winRowTipName(g_TIPP_sAktTippOhnePfad);
+    core::checkTypedName(request, request.startFolder);
     QString path = tipwindow::chosenPath(platform::askFileName(request, this), QStringLiteral(".TIPP"));
     if (path.isEmpty())
         return;

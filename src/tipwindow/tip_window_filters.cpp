@@ -12,6 +12,7 @@
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
@@ -727,6 +728,7 @@ void frm3TippErstellung::exportWQTable(int iItem)
     request.filter = excel ? QStringLiteral("*.XLS|*.XLS|") : QStringLiteral("*.TXT|*.TXT|");
     request.startFolder = g_WETTART_sTippOrdner;
     request.fileName = proposal;
+    core::checkTypedName(request);
     const QString chosen = platform::askFileName(request, this);
     if (chosen.isEmpty())
         return;

@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/tip_window_state.h"
@@ -220,6 +221,9 @@ QString frm3TippErstellung::fileDialog(const QString& sTitel, const QString& sFi
     r.filter = sFilter;
     r.startFolder = g_WETTART_sTippOrdner;
     r.fileName = sName;
+    // A typed name must be savable; a tip also stays in the bet type's tip folder (or below it).
+    if (logSpeichern)
+        core::checkTypedName(r, sFilter.contains(QStringLiteral(".TIPP"), Qt::CaseInsensitive) ? r.startFolder : QString());
     QString path = platform::askFileName(r, this).toUpper();
     if (path.isEmpty())
         return path;

@@ -178,15 +178,16 @@ TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
     EXPECT_FALSE(folder.exists(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")));
 }
 
-TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskOncePerRun)
+// A library without archive or package is the normal state of a fresh install (the program
+// ships none), and the rank bases are built when needed: nothing is asked or reported.
+TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskNothing)
 {
     folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), datPaket({{"S2-00-01.GAR", "g"}}));
     folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Die Profi-Systembibliothek fehlt!"), vbNo).expect(QStringLiteral("Unvollständige Installation"));
         INSTALL_Systeme_Und_Basen_Entpacken();
-        EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QStringLiteral("Soll KelvoraIII jetzt beendet werden?")));
+        EXPECT_EQ(boxes.count(), 0);
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-01.GAR")), QByteArray("g"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")), QByteArray("q"));

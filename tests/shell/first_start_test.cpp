@@ -130,9 +130,8 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
     }
     kvtest::typeText(u->txtInitialen, QStringLiteral("ab-1"));
     EXPECT_EQ(u->txtInitialen->text(), QStringLiteral("AB-1"));
-    {
+    {   // The save button saves: its click is the answer.
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
         kvtest::click(u->cmdUserIniSpeichern);
     }
     {   // Saved: closing asks nothing (the closed window may already be gone).
@@ -393,31 +392,27 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
     }
 }
 
-// A program folder as shipped: no system libraries, no bases. The questions about the missing
-// libraries do not end the program on their default button, and the road goes on by clicks:
-// the settings window, initials saved, back in the main window, another bet type loaded.
+// A program folder as shipped: no system libraries, no bases. The program builds what it
+// needs itself and works without the libraries, so the start says nothing about them (no
+// shared folder, no setup program, no missing bases), and the road goes on by clicks: the
+// settings window, initials saved, back in the main window, another bet type loaded.
 class FreshInstallTest : public FirstStartTest {
 protected:
     bool mitBibliotheken() const override { return false; }
 };
 
-TEST_F(FreshInstallTest, MissingLibrariesDoNotEndTheProgramByDefaultAndTheRoadGoesOn)
+TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadGoesOn)
 {
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("muss aufgebaut werden")).expect(QStringLiteral("erfolgreich angelegt"))
-            .expect(QStringLiteral("Die Standard-Systembibliothek fehlt!"), vbNo)
-            .expect(QStringLiteral("Die Profi-Systembibliothek fehlt!"), vbNo)
-            .expect(QStringLiteral("Unvollständige Installation"))
             .expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         starten();
-        int iFragen = 0;
         for (const kvtest::RecordedBox& b : boxes.boxes())
-            if (b.title.contains(QStringLiteral("Systembibliothek fehlt!"))) {
-                EXPECT_EQ(b.buttons, vbYesNo | vbDefaultButton2) << b.title.toStdString();
-                ++iFragen;
-            }
-        EXPECT_EQ(iFragen, 2);
+            for (const char* untrue : {"Systembibliothek", "Dropbox", "kv3setup", "Basen.Zip", "Folder not exists"})
+                EXPECT_FALSE(b.text.contains(QString::fromLatin1(untrue), Qt::CaseInsensitive) ||
+                             b.title.contains(QString::fromLatin1(untrue), Qt::CaseInsensitive))
+                    << b.title.toStdString();
     }
     EXPECT_EQ(g_iEnden, 0);
     QPointer<frm3User> u = einstellungsfenster();

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 using namespace kvtest;
 
@@ -298,4 +300,27 @@ TEST_F(Overview, RolloverMovesTheWholeSetAndTemplatesAreCopied)
     EXPECT_TRUE(tipfiles::rollTip(tips, QStringLiteral("2024-09-B.TIPP"), QStringLiteral("DE13")).isEmpty());
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/2024-09-B.INI")));
     EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/2024-10-B.GAR")), QByteArray("gar"));
+}
+
+// The print items are the context menu of the print button: while the slip-printing window is
+// not part of the program, its item is disabled and a click on it keeps the overview open.
+TEST_F(Overview, SlipPrintingItemStaysDisabledWhileItsWindowIsMissing)
+{
+    ASSERT_FALSE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
+    listTips({QStringLiteral("A")}, QStringLiteral("A"));
+    frm3TippUebersicht w;
+    showWindow(&w);
+    const QPoint at(5, 5);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, w.cmdDrucken->mapToGlobal(at));
+    QApplication::sendEvent(w.cmdDrucken, &request);
+    processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* slips = menu->actions().constFirst();
+    EXPECT_EQ(slips->text(), QStringLiteral("Tippscheine drucken"));
+    EXPECT_FALSE(slips->isEnabled());
+    clickAt(menu, menu->actionGeometry(slips).center());
+    menu->hide();
+    processEvents();
+    EXPECT_TRUE(w.isVisible());
 }

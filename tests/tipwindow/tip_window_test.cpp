@@ -36,6 +36,7 @@
 #include "widgets/text_box.h"
 
 #include <QToolButton>
+#include <QDialog>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -316,6 +317,11 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
 
 TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
 {
+    // Slip printing is offered only with its window: a stand-in for this test.
+    struct SlipWindowStandIn {
+        SlipWindowStandIn() { MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), [](QWidget* o) -> QDialog* { return new QDialog(o); }); }
+        ~SlipWindowStandIn() { MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), WindowFactory()); }
+    } slipWindow;
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GW.TIPP"));
     ASSERT_NE(w, nullptr);

@@ -1,0 +1,26 @@
+#pragma once
+// Names typed by the user that become file names (a new tip, a saved copy, an export): checked
+// where they are typed, so that a name never leaves its folder or fails later at saving.
+#include "platform/file_dialog.h"
+
+#include <QString>
+
+namespace core {
+
+// Long enough for every proposal of the program (a tip's name with "-Tippliste.PDF" and the
+// like); the bytes keep the name with a sibling's extension and the writer's temporary marks
+// within a file system's 255 bytes, whatever letters it holds.
+inline constexpr int kMaxTypedNameLength = 120;
+inline constexpr int kMaxTypedNameBytes = 200;
+
+// Why `sPfad` (a chosen path or a bare name) cannot be saved under its last component (empty when
+// it can): folder steps "..", characters no file name may hold, a leading or trailing blank or
+// dot, more than kMaxTypedNameLength characters (or kMaxTypedNameBytes in UTF-8). Clear German that also says what is allowed.
+QString typedNameProblem(const QString& sPfad);
+
+// Lets the save dialog of `request` accept only a name that typedNameProblem lets pass and,
+// when `sOrdner` is given, a place in that folder or one below it; otherwise the user is told
+// why and the dialog stays open.
+void checkTypedName(platform::FileDialogRequest& request, const QString& sOrdner = QString());
+
+} // namespace core
