@@ -3,6 +3,9 @@
 #include "platform/path_resolver.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStringList>
 
 namespace platform {
@@ -15,7 +18,26 @@ FileDialogResponder& responder()
     return r;
 }
 
+// Names the file types by extension only: the contents of the program's own binary files
+// look like some picture format to a content check.
+class ExtensionTypeProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QFileIconProvider::type(info) : fileTypeName(info);
+    }
+};
+
 } // namespace
+
+QString fileTypeName(const QFileInfo& info)
+{
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    if (!mime.isDefault() && !mime.comment().isEmpty())
+        return mime.comment();
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("Datei") : suffix + QStringLiteral("-Datei");
+}
 
 void setFileDialogResponder(FileDialogResponder r)
 {
@@ -45,6 +67,7 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
     QString start = request.startFolder.isEmpty() ? QString() : resolvePath(request.startFolder);
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
+    ExtensionTypeProvider types; // outlives the dialog that uses it
     QFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folder ? QFileDialog::Directory : request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -52,6 +75,9 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
         dialog.setOption(QFileDialog::ShowDirsOnly);
     // Without QDir::CaseSensitive in the filter, "*.TIPP" also lists lower-case names.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    // Our own dialog, so that file types are named by their extension.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
