@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -436,6 +437,26 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
     EXPECT_EQ(w->frameProzente->gridTendenzen->cellText(2, QStringLiteral("TDZ1")), u"6");
     delete w.data();
+}
+
+// The protection captions show their text as written: "&" is shown, no letter or blank is
+// underlined as a shortcut.
+TEST_F(FixtureWindowTest, ProtectionCaptionsShowTheirAmpersandAndNoShortcut)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const struct {
+        QCheckBox* box;
+        const char* shown;
+    } captions[] = {{w.chkErgebnisSchutz, "Tore & Quoten nicht überschr."},
+                    {w.chkSpielplanSchutz, "Spielplan nicht überschreiben"},
+                    {w.chkPrognoseSchutz, "Alle Prognosen schützen"}};
+    for (const auto& c : captions) {
+        EXPECT_TRUE(QKeySequence::mnemonic(c.box->text()).isEmpty()) << c.shown;
+        EXPECT_EQ(QString(c.box->text()).replace(QStringLiteral("&&"), QStringLiteral("&")), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
