@@ -739,6 +739,14 @@ void frm3SpielPlan::colourTypeButtons()
     }
 }
 
+frm3SpielPlan::~frm3SpielPlan()
+{
+    // Hiding the dialog while it is destroyed moves the focus out of a text box; its handler
+    // must not run on the half-destroyed window.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->blockSignals(true);
+}
+
 void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind)
 {
     auto* menu = new widgets::PopupMenu(this);
