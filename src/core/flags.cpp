@@ -36,10 +36,10 @@ QIcon flagIcon(int iNr)
         break;
     case 5: across({QColor(0, 102, 51), QColor(255, 255, 255), QColor(0, 102, 51)}); break; // bookmakers
     case 6: across({QColor(200, 16, 46), Qt::white, QColor(200, 16, 46)}); break;           // AT
-    case 7:                                                                                 // SU
-        p.fillRect(0, 4, 32, 24, QColor(0, 106, 167));
-        p.fillRect(9, 4, 5, 24, QColor(254, 204, 0));
-        p.fillRect(0, 14, 32, 5, QColor(254, 204, 0));
+    case 7:                                                                                 // SU (Finland)
+        p.fillRect(0, 4, 32, 24, Qt::white);
+        p.fillRect(9, 4, 5, 24, QColor(0, 47, 108));
+        p.fillRect(0, 14, 32, 5, QColor(0, 47, 108));
         break;
     default: return QIcon();
     }

@@ -13,6 +13,7 @@
 #include "filters/sign_result_check.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
+#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 
@@ -134,10 +135,10 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     connect(next, &QPushButton::clicked, this, [this] { BLOCKFILTER_Block_Blättern(true); });
     cmdDelBlock = new QPushButton(QStringLiteral("Löschen"), this);
     cmdDelBlock->setObjectName(QStringLiteral("cmdDelBlock"));
-    mnuDelBlock = new QMenu(cmdDelBlock);
+    mnuDelBlock = new widgets::PopupMenu(cmdDelBlock);
     for (int k = 1; k <= 21; ++k) {
         QAction* a = mnuDelBlock->addAction(QString());
-        connect(a, &QAction::triggered, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*window_, k); });
+        widgets::connectMenuItem(a, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*window_, k); });
     }
     connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
     cmdDelBlock->setMenu(mnuDelBlock);

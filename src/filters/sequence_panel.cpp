@@ -18,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
@@ -209,11 +210,11 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
                                              "bzw. in den ausgewählten Spielen vorkommen.\r\n"
                                              "Erläuterung: Die Wechselsequenzen bei den\r\n"
                                              "3er-Sequenzen sind 102,120,012,021,201,210."));
-    mnuWechselSeq = new QMenu(cmdWechselSeq);
+    mnuWechselSeq = new widgets::PopupMenu(cmdWechselSeq);
     for (int i = 1; i <= 9; ++i) {
         QAction* a = mnuWechselSeq->addAction(QString());
         a->setSeparator(i == 3 || i == 7);
-        connect(a, &QAction::triggered, this, [this, i] { SQ_Sequenzenmenü_Ausführen(i, QString()); });
+        widgets::connectMenuItem(a, this, [this, i] { SQ_Sequenzenmenü_Ausführen(i, QString()); });
     }
     connect(mnuWechselSeq, &QMenu::aboutToShow, this, &SequencePanel::SQ_Sequenzenmenü_Aufbauen);
     connect(cmdWechselSeq, &QPushButton::clicked, this, &SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten);

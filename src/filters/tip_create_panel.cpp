@@ -5,6 +5,7 @@
 #include "filters/tip_window_state.h"
 #include "tipplan/tip_state.h"
 
+#include "widgets/popup_menu.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/palette.h"
 
@@ -51,11 +52,11 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
                        static_cast<QWidget*>(cmdAbbrechen)})
         layout->addWidget(w);
     connect(cmdTippErstellen, &QPushButton::clicked, this, &TipCreatePanel::createClicked);
-    mnuTippErstellen = new QMenu(cmdTippErstellen);
+    mnuTippErstellen = new widgets::PopupMenu(cmdTippErstellen);
     mnuTippErstellen->setObjectName(QStringLiteral("mnuTippErstellen"));
-    connect(mnuTippErstellen->addAction(QString()), &QAction::triggered, this, &TipCreatePanel::filterFromPartChosen);
-    connect(mnuTippErstellen->addAction(QStringLiteral("Komplett-Filterung durchführen")), &QAction::triggered, this,
-            &TipCreatePanel::completeRunChosen);
+    widgets::connectMenuItem(mnuTippErstellen->addAction(QString()), this, [this] { filterFromPartChosen(); });
+    widgets::connectMenuItem(mnuTippErstellen->addAction(QStringLiteral("Komplett-Filterung durchführen")), this,
+                             [this] { completeRunChosen(); });
     QAction* hint = mnuTippErstellen->addAction(QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
     hint->setCheckable(true);
     connect(hint, &QAction::triggered, this, &TipCreatePanel::hintSwitchChosen);

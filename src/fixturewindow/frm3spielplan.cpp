@@ -35,6 +35,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/popup_menu.h"
 #include "widgets/window_opener.h"
 
 #include <QAction>
@@ -49,7 +50,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -162,7 +162,8 @@ void frm3SpielPlan::Form_Load()
          QStringLiteral("Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht")},
     };
     for (const auto& c : schutz) {
-        auto* box = new QCheckBox(QString(c.caption).replace(QStringLiteral("&&"), QStringLiteral("&")), frameSpielPlan);
+        // "&&" is how a caption shows one "&"; a single one would underline the blank after it.
+        auto* box = new QCheckBox(c.caption, frameSpielPlan);
         box->setObjectName(QString::fromLatin1(c.name));
         box->setToolTip(c.hint);
         box->setChecked(*c.flag);
@@ -738,14 +739,21 @@ void frm3SpielPlan::colourTypeButtons()
     }
 }
 
+frm3SpielPlan::~frm3SpielPlan()
+{
+    // Hiding the dialog while it is destroyed moves the focus out of a text box; its handler
+    // must not run on the half-destroyed window.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->blockSignals(true);
+}
+
 void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind)
 {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* menu = new widgets::PopupMenu(this);
     for (int i = 1; i < int(items.size()); ++i) {
         if (items[i].caption.isEmpty())
             continue;
-        connect(menu->addAction(items[i].caption), &QAction::triggered, this, [this, i, kind] {
+        widgets::connectMenuItem(menu->addAction(items[i].caption), this, [this, i, kind] {
             if (kind == MenuKind::Percent)
                 cmdProzentToQuotex_MenuClick(i);
             else if (kind == MenuKind::Odds)
@@ -754,7 +762,7 @@ void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::M
                 cmdProzentHead_MenuClick(i);
         });
     }
-    menu->popup(b->mapToGlobal(QPoint(0, b->height())));
+    menu->popupOnce(b->mapToGlobal(QPoint(0, b->height())));
 }
 
 void frm3SpielPlan::afterCommand(fixturewindow::After after)

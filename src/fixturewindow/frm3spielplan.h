@@ -39,6 +39,7 @@ void setTipWindowOpener(std::function<void()> opener);
 class frm3SpielPlan : public QDialog {
 public:
     explicit frm3SpielPlan(QWidget* owner = nullptr);
+    ~frm3SpielPlan() override;
 
     QGroupBox* frameSpielPlan = nullptr;
     QLineEdit* txtWWJJJJ = nullptr;

@@ -3,6 +3,9 @@
 #include "platform/path_resolver.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStringList>
 
 namespace platform {
@@ -35,7 +38,26 @@ private:
     std::function<bool(const QString&)> check_;
 };
 
+// Names the file types by extension only: the contents of the program's own binary files
+// look like some picture format to a content check.
+class ExtensionTypeProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QFileIconProvider::type(info) : fileTypeName(info);
+    }
+};
+
 } // namespace
+
+QString fileTypeName(const QFileInfo& info)
+{
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    if (!mime.isDefault() && !mime.comment().isEmpty())
+        return mime.comment();
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("Datei") : suffix + QStringLiteral("-Datei");
+}
 
 void setFileDialogResponder(FileDialogResponder r)
 {
@@ -71,6 +93,7 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
     QString start = request.startFolder.isEmpty() ? QString() : resolvePath(request.startFolder);
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
+    ExtensionTypeProvider types; // outlives the dialog that uses it
     CheckedFileDialog dialog(parent, request.title, start, qtFilterFromPairs(request.filter), request.accept);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folder ? QFileDialog::Directory : request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -78,8 +101,10 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
         dialog.setOption(QFileDialog::ShowDirsOnly);
     // Without QDir::CaseSensitive in the filter, "*.TIPP" also lists lower-case names.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    // A native dialog closes without asking the check: it opens again on the refused name
-    // (the widget dialog has checked already, and a second check passes silently).
+    // Our own dialog, so that file types are named by their extension and the name check
+    // runs before the dialog closes.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&types);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileInfo;
 class QWidget;
 
 namespace platform {
@@ -28,6 +29,10 @@ using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
 void setFileDialogResponder(FileDialogResponder responder);
 
 QString askFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+
+// The type the dialog shows for a file: known by its extension, else "<EXTENSION>-Datei";
+// never a guess from the contents (a tip file is no picture).
+QString fileTypeName(const QFileInfo& info);
 
 // The Qt form of a "description|pattern|" filter text ("description (pattern);;...").
 QString qtFilterFromPairs(const QString& filter);

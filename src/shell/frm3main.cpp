@@ -31,6 +31,7 @@
 #include "fixtures/archive_roles.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
+#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
@@ -197,13 +198,14 @@ void frm3Main::buildMenu()
         kn.button = new QToolButton(Coolbar1);
         kn.button->setObjectName(k.sKey);
         kn.button->setText(k.sCaption);
-        kn.button->setIcon(style()->standardIcon(symbols[b - 1]));
+        kn.symbol = style()->standardIcon(symbols[b - 1]);
+        kn.button->setIcon(kn.symbol);
         kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         kn.button->setAutoRaise(true);
         Coolbar1->addWidget(kn.button);
         kn.items.assign(1, nullptr);
         if (k.logDropDown) {
-            kn.menu = new QMenu(kn.button);
+            kn.menu = new widgets::PopupMenu(kn.button);
             kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
             kn.menu->setToolTipsVisible(false);
             for (std::size_t i = 1; i < k.entries.size(); ++i) {
@@ -218,16 +220,16 @@ void frm3Main::buildMenu()
                 kn.menu->addAction(a);
                 kn.items.push_back(a);
                 const int iItem = int(i);
-                connect(a, &QAction::triggered, this, [this, b, iItem] { Coolbar1_ItemClick(b, iItem); });
+                widgets::connectMenuItem(a, this, [this, b, iItem] { Coolbar1_ItemClick(b, iItem); });
                 connect(a, &QAction::hovered, this, [this, b, iItem] { Coolbar1_ItemHover(b, iItem); });
             }
             connect(kn.menu, &QMenu::aboutToShow, this, [this, b] { Coolbar1_MenuAboutToOpen(b); });
             // The logo is hidden only while the menu is open: closed without a choice, it comes
-            // back (a chosen entry runs before this and leaves the logo to its command).
-            connect(kn.menu, &QMenu::aboutToHide, this, [this, b] {
-                QTimer::singleShot(0, this, [this, b] {
+            // back; a chosen entry runs after the menu has closed and leaves the logo to its command.
+            connect(kn.menu, &QMenu::aboutToHide, this, [this, b, menu = static_cast<widgets::PopupMenu*>(kn.menu)] {
+                QTimer::singleShot(0, this, [this, b, menu] {
                     clearButtonHighlight(b);
-                    if (!m_logCommandRunning && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
+                    if (!menu->itemChosen() && !m_logCommandRunning && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
                         showLogo(true);
                 });
             });
@@ -416,6 +418,23 @@ void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
 
 void frm3Main::Form_Activate()
 {
+    // A window opened from the activation runs the activation that follows its closing in
+    // this loop, never by re-entering it; a call while it runs asks for one more pass.
+    if (m_logAktivierungLaeuft) {
+        m_logAktivierungNochmals = true;
+        return;
+    }
+    m_logAktivierungLaeuft = true;
+    bool logBeendet = false;
+    for (int iDurchlauf = 1; !logBeendet; ++iDurchlauf) {
+        m_logAktivierungNochmals = false;
+        logBeendet = activationPass(iDurchlauf) && !m_logAktivierungNochmals;
+    }
+    m_logAktivierungLaeuft = false;
+}
+
+bool frm3Main::activationPass(int iDurchlauf)
+{
     Coolbar1->setEnabled(false);
     g_MAIN_sFormName = QStringLiteral("frm3Main");
 
@@ -423,7 +442,7 @@ void frm3Main::Form_Activate()
         g_MAIN_logTippFensterOeffnen = false;
         MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
         Coolbar1->setEnabled(true);
-        return;
+        return true;
     }
 
     g_BLOCKFILTER_iMarkierteFunktion = 99;
@@ -436,15 +455,18 @@ void frm3Main::Form_Activate()
 
     // A user settings file without the name of prediction kind A lost its names: they are
     // repaired from the defaults, the user's other settings stay. A missing file is set up
-    // by the bet type's user-settings window, or here when that window is not available.
+    // by the bet type's user-settings window, or here when that window is not available or
+    // has closed without it.
     bettypes::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
-        if (MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
-            // Modal, the window's closing has run the activation again; a window that does not
-            // block has set the file up on showing, and this activation goes on.
-            openWindow(QStringLiteral("frm3WettartUser"));
-            if (widgets::openMode() == widgets::OpenMode::Modal || !platform::fileExists(g_WETTART_sUserIni))
-                return;
+        if (iDurchlauf == 1 && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
+            // Modal, the activation that follows its closing is the next pass; a window that
+            // does not block has set the file up on showing, and this activation goes on.
+            MAIN_Fenster_Oeffnen(QStringLiteral("frm3WettartUser"));
+            if (widgets::openMode() == widgets::OpenMode::Modal)
+                return false;
+            if (!platform::fileExists(g_WETTART_sUserIni))
+                return true;
         } else {
             bettypes::createMissing();
         }
@@ -468,6 +490,7 @@ void frm3Main::Form_Activate()
     MAIN_Menue_Wettarten_Aufbauen();
 
     Coolbar1->setEnabled(true);
+    return true;
 }
 
 void frm3Main::closeEvent(QCloseEvent* event)
@@ -547,6 +570,22 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         QToolButton* k = m_buttons[b].button;
         k->setIconSize(QSize(iPixel, iPixel));
+        // A symbol without a picture of this size would be drawn smaller and its caption
+        // placed higher: each button gets a picture of exactly the bar's size.
+        QPixmap bild = m_buttons[b].symbol.pixmap(QSize(iPixel, iPixel));
+        if (!bild.isNull() && bild.deviceIndependentSize().toSize() != QSize(iPixel, iPixel)) {
+            const qreal dpr = bild.devicePixelRatio();
+            const QPixmap passend = bild.scaled(QSize(iPixel, iPixel) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap quadrat(QSize(iPixel, iPixel) * dpr);
+            quadrat.fill(Qt::transparent);
+            QPainter maler(&quadrat);
+            maler.drawPixmap((quadrat.width() - passend.width()) / 2, (quadrat.height() - passend.height()) / 2, passend);
+            maler.end();
+            quadrat.setDevicePixelRatio(dpr);
+            bild = quadrat;
+        }
+        if (!bild.isNull())
+            k->setIcon(QIcon(bild));
         k->setMinimumSize(0, 0);
         k->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         groesse = groesse.expandedTo(k->sizeHint());

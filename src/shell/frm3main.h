@@ -90,6 +90,8 @@ protected:
 
 private:
     void Form_Load();
+    // One pass of the activation; false when a window it opened asks for the next pass.
+    bool activationPass(int iDurchlauf);
     void buildMenu();
     void buildStatusBar();
     void buildFlags();
@@ -106,11 +108,14 @@ private:
         QToolButton* button = nullptr;
         QMenu* menu = nullptr;
         std::vector<QAction*> items; // index 0 unused
+        QIcon symbol;                // as the style gives it, at whatever sizes it has
     };
     std::array<MenuButton, 10> m_buttons{};
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolSize = 4;
     bool m_logCommandRunning = false; // a chosen menu entry is running
+    bool m_logAktivierungLaeuft = false;   // the activation is running
+    bool m_logAktivierungNochmals = false; // the activation was asked for while it ran
     bool m_logEingepasst = false;     // the first placement was checked against the framed window
     std::array<QString, 16> m_sWettartPfad{}; // (1..15) master file of bet-type entry 7 + j
 };

@@ -17,12 +17,15 @@
 #include "predictions/table_chooser.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "shell/bettype_menu.h"
 #include "shell/frm3main.h"
 #include "shell/general_settings_keys.h"
 #include "shell/program_settings.h"
 #include "shell/window_registry.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "widgets/popup_menu.h"
+#include "widgets/window_opener.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -496,6 +499,7 @@ void frm3User::aufbauen()
     connect(cmdUserIniSpeichern, &QPushButton::clicked, this, &frm3User::cmdUserIniSpeichern_Click);
     connect(cmdTippscheinParameter, &QPushButton::clicked, this, &frm3User::cmdTippscheinParameter_Click);
     connect(cmdBeenden, &QPushButton::clicked, this, &frm3User::cmdBeenden_Click);
+    connect(cmdWettartÖffnen, &QPushButton::clicked, this, &frm3User::cmdWettartÖffnen_Click);
     for (const auto& [i, o] : optDruckScheinNummer)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optDruckScheinNummer_Click(i); });
     for (const auto& [i, o] : optBevorzugtesBasissystem)
@@ -899,6 +903,29 @@ void frm3User::cmdBeenden_Click()
         return;
     m_logSchliessen = true;
     close();
+}
+
+// The other bet types, as the main window's menu lists them; the chosen one is switched to
+// once this window has closed (asking first about unsaved inputs).
+void frm3User::cmdWettartÖffnen_Click()
+{
+    auto* menu = new widgets::PopupMenu(this);
+    menu->setObjectName(QStringLiteral("mnuWettartÖffnen"));
+    for (const shell::WettartEintrag& e : shell::MAIN_FUNC_WettartEintraege()) {
+        const QString sPfad = e.sPfad;
+        QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
+            if (!USER_FUNC_logSchliessenErlaubt())
+                return;
+            m_logSchliessen = true;
+            close();
+            if (auto* main = qobject_cast<frm3Main*>(widgets::mainWindow()))
+                main->MAIN_Wettart_Wechseln(sPfad);
+        });
+        a->setIcon(core::flagIcon(WETTART_FUNC_iFlaggenNr(e.sLandKZ)));
+    }
+    if (menu->isEmpty())
+        menu->addAction(QStringLiteral("Keine weitere Wettart vorhanden"))->setEnabled(false);
+    menu->popupOnce(cmdWettartÖffnen->mapToGlobal(QPoint(0, cmdWettartÖffnen->height())));
 }
 
 void frm3User::cmdTippscheinParameter_Click()

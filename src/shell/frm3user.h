@@ -131,6 +131,7 @@ private:
     void cmdStandard_Click();
     void cmdUserIniSpeichern_Click();
     void cmdBeenden_Click();
+    void cmdWettartÖffnen_Click();
     void cmdTippscheinParameter_Click();
     void optDruckScheinNummer_Click(int index);
     void optBevorzugtesBasissystem_Click(int index);

@@ -1,6 +1,7 @@
 #include "systems/frm3garantie.h"
 
 #include "core/window_placement.h"
+#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
@@ -324,9 +325,9 @@ void frm3Garantie::buildLayout()
     auto* bottom = new QHBoxLayout;
     cmdGarantieBerechnen = new QPushButton(QStringLiteral("Garantie berechnen"), this);
     cmdGarantieBerechnen->setObjectName(QStringLiteral("cmdGarantieBerechnen"));
-    menuBerechnen = new QMenu(this);
+    menuBerechnen = new widgets::PopupMenu(this);
     for (int item = 1; item <= 2; ++item)
-        menuBerechnen->addAction(QString(), this, [this, item] { cmdGarantieBerechnen_Menu(item); });
+        widgets::connectMenuItem(menuBerechnen->addAction(QString()), this, [this, item] { cmdGarantieBerechnen_Menu(item); });
     connect(menuBerechnen, &QMenu::aboutToShow, this, [this] {
         menuBerechnen->actions()[0]->setText(QStringLiteral("Berechnung ") + viewMenuText(view_));
         menuBerechnen->actions()[1]->setText(QStringLiteral("Berechnung 'Normal/GTF/1/0/2' im Stapel"));
@@ -339,7 +340,7 @@ void frm3Garantie::buildLayout()
     chkSystemeStapelberechnung->setObjectName(QStringLiteral("chkSystemeStapelberechnung"));
     cmdSystemDrucken = new QPushButton(QStringLiteral("Drucken- Export"), this);
     cmdSystemDrucken->setObjectName(QStringLiteral("cmdSystemDrucken"));
-    menuDrucken = new QMenu(this);
+    menuDrucken = new widgets::PopupMenu(this);
     const char* printItems[] = {
         "Garantietabelle für die ausgewählte Sortierung drucken - Einzeldruck",
         "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Mindestgarantie-Tabelle",
@@ -350,7 +351,7 @@ void frm3Garantie::buildLayout()
         "Garantietabelle im Text-Format exportieren (mit Tabulator-Trennung)",
         "Garantietabelle im EXCEL-Format exportieren"};
     for (int item = 1; item <= 8; ++item) {
-        menuDrucken->addAction(QString::fromUtf8(printItems[item - 1]), this,
+        widgets::connectMenuItem(menuDrucken->addAction(QString::fromUtf8(printItems[item - 1])), this,
                                [this, item] { cmdSystemDrucken_Menu(item); });
     }
     cmdSystemDrucken->setMenu(menuDrucken);

@@ -23,6 +23,7 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipplan/system_file.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
@@ -205,7 +206,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     auto* bottom = new QHBoxLayout;
     main->addLayout(bottom);
     cmdImportSystemSpeichern = importNamed(new QPushButton(QStringLiteral("System speichern"), this), QStringLiteral("cmdImportSystemSpeichern"));
-    mnuSpeichern = new QMenu(this);
+    mnuSpeichern = new widgets::PopupMenu(this);
     const char* items[5][2] = {
         {"mnuSpeichern", "Speichern"},
         {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
@@ -216,7 +217,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
         const QString key = QString::fromLatin1(item[0]);
         QAction* a = mnuSpeichern->addAction(QString::fromUtf8(item[1]));
         a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { cmdImportSystemSpeichern_ItemClick(key); });
+        widgets::connectMenuItem(a, this, [this, key] { cmdImportSystemSpeichern_ItemClick(key); });
     }
     bottom->addWidget(cmdImportSystemSpeichern);
     auto* menuButton = importNamed(new QPushButton(QStringLiteral("▼"), this), QStringLiteral("cmdImportSystemSpeichernMenue"));

@@ -1,6 +1,7 @@
 #include "systems/frm3systemuebersicht.h"
 
 #include "core/window_placement.h"
+#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -271,7 +272,7 @@ void frm3SystemUebersicht::setHints()
 
 void frm3SystemUebersicht::setUpSystemMenu()
 {
-    mnuSystemDrucken = new QMenu(this);
+    mnuSystemDrucken = new widgets::PopupMenu(this);
     const char* captions[17] = {nullptr,
                                 "System drucken",
                                 nullptr,
@@ -294,7 +295,7 @@ void frm3SystemUebersicht::setUpSystemMenu()
         a->setData(0);
         m_menuItems[i] = a;
         if (captions[i])
-            connect(a, &QAction::triggered, this, [this, i] { cmdSystemDrucken_ItemClick(i); });
+            widgets::connectMenuItem(a, this, [this, i] { cmdSystemDrucken_ItemClick(i); });
     }
     connect(mnuSystemDrucken, &QMenu::aboutToShow, this, &frm3SystemUebersicht::cmdSystemDrucken_DropDown);
     cmdSystemDrucken->setMenu(mnuSystemDrucken);

@@ -22,6 +22,7 @@
 #include "tipfiles/tip_save.h"
 #include "tipfiles/window_run.h"
 #include "tipplan/tip_state.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 
 #include <QApplication>
@@ -201,7 +202,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTippreihenImport->installEventFilter(this);
 
     // The save menu; a plain click saves a new tip.
-    auto* menu = new QMenu(cmdImportTippSpeichern);
+    auto* menu = new widgets::PopupMenu(cmdImportTippSpeichern);
     const std::pair<const char*, const char*> items[] = {
         {"mnuSpeichern", "Speichern"},
         {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
@@ -213,7 +214,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     for (const auto& [key, caption] : items) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(key));
-        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { TIPPIMPORT_Speichern(k); });
+        widgets::connectMenuItem(a, this, [this, k = QString::fromLatin1(key)] { TIPPIMPORT_Speichern(k); });
     }
     cmdImportTippSpeichern->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdImportTippSpeichern, &QWidget::customContextMenuRequested, menu,

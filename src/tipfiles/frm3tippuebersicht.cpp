@@ -21,6 +21,7 @@
 #include "tipfiles/window_run.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
@@ -185,15 +186,16 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     main->addLayout(buttons);
     cmdTippLaden = named(new QPushButton(QStringLiteral("Tipp &laden"), this), QStringLiteral("cmdTippLaden"), QStringLiteral("Tipp laden"));
-    auto* loadMenu = new QMenu(cmdTippLaden);
-    loadMenu->addAction(QStringLiteral("Tipp laden"), this, [this] { TIPPUEBERSICHT_Tipp_Laden(); });
-    loadMenu->addAction(QStringLiteral("Im Stapel ausführen"), this, [this] { TIPPUEBERSICHT_Tipp_Laden(); });
+    auto* loadMenu = new widgets::PopupMenu(cmdTippLaden);
+    widgets::connectMenuItem(loadMenu->addAction(QStringLiteral("Tipp laden")), this, [this] { TIPPUEBERSICHT_Tipp_Laden(); });
+    widgets::connectMenuItem(loadMenu->addAction(QStringLiteral("Im Stapel ausführen")), this, [this] { TIPPUEBERSICHT_Tipp_Laden(); });
     cmdTippLöschen = named(new QPushButton(QStringLiteral("Tipp &Löschen"), this), QStringLiteral("cmdTippLöschen"),
                            QStringLiteral("Tippdatei löschen - löschen mehrerer Tipps ist möglich"));
     cmdDrucken = named(new QPushButton(QStringLiteral("Tippschein &drucken"), this), QStringLiteral("cmdDrucken"),
                        QStringLiteral("Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste"));
-    auto* printMenu = new QMenu(cmdDrucken);
-    QAction* slipItem = printMenu->addAction(QStringLiteral("Tippscheine drucken"), this, [this] { TIPPUEBERSICHT_Drucken(1); });
+    auto* printMenu = new widgets::PopupMenu(cmdDrucken);
+    QAction* slipItem = printMenu->addAction(QStringLiteral("Tippscheine drucken"));
+    widgets::connectMenuItem(slipItem, this, [this] { TIPPUEBERSICHT_Drucken(1); });
     slipItem->setObjectName(QStringLiteral("mnuTippscheineDrucken"));
     // Closing the overview for a window that does not exist would leave the user with nothing.
     const auto enableSlipItem = [slipItem] {
@@ -202,8 +204,8 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     };
     enableSlipItem();
     connect(printMenu, &QMenu::aboutToShow, slipItem, enableSlipItem);
-    printMenu->addAction(QStringLiteral("Tippliste drucken"), this, [this] { TIPPUEBERSICHT_Drucken(2); });
-    printMenu->addAction(QStringLiteral("Tippliste als PDF erstellen"), this, [this] { TIPPUEBERSICHT_Drucken(3); });
+    widgets::connectMenuItem(printMenu->addAction(QStringLiteral("Tippliste drucken")), this, [this] { TIPPUEBERSICHT_Drucken(2); });
+    widgets::connectMenuItem(printMenu->addAction(QStringLiteral("Tippliste als PDF erstellen")), this, [this] { TIPPUEBERSICHT_Drucken(3); });
     cmdTippLadenÜberWindows = named(new QPushButton(QStringLiteral("&Windows Dateiauswahl"), this), QStringLiteral("cmdTippLadenÜberWindows"),
                                     QStringLiteral("Tipp laden über Windows-Dateiauswahl"));
     cmdTabelleOnOff = named(new QPushButton(QStringLiteral("Tippstruktur ausblenden"), this), QStringLiteral("cmdTabelleOnOff"),

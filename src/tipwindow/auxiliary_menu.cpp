@@ -14,6 +14,7 @@
 #include "reductions/random_reduction.h"
 #include "reductions/rank_reduction.h"
 #include "tipplan/tip_state.h"
+#include "widgets/popup_menu.h"
 
 #include <QFileInfo>
 
@@ -70,7 +71,7 @@ bool Filtereingabewerte_Kopieren(const QString& sTeilKZ, const QString& sQuellTi
     return batch.commit() && ok;
 }
 
-AuxiliaryMenu::AuxiliaryMenu(AuxiliaryMenuHooks hooks, QWidget* parent) : QMenu(parent), hooks_(std::move(hooks))
+AuxiliaryMenu::AuxiliaryMenu(AuxiliaryMenuHooks hooks, QWidget* parent) : widgets::PopupMenu(parent), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("mnuSonstigesX"));
     for (int n = 1; n <= 20; ++n) {
@@ -79,7 +80,7 @@ AuxiliaryMenu::AuxiliaryMenu(AuxiliaryMenuHooks hooks, QWidget* parent) : QMenu(
         if (n == 14)
             a->setEnabled(false); // the heading of the forum items
         items_[std::size_t(n - 1)] = a;
-        connect(a, &QAction::triggered, this, [this, n] { choose(n); });
+        widgets::connectMenuItem(a, this, [this, n] { choose(n); });
         if (n == 2 || n == 5 || n == 13)
             addSeparator();
     }

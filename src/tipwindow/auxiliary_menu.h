@@ -4,8 +4,9 @@
 // conditions from another tip, and the forum texts for the clipboard.
 #include "tipwindow/forum_text.h"
 
+#include "widgets/popup_menu.h"
+
 #include <QAction>
-#include <QMenu>
 #include <array>
 #include <functional>
 
@@ -31,7 +32,7 @@ struct AuxiliaryMenuHooks {
 // in one write. False when the target could not be written (the INI layer has told the user).
 bool Filtereingabewerte_Kopieren(const QString& sTeilKZ, const QString& sQuellTipp, const QString& sZielTipp);
 
-class AuxiliaryMenu : public QMenu {
+class AuxiliaryMenu : public widgets::PopupMenu {
 public:
     explicit AuxiliaryMenu(AuxiliaryMenuHooks hooks, QWidget* parent = nullptr);
 

@@ -24,6 +24,7 @@
 #include "filters/tip_create_panel.h"
 #include "core/control_hints.h"
 #include "core/startup_tables.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "filters/block_filter_model.h"
@@ -70,6 +71,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -332,13 +334,13 @@ void frm3TippErstellung::buildLayout()
         widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
         cmdProgrammfunktion.set(i, b);
     }
-    auto* printMenu = new QMenu(picWechsel);
+    auto* printMenu = new widgets::PopupMenu(picWechsel);
     printMenu->setObjectName(QStringLiteral("mnuProgrammfunktion_9"));
     const char16_t* const printItems[] = {u"Tippscheine drucken", u"Tippliste drucken", u"Tippliste als PDF erstellen"};
     for (int k = 1; k <= 3; ++k) {
         QAction* item = printMenu->addAction(QString::fromUtf16(printItems[k - 1]));
         item->setObjectName(QStringLiteral("mnuProgrammfunktion_9_%1").arg(k));
-        connect(item, &QAction::triggered, this, [this, k] { cmdProgrammfunktion_MenuClick(k); });
+        widgets::connectMenuItem(item, this, [this, k] { cmdProgrammfunktion_MenuClick(k); });
     }
     auto* printArrow = new QToolButton(picWechsel);
     printArrow->setObjectName(QStringLiteral("cmdProgrammfunktion_9_Menü"));
@@ -1327,6 +1329,17 @@ bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)
             cmdTippBearbeiten->setText(QStringLiteral("Bearbeitung ist gesperrt"));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frm3TippErstellung::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no control took (in a grid, on a caption) runs nothing: the window has no
+    // default button, and the one Qt would pick is unrelated to where the user is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // ---- the window interfaces of the pipeline ----

@@ -28,6 +28,7 @@
 #include "tipfiles/tip_settings.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -116,9 +117,9 @@ void frm3TippErstellung::placeAuxiliaryArea()
     cmdSpielplanDesTipps = new QPushButton(QStringLiteral("Spielplan"), frameSpielplan);
     cmdSpielplanDesTipps->setObjectName(QStringLiteral("cmdSpielplanDesTipps"));
     widgets::setTag(cmdSpielplanDesTipps, QStringLiteral("0,Spielplan des Tipps mit dem Archiv abgleichen, Ergebnisse eingeben"));
-    mnuSpielplanDesTipps = new QMenu(cmdSpielplanDesTipps);
+    mnuSpielplanDesTipps = new widgets::PopupMenu(cmdSpielplanDesTipps);
     for (int i = 1; i <= 11; ++i)
-        connect(mnuSpielplanDesTipps->addAction(QString()), &QAction::triggered, this, [this, i] { cmdSpielplanDesTipps_MenuClick(i); });
+        widgets::connectMenuItem(mnuSpielplanDesTipps->addAction(QString()), this, [this, i] { cmdSpielplanDesTipps_MenuClick(i); });
     connect(mnuSpielplanDesTipps, &QMenu::aboutToShow, this, [this] { SPIELPLAN_Menü_SpielplanDesTipps_Aufbauen(); });
     cmdSpielplanDesTipps->setMenu(mnuSpielplanDesTipps);
     if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))

@@ -21,6 +21,7 @@
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/typing_rule.h"
 #include "tipwindow/win_row_export.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
@@ -69,10 +70,10 @@ void frm3TippErstellung::placeEvaluationArea()
     cmdGewinnreihenSpeichern->setObjectName(QStringLiteral("cmdGewinnreihenSpeichern"));
     cmdGewinnreihenSpeichern->setText(QStringLiteral("Gewinnreihen speichern/exp."));
     cmdGewinnreihenSpeichern->setPopupMode(QToolButton::MenuButtonPopup);
-    menuGewinnreihen = new QMenu(cmdGewinnreihenSpeichern);
+    menuGewinnreihen = new widgets::PopupMenu(cmdGewinnreihenSpeichern);
     const auto& items = tipwindow::winRowMenuItems();
     for (int k = 1; k <= 7; ++k)
-        menuGewinnreihen->addAction(items[std::size_t(k)].caption, this, [this, k] { cmdGewinnreihenSpeichern_Menu(k); });
+        widgets::connectMenuItem(menuGewinnreihen->addAction(items[std::size_t(k)].caption), this, [this, k] { cmdGewinnreihenSpeichern_Menu(k); });
     cmdGewinnreihenSpeichern->setMenu(menuGewinnreihen);
     cmdGewinnreihenSpeichern->setEnabled(false);
     cmdGewinnreihenSpeichern->hide();

@@ -49,6 +49,7 @@
 #include "tipplan/plan_model.h"
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/range_preview_panel.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
@@ -234,12 +235,12 @@ void frm3TippErstellung::placeFilterArea()
     analyse->setObjectName(QStringLiteral("cmdWQAnalyse"));
     analyse->setText(QStringLiteral("Tipp-Analyse"));
     connect(analyse, &QPushButton::clicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
-    mnuWQAnalyse = new QMenu(wq);
+    mnuWQAnalyse = new widgets::PopupMenu(wq);
     const char* items[] = {"Tipp-Analyse durchführen", "Export Wahrscheinlichkeits-Tabelle im Textformat",
                            "Export Wahrscheinlichkeits-Tabelle im Excelformat", "Export Quotentabelle im Textformat",
                            "Export Quoten-Tabelle im Excelformat"};
     for (int k = 1; k <= 5; ++k)
-        connect(mnuWQAnalyse->addAction(QString::fromUtf8(items[k - 1])), &QAction::triggered, this,
+        widgets::connectMenuItem(mnuWQAnalyse->addAction(QString::fromUtf8(items[k - 1])), this,
                 [this, k] { cmdWQAnalyse_MenuItem(k); });
     auto* menuButton = button(QStringLiteral("cmdWQAnalyseMenü"), QStringLiteral("▼"), wq);
     menuButton->setMenu(mnuWQAnalyse);

@@ -24,6 +24,7 @@
 #include "platform/path_resolver.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/typing_rule.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/twips.h"
@@ -173,10 +174,10 @@ void frm3TippErstellung::placeInfoArea()
     }
 
     // ---- the drop-down list of the tip-rows button: each item widens the panel ----
-    mnuTippreihenAnzeigen = new QMenu(cmdTippreihenAnzeigenX);
+    mnuTippreihenAnzeigen = new widgets::PopupMenu(cmdTippreihenAnzeigenX);
     mnuTippreihenAnzeigen->setObjectName(QStringLiteral("mnuTippreihenAnzeigenX"));
     for (int k = 1; k <= 3; ++k)
-        mnuTippreihenAnzeigen->addAction(QString::fromUtf16(kWideItems[k - 1]), this, [this, k] { cmdTippreihenAnzeigenX_MenuClick(k); });
+        widgets::connectMenuItem(mnuTippreihenAnzeigen->addAction(QString::fromUtf16(kWideItems[k - 1])), this, [this, k] { cmdTippreihenAnzeigenX_MenuClick(k); });
     widgets::addMenuArrow(cmdTippreihenAnzeigenX, mnuTippreihenAnzeigen);
 
     // ---- the rows listed and the open-matches button follow every fill of the tip rows ----

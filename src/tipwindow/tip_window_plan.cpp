@@ -30,6 +30,7 @@
 #include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
+#include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
@@ -145,7 +146,7 @@ void frm3TippErstellung::placePlanArea()
     cmdSystemLaden = new QPushButton(QStringLiteral("S&ystem laden"), basisPage);
     cmdSystemLaden->setObjectName(QStringLiteral("cmdSystemLaden"));
     widgets::setTag(cmdSystemLaden, QStringLiteral("0,Laden eines Systems"));
-    mnuSystemLaden = new QMenu(cmdSystemLaden);
+    mnuSystemLaden = new widgets::PopupMenu(cmdSystemLaden);
     mnuSystemLaden->setObjectName(QStringLiteral("mnuSystemLaden"));
     const char* const items[] = {"", "Alle für diesen Tipp-Plan passenden Systeme anzeigen",
                                  "Alle verfügbaren Systeme unabhängig vom Tipp-Plan anzeigen",
@@ -157,7 +158,7 @@ void frm3TippErstellung::placePlanArea()
     for (int i = 1; i <= 7; ++i) {
         QAction* a = mnuSystemLaden->addAction(QString::fromUtf8(items[i]));
         a->setData(i);
-        connect(a, &QAction::triggered, this, [this, i] { cmdSystemLaden_MenuClick(i); });
+        widgets::connectMenuItem(a, this, [this, i] { cmdSystemLaden_MenuClick(i); });
     }
     connect(mnuSystemLaden, &QMenu::aboutToShow, this, [this] { cmdSystemLaden_DropDown(); });
     // The button itself loads as item 1 does; its menu offers the other scopes.

@@ -447,6 +447,31 @@ void DataGrid::setColumnVisible(const QString& key, bool visible)
         setColumnHidden(c - 1, !visible);
 }
 
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex base = QTableView::moveCursor(cursorAction, modifiers);
+    if (cursorAction != MoveNext && cursorAction != MovePrevious)
+        return base;
+    const int rows = model_->rowCount(), cols = model_->columnCount();
+    const auto isInput = [this](int r, int c) {
+        return !isRowHidden(r) && !isColumnHidden(c)
+               && (model_->flags(model_->index(r, c)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    };
+    bool anyInput = false;
+    for (int c = 0; c < cols && !anyInput && rows > 0; ++c)
+        anyInput = isInput(0, c);
+    const QModelIndex from = currentIndex();
+    if (!anyInput || !from.isValid())
+        return base;
+    // A read-only column between two inputs (the dash between the teams) is no stop.
+    const int step = cursorAction == MoveNext ? 1 : -1;
+    const int cells = rows * cols;
+    for (int pos = from.row() * cols + from.column() + step; pos >= 0 && pos < cells; pos += step)
+        if (isInput(pos / cols, pos % cols))
+            return model_->index(pos / cols, pos % cols);
+    return base; // no input further on: as the table does at its ends
+}
+
 void DataGrid::setColumnEditable(const QString& key, bool editable)
 {
     if (const int c = columnNumber(key))

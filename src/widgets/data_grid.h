@@ -240,6 +240,8 @@ public:
     QFrame* rowLine();
 
 protected:
+    // Tab and Shift+Tab go from input cell to input cell in a grid that has inputs.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void updateGeometries() override;
 

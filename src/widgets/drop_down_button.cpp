@@ -1,5 +1,7 @@
 #include "widgets/drop_down_button.h"
 
+#include "widgets/popup_menu.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
@@ -13,7 +15,7 @@
 
 namespace widgets {
 
-DropDownButton::DropDownButton(const QString& caption, QWidget* parent) : QToolButton(parent), menu_(new QMenu(this))
+DropDownButton::DropDownButton(const QString& caption, QWidget* parent) : QToolButton(parent), menu_(new PopupMenu(this))
 {
     setText(caption);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -27,7 +29,7 @@ QAction* DropDownButton::addItem(const QString& key, const QString& caption)
     QAction* a = menu_->addAction(caption);
     a->setData(key);
     const int nr = itemCount();
-    connect(a, &QAction::triggered, this, [this, nr, key] { emit itemClicked(nr, key); });
+    connectMenuItem(a, this, [this, nr, key] { emit itemClicked(nr, key); });
     return a;
 }
 

@@ -65,6 +65,12 @@ int openWindow(QDialog* window)
         window->show();
         return -1;
     }
+    // A window that closes itself while it opens (nothing to edit) must not leave a modal
+    // loop running behind a hidden window: it is shown first and run only while visible.
+    QPointer<QDialog> guard(window);
+    window->show();
+    if (!guard || !guard->isVisible())
+        return guard ? guard->result() : QDialog::Rejected;
     return window->exec();
 }
 

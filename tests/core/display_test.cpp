@@ -1,5 +1,6 @@
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
+#include "core/flags.h"
 #include "core/progress_display.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -340,3 +342,17 @@ TEST(DisplayHelpers, DiagnosticPrompt)
 }
 
 } // namespace
+
+// Each country shows its own flag: Finland ("SU") a blue cross on white, not Sweden's
+// yellow cross on blue.
+TEST(CountryFlags, FinlandHasABlueCrossOnWhite)
+{
+    ASSERT_EQ(WETTART_FUNC_iFlaggenNr(QStringLiteral("SU")), 7);
+    const QImage flag = core::flagIcon(7).pixmap(32, 32).toImage();
+    const struct {
+        QPoint at;
+        QColor colour;
+    } points[] = {{{3, 8}, Qt::white}, {{25, 24}, Qt::white}, {{11, 8}, QColor(0, 47, 108)}, {{25, 16}, QColor(0, 47, 108)}};
+    for (const auto& p : points)
+        EXPECT_EQ(flag.pixelColor(p.at).rgb(), p.colour.rgb()) << p.at.x() << "," << p.at.y();
+}

@@ -12,13 +12,18 @@
 #include "widgets/drop_down_button.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -389,6 +394,69 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
     EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
     EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+}
+
+// The percentage menu as the user meets it: the real popup, an item that asks in a real
+// modal box, "Ja". The window survives and keeps the typed, unsaved pairing and tendency.
+TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedList)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    showWindow(w);
+    edit(w->gridSpielplanSP, 1, QStringLiteral("Heim"), QStringLiteral("Neue Heimelf"));
+    click(w->cmdPrognAuswRechts(3));
+    ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
+    edit(w->frameProzente->gridTendenzen, 2, QStringLiteral("TDZ1"), QStringLiteral("6"));
+    edit(w->frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("50"));
+
+    {
+        ShownBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), QStringLiteral("cmdJa"));
+        click(w->cmdProzentToQuotex);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QStringLiteral("Prozente in Quoten umrechnen für: ")))
+                item = a;
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->text().endsWith(g_PROGNOSE_sArtName[3]));
+        QPointer<QMenu> shown = menu;
+        clickAt(menu, menu->actionGeometry(item).center());
+        processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(shown.isNull()); // the one-off menu is gone once its item has run
+        EXPECT_EQ(boxes.texts().size(), 1);
+    }
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NEAR(g_PROGNOSE_vvQuote[3][1][1], 2.0, 0.01);
+    EXPECT_TRUE(w->optPrognoseArt(3)->isChecked());
+    EXPECT_EQ(w->gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Neue Heimelf");
+    EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
+    EXPECT_EQ(w->frameProzente->gridTendenzen->cellText(2, QStringLiteral("TDZ1")), u"6");
+    delete w.data();
+}
+
+// The protection captions show their text as written: "&" is shown, no letter or blank is
+// underlined as a shortcut.
+TEST_F(FixtureWindowTest, ProtectionCaptionsShowTheirAmpersandAndNoShortcut)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const struct {
+        QCheckBox* box;
+        const char* shown;
+    } captions[] = {{w.chkErgebnisSchutz, "Tore & Quoten nicht überschr."},
+                    {w.chkSpielplanSchutz, "Spielplan nicht überschreiben"},
+                    {w.chkPrognoseSchutz, "Alle Prognosen schützen"}};
+    for (const auto& c : captions) {
+        EXPECT_TRUE(QKeySequence::mnemonic(c.box->text()).isEmpty()) << c.shown;
+        EXPECT_EQ(QString(c.box->text()).replace(QStringLiteral("&&"), QStringLiteral("&")), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)

@@ -698,6 +698,8 @@ TEST_F(MainWindowTest, ToolbarButtonsAreAlikeAndKeepNoHighlight)
         SCOPED_TRACE(k->objectName().toStdString());
         EXPECT_EQ(k->size(), spielsucht->size());
         EXPECT_EQ(k->iconSize(), f->Coolbar1->iconSize());
+        // The caption sits below the picture actually drawn: a smaller one lifts it.
+        EXPECT_EQ(k->icon().pixmap(k->iconSize()).deviceIndependentSize().toSize(), k->iconSize());
         EXPECT_EQ(k->geometry().top(), spielsucht->geometry().top());
         EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
     }

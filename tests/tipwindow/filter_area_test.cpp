@@ -241,6 +241,20 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
 }
 
+// Enter in the sequence table runs nothing: no unrelated button of the window (the
+// prognosis information) answers a key that no control took.
+TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
+{
+    part(3);
+    widgets::DataGrid* g = w->sequencePanel->table->gridSequenzen;
+    kvtest::focusIn(g);
+    kvtest::pressKey(g, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    kvtest::pressKey(g, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    kvtest::processEvents();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("SQ"));
+}
+
 TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 {
     kvtest::click(w->cmdTippErstellen);

@@ -1,0 +1,66 @@
+#include "support/shown_box_responder.h"
+
+#include "core/message_box.h"
+#include "support/message_box_responder.h"
+#include "widgets/message_box_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+ShownBoxResponder::ShownBoxResponder()
+{
+    core::setPresenter({});
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answerShownBox(); });
+    timer_.start();
+}
+
+ShownBoxResponder::~ShownBoxResponder()
+{
+    timer_.stop();
+    installMessageBoxGuard();
+    for (const Expectation& e : expectations_)
+        if (!e.used)
+            ADD_FAILURE() << "expected message box was not shown: " << e.match.toStdString();
+}
+
+ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button)
+{
+    expectations_.push_back({match, button});
+    return *this;
+}
+
+void ShownBoxResponder::answerShownBox()
+{
+    auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
+    const QString text = label ? label->text() : QString();
+    texts_ << text;
+    QString button;
+    for (Expectation& e : expectations_) {
+        if (!e.used && (text.contains(e.match) || box->windowTitle().contains(e.match))) {
+            e.used = true;
+            button = e.button;
+            break;
+        }
+    }
+    if (button.isEmpty())
+        ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\"";
+    auto* b = button.isEmpty() ? nullptr : box->findChild<QPushButton*>(button);
+    if (!button.isEmpty() && !b)
+        ADD_FAILURE() << "the box has no button " << button.toStdString();
+    if (!b) // the default button, so that the box never stays open
+        for (QPushButton* candidate : box->findChildren<QPushButton*>())
+            if (candidate->isDefault())
+                b = candidate;
+    if (b)
+        b->click();
+}
+
+} // namespace kvtest

@@ -1,0 +1,41 @@
+#pragma once
+// Answers the program's real message box windows: while it lives, boxes are shown as the
+// program shows them (modal, in their own event loop) and each box actually shown is
+// answered by clicking its button. A box that no expectation matches fails the test and is
+// answered with its default button.
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+namespace kvtest {
+
+class ShownBoxResponder {
+public:
+    ShownBoxResponder();
+    // Goes back to the scripted boxes; fails for expectations that no box used.
+    ~ShownBoxResponder();
+    ShownBoxResponder(const ShownBoxResponder&) = delete;
+    ShownBoxResponder& operator=(const ShownBoxResponder&) = delete;
+
+    // The next shown box whose text or title contains `match` is answered with the button
+    // of that objectName ("cmdJa", "cmdNein", "cmdOK", "cmdAbbrechen").
+    ShownBoxResponder& expect(const QString& match, const QString& button = QStringLiteral("cmdOK"));
+
+    // Texts of the boxes answered so far.
+    const QStringList& texts() const { return texts_; }
+
+private:
+    void answerShownBox();
+
+    struct Expectation {
+        QString match;
+        QString button;
+        bool used = false;
+    };
+    std::vector<Expectation> expectations_;
+    QStringList texts_;
+    QTimer timer_;
+};
+
+} // namespace kvtest

@@ -1,0 +1,134 @@
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+#include "widgets/drop_down_button.h"
+#include "widgets/popup_menu.h"
+#include "widgets/window_opener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the command of a menu item found when it ran.
+struct CommandRun {
+    int runs = 0;
+    bool menuVisible = true;
+    bool menuChoosing = true;
+    int dialogResult = -2;
+};
+
+// A command that opens a real modal window, closed by the user shortly after.
+int runModalWindow()
+{
+    QDialog dialog;
+    QTimer::singleShot(20, &dialog, [&dialog] { dialog.accept(); });
+    return dialog.exec();
+}
+
+class PopupMenuTest : public ::testing::Test {
+protected:
+    void TearDown() override { delete owner_.data(); }
+    QPointer<QWidget> owner_ = new QWidget;
+};
+
+// Chosen with the mouse, an item runs after the menu has closed and returned from its own
+// event: a modal window it opens cannot have the menu deleted under it. A one-off menu is
+// deleted after its item has run.
+TEST_F(PopupMenuTest, ChosenItemOpensAModalWindowAfterTheMenuHasClosed)
+{
+    CommandRun run;
+    QPointer<widgets::PopupMenu> menu = new widgets::PopupMenu(owner_);
+    QAction* item = menu->addItem(QStringLiteral("Umrechnen"), owner_, [&run, &menu] {
+        ++run.runs;
+        run.menuVisible = menu && menu->isVisible();
+        run.menuChoosing = menu && menu->choosing();
+        run.dialogResult = runModalWindow();
+    });
+    menu->popupOnce(QPoint(10, 10));
+    kvtest::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    kvtest::clickAt(menu, menu->actionGeometry(item).center());
+    kvtest::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(run.runs, 1);
+    EXPECT_FALSE(run.menuVisible);
+    EXPECT_FALSE(run.menuChoosing);
+    EXPECT_EQ(run.dialogResult, int(QDialog::Accepted));
+    EXPECT_TRUE(menu.isNull());
+}
+
+// Enter on the highlighted item takes the same road; an item triggered from code runs at once.
+TEST_F(PopupMenuTest, KeyChoiceIsDeferredAndATriggerFromCodeRunsAtOnce)
+{
+    CommandRun run;
+    auto* menu = new widgets::PopupMenu(owner_);
+    QAction* item = menu->addItem(QStringLiteral("Speichern"), owner_, [&run, menu] {
+        ++run.runs;
+        run.menuChoosing = menu->choosing();
+    });
+    item->trigger();
+    EXPECT_EQ(run.runs, 1);
+
+    menu->popup(QPoint(10, 10));
+    kvtest::processEvents();
+    menu->setActiveAction(item);
+    kvtest::pressKey(menu, Qt::Key_Return);
+    EXPECT_EQ(run.runs, 1); // not yet: the menu is still in its key event
+    kvtest::processEvents();
+    EXPECT_EQ(run.runs, 2);
+    EXPECT_FALSE(run.menuChoosing);
+    EXPECT_TRUE(menu->itemChosen());
+}
+
+// The drop-down button's items take the same road.
+TEST_F(PopupMenuTest, DropDownButtonItemsRunAfterTheirMenuHasClosed)
+{
+    auto* b = new widgets::DropDownButton(QStringLiteral("Speichern"), owner_);
+    b->addItem(QStringLiteral("TXT"), QStringLiteral("Als Text"));
+    kvtest::showWindow(owner_);
+    bool menuOpen = true;
+    int chosen = 0;
+    QObject::connect(b, &widgets::DropDownButton::itemClicked, owner_, [&](int nr, const QString&) {
+        chosen = nr;
+        menuOpen = b->dropDownMenu()->isVisible();
+    });
+    kvtest::clickAt(b, b->arrowPoint());
+    QMenu* menu = b->dropDownMenu();
+    ASSERT_TRUE(menu->isVisible());
+    kvtest::clickAt(menu, menu->actionGeometry(b->item(1)).center());
+    kvtest::processEvents();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(menuOpen);
+}
+
+// Tab goes from input to input: read-only columns between them (the dash between the teams)
+// and at the start of a row are no stops, in both directions.
+TEST(DataGridTabs, TabSkipsReadOnlyColumns)
+{
+    widgets::DataGrid grid;
+    for (const char* key : {"Nr", "Heim", "Strich", "Gast"})
+        grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), 600);
+    grid.setColumnEditable(QStringLiteral("Heim"), true);
+    grid.setColumnEditable(QStringLiteral("Gast"), true);
+    grid.setRowCount(2);
+    kvtest::showWindow(&grid);
+    const auto at = [&grid] { return std::pair{grid.currentIndex().row() + 1, grid.currentIndex().column() + 1}; };
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    const std::pair<int, int> forward[] = {{1, 4}, {2, 2}, {2, 4}};
+    for (const auto& expected : forward) {
+        kvtest::pressKey(&grid, Qt::Key_Tab);
+        EXPECT_EQ(at(), expected);
+    }
+    const std::pair<int, int> back[] = {{2, 2}, {1, 4}, {1, 2}};
+    for (const auto& expected : back) {
+        kvtest::pressKey(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(at(), expected);
+    }
+}
+
+} // namespace
