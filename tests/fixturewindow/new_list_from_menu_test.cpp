@@ -24,18 +24,6 @@
 
 namespace {
 
-void clickMenuItemOnceShown(QMenu* menu, QAction* item, int tries = 50)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                clickMenuItemOnceShown(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 frm3SpielplanAnlegenNeu* shownNewListDialog()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -72,7 +60,7 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
     {
         kvtest::MessageBoxResponder boxes; // opening says nothing
         QToolButton* b = main->menuButton(2);
-        clickMenuItemOnceShown(b->menu(), main->menuEntry(2, 6));
+        kvtest::chooseWhenShown(b->menu(), main->menuEntry(2, 6));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         kvtest::processEvents();
         d = shownNewListDialog();

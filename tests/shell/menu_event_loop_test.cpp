@@ -23,19 +23,6 @@
 
 namespace {
 
-// The item is clicked as soon as its menu shows (a menu button runs its menu in a loop of its own).
-void chooseWhenShownInLoop(QMenu* menu, QAction* item, int tries = 100)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                chooseWhenShownInLoop(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 // The entry of the bet-type menu that switches to `code`; 0 when there is none.
 int betTypeEntry(frm3Main* f, const QString& code)
 {
@@ -92,7 +79,7 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     watchdog.start();
 
     QToolButton* button = f->menuButton(7);
-    chooseWhenShownInLoop(button->menu(), f->menuEntry(7, entry));
+    kvtest::chooseWhenShown(button->menu(), f->menuEntry(7, entry));
     kvtest::clickAt(button, QPoint(button->width() / 2, button->height() / 2));
     kvtest::processEvents();
     watchdog.stop();

@@ -6,10 +6,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace kvtest {
 
@@ -133,6 +135,18 @@ void typeText(QWidget* w, const QString& text, bool replace, bool leave)
 void typeText(QWidget* root, const QString& name, const QString& text)
 {
     typeText(control<QWidget>(root, name), text);
+}
+
+void chooseWhenShown(QMenu* menu, QAction* item, int tries)
+{
+    QTimer::singleShot(10, menu, [menu, item, tries] {
+        if (!menu->isVisible()) {
+            if (tries > 0)
+                chooseWhenShown(menu, item, tries - 1);
+            return;
+        }
+        clickAt(menu, menu->actionGeometry(item).center());
+    });
 }
 
 } // namespace kvtest

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+class QAction;
+class QMenu;
+
 namespace kvtest {
 
 // Deletes every top-level window of that objectName (a window's own popups, which are
@@ -37,6 +40,10 @@ void click(QWidget* w);
 void click(QWidget* root, const QString& name);
 // Presses and releases the left mouse button at a point of a widget (a menu item, an arrow).
 void clickAt(QWidget* w, const QPoint& point);
+
+// Clicks `item` as soon as `menu` shows: a menu opened by a click may run in a loop of its own
+// until an item is chosen, so the click is scheduled before and retried every 10 ms.
+void chooseWhenShown(QMenu* menu, QAction* item, int tries = 100);
 
 // Gives the control the focus and types the text key by key (replacing its text by default),
 // then leaves it with Tab unless told otherwise.

@@ -72,24 +72,11 @@ protected:
     std::unique_ptr<frm3Garantie> window;
 };
 
-// Chooses a menu item with the mouse as soon as the menu shows (it runs a loop of its own).
-void pickGuaranteeMenuItem(QMenu* menu, QAction* item, int tries = 50)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                pickGuaranteeMenuItem(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 // "Garantie berechnen" pressed and item 1 (this view) or 2 (all views) chosen from its menu.
 void computeFromTheMenu(frm3Garantie& w, int item)
 {
     ASSERT_TRUE(w.cmdGarantieBerechnen->isEnabled());
-    pickGuaranteeMenuItem(w.menuBerechnen, w.menuBerechnen->actions()[item - 1]);
+    kvtest::chooseWhenShown(w.menuBerechnen, w.menuBerechnen->actions()[item - 1]);
     kvtest::clickAt(w.cmdGarantieBerechnen, QPoint(w.cmdGarantieBerechnen->width() / 2, w.cmdGarantieBerechnen->height() / 2));
     kvtest::processEvents();
 }

@@ -113,20 +113,6 @@ void typeKeys(QWidget* w, const QString& keys)
     kvtest::processEvents();
 }
 
-// The menu that a click opens (and may run in a loop of its own until an item is chosen):
-// the item is clicked as soon as the menu shows.
-void chooseWhenShown(QMenu* menu, QAction* item, int tries = 50)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                chooseWhenShown(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 // The rows of a grid as signs, read from columns "Tipp1".. of the rows view.
 Row gridRow(widgets::DataGrid* g, int row)
 {
@@ -171,7 +157,7 @@ protected:
         QToolButton* b = mainWindow()->menuButton(button);
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(mainWindow()->menuEntry(button, item)->isVisible());
-        chooseWhenShown(b->menu(), mainWindow()->menuEntry(button, item));
+        kvtest::chooseWhenShown(b->menu(), mainWindow()->menuEntry(button, item));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         kvtest::processEvents();
     }
@@ -415,7 +401,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     const QString export_ = g_WETTART_sTippOrdner + QStringLiteral("gewinn");
     dialogs.answer(export_);
     boxes.expect(QStringLiteral("Export ins Text-Format"), vbOK);
-    chooseWhenShown(w->menuGewinnreihen, w->menuGewinnreihen->actions().at(2));
+    kvtest::chooseWhenShown(w->menuGewinnreihen, w->menuGewinnreihen->actions().at(2));
     QToolButton* b = w->cmdGewinnreihenSpeichern;
     kvtest::clickAt(b, QPoint(b->width() - 4, b->height() / 2));
     kvtest::processEvents();

@@ -19,19 +19,6 @@
 
 namespace {
 
-// Clicks the item as soon as the menu that a click opens shows.
-void pickMenuItemWhenShown(QMenu* menu, QAction* item, int tries = 50)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                pickMenuItemWhenShown(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 class TypedTipNameTest : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
@@ -47,7 +34,7 @@ protected:
     {
         QToolButton* b = mainWindow()->menuButton(1);
         ASSERT_NE(b, nullptr);
-        pickMenuItemWhenShown(b->menu(), mainWindow()->menuEntry(1, 1));
+        kvtest::chooseWhenShown(b->menu(), mainWindow()->menuEntry(1, 1));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         kvtest::processEvents();
     }
