@@ -90,6 +90,23 @@ bool isPlainContainer(const QWidget* w)
     return cls == "QWidget" || cls == "QFrame";
 }
 
+// Like collectAll, each input under its name path; unnamed containers add nothing to the path.
+void collectKeyed(const QWidget* w, const QString& path, EingabenStand& out)
+{
+    for (const QWidget* child : childWidgets(w)) {
+        const QString name = child->objectName();
+        if (!isInput(child)) {
+            collectKeyed(child, name.isEmpty() ? path : path + u'/' + name, out);
+            continue;
+        }
+        const QString key = path + u'/' + (name.isEmpty() ? QString::fromLatin1(child->metaObject()->className()) : name);
+        QString unique = key;
+        for (int n = 2; out.contains(unique); ++n)
+            unique = key + u'#' + QString::number(n);
+        appendValues(child, out[unique]);
+    }
+}
+
 } // namespace
 
 QString YV_FUNC_sEingabenStand(QWidget* frm)
@@ -99,6 +116,14 @@ QString YV_FUNC_sEingabenStand(QWidget* frm)
     QStringList values;
     collectAll(frm, values);
     return values.join(u';');
+}
+
+EingabenStand YV_FUNC_mapEingabenStand(QWidget* frm)
+{
+    EingabenStand values;
+    if (frm)
+        collectKeyed(frm, QString(), values);
+    return values;
 }
 
 QString YV_FUNC_sEingabenStand_Direkt(QWidget* frm, QWidget* container)

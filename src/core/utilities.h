@@ -9,7 +9,9 @@
 #include "widgets/control_array.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -34,6 +36,12 @@ QString YV_FUNC_sEingabenStand(QWidget* frm);
 // The same for the inputs placed directly in the container, and for those placed directly
 // in plain containers (picture boxes) that lie directly in it.
 QString YV_FUNC_sEingabenStand_Direkt(QWidget* frm, QWidget* container);
+// The same inputs as YV_FUNC_sEingabenStand, each under the object names of its path below
+// the window (a path that occurs twice gets "#2" and so on). Two snapshots of one window
+// compare equal whatever order its widgets are in: Qt moves a raised widget and a shown
+// page to the end of their parent's children.
+using EingabenStand = QMap<QString, QStringList>;
+EingabenStand YV_FUNC_mapEingabenStand(QWidget* frm);
 
 // ---- dates ----
 // Year and ISO week as six digits: 31.12.2024 gives "202501", 01.01.2021 gives "202053".

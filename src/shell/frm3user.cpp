@@ -576,7 +576,7 @@ void frm3User::Form_Activate()
     }
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();
-    m_sEingabenStand = eingabenStand();
+    m_eingabenStand = eingabenStand();
     seiteZeigen(txtInitialen);
     txtInitialen->setFocus();
 }
@@ -588,9 +588,13 @@ void frm3User::seiteZeigen(QWidget* control)
             tabSeiten->setCurrentIndex(i);
 }
 
-QString frm3User::eingabenStand()
+// Keyed by control, not by position: showing a page or raising the bet-type list reorders
+// the window's widgets, and that is no change of the inputs.
+EingabenStand frm3User::eingabenStand()
 {
-    return YV_FUNC_sEingabenStand(this) + USER_FUNC_sAusgeblendeteWettarten();
+    EingabenStand stand = YV_FUNC_mapEingabenStand(this);
+    stand.insert(QStringLiteral("gridWettarten/ausgeblendet"), {USER_FUNC_sAusgeblendeteWettarten()});
+    return stand;
 }
 
 void frm3User::einlesenAus(const QString& P)
@@ -714,7 +718,7 @@ void frm3User::USER_Einstellungen_Schreiben()
             }
         }
     }
-    m_sEingabenStand = eingabenStand();
+    m_eingabenStand = eingabenStand();
     g_FILTERKONTROLLE_logDeaktiviert = chkFilterKontrolle->isChecked();
     g_FILTERUNG_logErfolgBeiBlockende = chkAnzeigeBeiBlockEnde->isChecked();
     USER_Bevorzugte_Einstellungen_Einlesen();
@@ -730,7 +734,7 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         txtInitialen->setFocus();
         return false;
     }
-    if (eingabenStand() == m_sEingabenStand)
+    if (eingabenStand() == m_eingabenStand)
         return true;
     const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
     if (iAntwort == vbCancel)

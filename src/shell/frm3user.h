@@ -4,6 +4,7 @@
 // the menu's look. Asks before closing when inputs changed and does not close while no
 // initials were entered.
 
+#include "core/utilities.h"
 #include "reductions/zk_parameters.h"
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
@@ -140,10 +141,10 @@ private:
     void prognosetabelleVorbelegen();
     void einlesenAus(const QString& sDatei);
     void wettartenlistePlatzieren();
-    QString eingabenStand();
+    EingabenStand eingabenStand();
 
     QWidget* m_listePlatz = nullptr;   // the collapsed list's place in the layout
-    QString m_sEingabenStand;
+    EingabenStand m_eingabenStand;   // the inputs as last read or saved
     bool m_logSchliessen = false;
     int m_iBasissystem = 1;
     int m_iGarantieRang = 1;

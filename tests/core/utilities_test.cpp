@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -284,6 +285,60 @@ TEST(Snapshot, CheckBoxCellsOfAGridCount)
     EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;0");
     grid->setCellChecked(1, "An", true);
     EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;1");
+}
+
+// The snapshot window with every input and frame named, as the program's windows have them.
+struct NamedSnapshotWindow : SnapshotWindow {
+    NamedSnapshotWindow()
+    {
+        for (auto [widget, name] : std::vector<std::pair<QWidget*, const char*>>{
+                 {txtA, "txtA"}, {chk, "chk"}, {frame, "frame"}, {txtB, "txtB"}, {opt, "opt"},
+                 {txtC, "txtC"}, {txtD, "txtD"}, {grid, "grid"}, {spin, "spin"}})
+            widget->setObjectName(QString::fromLatin1(name));
+    }
+};
+
+// Raising a widget or showing a page moves it to the end of its parent's children: the keyed
+// snapshot stays the same then, and still sees every single changed value.
+TEST(Snapshot, KeyedSnapshotIgnoresTheOrderOfTheWidgets)
+{
+    NamedSnapshotWindow w;
+    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    EXPECT_EQ(before.value("/frame/txtC"), QStringList{"c"}); // the unnamed picture adds nothing
+    EXPECT_EQ(before.value("/grid"), (QStringList{"00", "01", "10", "11"}));
+    w.txtA->raise();
+    w.frame->lower();
+    w.txtB->raise();
+    w.picture->lower();
+    EXPECT_EQ(YV_FUNC_mapEingabenStand(&w.frm), before);
+}
+
+TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
+{
+    const std::vector<std::pair<const char*, std::function<void(SnapshotWindow&)>>> changes{
+        {"nested text box", [](SnapshotWindow& w) { w.txtD->setText("x"); }},
+        {"option", [](SnapshotWindow& w) { w.opt->setChecked(true); }},
+        {"check box", [](SnapshotWindow& w) { w.chk->setChecked(false); }},
+        {"grid cell", [](SnapshotWindow& w) { w.grid->item(0, 1)->setText("x"); }},
+        {"spin box", [](SnapshotWindow& w) { w.spin->setValue(6); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        NamedSnapshotWindow w;
+        const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+        change(w);
+        EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);
+    }
+}
+
+// Inputs without a name of their own are kept apart, not folded into one entry.
+TEST(Snapshot, KeyedSnapshotKeepsUnnamedInputsApart)
+{
+    SnapshotWindow w;
+    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    EXPECT_EQ(before.value("/QLineEdit"), QStringList{"a"});
+    w.txtD->setText("a");
+    EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);
 }
 
 TEST(Snapshot, InputsDirectlyInAContainer)
