@@ -13,6 +13,7 @@
 #include "fixtures/prediction_state.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
+#include "widgets/teardown.h"
 
 #include <algorithm>
 #include <array>
@@ -92,6 +93,12 @@ std::array<KeyedField, 12> keyedFields()
 }
 
 } // namespace
+
+TipFixtureGrid::~TipFixtureGrid()
+{
+    // A result being typed is committed when its editor goes, which deleting the grid causes.
+    widgets::silenceChildren(this);
+}
 
 TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan(new widgets::DataGrid(this))
 {

@@ -20,6 +20,7 @@ class TipFixtureGrid : public QWidget {
     Q_OBJECT
 public:
     explicit TipFixtureGrid(QWidget* parent = nullptr);
+    ~TipFixtureGrid() override;
 
     widgets::DataGrid* gridSpielplan;
     // The event above the grid, the odds level and the prize quotes of ranks 1..7 below it.

@@ -16,6 +16,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "widgets/teardown.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -104,6 +105,12 @@ void BlockPanelWindow::showResults(int iArt, int iBlockNr, int iVonZeile, int iB
 void BlockPanelWindow::clearResultLabels(int iVonZeile, int iBisZeile) { panel_.clearResultLabels(iVonZeile, iBisZeile); }
 
 // ---- set-up ----
+
+BlockFilterPanel::~BlockFilterPanel()
+{
+    // The limit fields check themselves when they lose the focus, which deleting them causes.
+    widgets::silenceChildren(this);
+}
 
 BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
 {

@@ -68,6 +68,7 @@ class BlockFilterPanel : public QWidget, public BlockFilterView {
     Q_OBJECT
 public:
     explicit BlockFilterPanel(QWidget* parent = nullptr);
+    ~BlockFilterPanel() override;
 
     // The window the block commands run on (resets, deletes, shows); the panel's own by default.
     void setRunWindow(RunWindow* window) { window_ = window ? window : &ownWindow_; }

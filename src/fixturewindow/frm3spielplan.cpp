@@ -32,6 +32,7 @@
 #include "predictions/prognosis_grid.h"
 #include "predictions/surprise_limits.h"
 #include "fixturewindow/type_protection.h"
+#include "widgets/teardown.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -743,8 +744,7 @@ frm3SpielPlan::~frm3SpielPlan()
 {
     // Hiding the dialog while it is destroyed moves the focus out of a text box; its handler
     // must not run on the half-destroyed window.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->blockSignals(true);
+    widgets::silenceChildren(this);
 }
 
 void frm3SpielPlan::popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind)
