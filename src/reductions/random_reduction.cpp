@@ -171,13 +171,17 @@ void ZK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     g_ZK_iSimTippreihenStep = i(kErgebnis, "QK Simulation Tippreihen Step", 3);
     g_ZK_iSimMindestdifferenzVon = i(kErgebnis, "QK Simulation Mindestdifferenz von", 1);
     g_ZK_iSimMindestdifferenzBis = i(kErgebnis, "QK Simulation Mindestdifferenz bis", 3);
+    // The rows belong to the tip read: a missing key ends them, so rows of the tip held
+    // before never slip into this one (and into its next save).
     g_ZK_iSimErgebnisAnzahl = 0;
+    for (QString& row : g_ZK_sSimErgebnis)
+        row.clear();
     for (int line = 1; line <= 10000; ++line) {
         const QString key = QStringLiteral("QK-4-") + QString::number(10000 + line).right(4);
-        const QString value = INI_FUNC_sGetString(kErgebnis, key, g_ZK_sSimErgebnis[std::size_t(line)], f);
-        g_ZK_sSimErgebnis[std::size_t(line)] = value;
+        const QString value = INI_FUNC_sGetString(kErgebnis, key, QString(), f);
         if (value.isEmpty())
             break;
+        g_ZK_sSimErgebnis[std::size_t(line)] = value;
         ++g_ZK_iSimErgebnisAnzahl;
     }
 }

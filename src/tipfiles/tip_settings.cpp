@@ -121,6 +121,11 @@ void writeAllSections(const QString& sZiel, const QString& sQuelle)
             for (const QString& s : sectionNames(order))
                 copySection(s, quelle, ziel);
     }
+    // The back-test's parameters and result lines live in the tip's settings file but in no
+    // section group; a save keeps them with the tip.
+    if (copyOk)
+        for (const QString& s : {QStringLiteral("BREVALON"), QStringLiteral("SIMULATION")})
+            copySection(s, quelle, ziel);
 }
 
 QString guaranteePath(const QString& sPfad)

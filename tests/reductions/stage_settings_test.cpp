@@ -230,3 +230,27 @@ TEST_F(StageTest, DriverRunsTheOptimalSearchAndTheRandomReduction)
     EXPECT_EQ(searchBoxes, 2);
     EXPECT_FALSE(cancel.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
 }
+
+TEST_F(StageTest, SimulationRowsOfTheTipHeldBeforeNeverPassIntoTheNextTip)
+{
+    fillRandomValues();
+    const QString first = folder.file(QStringLiteral("TIPPS/DE13/ERSTER.TIPP"));
+    const QString second = folder.file(QStringLiteral("TIPPS/DE13/ZWEITER.TIPP"));
+    const QString third = folder.file(QStringLiteral("TIPPS/DE13/DRITTER.TIPP"));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/ERSTER.INI"), QByteArray());
+    folder.writeText(QStringLiteral("TIPPS/DE13/ZWEITER.INI"), QStringLiteral("[ZK-FILTER ERGEBNISSE]\r\nQK-4-0001=nur eine\r\n"));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/DRITTER.INI"), QByteArray());
+    ASSERT_TRUE(ZK_Filterdaten_Schreiben(first));
+    ZK_Filterdaten_Einlesen(first, true);
+    ASSERT_EQ(g_ZK_iSimErgebnisAnzahl, 2);
+
+    ZK_Filterdaten_Einlesen(second, true);
+    EXPECT_EQ(g_ZK_iSimErgebnisAnzahl, 1);
+    EXPECT_EQ(g_ZK_sSimErgebnis[1], QStringLiteral("nur eine"));
+    EXPECT_TRUE(g_ZK_sSimErgebnis[2].isEmpty());
+
+    ZK_Filterdaten_Einlesen(third, true);
+    EXPECT_EQ(g_ZK_iSimErgebnisAnzahl, 0);
+    ASSERT_TRUE(ZK_Filterdaten_Schreiben(third));
+    EXPECT_FALSE(folder.readFile(QStringLiteral("TIPPS/DE13/DRITTER.INI")).contains("QK-4-"));
+}

@@ -492,3 +492,27 @@ TEST_F(TipFile, AnotherInstanceWaitsWhileASaveIsBetweenItsFiles)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")).contains("zweiter Stand"));
 }
+
+TEST_F(TipFile, BacktestSectionsSurviveASaveAndASaveUnderAnotherName)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("SIM.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+    const QString ini = tipfiles::setStem(path) + QStringLiteral(".INI");
+    platform::profileWriteString(QStringLiteral("BREVALON"), QStringLiteral("SIM von Jahr"), QStringLiteral("2011"), ini);
+    platform::profileWriteString(QStringLiteral("BREVALON"), QStringLiteral("SIM Scheingebühr"), QStringLiteral("0,5"), ini);
+    platform::profileWriteString(QStringLiteral("SIMULATION"), QStringLiteral("#0001"), QStringLiteral("2011;05;3;x"), ini);
+    platform::profileWriteString(QStringLiteral("SIMULATION"), QStringLiteral("#0002"), QStringLiteral("2011;06;4;y"), ini);
+    platform::profileClearCache();
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, path, 13));
+    const QString other = tipPath(QStringLiteral("KOPIE.TIPP"));
+    for (const QString& target : {path, other}) {
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
+        platform::profileClearCache();
+        const QString written = tipfiles::setStem(target) + QStringLiteral(".INI");
+        EXPECT_EQ(platform::profileKeys(QStringLiteral("BREVALON"), written),
+                  (QStringList{QStringLiteral("SIM von Jahr"), QStringLiteral("SIM Scheingebühr")}));
+        EXPECT_EQ(platform::profileGetString(QStringLiteral("SIMULATION"), QStringLiteral("#0002"), {}, written),
+                  QStringLiteral("2011;06;4;y"));
+    }
+}

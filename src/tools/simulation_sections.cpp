@@ -1,0 +1,130 @@
+#include "tools/simulation_sections.h"
+
+#include "core/ini_access.h"
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace tools {
+
+namespace {
+
+const QString kBrevalon = QStringLiteral("BREVALON");
+const QString kSimulation = QStringLiteral("SIMULATION");
+const QString kFee = QStringLiteral("SIM Scheingebühr");
+const QString kFeeWanted = QStringLiteral("SIM Scheingebühr berücksichtigen");
+const QString kCorrection = QStringLiteral("SIM Quotenkorrektur durchführen");
+const QString kLevelFrom = QStringLiteral("SIM Quotenniveau von");
+const QString kLevelTo = QStringLiteral("SIM Quotenniveau bis");
+const QString kQuestion = QStringLiteral("SIM Anzeige Abfrage");
+
+// w blanks in front, then the last w characters.
+QString rightIn(const QString& text, int w) { return (QString(w, u' ') + text).right(w); }
+
+QString lineKey(int nummer) { return QStringLiteral("#") + QString::number(nummer).rightJustified(4, u'0'); }
+
+// The levels and the question have their ranges; a file value outside them takes the default.
+int within(int v, int lo, int hi, int def) { return v >= lo && v <= hi ? v : def; }
+
+void readShared(BacktestParameters& p, const QString& f, int feeWanted, int correction, int question)
+{
+    p.niveauVon = within(INI_FUNC_iGetInteger(kBrevalon, kLevelFrom, 1, f), 1, 7, 1);
+    p.niveauBis = within(INI_FUNC_iGetInteger(kBrevalon, kLevelTo, 7, f), 1, 7, 7);
+    p.scheingebühr = INI_FUNC_iGetCheckBox(kBrevalon, kFeeWanted, feeWanted, f) == 1;
+    p.quotenkorrektur = INI_FUNC_iGetCheckBox(kBrevalon, kCorrection, correction, f) == 1;
+    p.dScheingebühr = INI_FUNC_dGetDouble(kBrevalon, kFee, 0.5, f);
+    p.anzeigeAbfrage = within(INI_FUNC_iGetInteger(kBrevalon, kQuestion, question, f), 0, 99, question);
+}
+
+} // namespace
+
+BacktestParameters readRunParameters(const QString& sIniDatei)
+{
+    const QString& f = sIniDatei;
+    BacktestParameters p;
+    p.vonJahr = INI_FUNC_iGetInteger(kBrevalon, QStringLiteral("SIM von Jahr"), 2004, f);
+    p.vonWoche = INI_FUNC_iGetInteger(kBrevalon, QStringLiteral("SIM von Woche"), 32, f);
+    p.bisJahr = INI_FUNC_iGetInteger(kBrevalon, QStringLiteral("SIM bis Jahr"), 2022, f);
+    p.bisWoche = INI_FUNC_iGetInteger(kBrevalon, QStringLiteral("SIM bis Woche"), 33, f);
+    readShared(p, f, 0, 0, 2);
+    return p;
+}
+
+BacktestParameters readWindowParameters(const QString& sIniDatei, const BacktestParameters& span)
+{
+    BacktestParameters p = span;
+    readShared(p, sIniDatei, 1, 1, 2);
+    return p;
+}
+
+bool writeParameters(const BacktestParameters& p, const QString& sIniDatei)
+{
+    const QString& f = sIniDatei;
+    bool ok = true;
+    auto i = [&](const QString& key, int v) { ok = INI_SetInteger(kBrevalon, key, v, f) && ok; };
+    i(QStringLiteral("SIM von Jahr"), p.vonJahr);
+    i(QStringLiteral("SIM von Woche"), p.vonWoche);
+    i(QStringLiteral("SIM bis Jahr"), p.bisJahr);
+    i(QStringLiteral("SIM bis Woche"), p.bisWoche);
+    i(kLevelFrom, p.niveauVon);
+    i(kLevelTo, p.niveauBis);
+    ok = INI_SetCheckBox(kBrevalon, kFeeWanted, p.scheingebühr ? 1 : 0, f) && ok;
+    ok = INI_SetCheckBox(kBrevalon, kCorrection, p.quotenkorrektur ? 1 : 0, f) && ok;
+    ok = INI_SetDouble(kBrevalon, kFee, p.dScheingebühr, f) && ok;
+    i(kQuestion, p.anzeigeAbfrage);
+    return ok;
+}
+
+double weekCost(int nGespielt, double dGebührJeSchein)
+{
+    return nGespielt * 0.5 + std::floor((nGespielt + 11) / 12.0) * dGebührJeSchein;
+}
+
+double returnPercent(double dGewinn, double dKosten)
+{
+    if (dKosten <= 0)
+        return 0;
+    return std::fabs(dGewinn * 100.0 / dKosten);
+}
+
+QString resultLine(const WeekResult& w)
+{
+    QStringList f;
+    f << w.jahr << w.woche << QString::number(w.niveau);
+    if (!w.favoritensumme.isNull())
+        f << w.favoritensumme;
+    double total = 0;
+    for (int t : w.treffer)
+        f << rightIn(QString::number(t), 5);
+    for (double g : w.gewinn) {
+        f << rightIn(core::Format(g, u"###,##0.00"), 13);
+        total += g;
+    }
+    f << rightIn(core::Format(total, u"###,##0.00"), 13) << rightIn(core::Format(w.kosten, u"###,##0.00"), 13)
+      << rightIn(core::Format(total - w.kosten, u"###,##0.00"), 13)
+      << rightIn(core::Format(returnPercent(total, w.kosten), u"###,##0.00") + QStringLiteral("%"), 10);
+    return f.join(u';');
+}
+
+bool clearResultLines(const QString& sIniDatei) { return INI_DeleteSection(kSimulation, sIniDatei); }
+
+bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei)
+{
+    if (nummer < 1 || nummer > 9999)
+        return false;
+    return INI_SetString(kSimulation, lineKey(nummer), sZeile, sIniDatei);
+}
+
+QStringList readResultLines(const QString& sIniDatei)
+{
+    QStringList out;
+    for (int n = 1; n <= 9999; ++n) {
+        const QString line = INI_FUNC_sGetString(kSimulation, lineKey(n), QString(), sIniDatei);
+        if (line.isEmpty())
+            break;
+        out << line;
+    }
+    return out;
+}
+
+} // namespace tools

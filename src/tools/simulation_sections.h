@@ -1,0 +1,56 @@
+#pragma once
+// The back-test's two sections of the tip's settings file: [BREVALON] holds the parameters
+// the simulation window writes and the runs read, [SIMULATION] one result line per week.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tools {
+
+struct BacktestParameters {
+    int vonJahr = 2004;
+    int vonWoche = 32;
+    int bisJahr = 2022;
+    int bisWoche = 33;
+    int niveauVon = 1;
+    int niveauBis = 7;
+    bool scheingebühr = false;      // the betting-slip fee is part of a week's cost
+    bool quotenkorrektur = false;   // the win evaluation uses the odds correction
+    double dScheingebühr = 0.5;     // per betting slip of 12 rows
+    int anzeigeAbfrage = 2;         // seconds of the continue question; 0 none, 99 no countdown
+
+    // The fee that enters the cost: 0 when the fee is not taken into account.
+    double feeInForce() const { return scheingebühr ? dScheingebühr : 0.0; }
+};
+
+// The parameters with the defaults of the runs.
+BacktestParameters readRunParameters(const QString& sIniDatei);
+// The six keys the simulation window reads, with its own defaults; the span keeps `span`.
+BacktestParameters readWindowParameters(const QString& sIniDatei, const BacktestParameters& span = {});
+// All ten keys, in their order; false when a write failed.
+bool writeParameters(const BacktestParameters& p, const QString& sIniDatei);
+
+// P rows at 0,50 each plus one fee per started 12 rows.
+double weekCost(int nGespielt, double dGebührJeSchein);
+// The return in percent of the cost; break-even is 100 % (a cost of 0 gives 0).
+double returnPercent(double dGewinn, double dKosten);
+
+struct WeekResult {
+    QString jahr, woche;            // as in the fixture list's file name
+    int niveau = 0;
+    QString favoritensumme;         // quick evaluation only; empty: the field is left out
+    std::vector<int> treffer;       // per prize rank 1..n
+    std::vector<double> gewinn;     // per prize rank 1..n
+    double kosten = 0;
+};
+// One [SIMULATION] value: fields joined by ";" in their fixed widths.
+QString resultLine(const WeekResult& w);
+
+// Deletes the section before a run writes its first line.
+bool clearResultLines(const QString& sIniDatei);
+// Line `nummer` (1..9999) under "#0001" and so on.
+bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei);
+// Lines from #0001 up to the first empty one.
+QStringList readResultLines(const QString& sIniDatei);
+
+} // namespace tools
