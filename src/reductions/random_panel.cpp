@@ -77,6 +77,11 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
         PROGNOSE_Prognosetabelle_Vorbelegen(field, iKind, iBuchstabe, iTabelle);
         return iBuchstabe;
     };
+    chkZKSequenzgesteuert = new QCheckBox(QStringLiteral("sequenzgesteuert"), this);
+    chkZKSequenzgesteuert->setObjectName(QStringLiteral("chkZKSequenzgesteuert"));
+    widgets::setTag(chkZKSequenzgesteuert,
+                    QStringLiteral("0,Die reproduzierbare Kürzung durchläuft die Sequenzen der Länge 4 aus SQ-Block 1 gruppenweise"));
+    fields->addWidget(chkZKSequenzgesteuert);
     cmdZKParameter = new QPushButton(QStringLiteral("Parameter"), this);
     cmdZKParameter->setObjectName(QStringLiteral("cmdZKParameter"));
     cmdZKFilterINFO = new QPushButton(QStringLiteral("Info"), this);
@@ -119,6 +124,7 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optWPProzAbs_Click(i); });
     connect(resultGrid->cmdWPDezimal, &QPushButton::clicked, this, [this] { cmdWPDezimal_Click(); });
     connect(wishGrid->cmdIndividuelleWP, &QPushButton::clicked, this, [this] { cmdIndividuelleWP_Click(); });
+    connect(chkZKSequenzgesteuert, &QCheckBox::clicked, this, [this] { chkZKSequenzgesteuert_Click(); });
     connect(txtZKVorgabeTipps, &QLineEdit::editingFinished, this, [this] { txtZKVorgabeTipps_Change(); });
     connect(cmdZKParameter, &QPushButton::clicked, this, [this] {
         if (openParameters)
@@ -166,6 +172,8 @@ void RandomPanel::ZK_Steuerelemente_Freigeben()
     for (const auto& [i, o] : optZKWunschPrz)
         o->setEnabled(s.wishOptionEnabled[std::size_t(i)]);
     txtZKVorgabeTipps->setEnabled(s.targetEnabled);
+    chkZKSequenzgesteuert->setChecked(g_ZK_logSequenzgesteuert);
+    chkZKSequenzgesteuert->setEnabled(g_ZK_iKürzungsart == 2);
     if (s.targetMaximum >= 0)
         txtZKVorgabeTipps->setLimits(0, double(s.targetMaximum));
     g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
@@ -241,6 +249,17 @@ void RandomPanel::optZKFilterungOnOff_Click(int index)
         txtZKVorgabeTipps->setEnabled(true);
         txtZKVorgabeTipps->setFocus();
     }
+}
+
+void RandomPanel::chkZKSequenzgesteuert_Click()
+{
+    if (filling_)
+        return;
+    g_ZK_logSequenzgesteuert = chkZKSequenzgesteuert->isChecked();
+    // Another variant of the run: the result of the last one no longer stands.
+    if (resetFromZK)
+        resetFromZK();
+    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
 }
 
 void RandomPanel::optZKWunschPrz_Click(int index)

@@ -10,6 +10,7 @@
 #include "widgets/control_array.h"
 #include "widgets/text_box.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -29,6 +30,7 @@ public:
     widgets::TextBox* txtZKPrognTab;
     widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
     QLabel* lblZKHinweis0;                                              // lblZKHinweis(0)
+    QCheckBox* chkZKSequenzgesteuert;                                   // reproducible kind only
     QPushButton* cmdZKParameter;
     QPushButton* cmdZKFilterINFO;
     WishPercentGrid* wishGrid;
@@ -55,6 +57,7 @@ public:
     // Handlers of the panel's controls (connected by the panel itself).
     void optZKFilterungOnOff_Click(int index);
     void optZKWunschPrz_Click(int index);
+    void chkZKSequenzgesteuert_Click();
     void txtZKVorgabeTipps_Change();
     void cmdIndividuelleWP_Click();
     void optWPProzAbs_Click(int index);

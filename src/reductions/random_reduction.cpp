@@ -110,6 +110,7 @@ void ZK_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse)
         g_ZK_iInterneMindestdifferenz = 0;
         g_ZK_dPrognoseGewichtung[0] = 0.0;
         g_ZK_logReproduzierbar = false;
+        g_ZK_logSequenzgesteuert = false;
         for (auto& slot : g_ZK_sWunschprozente)
             for (auto& game : slot)
                 for (auto& cell : game)
@@ -142,6 +143,7 @@ void ZK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     g_ZK_dPrognoseGewichtung[0] = INI_FUNC_dGetDouble(kEingabe, QStringLiteral("WP Interne Gewichtung"), 9.0, f);
     g_ZK_nAnzahlGewünscht = INI_FUNC_nGetLong(kEingabe, QStringLiteral("Anzahl gewünschter Tippreihen"), 0, f);
     g_ZK_logReproduzierbar = INI_FUNC_logGetBoolean(kEingabe, QStringLiteral("WP Reproduzierbar"), false, f);
+    g_ZK_logSequenzgesteuert = INI_FUNC_logGetBoolean(kEingabe, QStringLiteral("WP Sequenzgesteuert"), false, f);
     // Indices from the file are used only inside their ranges.
     if (g_ZK_iKürzungsart < 0 || g_ZK_iKürzungsart > 2)
         g_ZK_iKürzungsart = 0;
@@ -199,6 +201,7 @@ bool ZK_Filterdaten_Schreiben(const QString& sTippDatei)
     ok = INI_SetDouble(kEingabe, QStringLiteral("WP Interne Gewichtung"), g_ZK_dPrognoseGewichtung[0], f) && ok;
     ok = INI_SetLong(kEingabe, QStringLiteral("Anzahl gewünschter Tippreihen"), g_ZK_nAnzahlGewünscht, f) && ok;
     ok = INI_SetBoolean(kEingabe, QStringLiteral("WP Reproduzierbar"), g_ZK_logReproduzierbar, f) && ok;
+    ok = INI_SetBoolean(kEingabe, QStringLiteral("WP Sequenzgesteuert"), g_ZK_logSequenzgesteuert, f) && ok;
     for (int s = 0; s <= 2; ++s) {
         QString text;
         for (int g = 1; g <= 15; ++g)

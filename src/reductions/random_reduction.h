@@ -134,8 +134,8 @@ int plainDraw(int T, ZkRandom& rng);
 // reason (empty when none). `seed` starts the attempts.
 int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund);
 
-// The sequence steering of the reproducible reduction (the back-testing installs it): the
-// pattern of a row is its four signs at the steering games, p = ((s1 * 3 + s2) * 3 + s3) * 3 + s4.
+// The sequence steering of the reproducible reduction (the blocks of the sequence filter by
+// default): the pattern of a row is its four signs at the steering games, p = s1 + 3*s2 + 9*s3 + 27*s4.
 class SequenceSteering {
 public:
     virtual ~SequenceSteering() = default;
@@ -146,7 +146,7 @@ public:
     // A row with this pattern was kept (the group and cycle bookkeeping).
     virtual void kept(int pattern) = 0;
 };
-void setSequenceSteering(SequenceSteering* steering);   // nullptr: no steering
+void setSequenceSteering(SequenceSteering* steering);   // nullptr: no steering at all
 SequenceSteering* sequenceSteering();
 
 using Quotas = std::array<std::array<int, 16>, 3>;   // (sign, game)

@@ -1,6 +1,7 @@
 // The runs of the random reduction: the stage entry, the plain random draw, the
 // reproducible reduction and the attempts towards the desired percentages.
 #include "reductions/random_reduction.h"
+#include "reductions/sequence_steering.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -193,7 +194,7 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
 namespace reductions {
 
 namespace {
-SequenceSteering* g_steering = nullptr;
+SequenceSteering* g_steering = &blockSequenceSteering();
 } // namespace
 
 void setSequenceSteering(SequenceSteering* steering) { g_steering = steering; }
@@ -211,10 +212,11 @@ ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Qu
     }
     std::array<int, 4> steerGames{};
     const bool steered = steering && steering->begin(steerGames);
+    // s1 + 3*s2 + 9*s3 + 27*s4 over the four steering games.
     auto patternOf = [&](const std::uint8_t* row) {
         int p = 0;
-        for (int game : steerGames)
-            p = p * 3 + (game >= 1 && game <= G ? row[game] : 0);
+        for (auto it = steerGames.rbegin(); it != steerGames.rend(); ++it)
+            p = p * 3 + (*it >= 1 && *it <= G ? row[*it] : 0);
         return p;
     };
     // A kept row must differ from every row kept before in at least b games: candidates

@@ -5,6 +5,7 @@
 // random_reduction.h).
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct ReductionState {
@@ -53,6 +54,11 @@ struct ReductionState {
     double g_ZK_dAbweichungProzent = 0.0;
     int g_ZK_iStufe = 0;                    // stage of the sequence-steered reproducible reduction
     bool g_ZK_logSequenzgesteuert = false;  // the reproducible kind runs the sequence-steered stages
+    // sequence steering: over the 81 four-sign patterns, index s1 + 3*s2 + 9*s3 + 27*s4
+    std::array<std::int16_t, 81> g_SQ_iSequenzgruppe{};        // group 1..9
+    std::array<std::int16_t, 81> g_ZK_iSequenzmusterOffen{};   // 1 = selected in SQ block 1, not used this cycle
+    // (block 0..20, length 0..6, position 0..6): the games of a qualifying block
+    std::array<std::array<std::array<std::int16_t, 7>, 7>, 21> g_ZK_iSequenzblockSpiele{};
 
     void reset() { *this = ReductionState(); }
 };

@@ -6,6 +6,7 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "reductions/random_reduction.h"
+#include "reductions/sequence_steering.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
@@ -177,6 +178,9 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
             break;
         }
     }
+    // The games of the sequence blocks that steer the reduction get equal shares.
+    if (iWPArt == 5 && g_ZK_logSequenzgesteuert)
+        ZK_Sequenzblöcke_Vorbereiten();
     ZK_Wunschanzahlen_Errechnen(iWPArt);
 }
 
@@ -262,7 +266,8 @@ bool ZK_Wunschprozente_Gewichtet_Mischen(const WishSources& src)
         for (int s = 0; s < 3; ++s)
             slot[G][std::size_t(s)] = QString::number(p[s]).rightJustified(3, QLatin1Char(' ')) + kPercent;
     }
-    // The sequence-block preparation of the back-testing would follow here; it does not exist yet.
+    if (g_ZK_logSequenzgesteuert)
+        ZK_Sequenzblöcke_Vorbereiten();
     ZK_Wunschanzahlen_Errechnen(5);
     return true;
 }

@@ -323,7 +323,7 @@ TEST_F(RandomTest, SteeringAdmitsOnlyItsOpenPatterns)
     std::set<int> nine;
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b)
-            nine.insert(((a * 3 + b) * 3 + a) * 3 + a);
+            nine.insert(a + 3 * b + 9 * a + 27 * a);
     steering.open = nine;
     const ReproducibleChoice choice = reproducibleChoice(window, 9, Q0, 1, &steering);
     EXPECT_EQ(choice.end, ReproducibleChoice::Done);
