@@ -290,13 +290,19 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
     return true;
 }
 
-bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick)
+bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick, bool allMatches)
 {
     const int n = g_WETTART_iAnzSpiele;
     FILTERUNG_Spielauswahl_Ermitteln(kKindDF, b);
     std::vector<int> columns;
-    for (int j = 1; j <= g_FILTERUNG_iAnzAuswahlSpiele; ++j)
-        columns.push_back(g_FILTERUNG_iAuswahlSpiele[std::size_t(j)]);
+    if (allMatches) {
+        quick = true;
+        for (int g = 1; g <= std::min(n, kGames); ++g)
+            columns.push_back(g);
+    } else {
+        for (int j = 1; j <= g_FILTERUNG_iAnzAuswahlSpiele; ++j)
+            columns.push_back(g_FILTERUNG_iAuswahlSpiele[std::size_t(j)]);
+    }
     const int k = int(columns.size());
     GT_Austauschtabelle_Für_DF(g_DF_iTZoderGT[b] == 1);
     std::uint8_t valueOf[3][16];
@@ -307,7 +313,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         }
     const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][b] == 1;
     const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow], 0);
-    const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfRow], n);
+    const int max = allMatches ? n : boundValue(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfRow], n);
     // Kept between runs: a fresh table of up to 28.7 MB costs its page faults every run.
     static std::vector<std::uint16_t> sets;
     df::differenceSets(rows, columns, valueOf, sets);
@@ -436,7 +442,16 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
         if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0")
             && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0"))
             g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].clear();
-        return differenceBlock(w, a, rows, negated || g_DF_logSchnellmodus);
+        // Quick mode with a small minimum alone takes the Brevalon run: the minimum over all matches.
+        const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow], 0);
+        const bool brevalon = g_DF_logSchnellmodus && !negated && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].isEmpty()
+                              && min >= 0 && min <= 6;
+        const bool quick = negated || g_DF_logSchnellmodus;
+        if (quick)
+            w.setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
+        const bool done = differenceBlock(w, a, rows, quick, brevalon);
+        w.setDifferenceModeCaption(QStringLiteral("Schnellmodus"));
+        return done;
     };
     BlockLoop loop{kKindDF,
                    kDfRow,

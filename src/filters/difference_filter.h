@@ -45,6 +45,8 @@ namespace filters {
 bool readComparisonFile(const QString& sPfad, int n, df::ComparisonRows& rows, bool logMeldung);
 // One block over the plan's rows; `quick` counts only removals (the quick mode).
 // False when a cancel was confirmed.
-bool differenceBlock(RunWindow& oForm, int iBlockNr, const df::ComparisonRows& rows, bool quick);
+// The Brevalon run (`allMatches`, only with `quick`): the minimum alone, counted over all
+// matches of the bet type whatever the block selects.
+bool differenceBlock(RunWindow& oForm, int iBlockNr, const df::ComparisonRows& rows, bool quick, bool allMatches = false);
 Stage& differenceStage();
 } // namespace filters

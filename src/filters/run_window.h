@@ -65,6 +65,8 @@ public:
     virtual void showWQBounds() {}
     virtual void showSimulationNote(int iNr, const QString& sCaption) {}
     virtual void redrawWQGrids() {}
+    // The caption of the difference filter's quick-mode box during a run.
+    virtual void setDifferenceModeCaption(const QString& sCaption) {}
 };
 
 // The driver's run on the window: frames locked under a key, the running state, the cancel

@@ -221,6 +221,7 @@ public:
     // ANZEIGE_Form_Anpassen: arranges the window for a part code.
     void arrangeForPart(const QString& sTeil) override;
     void setCreateFrameCaption(const QString& sCaption) override;
+    void setDifferenceModeCaption(const QString& sCaption) override;
     void showHintState(bool logWarten, const QString& sHinweis) override;
     void clearRowGrids() override;
     void clearTipRows() override;

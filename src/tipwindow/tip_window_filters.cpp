@@ -688,3 +688,5 @@ void frm3TippErstellung::optRKModusABCDE_GotFocus(int iIndex)
 }
 
 void frm3TippErstellung::optRKModusABCDE_Click(int iIndex) { rankPanel->optRKModusABCDE_Click(iIndex); }
+
+void frm3TippErstellung::setDifferenceModeCaption(const QString& sCaption) { differencePanel->chkDFSchnellmodus->setText(sCaption); }

@@ -245,7 +245,7 @@ TEST_F(Middle, DifferenceNormalAndQuickRemoveTheSameRows)
         const char* min;
         const char* max;
         bool negated;
-    } cases[] = {{"2", "5", false}, {"1", "", false}, {"3", "", false}, {"4", "6", true}, {"0", "0", true}, {"", "0", true}};
+    } cases[] = {{"2", "5", false}, {"1", "13", false}, {"3", "13", false}, {"4", "6", true}, {"0", "0", true}, {"", "0", true}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> result[2];
         for (int quick = 0; quick < 2; ++quick) {
@@ -267,6 +267,71 @@ TEST_F(Middle, DifferenceNormalAndQuickRemoveTheSameRows)
             EXPECT_TRUE(g_BLOCKFILTER_sMinimum[kKindDF][1][14].isEmpty());
         }
     }
+}
+
+TEST_F(Middle, DifferenceBrevalonRunCountsTheMinimumOverAllMatches)
+{
+    struct CaptionWindow : Window {
+        QStringList captions;
+        void setDifferenceModeCaption(const QString& s) override { captions << s; }
+    };
+    const char* const comparison[] = {"1021021021021", "1111111111111", "0000000000000"};
+    // Removed when some comparison row differs in fewer than `min` of the given matches.
+    auto ruleRemoves = [&](std::int32_t r, int min, int lastGame) {
+        for (const char* c : comparison) {
+            int d = 0;
+            for (int g = 1; g <= lastGame; ++g)
+                d += (c[g - 1] - '0') != vvTipp(r, g);
+            if (d < min)
+                return true;
+        }
+        return false;
+    };
+    struct Case {
+        int min;
+        bool brevalon;   // quick mode with a minimum of 0..6 and no maximum
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{3, true}, Case{6, true}, Case{7, false}}) {
+        thirteenGamePlan();
+        differenceBlock(QString::number(c.min), QString());
+        g_DF_logSchnellmodus = 1;
+        std::vector<std::uint8_t> expected = codes();
+        int removed = 0;
+        for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
+            const std::int32_t r = vvPosNr[p];
+            if (expected[std::size_t(r)] == 0 && ruleRemoves(r, c.min, c.brevalon ? 13 : 7)) {
+                expected[std::size_t(r)] = 201;
+                ++removed;
+            }
+        }
+        CaptionWindow w;
+        DF_Filterung_Durchführen(w);
+        EXPECT_EQ(codes(), expected) << "minimum " << c.min;
+        EXPECT_EQ(w.captions, (QStringList{c.brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"),
+                                           QStringLiteral("Schnellmodus")}));
+        EXPECT_EQ(g_DF_nAnalyseEntfernbarMin[1][c.min], removed) << "minimum " << c.min;
+        EXPECT_EQ(g_BLOCKFILTER_nBetroffen[kKindDF][1][14], 0);
+        if (c.min == 0) {
+            EXPECT_EQ(removed, 0);
+        }
+    }
+    // Minimum 3: rows near a comparison row in the selected matches only are kept by the
+    // Brevalon run and removed by the normal run.
+    thirteenGamePlan();
+    differenceBlock(QStringLiteral("3"), QString());
+    g_DF_logSchnellmodus = 0;
+    Window normal;
+    DF_Filterung_Durchführen(normal);
+    const std::vector<std::uint8_t> byNormal = codes();
+    thirteenGamePlan();
+    differenceBlock(QStringLiteral("3"), QString());
+    g_DF_logSchnellmodus = 1;
+    DF_Filterung_Durchführen(normal);
+    const std::vector<std::uint8_t> byBrevalon = codes();
+    int keptOnlyByBrevalon = 0;
+    for (std::size_t r = 0; r < byNormal.size(); ++r)
+        keptOnlyByBrevalon += byNormal[r] == 201 && byBrevalon[r] == 0;
+    EXPECT_GT(keptOnlyByBrevalon, 0);
 }
 
 TEST_F(Middle, DifferenceComparisonFilesThatRemoveNothing)
