@@ -436,3 +436,22 @@ TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)
     ZK_Info_Anzeigen(0, false, release);
     EXPECT_EQ(released, 1);
 }
+
+TEST_F(RandomPanelTest, SequenceSteeringIsSwitchedUnderTheReproducibleKindOnly)
+{
+    int resets = 0;
+    panel.resetFromZK = [&] { ++resets; };
+    panel.optZKFilterungOnOff_Click(1);
+    EXPECT_FALSE(panel.chkZKSequenzgesteuert->isEnabled());
+    panel.optZKFilterungOnOff_Click(2);
+    ASSERT_TRUE(panel.chkZKSequenzgesteuert->isEnabled());
+    resets = 0;
+    kvtest::click(panel.chkZKSequenzgesteuert);
+    EXPECT_TRUE(g_ZK_logSequenzgesteuert);
+    EXPECT_EQ(resets, 1);
+    // A tip read without the switch shows it off.
+    g_ZK_logSequenzgesteuert = false;
+    panel.ZK_Eingabewerte_Anzeigen();
+    EXPECT_FALSE(panel.chkZKSequenzgesteuert->isChecked());
+    ZK_Filterdaten_Initialisieren(true, true);
+}
