@@ -61,9 +61,6 @@ const QStringList kEnglishQtTexts = {
 // Every other finding fails the audit.
 const QStringList kKnownOpen = {
     QStringLiteral("gridSpielplan"),
-    QStringLiteral("gridSystemDateien"),
-    QStringLiteral("gridGarantieTabelle"),
-    QStringLiteral("gridGarantieFuss"),
     QStringLiteral("gridDifferenzen"),
     QStringLiteral("gridWahrscheinlichkeitsFilter"),
     QStringLiteral("gridTippplanImFilterfenster"),
