@@ -222,6 +222,8 @@ void RankPanel::RK_GridRangkürzung_Formatieren()
         bold.setBold(true);
         grid->setFont(bold);
         grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #D8E4F8; }"));
+        // Both grids have the same headings, so the footer's cells stay under the grid's.
+        grid->widenColumnsToContents();
     }
     f->setRowCount(1);
     f->setRowBackColor(1, winColour(0xC0FFC0));

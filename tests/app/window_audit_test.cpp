@@ -61,12 +61,9 @@ const QStringList kEnglishQtTexts = {
 // Every other finding fails the audit.
 const QStringList kKnownOpen = {
     QStringLiteral("gridSpielplan"),
-    QStringLiteral("gridDifferenzen"),
-    QStringLiteral("gridWahrscheinlichkeitsFilter"),
     QStringLiteral("gridTippplanImFilterfenster"),
     QStringLiteral("gridZufallskürzungResultat"),
     QStringLiteral("gridWunschprozente"),
-    QStringLiteral("gridRangkürzung"),
     QStringLiteral("cmdDelBlock"),
     QStringLiteral("lblNixDaHinweis"),
     QStringLiteral("lblFilterArtBez_0"),
