@@ -65,7 +65,6 @@ const QStringList kKnownOpen = {
     QStringLiteral("gridZufallskürzungResultat"),
     QStringLiteral("gridWunschprozente"),
     QStringLiteral("cmdDelBlock"),
-    QStringLiteral("lblNixDaHinweis"),
     QStringLiteral("lblFilterArtBez_0"),
     QStringLiteral("lblFilterArtBez_1"),
     QStringLiteral("lblFilterArtBez_2"),
