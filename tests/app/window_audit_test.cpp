@@ -63,13 +63,6 @@ const QStringList kKnownOpen = {
     QStringLiteral("gridTippplanImFilterfenster"),
     QStringLiteral("gridZufallskürzungResultat"),
     QStringLiteral("gridWunschprozente"),
-    QStringLiteral("cmdDelBlock"),
-    QStringLiteral("lblFilterArtBez_0"),
-    QStringLiteral("lblFilterArtBez_1"),
-    QStringLiteral("lblFilterArtBez_2"),
-    QStringLiteral("lblFilterArtBez_3"),
-    QStringLiteral("lblFilterArtBez_4"),
-    QStringLiteral("lblFilterArtBez_5"),
 };
 
 // KV_AUDIT_ALL=1 lists the excused controls too.
