@@ -60,9 +60,6 @@ const QStringList kEnglishQtTexts = {
 // window (fixed positions), and grid columns whose width in twips is below their heading.
 // Every other finding fails the audit.
 const QStringList kKnownOpen = {
-    QStringLiteral("gridTippplanImFilterfenster"),
-    QStringLiteral("gridZufallskürzungResultat"),
-    QStringLiteral("gridWunschprozente"),
 };
 
 // KV_AUDIT_ALL=1 lists the excused controls too.
