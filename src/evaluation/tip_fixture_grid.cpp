@@ -121,6 +121,17 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     gridSpielplan->setColumnInput(QStringLiteral("TotoKZ"), QString(), 1);
     gridSpielplan->setColumnVisible(QStringLiteral("Spieldatum"), false);
     gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
+    // No rows yet: the columns widen to their headings only, where the platform's font needs it.
+    // The teams' widths follow the handicap column, so only what their headings need is kept.
+    const int teams[2] = {gridSpielplan->columnNumber(QStringLiteral("Heim")) - 1,
+                          gridSpielplan->columnNumber(QStringLiteral("Gast")) - 1};
+    for (int c : teams)
+        gridSpielplan->setColumnWidth(c, 1);
+    gridSpielplan->widenColumnsToContents();
+    for (int t = 0; t < 2; ++t) {
+        teamLeast_[t] = gridSpielplan->columnWidth(teams[t]);
+        gridSpielplan->setColumnWidth(teams[t], std::max(widgets::twipsToPixels(1490), teamLeast_[t]));
+    }
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(2);
@@ -587,8 +598,9 @@ void TipFixtureGrid::arrangeResultColumns()
     place("TorErg", handicap ? 7 : 6);
     place("TotoKZ", handicap ? 8 : 7);
     gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
-    for (const char* team : {"Heim", "Gast"})
-        gridSpielplan->setColumnWidthTwips(k(team), handicap ? 1300 : 1490);
+    for (int t = 0; t < 2; ++t)
+        gridSpielplan->setColumnWidth(gridSpielplan->columnNumber(k(t == 0 ? "Heim" : "Gast")) - 1,
+                                      std::max(widgets::twipsToPixels(handicap ? 1300 : 1490), teamLeast_[t]));
 }
 
 QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const

@@ -113,6 +113,7 @@ private:
     PlanCheckMarks marks_;
     bool filling_ = false;
     int widthTwips_ = 0;
+    int teamLeast_[2] = {}; // pixels the home and away headings need in the platform's font
     std::array<double, 8> shownQuote_{}; // the quote of each rank as last shown or typed
 };
 

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace filters {
@@ -66,6 +67,14 @@ void applyLook(widgets::TextBox* box, const FieldLook& look)
     box->setToolTip(tip);
 }
 
+// A button that may be as narrow as its caption: the style's least button width is far more
+// than a number or a letter needs.
+void fitButtonToText(QPushButton* b)
+{
+    const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + margin + 4);
+}
+
 } // namespace
 
 void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax)
@@ -85,6 +94,11 @@ void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax)
 QString limitColumnsHeading()
 {
     return QStringLiteral(" min.        max.     Bereich       betroffen      entfernt");
+}
+
+QStringList limitColumnCaptions()
+{
+    return limitColumnsHeading().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // ---- the panel's own run window ----
@@ -152,6 +166,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     }
     connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
     cmdDelBlock->setMenu(mnuDelBlock);
+    cmdDelBlock->setMinimumWidth(cmdDelBlock->sizeHint().width()); // the caption and the menu arrow
     buttons->addWidget(cmdDelBlock, 0, 11);
     auto info = [this](int topic, QWidget* parent) {
         auto* b = new QPushButton(QStringLiteral("?"), parent);
@@ -165,11 +180,15 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         return b;
     };
     buttons->addWidget(info(0, this), 1, 11);
+    for (int i = 0; i < buttons->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); b && b != cmdDelBlock)
+            fitButtonToText(b);
     layout->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge anstelle Spielnr."), this);
+    // Two lines: on one line the check box alone would take the room the criterion frames need.
+    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge\nanstelle Spielnr."), this);
     chkAnzeigeRangfolge->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
     connect(chkAnzeigeRangfolge, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
     left->addWidget(chkAnzeigeRangfolge);
@@ -205,11 +224,22 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         frame->setObjectName(QStringLiteral("frameFilterart_") + QString::number(f));
         frameFilterart.set(f, frame);
         auto* grid = new QGridLayout(frame);
-        grid->addWidget(info(f, frame), 0, 6);
-        auto* heading = new QLabel(limitColumnsHeading(), frame);
-        heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(f - 1));
-        lblFilterArtBez.set(f - 1, heading);
-        grid->addWidget(heading, 0, 1, 1, 5);
+        // The hint button heads the row buttons' column: a column of its own would take the
+        // room the headings need.
+        grid->addWidget(info(f, frame), 0, 0);
+        // One heading over each column: a single padded line would drift from the fields in
+        // any font but the one it was padded for.
+        const QStringList captions = limitColumnCaptions();
+        for (int c = 0; c < captions.size(); ++c) {
+            auto* heading = new QLabel(captions[c], frame);
+            const QString name = QStringLiteral("lblFilterArtBez_") + QString::number(f - 1);
+            heading->setObjectName(c == 0 ? name : name + u'_' + QString::number(c));
+            heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            if (c == 0)
+                lblFilterArtBez.set(f - 1, heading);
+            columnHeadings_[f - 1][c] = heading;
+            grid->addWidget(heading, 0, 1 + c);
+        }
         for (int r = kFrameRows[f][0]; r <= kFrameRows[f][1]; ++r) {
             const int line = r - kFrameRows[f][0] + 1;
             const QString nr = QString::number(r);
@@ -249,7 +279,8 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         }
         frames->addWidget(frame);
     }
-    middle->addLayout(frames);
+    frames->addStretch(1); // a single frame stays at the top, under the options
+    middle->addLayout(frames, 1); // the column beside them keeps what its contents ask for
     layout->addLayout(middle);
     for (int n = 1; n <= 20; ++n)
         widgets::setTag(cmdBlockNr(n), QStringLiteral("1,Filterblock mit Mausklick auswählen"));

@@ -45,6 +45,8 @@ private:
 void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax);
 // The column heading above the criterion rows of a frame (lblFilterArtBez).
 QString limitColumnsHeading();
+// Its words, one per column: min., max., Bereich, betroffen, entfernt.
+QStringList limitColumnCaptions();
 
 // How a minimum or maximum field is marked (the data behind its colours and tooltip).
 struct FieldLook {
@@ -99,7 +101,9 @@ public:
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
     widgets::ControlArray<QLabel> lblGefiltert;
     widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
-    widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6
+    widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6 (their first column)
+    // The heading over column c (0 minimum .. 4 removed) of frame f (1..6).
+    QLabel* columnHeading(int f, int c) const { return columnHeadings_[f - 1][c]; }
 
     // ---- the view of the blocks ----
     void BLOCKFILTER_Filterblockübersicht_Anzeigen();
@@ -166,6 +170,7 @@ private:
     FieldLook maxLooks_[17];
     BlockButtonLook buttonLooks_[21];
     int scrollTwips_ = 0;
+    QLabel* columnHeadings_[6][5] = {};
 };
 
 } // namespace filters

@@ -58,6 +58,7 @@ void DifferenceAnalysisGrid::DF_GridDifferenzen_Einrichten()
         g->addColumn(kColumns[c], QString::fromLatin1(captions[c]), c == 3 ? 50 : 840, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    g->widenColumnsToContents(); // the bold headings in the platform's font
 }
 
 // The common start of both fills: the bounds, the columns and the rows d = 0..n.

@@ -37,6 +37,7 @@ inline void showEmptyViewHint(QLabel* label, const QString& text)
     QFont f = label->font();
     f.setPointSize(10);
     label->setFont(f);
+    label->setWordWrap(true); // the views beside the plan are narrower than the hint
     label->setText(text);
     label->setVisible(true);
 }

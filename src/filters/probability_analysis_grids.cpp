@@ -133,6 +133,7 @@ void ProbabilityAnalysisGrids::setUp(bool odds)
     const QString hidden = odds ? QStringLiteral("Quoten") : QStringLiteral("p-Werte");
     g->addColumn(hidden, hidden, 0);
     g->setColumnVisible(hidden, false);
+    g->widenColumnsToContents(); // the bold headings in the platform's font
     footer_[odds][0] = QStringLiteral("Reihen:");
 }
 

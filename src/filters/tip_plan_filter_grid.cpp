@@ -58,6 +58,7 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
     if (g->gridColumnCount() == 0)
         TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen();
     g->setRowCount(gameRows());
+    g->showRowsWithoutScrolling(gameRows());
     for (int r = mainGames() + 1; r <= gameRows(); ++r)
         for (const QString& k : {kKracher, kBombe, kRF, kAuswahl})
             g->setCellBackColor(r, k, buttonFace());

@@ -23,6 +23,19 @@ namespace reductions {
 
 namespace {
 
+// The columns are widened to their headings and texts in the platform's font, the footer's
+// cells staying under the grid's.
+void fitRankColumns(widgets::DataGrid* g, widgets::DataGrid* f)
+{
+    g->widenColumnsToContents();
+    f->widenColumnsToContents();
+    for (int c = 0; c < std::min(g->gridColumnCount(), f->gridColumnCount()); ++c) {
+        const int w = std::max(g->columnWidth(c), f->columnWidth(c));
+        g->setColumnWidth(c, w);
+        f->setColumnWidth(c, w);
+    }
+}
+
 const QString kGar = QStringLiteral("GAR");
 const QString kRang = QStringLiteral("Rang");
 const QString kReihen = QStringLiteral("Reihen");
@@ -223,6 +236,7 @@ void RankPanel::RK_GridRangkürzung_Formatieren()
         grid->setFont(bold);
         grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #D8E4F8; }"));
     }
+    fitRankColumns(g, f);
     f->setRowCount(1);
     f->setRowBackColor(1, winColour(0xC0FFC0));
 }
@@ -272,6 +286,7 @@ void RankPanel::RK_GridRangkürzung_Aufbauen()
     addPercentRows(step);
     g->setLockUpdate(false);
     g->refresh();
+    fitRankColumns(g, gridRangkürzungFuss);
     RK_FUNC_logRangkürzung_Möglich(*this);
     RK_Optionen_Markieren();
 }
@@ -331,6 +346,7 @@ void RankPanel::RK_GridRangkürzung_Anzeigen()
     g->setLockUpdate(false);
     g->refresh();
     f->refresh();
+    fitRankColumns(g, f);
     RK_FUNC_logRangkürzung_Möglich(*this);
     RK_Optionen_Markieren();
 }

@@ -36,6 +36,7 @@ void fillGameRows(widgets::DataGrid* grid)
 {
     grid->clearRows();
     grid->setRowCount(signGridGames());   // the row header shows the game number
+    grid->showRowsWithoutScrolling(signGridGames());
 }
 
 void paintPlan(widgets::DataGrid* grid)

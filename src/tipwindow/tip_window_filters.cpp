@@ -70,7 +70,12 @@ void fill(QWidget* container, QWidget* panel)
 {
     if (QWidget* note = container->findChild<QWidget*>(container->objectName() + QStringLiteral("_Platz")))
         note->hide();
-    static_cast<QVBoxLayout*>(container->layout())->insertWidget(0, panel, 1);
+    auto* box = static_cast<QVBoxLayout*>(container->layout());
+    // The stretch under the note would take half the height the panel's grids need.
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemAt(i)->spacerItem())
+            delete box->takeAt(i);
+    box->insertWidget(0, panel, 1);
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)

@@ -56,36 +56,6 @@ const QStringList kEnglishQtTexts = {
     QStringLiteral("Detail View"), QStringLiteral("List View"), QStringLiteral("Name"), QStringLiteral("Size"),
     QStringLiteral("Date Modified"), QStringLiteral("Type"), QStringLiteral("Computer"), QStringLiteral("Password:")};
 
-// Controls still too small for their content: the tip window's part panels and the information
-// window (fixed positions), and grid columns whose width in twips is below their heading.
-// Every other finding fails the audit.
-const QStringList kKnownOpen = {
-    QStringLiteral("gridSpielplan"),
-    QStringLiteral("gridSystemDateien"),
-    QStringLiteral("gridGarantieTabelle"),
-    QStringLiteral("gridGarantieFuss"),
-    QStringLiteral("gridDifferenzen"),
-    QStringLiteral("gridWahrscheinlichkeitsFilter"),
-    QStringLiteral("gridTippplanImFilterfenster"),
-    QStringLiteral("gridZufallskürzungResultat"),
-    QStringLiteral("gridWunschprozente"),
-    QStringLiteral("gridRangkürzung"),
-    QStringLiteral("cmdDelBlock"),
-    QStringLiteral("lblNixDaHinweis"),
-    QStringLiteral("lblFilterArtBez_0"),
-    QStringLiteral("lblFilterArtBez_1"),
-    QStringLiteral("lblFilterArtBez_2"),
-    QStringLiteral("lblFilterArtBez_3"),
-    QStringLiteral("lblFilterArtBez_4"),
-    QStringLiteral("lblFilterArtBez_5"),
-};
-
-// KV_AUDIT_ALL=1 lists the excused controls too.
-bool knownOpen(const QWidget* w)
-{
-    return qEnvironmentVariableIsEmpty("KV_AUDIT_ALL") && kKnownOpen.contains(w->objectName());
-}
-
 QString plain(QString text)
 {
     if (Qt::mightBeRichText(text))
@@ -133,8 +103,6 @@ public:
 private:
     void fail(QWidget* w, const QString& what)
     {
-        if (knownOpen(w))
-            return;
         const QString control = w == window_ ? QStringLiteral("(window)")
                                              : (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                                           : w->objectName());

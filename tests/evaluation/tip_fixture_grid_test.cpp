@@ -159,12 +159,26 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
         QStringList order;
         int teamTwips;
     };
+    // The teams take their width in twips, narrower with a handicap, yet never less than their
+    // headings need in the platform's font.
+    int plainWidth[2] = {};
     for (const Case& c : {Case{"", plain, 1490}, Case{"0:1", withHcp, 1300}, Case{"", plain, 1490}}) {
         g_SPIELPLAN_sTorErgebnisHCP[9] = c.handicapOfGame9;
         grid_->SPIELPLAN_GridSpielplan_Anzeigen();
         EXPECT_EQ(visibleOrder(), c.order);
-        for (const char* team : {"Heim", "Gast"})
-            EXPECT_EQ(g()->columnWidth(g()->columnNumber(team) - 1), widgets::twipsToPixels(c.teamTwips));
+        for (int t = 0; t < 2; ++t) {
+            const int column = g()->columnNumber(t == 0 ? "Heim" : "Gast") - 1;
+            const QVariant font = g()->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+            const int heading = QFontMetrics(font.isValid() ? font.value<QFont>() : g()->horizontalHeader()->font())
+                                    .horizontalAdvance(g()->model()->headerData(column, Qt::Horizontal).toString());
+            const int width = g()->columnWidth(column);
+            EXPECT_GE(width, widgets::twipsToPixels(c.teamTwips)) << t;
+            EXPECT_GT(width, heading) << t;
+            if (c.teamTwips == 1490)
+                plainWidth[t] = width;
+            else
+                EXPECT_LE(width, plainWidth[t]) << t;
+        }
     }
     // Looks of the columns: teams and codes bold, the home team of the narrow grid first.
     EXPECT_TRUE(g()->cellBold(3, "Heim"));

@@ -225,10 +225,21 @@ TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
         kvtest::typeText(c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept)) << c.box->objectName().toStdString() << " " << c.typed;
     }
-    // Each frame is headed by its columns.
-    for (int i : {0, 5})
-        EXPECT_EQ(panel.lblFilterArtBez(i)->text(), " min.        max.     Bereich       betroffen      entfernt");
-    EXPECT_EQ(wq.lblFilterArtBez(7)->text(), panel.lblFilterArtBez(0)->text());
+    // Each frame is headed by its columns, each heading over its own column.
+    const QStringList captions = {"min.", "max.", "Bereich", "betroffen", "entfernt"};
+    for (const auto& [f, row] : {std::pair{1, 1}, std::pair{6, 14}}) {
+        EXPECT_EQ(panel.columnHeading(f, 0), panel.lblFilterArtBez(f - 1));
+        const QWidget* column[5] = {panel.txtMin(row), panel.txtMax(row), panel.cmdRange(row), panel.lblBetroffen(row),
+                                    panel.lblGefiltert(row)};
+        for (int c = 0; c < 5; ++c) {
+            const QLabel* heading = panel.columnHeading(f, c);
+            EXPECT_EQ(heading->text(), captions[c]) << f;
+            const int centre = heading->geometry().center().x();
+            EXPECT_GE(centre, column[c]->geometry().left()) << f << " " << c;
+            EXPECT_LE(centre, column[c]->geometry().right()) << f << " " << c;
+        }
+    }
+    EXPECT_EQ(wq.lblFilterArtBez(7)->text().split(u' ', Qt::SkipEmptyParts), captions);
 }
 
 TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)

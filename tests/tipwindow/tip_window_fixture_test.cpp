@@ -105,7 +105,8 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
         }
         EXPECT_EQ(visualColumn(grid, "TorErg"), c.torErg);
         EXPECT_EQ(visualColumn(grid, "TotoKZ"), c.totoKZ);
-        EXPECT_EQ(grid->columnWidth(grid->columnNumber("Heim") - 1), widgets::twipsToPixels(c.teamTwips));
+        // Never narrower than its heading, which may need more than the twips in this font.
+        EXPECT_GE(grid->columnWidth(grid->columnNumber("Heim") - 1), widgets::twipsToPixels(c.teamTwips));
     }
 }
 
