@@ -4,6 +4,7 @@
 // evaluation layer; panels built elsewhere are placed into the named containers.
 #include "filters/tip_window_state.h"
 #include "tipwindow/size_picture.h"
+#include "tipwindow/window_display.h"
 #include "widgets/control_array.h"
 
 #include <QDialog>
@@ -46,6 +47,7 @@ class TipFileSaveLink;
 class TipFilePanel;
 class WinEvaluationPanel;
 class FixtureListButton;
+class TipInfoPanel;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -63,14 +65,6 @@ namespace widgets {
 class DataGrid;
 }
 
-// A Windows colour value 0x00BBGGRR as a colour.
-QColor windowsColour(unsigned bgr);
-// Sets the place and size of a control in twips; a negative value keeps that measure.
-void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight);
-// Colours a view button as marked (the view shown) or normal; the enabled state stays.
-void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
-// Colours a menu button as marked or normal; a marked button without menu is disabled.
-void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
 
 // The measures of a grid that place the separator line under its thirteenth game: its place in
 // twips, the rest in pixels as the grid reports them (scroll bars: 1 vertical, 2 horizontal, 3 both).
@@ -129,27 +123,9 @@ public:
     QGroupBox* frameTippplanFürEingabe;
     QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
     widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
-    QGroupBox* frameINFO;                 // middle frame with the view grids
     QGroupBox* frameBrevalonSimulation;   // stands in for the fixture and middle frames while a simulation shows
     QGroupBox* frameTippErstellen;
     QWidget* picWechsel;
-
-    // ---- middle frame: views, their choice frames and buttons ----
-    filters::StructureGrid* structureView;          // gridStruktur
-    QWidget* viewFilterblöcke;                      // place of gridFilterblöcke (filled by the filter area)
-    widgets::DataGrid* gridTippscheine;
-    filters::OpenMatchesGrid* openMatches;          // gridStrukturOffeneSpiele
-    QGroupBox* frameStrukturAuswahl;
-    QGroupBox* frameFilterErfolgINFO;               // of the counts panel, moved into the choice holder
-    QGroupBox* frameTrefferbilanzAuswahl;
-    QPushButton* cmdPrognosenAnzeigenX;
-    QPushButton* cmdStrukturAnzeigenX;
-    QPushButton* cmdSonstigesX;
-    QPushButton* cmdTippreihenAnzeigenX;
-    QPushButton* cmdTippscheineAnzeigenX;
-    QPushButton* cmdTrefferbilanzAnzeigenX;
-    widgets::ControlArray<QRadioButton> optStrukturAnzeigen;     // 0..6
-    widgets::ControlArray<QRadioButton> optStrukturProzAbs;      // 1 percent, 2 counts
 
     // ---- controls ----
     widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
@@ -159,16 +135,9 @@ public:
     QPushButton* cmdBitteWarten;
     QProgressBar* progBar;
     QLabel* lblHinweis;
-    QLabel* txtAnzTippsGespielt;
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigen;   // 0..6
-    widgets::ControlArray<QCheckBox> chkTrefferFärben;           // 0, 1, 4, 5
-    QCheckBox* chkQuotenkorrektur;
     QLineEdit* txtEinsatzJeTipp;
-    QLineEdit* txtAnzTippfelder;
 
     evaluation::TipFixtureGrid* fixtureGrid;
-    evaluation::TipRowsView* tipRows;
-    evaluation::HitBalanceView* hitBalance;
     evaluation::WinEvaluationView* winEvaluation;
     tipplan::TipPlanInputGrid* planGrid;
     filters::TipCreatePanel* tipCreate;                          // frameTippErstellen
@@ -178,12 +147,6 @@ public:
     void Tippfenster_Aktualisieren();
     // Refreshes every view of the tip (after a run, a result entry, a reset, a new basis).
     void ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    // Shows view sAnsicht in the middle frame and the choice frame of sAuswahl (empty: the
-    // same view); logNeu is passed on to the tip rows.
-    void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl = QString(),
-                                            bool logNeu = false);
-    QString shownView() const { return shownView_; }
-    QString shownChoice() const { return shownChoice_; }
     // The special-filter successes in frameFilterErfolgINFO.
     void ANZEIGE_FilterErfolg_Anzeigen();
     // Shows or hides the block-filter area and the plan-input area.
@@ -197,12 +160,6 @@ public:
     void cmdTippBearbeiten_Click();
 
 signals:
-    // The filter view came into the middle frame: the owner of the block overview fills it.
-    void filterBlocksShown();
-    // The random-reduction view was chosen (logNeu: rebuild it).
-    void randomReductionShown(bool logNeu);
-    // The prognosis view is shown or out of date: the prognosis panel fills its grid.
-    void prognosisStale();
     // The window was arranged for a part.
     void partArranged(const QString& sTeil);
 
@@ -249,6 +206,7 @@ private:
     void widenForNotes(bool logBreit);
 public:
     tipwindow::TipFilePanel* tipFilePanel() const { return tipFile_; }
+    tipwindow::TipInfoPanel* infoPanel() const { return info_; }
     // The new tip: presets from the user's settings, then the hint that tells them.
     void Neuanlage_Vorbelegen();
     void Hinweis_Tipp_Neuanlage_Anzeigen();
@@ -257,6 +215,12 @@ public:
     void enableRestore(bool logEnabled) override;
 private:
     tipwindow::TipFilePanel* tipFile_ = nullptr;
+    tipwindow::TipInfoPanel* info_ = nullptr;
+    // The INFO frame grows over the part area or gives it back.
+    void infoWidthChanged(bool logBreit);
+    void infoRowsPerSlipChanged(bool logGetippt);
+    // The super match's separator under game 13 of the game grids (bet type "DE15" only).
+    void placeSuperMatchLines();
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     QString presetFor_;      // the new tip whose presets were made
     QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
@@ -282,43 +246,6 @@ public:
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void evaluationAreaShown(const QString& sTeil);
 
-    // tip_window_info.cpp: the INFO panel's view options, switches and wide layout.
-    bool tippAnzeigeBreit() const;
-    void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigenAlle; // 0 all rows, 1 rows with hits or chances
-    widgets::ControlArray<QRadioButton> optTrefferBilanzAnzeigen;  // 0..6
-    QLineEdit* txtTippreihenAuswahl = nullptr;                    // rows listed
-    QPushButton* cmdOffeneSpiele = nullptr;                       // "Offene Spiele" / "Tippreihen"
-    QPushButton* cmdTippAnzeigeGröße = nullptr;                   // narrow / wide panel (picture 6309 / 6308)
-    QMenu* mnuTippreihenAnzeigen = nullptr;                       // the three items of cmdTippreihenAnzeigenX
-    void cmdTippAnzeigeGröße_Click();
-    void cmdPrognosenAnzeigenX_Click();
-    void cmdTrefferbilanzAnzeigenX_Click();
-    void cmdTippreihenAnzeigenX_MenuClick(int iItem);
-    void optStrukturAnzeigen_Click(int iIndex);
-    void optStrukturProzAbs_Click(int iIndex);
-    void optTippreihenAnzeigen_Click(int iIndex);
-    void optTrefferBilanzAnzeigen_Click(int iIndex);
-    void optTippreihenAnzeigenAlle_Click(int iIndex);
-    void cmdOffeneSpiele_Click();
-    void TIPPREIHEN_Offene_Spiele_Umschalten(int iAuswahl);
-    void STRUKTUR_OffeneSpiele_Umschalten();
-    // Fills the open-matches grid when it is shown; without an open match it switches back.
-    void STRUKTUR_GridOffeneSpiele_Anzeigen();
-    // Selects index i in the stage arrays of the structure, the tip rows and the hit balance.
-    void stageViewSelect(int iIndex);
-    // The middle frame shows view sAnsicht: the tip-rows place shows the grid the switch chose.
-    void infoViewShown(const QString& sAnsicht);
-    // The super match's separator under game 13 of the game grids (bet type "DE15" only).
-    void placeSuperMatchLines();
-private:
-    void placeInfoArea();
-    void rowsPerSlipChanged(bool logGetippt);
-    // "Max. Druck Tipps je Schein" into the user's settings and those of a saved tip.
-    void writeRowsPerSlip(int iFelder);
-    void tipRowsFilled(int iZeilen);
-    void tipRowsSettings();
-public:
 
     // tip_window_fixture.cpp: wide and normal width of the fixture grid.
     // The fixture grid counts as wide when it is more than 7000 twips wide.
@@ -462,7 +389,6 @@ private:
     void placeAuxiliaryArea();
 public:
     tipwindow::AuxiliaryMenu* mnuSonstiges = nullptr;       // the menu of cmdSonstigesX
-    evaluation::TipSlipsView* tipSlips = nullptr;           // the slip view with gridTippscheine
     // Takes over the settings of part sTeil ("TZ" .. "WQ") from the tip sQuelle; they are in
     // effect at once. logNachRang: block games move to the games of the same rank.
     void takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang);
@@ -479,18 +405,13 @@ private:
 
     void buildLayout();
     void readDisplayOptions();
-    void viewOptionChanged();
     void resultsChanged(int iSpiel);
 
     QString sAngezeigterTipp;
-    QString shownView_;
-    QString shownChoice_;
-    void buildMiddleFrame();
     void buildBottomStrip();
     void placeFrames();
     void tipStateSet(bool released);
     void gameChosen(int g);
-    void showPlayedCount();
     void setFrameTitles(const QString& sTeil);
     void adoptPlacedControls();
     void connectAreas();
@@ -500,10 +421,7 @@ private:
     widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
     QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
     QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
-    QWidget* picMittelGridAuswahl;        // holder of the six view-choice frames
     QWidget* partPanels;                  // the right-hand area that holds the part containers
-    QGroupBox* frameTippreihenAuswahl;
-    QGroupBox* frameTippscheineAuswahl;
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
     QGroupBox* framePrognoseAuswahl = nullptr;

@@ -2,6 +2,7 @@
 // settings from another tip, the placing of the fixture-list button and
 // the slip view in the middle frame.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
@@ -43,19 +44,6 @@
 
 namespace {
 
-// The layout of `parent` (or one nested in it) that holds widget w.
-QLayout* layoutHolding(QLayout* parent, QWidget* w)
-{
-    if (!parent)
-        return nullptr;
-    if (parent->indexOf(w) >= 0)
-        return parent;
-    for (int i = 0; i < parent->count(); ++i)
-        if (QLayout* found = layoutHolding(parent->itemAt(i)->layout(), w))
-            return found;
-    return nullptr;
-}
-
 // Block kind of a part code; -1 for the other parts.
 int blockKindOf(const QString& sTeil)
 {
@@ -70,23 +58,11 @@ int blockKindOf(const QString& sTeil)
 
 void frm3TippErstellung::placeAuxiliaryArea()
 {
-    // ---- the slip view takes the place of the plain slip grid ----
-    tipSlips = new evaluation::TipSlipsView(frameINFO);
-    tipSlips->setObjectName(QStringLiteral("viewTippscheine"));
-    tipSlips->setFixtureSource([this] { return fixtureGrid->cells(); });
-    if (QLayout* views = layoutHolding(frameINFO->layout(), gridTippscheine)) {
-        delete views->replaceWidget(gridTippscheine, tipSlips);
-        gridTippscheine->hide();
-        gridTippscheine->setObjectName(QStringLiteral("gridTippscheinePlatz"));
-    }
-    tipSlips->hide();
-    tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(txtAnzTippfelder->text().toInt()));
-
     // ---- the auxiliary menu of cmdSonstigesX ----
     tipwindow::AuxiliaryMenuHooks hooks;
     hooks.deleteAllFilters = [this] { TIPP_Alle_Filtereinstellungen_Löschen(*this); };
-    hooks.filterBlocksShown = [this] { return shownView() == QLatin1String("filter"); };
-    hooks.showFilterBlocks = [this] { ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("filter")); };
+    hooks.filterBlocksShown = [this] { return info_->shownView() == QLatin1String("filter"); };
+    hooks.showFilterBlocks = [this] { info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("filter")); };
     hooks.releaseTipForEditing = [this] {
         if (!cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
             cmdTippBearbeiten_Click();
@@ -104,16 +80,17 @@ void frm3TippErstellung::placeAuxiliaryArea()
     };
     hooks.homeTeams = [teams] { return teams(QStringLiteral("Heim")); };
     hooks.awayTeams = [teams] { return teams(QStringLiteral("Gast")); };
-    hooks.playedRows = [this] { return txtAnzTippsGespielt->text(); };
+    hooks.playedRows = [this] { return info_->txtAnzTippsGespielt->text(); };
     mnuSonstiges = new tipwindow::AuxiliaryMenu(std::move(hooks), this);
     mnuSonstiges->setObjectName(QStringLiteral("mnuSonstiges"));
     mnuSonstiges->setLoadCaptions();
-    widgets::setTag(cmdSonstigesX, QStringLiteral("0,Filtergesamtlöschung und div. Einstellungsmöglichkeiten"));
+    QPushButton* const filterView = info_->cmdSonstigesX;
+    widgets::setTag(filterView, QStringLiteral("0,Filtergesamtlöschung und div. Einstellungsmöglichkeiten"));
     // Its face shows the filter view; the arrow (and a right click) opens the menu.
-    widgets::addMenuArrow(cmdSonstigesX, mnuSonstiges);
-    cmdSonstigesX->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cmdSonstigesX, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { mnuSonstiges->popup(cmdSonstigesX->mapToGlobal(at)); });
+    widgets::addMenuArrow(filterView, mnuSonstiges);
+    filterView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(filterView, &QWidget::customContextMenuRequested, this,
+            [this, filterView](const QPoint& at) { mnuSonstiges->popup(filterView->mapToGlobal(at)); });
 
     // ---- the fixture list of the tip: its button above the fixture grid ----
     fixtureList_ = new tipwindow::FixtureListButton(*fixtureGrid, frameSpielplan);

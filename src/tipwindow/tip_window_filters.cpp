@@ -2,6 +2,7 @@
 // The panels are built with their stages; this file places them, routes the block display of
 // the pipeline to the panel of the shown kind and binds the commands the window owns.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
@@ -238,10 +239,9 @@ void frm3TippErstellung::placeFilterArea()
         *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
         [this] { return txtPrognTab->currentText(); });
     randomPanel->showPlayedStructure = [this] {
-        ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-        optStrukturAnzeigen(6)->setChecked(true);
-        optStrukturProzAbs(2)->setChecked(true);
-        structureView->STRUKTUR_GridStruktur_Anzeigen();
+        info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        info_->showStructure(6, 2);
+        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
     };
     randomPanel->openParameters = [this] {
         auto* dialog = new frm3ZKParameter(this);

@@ -1,5 +1,6 @@
 // The tip-creation window: the fixture frame, its wide layout and the labels that act on a click.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
@@ -97,7 +98,7 @@ void frm3TippErstellung::SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit)
     fixtureGrid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
     grid->setLockUpdate(true);
     grid->clearRows();
-    frameINFO->setVisible(!logBreit);
+    info_->setVisible(!logBreit);
     ANZEIGE_Control_Platzieren(frameSpielplan, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
     grid->setColumnWidthTwips(QStringLiteral("Strich"), logBreit ? 210 : 170);
     // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
@@ -119,8 +120,8 @@ void frm3TippErstellung::Image1_Click()
     }
     if (widgets::pixelsToTwips(winPanel_->width()) > 7000)
         winPanel_->toggleWidth();
-    if (tippAnzeigeBreit())
-        TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
+    if (info_->tippAnzeigeBreit())
+        info_->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
     SPIELPLAN_GridSpielplan_Größe_Anpassen(true);
 }
 
@@ -147,7 +148,7 @@ void frm3TippErstellung::SPIELPLAN_Tippgrids_Spielnummern_Setzen()
         return;
     widgets::DataGrid* const grids[] = {fixtureGrid->gridSpielplan, planGrid->gridTippplanFürEingabe,
                                         planFilterGrid ? planFilterGrid->gridTippplanImFilterfenster : nullptr, gridPrognose,
-                                        structureView->gridStruktur};
+                                        info_->structureView->gridStruktur};
     for (widgets::DataGrid* grid : grids) {
         if (!grid)
             continue;

@@ -43,6 +43,7 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -105,12 +106,12 @@ protected:
     void create()
     {
         kvtest::click(w->cmdTippErstellen);
-        EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
-        const QString view = w->shownView(), choice = w->shownChoice();
-        kvtest::click(w->cmdTippreihenAnzeigenX);
-        EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
-        w->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
+        const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
+        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
     std::vector<Row> playedRows() const { return kvtest::playedSignRows(); }
@@ -495,7 +496,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+    EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
 
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
@@ -652,14 +653,14 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
     kvtest::click(w->cmdTippErstellen);
     g_WETTART_logTippscheindruck = true;
-    w->txtAnzTippfelder->setText(QStringLiteral("10"));
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-    EXPECT_TRUE(w->tipSlips->isVisible());
-    EXPECT_TRUE(w->frameINFO->isAncestorOf(w->tipSlips));
-    EXPECT_EQ(w->tipSlips->rowsPerSlip(), 10);
-    EXPECT_EQ(w->tipSlips->slips(), 25); // 243 rows, ten a slip
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-    EXPECT_FALSE(w->tipSlips->isVisible());
+    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
+    EXPECT_TRUE(w->infoPanel()->tipSlips->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips));
+    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 10);
+    EXPECT_EQ(w->infoPanel()->tipSlips->slips(), 25); // 243 rows, ten a slip
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+    EXPECT_FALSE(w->infoPanel()->tipSlips->isVisible());
 
     g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
     emit w->fixtureListButton()->menu()->aboutToShow();

@@ -30,6 +30,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -207,8 +208,8 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
