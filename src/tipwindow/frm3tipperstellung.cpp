@@ -4,6 +4,7 @@
 #include "tipwindow/win_evaluation_panel.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/tip_info_panel.h"
+#include "tipwindow/auxiliary_area.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -592,8 +593,7 @@ void frm3TippErstellung::buildBottomStrip()
     connect(tipCreate, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
     connect(tipCreate, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
     connect(tipCreate, &filters::TipCreatePanel::hintSwitchChosen, this, [this] {
-        if (mnuSonstiges)
-            mnuSonstiges->choose(3);
+        auxiliary_->menu()->choose(3);
     });
     connect(tipCreate, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
     tipCreate->installEventFilter(this);
@@ -628,8 +628,7 @@ void frm3TippErstellung::readDisplayOptions()
         core::Val(INI_FUNC_sGetString(allgemein, QStringLiteral("Dreiwegsprung"), QStringLiteral("1"), g_MAIN_sProgrammIni)) == 1;
     g_TIPP_logBearbeitungSofortFreigeben =
         INI_FUNC_logGetBoolean(allgemein, QStringLiteral("Bearbeitung sofort freigeben"), false, g_MAIN_sProgrammIni);
-    if (mnuSonstiges)
-        mnuSonstiges->setLoadCaptions();
+    auxiliary_->menu()->setLoadCaptions();
     showAutomaticTooltip();
     connect(chkTrefferAutomatik, &QCheckBox::toggled, this, [this] { showAutomaticTooltip(); });
     winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
@@ -741,7 +740,7 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     g_SPIELPLAN_sArchivdatei = SPIELPLAN_FUNC_sArchivdatei();
     // Results entered in the archive since the tip was stored come in by themselves.
     if (g_TIPP_logBearbeitungGesperrt && g_SPIELPLAN_logArchivToTippAutomatik)
-        fixtureList_->exchange(1, false);
+        auxiliary_->fixtureListButton()->exchange(1, false);
     fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
     // What the tip holds: results typed later are found against it at the save question.
     g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
@@ -1270,4 +1269,29 @@ void frm3TippErstellung::placeSuperMatchLines()
     for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(gridPrognose), planGrid->gridTippplanFürEingabe,
                                  planFilterGrid->gridTippplanImFilterfenster})
         g->setLineAfterRow(after);
+}
+
+void frm3TippErstellung::placeAuxiliaryArea()
+{
+    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid, frameSpielplan, *info_, this);
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::releaseWanted, this, [this] {
+        if (!cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
+            cmdTippBearbeiten_Click();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::partWanted, this, &frm3TippErstellung::arrangeForPart);
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::probabilityInputsTaken, this, [this] {
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        showWQBounds();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::viewsStale, this, [this] {
+        PROGNOSE_Prognose_Anzeigen();
+        ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+        resultForecastAndChecks();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::prognosisTransferWanted, this, [this] {
+        arrangeForPart(QStringLiteral("TP"));
+        cmdPrognoseÜbertragen_Click();
+    });
+    if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))
+        box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }

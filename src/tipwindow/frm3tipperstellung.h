@@ -48,6 +48,7 @@ class TipFilePanel;
 class WinEvaluationPanel;
 class FixtureListButton;
 class TipInfoPanel;
+class AuxiliaryArea;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -385,16 +386,12 @@ private:
     } filterAreaGuard_;
     // -- end of the filter area --
 
-    // tip_window_auxiliary.cpp: the auxiliary menu, the fixture-list menu and the slip view.
+    // The auxiliary menu and the fixture-list button.
     void placeAuxiliaryArea();
 public:
-    tipwindow::AuxiliaryMenu* mnuSonstiges = nullptr;       // the menu of cmdSonstigesX
-    // Takes over the settings of part sTeil ("TZ" .. "WQ") from the tip sQuelle; they are in
-    // effect at once. logNachRang: block games move to the games of the same rank.
-    void takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang);
-    tipwindow::FixtureListButton* fixtureListButton() const { return fixtureList_; }
+    tipwindow::AuxiliaryArea* auxiliaryArea() const { return auxiliary_; }
 private:
-    tipwindow::FixtureListButton* fixtureList_ = nullptr;
+    tipwindow::AuxiliaryArea* auxiliary_ = nullptr;
     // -- end of the auxiliary area --
 
     // Life cycle of a shown tip: results, settings read at load, editing hints, name check.

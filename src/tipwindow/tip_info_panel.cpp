@@ -415,6 +415,17 @@ void TipInfoPanel::addBelowViews(QWidget* w)
     layout()->addWidget(w);
 }
 
+void TipInfoPanel::setFilterMenu(QMenu* menu)
+{
+    widgets::setTag(cmdSonstigesX, QStringLiteral("0,Filtergesamtlöschung und div. Einstellungsmöglichkeiten"));
+    // Its face shows the filter view; the arrow (and a right click) opens the menu.
+    widgets::addMenuArrow(cmdSonstigesX, menu);
+    cmdSonstigesX->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdSonstigesX, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& at) {
+        menu->popup(cmdSonstigesX->mapToGlobal(at));
+    });
+}
+
 void TipInfoPanel::setRowThreshold(bool logAb, int iTreffer)
 {
     thresholdOn_ = logAb;

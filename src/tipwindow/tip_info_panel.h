@@ -75,6 +75,8 @@ public:
     void setPrognosisView(QWidget* grid, QWidget* choice);
     void setFilterView(QWidget* blocks, QWidget* choice);
     void addBelowViews(QWidget* w);
+    // The menu behind the filter-view button: its arrow and a right click open it.
+    void setFilterMenu(QMenu* menu);
     // The win evaluation's choice of rows from a number of hits on, which the tip rows follow.
     void setRowThreshold(bool logAb, int iTreffer);
     // Whether "Treffer färben" box i is checked.

@@ -43,6 +43,7 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
@@ -627,7 +628,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(other);
         boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbNo);
-        w->mnuSonstiges->choose(7);
+        w->auxiliaryArea()->menu()->choose(7);
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
@@ -640,7 +641,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(other);
         boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbYes);
-        w->mnuSonstiges->choose(11);
+        w->auxiliaryArea()->menu()->choose(11);
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "WQ");
     EXPECT_EQ(g_WQ_sMin[1], "12");
@@ -663,8 +664,8 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
     EXPECT_FALSE(w->infoPanel()->tipSlips->isVisible());
 
     g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
-    emit w->fixtureListButton()->menu()->aboutToShow();
-    const QList<QAction*> items = w->fixtureListButton()->menu()->actions();
+    emit w->auxiliaryArea()->fixtureListButton()->menu()->aboutToShow();
+    const QList<QAction*> items = w->auxiliaryArea()->fixtureListButton()->menu()->actions();
     ASSERT_EQ(items.size(), 11);
     EXPECT_EQ(items[0]->text(), "Spielplan 11/2026 aus dem Archiv nachladen (nur Ergebnisse, keine Prognosen!)");
     EXPECT_TRUE(items[2]->isSeparator());

@@ -27,6 +27,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/probability_filter.h"
@@ -569,14 +570,14 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     EXPECT_TRUE(blocks->isVisible());
     EXPECT_GT(blocks->gridRowCount(), 0);
     // The face shows the filter view; the arrow at its edge opens the auxiliary menu.
-    EXPECT_FALSE(w->mnuSonstiges->isVisible());
+    EXPECT_FALSE(w->auxiliaryArea()->menu()->isVisible());
     auto* arrow = w->infoPanel()->cmdSonstigesX->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_EQ(arrow->geometry().right(), w->infoPanel()->cmdSonstigesX->width() - 3);
     kvtest::click(arrow);
-    EXPECT_TRUE(w->mnuSonstiges->isVisible());
-    w->mnuSonstiges->hide();
+    EXPECT_TRUE(w->auxiliaryArea()->menu()->isVisible());
+    w->auxiliaryArea()->menu()->hide();
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
