@@ -436,7 +436,7 @@ void frm3TippErstellung::connectAreas()
             countsPanel->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
                                                           g_BLOCKFILTER_iProgrammfunktion);
         else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
-            ANZEIGE_FilterErfolg_Anzeigen();
+            countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
     });
     connect(info_, &tipwindow::TipInfoPanel::winEvaluationWanted, this, [this] {
         cmdProgrammfunktion_Click(8);
@@ -540,7 +540,6 @@ void frm3TippErstellung::adoptPlacedControls()
     compactRows(panel->frameFilterErfolgINFO);
     for (QWidget* c : {picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)})
         scrollContents(c);
-    connect(panel, &filters::TipCountsPanel::probabilitySuccessWanted, this, [this] { ANZEIGE_FilterErfolg_Anzeigen(); });
 }
 
 void frm3TippErstellung::buildBottomStrip()
@@ -771,28 +770,6 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     // The game grids may have made their rows anew: Austrian game numbers again.
     SPIELPLAN_Tippgrids_Spielnummern_Setzen();
-    QApplication::processEvents();
-}
-
-void frm3TippErstellung::ANZEIGE_FilterErfolg_Anzeigen()
-{
-    if (g_BLOCKFILTER_iFilterArtNr <= 3)
-        return;
-    filters::TipCountsPanel* panel = countsPanel;
-    panel->frameFilterErfolgINFO->setTitle(QStringLiteral("SP-Filter-Erfolge"));
-    panel->lblFilterBlock(0)->hide();
-    panel->lblFilterBlock(1)->hide();
-    const char* const units[] = {"", "Sequenzen-Filter", "Differenzen-Filter", "Wahrscheinlichkeit", "Quoten-Filter"};
-    for (int i = 1; i <= 4; ++i)
-        panel->txtFilterart(i)->setUnitText(QString::fromLatin1(units[i]));
-    for (int i = 0; i <= 4; ++i)
-        panel->txtEntfBlock(i)->clear();
-    panel->txtEntfBlock(3)->setUnitText(QString());
-    panel->txtEntfBlock(4)->setUnitText(QString());
-    const int removed[] = {g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfSQ, g_TIPP_nAnzEntfDF,
-                           g_WQ_nGefiltert[1], g_WQ_nGefiltert[2]};
-    for (int i = 0; i <= 4; ++i)
-        panel->txtEntfGesamt(i)->setText(filters::removedText(removed[i]));
     QApplication::processEvents();
 }
 

@@ -148,8 +148,6 @@ public:
     void Tippfenster_Aktualisieren();
     // Refreshes every view of the tip (after a run, a result entry, a reset, a new basis).
     void ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    // The special-filter successes in frameFilterErfolgINFO.
-    void ANZEIGE_FilterErfolg_Anzeigen();
     // Shows or hides the block-filter area and the plan-input area.
     void ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe);
     // Closes the simulation area when it is shown, bringing the fixture and middle frames back.

@@ -446,7 +446,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_TIPP_nAnzEntfSQ = 1234;
     g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = 6;
-    w->ANZEIGE_FilterErfolg_Anzeigen();
+    w->countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(w->countsPanel->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
