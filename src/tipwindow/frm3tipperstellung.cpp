@@ -143,13 +143,6 @@ const char16_t* const kPartHints[] = {u"Wechsel zum Programm Tipp-Plan und Tipp-
                                       u"Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste",
                                       u"Programmteil verlassen - Rückkehr ins Menü"};
 
-QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    return f;
-}
-
 // An empty, named place for a panel that another area of the program builds.
 QWidget* container(const QString& name, const QString& what, QWidget* parent)
 {
@@ -296,7 +289,7 @@ frm3TippErstellung::~frm3TippErstellung()
 
 void frm3TippErstellung::buildLayout()
 {
-    frameSpielplan = frame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
+    frameSpielplan = namedFrame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
@@ -314,13 +307,13 @@ void frm3TippErstellung::buildLayout()
 
     info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe);
     info_->setFixtureSource([this] { return fixtureGrid->cells(); });
-    frameBrevalonSimulation = frame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
+    frameBrevalonSimulation = namedFrame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
     frameBrevalonSimulation->hide();
 
     // The part containers share the right-hand area; the part shown decides which is visible.
     partPanels = new QWidget(this);
     partPanels->setObjectName(QStringLiteral("picTeilbereiche"));
-    frameTippplanFürEingabe = frame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
+    frameTippplanFürEingabe = namedFrame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
     planGrid = new tipplan::TipPlanInputGrid(*this, *this, frameTippplanFürEingabe);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe);
     planBox->setSpacing(2);
@@ -340,7 +333,7 @@ void frm3TippErstellung::buildLayout()
     stake->addWidget(txtEinsatzJeTipp);
     planBox->addLayout(stake);
     picBlockfilter = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels);
-    frameBlockfilter = frame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter);
+    frameBlockfilter = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter);
     widgets::setTag(frameBlockfilter, QStringLiteral("1,Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
     picBlockfilter->layout()->addWidget(frameBlockfilter);
     picSpRkZk.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels));
@@ -546,7 +539,7 @@ void frm3TippErstellung::buildBottomStrip()
 {
     tipFile_ = new tipwindow::TipFilePanel(this);
 
-    frameBasissystemMini = frame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
+    frameBasissystemMini = namedFrame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
     new QVBoxLayout(frameBasissystemMini);
 
     // The create frame: its controls sit at fixed places; the evaluation pair waits outside

@@ -58,13 +58,6 @@ const char16_t* const kWideItems[] = {u"Anzeige im INFO-Fenster - nur Anzeige de
                                       u"Erweiterte Anzeige ab INFO-Fenster incl. Spiel-Plan",
                                       u"Anzeige über den gesamten Fensterbereich"};
 
-QGroupBox* infoFrame(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    return f;
-}
-
 QRadioButton* infoOption(const QString& name, const QString& caption, QButtonGroup* group, QWidget* parent)
 {
     auto* o = new QRadioButton(caption, parent);
@@ -72,6 +65,19 @@ QRadioButton* infoOption(const QString& name, const QString& caption, QButtonGro
     if (group)
         group->addButton(o);
     return o;
+}
+
+// The seven stage options of a choice frame, named prefix_0 .. prefix_6; the last is checked.
+template <class Click>
+void makeStageOptions(widgets::ControlArray<QRadioButton>& options, const QString& prefix, QButtonGroup* group, QWidget* frame,
+                      QObject* receiver, Click click)
+{
+    for (int i = 0; i <= 6; ++i) {
+        QRadioButton* o = infoOption(prefix + QStringLiteral("_%1").arg(i), QString::fromUtf16(kStageCaptions[i]), group, frame);
+        options.set(i, o);
+        QObject::connect(o, &QRadioButton::clicked, receiver, [click, i] { click(i); });
+    }
+    options(6)->setChecked(true);
 }
 
 // The seven stage options in three rows: the long captions side by side, the short ones in one row.
@@ -200,15 +206,10 @@ void TipInfoPanel::buildChoices(QWidget* window)
     picMittelGridAuswahl->setObjectName(QStringLiteral("picMittelGridAuswahl"));
 
     // ---- structure: the stage captions, percent or counts ----
-    frameStrukturAuswahl = infoFrame(QStringLiteral("frameStrukturAuswahl"), QStringLiteral("Struktur"), picMittelGridAuswahl);
+    frameStrukturAuswahl = namedFrame(QStringLiteral("frameStrukturAuswahl"), QStringLiteral("Struktur"), picMittelGridAuswahl);
     auto* structure = new QGridLayout(frameStrukturAuswahl);
-    auto* structureGroup = new QButtonGroup(frameStrukturAuswahl);
-    for (int i = 0; i <= 6; ++i) {
-        QRadioButton* o = infoOption(QStringLiteral("optStrukturAnzeigen_%1").arg(i), QString::fromUtf16(kStageCaptions[i]),
-                                     structureGroup, frameStrukturAuswahl);
-        optStrukturAnzeigen.set(i, o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturAnzeigen_Click(i); });
-    }
+    makeStageOptions(optStrukturAnzeigen, QStringLiteral("optStrukturAnzeigen"), new QButtonGroup(frameStrukturAuswahl),
+                     frameStrukturAuswahl, this, [this](int i) { optStrukturAnzeigen_Click(i); });
     auto* percentGroup = new QButtonGroup(frameStrukturAuswahl);
     for (int i = 1; i <= 2; ++i) {
         QRadioButton* o = infoOption(QStringLiteral("optStrukturProzAbs_%1").arg(i),
@@ -216,23 +217,17 @@ void TipInfoPanel::buildChoices(QWidget* window)
         optStrukturProzAbs.set(i, o);
         connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturProzAbs_Click(i); });
     }
-    optStrukturAnzeigen(6)->setChecked(true);
     optStrukturProzAbs(1)->setChecked(true);
     placeStageOptions(structure, optStrukturAnzeigen);
     structure->addWidget(optStrukturProzAbs(1), 3, 0, 1, 2);
     structure->addWidget(optStrukturProzAbs(2), 3, 2, 1, 2);
 
     // ---- tip rows: stages, evaluation, row count, open matches and frame size ----
-    frameTippreihenAuswahl = infoFrame(QStringLiteral("frameTippreihenAuswahl"), QStringLiteral("Tippreihen"), picMittelGridAuswahl);
+    frameTippreihenAuswahl = namedFrame(QStringLiteral("frameTippreihenAuswahl"), QStringLiteral("Tippreihen"), picMittelGridAuswahl);
     auto* rows = new QGridLayout(frameTippreihenAuswahl);
-    for (int i = 0; i <= 6; ++i) {
-        // No group: the stage options are exclusive among themselves through their frame.
-        QRadioButton* o = infoOption(QStringLiteral("optTippreihenAnzeigen_%1").arg(i), QString::fromUtf16(kStageCaptions[i]), nullptr,
-                                     frameTippreihenAuswahl);
-        optTippreihenAnzeigen.set(i, o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optTippreihenAnzeigen_Click(i); });
-    }
-    optTippreihenAnzeigen(6)->setChecked(true);
+    // No group: the stage options are exclusive among themselves through their frame.
+    makeStageOptions(optTippreihenAnzeigen, QStringLiteral("optTippreihenAnzeigen"), nullptr, frameTippreihenAuswahl, this,
+                     [this](int i) { optTippreihenAnzeigen_Click(i); });
     auto* all = new QButtonGroup(frameTippreihenAuswahl);
     for (int i = 0; i <= 1; ++i) {
         QRadioButton* o = infoOption(QStringLiteral("optTippreihenAnzeigenAlle_%1").arg(i),
@@ -262,9 +257,9 @@ void TipInfoPanel::buildChoices(QWidget* window)
     connect(cmdTippAnzeigeGröße, &QPushButton::clicked, this, [this] { TIPPREIHEN_GridTippreihen_Breit_Schmal(!tippAnzeigeBreit()); });
 
     // "Treffer färben" has one twin per choice frame; they stay in step.
-    frameTippscheineAuswahl = infoFrame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
+    frameTippscheineAuswahl = namedFrame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
     auto* slips = new QVBoxLayout(frameTippscheineAuswahl);
-    frameTrefferbilanzAuswahl = infoFrame(QStringLiteral("frameTrefferbilanzAuswahl"), QStringLiteral("Trefferbilanz"), picMittelGridAuswahl);
+    frameTrefferbilanzAuswahl = namedFrame(QStringLiteral("frameTrefferbilanzAuswahl"), QStringLiteral("Trefferbilanz"), picMittelGridAuswahl);
     for (int i : {0, 1, 4, 5}) {
         QWidget* host = i == 1   ? static_cast<QWidget*>(frameTippreihenAuswahl)
                         : i == 5 ? static_cast<QWidget*>(frameTrefferbilanzAuswahl)
@@ -313,14 +308,8 @@ void TipInfoPanel::buildChoices(QWidget* window)
 
     // ---- hit balance: the stage views over the hit colouring and the odds correction ----
     auto* balance = new QGridLayout(frameTrefferbilanzAuswahl);
-    auto* stages = new QButtonGroup(frameTrefferbilanzAuswahl);
-    for (int i = 0; i <= 6; ++i) {
-        QRadioButton* o = infoOption(QStringLiteral("optTrefferBilanzAnzeigen_%1").arg(i), QString::fromUtf16(kStageCaptions[i]), stages,
-                                     frameTrefferbilanzAuswahl);
-        optTrefferBilanzAnzeigen.set(i, o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optTrefferBilanzAnzeigen_Click(i); });
-    }
-    optTrefferBilanzAnzeigen(6)->setChecked(true);
+    makeStageOptions(optTrefferBilanzAnzeigen, QStringLiteral("optTrefferBilanzAnzeigen"), new QButtonGroup(frameTrefferbilanzAuswahl),
+                     frameTrefferbilanzAuswahl, this, [this](int i) { optTrefferBilanzAnzeigen_Click(i); });
     placeStageOptions(balance, optTrefferBilanzAnzeigen);
     balance->addWidget(chkTrefferFärben(5), 3, 0, 1, 2);
     chkQuotenkorrektur = new QCheckBox(QStringLiteral("Test/Quot.Korrektur"), frameTrefferbilanzAuswahl);

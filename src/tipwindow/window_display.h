@@ -1,9 +1,18 @@
 #pragma once
 // Placing and colouring helpers that the tip window and its panels share.
 #include <QColor>
+#include <QGroupBox>
+#include <QString>
 
 class QPushButton;
-class QWidget;
+
+// A frame with its caption and object name.
+inline QGroupBox* namedFrame(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    return f;
+}
 
 // A Windows colour value 0x00BBGGRR as a colour.
 QColor windowsColour(unsigned bgr);
