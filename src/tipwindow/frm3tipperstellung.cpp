@@ -1,4 +1,5 @@
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -415,12 +416,12 @@ void frm3TippErstellung::buildLayout()
 void frm3TippErstellung::connectAreas()
 {
     // The prognosis grid is the INFO frame's prognosis view.
-    info_->setPrognosisView(gridPrognose, framePrognoseAuswahl);
-    connect(info_, &tipwindow::TipInfoPanel::prognosisStale, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
+    info_->setPrognosisView(plan_->gridPrognose, plan_->framePrognoseAuswahl);
+    connect(info_, &tipwindow::TipInfoPanel::prognosisStale, this, [this] { plan_->PROGNOSE_Prognose_Anzeigen(); });
     connect(info_, &tipwindow::TipInfoPanel::prognosisViewChosen, this, [this] {
         // The grid shows again the prognosis option the tip was made with.
-        if (optPrognoseArt(g_PROGNOSE_iOptionNr))
-            optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
+        if (plan_->optPrognoseArt(g_PROGNOSE_iOptionNr))
+            plan_->optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
         PROGNOSE_Prognosehinweis_Anzeigen(20);
     });
     connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
@@ -456,7 +457,7 @@ void frm3TippErstellung::connectAreas()
     threshold();
     connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
     connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
-            [this](int, int iBlockNr) { planFilterSelectionShown(iBlockNr); });
+            [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
 }
 
 // Controls that the areas put into the window's frames get the places of the frame: the
@@ -752,13 +753,13 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     BLOCKFILTER_Tippanzahlen_Anzeigen(*this, 0);
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     tipFileAreaRefreshed();
-    planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+    plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
 {
     STRUKTUR_Ermitteln();
-    PROGNOSE_Prognose_Anzeigen();
+    plan_->PROGNOSE_Prognose_Anzeigen();
     info_->refreshViews();
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     // The game grids may have made their rows anew: Austrian game numbers again.
@@ -773,7 +774,7 @@ void frm3TippErstellung::resultsChanged(int iSpiel)
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
         g_WQ_iPrognoseArt = 0;
-        for (const auto& [i, o] : optPrognoseArt)
+        for (const auto& [i, o] : plan_->optPrognoseArt)
             if (o && o->isChecked()) {
                 g_WQ_iPrognoseArt = i;
                 break;
@@ -915,7 +916,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     }
     filterAreaShown(sTeil);
     evaluationAreaShown(sTeil);
-    planAreaShown(sTeil);
+    plan_->planAreaShown(sTeil);
     emit partArranged(sTeil);
     info_->showPlayedCount();
 
@@ -1039,7 +1040,7 @@ void frm3TippErstellung::tipStateSet(bool released)
         w->setEnabled(released);
     // A stored tip released for editing offers the prognosis transfer.
     if (released)
-        planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+        plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)
@@ -1236,8 +1237,8 @@ void frm3TippErstellung::placeSuperMatchLines()
 {
     const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
     info_->setSuperMatchLine(after);
-    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(gridPrognose), planGrid->gridTippplanFürEingabe,
-                                 planFilterGrid->gridTippplanImFilterfenster})
+    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(plan_->gridPrognose), planGrid->gridTippplanFürEingabe,
+                                 plan_->planFilterGrid->gridTippplanImFilterfenster})
         g->setLineAfterRow(after);
 }
 
@@ -1254,14 +1255,30 @@ void frm3TippErstellung::placeAuxiliaryArea()
         showWQBounds();
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::viewsStale, this, [this] {
-        PROGNOSE_Prognose_Anzeigen();
+        plan_->PROGNOSE_Prognose_Anzeigen();
         ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
         resultForecastAndChecks();
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::prognosisTransferWanted, this, [this] {
         arrangeForPart(QStringLiteral("TP"));
-        cmdPrognoseÜbertragen_Click();
+        plan_->cmdPrognoseÜbertragen_Click();
     });
     if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
+}
+
+void frm3TippErstellung::placePlanArea()
+{
+    plan_ = new tipwindow::PlanArea(*this, *planGrid, *fixtureGrid, *programFunctions, frameTippplanFürEingabe, picBlockfilter, this);
+    connect(plan_, &tipwindow::PlanArea::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
+    connect(plan_, &tipwindow::PlanArea::prognosisShown, this, [this](int iOption, int iTabelle) {
+        if (wqForecast)
+            wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
+    });
+}
+
+void frm3TippErstellung::resetTipFrom(const QString& sTeil)
+{
+    filters::RunWindow::resetTipFrom(sTeil);
+    plan_->tipResetFrom(sTeil);
 }

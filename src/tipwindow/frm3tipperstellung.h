@@ -49,6 +49,7 @@ class WinEvaluationPanel;
 class FixtureListButton;
 class TipInfoPanel;
 class AuxiliaryArea;
+class PlanArea;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -272,53 +273,12 @@ private:
     void placeFixtureArea();
     void fixtureGridFilled();
 
-    // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
+    // The plan area: basis choice, prognosis panel and the plan beside the blocks.
     void placePlanArea();
-    void installPlanHost();
-    std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
-    QString planShownTip_; // the tip whose prognosis origin the panel shows
+    tipwindow::PlanArea* plan_ = nullptr;
 
 public:
-    tipplan::TipBasisPanel* basisPanel;
-    QPushButton* cmdSystemLaden;
-    QMenu* mnuSystemLaden;
-    widgets::ControlArray<QRadioButton> optPrognoseArt; // 0..3
-    QComboBox* txtPrognTab;
-    QCheckBox* chkRangfolgeFärben;
-    QCheckBox* chkAutomatik;
-    QPushButton* cmdPrognoseÜbertragen;
-    QLabel* lblHinweisPrognose;
-    predictions::PrognosisGrid* gridPrognose = nullptr;
-    QGroupBox* frameTippplanFürFilter;
-    filters::TipPlanFilterGrid* planFilterGrid;
-
-    // Basis choice.
-    void optBasisSystem_Click(int iIndex);
-    void optGarRang_Click(int iIndex);
-    void cmdSystemLaden_DropDown();
-    void cmdSystemLaden_MenuClick(int iItem);
-    void cmdGarantieTabelle_Click();
-    // Prognosis panel.
-    void optPrognoseArt_Click(int iIndex);
-    void txtPrognTab_Chosen();
-    void chkAutomatik_Click();
-    void cmdPrognoseÜbertragen_Click();
-    void cmdGrundtippÜbertragen_Click();
-    void framePrognoseAuswahl_DblClick();
-    void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
-    void PROGNOSE_Prognose_Anzeigen();
-    void PROGNOSE_Prognoseursprung_Anzeigen();
-    void PROGNOSE_Steuerelemente_Einblenden();
-    // Plan grids.
-    void gridTippplanFürEingabe_DblClick(int iZeile);
-    void gridTippplanImFilterfenster_Click(int iZeile);
-    void gridTippplanImFilterfenster_HeaderClick(const QString& sKey);
-    // The block selection of the current block was shown (the block panel calls it).
-    void planFilterSelectionShown(int iBlockNr);
-    // Shows the plan area for a part ("TP", the block filters, ...).
-    void planAreaShown(const QString& sTeil);
-    // After the plan was evaluated: the plan grids and the basis panel follow.
-    void planChanged();
+    tipwindow::PlanArea* planArea() const { return plan_; }
     // A plan changed by hand also ends the automatic transfer of the prognosis.
     void resetTipFrom(const QString& sTeil) override;
 
@@ -419,9 +379,6 @@ private:
     QWidget* partPanels;                  // the right-hand area that holds the part containers
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
-    QGroupBox* framePrognoseAuswahl = nullptr;
-    QPushButton* cmdPrognosenHinweis;
-    QPushButton* cmdGrundtippÜbertragen;
     filters::ResultRowForecastView* wqForecast = nullptr;
     widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
     bool activating_ = false;

@@ -22,6 +22,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_row_export.h"
@@ -154,7 +155,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::click(w->cmdProgrammfunktion(8));
     // So is it by a command of the prognosis panel.
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    w->chkRangfolgeFärben->click();
+    w->planArea()->chkRangfolgeFärben->click();
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
 

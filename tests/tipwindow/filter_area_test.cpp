@@ -43,6 +43,7 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/range_preview_panel.h"
@@ -543,7 +544,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     tipwindow::RangePreviewPanel* p = w->rangePreview;
     kvtest::click(w->blockPanel->cmdRange(1));
     EXPECT_TRUE(p->isVisible());
-    EXPECT_FALSE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_FALSE(w->planArea()->frameTippplanFürFilter->isVisible());
     EXPECT_EQ(p->listVorschau->count(), 8);
     EXPECT_EQ(p->listVorschau->item(6)->text(), "Ausw.=  5 Spiele");
     kvtest::click(p->cmdBerechnen);
@@ -566,7 +567,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_TRUE(p->cmdÜbernehmen->isEnabled());
     p->listVorschau_DblClick();
     EXPECT_FALSE(p->isVisible());
-    EXPECT_TRUE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_TRUE(w->planArea()->frameTippplanFürFilter->isVisible());
     EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "1");
     EXPECT_EQ(w->blockPanel->txtMax(1)->text(), "2");
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][2][1], "1");

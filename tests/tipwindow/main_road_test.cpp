@@ -37,6 +37,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -212,8 +213,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(3, "Heim"), "Heim 3");
     widgets::DataGrid* plan = w->planGrid->gridTippplanFürEingabe;
     const auto shownWays = [this] {
-        return w->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
-            + w->basisPanel->txtAnzBkZwDw(3)->text();
+        return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
+            + w->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");

@@ -30,6 +30,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
@@ -393,7 +394,7 @@ TEST_F(TipLifeCycleTest, DeletingAllResultsTakesTheWindowsPrognosisForTheOddsChe
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     w->fixtureGrid->SPIELPLAN_Spielergebnisse_Löschen(QStringLiteral("TorErg"));
     int ticked = 0;
-    while (ticked <= 3 && !(w->optPrognoseArt(ticked) && w->optPrognoseArt(ticked)->isChecked()))
+    while (ticked <= 3 && !(w->planArea()->optPrognoseArt(ticked) && w->planArea()->optPrognoseArt(ticked)->isChecked()))
         ++ticked;
     EXPECT_EQ(g_WQ_iPrognoseArt, ticked > 3 ? 0 : ticked);
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);

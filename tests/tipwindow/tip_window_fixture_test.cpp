@@ -16,6 +16,7 @@
 #include "support/ui_helpers.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
@@ -164,7 +165,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     for (int g = 1; g <= 13; ++g)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid->gridSpielplan, w->planGrid->gridTippplanFürEingabe,
-                                        w->planFilterGrid->gridTippplanImFilterfenster, w->gridPrognose,
+                                        w->planArea()->planFilterGrid->gridTippplanImFilterfenster, w->planArea()->gridPrognose,
                                         w->infoPanel()->structureView->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
@@ -215,7 +216,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
         g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
         w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
-    w->PROGNOSE_Prognose_Anzeigen();
+    w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "Muster;A;2;1;1\r\nAnders;B;1;1\r\n"));
     boxes.expect(QStringLiteral("RF-Reihe"));
     kvtest::click(w->fixtureGrid->lblDIV12);

@@ -27,6 +27,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "filters/tip_counts_panel.h"
@@ -580,7 +581,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     w->auxiliaryArea()->menu()->hide();
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
-    widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
+    widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
     windowClickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
@@ -593,18 +594,18 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // The plan part shows the prognosis grid as the middle frame's view.
     kvtest::click(w->cmdProgrammfunktion(0));
-    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->gridPrognose));
-    EXPECT_TRUE(w->gridPrognose->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->planArea()->gridPrognose));
+    EXPECT_TRUE(w->planArea()->gridPrognose->isVisible());
 
     // A stored tip shown in the plan part offers the transfer once it is released.
     g_TIPP_logBearbeitungGesperrt = true;
     w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
-    w->planAreaShown(QStringLiteral("TP"));
-    EXPECT_TRUE(w->cmdPrognoseÜbertragen->isHidden());
+    w->planArea()->planAreaShown(QStringLiteral("TP"));
+    EXPECT_TRUE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
     boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
     kvtest::click(w->cmdTippBearbeiten);
     EXPECT_TRUE(w->cmdTippErstellen->isVisible());
-    EXPECT_FALSE(w->cmdPrognoseÜbertragen->isHidden());
+    EXPECT_FALSE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
 }
 
 // A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
