@@ -9,6 +9,7 @@
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
+#include "reductions/random_panel.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -220,6 +221,24 @@ TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
             EXPECT_TRUE((w->infoPanel()->*array)(c.index)->isChecked()) << c.index;
         EXPECT_EQ(w->infoPanel()->tipRows->view(), c.index);
     }
+}
+
+// The random reduction's played structure: the grid shows what its options then say
+// (played rows, in counts), whatever stage and measure were chosen before.
+TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 GESPIELT.TIPP"));
+    ASSERT_NE(w, nullptr);
+    tipwindow::TipInfoPanel* info = w->infoPanel();
+    info->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
+    kvtest::click(info->optStrukturAnzeigen(2));
+    kvtest::click(info->optStrukturProzAbs(1));
+    ASSERT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 2);
+    w->randomPanel->showPlayedStructure();
+    EXPECT_TRUE(info->optStrukturAnzeigen(6)->isChecked());
+    EXPECT_TRUE(info->optStrukturProzAbs(2)->isChecked());
+    EXPECT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 6);
+    EXPECT_EQ(info->structureView->m_STRUKTUR_iProzAbs, 2);
 }
 
 // The prognosis button shows the filter results under the grid in the filter parts and the
