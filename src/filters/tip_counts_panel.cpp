@@ -2,10 +2,12 @@
 
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
+#include "filters/probability_filter.h"
 #include "filters/tip_window_state.h"
 #include "tipplan/tip_state.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -88,9 +90,31 @@ void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgra
     BLOCKFILTER_Filtererfolge_Anzeigen(iBlockNr, iProgrammfunktion);
 }
 
+void TipCountsPanel::ANZEIGE_FilterErfolg_Anzeigen()
+{
+    if (g_BLOCKFILTER_iFilterArtNr <= 3)
+        return;
+    frameFilterErfolgINFO->setTitle(QStringLiteral("SP-Filter-Erfolge"));
+    lblFilterBlock(0)->hide();
+    lblFilterBlock(1)->hide();
+    const char* const units[] = {"", "Sequenzen-Filter", "Differenzen-Filter", "Wahrscheinlichkeit", "Quoten-Filter"};
+    for (int i = 1; i <= 4; ++i)
+        txtFilterart(i)->setUnitText(QString::fromLatin1(units[i]));
+    for (int i = 0; i <= 4; ++i)
+        txtEntfBlock(i)->clear();
+    txtEntfBlock(3)->setUnitText(QString());
+    txtEntfBlock(4)->setUnitText(QString());
+    const int removed[] = {g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfSQ, g_TIPP_nAnzEntfDF,
+                           g_WQ_nGefiltert[1], g_WQ_nGefiltert[2]};
+    for (int i = 0; i <= 4; ++i)
+        txtEntfGesamt(i)->setText(removedText(removed[i]));
+    QApplication::processEvents();
+}
+
 void TipCountsPanel::BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgrammfunktion)
 {
     if (iProgrammfunktion == 5 || iProgrammfunktion == 6) {
+        ANZEIGE_FilterErfolg_Anzeigen();
         emit probabilitySuccessWanted();
         return;
     }

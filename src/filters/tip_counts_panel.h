@@ -32,9 +32,11 @@ public:
     // (0: the current block of the current kind) under the program function of the part shown.
     void BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgrammfunktion);
     void BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgrammfunktion);
+    // The successes of the sequence, difference, probability and odds filters (kinds above 3).
+    void ANZEIGE_FilterErfolg_Anzeigen();
 
 signals:
-    // Program functions 5 and 6: the probability and odds filter fills the success panel.
+    // Program functions 5 and 6: the panel shows the successes of the special filters.
     void probabilitySuccessWanted();
 };
 

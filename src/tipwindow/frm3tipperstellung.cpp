@@ -1,8 +1,11 @@
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
 #include "tipwindow/fixture_list_button.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tipwindow/auxiliary_area.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -26,6 +29,7 @@
 #include "filters/structure_grid.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_create_panel.h"
+#include "filters/tip_plan_filter_grid.h"
 #include "core/control_hints.h"
 #include "core/startup_tables.h"
 #include "widgets/popup_menu.h"
@@ -52,6 +56,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
+#include "predictions/prognosis_choice.h"
 #include "predictions/prognosis_grid.h"
 #include "predictions/ranking.h"
 #include "printing/tip_list_printout.h"
@@ -84,7 +89,6 @@
 
 namespace {
 
-const QString kDarstellung = QStringLiteral("DARSTELLUNG");
 const QString kScheindruck = QStringLiteral("SCHEINDRUCK");
 const QString kFelderKey = QStringLiteral("Max. Druck Tipps je Schein");
 
@@ -140,16 +144,6 @@ const char16_t* const kPartHints[] = {u"Wechsel zum Programm Tipp-Plan und Tipp-
                                       u"Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste",
                                       u"Programmteil verlassen - Rückkehr ins Menü"};
 
-// The middle-frame views: name, and the view button that belongs to it.
-const char* const kViews[] = {"prognose", "struktur", "filter", "tippreihen", "tippscheine", "trefferbilanz"};
-
-QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    return f;
-}
-
 // An empty, named place for a panel that another area of the program builds.
 QWidget* container(const QString& name, const QString& what, QWidget* parent)
 {
@@ -162,13 +156,6 @@ QWidget* container(const QString& name, const QString& what, QWidget* parent)
     box->addWidget(note);
     box->addStretch(1);
     return w;
-}
-
-QPushButton* viewButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 QString colourSheet(unsigned from, unsigned to)
@@ -285,7 +272,7 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     tipwindow::keepWidth(frameTippErstellen); // the evaluation pair waits beyond its right edge
     new tipwindow::StretchPlacement(this, design, widgets::twipsToPixels(6330));
     new tipwindow::StretchPlacement(partPanels, QSize());
-    new tipwindow::StretchPlacement(picMittelGridAuswahl, QSize());
+    new tipwindow::StretchPlacement(info_->picMittelGridAuswahl, QSize());
     setMinimumSize(design);
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
@@ -303,7 +290,7 @@ frm3TippErstellung::~frm3TippErstellung()
 
 void frm3TippErstellung::buildLayout()
 {
-    frameSpielplan = frame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
+    frameSpielplan = namedFrame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
     fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
     (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
     connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
@@ -319,12 +306,15 @@ void frm3TippErstellung::buildLayout()
     widgets::setTag(frameSpielplan,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
-    buildMiddleFrame();
+    info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe);
+    info_->setFixtureSource([this] { return fixtureGrid->cells(); });
+    frameBrevalonSimulation = namedFrame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
+    frameBrevalonSimulation->hide();
 
     // The part containers share the right-hand area; the part shown decides which is visible.
     partPanels = new QWidget(this);
     partPanels->setObjectName(QStringLiteral("picTeilbereiche"));
-    frameTippplanFürEingabe = frame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
+    frameTippplanFürEingabe = namedFrame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
     planGrid = new tipplan::TipPlanInputGrid(*this, *this, frameTippplanFürEingabe);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe);
     planBox->setSpacing(2);
@@ -337,14 +327,14 @@ void frm3TippErstellung::buildLayout()
     connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = core::parseInForce(txtEinsatzJeTipp->text()))
             g_TIPP_dEinsatzJeTipp = *v;
-        hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
-        hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        info_->hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
+        info_->hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
     });
     stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe));
     stake->addWidget(txtEinsatzJeTipp);
     planBox->addLayout(stake);
     picBlockfilter = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels);
-    frameBlockfilter = frame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter);
+    frameBlockfilter = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter);
     widgets::setTag(frameBlockfilter, QStringLiteral("1,Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
     picBlockfilter->layout()->addWidget(frameBlockfilter);
     picSpRkZk.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels));
@@ -418,7 +408,6 @@ void frm3TippErstellung::buildLayout()
     placeAuxiliaryArea();
     installHitColouring();
     placeFixtureArea();
-    placeInfoArea();
     adoptPlacedControls();
     connectAreas();
 }
@@ -426,17 +415,49 @@ void frm3TippErstellung::buildLayout()
 // What one area shows that another area fills or follows.
 void frm3TippErstellung::connectAreas()
 {
-    // The prognosis grid is the middle frame's prognosis view.
-    for (int i = 0; i < frameINFO->layout()->count(); ++i)
-        if (auto* views = qobject_cast<QGridLayout*>(frameINFO->layout()->itemAt(i)->layout()); views && views->indexOf(structureView) >= 0)
-            views->addWidget(gridPrognose, 0, 0);
-    gridPrognose->setVisible(shownView_ == QLatin1String("prognose"));
-    connect(this, &frm3TippErstellung::prognosisStale, this, [this] { PROGNOSE_Prognose_Anzeigen(); });
-    // The block overview is the middle frame's filter view.
-    viewFilterblöcke->layout()->addWidget(blockPanel->gridFilterblöcke);
-    connect(this, &frm3TippErstellung::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    // The prognosis grid is the INFO frame's prognosis view.
+    info_->setPrognosisView(plan_->gridPrognose, plan_->framePrognoseAuswahl);
+    connect(info_, &tipwindow::TipInfoPanel::prognosisStale, this, [this] { plan_->PROGNOSE_Prognose_Anzeigen(); });
+    connect(info_, &tipwindow::TipInfoPanel::prognosisViewChosen, this, [this] {
+        // The grid shows again the prognosis option the tip was made with.
+        if (plan_->optPrognoseArt(g_PROGNOSE_iOptionNr))
+            plan_->optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
+        PROGNOSE_Prognosehinweis_Anzeigen(20);
+    });
+    connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    connect(info_, &tipwindow::TipInfoPanel::filterChoiceShown, this, [this] {
+        if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
+            countsPanel->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
+                                                          g_BLOCKFILTER_iProgrammfunktion);
+        else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
+            countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
+    });
+    connect(info_, &tipwindow::TipInfoPanel::winEvaluationWanted, this, [this] {
+        cmdProgrammfunktion_Click(8);
+        // Rows still to be created: the question was asked; the part is shown all the same.
+        if (g_MAIN_sFensterKZ != QLatin1String("GW"))
+            arrangeForPart(QStringLiteral("GW"));
+    });
+    connect(info_, &tipwindow::TipInfoPanel::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
+    connect(info_, &tipwindow::TipInfoPanel::widthChanging, this, [this] {
+        if (spielplanBreit())
+            SPIELPLAN_GridSpielplan_Größe_Anpassen(false);
+    });
+    connect(info_, &tipwindow::TipInfoPanel::widthChanged, this, &frm3TippErstellung::infoWidthChanged);
+    connect(info_, &tipwindow::TipInfoPanel::refreshWanted, this, [this] { ANZEIGE_Tippfenster_Ansichten_Aktualisieren(); });
+    connect(info_, &tipwindow::TipInfoPanel::oddsCorrectionChanged, this,
+            [this] { winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+    connect(info_, &tipwindow::TipInfoPanel::rowsPerSlipChanged, this, [this](int, bool typed) { infoRowsPerSlipChanged(typed); });
+    // The rows listed follow the win evaluation's choice of rows from a number of hits on.
+    const auto threshold = [this] {
+        info_->setRowThreshold(winEvaluation->optGWTippreihenAnzeige[3]->isChecked(), winEvaluation->txtGWAnzAbTrf->value());
+    };
+    connect(winEvaluation->optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, threshold);
+    connect(winEvaluation->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, threshold);
+    threshold();
+    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
     connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
-            [this](int, int iBlockNr) { planFilterSelectionShown(iBlockNr); });
+            [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
 }
 
 // Controls that the areas put into the window's frames get the places of the frame: the
@@ -508,176 +529,19 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->show();
     }
     ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
-    frameFilterErfolgINFO = panel->frameFilterErfolgINFO;
-    frameFilterErfolgINFO->setParent(picMittelGridAuswahl);
-    frameFilterErfolgINFO->setGeometry(0, 0, widgets::twipsToPixels(3915), widgets::twipsToPixels(1440));
+    info_->setFilterView(blockPanel->gridFilterblöcke, panel->frameFilterErfolgINFO);
     compactRows(panel);
-    compactRows(frameFilterErfolgINFO);
+    compactRows(panel->frameFilterErfolgINFO);
     for (QWidget* c : {picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)})
         scrollContents(c);
-    connect(panel, &filters::TipCountsPanel::probabilitySuccessWanted, this, [this] { ANZEIGE_FilterErfolg_Anzeigen(); });
-    framePrognoseAuswahl->setParent(picMittelGridAuswahl);
-}
-
-void frm3TippErstellung::buildMiddleFrame()
-{
-    frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Prognose"), this);
-    frameBrevalonSimulation = frame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
-    frameBrevalonSimulation->hide();
-    auto* info = new QVBoxLayout(frameINFO);
-    // Narrow margins: the view grids need the height for all games of the bet type.
-    info->setContentsMargins(4, 2, 4, 2);
-    info->setSpacing(2);
-    auto* buttons = new QGridLayout;
-    buttons->setSpacing(2);
-    cmdPrognosenAnzeigenX = viewButton(QStringLiteral("cmdPrognosenAnzeigenX"), QStringLiteral("Prognose"), frameINFO);
-    cmdStrukturAnzeigenX = viewButton(QStringLiteral("cmdStrukturAnzeigenX"), QStringLiteral("Struktur"), frameINFO);
-    cmdSonstigesX = viewButton(QStringLiteral("cmdSonstigesX"), QStringLiteral("Filter"), frameINFO);
-    cmdTippreihenAnzeigenX = viewButton(QStringLiteral("cmdTippreihenAnzeigenX"), QStringLiteral("Tippreihen"), frameINFO);
-    cmdTippscheineAnzeigenX = viewButton(QStringLiteral("cmdTippscheineAnzeigenX"), QStringLiteral("Tippscheine"), frameINFO);
-    cmdTrefferbilanzAnzeigenX = viewButton(QStringLiteral("cmdTrefferbilanzAnzeigenX"), QStringLiteral("Trefferbilanz"), frameINFO);
-    QPushButton* const viewButtons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
-                                        cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
-    for (int v = 0; v < 6; ++v) {
-        buttons->addWidget(viewButtons[v], v / 3, v % 3);
-        const QString name = QString::fromLatin1(kViews[v]);
-        connect(viewButtons[v], &QPushButton::clicked, this, [this, name] {
-            // The filter button shows the filter blocks in a block-filter part, else the random reduction.
-            if (name == QLatin1String("filter") && g_MAIN_sFensterKZ == QLatin1String("ZK"))
-                ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("zufallskürzung"));
-            else if (name == QLatin1String("prognose"))
-                cmdPrognosenAnzeigenX_Click();
-            else if (name == QLatin1String("trefferbilanz"))
-                cmdTrefferbilanzAnzeigenX_Click();
-            else
-                ANZEIGE_GridImMittelframe_Anzeigen(name);
-        });
-    }
-    info->addLayout(buttons);
-
-    // The view grids share one place; exactly the grid of the shown view is visible.
-    auto* views = new QGridLayout;
-    structureView = new filters::StructureGrid(frameINFO);
-    structureView->resultSign = [this](int g) { return fixtureGrid->cells().totoKZ[g]; };
-    viewFilterblöcke = new QWidget(frameINFO);
-    viewFilterblöcke->setObjectName(QStringLiteral("viewFilterblöcke"));
-    new QVBoxLayout(viewFilterblöcke);
-    tipRows = new evaluation::TipRowsView(frameINFO);
-    gridTippscheine = new widgets::DataGrid(frameINFO);
-    gridTippscheine->setObjectName(QStringLiteral("gridTippscheine"));
-    hitBalance = new evaluation::HitBalanceView(frameINFO);
-    openMatches = new filters::OpenMatchesGrid(frameINFO);
-    openMatches->resultSign = structureView->resultSign;
-    tipRows->setFixtureSource([this] { return fixtureGrid->cells(); });
-    hitBalance->setFixtureSource([this] { return fixtureGrid->cells(); });
-    for (QWidget* w : {static_cast<QWidget*>(structureView), viewFilterblöcke,
-                       static_cast<QWidget*>(tipRows), static_cast<QWidget*>(gridTippscheine), static_cast<QWidget*>(hitBalance),
-                       static_cast<QWidget*>(openMatches)}) {
-        views->addWidget(w, 0, 0);
-        w->hide();
-    }
-    info->addLayout(views, 1);
-    txtAnzTippsGespielt = new QLabel(frameINFO);
-    txtAnzTippsGespielt->setObjectName(QStringLiteral("txtAnzTippsGespielt"));
-    info->addWidget(txtAnzTippsGespielt);
-
-    // The choice frames of the views, one at a time in the holder below the middle frame.
-    picMittelGridAuswahl = new QWidget(this);
-    picMittelGridAuswahl->setObjectName(QStringLiteral("picMittelGridAuswahl"));
-    frameStrukturAuswahl = frame(QStringLiteral("frameStrukturAuswahl"), QStringLiteral("Struktur"), picMittelGridAuswahl);
-    auto* structure = new QGridLayout(frameStrukturAuswahl);
-    const char16_t* const structureCaptions[] = {u"ungefiltert", u"nach TZ", u"nach GT", u"nach SP",
-                                                 u"nach WQ", u"nach RK", u"gespielt"};
-    auto* structureGroup = new QButtonGroup(frameStrukturAuswahl);
-    for (int i = 0; i <= 6; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf16(structureCaptions[i]), frameStrukturAuswahl);
-        o->setObjectName(QStringLiteral("optStrukturAnzeigen_%1").arg(i));
-        optStrukturAnzeigen.set(i, o);
-        structureGroup->addButton(o);
-        structure->addWidget(o, i / 3, i % 3);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturAnzeigen_Click(i); });
-    }
-    auto* percentGroup = new QButtonGroup(frameStrukturAuswahl);
-    for (int i = 1; i <= 2; ++i) {
-        auto* o = new QRadioButton(i == 1 ? QStringLiteral("%") : QStringLiteral("Anz."), frameStrukturAuswahl);
-        o->setObjectName(QStringLiteral("optStrukturProzAbs_%1").arg(i));
-        optStrukturProzAbs.set(i, o);
-        percentGroup->addButton(o);
-        structure->addWidget(o, 2, i);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optStrukturProzAbs_Click(i); });
-    }
-    optStrukturAnzeigen(6)->setChecked(true);
-    optStrukturProzAbs(1)->setChecked(true);
-
-    frameTippreihenAuswahl = frame(QStringLiteral("frameTippreihenAuswahl"), QStringLiteral("Tippreihen"), picMittelGridAuswahl);
-    auto* rows = new QGridLayout(frameTippreihenAuswahl);
-    const char* const viewCaptions[] = {"Tipps vor Filterungen", "nach TZ", "nach GT", "nach SP", "nach RK",
-                                        "entfernte Tippreihen", "gespielte Tippreihen"};
-    for (int i = 0; i <= 6; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(viewCaptions[i]), frameTippreihenAuswahl);
-        o->setObjectName(QStringLiteral("optTippreihenAnzeigen_%1").arg(i));
-        optTippreihenAnzeigen.set(i, o);
-        rows->addWidget(o, i / 4, i % 4);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optTippreihenAnzeigen_Click(i); });
-    }
-    optTippreihenAnzeigen(6)->setChecked(true);
-    frameTippscheineAuswahl = frame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
-    new QVBoxLayout(frameTippscheineAuswahl);
-    frameTrefferbilanzAuswahl = frame(QStringLiteral("frameTrefferbilanzAuswahl"), QStringLiteral("Trefferbilanz"), picMittelGridAuswahl);
-    auto* balance = new QHBoxLayout(frameTrefferbilanzAuswahl);
-
-    // "Treffer färben" has one twin per choice frame; they stay in step.
-    for (int i : {0, 1, 4, 5}) {
-        QWidget* host = i == 1 ? static_cast<QWidget*>(frameTippreihenAuswahl)
-                               : i == 5 ? static_cast<QWidget*>(frameTrefferbilanzAuswahl) : static_cast<QWidget*>(frameTippscheineAuswahl);
-        auto* c = new QCheckBox(QStringLiteral("Treffer färben"), host);
-        c->setObjectName(QStringLiteral("chkTrefferFärben_%1").arg(i));
-        chkTrefferFärben.set(i, c);
-        if (i == 1)
-            rows->addWidget(c, 2, 0, 1, 2);
-        else if (i == 5)
-            balance->addWidget(c);
-        else
-            host->layout()->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this, i](bool on) {
-            for (const auto& [j, box] : chkTrefferFärben)
-                if (j != i && box)
-                    box->setChecked(on);
-            INI_SetCheckBox(kDarstellung, QStringLiteral("Treffer färben"), on ? 1 : 0, g_MAIN_sProgrammIni);
-            Breite_Ansichten_Zurücksetzen();
-            PROGNOSE_Prognose_Anzeigen();
-            viewOptionChanged();
-        });
-    }
-    chkQuotenkorrektur = new QCheckBox(QStringLiteral("Quotenkorrektur"), frameTrefferbilanzAuswahl);
-    chkQuotenkorrektur->setObjectName(QStringLiteral("chkQuotenkorrektur"));
-    connect(chkQuotenkorrektur, &QCheckBox::clicked, this, [this](bool on) {
-        g_SPIELPLAN_iQuotenkorrektur = on ? 1 : 0;
-        if (!g_TIPP_sAktTippMitPfad.isEmpty())
-            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenkorrektur"), g_SPIELPLAN_iQuotenkorrektur,
-                            INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-        hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-    });
-    balance->addWidget(chkQuotenkorrektur);
-    txtAnzTippfelder = new QLineEdit(frameTippreihenAuswahl);
-    txtAnzTippfelder->setObjectName(QStringLiteral("txtAnzTippfelder"));
-    rows->addWidget(new QLabel(QStringLiteral("Tippfelder"), frameTippreihenAuswahl), 2, 2);
-    rows->addWidget(txtAnzTippfelder, 2, 3);
 }
 
 void frm3TippErstellung::buildBottomStrip()
 {
     tipFile_ = new tipwindow::TipFilePanel(this);
 
-    frameBasissystemMini = frame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
+    frameBasissystemMini = namedFrame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
     new QVBoxLayout(frameBasissystemMini);
-
-    for (QWidget* w : {static_cast<QWidget*>(frameStrukturAuswahl), static_cast<QWidget*>(frameTippreihenAuswahl),
-                       static_cast<QWidget*>(frameTippscheineAuswahl), static_cast<QWidget*>(frameTrefferbilanzAuswahl)}) {
-        w->setGeometry(0, 0, widgets::twipsToPixels(3915), widgets::twipsToPixels(1440));
-        w->hide();
-    }
 
     // The create frame: its controls sit at fixed places; the evaluation pair waits outside
     // the frame's visible width until the win evaluation swaps them in.
@@ -722,8 +586,7 @@ void frm3TippErstellung::buildBottomStrip()
     connect(tipCreate, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
     connect(tipCreate, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
     connect(tipCreate, &filters::TipCreatePanel::hintSwitchChosen, this, [this] {
-        if (mnuSonstiges)
-            mnuSonstiges->choose(3);
+        auxiliary_->menu()->choose(3);
     });
     connect(tipCreate, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
     tipCreate->installEventFilter(this);
@@ -734,10 +597,10 @@ void frm3TippErstellung::buildBottomStrip()
 void frm3TippErstellung::placeFrames()
 {
     ANZEIGE_Control_Platzieren(frameSpielplan, 60, 0, 4390, 6300);
-    ANZEIGE_Control_Platzieren(frameINFO, 4510, 0, 3915, 6300);
+    ANZEIGE_Control_Platzieren(info_, 4510, 0, 3915, 6300);
     ANZEIGE_Control_Platzieren(partPanels, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);
-    ANZEIGE_Control_Platzieren(picMittelGridAuswahl, 4510, 6360, 3915, 1440);
+    ANZEIGE_Control_Platzieren(info_->picMittelGridAuswahl, 4510, 6360, 3915, 1440);
     ANZEIGE_Control_Platzieren(frameBasissystemMini, 8470, 6360, 1080, 1440);
     ANZEIGE_Control_Platzieren(frameTippErstellen, 13430, 6360, 1870, 1440);
     ANZEIGE_Control_Platzieren(picWechsel, 0, 7875, 15360, 1155);
@@ -745,10 +608,7 @@ void frm3TippErstellung::placeFrames()
 
 void frm3TippErstellung::readDisplayOptions()
 {
-    const int colour = INI_FUNC_iGetCheckBox(kDarstellung, QStringLiteral("Treffer färben"), 0, g_MAIN_sProgrammIni);
-    for (const auto& [i, box] : chkTrefferFärben)
-        if (box)
-            box->setChecked(colour == 1);
+    info_->readOptions();
 
     // The user's settings that filter runs, plan entry and tip loading read from memory.
     const QString allgemein = QStringLiteral("ALLGEMEIN");
@@ -761,8 +621,7 @@ void frm3TippErstellung::readDisplayOptions()
         core::Val(INI_FUNC_sGetString(allgemein, QStringLiteral("Dreiwegsprung"), QStringLiteral("1"), g_MAIN_sProgrammIni)) == 1;
     g_TIPP_logBearbeitungSofortFreigeben =
         INI_FUNC_logGetBoolean(allgemein, QStringLiteral("Bearbeitung sofort freigeben"), false, g_MAIN_sProgrammIni);
-    if (mnuSonstiges)
-        mnuSonstiges->setLoadCaptions();
+    auxiliary_->menu()->setLoadCaptions();
     showAutomaticTooltip();
     connect(chkTrefferAutomatik, &QCheckBox::toggled, this, [this] { showAutomaticTooltip(); });
     winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
@@ -870,20 +729,17 @@ void frm3TippErstellung::Form_Activate()
 void frm3TippErstellung::Tippfenster_Aktualisieren()
 {
     txtEinsatzJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
-    hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
     winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
     g_SPIELPLAN_sArchivdatei = SPIELPLAN_FUNC_sArchivdatei();
     // Results entered in the archive since the tip was stored come in by themselves.
     if (g_TIPP_logBearbeitungGesperrt && g_SPIELPLAN_logArchivToTippAutomatik)
-        fixtureList_->exchange(1, false);
+        auxiliary_->fixtureListButton()->exchange(1, false);
     fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
     // What the tip holds: results typed later are found against it at the save question.
     g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
-    txtAnzTippfelder->setText(rowsPerSlipSetting());
-    winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(txtAnzTippfelder->text());
-    tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
-    chkQuotenkorrektur->setChecked(g_SPIELPLAN_iQuotenkorrektur != 0);
-    chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch); // the correction exists for German bet types only
+    const QString felder = rowsPerSlipSetting();
+    info_->showTip(felder);
+    winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(felder);
     placeSuperMatchLines();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
@@ -897,126 +753,18 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     BLOCKFILTER_Tippanzahlen_Anzeigen(*this, 0);
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     tipFileAreaRefreshed();
-    planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
-}
-
-void frm3TippErstellung::showPlayedCount()
-{
-    txtAnzTippsGespielt->setText(core::Format(g_TIPP_nAnzTippsGespielt, u"#,##0") + QStringLiteral(" Tippreihen"));
+    plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
 {
     STRUKTUR_Ermitteln();
-    showPlayedCount();
-    emit prognosisStale();
-    structureView->STRUKTUR_GridStruktur_Anzeigen();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-    STRUKTUR_GridOffeneSpiele_Anzeigen();
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-    if (tipSlips)
-        tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+    plan_->PROGNOSE_Prognose_Anzeigen();
+    info_->refreshViews();
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     // The game grids may have made their rows anew: Austrian game numbers again.
     SPIELPLAN_Tippgrids_Spielnummern_Setzen();
     QApplication::processEvents();
-}
-
-void frm3TippErstellung::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl, bool logNeu)
-{
-    frameINFO->setTitle(sAnsicht.left(1).toUpper() + sAnsicht.mid(1));
-    const QString v = sAnsicht.toLower();
-    const QString c = sAuswahl.isEmpty() ? v : sAuswahl.toLower();
-    QWidget* const prognosis = gridPrognose;
-    QWidget* const slips = tipSlips ? static_cast<QWidget*>(tipSlips) : static_cast<QWidget*>(gridTippscheine);
-    QWidget* const grids[] = {prognosis, structureView, viewFilterblöcke, tipRows, slips, hitBalance};
-    QWidget* const choices[] = {framePrognoseAuswahl, frameStrukturAuswahl, frameFilterErfolgINFO,
-                                frameTippreihenAuswahl, frameTippscheineAuswahl, frameTrefferbilanzAuswahl};
-    QPushButton* const buttons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
-                                    cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
-    openMatches->hide();
-    for (int i = 0; i < 6; ++i) {
-        const QString name = QString::fromLatin1(kViews[i]);
-        if (grids[i])
-            grids[i]->setVisible(name == v);
-        if (choices[i])
-            choices[i]->setVisible(name == c);
-        buttons[i]->setEnabled(buttons[i] != cmdTippscheineAnzeigenX || g_WETTART_logTippscheindruck);
-        ANZEIGE_Ansichtsbutton_Markieren(buttons[i], false);
-    }
-    shownView_ = v.isEmpty() ? QStringLiteral("prognose") : v;
-    shownChoice_ = c.isEmpty() ? shownView_ : c;
-    infoViewShown(shownView_);
-    const int shown = int(std::find(std::begin(kViews), std::end(kViews), shownView_.toStdString()) - std::begin(kViews));
-    if (v.isEmpty() || v == QLatin1String("prognose")) {
-        if (prognosis)
-            prognosis->setVisible(true);
-        if (c.isEmpty() && choices[0])
-            choices[0]->setVisible(true);
-        cmdPrognosenAnzeigenX->setEnabled(false);
-        ANZEIGE_Ansichtsbutton_Markieren(cmdPrognosenAnzeigenX, true);
-        emit prognosisStale();
-    } else if (v == QLatin1String("struktur")) {
-        cmdStrukturAnzeigenX->setEnabled(false);
-        ANZEIGE_Ansichtsbutton_Markieren(cmdStrukturAnzeigenX, true);
-        frameINFO->setTitle(QStringLiteral("Tippstruktur"));
-        structureView->STRUKTUR_GridStruktur_Anzeigen();
-    } else if (v == QLatin1String("filter")) {
-        ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
-        // The overview of the blocks is filled by the panel that owns it (the filter area).
-        emit filterBlocksShown();
-    } else if (v == QLatin1String("tippreihen") || v == QLatin1String("tippscheine") || v == QLatin1String("trefferbilanz")) {
-        buttons[shown]->setEnabled(false);
-        ANZEIGE_Ansichtsbutton_Markieren(buttons[shown], true);
-        if (v == QLatin1String("tippreihen"))
-            tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(logNeu);
-        else if (v == QLatin1String("tippscheine") && tipSlips)
-            tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-        else if (v == QLatin1String("trefferbilanz"))
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
-    } else if (v == QLatin1String("zufallskürzung")) {
-        ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
-        emit randomReductionShown(logNeu);
-    } else {
-        yvMsgBoxText(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen, dem Programmierer bitte melden!"), vbOKOnly, v);
-    }
-    if (c == QLatin1String("filter")) {
-        if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
-            countsPanel->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
-                                                          g_BLOCKFILTER_iProgrammfunktion);
-        else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
-            ANZEIGE_FilterErfolg_Anzeigen();
-    }
-}
-
-void frm3TippErstellung::ANZEIGE_FilterErfolg_Anzeigen()
-{
-    if (g_BLOCKFILTER_iFilterArtNr <= 3)
-        return;
-    filters::TipCountsPanel* panel = countsPanel;
-    frameFilterErfolgINFO->setTitle(QStringLiteral("SP-Filter-Erfolge"));
-    panel->lblFilterBlock(0)->hide();
-    panel->lblFilterBlock(1)->hide();
-    const char* const units[] = {"", "Sequenzen-Filter", "Differenzen-Filter", "Wahrscheinlichkeit", "Quoten-Filter"};
-    for (int i = 1; i <= 4; ++i)
-        panel->txtFilterart(i)->setUnitText(QString::fromLatin1(units[i]));
-    for (int i = 0; i <= 4; ++i)
-        panel->txtEntfBlock(i)->clear();
-    panel->txtEntfBlock(3)->setUnitText(QString());
-    panel->txtEntfBlock(4)->setUnitText(QString());
-    const int removed[] = {g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfSQ, g_TIPP_nAnzEntfDF,
-                           g_WQ_nGefiltert[1], g_WQ_nGefiltert[2]};
-    for (int i = 0; i <= 4; ++i)
-        panel->txtEntfGesamt(i)->setText(filters::removedText(removed[i]));
-    QApplication::processEvents();
-}
-
-void frm3TippErstellung::viewOptionChanged()
-{
-    tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
 }
 
 void frm3TippErstellung::resultsChanged(int iSpiel)
@@ -1026,7 +774,7 @@ void frm3TippErstellung::resultsChanged(int iSpiel)
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
         g_WQ_iPrognoseArt = 0;
-        for (const auto& [i, o] : optPrognoseArt)
+        for (const auto& [i, o] : plan_->optPrognoseArt)
             if (o && o->isChecked()) {
                 g_WQ_iPrognoseArt = i;
                 break;
@@ -1154,20 +902,8 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(part->button);
         ANZEIGE_Blockfilterbereich_Anzeigen(part->blockArea, part->planInput);
         setFrameTitles(sTeil);
-        if (sTeil == QLatin1String("RK") || sTeil == QLatin1String("ZK")) {
-            const int view = sTeil == QLatin1String("RK") ? 4 : 6;
-            optStrukturAnzeigen(view)->setChecked(true);
-            optStrukturProzAbs(2)->setChecked(true);
-            structureView->m_STRUKTUR_iAnzeigeBereich = view;
-            structureView->m_STRUKTUR_iProzAbs = 2;
-        }
+        info_->showPart(sTeil);
         if (gw) {
-            if (!optTippreihenAnzeigen(6)->isChecked())
-                hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-            optTippreihenAnzeigen(6)->setChecked(true);
-            tipRows->setView(6);
-            hitBalance->setView(6);
-            chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch);
             QApplication::processEvents();
             winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
         }
@@ -1180,13 +916,13 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     }
     filterAreaShown(sTeil);
     evaluationAreaShown(sTeil);
-    planAreaShown(sTeil);
+    plan_->planAreaShown(sTeil);
     emit partArranged(sTeil);
-    showPlayedCount();
+    info_->showPlayedCount();
 
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
-    ANZEIGE_GridImMittelframe_Anzeigen(part ? QString::fromLatin1(part->view) : QString(),
-                                       part ? QString::fromLatin1(part->choice) : QString(), false);
+    info_->ANZEIGE_GridImMittelframe_Anzeigen(part ? QString::fromLatin1(part->view) : QString(),
+                                              part ? QString::fromLatin1(part->choice) : QString(), false);
     QApplication::processEvents();
 }
 
@@ -1196,7 +932,7 @@ void frm3TippErstellung::ANZEIGE_Simulationsbereich_Anzeigen()
         return;
     frameBrevalonSimulation->hide();
     frameSpielplan->show();
-    frameINFO->show();
+    info_->show();
 }
 
 // The titles of the criterion frames that the block model shows for the part.
@@ -1218,7 +954,7 @@ void frm3TippErstellung::ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter
 {
     picBlockfilter->setVisible(logBlockfilter);
     frameBlockfilter->setVisible(logBlockfilter);
-    viewFilterblöcke->setVisible(logBlockfilter && shownView_ == QLatin1String("filter"));
+    info_->viewFilterblöcke->setVisible(logBlockfilter && info_->shownView() == QLatin1String("filter"));
     frameTippplanFürEingabe->setVisible(logTippplanEingabe);
 }
 
@@ -1304,7 +1040,7 @@ void frm3TippErstellung::tipStateSet(bool released)
         w->setEnabled(released);
     // A stored tip released for editing offers the prognosis transfer.
     if (released)
-        planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+        plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
 }
 
 bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)
@@ -1351,15 +1087,11 @@ void frm3TippErstellung::showHintState(bool logWarten, const QString& sHinweis)
 
 void frm3TippErstellung::clearRowGrids()
 {
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    info_->clearViews();
     winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-    if (tipSlips)
-        tipSlips->TIPPREIHEN_GridTippscheine_Leeren(false);
 }
 
-void frm3TippErstellung::clearTipRows() { tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
+void frm3TippErstellung::clearTipRows() { info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
 
 void frm3TippErstellung::showRunning(bool logLäuft) { tipCreate->FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
 void frm3TippErstellung::showCancelButton(bool logLäuft) { tipCreate->FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
@@ -1451,4 +1183,102 @@ void frm3TippErstellung::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+// Wide, the INFO frame lies over the part area: the part's panels give way; narrow, they come back.
+void frm3TippErstellung::infoWidthChanged(bool logBreit)
+{
+    QList<QWidget*> partPanel;
+    const QString teil = g_MAIN_sFensterKZ;
+    if (teil == QLatin1String("TP"))
+        partPanel = {frameTippplanFürEingabe};
+    else if (teil == QLatin1String("WQ"))
+        partPanel = {picSpRkZk(1)};
+    else if (teil == QLatin1String("TZ") || teil == QLatin1String("GT") || teil == QLatin1String("SQ") || teil == QLatin1String("DF"))
+        partPanel = {picBlockfilter, frameBlockfilter};
+    else if (teil == QLatin1String("RK"))
+        partPanel = {picSpRkZk(2)};
+    else if (teil == QLatin1String("ZK"))
+        partPanel = {picSpRkZk(3)};
+    else if (teil == QLatin1String("GW"))
+        partPanel = {winPanel_};
+    if (logBreit) {
+        for (QWidget* w : partPanel)
+            w->hide();
+        for (QWidget* w : {static_cast<QWidget*>(frameSpielplan), static_cast<QWidget*>(frameTippplanFürEingabe), picSpRkZk(1),
+                           picSpRkZk(2), picSpRkZk(3), static_cast<QWidget*>(winPanel_)})
+            w->hide();
+    } else {
+        for (QWidget* w : partPanel)
+            w->show();
+        frameSpielplan->show();
+    }
+}
+
+void frm3TippErstellung::infoRowsPerSlipChanged(bool logGetippt)
+{
+    if (!logGetippt)
+        Breite_Ansichten_Zurücksetzen();
+    evaluation::TipSlipsView* slips = info_->tipSlips;
+    if (chkTrefferAutomatik->isChecked()) {
+        slips->TIPPREIHEN_Anzahl_Tippscheine_Errechnen();
+        slips->TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
+        info_->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    } else {
+        slips->TIPPREIHEN_GridTippscheine_Leeren(false);
+        info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
+        info_->openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+    }
+}
+
+void frm3TippErstellung::placeSuperMatchLines()
+{
+    const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
+    info_->setSuperMatchLine(after);
+    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(plan_->gridPrognose), planGrid->gridTippplanFürEingabe,
+                                 plan_->planFilterGrid->gridTippplanImFilterfenster})
+        g->setLineAfterRow(after);
+}
+
+void frm3TippErstellung::placeAuxiliaryArea()
+{
+    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid, frameSpielplan, *info_, this);
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::releaseWanted, this, [this] {
+        if (!cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
+            cmdTippBearbeiten_Click();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::partWanted, this, &frm3TippErstellung::arrangeForPart);
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::probabilityInputsTaken, this, [this] {
+        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        showWQBounds();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::viewsStale, this, [this] {
+        plan_->PROGNOSE_Prognose_Anzeigen();
+        ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+        resultForecastAndChecks();
+    });
+    connect(auxiliary_, &tipwindow::AuxiliaryArea::prognosisTransferWanted, this, [this] {
+        arrangeForPart(QStringLiteral("TP"));
+        plan_->cmdPrognoseÜbertragen_Click();
+    });
+    if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))
+        box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
+}
+
+void frm3TippErstellung::placePlanArea()
+{
+    plan_ = new tipwindow::PlanArea(*this, *planGrid, *fixtureGrid, *programFunctions, frameTippplanFürEingabe, picBlockfilter, this);
+    connect(plan_, &tipwindow::PlanArea::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
+    connect(plan_, &tipwindow::PlanArea::prognosisShown, this, [this](int iOption, int iTabelle) {
+        if (wqForecast)
+            wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
+    });
+}
+
+void frm3TippErstellung::resetTipFrom(const QString& sTeil)
+{
+    filters::RunWindow::resetTipFrom(sTeil);
+    plan_->tipResetFrom(sTeil);
 }

@@ -4,6 +4,7 @@
 // evaluation layer; panels built elsewhere are placed into the named containers.
 #include "filters/tip_window_state.h"
 #include "tipwindow/size_picture.h"
+#include "tipwindow/window_display.h"
 #include "widgets/control_array.h"
 
 #include <QDialog>
@@ -46,6 +47,9 @@ class TipFileSaveLink;
 class TipFilePanel;
 class WinEvaluationPanel;
 class FixtureListButton;
+class TipInfoPanel;
+class AuxiliaryArea;
+class PlanArea;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -63,14 +67,6 @@ namespace widgets {
 class DataGrid;
 }
 
-// A Windows colour value 0x00BBGGRR as a colour.
-QColor windowsColour(unsigned bgr);
-// Sets the place and size of a control in twips; a negative value keeps that measure.
-void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight);
-// Colours a view button as marked (the view shown) or normal; the enabled state stays.
-void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
-// Colours a menu button as marked or normal; a marked button without menu is disabled.
-void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
 
 // The measures of a grid that place the separator line under its thirteenth game: its place in
 // twips, the rest in pixels as the grid reports them (scroll bars: 1 vertical, 2 horizontal, 3 both).
@@ -129,27 +125,9 @@ public:
     QGroupBox* frameTippplanFürEingabe;
     QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
     widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
-    QGroupBox* frameINFO;                 // middle frame with the view grids
     QGroupBox* frameBrevalonSimulation;   // stands in for the fixture and middle frames while a simulation shows
     QGroupBox* frameTippErstellen;
     QWidget* picWechsel;
-
-    // ---- middle frame: views, their choice frames and buttons ----
-    filters::StructureGrid* structureView;          // gridStruktur
-    QWidget* viewFilterblöcke;                      // place of gridFilterblöcke (filled by the filter area)
-    widgets::DataGrid* gridTippscheine;
-    filters::OpenMatchesGrid* openMatches;          // gridStrukturOffeneSpiele
-    QGroupBox* frameStrukturAuswahl;
-    QGroupBox* frameFilterErfolgINFO;               // of the counts panel, moved into the choice holder
-    QGroupBox* frameTrefferbilanzAuswahl;
-    QPushButton* cmdPrognosenAnzeigenX;
-    QPushButton* cmdStrukturAnzeigenX;
-    QPushButton* cmdSonstigesX;
-    QPushButton* cmdTippreihenAnzeigenX;
-    QPushButton* cmdTippscheineAnzeigenX;
-    QPushButton* cmdTrefferbilanzAnzeigenX;
-    widgets::ControlArray<QRadioButton> optStrukturAnzeigen;     // 0..6
-    widgets::ControlArray<QRadioButton> optStrukturProzAbs;      // 1 percent, 2 counts
 
     // ---- controls ----
     widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
@@ -159,16 +137,9 @@ public:
     QPushButton* cmdBitteWarten;
     QProgressBar* progBar;
     QLabel* lblHinweis;
-    QLabel* txtAnzTippsGespielt;
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigen;   // 0..6
-    widgets::ControlArray<QCheckBox> chkTrefferFärben;           // 0, 1, 4, 5
-    QCheckBox* chkQuotenkorrektur;
     QLineEdit* txtEinsatzJeTipp;
-    QLineEdit* txtAnzTippfelder;
 
     evaluation::TipFixtureGrid* fixtureGrid;
-    evaluation::TipRowsView* tipRows;
-    evaluation::HitBalanceView* hitBalance;
     evaluation::WinEvaluationView* winEvaluation;
     tipplan::TipPlanInputGrid* planGrid;
     filters::TipCreatePanel* tipCreate;                          // frameTippErstellen
@@ -178,14 +149,6 @@ public:
     void Tippfenster_Aktualisieren();
     // Refreshes every view of the tip (after a run, a result entry, a reset, a new basis).
     void ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    // Shows view sAnsicht in the middle frame and the choice frame of sAuswahl (empty: the
-    // same view); logNeu is passed on to the tip rows.
-    void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl = QString(),
-                                            bool logNeu = false);
-    QString shownView() const { return shownView_; }
-    QString shownChoice() const { return shownChoice_; }
-    // The special-filter successes in frameFilterErfolgINFO.
-    void ANZEIGE_FilterErfolg_Anzeigen();
     // Shows or hides the block-filter area and the plan-input area.
     void ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe);
     // Closes the simulation area when it is shown, bringing the fixture and middle frames back.
@@ -197,12 +160,6 @@ public:
     void cmdTippBearbeiten_Click();
 
 signals:
-    // The filter view came into the middle frame: the owner of the block overview fills it.
-    void filterBlocksShown();
-    // The random-reduction view was chosen (logNeu: rebuild it).
-    void randomReductionShown(bool logNeu);
-    // The prognosis view is shown or out of date: the prognosis panel fills its grid.
-    void prognosisStale();
     // The window was arranged for a part.
     void partArranged(const QString& sTeil);
 
@@ -250,6 +207,7 @@ private:
     void widenForNotes(bool logBreit);
 public:
     tipwindow::TipFilePanel* tipFilePanel() const { return tipFile_; }
+    tipwindow::TipInfoPanel* infoPanel() const { return info_; }
     // The new tip: presets from the user's settings, then the hint that tells them.
     void Neuanlage_Vorbelegen();
     void Hinweis_Tipp_Neuanlage_Anzeigen();
@@ -258,6 +216,12 @@ public:
     void enableRestore(bool logEnabled) override;
 private:
     tipwindow::TipFilePanel* tipFile_ = nullptr;
+    tipwindow::TipInfoPanel* info_ = nullptr;
+    // The INFO frame grows over the part area or gives it back.
+    void infoWidthChanged(bool logBreit);
+    void infoRowsPerSlipChanged(bool logGetippt);
+    // The super match's separator under game 13 of the game grids (bet type "DE15" only).
+    void placeSuperMatchLines();
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     QString presetFor_;      // the new tip whose presets were made
     QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
@@ -283,43 +247,6 @@ public:
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void evaluationAreaShown(const QString& sTeil);
 
-    // tip_window_info.cpp: the INFO panel's view options, switches and wide layout.
-    bool tippAnzeigeBreit() const;
-    void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigenAlle; // 0 all rows, 1 rows with hits or chances
-    widgets::ControlArray<QRadioButton> optTrefferBilanzAnzeigen;  // 0..6
-    QLineEdit* txtTippreihenAuswahl = nullptr;                    // rows listed
-    QPushButton* cmdOffeneSpiele = nullptr;                       // "Offene Spiele" / "Tippreihen"
-    QPushButton* cmdTippAnzeigeGröße = nullptr;                   // narrow / wide panel (picture 6309 / 6308)
-    QMenu* mnuTippreihenAnzeigen = nullptr;                       // the three items of cmdTippreihenAnzeigenX
-    void cmdTippAnzeigeGröße_Click();
-    void cmdPrognosenAnzeigenX_Click();
-    void cmdTrefferbilanzAnzeigenX_Click();
-    void cmdTippreihenAnzeigenX_MenuClick(int iItem);
-    void optStrukturAnzeigen_Click(int iIndex);
-    void optStrukturProzAbs_Click(int iIndex);
-    void optTippreihenAnzeigen_Click(int iIndex);
-    void optTrefferBilanzAnzeigen_Click(int iIndex);
-    void optTippreihenAnzeigenAlle_Click(int iIndex);
-    void cmdOffeneSpiele_Click();
-    void TIPPREIHEN_Offene_Spiele_Umschalten(int iAuswahl);
-    void STRUKTUR_OffeneSpiele_Umschalten();
-    // Fills the open-matches grid when it is shown; without an open match it switches back.
-    void STRUKTUR_GridOffeneSpiele_Anzeigen();
-    // Selects index i in the stage arrays of the structure, the tip rows and the hit balance.
-    void stageViewSelect(int iIndex);
-    // The middle frame shows view sAnsicht: the tip-rows place shows the grid the switch chose.
-    void infoViewShown(const QString& sAnsicht);
-    // The super match's separator under game 13 of the game grids (bet type "DE15" only).
-    void placeSuperMatchLines();
-private:
-    void placeInfoArea();
-    void rowsPerSlipChanged(bool logGetippt);
-    // "Max. Druck Tipps je Schein" into the user's settings and those of a saved tip.
-    void writeRowsPerSlip(int iFelder);
-    void tipRowsFilled(int iZeilen);
-    void tipRowsSettings();
-public:
 
     // tip_window_fixture.cpp: wide and normal width of the fixture grid.
     // The fixture grid counts as wide when it is more than 7000 twips wide.
@@ -347,53 +274,12 @@ private:
     void placeFixtureArea();
     void fixtureGridFilled();
 
-    // tip_window_plan.cpp: basis choice, prognosis panel and the plan grids.
+    // The plan area: basis choice, prognosis panel and the plan beside the blocks.
     void placePlanArea();
-    void installPlanHost();
-    std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
-    QString planShownTip_; // the tip whose prognosis origin the panel shows
+    tipwindow::PlanArea* plan_ = nullptr;
 
 public:
-    tipplan::TipBasisPanel* basisPanel;
-    QPushButton* cmdSystemLaden;
-    QMenu* mnuSystemLaden;
-    widgets::ControlArray<QRadioButton> optPrognoseArt; // 0..3
-    QComboBox* txtPrognTab;
-    QCheckBox* chkRangfolgeFärben;
-    QCheckBox* chkAutomatik;
-    QPushButton* cmdPrognoseÜbertragen;
-    QLabel* lblHinweisPrognose;
-    predictions::PrognosisGrid* gridPrognose = nullptr;
-    QGroupBox* frameTippplanFürFilter;
-    filters::TipPlanFilterGrid* planFilterGrid;
-
-    // Basis choice.
-    void optBasisSystem_Click(int iIndex);
-    void optGarRang_Click(int iIndex);
-    void cmdSystemLaden_DropDown();
-    void cmdSystemLaden_MenuClick(int iItem);
-    void cmdGarantieTabelle_Click();
-    // Prognosis panel.
-    void optPrognoseArt_Click(int iIndex);
-    void txtPrognTab_Chosen();
-    void chkAutomatik_Click();
-    void cmdPrognoseÜbertragen_Click();
-    void cmdGrundtippÜbertragen_Click();
-    void framePrognoseAuswahl_DblClick();
-    void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
-    void PROGNOSE_Prognose_Anzeigen();
-    void PROGNOSE_Prognoseursprung_Anzeigen();
-    void PROGNOSE_Steuerelemente_Einblenden();
-    // Plan grids.
-    void gridTippplanFürEingabe_DblClick(int iZeile);
-    void gridTippplanImFilterfenster_Click(int iZeile);
-    void gridTippplanImFilterfenster_HeaderClick(const QString& sKey);
-    // The block selection of the current block was shown (the block panel calls it).
-    void planFilterSelectionShown(int iBlockNr);
-    // Shows the plan area for a part ("TP", the block filters, ...).
-    void planAreaShown(const QString& sTeil);
-    // After the plan was evaluated: the plan grids and the basis panel follow.
-    void planChanged();
+    tipwindow::PlanArea* planArea() const { return plan_; }
     // A plan changed by hand also ends the automatic transfer of the prognosis.
     void resetTipFrom(const QString& sTeil) override;
 
@@ -459,17 +345,12 @@ private:
     } filterAreaGuard_;
     // -- end of the filter area --
 
-    // tip_window_auxiliary.cpp: the auxiliary menu, the fixture-list menu and the slip view.
+    // The auxiliary menu and the fixture-list button.
     void placeAuxiliaryArea();
 public:
-    tipwindow::AuxiliaryMenu* mnuSonstiges = nullptr;       // the menu of cmdSonstigesX
-    evaluation::TipSlipsView* tipSlips = nullptr;           // the slip view with gridTippscheine
-    // Takes over the settings of part sTeil ("TZ" .. "WQ") from the tip sQuelle; they are in
-    // effect at once. logNachRang: block games move to the games of the same rank.
-    void takeOverPart(const QString& sTeil, const QString& sQuelle, bool logNachRang);
-    tipwindow::FixtureListButton* fixtureListButton() const { return fixtureList_; }
+    tipwindow::AuxiliaryArea* auxiliaryArea() const { return auxiliary_; }
 private:
-    tipwindow::FixtureListButton* fixtureList_ = nullptr;
+    tipwindow::AuxiliaryArea* auxiliary_ = nullptr;
     // -- end of the auxiliary area --
 
     // Life cycle of a shown tip: results, settings read at load, editing hints, name check.
@@ -480,18 +361,13 @@ private:
 
     void buildLayout();
     void readDisplayOptions();
-    void viewOptionChanged();
     void resultsChanged(int iSpiel);
 
     QString sAngezeigterTipp;
-    QString shownView_;
-    QString shownChoice_;
-    void buildMiddleFrame();
     void buildBottomStrip();
     void placeFrames();
     void tipStateSet(bool released);
     void gameChosen(int g);
-    void showPlayedCount();
     void setFrameTitles(const QString& sTeil);
     void adoptPlacedControls();
     void connectAreas();
@@ -501,15 +377,9 @@ private:
     widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
     QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
     QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
-    QWidget* picMittelGridAuswahl;        // holder of the six view-choice frames
     QWidget* partPanels;                  // the right-hand area that holds the part containers
-    QGroupBox* frameTippreihenAuswahl;
-    QGroupBox* frameTippscheineAuswahl;
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
-    QGroupBox* framePrognoseAuswahl = nullptr;
-    QPushButton* cmdPrognosenHinweis;
-    QPushButton* cmdGrundtippÜbertragen;
     filters::ResultRowForecastView* wqForecast = nullptr;
     widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
     bool activating_ = false;

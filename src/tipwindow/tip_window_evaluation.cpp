@@ -1,6 +1,7 @@
 // The tip-creation window: the win-evaluation panel wired to the window, the hit evaluation of the
 // create frame and the odds-level buttons.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
@@ -45,7 +46,7 @@ void frm3TippErstellung::placeEvaluationArea()
     winPanel_->setSaveWindow(this);
     connect(winPanel_, &tipwindow::WinEvaluationPanel::widthChanged, this, &frm3TippErstellung::widenEvaluation);
     connect(winPanel_, &tipwindow::WinEvaluationPanel::aboutToWiden, this,
-            [this] { ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Trefferbilanz")); });
+            [this] { info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Trefferbilanz")); });
     connect(winPanel_, &tipwindow::WinEvaluationPanel::rowsPerSlipChanged, this, &frm3TippErstellung::gwAnzTippfelderGeändert);
     connect(winPanel_, &tipwindow::WinEvaluationPanel::rowsSavedAsTip, this, [this](const QString& sPfad) {
         g_TIPP_sAktTippMitPfad = sPfad;
@@ -53,7 +54,7 @@ void frm3TippErstellung::placeEvaluationArea()
         Form_Activate();
     });
     // The twin box of the slip view passes its value on without starting this box's handling.
-    connect(txtAnzTippfelder, &QLineEdit::textChanged, this, [this](const QString& text) { winPanel_->followRowsPerSlip(text.toInt()); });
+    connect(info_, &tipwindow::TipInfoPanel::rowsPerSlipShown, winPanel_, &tipwindow::WinEvaluationPanel::followRowsPerSlip);
     // The stake typed in the plan part is the stake the win evaluation shows and pays at.
     connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
         winPanel_->txtGWEinsJeTipp->setText(txtEinsatzJeTipp->text());
@@ -75,10 +76,11 @@ void frm3TippErstellung::placeEvaluationArea()
     connect(cmdTrefferAuswerten, &QPushButton::clicked, this, [this] { cmdTrefferAuswerten_Click(); });
 
     // The odds level beside the hit balance; a row of the balance shows its prize rank's level.
-    oddsLevels = new OddsLevelButtons(frameINFO);
-    frameINFO->layout()->addWidget(oddsLevels);
+    evaluation::HitBalanceView* const hitBalance = info_->hitBalance;
+    oddsLevels = new OddsLevelButtons(info_);
+    info_->addBelowViews(oddsLevels);
     widgets::setTag(hitBalance->gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
-    connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this](int row, const QString&) {
+    connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this, hitBalance](int row, const QString&) {
         core::showHint(widgets::tag(hitBalance->gridTrefferbilanz));
         oddsLevels->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row);
     });
@@ -87,44 +89,24 @@ void frm3TippErstellung::placeEvaluationArea()
 
 void frm3TippErstellung::installHitColouring()
 {
-    const auto box = [this](int i) {
-        return [this, i] {
-            const QCheckBox* c = chkTrefferFärben(i);
-            return c && c->isChecked();
-        };
-    };
-    winEvaluation->setColourHitsSource(box(0));
-    // The hit table follows the tip rows' box; the balance builds it too.
-    tipRows->setColourHitsSource(box(4));
-    hitBalance->setColourHitsSource(box(4));
-    if (tipSlips)
-        tipSlips->setColourHitsSource(box(5));
+    winEvaluation->setColourHitsSource([this] { return info_->colourHits(0); });
 }
 
 void frm3TippErstellung::gwAnzTippfelderGeändert(const QString& felder, bool logGetippt)
 {
-    {
-        const QSignalBlocker quiet(txtAnzTippfelder);
-        txtAnzTippfelder->setText(felder);
-    }
-    if (logGetippt)
-        writeRowsPerSlip(felder.toInt());
-    // Slips and tip rows number their fields by this count whatever the automatic switch says.
-    tipRows->setRowsPerSlip(felder.toInt());
-    if (tipSlips)
-        tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(felder.toInt()));
+    info_->takeRowsPerSlip(felder, logGetippt);
     if (chkTrefferAutomatik->isChecked()) {
-        tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        info_->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
         winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {
-        tipRows->TIPPREIHEN_GridTippreihen_Leeren();
+        info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
         winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
     }
 }
 
 void frm3TippErstellung::widenEvaluation(bool logBreit)
 {
-    frameINFO->setVisible(!logBreit);
+    info_->setVisible(!logBreit);
     // Wide, the panel takes the room of the hidden INFO frame, its right edge staying where it is.
     if (narrowPanels_.isEmpty())
         narrowPanels_ = tipwindow::designGeometry(partPanels);
@@ -164,8 +146,8 @@ void frm3TippErstellung::cmdTrefferAuswerten_Click()
 
 void frm3TippErstellung::trefferAuswerten(bool logGewinnlisteLeeren)
 {
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
+    info_->hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
     if (logGewinnlisteLeeren)
         winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
     QApplication::processEvents();

@@ -2,6 +2,8 @@
 // The panels are built with their stages; this file places them, routes the block display of
 // the pipeline to the panel of the shown kind and binds the commands the window owns.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
@@ -241,12 +243,11 @@ void frm3TippErstellung::placeFilterArea()
     randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
     wireRandomPanel(
         *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
-        [this] { return txtPrognTab->currentText(); });
+        [this] { return plan_->txtPrognTab->currentText(); });
     randomPanel->showPlayedStructure = [this] {
-        ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-        optStrukturAnzeigen(6)->setChecked(true);
-        optStrukturProzAbs(2)->setChecked(true);
-        structureView->STRUKTUR_GridStruktur_Anzeigen();
+        info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        info_->showStructure(6, 2);
+        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
     };
     randomPanel->openParameters = [this] {
         auto* dialog = new frm3ZKParameter(this);
@@ -256,9 +257,9 @@ void frm3TippErstellung::placeFilterArea()
     fill(picSpRkZk(3), randomPanel);
 
     // ---- range preview and the inputs of the block filters ----
-    rangePreview = new tipwindow::RangePreviewPanel(*this, *blockPanel, frameTippplanFürFilter, cmdTippErstellen, picBlockfilter);
+    rangePreview = new tipwindow::RangePreviewPanel(*this, *blockPanel, plan_->frameTippplanFürFilter, cmdTippErstellen, picBlockfilter);
     picBlockfilter->layout()->addWidget(rangePreview);
-    blockInputs = new tipwindow::FilterBlockInputs(*this, this, *blockPanel, *rangePreview, frameTippplanFürFilter);
+    blockInputs = new tipwindow::FilterBlockInputs(*this, this, *blockPanel, *rangePreview, plan_->frameTippplanFürFilter);
     blockInputs->createVisible = [this] { return !cmdTippErstellen->isHidden(); };
     blockInputs->editButtonHidden = [this] { return cmdTippBearbeiten->isHidden(); };
     blockInputs->clearProbabilityBounds = [this] {
@@ -520,8 +521,8 @@ void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
     g_WQ_iGewünscht = iIndex;
     if (iIndex != 0) {
         // The filter takes the table of the window's prognosis box.
-        if (!txtPrognTab->currentText().isEmpty())
-            g_WQ_iPrognoseTab = tableLetterNumber(txtPrognTab->currentText());
+        if (!plan_->txtPrognTab->currentText().isEmpty())
+            g_WQ_iPrognoseTab = tableLetterNumber(plan_->txtPrognTab->currentText());
         probabilityPanel->WQ_Eingabewerte_Anzeigen();
     } else {
         g_WQ_iPrognoseArt = 0;

@@ -1,5 +1,7 @@
 // The tip-creation window: the fixture frame, its wide layout and the labels that act on a click.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
 
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
@@ -78,7 +80,7 @@ void frm3TippErstellung::placeFixtureArea()
     ANZEIGE_Landesflagge_Anzeigen(this);
 
     connect(tipFile_, &tipwindow::TipFilePanel::folderLinkClicked, this, [this] { lblDIV_Click(20); });
-    basisPanel->lblDIV19->installEventFilter(new LabelClicks(this, [this](QObject*) { lblDIV_Click(19); }));
+    plan_->basisPanel->lblDIV19->installEventFilter(new LabelClicks(this, [this](QObject*) { lblDIV_Click(19); }));
 }
 
 void frm3TippErstellung::fixtureGridFilled()
@@ -97,7 +99,7 @@ void frm3TippErstellung::SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit)
     fixtureGrid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
     grid->setLockUpdate(true);
     grid->clearRows();
-    frameINFO->setVisible(!logBreit);
+    info_->setVisible(!logBreit);
     ANZEIGE_Control_Platzieren(frameSpielplan, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
     grid->setColumnWidthTwips(QStringLiteral("Strich"), logBreit ? 210 : 170);
     // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
@@ -119,21 +121,21 @@ void frm3TippErstellung::Image1_Click()
     }
     if (widgets::pixelsToTwips(winPanel_->width()) > 7000)
         winPanel_->toggleWidth();
-    if (tippAnzeigeBreit())
-        TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
+    if (info_->tippAnzeigeBreit())
+        info_->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
     SPIELPLAN_GridSpielplan_Größe_Anpassen(true);
 }
 
 void frm3TippErstellung::lblDIV_Click(int iIndex)
 {
     if (iIndex == 19) {
-        cmdGarantieTabelle_Click();
+        plan_->cmdGarantieTabelle_Click();
     } else if (iIndex == 20) {
         const QString file = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
         yvMsgBoxText(platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)), vbOKOnly, QStringLiteral("Speicherort des Tipps: ") + file);
     } else if (iIndex == 12) {
         const int n = g_WETTART_iAnzSpiele;
-        const QString row = evaluation::rankClassRow(rankedGames(*gridPrognose, fixtureGrid->cells(), n), n);
+        const QString row = evaluation::rankClassRow(rankedGames(*plan_->gridPrognose, fixtureGrid->cells(), n), n);
         yvMsgBoxText(evaluation::rankClassLookupText(row, n, g_WETTART_sTippOrdner));
     }
 }
@@ -146,8 +148,8 @@ void frm3TippErstellung::SPIELPLAN_Tippgrids_Spielnummern_Setzen()
     if (g_WETTART_sLandKZ != QLatin1String("AT"))
         return;
     widgets::DataGrid* const grids[] = {fixtureGrid->gridSpielplan, planGrid->gridTippplanFürEingabe,
-                                        planFilterGrid ? planFilterGrid->gridTippplanImFilterfenster : nullptr, gridPrognose,
-                                        structureView->gridStruktur};
+                                        plan_->planFilterGrid ? plan_->planFilterGrid->gridTippplanImFilterfenster : nullptr, plan_->gridPrognose,
+                                        info_->structureView->gridStruktur};
     for (widgets::DataGrid* grid : grids) {
         if (!grid)
             continue;

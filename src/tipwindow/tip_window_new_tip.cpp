@@ -1,5 +1,6 @@
 // The tip-creation window: the presets of a new tip and the hint that tells them.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
@@ -81,8 +82,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
     g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
     const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
-    txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
-    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, txtPrognTab->currentText());
+    plan_->txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
+    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, plan_->txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNr = preset.letter;
     g_PROGNOSE_iTabElementNr = preset.table;
 
@@ -124,8 +125,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
         rank = std::clamp(rank, 2, 7);
     g_TIPP_iBasisSystemart = kind;
     g_TIPP_iBasisGarantie = rank;
-    checkQuietly(basisPanel->optBasisSystem(kind));
-    checkQuietly(basisPanel->optGarRang(rank));
+    checkQuietly(plan_->basisPanel->optBasisSystem(kind));
+    checkQuietly(plan_->basisPanel->optGarRang(rank));
 
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
@@ -147,7 +148,7 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
     planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
-    PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
+    plan_->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))
         PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
@@ -173,15 +174,15 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
             // An empty plan, no prognosis, the full system.
             TIPPPLAN_Änderung_Übernehmen(*this);
             g_PROGNOSE_iOptionNr = 0;
-            checkQuietly(optPrognoseArt(0));
+            checkQuietly(plan_->optPrognoseArt(0));
             g_TIPP_iBasisSystemart = 1;
             g_TIPP_iBasisGarantie = 1;
-            checkQuietly(basisPanel->optBasisSystem(1));
-            checkQuietly(basisPanel->optGarRang(1));
+            checkQuietly(plan_->basisPanel->optBasisSystem(1));
+            checkQuietly(plan_->basisPanel->optGarRang(1));
             TIPPPLAN_Wege_Auswerten();
             planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-            optPrognoseArt_Click(0);
-            basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
+            plan_->optPrognoseArt_Click(0);
+            plan_->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
         }
     }
     planGrid->DoEdit(1, tipplan::kColA);

@@ -15,6 +15,7 @@
 #include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -58,8 +59,8 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
     frm3TippErstellung* w = openTip(QStringLiteral("STANDARD.TIPP"));
     ASSERT_NE(w, nullptr);
 
-    kvtest::click(w->basisPanel->optBasisSystem(2));
-    kvtest::click(w->basisPanel->optGarRang(3));
+    kvtest::click(w->planArea()->basisPanel->optBasisSystem(2));
+    kvtest::click(w->planArea()->basisPanel->optGarRang(3));
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
     EXPECT_GT(g_TIPP_nAnzTippsGespielt, 0);

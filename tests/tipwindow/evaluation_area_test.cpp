@@ -22,6 +22,8 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_row_export.h"
 #include "widgets/twips.h"
@@ -120,11 +122,11 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::typeText(gw->txtGWAnzTippfelder, "8");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     EXPECT_FALSE(platform::fileExists(INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad)));
-    EXPECT_EQ(w->txtAnzTippfelder->text(), "8");
+    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "8");
     kvtest::focusIn(gw->txtGWAnzTippfelder);
     kvtest::pressKey(gw->txtGWAnzTippfelder, Qt::Key_Up);
     kvtest::typeText(gw->txtGWAnzTippfelder, "", false, true); // leaves the box without typing
-    EXPECT_EQ(w->txtAnzTippfelder->text(), "9");
+    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "9");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     INI_SetInteger("SCHEINDRUCK", "Max. Druck Tipps je Schein", 3, g_WETTART_sUserIni);
     kvtest::typeText(gw->txtGWAnzTippfelder, "7", true, false);
@@ -135,27 +137,27 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6308);
-    EXPECT_FALSE(w->frameINFO->isVisible());
+    EXPECT_FALSE(w->infoPanel()->isVisible());
     EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
     EXPECT_GE(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     EXPECT_LE(w->winEvaluationPanel()->geometry().right(), w->width());
-    EXPECT_EQ(w->shownView(), "trefferbilanz");
+    EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
-    EXPECT_TRUE(w->frameINFO->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isVisible());
     EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
     EXPECT_LT(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     // A wide panel is narrowed when another part is shown.
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
     kvtest::click(w->cmdProgrammfunktion(0));
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
-    EXPECT_TRUE(w->frameINFO->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isVisible());
     kvtest::click(w->cmdProgrammfunktion(8));
     // So is it by a command of the prognosis panel.
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    w->chkRangfolgeFärben->click();
+    w->planArea()->chkRangfolgeFärben->click();
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
-    EXPECT_TRUE(w->frameINFO->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isVisible());
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
     // "Treffer ermitteln"; switching it on evaluates at once.
@@ -167,7 +169,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_TRUE(w->cmdTrefferAuswerten->isEnabled());
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
-    EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 0);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 0);
     EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
     kvtest::click(w->cmdTrefferAuswerten);
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
@@ -185,11 +187,11 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     g_SPIELPLAN_iQuotenniveau[3] = 7;
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
-    EXPECT_EQ(w->shownView(), "trefferbilanz");
+    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
     EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
-    widgets::DataGrid* balance = w->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
     EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "3. Rang Quo.Niv. 7");

@@ -43,6 +43,9 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/auxiliary_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -105,12 +108,12 @@ protected:
     void create()
     {
         kvtest::click(w->cmdTippErstellen);
-        EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
-        const QString view = w->shownView(), choice = w->shownChoice();
-        kvtest::click(w->cmdTippreihenAnzeigenX);
-        EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
-        w->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
+        const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
+        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
     std::vector<Row> playedRows() const { return kvtest::playedSignRows(); }
@@ -495,7 +498,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+    EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
 
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
@@ -541,7 +544,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     tipwindow::RangePreviewPanel* p = w->rangePreview;
     kvtest::click(w->blockPanel->cmdRange(1));
     EXPECT_TRUE(p->isVisible());
-    EXPECT_FALSE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_FALSE(w->planArea()->frameTippplanFürFilter->isVisible());
     EXPECT_EQ(p->listVorschau->count(), 8);
     EXPECT_EQ(p->listVorschau->item(6)->text(), "Ausw.=  5 Spiele");
     kvtest::click(p->cmdBerechnen);
@@ -564,7 +567,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_TRUE(p->cmdÜbernehmen->isEnabled());
     p->listVorschau_DblClick();
     EXPECT_FALSE(p->isVisible());
-    EXPECT_TRUE(w->frameTippplanFürFilter->isVisible());
+    EXPECT_TRUE(w->planArea()->frameTippplanFürFilter->isVisible());
     EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "1");
     EXPECT_EQ(w->blockPanel->txtMax(1)->text(), "2");
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][2][1], "1");
@@ -626,7 +629,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(other);
         boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbNo);
-        w->mnuSonstiges->choose(7);
+        w->auxiliaryArea()->menu()->choose(7);
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
@@ -639,7 +642,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(other);
         boxes.expect(QStringLiteral("Übernahme von Filterbedingungen"), vbYes);
-        w->mnuSonstiges->choose(11);
+        w->auxiliaryArea()->menu()->choose(11);
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "WQ");
     EXPECT_EQ(g_WQ_sMin[1], "12");
@@ -652,18 +655,18 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
     kvtest::click(w->cmdTippErstellen);
     g_WETTART_logTippscheindruck = true;
-    w->txtAnzTippfelder->setText(QStringLiteral("10"));
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-    EXPECT_TRUE(w->tipSlips->isVisible());
-    EXPECT_TRUE(w->frameINFO->isAncestorOf(w->tipSlips));
-    EXPECT_EQ(w->tipSlips->rowsPerSlip(), 10);
-    EXPECT_EQ(w->tipSlips->slips(), 25); // 243 rows, ten a slip
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-    EXPECT_FALSE(w->tipSlips->isVisible());
+    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
+    EXPECT_TRUE(w->infoPanel()->tipSlips->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips));
+    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 10);
+    EXPECT_EQ(w->infoPanel()->tipSlips->slips(), 25); // 243 rows, ten a slip
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+    EXPECT_FALSE(w->infoPanel()->tipSlips->isVisible());
 
     g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
-    emit w->fixtureListButton()->menu()->aboutToShow();
-    const QList<QAction*> items = w->fixtureListButton()->menu()->actions();
+    emit w->auxiliaryArea()->fixtureListButton()->menu()->aboutToShow();
+    const QList<QAction*> items = w->auxiliaryArea()->fixtureListButton()->menu()->actions();
     ASSERT_EQ(items.size(), 11);
     EXPECT_EQ(items[0]->text(), "Spielplan 11/2026 aus dem Archiv nachladen (nur Ergebnisse, keine Prognosen!)");
     EXPECT_TRUE(items[2]->isSeparator());

@@ -37,6 +37,8 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -154,7 +156,7 @@ protected:
         const int n = int(played.size());
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, n);
         EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
-        EXPECT_EQ(w->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->countsPanel;
         EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
         EXPECT_EQ(shown(c->txtAnzTippsVorher(1)), 243);
@@ -164,8 +166,8 @@ protected:
         EXPECT_EQ(shown(c->txtAnzTippsNachher(5)), n);
         EXPECT_EQ(243 - g_TIPP_nAnzEntfTZ - g_TIPP_nAnzEntfSQ - g_TIPP_nAnzEntfDF - g_TIPP_nAnzEntfWQ - g_TIPP_nAnzEntfRK, n);
         // The rows view lists exactly the played rows.
-        kvtest::click(w->cmdTippreihenAnzeigenX);
-        widgets::DataGrid* g = w->tipRows->gridTippreihen;
+        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+        widgets::DataGrid* g = w->infoPanel()->tipRows->gridTippreihen;
         ASSERT_EQ(g->gridRowCount(), n);
         std::vector<Row> listed;
         for (int r = 1; r <= n; ++r)
@@ -211,8 +213,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(3, "Heim"), "Heim 3");
     widgets::DataGrid* plan = w->planGrid->gridTippplanFürEingabe;
     const auto shownWays = [this] {
-        return w->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
-            + w->basisPanel->txtAnzBkZwDw(3)->text();
+        return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
+            + w->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");
@@ -322,7 +324,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(g_TIPP_nAnzEntfRK, afterWQ - played);
 
     // ---- results typed: the signs of the first listed row ----
-    const Row result = gridRow(w->tipRows->gridTippreihen, 1);
+    const Row result = gridRow(w->infoPanel()->tipRows->gridTippreihen, 1);
     for (int g = 1; g <= kRoadGames; ++g)
         typeResult(g, result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= kRoadGames; ++g)
@@ -338,14 +340,14 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- the win evaluation: the hit balance and the winning rows ----
     part(8);
-    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
-    const evaluation::HitBalance& balance = w->hitBalance->balance();
+    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    const evaluation::HitBalance& balance = w->infoPanel()->hitBalance->balance();
     int winners = 0;
     for (int h = kRoadGames; h > kRoadGames - g_WETTART_iAnzRaenge; --h) {
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
+    EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
     widgets::DataGrid* gw = w->winEvaluation->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");

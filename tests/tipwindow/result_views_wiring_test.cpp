@@ -9,6 +9,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "tipwindow/odds_level_buttons.h"
 
 #include <QApplication>
@@ -40,20 +41,20 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
              return w->winEvaluation->gridGewinnauswertung->cellBackColor(1, QStringLiteral("Tipp1"));
          }},
         {4, [w] {
-             w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
-             w->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-             return w->tipRows->gridTippreihen->cellBackColor(1, QStringLiteral("Tipp1"));
+             w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
+             w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+             return w->infoPanel()->tipRows->gridTippreihen->cellBackColor(1, QStringLiteral("Tipp1"));
          }},
         {5, [w] {
-             w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-             w->tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-             return w->tipSlips->gridTippscheine->cellBackColor(1, QStringLiteral("Tipp1"));
+             w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
+             w->infoPanel()->tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
+             return w->infoPanel()->tipSlips->gridTippscheine->cellBackColor(1, QStringLiteral("Tipp1"));
          }},
     };
     for (const Case& c : cases) {
         // Only this view's box is on, then only the others.
         for (const bool on : {true, false}) {
-            for (const auto& [i, box] : w->chkTrefferFärben)
+            for (const auto& [i, box] : w->infoPanel()->chkTrefferFärben)
                 if (box)
                     box->setChecked((i == c.box) == on);
             const QColor shown = c.firstSign();
@@ -128,12 +129,12 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     if (w->chkTrefferAutomatik->isChecked())
         kvtest::click(w->chkTrefferAutomatik);
     kvtest::typeText(w->winEvaluation->txtGWAnzTippfelder, QStringLiteral("4"));
-    EXPECT_EQ(w->tipSlips->rowsPerSlip(), 4);
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
-    w->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 4);
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
+    w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     // The fifth row is the first field of the second slip.
-    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(5, QStringLiteral("Schein")), "2");
-    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(5, QStringLiteral("Tippfeld")), "1");
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, QStringLiteral("Schein")), "2");
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, QStringLiteral("Tippfeld")), "1");
 }
 
 TEST(OddsLevelButtons, ShownForGermanBetTypesOnly)

@@ -23,6 +23,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "tipwindow/tip_file_area_state.h"
 #include "tipwindow/new_tip_hint_dialog.h"
 #include "tipwindow/tip_save_naming.h"
@@ -420,11 +421,11 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, path);
 
     // Notes: the frame widens while the box has the focus; leaving unchanged changes nothing.
-    const QRect info = w->frameINFO->geometry();
+    const QRect info = w->infoPanel()->geometry();
     kvtest::focusIn(w->tipFilePanel()->txtEigeneNotiz);
     EXPECT_TRUE(w->frameSpielplan->isHidden());
     EXPECT_EQ(w->tipFilePanel()->y(), 0);
-    EXPECT_EQ(w->frameINFO->geometry(), info);
+    EXPECT_EQ(w->infoPanel()->geometry(), info);
     leaveFocus(w->tipFilePanel()->txtEigeneNotiz);
     EXPECT_FALSE(w->frameSpielplan->isHidden());
     EXPECT_FALSE(g_TIPP_logTippGeändert);

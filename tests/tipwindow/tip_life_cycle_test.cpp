@@ -30,6 +30,9 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/auxiliary_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -200,15 +203,15 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     g_TIPP_logTippGeändert = false;
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
-    w->fixtureListButton()->itemChosen(1);
+    w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
     EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(1, "TorErg"), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
@@ -291,8 +294,8 @@ TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)
         EXPECT_EQ(g_FILTERUNG_logErfolgMeldung, c.messages);
         EXPECT_EQ(g_TIPP_logDreiwegsprung, c.threeWayJump);
         EXPECT_EQ(g_TIPP_logBearbeitungSofortFreigeben, c.releaseAtOnce);
-        EXPECT_EQ(w->mnuSonstiges->item(3)->text(), QString::fromUtf8(c.item3));
-        EXPECT_EQ(w->mnuSonstiges->item(5)->text(), QString::fromUtf8(c.item5));
+        EXPECT_EQ(w->auxiliaryArea()->menu()->item(3)->text(), QString::fromUtf8(c.item3));
+        EXPECT_EQ(w->auxiliaryArea()->menu()->item(5)->text(), QString::fromUtf8(c.item5));
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     }
 }
@@ -391,7 +394,7 @@ TEST_F(TipLifeCycleTest, DeletingAllResultsTakesTheWindowsPrognosisForTheOddsChe
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     w->fixtureGrid->SPIELPLAN_Spielergebnisse_Löschen(QStringLiteral("TorErg"));
     int ticked = 0;
-    while (ticked <= 3 && !(w->optPrognoseArt(ticked) && w->optPrognoseArt(ticked)->isChecked()))
+    while (ticked <= 3 && !(w->planArea()->optPrognoseArt(ticked) && w->planArea()->optPrognoseArt(ticked)->isChecked()))
         ++ticked;
     EXPECT_EQ(g_WQ_iPrognoseArt, ticked > 3 ? 0 : ticked);
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);
@@ -405,7 +408,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     ASSERT_NE(w, nullptr);
 
     dialogs.cancel();
-    w->fixtureListButton()->itemChosen(11);
+    w->auxiliaryArea()->fixtureListButton()->itemChosen(11);
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
@@ -423,7 +426,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         boxes.expect(QString::fromUtf8(c.title), vbYes);
-        w->fixtureListButton()->itemChosen(c.item);
+        w->auxiliaryArea()->fixtureListButton()->itemChosen(c.item);
         kvtest::processEvents();
         bool editing = false;
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())

@@ -16,6 +16,8 @@
 #include "support/ui_helpers.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
 
@@ -124,7 +126,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
 
     kvtest::click(w->fixtureGrid->Image1);
     EXPECT_TRUE(w->spielplanBreit());
-    EXPECT_TRUE(w->frameINFO->isHidden());
+    EXPECT_TRUE(w->infoPanel()->isHidden());
     EXPECT_EQ(w->frameSpielplan->width(), widgets::twipsToPixels(8390));
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(210));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
@@ -136,7 +138,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
 
     kvtest::click(w->fixtureGrid->Image1);
     EXPECT_FALSE(w->spielplanBreit());
-    EXPECT_FALSE(w->frameINFO->isHidden());
+    EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(170));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->columnWidth(0) + grid->columnWidth(1)); // the home team first
@@ -164,8 +166,8 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     for (int g = 1; g <= 13; ++g)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid->gridSpielplan, w->planGrid->gridTippplanFürEingabe,
-                                        w->planFilterGrid->gridTippplanImFilterfenster, w->gridPrognose,
-                                        w->structureView->gridStruktur};
+                                        w->planArea()->planFilterGrid->gridTippplanImFilterfenster, w->planArea()->gridPrognose,
+                                        w->infoPanel()->structureView->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);
@@ -215,7 +217,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
         g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
         w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
-    w->PROGNOSE_Prognose_Anzeigen();
+    w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "Muster;A;2;1;1\r\nAnders;B;1;1\r\n"));
     boxes.expect(QStringLiteral("RF-Reihe"));
     kvtest::click(w->fixtureGrid->lblDIV12);

@@ -9,11 +9,13 @@
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
+#include "reductions/random_panel.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 
 #include <QMenu>
@@ -56,58 +58,58 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 INFO.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
-    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
-    if (!w->chkTrefferFärben(1)->isChecked())
-        w->chkTrefferFärben(1)->click(); // the hits caption follows the coloured hit table only
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
+    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
+    if (!w->infoPanel()->chkTrefferFärben(1)->isChecked())
+        w->infoPanel()->chkTrefferFärben(1)->click(); // the hits caption follows the coloured hit table only
 
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
     for (int g = 1; g <= 11; ++g)
         w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
     w->fixtureGrid->enterResult(12, QStringLiteral("TorErg"), QStringLiteral("2:1"));
-    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "9");
-    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled()); // all rows are listed
+    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
+    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled()); // all rows are listed
 
-    kvtest::click(w->optTippreihenAnzeigenAlle(1));
-    widgets::DataGrid* rows = w->tipRows->gridTippreihen;
+    kvtest::click(w->infoPanel()->optTippreihenAnzeigenAlle(1));
+    widgets::DataGrid* rows = w->infoPanel()->tipRows->gridTippreihen;
     ASSERT_EQ(rows->gridRowCount(), 3);
     for (int line = 1; line <= 3; ++line)
         EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
-    EXPECT_EQ(w->txtTippreihenAuswahl->text(), "3");
+    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "3");
     // The caption in the line of the prize quotes says what the colours show.
     QLabel* hitCaption = w->fixtureGrid->lblDIV16;
     EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
     EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid->txtQuote(1)->geometry().center().y());
-    ASSERT_TRUE(w->cmdOffeneSpiele->isEnabled());
-    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
+    ASSERT_TRUE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
 
     // The open matches in the place of the rows, and back.
-    kvtest::click(w->cmdOffeneSpiele);
-    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Tippreihen");
-    EXPECT_TRUE(w->openMatches->isVisible());
-    EXPECT_FALSE(w->tipRows->isVisible());
-    widgets::DataGrid* open = w->openMatches->gridStrukturOffeneSpiele;
+    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
+    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Tippreihen");
+    EXPECT_TRUE(w->infoPanel()->openMatches->isVisible());
+    EXPECT_FALSE(w->infoPanel()->tipRows->isVisible());
+    widgets::DataGrid* open = w->infoPanel()->openMatches->gridStrukturOffeneSpiele;
     EXPECT_EQ(open->cellText(13, "ABS1"), "1");
     EXPECT_EQ(open->cellText(13, "ABS2"), "1");
     EXPECT_EQ(open->cellText(12, "ABS1"), ""); // decided: greyed, no counts
-    kvtest::click(w->cmdOffeneSpiele);
-    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
-    EXPECT_TRUE(w->tipRows->isVisible());
-    EXPECT_FALSE(w->openMatches->isVisible());
+    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
+    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
+    EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
+    EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());
 
     // The last open match gets its result while the open matches are shown: the rows come back.
-    kvtest::click(w->cmdOffeneSpiele);
-    ASSERT_TRUE(w->openMatches->isVisible());
+    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
+    ASSERT_TRUE(w->infoPanel()->openMatches->isVisible());
     w->fixtureGrid->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("1:1"));
-    EXPECT_EQ(w->cmdOffeneSpiele->text(), "Offene Spiele");
-    EXPECT_TRUE(w->tipRows->isVisible());
-    EXPECT_FALSE(w->openMatches->isVisible());
-    EXPECT_FALSE(w->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
+    EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
+    EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());
+    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
     EXPECT_EQ(hitCaption->text(), "Treffer anzeigen:");
 
-    kvtest::click(w->optTippreihenAnzeigenAlle(0));
+    kvtest::click(w->infoPanel()->optTippreihenAnzeigenAlle(0));
     EXPECT_EQ(rows->gridRowCount(), 9);
 }
 
@@ -115,9 +117,9 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 BREIT.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    ASSERT_FALSE(w->tippAnzeigeBreit());
-    EXPECT_EQ(w->tipRows->gridTippreihen->width(), pixels(3675));
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    ASSERT_FALSE(w->infoPanel()->tippAnzeigeBreit());
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(3675));
 
     // The size button toggles: wide over the whole window, then back to the panel's place.
     const struct {
@@ -126,27 +128,27 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     } layouts[] = {{true, 60, 15015, 14830}, {false, 4510, 3915, 3675}};
     snap(w, QStringLiteral("INFO-normal"));
     for (const auto& l : layouts) {
-        kvtest::click(w->cmdTippAnzeigeGröße);
+        kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
         snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
-        EXPECT_EQ(w->tippAnzeigeBreit(), l.wide);
-        EXPECT_EQ(w->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
-        EXPECT_EQ(w->frameINFO->geometry(), QRect(pixels(l.left), w->frameINFO->y(), pixels(l.width), w->frameINFO->height()));
+        EXPECT_EQ(w->infoPanel()->tippAnzeigeBreit(), l.wide);
+        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
+        EXPECT_EQ(w->infoPanel()->geometry(), QRect(pixels(l.left), w->infoPanel()->y(), pixels(l.width), w->infoPanel()->height()));
         EXPECT_EQ(w->frameSpielplan->isVisible(), !l.wide);
         EXPECT_EQ(w->frameTippplanFürEingabe->isVisible(), !l.wide);
-        EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
+        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
     }
 
     // Every item of the button's list widens the panel, from another view too; a second choice keeps it wide.
-    const QList<QAction*> items = w->mnuTippreihenAnzeigen->actions();
+    const QList<QAction*> items = w->infoPanel()->mnuTippreihenAnzeigen->actions();
     ASSERT_EQ(items.size(), 3);
     for (QAction* item : items) {
-        w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
-        EXPECT_FALSE(w->tippAnzeigeBreit()) << item->text().toStdString();
+        w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
+        EXPECT_FALSE(w->infoPanel()->tippAnzeigeBreit()) << item->text().toStdString();
         item->trigger();
-        EXPECT_TRUE(w->tippAnzeigeBreit());
-        EXPECT_EQ(w->shownView(), "tippreihen");
+        EXPECT_TRUE(w->infoPanel()->tippAnzeigeBreit());
+        EXPECT_EQ(w->infoPanel()->shownView(), "tippreihen");
         item->trigger();
-        EXPECT_TRUE(w->tippAnzeigeBreit());
+        EXPECT_TRUE(w->infoPanel()->tippAnzeigeBreit());
     }
 }
 
@@ -155,17 +157,17 @@ TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    kvtest::click(w->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
-    QLabel* hint = w->tipRows->lblNixDaHinweis;
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    kvtest::click(w->infoPanel()->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
+    QLabel* hint = w->infoPanel()->tipRows->lblNixDaHinweis;
     for (bool wide : {false, true, false}) {
-        if (w->tippAnzeigeBreit() != wide)
-            kvtest::click(w->cmdTippAnzeigeGröße);
+        if (w->infoPanel()->tippAnzeigeBreit() != wide)
+            kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
         ASSERT_TRUE(hint->isVisible()) << wide;
         EXPECT_EQ(hint->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
         EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
         const int hintCentre = hint->mapTo(w, hint->rect().center()).x();
-        const int frameCentre = w->frameINFO->mapTo(w, w->frameINFO->rect().center()).x();
+        const int frameCentre = w->infoPanel()->mapTo(w, w->infoPanel()->rect().center()).x();
         EXPECT_NEAR(hintCentre, frameCentre, 2) << wide;
     }
 }
@@ -175,13 +177,13 @@ TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 QUOTE.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
+    EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
     for (const bool german : {false, true}) {
         g_WETTART_logDeutsch = german;
         w->Tippfenster_Aktualisieren();
-        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+        EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
         w->arrangeForPart(QStringLiteral("GW"));
-        EXPECT_EQ(w->chkQuotenkorrektur->isVisibleTo(w->frameTrefferbilanzAuswahl), german);
+        EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
     }
 }
 
@@ -190,8 +192,8 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* const grids[] = {w->structureView->gridStruktur, w->gridTippscheine,
-                                        w->openMatches->gridStrukturOffeneSpiele, w->planGrid->gridTippplanFürEingabe};
+    widgets::DataGrid* const grids[] = {w->infoPanel()->structureView->gridStruktur, w->infoPanel()->tipSlips->gridTippscheine,
+                                        w->infoPanel()->openMatches->gridStrukturOffeneSpiele, w->planGrid->gridTippplanFürEingabe};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
         w->Tippfenster_Aktualisieren();
@@ -206,19 +208,37 @@ TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 STUFE.TIPP"));
     ASSERT_NE(w, nullptr);
     const struct {
-        widgets::ControlArray<QRadioButton> frm3TippErstellung::*array;
+        widgets::ControlArray<QRadioButton> tipwindow::TipInfoPanel::*array;
         int index;
-    } clicks[] = {{&frm3TippErstellung::optTrefferBilanzAnzeigen, 4},
-                  {&frm3TippErstellung::optStrukturAnzeigen, 2},
-                  {&frm3TippErstellung::optTippreihenAnzeigen, 5},
-                  {&frm3TippErstellung::optTrefferBilanzAnzeigen, 6}};
+    } clicks[] = {{&tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen, 4},
+                  {&tipwindow::TipInfoPanel::optStrukturAnzeigen, 2},
+                  {&tipwindow::TipInfoPanel::optTippreihenAnzeigen, 5},
+                  {&tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen, 6}};
     for (const auto& c : clicks) {
-        kvtest::click((w->*c.array)(c.index));
-        for (auto array : {&frm3TippErstellung::optStrukturAnzeigen, &frm3TippErstellung::optTippreihenAnzeigen,
-                           &frm3TippErstellung::optTrefferBilanzAnzeigen})
-            EXPECT_TRUE((w->*array)(c.index)->isChecked()) << c.index;
-        EXPECT_EQ(w->tipRows->view(), c.index);
+        kvtest::click((w->infoPanel()->*c.array)(c.index));
+        for (auto array : {&tipwindow::TipInfoPanel::optStrukturAnzeigen, &tipwindow::TipInfoPanel::optTippreihenAnzeigen,
+                           &tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen})
+            EXPECT_TRUE((w->infoPanel()->*array)(c.index)->isChecked()) << c.index;
+        EXPECT_EQ(w->infoPanel()->tipRows->view(), c.index);
     }
+}
+
+// The random reduction's played structure: the grid shows what its options then say
+// (played rows, in counts), whatever stage and measure were chosen before.
+TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
+{
+    frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 GESPIELT.TIPP"));
+    ASSERT_NE(w, nullptr);
+    tipwindow::TipInfoPanel* info = w->infoPanel();
+    info->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
+    kvtest::click(info->optStrukturAnzeigen(2));
+    kvtest::click(info->optStrukturProzAbs(1));
+    ASSERT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 2);
+    w->randomPanel->showPlayedStructure();
+    EXPECT_TRUE(info->optStrukturAnzeigen(6)->isChecked());
+    EXPECT_TRUE(info->optStrukturProzAbs(2)->isChecked());
+    EXPECT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 6);
+    EXPECT_EQ(info->structureView->m_STRUKTUR_iProzAbs, 2);
 }
 
 // The prognosis button shows the filter results under the grid in the filter parts and the
@@ -234,16 +254,16 @@ TEST_F(TipWindowInfoTest, ViewButtonsOfPrognosisAndHitBalance)
     } cases[] = {{0, "prognose"}, {1, "filter"}, {5, "filter"}, {6, "prognose"}};
     for (const auto& c : cases) {
         kvtest::click(w->cmdProgrammfunktion(c.part));
-        kvtest::click(w->cmdStrukturAnzeigenX);
-        ASSERT_EQ(w->shownView(), "struktur");
+        kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
+        ASSERT_EQ(w->infoPanel()->shownView(), "struktur");
         boxes.expect(QStringLiteral("INFO zu den Prognosen"));
-        kvtest::click(w->cmdPrognosenAnzeigenX);
-        EXPECT_EQ(w->shownView(), "prognose") << c.part;
-        EXPECT_EQ(w->shownChoice(), c.choice) << c.part;
+        kvtest::click(w->infoPanel()->cmdPrognosenAnzeigenX);
+        EXPECT_EQ(w->infoPanel()->shownView(), "prognose") << c.part;
+        EXPECT_EQ(w->infoPanel()->shownChoice(), c.choice) << c.part;
     }
-    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
+    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
     EXPECT_EQ(g_MAIN_sFensterKZ, "GW");
-    EXPECT_EQ(w->shownView(), "trefferbilanz");
+    EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
 }
 
 // Typing into the slip number or the rows per slip waits until the box is left.
@@ -254,10 +274,10 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     ASSERT_NE(w, nullptr);
     const auto setting = [] { return INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni); };
     const QString before = setting();
-    w->txtAnzTippfelder->setText(QStringLiteral("2")); // set by code: at once, no setting written
+    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("2")); // set by code: at once, no setting written
     EXPECT_EQ(setting(), before);
-    kvtest::click(w->cmdTippscheineAnzeigenX);
-    evaluation::TipSlipsView* slips = w->tipSlips;
+    kvtest::click(w->infoPanel()->cmdTippscheineAnzeigenX);
+    evaluation::TipSlipsView* slips = w->infoPanel()->tipSlips;
     ASSERT_EQ(slips->slips(), 5);
     const QString first = slips->lblTippsVonBis->text();
 
@@ -268,9 +288,9 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     EXPECT_NE(slips->lblTippsVonBis->text(), first);
     EXPECT_FALSE(w->logTastatureingabe);
 
-    kvtest::typeText(w->txtAnzTippfelder, QStringLiteral("3"), true, false);
+    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, QStringLiteral("3"), true, false);
     EXPECT_EQ(slips->rowsPerSlip(), 2);
-    kvtest::typeText(w->txtAnzTippfelder, QString(), false, true);
+    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, QString(), false, true);
     EXPECT_EQ(slips->rowsPerSlip(), 3);
     EXPECT_EQ(slips->slips(), 3);
     EXPECT_EQ(setting(), "3");

@@ -27,6 +27,9 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/auxiliary_area.h"
+#include "tipwindow/tip_info_panel.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/probability_filter.h"
 #include "filters/structure_grid.h"
@@ -109,8 +112,8 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
 
     // A tip-sign block through the block model: no away win in any game.
     for (int g = 1; g <= 13; ++g)
@@ -120,26 +123,26 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    ASSERT_EQ(w->tipRows->gridTippreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(1, "Tipp1"), "1");
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    ASSERT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 4);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, "Tipp1"), "1");
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
         w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
-    EXPECT_EQ(w->tipRows->gridTippreihen->cellText(1, "Treffer").toInt() >= 11, true);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, "Treffer").toInt() >= 11, true);
 
-    kvtest::click(w->cmdTrefferbilanzAnzeigenX);
-    const evaluation::HitBalance& b = w->hitBalance->balance();
+    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    const evaluation::HitBalance& b = w->infoPanel()->hitBalance->balance();
     EXPECT_EQ(b.counts[13], 1);
     EXPECT_EQ(b.counts[12], 2);
     EXPECT_EQ(b.counts[11], 1);
-    auto* grid = w->hitBalance->gridTrefferbilanz;
+    auto* grid = w->infoPanel()->hitBalance->gridTrefferbilanz;
     EXPECT_EQ(grid->cellText(1, "TREFFER"), "1");
     EXPECT_EQ(grid->cellText(1, "GEWINN"), "10.000,00"); // paid from the hits, at the bet type's stake
     EXPECT_EQ(grid->cellText(2, "GEWINN"), "200,00");
-    EXPECT_TRUE(w->hitBalance->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
+    EXPECT_TRUE(w->infoPanel()->hitBalance->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
 
     // The win evaluation lists the winning rows, the best first, with their winnings.
     kvtest::click(w->cmdProgrammfunktion(8));
@@ -156,17 +159,17 @@ TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->minimumSize(), QSize(1024, 602)); // drawn for that size, larger when there is room
     EXPECT_GT(w->maximumWidth(), 1024);
-    kvtest::click(w->cmdTippreihenAnzeigenX);
-    kvtest::click(w->chkTrefferFärben(1));
-    kvtest::typeText(w->txtAnzTippfelder, "6");
+    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    kvtest::click(w->infoPanel()->chkTrefferFärben(1));
+    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, "6");
     EXPECT_EQ(INI_FUNC_iGetCheckBox("DARSTELLUNG", "Treffer färben", 0, g_MAIN_sProgrammIni), 1);
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "6");
     delete w;
 
     frm3TippErstellung* again = openTip(QStringLiteral("2026-11 OPT2.TIPP"));
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->chkTrefferFärben(4)->isChecked());
-    EXPECT_EQ(again->txtAnzTippfelder->text(), "6");
+    EXPECT_TRUE(again->infoPanel()->chkTrefferFärben(4)->isChecked());
+    EXPECT_EQ(again->infoPanel()->txtAnzTippfelder->text(), "6");
 }
 
 // Larger than drawn, the window keeps its arrangement: the columns share the width, the upper
@@ -226,8 +229,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         {8, "GW", "Gewinnauswertung", 99, false, false, 0, "trefferbilanz"},
         {0, "TP", "Tipp-Plan und Tipp-Basis", 99, false, true, 0, "prognose"},
     };
-    const std::map<QString, QWidget*> grids = {{"filter", w->viewFilterblöcke}, {"struktur", w->structureView},
-                                               {"tippreihen", w->tipRows}, {"trefferbilanz", w->hitBalance}};
+    const std::map<QString, QWidget*> grids = {{"filter", w->infoPanel()->viewFilterblöcke}, {"struktur", w->infoPanel()->structureView},
+                                               {"tippreihen", w->infoPanel()->tipRows}, {"trefferbilanz", w->infoPanel()->hitBalance}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         // A shown simulation area closes on every part but the random reduction.
@@ -258,8 +261,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
-        EXPECT_EQ(w->shownView(), view);
-        EXPECT_EQ(w->shownChoice(), QString::fromUtf8(r.choice));
+        EXPECT_EQ(w->infoPanel()->shownView(), view);
+        EXPECT_EQ(w->infoPanel()->shownChoice(), QString::fromUtf8(r.choice));
         for (const auto& [name, grid] : grids) {
             EXPECT_EQ(grid->isVisible(), name == view) << name.toStdString();
         }
@@ -389,26 +392,26 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     ASSERT_NE(w, nullptr);
     g_WETTART_logTippscheindruck = false;
 
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
-    EXPECT_TRUE(w->frameFilterErfolgINFO->isVisible());
-    EXPECT_FALSE(w->frameStrukturAuswahl->isVisible());
-    EXPECT_EQ(w->frameINFO->title(), "Prognose");
-    EXPECT_FALSE(w->cmdPrognosenAnzeigenX->isEnabled());
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
+    EXPECT_TRUE(w->countsPanel->frameFilterErfolgINFO->isVisible());
+    EXPECT_FALSE(w->infoPanel()->frameStrukturAuswahl->isVisible());
+    EXPECT_EQ(w->infoPanel()->title(), "Prognose");
+    EXPECT_FALSE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
 
-    kvtest::click(w->cmdStrukturAnzeigenX);
-    EXPECT_EQ(w->frameINFO->title(), "Tippstruktur");
-    EXPECT_TRUE(w->structureView->isVisible());
-    EXPECT_TRUE(w->frameStrukturAuswahl->isVisible());
-    EXPECT_TRUE(w->cmdPrognosenAnzeigenX->isEnabled());
-    EXPECT_EQ(w->cmdStrukturAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(128, 255, 255));
-    EXPECT_EQ(w->cmdPrognosenAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(252, 252, 251));
-    EXPECT_FALSE(w->cmdTippscheineAnzeigenX->isEnabled());
+    kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
+    EXPECT_EQ(w->infoPanel()->title(), "Tippstruktur");
+    EXPECT_TRUE(w->infoPanel()->structureView->isVisible());
+    EXPECT_TRUE(w->infoPanel()->frameStrukturAuswahl->isVisible());
+    EXPECT_TRUE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
+    EXPECT_EQ(w->infoPanel()->cmdStrukturAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(128, 255, 255));
+    EXPECT_EQ(w->infoPanel()->cmdPrognosenAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(252, 252, 251));
+    EXPECT_FALSE(w->infoPanel()->cmdTippscheineAnzeigenX->isEnabled());
 
     boxes.expect(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen"), vbOK);
-    w->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Quatsch"));
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Quatsch"));
     EXPECT_EQ(boxes.last().title.trimmed(), "quatsch");
-    for (QWidget* grid : {static_cast<QWidget*>(w->viewFilterblöcke), static_cast<QWidget*>(w->structureView),
-                          static_cast<QWidget*>(w->tipRows), static_cast<QWidget*>(w->hitBalance)})
+    for (QWidget* grid : {static_cast<QWidget*>(w->infoPanel()->viewFilterblöcke), static_cast<QWidget*>(w->infoPanel()->structureView),
+                          static_cast<QWidget*>(w->infoPanel()->tipRows), static_cast<QWidget*>(w->infoPanel()->hitBalance)})
         EXPECT_FALSE(grid->isVisible());
 
     // An unknown part code is told; the title stays, the middle frame shows the prognosis.
@@ -416,7 +419,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
     w->arrangeForPart(QStringLiteral("XY"));
     EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
-    EXPECT_EQ(w->shownView(), "prognose");
+    EXPECT_EQ(w->infoPanel()->shownView(), "prognose");
     w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
     EXPECT_TRUE(w->frameTippplanFürEingabe->isVisible());
     EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
@@ -444,10 +447,10 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_TIPP_nAnzEntfSQ = 1234;
     g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = 6;
-    w->ANZEIGE_FilterErfolg_Anzeigen();
+    w->countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
-    EXPECT_EQ(w->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(w->countsPanel->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
     EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
     EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
     EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
@@ -559,26 +562,26 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     kvtest::click(w->cmdProgrammfunktion(1));
     widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
-    EXPECT_TRUE(w->viewFilterblöcke->isAncestorOf(blocks));
+    EXPECT_TRUE(w->infoPanel()->viewFilterblöcke->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
-    kvtest::click(w->cmdStrukturAnzeigenX);
+    kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
     EXPECT_FALSE(blocks->isVisible());
     blocks->clearRows();
-    kvtest::click(w->cmdSonstigesX);
+    kvtest::click(w->infoPanel()->cmdSonstigesX);
     EXPECT_TRUE(blocks->isVisible());
     EXPECT_GT(blocks->gridRowCount(), 0);
     // The face shows the filter view; the arrow at its edge opens the auxiliary menu.
-    EXPECT_FALSE(w->mnuSonstiges->isVisible());
-    auto* arrow = w->cmdSonstigesX->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
+    EXPECT_FALSE(w->auxiliaryArea()->menu()->isVisible());
+    auto* arrow = w->infoPanel()->cmdSonstigesX->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->geometry().right(), w->cmdSonstigesX->width() - 3);
+    EXPECT_EQ(arrow->geometry().right(), w->infoPanel()->cmdSonstigesX->width() - 3);
     kvtest::click(arrow);
-    EXPECT_TRUE(w->mnuSonstiges->isVisible());
-    w->mnuSonstiges->hide();
+    EXPECT_TRUE(w->auxiliaryArea()->menu()->isVisible());
+    w->auxiliaryArea()->menu()->hide();
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
-    widgets::DataGrid* plan = w->planFilterGrid->gridTippplanImFilterfenster;
+    widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
     windowClickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
@@ -591,18 +594,18 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // The plan part shows the prognosis grid as the middle frame's view.
     kvtest::click(w->cmdProgrammfunktion(0));
-    EXPECT_TRUE(w->frameINFO->isAncestorOf(w->gridPrognose));
-    EXPECT_TRUE(w->gridPrognose->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->planArea()->gridPrognose));
+    EXPECT_TRUE(w->planArea()->gridPrognose->isVisible());
 
     // A stored tip shown in the plan part offers the transfer once it is released.
     g_TIPP_logBearbeitungGesperrt = true;
     w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
-    w->planAreaShown(QStringLiteral("TP"));
-    EXPECT_TRUE(w->cmdPrognoseÜbertragen->isHidden());
+    w->planArea()->planAreaShown(QStringLiteral("TP"));
+    EXPECT_TRUE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
     boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
     kvtest::click(w->cmdTippBearbeiten);
     EXPECT_TRUE(w->cmdTippErstellen->isVisible());
-    EXPECT_FALSE(w->cmdPrognoseÜbertragen->isHidden());
+    EXPECT_FALSE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
 }
 
 // A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through

@@ -1,5 +1,5 @@
-// The tip-creation window: the basis choice, the prognosis panel and the plan grids.
-#include "tipwindow/frm3tipperstellung.h"
+// The plan area of the tip window: the basis choice, the prognosis panel and the plan grids.
+#include "tipwindow/plan_area.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -13,6 +13,7 @@
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
 #include "filters/result_row_forecast.h"
+#include "filters/run_window.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
@@ -54,7 +55,7 @@ const QString kAuswahl = QStringLiteral("Spielauswahl");
 const char* const kKindCodes[] = {"TZ", "GT", "SQ", "DF"};
 
 // The open tip window whose plan views follow every evaluation of the plan.
-QPointer<frm3TippErstellung> g_planWindow;
+QPointer<tipwindow::PlanArea> g_planWindow;
 
 void refreshPlanWindow()
 {
@@ -111,11 +112,13 @@ QScrollArea* scrolled(QWidget* page)
 
 } // namespace
 
-void frm3TippErstellung::placePlanArea()
+tipwindow::PlanArea::PlanArea(filters::RunWindow& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
+                              filters::ProgramFunctionBar& functions, QWidget* planFrame, QWidget* blockContainer, QWidget* window)
+    : QObject(window), run_(run), planGrid_(planGrid), fixtureGrid_(fixtureGrid), functions_(functions), window_(window)
 {
-    auto* planBox = static_cast<QVBoxLayout*>(frameTippplanFürEingabe->layout());
+    auto* planBox = static_cast<QVBoxLayout*>(planFrame->layout());
     // Basis and prognosis share the room under the input grid, one page each.
-    auto* pages = new QTabWidget(frameTippplanFürEingabe);
+    auto* pages = new QTabWidget(planFrame);
     pages->setObjectName(QStringLiteral("tabBasisPrognose"));
     auto* basisPage = new QWidget(pages);
 
@@ -209,7 +212,7 @@ void frm3TippErstellung::placePlanArea()
     cmdPrognosenHinweis->setObjectName(QStringLiteral("cmdPrognosenHinweis"));
     widgets::setTag(cmdPrognosenHinweis, QStringLiteral("0,Information zur Prognose-Anzeige"));
     connect(cmdPrognosenHinweis, &QPushButton::clicked, this, [this] {
-        Breite_Ansichten_Zurücksetzen();
+        emit narrowWanted();
         PROGNOSE_Prognosehinweis_Anzeigen(0);
     });
     chkRangfolgeFärben = new QCheckBox(QStringLiteral("Rangfolge"), framePrognoseAuswahl);
@@ -219,7 +222,7 @@ void frm3TippErstellung::placePlanArea()
     chkRangfolgeFärben->setChecked(INI_FUNC_iGetCheckBox(QStringLiteral("DARSTELLUNG"), QStringLiteral("Rangfolge färben"), 1,
                                                          g_MAIN_sProgrammIni) == 1);
     connect(chkRangfolgeFärben, &QCheckBox::clicked, this, [this] {
-        Breite_Ansichten_Zurücksetzen();
+        emit narrowWanted();
         PROGNOSE_Prognose_Anzeigen();
     });
     chkAutomatik = new QCheckBox(QStringLiteral("Autom. übertragen"), framePrognoseAuswahl);
@@ -259,18 +262,18 @@ void frm3TippErstellung::placePlanArea()
     pages->addTab(scrolled(framePrognoseAuswahl), QStringLiteral("Prognose"));
     planBox->insertWidget(1, pages, 1);
     // Every game of the plan in view; the pages below give way and scroll.
-    auto* input = planGrid->gridTippplanFürEingabe;
+    auto* input = planGrid_.gridTippplanFürEingabe;
     input->setMinimumHeight(input->horizontalHeader()->sizeHint().height() + 2 * input->frameWidth() + 2
                             + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * input->verticalHeader()->defaultSectionSize());
 
     // The plan beside the block view of the four block filters.
-    frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), picBlockfilter);
+    frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), blockContainer);
     frameTippplanFürFilter->setObjectName(QStringLiteral("frameTippplanFürFilter"));
     planFilterGrid = new filters::TipPlanFilterGrid(frameTippplanFürFilter);
     widgets::setTag(planFilterGrid->gridTippplanImFilterfenster, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
     planFilterGrid->resultSign = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
     (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
-    picBlockfilter->layout()->addWidget(frameTippplanFürFilter);
+    blockContainer->layout()->addWidget(frameTippplanFürFilter);
     auto* filterGrid = planFilterGrid->gridTippplanImFilterfenster;
     connect(filterGrid, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { gridTippplanImFilterfenster_Click(r); });
     filterGrid->horizontalHeader()->setSectionsClickable(true);
@@ -278,25 +281,25 @@ void frm3TippErstellung::placePlanArea()
             [this, filterGrid](int logical) { gridTippplanImFilterfenster_HeaderClick(filterGrid->columnKey(logical + 1)); });
 
     // The input grid: the window clears a game on a double-click; the rest is the grid's own.
-    widgets::setTag(planGrid->gridTippplanFürEingabe,
+    widgets::setTag(planGrid_.gridTippplanFürEingabe,
                     QStringLiteral("0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge"));
-    connect(planGrid->gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
+    connect(planGrid_.gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int r, const QString&) { gridTippplanFürEingabe_DblClick(r); });
     // Leaving the grid ends its cell editing (its own editor taking the focus is no leaving).
-    auto* inputGrid = planGrid->gridTippplanFürEingabe;
+    auto* inputGrid = planGrid_.gridTippplanFürEingabe;
     inputGrid->installEventFilter(new EventHook(this, QEvent::FocusOut, [this, inputGrid] {
         QTimer::singleShot(0, this, [this, inputGrid] {
             QWidget* f = QApplication::focusWidget();
             if (f != inputGrid && !inputGrid->isAncestorOf(f))
-                planGrid->AbortEdit();
+                planGrid_.AbortEdit();
         });
     }));
     installPlanHost();
 }
 
-void frm3TippErstellung::installPlanHost()
+void tipwindow::PlanArea::installPlanHost()
 {
-    tipplan::PlanGridHost& host = planGrid->host;
+    tipplan::PlanGridHost& host = planGrid_.host;
     host.prognosisMark = [this](int g, const QString& key) { return gridPrognose->cellText(g, key); };
     host.takePrognosis = [](bool adapt) {
         if (adapt)
@@ -306,7 +309,7 @@ void frm3TippErstellung::installPlanHost()
     };
     host.loadBasis = [this] { TIPPBASIS_Basissystem_Laden(*basisPanel); };
     host.showBasisInfo = [this] { basisPanel->TIPPBASIS_Basisinfo_Anzeigen(); };
-    host.checkAgainstResults = [this](int from, int to) { fixtureGrid->SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(from, to); };
+    host.checkAgainstResults = [this](int from, int to) { fixtureGrid_.SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(from, to); };
     host.ratings = [] {
         TippplanBewertung b;
         const int table = std::clamp(g_PROGNOSE_iTabElementNr, 0, 13);
@@ -320,7 +323,7 @@ void frm3TippErstellung::installPlanHost()
     host.prognosisName = [] { return g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]; };
 
     // The prediction transfer writes the plan through this window (its reset from the plan part).
-    auto* access = new tipplan::PrognosisPlanAccess([this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, kTP); });
+    auto* access = new tipplan::PrognosisPlanAccess([this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP); });
     prognosisAccess_ = std::shared_ptr<tipplan::PrognosisPlanAccess>(access, [](tipplan::PrognosisPlanAccess* p) {
         predictions::setTipPlanAccess(nullptr);
         delete p;
@@ -331,18 +334,17 @@ void frm3TippErstellung::installPlanHost()
 }
 
 // After the plan was evaluated: the plan grids, the basis panel and the prognosis columns.
-void frm3TippErstellung::planChanged()
+void tipwindow::PlanArea::planChanged()
 {
-    planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    planGrid_.TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     basisPanel->TIPPBASIS_Basisoptionen_Anzeigen();
     basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
     if (frameTippplanFürFilter->isVisible())
         planFilterGrid->TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
 }
 
-void frm3TippErstellung::resetTipFrom(const QString& sTeil)
+void tipwindow::PlanArea::tipResetFrom(const QString& sTeil)
 {
-    filters::RunWindow::resetTipFrom(sTeil);
     // The automatic promised to end with the first entry by hand (the transfer resets on its own way).
     if (sTeil == kTP && chkAutomatik->isChecked()) {
         chkAutomatik->setChecked(false);
@@ -350,7 +352,7 @@ void frm3TippErstellung::resetTipFrom(const QString& sTeil)
     }
 }
 
-void frm3TippErstellung::planAreaShown(const QString& sTeil)
+void tipwindow::PlanArea::planAreaShown(const QString& sTeil)
 {
     // A tip read or set up anew shows the prediction it was made with.
     if (planShownTip_ != g_TIPP_sAktTippMitPfad) {
@@ -374,11 +376,11 @@ void frm3TippErstellung::planAreaShown(const QString& sTeil)
 
 // ---------------------------------------------------------------- basis choice
 
-void frm3TippErstellung::optBasisSystem_Click(int iIndex)
+void tipwindow::PlanArea::optBasisSystem_Click(int iIndex)
 {
     const int k = iIndex == 0 ? 1 : iIndex;
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(basisPanel->optBasisSystem(k)));
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, kTP);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP);
     g_TIPP_iBasisSystemart = k;
     if (k == 1)
         g_TIPP_iBasisGarantie = 1;
@@ -387,11 +389,11 @@ void frm3TippErstellung::optBasisSystem_Click(int iIndex)
     TIPPBASIS_Basissystem_Laden(*basisPanel);
 }
 
-void frm3TippErstellung::optGarRang_Click(int iIndex)
+void tipwindow::PlanArea::optGarRang_Click(int iIndex)
 {
     const int r = iIndex == 0 ? 1 : iIndex;
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(basisPanel->optGarRang(r)));
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, kTP);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP);
     g_TIPP_iBasisGarantie = r;
     if (r == 1)
         g_TIPP_iBasisSystemart = 1;
@@ -400,7 +402,7 @@ void frm3TippErstellung::optGarRang_Click(int iIndex)
     TIPPBASIS_Basissystem_Laden(*basisPanel);
 }
 
-void frm3TippErstellung::cmdSystemLaden_DropDown()
+void tipwindow::PlanArea::cmdSystemLaden_DropDown()
 {
     QAction* first = mnuSystemLaden->actions().value(0);
     first->setText(QStringLiteral("Alle für diesen Tipp-Plan (") + QString::number(g_TIPP_iAnzZweiwege) + QStringLiteral(" Zweiwege und ")
@@ -408,9 +410,9 @@ void frm3TippErstellung::cmdSystemLaden_DropDown()
     first->setEnabled(g_TIPP_iAnzWege > 0);
 }
 
-void frm3TippErstellung::cmdSystemLaden_MenuClick(int iItem)
+void tipwindow::PlanArea::cmdSystemLaden_MenuClick(int iItem)
 {
-    cmdProgrammfunktion(0)->setFocus();
+    functions_.cmdProgrammfunktion(0)->setFocus();
     if (iItem == 7) {
         yvMsgBox(QStringLiteral("TP-CMD: SYSTEM-LADEN"));
         return;
@@ -435,11 +437,11 @@ void frm3TippErstellung::cmdSystemLaden_MenuClick(int iItem)
     g_SYSTEM_iAuswahlGarantieRangKZ = g_TIPP_iBasisGarantie;
     g_SYSTEM_nAnzReihen = g_TIPP_nAnzTippsVorTZ;
     g_SYSTEM_sAuswahlPfad = g_TIPP_sUrsprung;
-    g_MAIN_sFormName = objectName();
+    g_MAIN_sFormName = window_->objectName();
     systems::openWindow(QStringLiteral("frm3SystemUebersicht"));
     if (g_SYSTEM_sAuswahlPfad == g_TIPP_sUrsprung)
         return; // closed without a choice
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, kTP);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP);
     const int zw = g_SYSTEM_iAuswahlZW;
     const int dw = g_SYSTEM_iAuswahlDW;
     const bool changed = zw != g_TIPP_iAnzZweiwege || dw != g_TIPP_iAnzDreiwege;
@@ -472,9 +474,9 @@ void frm3TippErstellung::cmdSystemLaden_MenuClick(int iItem)
     TIPPBASIS_FUNC_logGarantieAnzeigen(*basisPanel);
 }
 
-void frm3TippErstellung::cmdGarantieTabelle_Click()
+void tipwindow::PlanArea::cmdGarantieTabelle_Click()
 {
-    cmdProgrammfunktion(0)->setFocus();
+    functions_.cmdProgrammfunktion(0)->setFocus();
     g_GARANTIE_nAnzDW = g_TIPP_iAnzDreiwege;
     g_GARANTIE_nAnzZW = g_TIPP_iAnzZweiwege;
     g_GARANTIE_nAnzWege = g_TIPP_iAnzWege;
@@ -488,7 +490,7 @@ void frm3TippErstellung::cmdGarantieTabelle_Click()
 
 // ---------------------------------------------------------------- prognosis panel
 
-void frm3TippErstellung::PROGNOSE_Prognose_Anzeigen()
+void tipwindow::PlanArea::PROGNOSE_Prognose_Anzeigen()
 {
     std::array<QString, 16> results;
     for (int g = 1; g <= 15; ++g)
@@ -497,19 +499,19 @@ void frm3TippErstellung::PROGNOSE_Prognose_Anzeigen()
     gridPrognose->showTable(std::clamp(g_PROGNOSE_iTabElementNrAnzeige, 0, 13), results);
 }
 
-void frm3TippErstellung::PROGNOSE_Prognoseursprung_Anzeigen()
+void tipwindow::PlanArea::PROGNOSE_Prognoseursprung_Anzeigen()
 {
     const int letter = g_PROGNOSE_iTabellenNr;
     txtPrognTab->setCurrentIndex(letter >= 1 && letter <= 6 ? letter - 1 : -1);
     txtPrognTab->setEnabled(g_PROGNOSE_iOptionNr > 1);
     lblHinweisPrognose->setText(kMitDieserPrognose);
     setBackColour(lblHinweisPrognose, QColor(255, 255, 225));
-    planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]);
+    planGrid_.lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]);
     if (QRadioButton* o = optPrognoseArt(std::clamp(g_PROGNOSE_iOptionNr, 0, 3)))
         o->setChecked(true);
 }
 
-void frm3TippErstellung::PROGNOSE_Steuerelemente_Einblenden()
+void tipwindow::PlanArea::PROGNOSE_Steuerelemente_Einblenden()
 {
     // The transfer belongs to the plan part of a tip open for editing; elsewhere the panel informs.
     const bool transfer = g_MAIN_sFensterKZ.left(2).toUpper() == kTP && !g_TIPP_logBearbeitungGesperrt && !g_TIPP_logTippGesperrt;
@@ -524,27 +526,27 @@ void frm3TippErstellung::PROGNOSE_Steuerelemente_Einblenden()
     cmdGrundtippÜbertragen->setEnabled(transfer && !chkAutomatik->isChecked());
 }
 
-void frm3TippErstellung::optPrognoseArt_Click(int iIndex)
+void tipwindow::PlanArea::optPrognoseArt_Click(int iIndex)
 {
     ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(optPrognoseArt(iIndex)));
     g_PROGNOSE_iOptionNrTippplan = iIndex;
-    Breite_Ansichten_Zurücksetzen();
+    emit narrowWanted();
     const predictions::TablePreset p = predictions::presetTable(iIndex, txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNrTippplan = p.letter;
     g_PROGNOSE_iTabElementNrTippplan = p.table;
     PROGNOSE_Prognoseauswahl_Übernehmen(iIndex);
 }
 
-void frm3TippErstellung::txtPrognTab_Chosen()
+void tipwindow::PlanArea::txtPrognTab_Chosen()
 {
-    Breite_Ansichten_Zurücksetzen();
+    emit narrowWanted();
     const predictions::TablePreset p = predictions::presetTable(g_PROGNOSE_iOptionNrTippplan, txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNrTippplan = p.letter;
     g_PROGNOSE_iTabElementNrTippplan = p.table;
     PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNrTippplan);
 }
 
-void frm3TippErstellung::PROGNOSE_Prognoseauswahl_Übernehmen(int iOption)
+void tipwindow::PlanArea::PROGNOSE_Prognoseauswahl_Übernehmen(int iOption)
 {
     if (optPrognoseArt(iOption))
         optPrognoseArt(iOption)->setChecked(true);
@@ -566,13 +568,12 @@ void frm3TippErstellung::PROGNOSE_Prognoseauswahl_Übernehmen(int iOption)
     }
     if (chkAutomatik->isChecked())
         PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
-    if (wqForecast)
-        wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, g_PROGNOSE_iTabellenNrAnzeige);
+    emit prognosisShown(iOption, g_PROGNOSE_iTabellenNrAnzeige);
 }
 
-void frm3TippErstellung::chkAutomatik_Click()
+void tipwindow::PlanArea::chkAutomatik_Click()
 {
-    Breite_Ansichten_Zurücksetzen();
+    emit narrowWanted();
     const bool on = chkAutomatik->isChecked();
     cmdPrognoseÜbertragen->setEnabled(!on);
     cmdGrundtippÜbertragen->setEnabled(!on);
@@ -600,22 +601,22 @@ void frm3TippErstellung::chkAutomatik_Click()
             PROGNOSE_Prognoseauswahl_Übernehmen(i);
 }
 
-void frm3TippErstellung::cmdPrognoseÜbertragen_Click()
+void tipwindow::PlanArea::cmdPrognoseÜbertragen_Click()
 {
-    Breite_Ansichten_Zurücksetzen();
+    emit narrowWanted();
     g_PROGNOSE_logOhneTippreihenÜbertragung =
         yvMsgBoxText(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), vbYesNo, QStringLiteral("Spezial")) == vbYes;
     PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
     g_PROGNOSE_logOhneTippreihenÜbertragung = false;
 }
 
-void frm3TippErstellung::cmdGrundtippÜbertragen_Click()
+void tipwindow::PlanArea::cmdGrundtippÜbertragen_Click()
 {
-    Breite_Ansichten_Zurücksetzen();
+    emit narrowWanted();
     PROGNOSE_Tippzeichen_Auf_Tippplan_Übertragen(false);
 }
 
-void frm3TippErstellung::framePrognoseAuswahl_DblClick()
+void tipwindow::PlanArea::framePrognoseAuswahl_DblClick()
 {
     for (int c = 8; c <= 10; ++c) {
         const QString key = gridPrognose->columnKey(c);
@@ -626,7 +627,7 @@ void frm3TippErstellung::framePrognoseAuswahl_DblClick()
 
 // ---------------------------------------------------------------- plan grids
 
-void frm3TippErstellung::gridTippplanFürEingabe_DblClick(int iZeile)
+void tipwindow::PlanArea::gridTippplanFürEingabe_DblClick(int iZeile)
 {
     const int a = iZeile;
     if (a < 1 || a > std::clamp(g_WETTART_iAnzSpiele, 0, 15))
@@ -639,20 +640,20 @@ void frm3TippErstellung::gridTippplanFürEingabe_DblClick(int iZeile)
         TIPPPLAN_Hinweis_Importtipp();
         return;
     }
-    planGrid->AbortEdit();
+    planGrid_.AbortEdit();
     // The rows made from the old plan do not belong to the cleared one.
-    resetTipFrom(kTP);
+    run_.resetTipFrom(kTP);
     g_TIPPPLAN_sGrundtipp[a].clear();
     g_TIPPPLAN_sKracher[a].clear();
     g_TIPPPLAN_sBomben[a].clear();
     g_TIPP_iWegeJeSpiel[a] = 0;
-    fixtureGrid->SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(a, a);
+    fixtureGrid_.SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(a, a);
     TIPPPLAN_Wege_Auswerten();
     TIPPBASIS_Basissystem_Laden(*basisPanel);
     basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
 }
 
-void frm3TippErstellung::planFilterSelectionShown(int iBlockNr)
+void tipwindow::PlanArea::planFilterSelectionShown(int iBlockNr)
 {
     const int k = g_BLOCKFILTER_iFilterArtNr;
     if (k < 0 || k > 3 || iBlockNr < 1 || iBlockNr > 20)
@@ -661,10 +662,10 @@ void frm3TippErstellung::planFilterSelectionShown(int iBlockNr)
     planFilterGrid->gridTippplanImFilterfenster->setColumnCaption(
         kAuswahl, g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][0] == 0 ? QStringLiteral("+") : QStringLiteral("-"));
     // The part buttons count the blocks with games; the marked button stays marked.
-    programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(g_BLOCKFILTER_iMarkierteFunktion);
+    functions_.BLOCKFILTER_Programmfunktionen_Beschriften(g_BLOCKFILTER_iMarkierteFunktion);
 }
 
-void frm3TippErstellung::gridTippplanImFilterfenster_Click(int iZeile)
+void tipwindow::PlanArea::gridTippplanImFilterfenster_Click(int iZeile)
 {
     const int k = g_BLOCKFILTER_iFilterArtNr;
     if (k < 0 || k > 3 || iZeile < 1 || iZeile > std::clamp(g_WETTART_iAnzSpiele, 0, 15))
@@ -673,14 +674,14 @@ void frm3TippErstellung::gridTippplanImFilterfenster_Click(int iZeile)
     if (b < 1 || b > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(b))
         return;
     // A changed selection runs the filter again from this block on.
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QString::fromLatin1(kKindCodes[k]));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QString::fromLatin1(kKindCodes[k]));
     int& sel = g_BLOCKFILTER_iSpielauswahl[k][b][iZeile];
     sel = sel == 0 ? 1 : 0;
-    BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
+    BLOCKFILTER_Spielauswahl_Aktualisieren(run_);
     planFilterSelectionShown(b);
 }
 
-void frm3TippErstellung::gridTippplanImFilterfenster_HeaderClick(const QString& sKey)
+void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(const QString& sKey)
 {
     const int k = g_BLOCKFILTER_iFilterArtNr;
     if (sKey != kAuswahl || k < 0 || k > 3)
@@ -688,12 +689,12 @@ void frm3TippErstellung::gridTippplanImFilterfenster_HeaderClick(const QString& 
     const int b = g_BLOCKFILTER_iAktBlockNr[k];
     if (b < 1 || b > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(b))
         return;
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QString::fromLatin1(kKindCodes[k]));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QString::fromLatin1(kKindCodes[k]));
     auto* grid = planFilterGrid->gridTippplanImFilterfenster;
     const bool deselect = grid->columnCaption(kAuswahl) == QLatin1String("-");
     for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
         g_BLOCKFILTER_iSpielauswahl[k][b][g] = deselect ? 0 : 1;
-    BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
+    BLOCKFILTER_Spielauswahl_Aktualisieren(run_);
     planFilterSelectionShown(b);
     grid->setColumnCaption(kAuswahl, deselect ? QStringLiteral("+") : QStringLiteral("-"));
 }

@@ -1,0 +1,111 @@
+// The INFO frame on its own: each view shows its grid, its choice frame and its marked button;
+// the wide switch tells the window before and after; the grids with a row per game take the
+// super match's line.
+#include "app/wiring.h"
+#include "evaluation/hit_balance_view.h"
+#include "evaluation/tip_rows_view.h"
+#include "evaluation/tip_slips_view.h"
+#include "filters/open_matches_grid.h"
+#include "filters/structure_grid.h"
+#include "support/program_folder_fixture.h"
+#include "tipwindow/tip_info_panel.h"
+#include "widgets/data_grid.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TipInfoPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::resetProgramState();
+        panel = new tipwindow::TipInfoPanel(&window, typing);
+        panel->setPrognosisView(prognosis, prognosisChoice);
+        panel->setFilterView(blocks, filterChoice);
+        window.resize(1200, 700);
+        window.show();
+    }
+    kvtest::TempProgramFolder folder;
+    QWidget window;
+    bool typing = false;
+    tipwindow::TipInfoPanel* panel = nullptr;
+    QWidget* prognosis = new QWidget(&window);
+    QGroupBox* prognosisChoice = new QGroupBox(&window);
+    QWidget* blocks = new QWidget(&window);
+    QGroupBox* filterChoice = new QGroupBox(&window);
+};
+
+TEST_F(TipInfoPanelTest, EachViewShowsItsGridChoiceAndMarkedButton)
+{
+    const struct {
+        const char* view;
+        QGroupBox* tipwindow::TipInfoPanel::*choice;
+        QPushButton* tipwindow::TipInfoPanel::*button;
+        const char* shown;
+    } cases[] = {
+        {"Prognose", nullptr, &tipwindow::TipInfoPanel::cmdPrognosenAnzeigenX, "prognose"},
+        {"Struktur", &tipwindow::TipInfoPanel::frameStrukturAuswahl, &tipwindow::TipInfoPanel::cmdStrukturAnzeigenX, "struktur"},
+        {"filter", nullptr, nullptr, "filter"},
+        {"Tippreihen", &tipwindow::TipInfoPanel::frameTippreihenAuswahl, &tipwindow::TipInfoPanel::cmdTippreihenAnzeigenX,
+         "tippreihen"},
+        {"Trefferbilanz", &tipwindow::TipInfoPanel::frameTrefferbilanzAuswahl,
+         &tipwindow::TipInfoPanel::cmdTrefferbilanzAnzeigenX, "trefferbilanz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        int stale = 0, filterChoiceShown = 0;
+        const auto a = QObject::connect(panel, &tipwindow::TipInfoPanel::prognosisStale, [&] { ++stale; });
+        const auto b = QObject::connect(panel, &tipwindow::TipInfoPanel::filterChoiceShown, [&] { ++filterChoiceShown; });
+        panel->ANZEIGE_GridImMittelframe_Anzeigen(QString::fromUtf8(c.view));
+        EXPECT_EQ(panel->shownView(), c.shown);
+        const QString view = QString::fromUtf8(c.shown);
+        QWidget* const grids[] = {prognosis, panel->structureView, panel->viewFilterblöcke, panel->tipRows, panel->hitBalance};
+        const char* const names[] = {"prognose", "struktur", "filter", "tippreihen", "trefferbilanz"};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(grids[i]->isVisible(), view == QLatin1String(names[i])) << names[i];
+        EXPECT_FALSE(panel->openMatches->isVisible());
+        EXPECT_EQ(prognosisChoice->isVisible(), view == QLatin1String("prognose"));
+        EXPECT_EQ(filterChoice->isVisible(), view == QLatin1String("filter"));
+        EXPECT_EQ(filterChoiceShown, view == QLatin1String("filter") ? 1 : 0);
+        EXPECT_EQ(stale, view == QLatin1String("prognose") ? 1 : 0);
+        if (c.choice)
+            EXPECT_TRUE((panel->*c.choice)->isVisible());
+        // The button of the shown view is marked and cannot be clicked again.
+        if (c.button)
+            EXPECT_FALSE((panel->*c.button)->isEnabled());
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+    }
+}
+
+TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
+{
+    panel->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Tippreihen"));
+    std::vector<bool> changing, changed;
+    QObject::connect(panel, &tipwindow::TipInfoPanel::widthChanging, [&](bool wide) { changing.push_back(wide); });
+    QObject::connect(panel, &tipwindow::TipInfoPanel::widthChanged, [&](bool wide) { changed.push_back(wide); });
+    const int narrow = panel->width();
+    panel->cmdTippAnzeigeGröße->click();
+    ASSERT_TRUE(panel->tippAnzeigeBreit());
+    EXPECT_GT(panel->width(), narrow);
+    EXPECT_EQ(changing, std::vector<bool>{true});
+    EXPECT_EQ(changed, std::vector<bool>{true});
+    // Another view is shown at the frame's normal size.
+    panel->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
+    EXPECT_FALSE(panel->tippAnzeigeBreit());
+    EXPECT_EQ(changed, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TipInfoPanelTest, SuperMatchLineGoesToTheGridsShown)
+{
+    panel->setSuperMatchLine(13);
+    for (widgets::DataGrid* g : {panel->structureView->gridStruktur, panel->tipSlips->gridTippscheine,
+                                 panel->openMatches->gridStrukturOffeneSpiele})
+        EXPECT_EQ(g->lineAfterRow(), 13) << g->objectName().toStdString();
+}
+
+} // namespace
