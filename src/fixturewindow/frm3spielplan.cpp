@@ -566,6 +566,16 @@ QGridLayout* frm3SpielPlan::limitBoxes()
         *tendency[r].box = box;
         g->addWidget(box, r, 4);
     }
+    const QString sevCaptions[2] = {QStringLiteral("Prozenteinteilung bei Überraschungen"), QStringLiteral("Quoteneinteilung bei Überraschungen")};
+    for (int r = 0; r < 2; ++r) {
+        auto* l = new QLabel(sevCaptions[r], this);
+        l->setObjectName(QStringLiteral("lblSevDiv_%1").arg(r * 24));
+        l->setWordWrap(true);
+        l->setMaximumWidth(140);
+        l->installEventFilter(this);
+        lblSevDiv.set(r * 24, l);
+        g->addWidget(l, 2 + r, 4);
+    }
     // The limit menu hangs on the drop-down part of each of the three buttons; button i first
     // shows the display option i.
     const QString captions3[4] = {QString(), QStringLiteral("Grenzw."), QStringLiteral("Grenzwerte"), QStringLiteral("Grenzw. Krach/Bomben")};
@@ -633,6 +643,10 @@ void frm3SpielPlan::limitEdited(int r, int o)
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && (watched == lblSevDiv(0) || watched == lblSevDiv(24))) {
+        SPIELPLAN_Spezialstatistik_Erstellen();
+        return true;
+    }
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
         return false;
@@ -1072,6 +1086,14 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
     if (logFensterFüllen)
         return;
     const predictions::Evaluation e = predictions::evaluate(iAngezeigtePrognose, pnlAuswertung->areas());
+    m_optionFigures = e.option;
+    if (iAngezeigtePrognose >= 0 && iAngezeigtePrognose <= 3) {
+        const predictions::HitSequence seq = predictions::hitSequence(e.option[std::size_t(iAngezeigtePrognose)].gameClass,
+                                                                      predictions::mainGames());
+        m_sGrundtippFolge[iAngezeigtePrognose] += seq.letters;
+        for (int k = 1; k <= 4; ++k)
+            m_iMaxFolge[iAngezeigtePrognose][k] = seq.longest[std::size_t(k)];
+    }
     pnlAuswertung->showEvaluation(e, iAngezeigtePrognose);
     g_PROGNOSE_iOptionNrAnzeige = iAngezeigtePrognose;
     g_PROGNOSE_iTabellenNrAnzeige = iAngezeigtePrognose >= 2 ? g_PROGNOSE_iPrognTab : 0;

@@ -4,6 +4,7 @@
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
+#include "predictions/evaluation.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
 #include "fixtures/pasted_imports.h"
@@ -27,6 +28,9 @@ class EvaluationPanel;
 class PredictionInputGrids;
 class PrognosisGrid;
 } // namespace predictions
+namespace printing {
+struct PredictionSection;
+}
 namespace widgets {
 class DataGrid;
 class DropDownButton;
@@ -70,6 +74,8 @@ public:
     QPushButton* cmdInfoProzent = nullptr;
     QPushButton* cmdInfoFaireQuoten = nullptr;
     widgets::ControlArray<widgets::DropDownButton> cmdGrenzwerte;
+    // Items 0 and 24: the captions over the surprise limits; a click runs the special statistics.
+    widgets::ControlArray<QLabel> lblSevDiv;
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
@@ -128,8 +134,14 @@ public:
     void cmdErrechneQuotenNiveau_Click();
     void cmdInfoQuoten_Click();
     void cmdDrucken_Click();
+    // The fixture-list document on the current printer: match table, the three prediction
+    // sections and the footer; leaves the bookmaker-odds option shown.
+    void SPIELPLAN_Spielplan_Drucken();
     void cmdArchivwerkzeug_Click(int index); // Command1..3
     void cmdDownloadHeader_Click();
+    // Every archived list of the German bet type loaded and rated in turn: one line each in
+    // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
+    void SPIELPLAN_Spezialstatistik_Erstellen();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -146,6 +158,10 @@ public:
     void SPIELPLAN_Spielplan_Speichern_Unter();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    // Per display option: the hit letters (appended by each run, so a reader empties them
+    // first) and the longest runs of A, B, C and V hits (1..4).
+    QString m_sGrundtippFolge[4];
+    int m_iMaxFolge[4][5] = {};
 
     QString sAktSpielplanPfad;
     QString sAktSpielplanDatei;
@@ -187,6 +203,10 @@ private:
     bool m_logHinweisSpielplan = false; // the archive information is still to come
     bool m_logSchließen = false;
     int iAngezeigtePrognose = 0;
+    std::array<predictions::OptionFigures, 4> m_optionFigures{}; // of the last evaluation
+    // Selects a display option and runs the evaluation exactly once.
+    void selectPrognosis(int option);
+    printing::PredictionSection predictionSection(int kind);
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};

@@ -4,10 +4,12 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/program_settings_values.h"
 #include "fixtures/fixture_file.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/clipboard.h"
+#include "platform/codec.h"
 #include "platform/file_io.h"
 #include "support/recorded_printer.h"
 #include "predictions/prediction_input_grids.h"
@@ -20,6 +22,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 
 using namespace kvtest;
@@ -461,6 +465,97 @@ TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
         w.hide();
     }
     EXPECT_TRUE(platform::fileExists(list));
+}
+
+// The print button: the dialog's printer, or the one named under [Normalscheindrucker]; the
+// dialog's printer is current again afterwards with its own orientation.
+TEST_F(FixtureWindowPanelsTest, PrintButtonPrintsOnTheChosenOrTheNamedPrinter)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const auto paper = recordedPrinter(QStringLiteral("Laser"));
+    platform::setInstalledPrintersForTest({QStringLiteral("Laser"), QStringLiteral("Tinte")});
+    bool cancel = false;
+    platform::setPrintDialogResponder([&](const platform::PrintDialogRequest&) {
+        platform::PrintDialogAnswer a;
+        a.status = cancel ? platform::PrintDialogAnswer::Cancelled : platform::PrintDialogAnswer::Chosen;
+        a.printer.deviceName = QStringLiteral("Laser");
+        a.printer.orientation = platform::PrintOrientation::Landscape;
+        return a;
+    });
+    g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
+    const struct {
+        const char* iniName;
+        const char* printedOn;
+    } cases[] = {{"", "Laser"}, {"Tinte", "Tinte"}, {"tinte", "Laser"}, {"Fehlt", "Laser"}};
+    for (const auto& c : cases) {
+        INI_SetString(QStringLiteral("Normalscheindrucker"), QStringLiteral("Name"), QString::fromLatin1(c.iniName), g_MAIN_sProgrammIni);
+        paper->items.clear();
+        paper->printerName.clear();
+        click(&w, QStringLiteral("cmdDrucken"));
+        EXPECT_EQ(paper->printerName, QString::fromLatin1(c.printedOn)) << c.iniName;
+        EXPECT_EQ(paper->orientation, platform::PrintOrientation::Portrait);
+        EXPECT_EQ(platform::currentPrinter().deviceName, u"Laser") << c.iniName;
+        EXPECT_EQ(platform::currentPrinter().orientation, platform::PrintOrientation::Landscape) << c.iniName;
+        EXPECT_TRUE(control<QPushButton>(&w, QStringLiteral("cmdDrucken"))->isEnabled());
+    }
+    // The three prediction sections follow the match table; the odds option stays selected.
+    const QString printed = paper->lines().join(u'\n');
+    for (const char* title : {"¦ Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!", " - Prozentprognose - ", " - Quotenprognose  - ",
+                              "Einsätze /Gewinnquoten /Quoten-Niveau ¦ Nr  Erg T  Tendz  A-B-C KB  RF ¦ Auswertung d. Totoparameter",
+                              "Anzahl gesp. Tippreihen: ", "13er-Quote ohne JP: "})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_3"))->isChecked());
+    // Cancelled in the dialog: nothing printed.
+    cancel = true;
+    paper->items.clear();
+    click(&w, QStringLiteral("cmdDrucken"));
+    EXPECT_TRUE(paper->items.empty());
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
+// A click on the surprise caption rates every archived week: signs and hit classes in ranking
+// order (the plain order 1-0-2 turns the results into their classes), a line only with a stake.
+TEST_F(FixtureWindowPanelsTest, SpecialStatisticsFromTheSurpriseCaption)
+{
+    const QString own = storeList();
+    const QString folder = g_WETTART_sSpielplanOrdner;
+    for (int week : {10, 11}) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("%1/2019").arg(week);
+        for (int g = 1; g <= 13; ++g) {
+            g_SPIELPLAN_sTotoKZ[g] = QString::number(g % 3 == 1 ? 1 : g % 3 == 2 ? 0 : 2);
+            g_SPIELPLAN_sTorErgebnis[g] = g % 3 == 1 ? QStringLiteral("1:0") : g % 3 == 2 ? QStringLiteral("1:1") : QStringLiteral("0:1");
+        }
+        g_SPIELPLAN_dGesamtEinsatz = week == 10 ? 1000000 : 0;
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan,
+                                                folder + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week), 0));
+    }
+    fixtures::g_fixtureList.reset();
+    frm3SpielPlan w;
+    showWindow(&w);
+    g_USER_iBevorzugtePrognoseart = 0;
+    control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_0"))->setChecked(true);
+    clickAt(control<QLabel>(&w, QStringLiteral("lblSevDiv_24")), QPoint(5, 5));
+    const QStringList lines = platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-Spezial.txt")).value_or(QByteArray())).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString(); // one week with a stake, then the final line end
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2019;10;"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(";1021021021021;1021021021021;"))) << lines[0].toStdString();
+    EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
+    EXPECT_FALSE(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text().isEmpty());
+    // The window shows its own list again.
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    EXPECT_TRUE(platform::fileExists(own));
 }
 
 TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesFromTheirButtons)
