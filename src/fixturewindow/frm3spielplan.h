@@ -7,6 +7,7 @@
 #include "predictions/evaluation.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
+#include "fixtures/level_hit_classes.h"
 #include "fixtures/pasted_imports.h"
 
 #include <QDialog>
@@ -142,6 +143,11 @@ public:
     // Every archived list of the German bet type loaded and rated in turn: one line each in
     // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
     void SPIELPLAN_Spezialstatistik_Erstellen();
+    // The level hit-class files of the archive (no control starts them): class and sign rows
+    // of one level range, or the favourite series 0..3; the week details and HIGH-RF.TXT.
+    void SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten);
+    void SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie);
+    void SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau);
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -207,6 +213,10 @@ private:
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
     printing::PredictionSection predictionSection(int kind);
+    // Loads an archived list into the window, derives its predictions and reads ranking,
+    // likely sign, hit class, result and percentages of every game from the grids.
+    bool loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games);
+    std::optional<fixtures::LevelWeek> archivedLevelWeek(const QString& path);
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};

@@ -6,6 +6,7 @@
 #include "core/main_state.h"
 #include "core/program_settings_values.h"
 #include "fixtures/fixture_file.h"
+#include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/clipboard.h"
@@ -521,7 +522,8 @@ TEST_F(FixtureWindowPanelsTest, PrintButtonPrintsOnTheChosenOrTheNamedPrinter)
 
 // A click on the surprise caption rates every archived week: signs and hit classes in ranking
 // order (the plain order 1-0-2 turns the results into their classes), a line only with a stake.
-TEST_F(FixtureWindowPanelsTest, SpecialStatisticsFromTheSurpriseCaption)
+// The level hit-class files read the same weeks.
+TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
 {
     const QString own = storeList();
     const QString folder = g_WETTART_sSpielplanOrdner;
@@ -533,6 +535,9 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsFromTheSurpriseCaption)
             g_SPIELPLAN_sTorErgebnis[g] = g % 3 == 1 ? QStringLiteral("1:0") : g % 3 == 2 ? QStringLiteral("1:1") : QStringLiteral("0:1");
         }
         g_SPIELPLAN_dGesamtEinsatz = week == 10 ? 1000000 : 0;
+        g_SPIELPLAN_iQuotenniveau[0] = 4;
+        for (int g = 1; g <= 13; ++g) // complete odds of type 1
+            g_PROGNOSE_vvQuote[1][g][0] = 3.2, g_PROGNOSE_vvQuote[1][g][1] = 1.9, g_PROGNOSE_vvQuote[1][g][2] = 4.1;
         ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan,
                                                 folder + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week), 0));
     }
@@ -549,6 +554,14 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsFromTheSurpriseCaption)
     EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
     EXPECT_FALSE(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text().isEmpty());
     // The window shows its own list again.
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    // The level hit-class files over the same archive: only the week with stake and odds.
+    w.SPIELPLAN_Niveau_Trefferklassen_Schreiben(0, 4, 4, 99);
+    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 0);
+    const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
+    EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
     {
         MessageBoxResponder boxes;
