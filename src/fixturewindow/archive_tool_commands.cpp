@@ -19,6 +19,7 @@
 #include "platform/print_target.h"
 #include "printing/bank_statistics.h"
 #include "printing/fixture_list_printout.h"
+#include "printing/filter_statistics.h"
 #include "printing/prize_block.h"
 #include "filters/probability_filter.h"
 #include "filters/result_row_forecast.h"
@@ -306,6 +307,41 @@ void frm3SpielPlan::SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVon
         return;
     ::SPIELPLAN_Niveau_Wochendetails_Schreiben([this](const QString& path) { return archivedLevelWeek(path); }, iRang, iVonNiveau, iBisNiveau);
     Form_Activate();
+}
+
+namespace {
+
+void printArchivePages(const std::vector<QStringList>& pages, const QString& name)
+{
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(name);
+    if (printer && printing::printPages(*printer, pages))
+        return;
+    yvMsgBoxText(QStringLiteral("Der Ausdruck \"") + name + QStringLiteral("\" konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."),
+                 vbOKOnly | vbExclamation, name);
+}
+
+} // namespace
+
+void frm3SpielPlan::SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten)
+{
+    const printing::LevelRows rows = printing::readLevelRows(iRang, iFavoriten);
+    std::vector<QStringList> pages;
+    for (int bk = 1; bk <= 13; ++bk)
+        for (int i = 1; i <= predictions::games() - bk; ++i)
+            pages.push_back(printing::filterStatisticsPage(rows, bk, i));
+    platform::PrinterSettings duplex = platform::currentPrinter();
+    duplex.duplex = true;
+    platform::setCurrentPrinter(duplex);
+    printArchivePages(pages, QStringLiteral("Filterstatistik"));
+}
+
+void frm3SpielPlan::SPIELPLAN_Grenzwerttabellen_Drucken()
+{
+    const printing::LevelRows rows = printing::readLevelRows(2, 0);
+    std::vector<QStringList> pages;
+    for (int l = 1; l <= 7; ++l)
+        pages.push_back(printing::limitTablePage(rows[std::size_t(l)], l));
+    printArchivePages(pages, QStringLiteral("Grenzwerttabellen"));
 }
 
 void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()

@@ -596,6 +596,7 @@ QGridLayout* frm3SpielPlan::limitBoxes()
             return true;
         });
         connect(b, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) { cmdGrenzwerte_MenuClick(item); });
+        connect(b, &QToolButton::clicked, this, [this] { SPIELPLAN_Grenzwerttabellen_Drucken(); });
         cmdGrenzwerte.set(i, b);
         g->addWidget(b, i - 1, 5);
     }

@@ -148,6 +148,10 @@ public:
     void SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten);
     void SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie);
     void SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau);
+    // The printed filter statistics of the per-level class rows (no control starts them) and
+    // the limit tables of rank 2 (a click on a limit button's face).
+    void SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten);
+    void SPIELPLAN_Grenzwerttabellen_Drucken();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.

@@ -535,7 +535,7 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
             g_SPIELPLAN_sTorErgebnis[g] = g % 3 == 1 ? QStringLiteral("1:0") : g % 3 == 2 ? QStringLiteral("1:1") : QStringLiteral("0:1");
         }
         g_SPIELPLAN_dGesamtEinsatz = week == 10 ? 1000000 : 0;
-        g_SPIELPLAN_iQuotenniveau[0] = 4;
+        g_SPIELPLAN_iQuotenniveau[0] = g_SPIELPLAN_iQuotenniveau[2] = 4;
         for (int g = 1; g <= 13; ++g) // complete odds of type 1
             g_PROGNOSE_vvQuote[1][g][0] = 3.2, g_PROGNOSE_vvQuote[1][g][1] = 1.9, g_PROGNOSE_vvQuote[1][g][2] = 4.1;
         ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan,
@@ -563,6 +563,16 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
     const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
     EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    // The favourite series also gives the per-level rows that the limit tables print: positions
+    // 10 to 13 of the week hold classes A, B, C, A.
+    w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(2, 0, 0, true);
+    const auto paper = recordedPrinter();
+    click(&w, QStringLiteral("cmdGrenzwerte_2"));
+    EXPECT_EQ(paper->pages(), 7);
+    const QStringList printed = paper->lines();
+    const qsizetype level4 = printed.indexOf(QStringLiteral("Niveau         4 "));
+    ASSERT_GE(level4, 0) << printed.join(u'\n').toStdString();
+    EXPECT_TRUE(printed.mid(level4, 21).contains(QStringLiteral(" 2             1             1             1 ")));
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
