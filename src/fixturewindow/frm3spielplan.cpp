@@ -324,6 +324,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
     frameProzente = new predictions::PredictionInputGrids(this);
     frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    frameProzente->installEventFilter(this);
     frameProzente->setOptionFocus([this](int o) {
         if (optPrognoseArt(o) && !optPrognoseArt(o)->isChecked())
             optPrognoseArt(o)->setChecked(true);
@@ -644,6 +645,10 @@ void frm3SpielPlan::limitEdited(int r, int o)
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched == frameProzente) {
+        SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease && (watched == lblSevDiv(0) || watched == lblSevDiv(24))) {
         SPIELPLAN_Spezialstatistik_Erstellen();
         return true;
@@ -1740,6 +1745,12 @@ void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
     }
     showList();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
+{
+    m_logStapeldurchlauf = true;
+    cmdQuotexToProzent_MenuClick(2);
 }
 
 void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)

@@ -152,6 +152,9 @@ public:
     // the limit tables of rank 2 (a click on a limit button's face).
     void SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten);
     void SPIELPLAN_Grenzwerttabellen_Drucken();
+    // A click on the prediction frame: every list from the shown one back through the archive
+    // gets the percentages of its bookmaker odds (the draw never the lowest), without a question.
+    void SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
