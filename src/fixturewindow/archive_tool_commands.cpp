@@ -283,30 +283,28 @@ std::optional<fixtures::LevelWeek> frm3SpielPlan::archivedLevelWeek(const QStrin
 
 // The archive runs leave the last archived list in memory: the window shows its own list
 // again, so that a later save cannot write an archived week over it.
-void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten)
+void frm3SpielPlan::overArchive(const std::function<void(const LevelWeekSource&)>& run)
 {
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    ::SPIELPLAN_Niveau_Trefferklassen_Schreiben([this](const QString& path) { return archivedLevelWeek(path); }, iRang, iVonNiveau, iBisNiveau,
-                                                iFavoriten);
+    run([this](const QString& path) { return archivedLevelWeek(path); });
     Form_Activate();
+}
+
+void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Schreiben(weeks, iRang, iVonNiveau, iBisNiveau, iFavoriten); });
 }
 
 void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie)
 {
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    ::SPIELPLAN_Niveau_Trefferklassen_Erstellen([this](const QString& path) { return archivedLevelWeek(path); }, iRang, iVonNiveau, iBisNiveau,
-                                                logFavoritenSerie);
-    Form_Activate();
+    overArchive(
+        [&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Erstellen(weeks, iRang, iVonNiveau, iBisNiveau, logFavoritenSerie); });
 }
 
 void frm3SpielPlan::SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau)
 {
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    ::SPIELPLAN_Niveau_Wochendetails_Schreiben([this](const QString& path) { return archivedLevelWeek(path); }, iRang, iVonNiveau, iBisNiveau);
-    Form_Activate();
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Wochendetails_Schreiben(weeks, iRang, iVonNiveau, iBisNiveau); });
 }
 
 namespace {

@@ -224,6 +224,8 @@ private:
     // likely sign, hit class, result and percentages of every game from the grids.
     bool loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games);
     std::optional<fixtures::LevelWeek> archivedLevelWeek(const QString& path);
+    // Runs a level-file operation over the archive after the question for unsaved changes.
+    void overArchive(const std::function<void(const LevelWeekSource&)>& run);
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};
