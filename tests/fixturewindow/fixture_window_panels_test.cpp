@@ -432,6 +432,55 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
     }
 }
 
+// The pairings of the German lottery text (item 5) and the Spanish results page (item 4)
+// arrive in the grids.
+TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
+{
+    storeList();
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        QString text = QStringLiteral("Tendenz\r\n");
+        for (int g = 1; g <= 13; ++g)
+            text += QStringLiteral("%1  A%1  B%1  5-3-2\r\n").arg(g);
+        platform::setClipboardText(text);
+        {
+            MessageBoxResponder boxes;
+            boxes.relaxed().allowAny(vbNo);
+            chooseItem(w.cmdTendenzHead, 5);
+        }
+        EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"A1");
+        EXPECT_EQ(w.gridSpielplanSP->cellText(13, QStringLiteral("Gast")), u"B13");
+        EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(7, QStringLiteral("TDZ1")), u"5");
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    betTypeContext(QStringLiteral("ES"), 15);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    platform::setClipboardText(loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")));
+    {
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(vbYes);
+        chooseItem(w.cmdTendenzHead, 4);
+    }
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    EXPECT_EQ(w.gridErgebnisse->cellText(15, QStringLiteral("TorErg")), u"M:2");
+    // A text without the jackpot marker is passed over without a message; the results stay.
+    {
+        platform::setClipboardText(QStringLiteral("Resultados"));
+        MessageBoxResponder boxes;
+        chooseItem(w.cmdTendenzHead, 4);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
 {
     const QString list = storeList();
