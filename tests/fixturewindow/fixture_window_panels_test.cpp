@@ -432,8 +432,8 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
     }
 }
 
-// The pairings of the German lottery text (item 5) and the Spanish results page (item 4)
-// arrive in the grids.
+// The pairings of the German lottery text (item 5), the Spanish results page (item 4) and the
+// Spanish week page (item 3) arrive in the grids.
 TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
 {
     storeList();
@@ -476,6 +476,15 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         EXPECT_EQ(boxes.count(), 0);
     }
     EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    // The week page (item 3): matches, signs and the event's dates.
+    platform::setClipboardText(jornadaPage(true));
+    {
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(vbYes);
+        chooseItem(w.cmdTendenzHead, 3);
+    }
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"BETIS 1");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(15, QStringLiteral("Gast")), u"SEVILLA 15");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
