@@ -12,6 +12,9 @@
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/secrets.h"
+#include "support/fake_keyring.h"
+#include "support/ftp_server.h"
 #include "support/recorded_printer.h"
 #include "predictions/prediction_input_grids.h"
 #include "support/message_box_responder.h"
@@ -25,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QThread>
 
 using namespace kvtest;
@@ -488,6 +492,40 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
+}
+
+// The download header's publish command sends the shown current list to the data service
+// (the local FTP server) and the web server's week folder.
+TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
+{
+    LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    FakeKeyring keyring;
+    QTemporaryDir members;
+    useLocalDataService(keyring, *folder_, server.port(),
+                        QStringLiteral("[WEBSERVER]\nServer=127.0.0.1\nPort=%1\nBenutzer=tipper\nKurzname=Web\n"
+                                       "[SPIEL-PLAN]\nMitgliederordner 1=%2\nHinweis Spielplan anzeigen=0\n")
+                            .arg(server.port())
+                            .arg(members.path()));
+    keyring.entries[QStringLiteral("WEBSERVER/tipper@127.0.0.1")] = QStringLiteral("geheim");
+    for (const char* folder : {"kelvora/spielplan/de13", "html/kelvoraII", "html/Vorwoche"})
+        server.writeFile(QString::fromLatin1(folder) + QStringLiteral("/.keep"), QByteArray());
+    storeList();
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("YV-Server-Übertragung hat geklappt")).expect(QStringLiteral("Web-Server-Übertragung hat geklappt"));
+            click(&w, QStringLiteral("cmdDownloadHeader"));
+        }
+        EXPECT_TRUE(server.exists(QStringLiteral("kelvora/spielplan/de13/DE13-SPIELPLAN-AKTUELL.INI")));
+        EXPECT_TRUE(server.exists(QStringLiteral("html/kelvoraII/DE13-SPIELPLAN.INI")));
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    platform::installSecretStore(nullptr);
 }
 
 TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
