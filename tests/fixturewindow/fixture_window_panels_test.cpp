@@ -494,6 +494,35 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     w.hide();
 }
 
+// A bookmaker page of the shown event (item 8) brings matches, odds and prize quotes.
+TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
+{
+    betTypeContext(QStringLiteral("MB"), 13);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    platform::setClipboardText(QStringLiteral("Toto #12/2019\t1\tX\t2\r\n"
+                                              "12\r\n"
+                                              "1\t15:30\tEintracht vs Borussia\t45/55\t30/70\t100\r\n"
+                                              "Football. Germany. First Division\r\n"
+                                              "2\t18:00\tHertha vs Union\t50/\t25/\t25/\r\n"
+                                              "Wetten\tQuote\t\r\n"
+                                              "1\t13 Richtige\t12345.5\r\n2\t12\t800\r\n3\t11\t60\r\n4\t10\t10\r\n"
+                                              "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
+                                              "Jackpot: €1,234,567.00\r\n"));
+    {
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(vbYes);
+        chooseItem(w.cmdTendenzHead, 8);
+    }
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Eintracht");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("Gast")), u"Union");
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")), u"2,22");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 // The download header's publish command sends the shown current list to the data service
 // (the local FTP server) and the web server's week folder.
 TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
