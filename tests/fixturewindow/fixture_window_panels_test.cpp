@@ -54,6 +54,14 @@ protected:
         g_SPIELPLAN_iAnsicht = 1;
         return path;
     }
+    // Pastes the text and chooses the tendency head's item; every question gets `answer`.
+    static void pasteAndChoose(frm3SpielPlan& w, const QString& text, int item, int answer = vbYes)
+    {
+        platform::setClipboardText(text);
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(answer);
+        chooseItem(w.cmdTendenzHead, item);
+    }
     static widgets::DataGrid* grid(QWidget* w, const char* name) { return control<widgets::DataGrid>(w, QString::fromLatin1(name)); }
     static void chooseItem(widgets::DropDownButton* b, int item)
     {
@@ -447,12 +455,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         QString text = QStringLiteral("Tendenz\r\n");
         for (int g = 1; g <= 13; ++g)
             text += QStringLiteral("%1  A%1  B%1  5-3-2\r\n").arg(g);
-        platform::setClipboardText(text);
-        {
-            MessageBoxResponder boxes;
-            boxes.relaxed().allowAny(vbNo);
-            chooseItem(w.cmdTendenzHead, 5);
-        }
+        pasteAndChoose(w, text, 5, vbNo);
         EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"A1");
         EXPECT_EQ(w.gridSpielplanSP->cellText(13, QStringLiteral("Gast")), u"B13");
         EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(7, QStringLiteral("TDZ1")), u"5");
@@ -464,12 +467,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    platform::setClipboardText(loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")));
-    {
-        MessageBoxResponder boxes;
-        boxes.relaxed().allowAny(vbYes);
-        chooseItem(w.cmdTendenzHead, 4);
-    }
+    pasteAndChoose(w, loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")), 4);
     EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
     EXPECT_EQ(w.gridErgebnisse->cellText(15, QStringLiteral("TorErg")), u"M:2");
     // A text without the jackpot marker is passed over without a message; the results stay.
@@ -481,12 +479,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     }
     EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
     // The week page (item 3): matches, signs and the event's dates.
-    platform::setClipboardText(jornadaPage(true));
-    {
-        MessageBoxResponder boxes;
-        boxes.relaxed().allowAny(vbYes);
-        chooseItem(w.cmdTendenzHead, 3);
-    }
+    pasteAndChoose(w, jornadaPage(true), 3);
     EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"BETIS 1");
     EXPECT_EQ(w.gridSpielplanSP->cellText(15, QStringLiteral("Gast")), u"SEVILLA 15");
     MessageBoxResponder boxes;
@@ -501,20 +494,16 @@ TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    platform::setClipboardText(QStringLiteral("Toto #12/2019\t1\tX\t2\r\n"
-                                              "12\r\n"
-                                              "1\t15:30\tEintracht vs Borussia\t45/55\t30/70\t100\r\n"
-                                              "Football. Germany. First Division\r\n"
-                                              "2\t18:00\tHertha vs Union\t50/\t25/\t25/\r\n"
-                                              "Wetten\tQuote\t\r\n"
-                                              "1\t13 Richtige\t12345.5\r\n2\t12\t800\r\n3\t11\t60\r\n4\t10\t10\r\n"
-                                              "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
-                                              "Jackpot: €1,234,567.00\r\n"));
-    {
-        MessageBoxResponder boxes;
-        boxes.relaxed().allowAny(vbYes);
-        chooseItem(w.cmdTendenzHead, 8);
-    }
+    const QString page = QStringLiteral("Toto #12/2019\t1\tX\t2\r\n"
+                                        "12\r\n"
+                                        "1\t15:30\tEintracht vs Borussia\t45/55\t30/70\t100\r\n"
+                                        "Football. Germany. First Division\r\n"
+                                        "2\t18:00\tHertha vs Union\t50/\t25/\t25/\r\n"
+                                        "Wetten\tQuote\t\r\n"
+                                        "1\t13 Richtige\t12345.5\r\n2\t12\t800\r\n3\t11\t60\r\n4\t10\t10\r\n"
+                                        "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
+                                        "Jackpot: €1,234,567.00\r\n");
+    pasteAndChoose(w, page, 8);
     EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Eintracht");
     EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("Gast")), u"Union");
     EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")), u"2,22");
