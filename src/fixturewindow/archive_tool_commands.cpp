@@ -12,15 +12,34 @@
 #include "fixtures/odds_level_table.h"
 #include "fixtures/prediction_state.h"
 #include "fixtures/results_history.h"
+#include "fixtures/level_hit_classes.h"
+#include "fixtures/special_statistics.h"
+#include "predictions/odds_completeness.h"
+#include "fixturewindow/fixture_window_logic.h"
 #include "platform/print_target.h"
 #include "printing/bank_statistics.h"
 #include "printing/fixture_list_printout.h"
+#include "printing/filter_statistics.h"
+#include "printing/prize_block.h"
+#include "filters/probability_filter.h"
+#include "filters/result_row_forecast.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/numbers.h"
+#include "widgets/data_grid.h"
+#include "widgets/drop_down_button.h"
+#include "predictions/prediction_input_grids.h"
+#include "predictions/prognosis_grid.h"
 #include "predictions/evaluation.h"
 #include "predictions/prediction_tables.h"
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -70,11 +89,90 @@ void frm3SpielPlan::cmdInfoQuoten_Click()
 
 void frm3SpielPlan::cmdDrucken_Click()
 {
-    if (DRUCKEN_FUNC_iDruckerWählen(0) == 0)
+    if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
         return;
-    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + txtWWJJJJ->text());
-    if (!printer)
-        return;
+    cmdDrucken_->setEnabled(false);
+    const platform::PrinterSettings chosen = platform::currentPrinter();
+    const QString sName = INI_FUNC_sGetString(QStringLiteral("Normalscheindrucker"), QStringLiteral("Name"), QString(), g_MAIN_sProgrammIni);
+    for (const QString& installed : platform::installedPrinters()) {
+        if (!sName.isEmpty() && installed == sName) {
+            platform::PrinterSettings settings = platform::currentPrinter();
+            settings.deviceName = installed;
+            platform::setCurrentPrinter(settings);
+        }
+    }
+    SPIELPLAN_Spielplan_Drucken();
+    // The chosen printer comes back with its own orientation: the printer that printed must
+    // not hand its orientation on to the next printout.
+    platform::setCurrentPrinter(chosen);
+    cmdDrucken_->setEnabled(true);
+}
+
+void frm3SpielPlan::selectPrognosis(int option)
+{
+    QRadioButton* o = optPrognoseArt(option);
+    if (o && !o->isChecked()) {
+        o->setChecked(true); // its click handler runs the evaluation
+    } else {
+        iAngezeigtePrognose = option;
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    }
+    QCoreApplication::processEvents();
+}
+
+printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
+{
+    m_sGrundtippFolge[kind].clear();
+    selectPrognosis(kind);
+    printing::PredictionSection s;
+    s.kind = kind;
+    if (kind == 1)
+        s.title = QStringLiteral("Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!");
+    else
+        s.title = QStringLiteral("Prognose ") + cmdPrognAuswLinks->text() +
+                  (kind == 2 ? QStringLiteral(" - Prozentprognose - ") : QStringLiteral(" - Quotenprognose  - ")) + cmdPrognAuswMitte(0)->text();
+    const widgets::DataGrid* values[4] = {nullptr, frameProzente->gridTendenzen, frameProzente->gridProzentPrognose,
+                                          frameProzente->gridQuotenPrognose};
+    const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
+    const QString outcome[3] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")};
+    for (int g = 1; g <= predictions::games(); ++g) {
+        printing::PredictionSection::Row& r = s.rows[std::size_t(g)];
+        for (int o = 0; o < 3; ++o)
+            r.values[std::size_t(o)] = values[kind]->cellText(g, prefix[kind] + outcome[o]);
+        r.a = gridPrognose->cellText(g, QStringLiteral("A_G"));
+        r.b = gridPrognose->cellText(g, QStringLiteral("B_A"));
+        r.c = gridPrognose->cellText(g, QStringLiteral("C_Ü"));
+        r.kracher = gridPrognose->cellText(g, QStringLiteral("Kracher"));
+        r.bombe = gridPrognose->cellText(g, QStringLiteral("Bombe"));
+        r.rf = gridPrognose->cellText(g, QStringLiteral("RF"));
+    }
+    const predictions::OptionFigures& f = m_optionFigures[std::size_t(kind)];
+    s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
+    s.wechsel = f.hits[4], s.kracherHits = f.hits[5], s.bombeHits = f.hits[6];
+    s.grundtipp = m_sGrundtippFolge[kind];
+    for (int k = 1; k <= 4; ++k)
+        s.maxFolge[std::size_t(k)] = m_iMaxFolge[kind][k];
+    s.summe = predictions::figureText(kind, f.whole);
+    if (kind == 1)
+        s.limits = {txtTendenzKracher->text(), txtTendenzBombe->text()};
+    else if (kind == 2)
+        s.limits = {m_limitBox[0][2]->text(), m_limitBox[0][1]->text()};
+    else
+        s.limits = {m_limitBox[2][1]->text(), m_limitBox[3][1]->text()};
+    if (core::parseInForce(frameEinsatz_->prizeBlock().einsGesamt.trimmed()).value_or(0) == 0) {
+        s.pWert = s.quote = QStringLiteral("0");
+    } else {
+        const filters::wq::Table table = filters::predictionTable(filters::predictionTableNumber(kind, g_PROGNOSE_iPrognTab));
+        const filters::ResultRowForecast fc = filters::resultRowForecast(
+            table, g_WETTART_iAnzHauptspiele, [](int g) { return g_SPIELPLAN_sTotoKZ[std::size_t(g)]; }, g_WETTART_logDeutsch, false, false);
+        s.pWert = core::Format(fc.pValue, u"#,##0.00");
+        s.quote = filters::forecastOddsText(fc.odds[1]).remove(QStringLiteral(" €"));
+    }
+    return s;
+}
+
+void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
+{
     printing::FixtureListPrint in;
     in.nrSaison = g_SPIELPLAN_sVAKennung;
     in.von = g_SPIELPLAN_sVABeginnDatum;
@@ -93,8 +191,24 @@ void frm3SpielPlan::cmdDrucken_Click()
         p.torErg = g_SPIELPLAN_sTorErgebnis[g];
         p.totoKZ = g_SPIELPLAN_sTotoKZ[g];
     }
+    const fixturewindow::PayoutRule rule = fixturewindow::readPayoutRule(g_WETTART_sWettartIni, frameEinsatz_->rule());
+    const QString rankOne = printing::rankOneQuoteWithoutJackpot(g_SPIELPLAN_dGesamtEinsatz, rule.share[1], g_SPIELPLAN_dAnzGewinner[1]);
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + txtWWJJJJ->text());
+    if (!printer)
+        return;
+    selectPrognosis(0);
     tallyResults(in);
-    printing::printFixtureList(*printer, in);
+    const bool printed = printing::printFixtureList(*printer, in, [&](platform::PrintTarget& t, const printing::PrintoutPage& page) {
+        for (int kind = 1; kind <= 3; ++kind) {
+            const printing::PredictionSection s = predictionSection(kind);
+            // The stakes frame's boxes and odds level as the kind's evaluation left them.
+            const auto prize = kind == 1 ? printing::prizeBlockLines(frameEinsatz_->prizeBlock()) : std::array<QString, 14>{};
+            printing::printPredictionSection(t, page, in, s, prize, rankOne);
+        }
+    });
+    if (!printed)
+        yvMsgBoxText(QStringLiteral("Der Spielplan konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."), vbOKOnly | vbExclamation,
+                     QStringLiteral("Spielplan drucken"));
 }
 
 void frm3SpielPlan::cmdArchivwerkzeug_Click(int index)
@@ -115,6 +229,138 @@ void frm3SpielPlan::cmdArchivwerkzeug_Click(int index)
     default:
         break;
     }
+}
+
+bool frm3SpielPlan::loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games)
+{
+    if (!fixturewindow::loadList(path))
+        return false;
+    showList();
+    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    const QString percent[3] = {QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2")};
+    games = {};
+    for (int g = 1; g <= predictions::games(); ++g) {
+        fixtures::RankedGame& r = games[std::size_t(g)];
+        r.rank = int(core::Val(gridPrognose->cellText(g, QStringLiteral("RF"))));
+        r.likelySign = gridPrognose->cellText(g, QStringLiteral("A_G"));
+        r.result = gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+        // The third sign is looked at first, as the hit mark of the display.
+        if (!r.result.isEmpty())
+            r.hitClass = r.result == gridPrognose->cellText(g, QStringLiteral("C_Ü"))   ? 'C'
+                         : r.result == gridPrognose->cellText(g, QStringLiteral("B_A")) ? 'B'
+                         : r.result == r.likelySign                                      ? 'A'
+                                                                                         : 0;
+        for (int k = 0; k < 3; ++k)
+            r.percent[std::size_t(k)] = core::Val(frameProzente->gridProzentPrognose->cellText(g, percent[k]));
+    }
+    return true;
+}
+
+std::optional<fixtures::LevelWeek> frm3SpielPlan::archivedLevelWeek(const QString& path)
+{
+    fixtures::LevelWeek w;
+    if (!loadArchivedWeek(path, w.games))
+        return std::nullopt;
+    w.valid = w.games[1].hitClass != 0 && g_SPIELPLAN_dGesamtEinsatz != 0 && PROGNOSE_FUNC_logQuotenVollständig(1);
+    w.level[0] = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, path);
+    for (int r = 1; r <= 7; ++r)
+        w.level[std::size_t(r)] = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau Rang %1").arg(r), 0, path);
+    w.endDate = txtTTMMJJJJBis->text();
+    w.eventText = txtWWJJJJ->text();
+    w.league3 = fixtures::leagueKind(gridSpielplanSP->cellText(3, QStringLiteral("Liga")));
+    const filters::wq::Table table = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
+    const filters::ResultRowForecast fc = filters::resultRowForecast(
+        table, g_WETTART_iAnzHauptspiele, [](int g) { return g_SPIELPLAN_sTotoKZ[std::size_t(g)]; }, g_WETTART_logDeutsch, false, false);
+    w.pValueText = filters::forecastPValueText(fc.pValue);
+    const printing::PrizeBlockInput prize = frameEinsatz_->prizeBlock();
+    w.prizeTexts[0] = prize.einsGesamt;
+    for (int r = 1; r <= 4; ++r) {
+        w.prizeTexts[std::size_t(2 * r - 1)] = prize.anzGew[std::size_t(r)];
+        w.prizeTexts[std::size_t(2 * r)] = prize.quote[std::size_t(r)];
+    }
+    return w;
+}
+
+// The archive runs leave the last archived list in memory: the window shows its own list
+// again, so that a later save cannot write an archived week over it.
+void frm3SpielPlan::overArchive(const std::function<void(const LevelWeekSource&)>& run)
+{
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    run([this](const QString& path) { return archivedLevelWeek(path); });
+    Form_Activate();
+}
+
+void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Schreiben(weeks, iRang, iVonNiveau, iBisNiveau, iFavoriten); });
+}
+
+void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie)
+{
+    overArchive(
+        [&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Erstellen(weeks, iRang, iVonNiveau, iBisNiveau, logFavoritenSerie); });
+}
+
+void frm3SpielPlan::SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Wochendetails_Schreiben(weeks, iRang, iVonNiveau, iBisNiveau); });
+}
+
+namespace {
+
+void printArchivePages(const std::vector<QStringList>& pages, const QString& name)
+{
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(name);
+    if (printer && printing::printPages(*printer, pages))
+        return;
+    yvMsgBoxText(QStringLiteral("Der Ausdruck \"") + name + QStringLiteral("\" konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."),
+                 vbOKOnly | vbExclamation, name);
+}
+
+} // namespace
+
+void frm3SpielPlan::SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten)
+{
+    const printing::LevelRows rows = printing::readLevelRows(iRang, iFavoriten);
+    std::vector<QStringList> pages;
+    for (int bk = 1; bk <= 13; ++bk)
+        for (int i = 1; i <= predictions::games() - bk; ++i)
+            pages.push_back(printing::filterStatisticsPage(rows, bk, i));
+    platform::PrinterSettings duplex = platform::currentPrinter();
+    duplex.duplex = true;
+    platform::setCurrentPrinter(duplex);
+    printArchivePages(pages, QStringLiteral("Filterstatistik"));
+}
+
+void frm3SpielPlan::SPIELPLAN_Grenzwerttabellen_Drucken()
+{
+    const printing::LevelRows rows = printing::readLevelRows(2, 0);
+    std::vector<QStringList> pages;
+    for (int l = 1; l <= 7; ++l)
+        pages.push_back(printing::limitTablePage(rows[std::size_t(l)], l));
+    printArchivePages(pages, QStringLiteral("Grenzwerttabellen"));
+}
+
+void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()
+{
+    if (g_WETTART_sLandKZ != u"DE" || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    const auto derive = [this](const QString& path) -> std::optional<fixtures::SpecialWeek> {
+        fixtures::SpecialWeek w;
+        if (!loadArchivedWeek(path, w.games))
+            return std::nullopt;
+        w.vaKennung = g_SPIELPLAN_sVAKennung;
+        w.level = g_SPIELPLAN_iQuotenniveau[0];
+        w.winners = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Anzahl Gewinner"), QStringLiteral(";;;;;;;"), path);
+        w.quote = g_SPIELPLAN_dGewinnquote;
+        w.stake = g_SPIELPLAN_dGesamtEinsatz;
+        w.jackpot1 = g_SPIELPLAN_dJPVorwoche[1];
+        w.jackpot2 = g_SPIELPLAN_dJPVorwoche[2];
+        return w;
+    };
+    ::SPIELPLAN_Spezialstatistik_Erstellen(derive, [this](const QString& caption) { cmdPrognosenHeader_->setText(caption); });
+    Form_Activate();
 }
 
 void frm3SpielPlan::cmdDownloadHeader_Click()

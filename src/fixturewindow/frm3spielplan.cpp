@@ -324,6 +324,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdPrz0, &QPushButton::clicked, this, [this] { frameProzente->fairOdds(0); });
     frameProzente = new predictions::PredictionInputGrids(this);
     frameProzente->setChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    frameProzente->installEventFilter(this);
     frameProzente->setOptionFocus([this](int o) {
         if (optPrognoseArt(o) && !optPrognoseArt(o)->isChecked())
             optPrognoseArt(o)->setChecked(true);
@@ -566,6 +567,16 @@ QGridLayout* frm3SpielPlan::limitBoxes()
         *tendency[r].box = box;
         g->addWidget(box, r, 4);
     }
+    const QString sevCaptions[2] = {QStringLiteral("Prozenteinteilung bei Überraschungen"), QStringLiteral("Quoteneinteilung bei Überraschungen")};
+    for (int r = 0; r < 2; ++r) {
+        auto* l = new QLabel(sevCaptions[r], this);
+        l->setObjectName(QStringLiteral("lblSevDiv_%1").arg(r * 24));
+        l->setWordWrap(true);
+        l->setMaximumWidth(140);
+        l->installEventFilter(this);
+        lblSevDiv.set(r * 24, l);
+        g->addWidget(l, 2 + r, 4);
+    }
     // The limit menu hangs on the drop-down part of each of the three buttons; button i first
     // shows the display option i.
     const QString captions3[4] = {QString(), QStringLiteral("Grenzw."), QStringLiteral("Grenzwerte"), QStringLiteral("Grenzw. Krach/Bomben")};
@@ -586,6 +597,7 @@ QGridLayout* frm3SpielPlan::limitBoxes()
             return true;
         });
         connect(b, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) { cmdGrenzwerte_MenuClick(item); });
+        connect(b, &QToolButton::clicked, this, [this] { SPIELPLAN_Grenzwerttabellen_Drucken(); });
         cmdGrenzwerte.set(i, b);
         g->addWidget(b, i - 1, 5);
     }
@@ -633,6 +645,14 @@ void frm3SpielPlan::limitEdited(int r, int o)
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched == frameProzente) {
+        SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && (watched == lblSevDiv(0) || watched == lblSevDiv(24))) {
+        SPIELPLAN_Spezialstatistik_Erstellen();
+        return true;
+    }
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
         return false;
@@ -1072,6 +1092,14 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
     if (logFensterFüllen)
         return;
     const predictions::Evaluation e = predictions::evaluate(iAngezeigtePrognose, pnlAuswertung->areas());
+    m_optionFigures = e.option;
+    if (iAngezeigtePrognose >= 0 && iAngezeigtePrognose <= 3) {
+        const predictions::HitSequence seq = predictions::hitSequence(e.option[std::size_t(iAngezeigtePrognose)].gameClass,
+                                                                      predictions::mainGames());
+        m_sGrundtippFolge[iAngezeigtePrognose] += seq.letters;
+        for (int k = 1; k <= 4; ++k)
+            m_iMaxFolge[iAngezeigtePrognose][k] = seq.longest[std::size_t(k)];
+    }
     pnlAuswertung->showEvaluation(e, iAngezeigtePrognose);
     g_PROGNOSE_iOptionNrAnzeige = iAngezeigtePrognose;
     g_PROGNOSE_iTabellenNrAnzeige = iAngezeigtePrognose >= 2 ? g_PROGNOSE_iPrognTab : 0;
@@ -1717,6 +1745,12 @@ void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
     }
     showList();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
+{
+    m_logStapeldurchlauf = true;
+    cmdQuotexToProzent_MenuClick(2);
 }
 
 void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)

@@ -4,8 +4,10 @@
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
+#include "predictions/evaluation.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
+#include "fixtures/level_hit_classes.h"
 #include "fixtures/pasted_imports.h"
 
 #include <QDialog>
@@ -27,6 +29,9 @@ class EvaluationPanel;
 class PredictionInputGrids;
 class PrognosisGrid;
 } // namespace predictions
+namespace printing {
+struct PredictionSection;
+}
 namespace widgets {
 class DataGrid;
 class DropDownButton;
@@ -70,6 +75,8 @@ public:
     QPushButton* cmdInfoProzent = nullptr;
     QPushButton* cmdInfoFaireQuoten = nullptr;
     widgets::ControlArray<widgets::DropDownButton> cmdGrenzwerte;
+    // Items 0 and 24: the captions over the surprise limits; a click runs the special statistics.
+    widgets::ControlArray<QLabel> lblSevDiv;
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
@@ -128,8 +135,26 @@ public:
     void cmdErrechneQuotenNiveau_Click();
     void cmdInfoQuoten_Click();
     void cmdDrucken_Click();
+    // The fixture-list document on the current printer: match table, the three prediction
+    // sections and the footer; leaves the bookmaker-odds option shown.
+    void SPIELPLAN_Spielplan_Drucken();
     void cmdArchivwerkzeug_Click(int index); // Command1..3
     void cmdDownloadHeader_Click();
+    // Every archived list of the German bet type loaded and rated in turn: one line each in
+    // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
+    void SPIELPLAN_Spezialstatistik_Erstellen();
+    // The level hit-class files of the archive (no control starts them): class and sign rows
+    // of one level range, or the favourite series 0..3; the week details and HIGH-RF.TXT.
+    void SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten);
+    void SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie);
+    void SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau);
+    // The printed filter statistics of the per-level class rows (no control starts them) and
+    // the limit tables of rank 2 (a click on a limit button's face).
+    void SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten);
+    void SPIELPLAN_Grenzwerttabellen_Drucken();
+    // A click on the prediction frame: every list from the shown one back through the archive
+    // gets the percentages of its bookmaker odds (the draw never the lowest), without a question.
+    void SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -146,6 +171,10 @@ public:
     void SPIELPLAN_Spielplan_Speichern_Unter();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    // Per display option: the hit letters (appended by each run, so a reader empties them
+    // first) and the longest runs of A, B, C and V hits (1..4).
+    QString m_sGrundtippFolge[4];
+    int m_iMaxFolge[4][5] = {};
 
     QString sAktSpielplanPfad;
     QString sAktSpielplanDatei;
@@ -187,6 +216,16 @@ private:
     bool m_logHinweisSpielplan = false; // the archive information is still to come
     bool m_logSchließen = false;
     int iAngezeigtePrognose = 0;
+    std::array<predictions::OptionFigures, 4> m_optionFigures{}; // of the last evaluation
+    // Selects a display option and runs the evaluation exactly once.
+    void selectPrognosis(int option);
+    printing::PredictionSection predictionSection(int kind);
+    // Loads an archived list into the window, derives its predictions and reads ranking,
+    // likely sign, hit class, result and percentages of every game from the grids.
+    bool loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games);
+    std::optional<fixtures::LevelWeek> archivedLevelWeek(const QString& path);
+    // Runs a level-file operation over the archive after the question for unsaved changes.
+    void overArchive(const std::function<void(const LevelWeekSource&)>& run);
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};

@@ -331,6 +331,26 @@ void StakesFrame::winnersLeft(int n)
 
 int StakesFrame::ranksComputed() const { return g_WETTART_iAnzRaenge + (g_WETTART_sLandKZ == u"GE" ? 1 : 0); }
 
+printing::PrizeBlockInput StakesFrame::prizeBlock() const
+{
+    printing::PrizeBlockInput in;
+    in.anzGesTipps = txtAnzGesTipps_->text();
+    in.einsatzJeTipp = txtEinsatzJeTipp_->text();
+    in.einsGesamt = txtEinsGesamt_->text();
+    in.ausschüttung = txtAusschüttung_->text();
+    // A bet type with fewer ranks has no boxes for the others: blank fields.
+    const auto text = [](const widgets::TextBox* box) { return box ? box->text() : QString(); };
+    for (int r = 1; r <= 2; ++r)
+        in.jpVorwoche[std::size_t(r)] = text(txtJPVorwoche_(r));
+    for (int r = 1; r <= 4; ++r) {
+        in.anzGew[std::size_t(r)] = text(txtAnzGew_(r));
+        in.quote[std::size_t(r)] = text(txtQuote_(r));
+    }
+    in.ausschüttungsprozentsatz = readPayoutRule(g_WETTART_sWettartIni, iAktRegelung_).payoutPercent;
+    in.quotenniveau = g_SPIELPLAN_iQuotenniveau;
+    return in;
+}
+
 PrizeFigures StakesFrame::figures() const
 {
     PrizeFigures f;

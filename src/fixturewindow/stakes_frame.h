@@ -4,6 +4,7 @@
 // prize-data menu and the odds-level buttons with the rating of the event.
 #include "fixturewindow/odds_level.h"
 #include "fixturewindow/prize_quotes.h"
+#include "printing/prize_block.h"
 #include "widgets/control_array.h"
 
 #include <QGroupBox>
@@ -43,6 +44,8 @@ public:
     void cmdEinsatzJeTipp_Click();
 
     int rule() const { return iAktRegelung_; }
+    // The boxes as shown, with the payout percentage of the rule in force, for the printout.
+    printing::PrizeBlockInput prizeBlock() const;
     double stakePerTip() const;
     bool automaticQuotes() const { return logQuotenautomatik_; }
 

@@ -425,8 +425,10 @@ PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent)
 
 std::unique_ptr<PrintTarget> openPrinter(const QString& documentName)
 {
-    if (seams().record)
+    if (seams().record) {
+        seams().record->printerName = seams().current.deviceName;
         return std::make_unique<RecordingPrintTarget>(seams().record, documentName);
+    }
     return std::make_unique<QtPrintTarget>(documentName, QString());
 }
 

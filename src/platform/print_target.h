@@ -116,6 +116,7 @@ struct PrintItem {
 
 struct PrintRecord {
     QString documentName;
+    QString printerName; // the current printer's device name when the document was opened
     QString title, author;
     double paperWidth = 0, paperHeight = 0; // 0: A4
     PrintOrientation orientation = PrintOrientation::Portrait;

@@ -143,6 +143,26 @@ OptionFigures evaluateOption(int option, int table, bool hasData, const RankPosi
     return f;
 }
 
+HitSequence hitSequence(const std::array<int, 16>& gameClass, int n)
+{
+    HitSequence s;
+    std::array<int, 5> run{};
+    for (int g = 1; g <= std::min(n, 15); ++g) {
+        const int c = gameClass[std::size_t(g)];
+        s.letters += c >= 1 && c <= 3 ? QChar(u'A' + (c - 1)) : QChar(u'-');
+        if (g == 3 || g == 6 || g == 9)
+            s.letters += u'_';
+        if (c < 1 || c > 3)
+            continue;
+        for (int k = 1; k <= 3; ++k)
+            run[std::size_t(k)] = k == c ? run[std::size_t(k)] + 1 : 0;
+        run[4] = c == 1 ? 0 : run[4] + 1;
+        for (int k = 1; k <= 4; ++k)
+            s.longest[std::size_t(k)] = std::max(s.longest[std::size_t(k)], run[std::size_t(k)]);
+    }
+    return s;
+}
+
 void optionValues(int option, int shownType, double values[16][3])
 {
     for (int g = 0; g <= 15; ++g)

@@ -53,6 +53,15 @@ struct OptionFigures {
 OptionFigures evaluateOption(int option, int table, bool hasData, const RankPositions& positions,
                              const StatArea areas[4], const double values[16][3]);
 
+// The hit letters of games 1..n ("-" for a game without a class), "_" after games 3, 6 and 9,
+// and the longest runs of A, B, C and V (B or C) hits (index 1..4); a game without a class
+// neither counts nor breaks a run.
+struct HitSequence {
+    QString letters;
+    std::array<int, 5> longest{};
+};
+HitSequence hitSequence(const std::array<int, 16>& gameClass, int n);
+
 // Per game and outcome the tendency, percentage (leading numbers) or odds of the shown type.
 void optionValues(int option, int shownType, double values[16][3]);
 

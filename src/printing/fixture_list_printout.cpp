@@ -1,12 +1,17 @@
 #include "printing/fixture_list_printout.h"
 
+#include "core/numbers.h"
 #include "platform/print_target.h"
+
+#include <algorithm>
 
 namespace printing {
 
 namespace {
 
 constexpr unsigned kBlue = 0x0000FF;
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kPurple = 0xC000C0;
 
 // A line end that goes on at the top of the next page when the line passed the bottom.
 void endLine(platform::PrintTarget& t)
@@ -24,7 +29,199 @@ void printPiece(platform::PrintTarget& t, const QString& text, bool bold)
     t.print(text);
 }
 
+bool isDraw(QChar sign) { return sign == u'0' || sign == u'X' || sign == u'N'; }
+
+QString count2(int n) { return rightField(QString::number(n), 2, 2); }
+
+// Surprise limits are shown with a decimal comma; the range starts one hundredth above.
+QString limitAbove(const QString& limit, int w)
+{
+    return rightField(core::Format(core::parseInForce(limit.trimmed()).value_or(0) + 0.01, u"##0.##"), w, w);
+}
+
+// The ranking's font: blue on a first-sign hit, red on a third, underlined with a surprise hit.
+void printRanking(platform::PrintTarget& t, const PredictionSection::Row& r, const QString& result)
+{
+    const bool a = !result.isEmpty() && r.a == result, b = !result.isEmpty() && r.b == result,
+               c = !result.isEmpty() && r.c == result;
+    const bool kracher = !result.isEmpty() && !r.kracher.isEmpty() && r.kracher == result;
+    const bool bombe = !result.isEmpty() && !r.bombe.isEmpty() && r.bombe == result;
+    bool bold = false, underline = false;
+    unsigned colour = 0;
+    if (a) {
+        bold = true, colour = kBlue;
+    } else if (b) {
+        bold = underline = kracher || bombe;
+    } else if (c) {
+        bold = true, colour = kRed;
+        underline = kracher || bombe;
+        if (!kracher && bombe)
+            colour = kPurple;
+    }
+    t.setBold(bold);
+    t.setTextColour(colour);
+    if (r.rf.isEmpty()) {
+        t.print(QStringLiteral("  "));
+    } else if (core::Val(r.rf) < 10) {
+        t.print(QStringLiteral(" "));
+        t.setUnderline(underline);
+        t.print(r.rf.right(1));
+    } else {
+        t.setUnderline(underline);
+        t.print(rightField(r.rf, 2, 2));
+    }
+    t.setTextColour(0);
+    t.setBold(false);
+    t.setUnderline(false);
+    t.print(QStringLiteral(" ¦ "));
+}
+
 } // namespace
+
+QString evaluationLine(const PredictionSection& s, int line, const QString& rankOneQuote)
+{
+    const int k = s.kind;
+    const QString kr = count2(s.kracherHits), bo = count2(s.bombeHits), both = count2(s.kracherHits + s.bombeHits);
+    const QString tk = s.limits[0].left(1), tb = s.limits[1].left(1);
+    switch (line) {
+    case 1:
+        return QStringLiteral("Grundtipp: ") + s.grundtipp;
+    case 2:
+        return QStringLiteral("A-Treffer: ") + count2(s.hitsA) + QStringLiteral("   A-Folge: ") + count2(s.maxFolge[1]);
+    case 3:
+        return QStringLiteral("B-Treffer: ") + count2(s.hitsB) + QStringLiteral("   B-Folge: ") + count2(s.maxFolge[2]);
+    case 4:
+        return QStringLiteral("C-Treffer: ") + count2(s.hitsC) + QStringLiteral("   C-Folge: ") + count2(s.maxFolge[3]);
+    case 5:
+        return QStringLiteral("V-Treffer: ") + count2(s.hitsB + s.hitsC) + QStringLiteral("   V-Folge: ") + count2(s.maxFolge[4]);
+    case 6:
+        return QStringLiteral("Anzahl Grundtippwechsel: ") + count2(s.wechsel);
+    case 7:
+        if (k == 1)
+            return QStringLiteral("Kracher (Tendenzzahl ") + tk + QStringLiteral("): ") + kr;
+        if (k == 2)
+            return QStringLiteral("Kracher(Bereich 11-") + s.limits[0] + QStringLiteral("%): ") + kr;
+        return QStringLiteral("Kracher (Q: ") + limitAbove(s.limits[0], 4) + u'-' + rightField(s.limits[1], 5, 5) + QStringLiteral("): ") + kr;
+    case 8:
+        if (k == 1)
+            return QStringLiteral("Bomben  (Tendenzzahl ") + tb + QStringLiteral("): ") + bo;
+        if (k == 2)
+            return QStringLiteral("Bomben (Bereich  1-10%): ") + bo;
+        return QStringLiteral("Bomben  (Q:") + limitAbove(s.limits[1], 5) + QStringLiteral("-99,99): ") + bo;
+    case 9:
+        if (k == 1)
+            return QStringLiteral("Kracher & Bomben  (") + tb + u'-' + tk + QStringLiteral("): ") + both;
+        if (k == 2)
+            return QStringLiteral("Kracher & Bomben (>") + s.limits[1] + QStringLiteral("%): ") + both;
+        return QStringLiteral("Kracher & Bomben(>") + s.limits[0] + QStringLiteral("): ") + both;
+    case 10:
+        if (k == 1)
+            return QStringLiteral("Summe Tendenzwerte:    ") + rightField(s.summe, 4, 4);
+        if (k == 2)
+            return QStringLiteral("Summe Prozentwerte:    ") + rightField(s.summe, 4, 4);
+        return QStringLiteral("Quotenfaktor voll.:") + rightField(s.summe, 8, 8);
+    case 11:
+        return k == 3 ? QStringLiteral("Wahrscheinl/p-Wert:") + rightField(s.pWert, 8, 8)
+                      : QStringLiteral("Wahrscheinl/p-Wert: ") + rightField(s.pWert, 7, 7);
+    case 12:
+        return k == 3 ? QStringLiteral("Theoretische Quote:") + rightField(s.quote, 8, 8)
+                      : QStringLiteral("Theoretische Quote: ") + rightField(s.quote, 7, 7);
+    case 13:
+        return QStringLiteral("13er-Quote ohne JP: ") + rightField(rankOneQuote, 7, 7);
+    default:
+        return QString();
+    }
+}
+
+void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, const FixtureListPrint& in,
+                            const PredictionSection& s, const std::array<QString, 14>& prizeLines, const QString& rankOneQuote)
+{
+    static const QString heads[4][2] = {
+        {},
+        {QStringLiteral("Einsätze /Gewinnquoten /Quoten-Niveau ¦ Nr  Erg T  Tendz  A-B-C KB  RF ¦ Auswertung d. Totoparameter"),
+         QStringLiteral("------------------------------------- ¦ --  --- -  -----  ----- --  -- ¦ ---------------------------")},
+        {QStringLiteral("Nr Heimmannschaft - Gastmannschaft  T ¦  -1-   -0-   -2-  A-B-C KB  RF ¦ Auswertung d. Totoparameter"),
+         QStringLiteral("-- -------------------------------  - ¦  ---------------  ----- --  -- ¦ ---------------------------")},
+        {QStringLiteral("Nr Heimmannschaft - Gastmannschaft  T ¦ -1-   -0-   -2-   A-B-C KB  RF ¦ Auswertung d. Totoparameter"),
+         QStringLiteral("-- -------------------------------  - ¦ ----------------  ----- --  -- - ---------------------------")}};
+    const int k = std::clamp(s.kind, 1, 3);
+    t.setFontSize(7);
+    endLine(t);
+    endLine(t);
+    t.setFontSize(9);
+    t.print(p.lead + QString(100, u'=') + p.trail);
+    endLine(t);
+
+    t.setTextColour(kBlue);
+    printPiece(t, p.lead + QStringLiteral("Veranstaltung ") + in.nrSaison + QStringLiteral(" - ") + in.von + QStringLiteral(" DE "), true);
+    printPiece(t, QStringLiteral("¦ "), false);
+    printPiece(t, s.title, true);
+    t.setTextColour(0);
+    printPiece(t, p.trail, false);
+    endLine(t);
+    for (const QString& line : heads[k]) {
+        t.print(p.lead + line + p.trail);
+        endLine(t);
+    }
+
+    for (int g = 1; g <= std::min(in.anzSpiele, 15); ++g) {
+        const PrintedGame& game = in.games[std::size_t(g)];
+        const PredictionSection::Row& r = s.rows[std::size_t(g)];
+        const QString result = game.totoKZ.left(1);
+        const QChar sign = result.isEmpty() ? u' ' : result[0];
+        const bool bold[3] = {sign == u'1', isDraw(sign), sign == u'2'};
+        if (k == 1) {
+            printPiece(t, p.lead + (g <= 13 ? prizeLines[std::size_t(g)] : QString(39, u' ')), false);
+            printPiece(t, rightField(QString::number(g), 3, 3) + QStringLiteral("  "), false);
+            if (result.isEmpty()) {
+                printPiece(t, QStringLiteral("-:- -"), false);
+            } else {
+                printPiece(t, leftField(game.torErg, 4), false);
+                printPiece(t, result, true);
+            }
+            printPiece(t, QStringLiteral("  "), false);
+            printPiece(t, r.values[0], bold[0]);
+            printPiece(t, QStringLiteral("-"), false);
+            printPiece(t, r.values[1], bold[1]);
+            printPiece(t, QStringLiteral("-"), false);
+            printPiece(t, r.values[2], bold[2]);
+            printPiece(t, QStringLiteral("  "), false);
+        } else {
+            printPiece(t, p.lead + rightField(QString::number(g), 2, 2) + u' ', false);
+            printPiece(t, leftField(game.heim, 14) + QStringLiteral(" - "), bold[0]);
+            printPiece(t, leftField(game.gast, 14) + QStringLiteral("  "), bold[2]);
+            printPiece(t, result.isEmpty() ? QStringLiteral("-") : result, !result.isEmpty());
+            if (k == 2) {
+                printPiece(t, QStringLiteral(" ¦  "), false);
+                printPiece(t, rightField(r.values[0], 2, 2) + u'%', bold[0]);
+                printPiece(t, QStringLiteral(" - "), false);
+                printPiece(t, rightField(r.values[1], 2, 2) + u'%', bold[1]);
+                printPiece(t, QStringLiteral(" - "), false);
+                printPiece(t, rightField(r.values[2], 2, 2) + QStringLiteral("%  "), bold[2]);
+            } else {
+                printPiece(t, QStringLiteral(" ¦"), false);
+                for (int o = 0; o < 3; ++o)
+                    printPiece(t, QStringLiteral("  ") + r.values[std::size_t(o)].right(5) + (o == 2 ? QStringLiteral("  ") : QStringLiteral(" ")),
+                               bold[o]);
+            }
+        }
+        // Sign order with its hit, then the surprise marks.
+        printPiece(t, r.a, !result.isEmpty() && r.a == result);
+        printPiece(t, QStringLiteral("-"), false);
+        printPiece(t, r.b, !result.isEmpty() && r.b == result);
+        printPiece(t, QStringLiteral("-"), false);
+        printPiece(t, r.c, !result.isEmpty() && r.c == result);
+        printPiece(t, QStringLiteral(" "), false);
+        printPiece(t, r.kracher.isEmpty() ? QStringLiteral("-") : r.kracher, !result.isEmpty() && !r.kracher.isEmpty() && r.kracher == result);
+        printPiece(t, r.bombe.isEmpty() ? QStringLiteral("-") : r.bombe, !result.isEmpty() && !r.bombe.isEmpty() && r.bombe == result);
+        printPiece(t, QStringLiteral("  "), false);
+        t.setUnderline(false);
+        t.setTextColour(0);
+        printRanking(t, r, result);
+        printPiece(t, evaluationLine(s, g, rankOneQuote) + p.trail, false);
+        endLine(t);
+    }
+}
 
 PrintoutPage printoutPage(const QString& nrSaison)
 {

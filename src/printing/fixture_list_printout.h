@@ -45,6 +45,33 @@ QString rightField(const QString& text, int w, int k);
 QString countRemark(int c0, int c2, int countsLength);
 QString runRemark(int rV, int runsLength);
 
+// One prediction section as the window shows it after the statistics of its kind:
+// 1 official tendencies, 2 percentages, 3 bookmaker odds.
+struct PredictionSection {
+    int kind = 1;
+    QString title; // after "¦ "
+    struct Row {
+        std::array<QString, 3> values; // outcomes 1, 0, 2 as the input grid shows them
+        QString a, b, c, kracher, bombe, rf;
+    };
+    std::array<Row, 16> rows{};
+    int hitsA = 0, hitsB = 0, hitsC = 0, wechsel = 0, kracherHits = 0, bombeHits = 0;
+    QString grundtipp;
+    std::array<int, 5> maxFolge{}; // 1 A, 2 B, 3 C, 4 V
+    QString summe;
+    // The limit texts of the surprise lines: tendencies Kracher and Bombe; percentages the
+    // Kracher limits of outcomes 2 and 1; odds the Kracher and Bombe limits of outcome 1.
+    std::array<QString, 2> limits;
+    QString pWert, quote; // as printed ("0" without stake)
+};
+
+// Evaluation line 1..13 of a section (empty outside).
+QString evaluationLine(const PredictionSection& s, int line, const QString& rankOneQuote);
+
+// Prints one section after the count line; kind 1 opens its rows with the prize block lines.
+void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, const FixtureListPrint& in,
+                            const PredictionSection& s, const std::array<QString, 14>& prizeLines, const QString& rankOneQuote);
+
 // Prints the whole document on the target and ends it; `sections` prints the prediction
 // sections in between (lead and trail given). False when the document could not be completed.
 bool printFixtureList(platform::PrintTarget& t, const FixtureListPrint& in,

@@ -4,11 +4,17 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/program_settings_values.h"
 #include "fixtures/fixture_file.h"
+#include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/clipboard.h"
+#include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/secrets.h"
+#include "support/fake_keyring.h"
+#include "support/ftp_server.h"
 #include "support/recorded_printer.h"
 #include "predictions/prediction_input_grids.h"
 #include "support/message_box_responder.h"
@@ -20,6 +26,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QThread>
 
 using namespace kvtest;
@@ -44,6 +53,14 @@ protected:
         fixtures::g_prediction.reset();
         g_SPIELPLAN_iAnsicht = 1;
         return path;
+    }
+    // Pastes the text and chooses the tendency head's item; every question gets `answer`.
+    static void pasteAndChoose(frm3SpielPlan& w, const QString& text, int item, int answer = vbYes)
+    {
+        platform::setClipboardText(text);
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(answer);
+        chooseItem(w.cmdTendenzHead, item);
     }
     static widgets::DataGrid* grid(QWidget* w, const char* name) { return control<widgets::DataGrid>(w, QString::fromLatin1(name)); }
     static void chooseItem(widgets::DropDownButton* b, int item)
@@ -427,6 +444,108 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
     }
 }
 
+// The pairings of the German lottery text (item 5), the Spanish results page (item 4) and the
+// Spanish week page (item 3) arrive in the grids.
+TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
+{
+    storeList();
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        QString text = QStringLiteral("Tendenz\r\n");
+        for (int g = 1; g <= 13; ++g)
+            text += QStringLiteral("%1  A%1  B%1  5-3-2\r\n").arg(g);
+        pasteAndChoose(w, text, 5, vbNo);
+        EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"A1");
+        EXPECT_EQ(w.gridSpielplanSP->cellText(13, QStringLiteral("Gast")), u"B13");
+        EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(7, QStringLiteral("TDZ1")), u"5");
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    betTypeContext(QStringLiteral("ES"), 15);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    pasteAndChoose(w, loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")), 4);
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    EXPECT_EQ(w.gridErgebnisse->cellText(15, QStringLiteral("TorErg")), u"M:2");
+    // A text without the jackpot marker is passed over without a message; the results stay.
+    {
+        platform::setClipboardText(QStringLiteral("Resultados"));
+        MessageBoxResponder boxes;
+        chooseItem(w.cmdTendenzHead, 4);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    // The week page (item 3): matches, signs and the event's dates.
+    pasteAndChoose(w, jornadaPage(true), 3);
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"BETIS 1");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(15, QStringLiteral("Gast")), u"SEVILLA 15");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+// A bookmaker page of the shown event (item 8) brings matches, odds and prize quotes.
+TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
+{
+    betTypeContext(QStringLiteral("MB"), 13);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QString page = QStringLiteral("Toto #12/2019\t1\tX\t2\r\n"
+                                        "12\r\n"
+                                        "1\t15:30\tEintracht vs Borussia\t45/55\t30/70\t100\r\n"
+                                        "Football. Germany. First Division\r\n"
+                                        "2\t18:00\tHertha vs Union\t50/\t25/\t25/\r\n"
+                                        "Wetten\tQuote\t\r\n"
+                                        "1\t13 Richtige\t12345.5\r\n2\t12\t800\r\n3\t11\t60\r\n4\t10\t10\r\n"
+                                        "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
+                                        "Jackpot: €1,234,567.00\r\n");
+    pasteAndChoose(w, page, 8);
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Eintracht");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("Gast")), u"Union");
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")), u"2,22");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+// The download header's publish command sends the shown current list to the data service
+// (the local FTP server) and the web server's week folder.
+TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
+{
+    LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    FakeKeyring keyring;
+    QTemporaryDir members;
+    useLocalDataService(keyring, *folder_, server.port(),
+                        QStringLiteral("[WEBSERVER]\nServer=127.0.0.1\nPort=%1\nBenutzer=tipper\nKurzname=Web\n"
+                                       "[SPIEL-PLAN]\nMitgliederordner 1=%2\nHinweis Spielplan anzeigen=0\n")
+                            .arg(server.port())
+                            .arg(members.path()));
+    keyring.entries[QStringLiteral("WEBSERVER/tipper@127.0.0.1")] = QStringLiteral("geheim");
+    for (const char* folder : {"kelvora/spielplan/de13", "html/kelvoraII", "html/Vorwoche"})
+        server.writeFile(QString::fromLatin1(folder) + QStringLiteral("/.keep"), QByteArray());
+    storeList();
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("YV-Server-Übertragung hat geklappt")).expect(QStringLiteral("Web-Server-Übertragung hat geklappt"));
+            click(&w, QStringLiteral("cmdDownloadHeader"));
+        }
+        EXPECT_TRUE(server.exists(QStringLiteral("kelvora/spielplan/de13/DE13-SPIELPLAN-AKTUELL.INI")));
+        EXPECT_TRUE(server.exists(QStringLiteral("html/kelvoraII/DE13-SPIELPLAN.INI")));
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    platform::installSecretStore(nullptr);
+}
+
 TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
 {
     const QString list = storeList();
@@ -461,6 +580,119 @@ TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
         w.hide();
     }
     EXPECT_TRUE(platform::fileExists(list));
+}
+
+// The print button: the dialog's printer, or the one named under [Normalscheindrucker]; the
+// dialog's printer is current again afterwards with its own orientation.
+TEST_F(FixtureWindowPanelsTest, PrintButtonPrintsOnTheChosenOrTheNamedPrinter)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const auto paper = recordedPrinter(QStringLiteral("Laser"));
+    platform::setInstalledPrintersForTest({QStringLiteral("Laser"), QStringLiteral("Tinte")});
+    bool cancel = false;
+    platform::setPrintDialogResponder([&](const platform::PrintDialogRequest&) {
+        platform::PrintDialogAnswer a;
+        a.status = cancel ? platform::PrintDialogAnswer::Cancelled : platform::PrintDialogAnswer::Chosen;
+        a.printer.deviceName = QStringLiteral("Laser");
+        a.printer.orientation = platform::PrintOrientation::Landscape;
+        return a;
+    });
+    g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
+    const struct {
+        const char* iniName;
+        const char* printedOn;
+    } cases[] = {{"", "Laser"}, {"Tinte", "Tinte"}, {"tinte", "Laser"}, {"Fehlt", "Laser"}};
+    for (const auto& c : cases) {
+        INI_SetString(QStringLiteral("Normalscheindrucker"), QStringLiteral("Name"), QString::fromLatin1(c.iniName), g_MAIN_sProgrammIni);
+        paper->items.clear();
+        paper->printerName.clear();
+        click(&w, QStringLiteral("cmdDrucken"));
+        EXPECT_EQ(paper->printerName, QString::fromLatin1(c.printedOn)) << c.iniName;
+        EXPECT_EQ(paper->orientation, platform::PrintOrientation::Portrait);
+        EXPECT_EQ(platform::currentPrinter().deviceName, u"Laser") << c.iniName;
+        EXPECT_EQ(platform::currentPrinter().orientation, platform::PrintOrientation::Landscape) << c.iniName;
+        EXPECT_TRUE(control<QPushButton>(&w, QStringLiteral("cmdDrucken"))->isEnabled());
+    }
+    // The three prediction sections follow the match table; the odds option stays selected.
+    const QString printed = paper->lines().join(u'\n');
+    for (const char* title : {"¦ Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!", " - Prozentprognose - ", " - Quotenprognose  - ",
+                              "Einsätze /Gewinnquoten /Quoten-Niveau ¦ Nr  Erg T  Tendz  A-B-C KB  RF ¦ Auswertung d. Totoparameter",
+                              "Anzahl gesp. Tippreihen: ", "13er-Quote ohne JP: "})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_3"))->isChecked());
+    // Cancelled in the dialog: nothing printed.
+    cancel = true;
+    paper->items.clear();
+    click(&w, QStringLiteral("cmdDrucken"));
+    EXPECT_TRUE(paper->items.empty());
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
+// A click on the surprise caption rates every archived week: signs and hit classes in ranking
+// order (the plain order 1-0-2 turns the results into their classes), a line only with a stake.
+// The level hit-class files read the same weeks.
+TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
+{
+    const QString own = storeList();
+    const QString folder = g_WETTART_sSpielplanOrdner;
+    for (int week : {10, 11}) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("%1/2019").arg(week);
+        for (int g = 1; g <= 13; ++g) {
+            g_SPIELPLAN_sTotoKZ[g] = QString::number(g % 3 == 1 ? 1 : g % 3 == 2 ? 0 : 2);
+            g_SPIELPLAN_sTorErgebnis[g] = g % 3 == 1 ? QStringLiteral("1:0") : g % 3 == 2 ? QStringLiteral("1:1") : QStringLiteral("0:1");
+        }
+        g_SPIELPLAN_dGesamtEinsatz = week == 10 ? 1000000 : 0;
+        g_SPIELPLAN_iQuotenniveau[0] = g_SPIELPLAN_iQuotenniveau[2] = 4;
+        for (int g = 1; g <= 13; ++g) // complete odds of type 1
+            g_PROGNOSE_vvQuote[1][g][0] = 3.2, g_PROGNOSE_vvQuote[1][g][1] = 1.9, g_PROGNOSE_vvQuote[1][g][2] = 4.1;
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan,
+                                                folder + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week), 0));
+    }
+    fixtures::g_fixtureList.reset();
+    frm3SpielPlan w;
+    showWindow(&w);
+    g_USER_iBevorzugtePrognoseart = 0;
+    control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_0"))->setChecked(true);
+    clickAt(control<QLabel>(&w, QStringLiteral("lblSevDiv_24")), QPoint(5, 5));
+    const QStringList lines = platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-Spezial.txt")).value_or(QByteArray())).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString(); // one week with a stake, then the final line end
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2019;10;"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(";1021021021021;1021021021021;"))) << lines[0].toStdString();
+    EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
+    EXPECT_FALSE(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text().isEmpty());
+    // The window shows its own list again.
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    // The level hit-class files over the same archive: only the week with stake and odds.
+    w.SPIELPLAN_Niveau_Trefferklassen_Schreiben(0, 4, 4, 99);
+    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 0);
+    const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
+    EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    // The favourite series also gives the per-level rows that the limit tables print: positions
+    // 10 to 13 of the week hold classes A, B, C, A.
+    w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(2, 0, 0, true);
+    const auto paper = recordedPrinter();
+    click(&w, QStringLiteral("cmdGrenzwerte_2"));
+    EXPECT_EQ(paper->pages(), 7);
+    const QStringList printed = paper->lines();
+    const qsizetype level4 = printed.indexOf(QStringLiteral("Niveau         4 "));
+    ASSERT_GE(level4, 0) << printed.join(u'\n').toStdString();
+    EXPECT_TRUE(printed.mid(level4, 21).contains(QStringLiteral(" 2             1             1             1 ")));
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    EXPECT_TRUE(platform::fileExists(own));
 }
 
 TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesFromTheirButtons)

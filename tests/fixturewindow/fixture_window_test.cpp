@@ -519,3 +519,16 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
     // The window shows its own list again.
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
 }
+
+TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Keine älteren Spielpläne vorhanden"));
+    clickAt(w.frameProzente, QPoint(1, 1));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(w.m_logStapeldurchlauf);
+}

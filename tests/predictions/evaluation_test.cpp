@@ -288,3 +288,27 @@ TEST_F(EvaluationTest, DifferencesBetweenPercentagesAndOddsOfTheShownType)
     showDifferences(3);
     EXPECT_TRUE(boxes.last().text.endsWith(u"Buchmacherquoten:\r\n\r\nUnterschiede bzgl. Bomben im Spiel: 14"));
 }
+
+namespace {
+
+// Classes by game (0: no result); letters grouped by three, runs skip games without a class.
+TEST(HitSequence, LettersAndLongestRuns)
+{
+    const struct {
+        std::array<int, 16> classes;
+        int n;
+        const char* letters;
+        std::array<int, 5> longest;
+    } cases[] = {
+        {{}, 13, "---_---_---_----", {0, 0, 0, 0, 0}},
+        {{0, 1, 1, 0, 1, 2, 3, 2, 2, 2, 1, 3, 3, 1}, 13, "AA-_ABC_BBB_ACCA", {0, 3, 3, 2, 5}},
+        {{0, 2, 3, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3}, 15, "BCA_BB-_---_----CC", {0, 1, 2, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        const predictions::HitSequence s = predictions::hitSequence(c.classes, c.n);
+        EXPECT_EQ(s.letters, QString::fromLatin1(c.letters));
+        EXPECT_EQ(s.longest, c.longest) << c.letters;
+    }
+}
+
+} // namespace
