@@ -46,7 +46,10 @@
 #include "predictions/prognosis_grid.h"
 #include "predictions/surprise_limits.h"
 #include "fixturewindow/type_protection.h"
+#include "fixturewindow/window_settings.h"
+#include "core/control_hints.h"
 #include "widgets/teardown.h"
+#include "widgets/text_box.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -156,15 +159,46 @@ void frm3SpielPlan::Form_Load()
     auto* sp = new QVBoxLayout(frameSpielPlan);
     auto* header = new QHBoxLayout;
     txtWWJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtWWJJJJ"));
-    txtTTMMJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJ"));
-    txtTTMMJJJJBis = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJBis"));
+    // Begin and end show their weekday in front and their time as the box's unit text.
+    const auto dateBox = [this](const QString& name) {
+        auto* t = new widgets::TextBox(frameSpielPlan);
+        t->setObjectName(name);
+        t->setReadOnly(true);
+        t->setMaximumWidth(160);
+        return t;
+    };
+    txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
+    txtTTMMJJJJBis = dateBox(QStringLiteral("txtTTMMJJJJBis"));
+    const auto headerLabel = [this](const QString& name) {
+        auto* l = new QLabel(frameSpielPlan);
+        l->setObjectName(name);
+        return l;
+    };
+    lblTTMMJJJJ = headerLabel(QStringLiteral("lblTTMMJJJJ"));
+    lblTTMMJJJJBis = headerLabel(QStringLiteral("lblTTMMJJJJBis"));
     header->addWidget(new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan));
     header->addWidget(txtWWJJJJ);
-    header->addWidget(new QLabel(QStringLiteral("vom"), frameSpielPlan));
+    header->addWidget(lblTTMMJJJJ);
     header->addWidget(txtTTMMJJJJ);
-    header->addWidget(new QLabel(QStringLiteral("bis"), frameSpielPlan));
+    header->addWidget(lblTTMMJJJJBis);
     header->addWidget(txtTTMMJJJJBis);
     header->addStretch();
+    // The closing line and the moment of the prognoses, under the event's dates.
+    auto* closing = new QHBoxLayout;
+    lblAbpfiffoderAnnahmeschluss = headerLabel(QStringLiteral("lblAbpfiffoderAnnahmeschluss"));
+    lblAnnahmeschlussWochentag = headerLabel(QStringLiteral("lblAnnahmeschlussWochentag"));
+    lblAnnahmeschlussDatum = headerLabel(QStringLiteral("lblAnnahmeschlussDatum"));
+    lblAnnahmeschlussUhrzeit = headerLabel(QStringLiteral("lblAnnahmeschlussUhrzeit"));
+    lblPrognoseVomWochentag = headerLabel(QStringLiteral("lblPrognoseVomWochentag"));
+    lblPrognoseVomDatum = headerLabel(QStringLiteral("lblPrognoseVomDatum"));
+    lblPrognoseVomUhrzeit = headerLabel(QStringLiteral("lblPrognoseVomUhrzeit"));
+    for (QLabel* l : {lblAbpfiffoderAnnahmeschluss, lblAnnahmeschlussWochentag, lblAnnahmeschlussDatum, lblAnnahmeschlussUhrzeit})
+        closing->addWidget(l);
+    closing->addSpacing(24);
+    closing->addWidget(new QLabel(QStringLiteral("Prognose vom"), frameSpielPlan));
+    for (QLabel* l : {lblPrognoseVomWochentag, lblPrognoseVomDatum, lblPrognoseVomUhrzeit})
+        closing->addWidget(l);
+    closing->addStretch();
     const struct {
         QCheckBox** box;
         const char* name;
@@ -203,6 +237,7 @@ void frm3SpielPlan::Form_Load()
         });
     }
     sp->addLayout(header);
+    sp->addLayout(closing);
 
     auto* grids = new QHBoxLayout;
     gridSpielplanSP = new widgets::DataGrid(frameSpielPlan);
@@ -502,6 +537,22 @@ void frm3SpielPlan::Form_Load()
                                                       cmdSpielplanDatei})
         bar2->addWidget(b);
     bar2->addStretch();
+    cmdEinstellungen = new widgets::DropDownButton(QStringLiteral("Einstellungen"), this);
+    cmdEinstellungen->setObjectName(QStringLiteral("cmdEinstellungen"));
+    widgets::setTag(cmdEinstellungen, QStringLiteral("0,Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen"));
+    cmdEinstellungen->addItem(QStringLiteral("1"), QStringLiteral("Anzeigen einer INFO über die Bedienungsmöglichkeiten bei der Spielplan-Eingabe"));
+    cmdEinstellungen->addItem(QStringLiteral("2"), QString());
+    cmdEinstellungen->addItem(QStringLiteral("3"), QString());
+    cmdEinstellungen->addItem(QStringLiteral("4"), QStringLiteral("Schließen"));
+    // The captions of the two switches follow their state each time the menu opens.
+    cmdEinstellungen->setOpeningCheck([this] {
+        cmdEinstellungen->item(2)->setText(fixturewindow::completionItemCaption(m_switches.logFloskelautomatik));
+        cmdEinstellungen->item(3)->setText(fixturewindow::tooltipItemCaption(m_switches.logToolTipps));
+        return true;
+    });
+    connect(cmdEinstellungen, &QToolButton::clicked, this, [this] { cmdEinstellungen->openMenu(); });
+    connect(cmdEinstellungen, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdEinstellungen_MenuClick(i); });
+    bar2->addWidget(cmdEinstellungen);
     bar2->addWidget(cmdTippfenster);
     bar2->addWidget(cmdBeenden);
     bar->addStretch();
@@ -514,6 +565,8 @@ void frm3SpielPlan::Form_Load()
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
 
+    // Read here, applied only when the user changes them in the settings menu.
+    m_switches = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     resize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
     SPIELPLAN_Prognoseschutz_Einlesen();
@@ -721,6 +774,8 @@ void frm3SpielPlan::activateFromPath()
         sAktSpielplanPfad.clear(), sAktSpielplanDatei.clear();
     else
         fixturewindow::SPIELPLAN_Anpfiffzeiten_Vervollständigen(sAktSpielplanPfad);
+    if (!sAktSpielplanPfad.isEmpty())
+        fixturewindow::SPIELPLAN_Prognosedatum_Angleichen(view);
     showList();
 
     frameSpielPlan->setTitle(fixturewindow::kindText(view).remove(u'\''));
@@ -782,14 +837,31 @@ void frm3SpielPlan::activateFromPath()
 void frm3SpielPlan::showList()
 {
     txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
-    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
-    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     fillGames();
     pnlHandicap_->showList(predictions::games());
     for (int g = 1; g <= predictions::games(); ++g)
         SPIELPLAN_Spielausfall_Färben(g);
     frameEinsatz_->showList();
     frameProzente->showType();
+}
+
+void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen()
+{
+    const fixturewindow::EventHeaderTexts h = fixturewindow::eventHeaderTexts(g_SPIELPLAN_iAnsicht);
+    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
+    lblTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnWochentag);
+    txtTTMMJJJJ->setUnitText(h.beginUnit);
+    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    lblTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeWochentag);
+    txtTTMMJJJJBis->setUnitText(h.endUnit);
+    lblAbpfiffoderAnnahmeschluss->setText(h.closingCaption);
+    lblAnnahmeschlussWochentag->setText(h.closingWeekday);
+    lblAnnahmeschlussDatum->setText(h.closingDate);
+    lblAnnahmeschlussUhrzeit->setText(h.closingTime);
+    lblPrognoseVomWochentag->setText(h.prognosisWeekday);
+    lblPrognoseVomDatum->setText(h.prognosisDate);
+    lblPrognoseVomUhrzeit->setText(h.prognosisTime);
 }
 
 void frm3SpielPlan::editFirstPercentage()
@@ -874,10 +946,21 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
             logFensterFüllen = false;
         }
     }
+    // A cancelled game has no result under rule 2, also when its date is typed afresh.
+    const bool clear = key == u"Spieldatum" && !g_SPIELPLAN_sSpieldatum[row].isEmpty() && g_SPIELPLAN_sSpieltag[row] == u"XX" &&
+                       g_WETTART_logSpielausfall2;
     logFensterFüllen = true;
     gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
     gridAnpfiffzeiten->setCellText(row, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[row]);
+    if (clear)
+        clearResults(row);
     logFensterFüllen = false;
+    if (clear) {
+        pnlHandicap_->showList(predictions::games());
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    }
+    if (key == u"Spieldatum")
+        SPIELPLAN_Spielausfall_Färben(row);
     pnlHandicap_->SPIELPLAN_Handicapzeile_Färben(row);
 }
 
@@ -1103,14 +1186,8 @@ void frm3SpielPlan::SPIELPLAN_Spielausfall_Umschalten(int n)
     if (!cancelled) {
         g_SPIELPLAN_sSpieltag[n] = QStringLiteral("XX");
         // Under rule 2 a cancelled game counts right for every sign: it has no result.
-        if (g_WETTART_logSpielausfall2) {
-            g_SPIELPLAN_sTorErgebnis[n].clear();
-            g_SPIELPLAN_sTotoKZ[n].clear();
-            g_SPIELPLAN_sTorErgebnisHCP[n].clear();
-            g_SPIELPLAN_sTotoKZHCP[n].clear();
-            gridErgebnisse->setCellText(n, QStringLiteral("TorErg"), QString());
-            gridErgebnisse->setCellText(n, QStringLiteral("TotoKZ"), QString());
-        }
+        if (g_WETTART_logSpielausfall2)
+            clearResults(n);
     } else {
         g_SPIELPLAN_sSpieltag[n] = g_SPIELPLAN_sSpieldatum[n].isEmpty() ? QString() : fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[n]);
     }
@@ -1119,6 +1196,18 @@ void frm3SpielPlan::SPIELPLAN_Spielausfall_Umschalten(int n)
     pnlHandicap_->showList(predictions::games());
     SPIELPLAN_Spielausfall_Färben(n);
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+// Both result grids and their variables lose the results of game n (the caller holds the
+// fill lock).
+void frm3SpielPlan::clearResults(int n)
+{
+    g_SPIELPLAN_sTorErgebnis[n].clear();
+    g_SPIELPLAN_sTotoKZ[n].clear();
+    g_SPIELPLAN_sTorErgebnisHCP[n].clear();
+    g_SPIELPLAN_sTotoKZHCP[n].clear();
+    gridErgebnisse->setCellText(n, QStringLiteral("TorErg"), QString());
+    gridErgebnisse->setCellText(n, QStringLiteral("TotoKZ"), QString());
 }
 
 void frm3SpielPlan::SPIELPLAN_Spielausfall_Färben(int n)
@@ -1305,11 +1394,25 @@ void frm3SpielPlan::cmdSpielplanspeichern_MenuClick(int item)
         SPIELPLAN_Hinweistext_Erstellen();
 }
 
+void frm3SpielPlan::cmdEinstellungen_MenuClick(int item)
+{
+    if (item == 1)
+        fixturewindow::SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
+    else if (item == 2)
+        fixturewindow::askCompletionSwitch(m_switches.logFloskelautomatik);
+    else if (item == 3 && fixturewindow::askTooltipSwitch(m_switches.logToolTipps))
+        YV_ToolTips_Aus_Tags_Setzen(this, m_switches.logToolTipps);
+}
+
 bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
 {
     if (sAktSpielplanPfad.isEmpty())
         return true;
-    if (!fixturewindow::SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(sAktSpielplanPfad, cmdSpielplanDatei->text(), g_SPIELPLAN_iAnsicht))
+    const bool planOk =
+        fixturewindow::SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(sAktSpielplanPfad, cmdSpielplanDatei->text(), g_SPIELPLAN_iAnsicht);
+    // The check may have corrected the header.
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
+    if (!planOk)
         return false;
     // A new odds level is stored at once, whatever the answer to the question below.
     frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();

@@ -4,6 +4,7 @@
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
+#include "fixturewindow/window_settings.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
 #include "fixtures/pasted_imports.h"
@@ -30,6 +31,7 @@ class PrognosisGrid;
 namespace widgets {
 class DataGrid;
 class DropDownButton;
+class TextBox;
 } // namespace widgets
 
 namespace fixturewindow {
@@ -49,8 +51,17 @@ public:
 
     QGroupBox* frameSpielPlan = nullptr;
     QLineEdit* txtWWJJJJ = nullptr;
-    QLineEdit* txtTTMMJJJJ = nullptr;
-    QLineEdit* txtTTMMJJJJBis = nullptr;
+    widgets::TextBox* txtTTMMJJJJ = nullptr;
+    widgets::TextBox* txtTTMMJJJJBis = nullptr;
+    QLabel* lblTTMMJJJJ = nullptr;    // weekday of the begin
+    QLabel* lblTTMMJJJJBis = nullptr; // weekday of the end
+    QLabel* lblAbpfiffoderAnnahmeschluss = nullptr;
+    QLabel* lblAnnahmeschlussWochentag = nullptr;
+    QLabel* lblAnnahmeschlussDatum = nullptr;
+    QLabel* lblAnnahmeschlussUhrzeit = nullptr;
+    QLabel* lblPrognoseVomWochentag = nullptr;
+    QLabel* lblPrognoseVomDatum = nullptr;
+    QLabel* lblPrognoseVomUhrzeit = nullptr;
     QCheckBox* chkErgebnisSchutz = nullptr;
     QCheckBox* chkSpielplanSchutz = nullptr;
     QCheckBox* chkPrognoseSchutz = nullptr;
@@ -89,6 +100,7 @@ public:
     QPushButton* cmdSpielplanNeu = nullptr;
     widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
+    widgets::DropDownButton* cmdEinstellungen = nullptr;
     QPushButton* cmdTippfenster = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
@@ -132,6 +144,8 @@ public:
     void cmdDownloadHeader_Click();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
+    // Begin, end, closing line and prognosis moment of the list in memory into the header.
+    void SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
     void SPIELPLAN_Spielzeile_Hervorheben(int iSpiel);
     // The setters of the imports: a sign, or a goal result with its sign, into the results grid
@@ -141,6 +155,8 @@ public:
     // Composes the information message of the list (handicap games, games without odds) and
     // stores it in the shown file when the user agrees.
     void SPIELPLAN_Hinweistext_Erstellen();
+    // Settings menu: 1 entry hint, 2 table completion, 3 tooltips, 4 close.
+    void cmdEinstellungen_MenuClick(int item);
     // Save menu: 1 save, 2 save under another name, 3 information message.
     void cmdSpielplanspeichern_MenuClick(int item);
     void SPIELPLAN_Spielplan_Speichern_Unter();
@@ -193,6 +209,7 @@ private:
     QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
     predictions::SurpriseDefaults m_limitStandard; // read at load
     int m_iHervorgehoben = 0;
+    fixturewindow::WindowSwitches m_switches; // completion and tooltips, from load to unload
     void cmdSPArchivLaden_Click(int iIndex);
     void cmdSpielplanLöschen_Click();
     void cmdAktualitätZuordnen_MenuClick(int item);
@@ -217,6 +234,7 @@ private:
     void handicapResultCheck(int game, const QString& handicap);
     // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
     void SPIELPLAN_Spielausfall_Umschalten(int n);
+    void clearResults(int n);
     // Under rule 2 the result cells of a cancelled game are greyed.
     void SPIELPLAN_Spielausfall_Färben(int n);
 };

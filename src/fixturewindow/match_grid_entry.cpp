@@ -9,6 +9,7 @@
 #include "fixturewindow/league_directory.h"
 #include "fixturewindow/selection_list_panel.h"
 #include "fixturewindow/team_check.h"
+#include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
 
@@ -112,10 +113,7 @@ void MatchGridEntry::prepareEntry(MatchCell c)
         return;
     if (inputHint_) {
         inputHint_ = false;
-        yvMsgBox(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOKOnly, QString(), QString(), 0, 1,
-                 QStringLiteral("Hinweise künftig nicht mehr anzeigen"));
-        INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), g_YV_iCheckboxWert == 1 ? 0 : 1,
-                        g_MAIN_sProgrammIni);
+        SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
     }
     prefill(c);
     emit kickOffsNarrow();

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
@@ -317,6 +318,123 @@ TEST_F(FixtureWindowPanelsTest, AClickOnTheWeekdayMarksAGameCancelledAndBack)
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     EXPECT_EQ(boxes.count(), 2);
     g_WETTART_logSpielausfall2 = false;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, TypingTheDateOfACancelledGameClearsItsResultsUnderRuleTwo)
+{
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    for (int g : {3, 5}) {
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("XX");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("2:1");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("1");
+    }
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    fixtures::g_fixtureList.reset();
+    const struct {
+        bool rule2;
+        int game;
+        const char16_t* result;
+    } cases[] = {{true, 3, u""}, {false, 5, u"2:1"}};
+    for (const auto& c : cases) {
+        g_WETTART_logSpielausfall2 = c.rule2;
+        frm3SpielPlan w;
+        showWindow(&w);
+        MessageBoxResponder boxes;
+        clickCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spielzeit")); // the first click shows the dates
+        typeIntoCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spieldatum"), QStringLiteral("23.03.2019"));
+        EXPECT_EQ(g_SPIELPLAN_sSpieltag[c.game], u"XX");
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[c.game], QStringView(c.result));
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TorErg")), QStringView(c.result));
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TotoKZ")).isEmpty(), c.rule2);
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    g_WETTART_logSpielausfall2 = false;
+}
+
+TEST_F(FixtureWindowPanelsTest, SettingsMenuShowsTheHintAndSwitchesCompletionAndTooltips)
+{
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Floskelautomatik"), QStringLiteral("1"), g_WETTART_sUserIni);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* menu = w.cmdEinstellungen;
+    ASSERT_NE(menu, nullptr);
+    const auto userSetting = [](const char* section, const char* key) {
+        return INI_FUNC_sGetString(QString::fromUtf8(section), QString::fromUtf8(key), QString(), g_WETTART_sUserIni);
+    };
+    {
+        // The hint, a text of the message catalogue, ticked "do not show again".
+        QFile catalogue(QStringLiteral(KV_DATA_DIR "/INI/DEU-TEXTE.HTM"));
+        ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+        folder_->writeFile(QStringLiteral("INI/DEU-TEXTE.HTM"), catalogue.readAll());
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
+        chooseItem(menu, 1);
+    }
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1, g_MAIN_sProgrammIni), 0);
+    EXPECT_EQ(menu->item(2)->text(), u"Automatische Vervollständigung der Ligen- und Mannschaftslisten ausschalten");
+    EXPECT_EQ(menu->item(3)->text(), u"Tooltipps Anzeigefunktion einschalten");
+    const struct {
+        int item;
+        int answer;
+        const char* question;
+        const char *section, *key, *stored;
+    } steps[] = {
+        {2, vbNo, "Soll die Automatik ausgeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "1"},
+        {2, vbYes, "Soll die Automatik ausgeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "0"},
+        {2, vbYes, "Soll die Automatik eingeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "1"},
+        {3, vbYes, "Sollen die Tooltipps eingeschaltet werden?", "ALLGEMEIN", "ToolTipps anzeigen", "1"},
+        {3, vbYes, "Sollen die Tooltipps ausgeschaltet werden?", "ALLGEMEIN", "ToolTipps anzeigen", "0"},
+    };
+    for (const auto& st : steps) {
+        MessageBoxResponder boxes;
+        boxes.expect(QString::fromUtf8(st.question), st.answer);
+        chooseItem(menu, st.item);
+        EXPECT_EQ(userSetting(st.section, st.key), QString::fromUtf8(st.stored)) << st.question;
+        // Switched on, the hints show as tooltips; switched off, they are gone.
+        if (st.item == 3)
+            EXPECT_EQ(menu->toolTip().isEmpty(), QString::fromUtf8(st.stored) == u"0") << st.question;
+    }
+    {
+        MessageBoxResponder boxes; // item 4 only closes the menu
+        chooseItem(menu, 4);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, WinnersTypedPerFiftyCentStayApartFromThePlainWinners)
+{
+    betTypeContext(QStringLiteral("MB"), 15);
+    g_WETTART_iAnzGewinnraenge = 3;
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    g_SPIELPLAN_dAnzGewinner[1] = 2;
+    g_SPIELPLAN_dAnzGewinner50Cent[1] = 4;
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    fixtures::g_fixtureList.reset();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* winners = control<QLineEdit>(&w, QStringLiteral("txtAnzGew_1"));
+    EXPECT_EQ(winners->text(), u"2");
+    MessageBoxResponder boxes;
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // 1 euro
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // 50 cent
+    EXPECT_EQ(winners->text(), u"4");
+    typeText(&w, QStringLiteral("txtAnzGew_1"), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner50Cent[1], 7);
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner[1], 2);
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // back to 1 euro: the list's own winners
+    EXPECT_EQ(winners->text(), u"2");
+    typeText(&w, QStringLiteral("txtAnzGew_1"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner[1], 3);
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner50Cent[1], 7);
     boxes.allowAny(vbNo);
     w.hide();
 }
