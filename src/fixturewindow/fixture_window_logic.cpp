@@ -2,6 +2,8 @@
 
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
@@ -174,6 +176,24 @@ bool saveList(const QString& path, int view, QString& prognosisShot)
     if (ok)
         prognosisShot = shot;
     return ok;
+}
+
+bool seasonNumbering()
+{
+    const QString text = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QStringLiteral("0"),
+                                             g_WETTART_sWettartIni);
+    return core::Fix(core::Val(QStringLiteral("-") + text.trimmed())) != 0;
+}
+
+QString seasonBoxText(const QString& eventId, bool numbering, const QString& shown)
+{
+    if (!numbering)
+        return eventId;
+    const qsizetype slash = eventId.indexOf(u'/');
+    if (slash < 0)
+        return shown;
+    const int year = int(core::Val(eventId.mid(slash + 1)));
+    return eventId.left(slash) + u'-' + QString::number(year - 1) + u'/' + QString::number(year);
 }
 
 } // namespace fixturewindow

@@ -36,4 +36,10 @@ QString prognosisSnapshot();
 // not be written (the file layer has told the user).
 bool saveList(const QString& path, int view, QString& prognosisShot);
 
+// The bet type numbers its events per season ([ALLGEMEIN] "Saison-Nummerierung" not 0).
+bool seasonNumbering();
+// Text of the season box for an event id: with season numbering 05/2024 reads
+// 05-2023/2024 and an id without "/" keeps the box's `shown` text; otherwise the id itself.
+QString seasonBoxText(const QString& eventId, bool numbering, const QString& shown);
+
 } // namespace fixturewindow

@@ -178,6 +178,8 @@ void frm3SpielPlan::Form_Load()
     lblTTMMJJJJBis = headerLabel(QStringLiteral("lblTTMMJJJJBis"));
     header->addWidget(new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan));
     header->addWidget(txtWWJJJJ);
+    txtNrSaison = headerBox(frameSpielPlan, QStringLiteral("txtNrSaison"));
+    header->addWidget(txtNrSaison);
     header->addWidget(lblTTMMJJJJ);
     header->addWidget(txtTTMMJJJJ);
     header->addWidget(lblTTMMJJJJBis);
@@ -565,6 +567,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
 
+    logSaisonNummerierung = fixturewindow::seasonNumbering();
     // Read here, applied only when the user changes them in the settings menu.
     m_switches = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
@@ -837,6 +840,9 @@ void frm3SpielPlan::activateFromPath()
 void frm3SpielPlan::showList()
 {
     txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
+    txtNrSaison->setText(g_SPIELPLAN_sVAKennung.isEmpty()
+                             ? QString()
+                             : fixturewindow::seasonBoxText(g_SPIELPLAN_sVAKennung, logSaisonNummerierung, txtNrSaison->text()));
     SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     fillGames();
     pnlHandicap_->showList(predictions::games());
@@ -1433,7 +1439,10 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
     if (answer != vbYes)
         return true;
     // A failed write keeps the window open with the changes (the file layer told why).
-    if (!fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+    const bool saved = fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung);
+    // A changed prognosis got a new moment, shown at once.
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
+    if (!saved)
         return false;
     sEingabeSicherung = fixturewindow::inputSnapshot();
     return true;

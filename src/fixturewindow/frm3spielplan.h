@@ -51,6 +51,7 @@ public:
 
     QGroupBox* frameSpielPlan = nullptr;
     QLineEdit* txtWWJJJJ = nullptr;
+    QLineEdit* txtNrSaison = nullptr;
     widgets::TextBox* txtTTMMJJJJ = nullptr;
     widgets::TextBox* txtTTMMJJJJBis = nullptr;
     QLabel* lblTTMMJJJJ = nullptr;    // weekday of the begin
@@ -199,6 +200,7 @@ private:
 
     bool logFensterFüllen = false;
     bool logBeenden = false;
+    bool logSaisonNummerierung = false;
     bool m_logGeladen = false;
     bool m_logHinweisSpielplan = false; // the archive information is still to come
     bool m_logSchließen = false;

@@ -133,6 +133,42 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
 }
 
+TEST_F(FixtureWindowTest, SeasonBoxNumbersTheEventWithinItsSeason)
+{
+    const struct {
+        const char16_t* id;
+        bool numbering;
+        const char16_t* shown;
+        const char16_t* expected;
+    } cases[] = {
+        {u"12/2025", true, u"", u"12-2024/2025"},
+        {u"05/2024", true, u"alt", u"05-2023/2024"},
+        {u"123", true, u"alt", u"alt"}, // no "/": the box keeps its text
+        {u"12/2025", false, u"alt", u"12/2025"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixturewindow::seasonBoxText(QString::fromUtf16(c.id), c.numbering, QString::fromUtf16(c.shown)), QStringView(c.expected))
+            << QString::fromUtf16(c.id).toStdString();
+    // "-" and the setting's text make a number: "1" is on, a text that is no number is off.
+    const struct {
+        const char* setting;
+        bool on;
+    } settings[] = {{"1", true}, {"0", false}, {"ja", false}};
+    for (const auto& c : settings) {
+        INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QString::fromLatin1(c.setting), g_WETTART_sWettartIni);
+        EXPECT_EQ(fixturewindow::seasonNumbering(), c.on) << c.setting;
+    }
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QStringLiteral("1"), g_WETTART_sWettartIni);
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(w.txtNrSaison->text(), u"12-2018/2019");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
 {
     folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
