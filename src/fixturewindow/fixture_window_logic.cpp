@@ -196,4 +196,34 @@ QString seasonBoxText(const QString& eventId, bool numbering, const QString& sho
     return eventId.left(slash) + u'-' + QString::number(year - 1) + u'/' + QString::number(year);
 }
 
+void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector<PrognosisInputRow>& inputs,
+                                          const QString& tendencyKracher, const QString& tendencyBombe)
+{
+    if (!g_WETTART_logDeutsch || path.isEmpty())
+        return;
+    IniWriteBatch batch;
+    const QString eingabe = QStringLiteral("PROGNOSE-EINGABE");
+    for (const PrognosisInputRow& r : inputs) {
+        QString list = QStringLiteral(";");
+        for (int i = 1; i <= 15; ++i)
+            list += r.rows[i] + u';';
+        INI_SetString(eingabe, r.key, list, path);
+    }
+    const QString grenz = QStringLiteral("PROGNOSE-GRENZWERTE");
+    INI_SetString(grenz, QStringLiteral("Tendenz Kracher"), tendencyKracher, path);
+    INI_SetString(grenz, QStringLiteral("Tendenz Bombe"), tendencyBombe, path);
+    for (int o : {1, 0, 2}) {
+        const QString d = QString::number(o);
+        INI_SetInteger(grenz, QStringLiteral("Prozent Kracher ") + d, g_PROGNOSE_vvKracherProzent[1][o], path);
+        INI_SetInteger(grenz, QStringLiteral("Prozent Bombe ") + d, g_PROGNOSE_vvBombeProzent[1][o], path);
+    }
+    for (int o : {1, 0, 2}) {
+        const QString d = QString::number(o);
+        INI_SetDouble(grenz, QStringLiteral("Festquoten Kracher ") + d, g_PROGNOSE_vvKracherQuote[1][o], path);
+        INI_SetDouble(grenz, QStringLiteral("Festquoten Bombe ") + d, g_PROGNOSE_vvBombeQuote[1][o], path);
+    }
+    for (int o : {1, 0, 2})
+        INI_SetInteger(grenz, QStringLiteral("Kalkulationswert ") + QString::number(o), 100, path);
+}
+
 } // namespace fixturewindow

@@ -4,6 +4,8 @@
 // saving the list in memory, and the snapshots by which unsaved changes are found.
 #include <QString>
 
+#include <vector>
+
 namespace fixturewindow {
 
 // The kind texts of views 1..4 with their single quotes ("'Aktueller Spielplan'").
@@ -35,6 +37,17 @@ QString prognosisSnapshot();
 // the closing shown for the view, and `prognosisShot` is renewed. False when the file could
 // not be written (the file layer has told the user).
 bool saveList(const QString& path, int view, QString& prognosisShot);
+
+// One key of the [PROGNOSE-EINGABE] section with its entries of rows 1..15 (index 0 unused).
+struct PrognosisInputRow {
+    QString key;
+    QString rows[16];
+};
+// SPIELPLAN_Prognoseeingaben_Schreiben: the shown prediction inputs and the limits of
+// prognosis type 1 into the list's file, for German bet types only (kept for the user's own
+// use; the program never reads them back).
+void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector<PrognosisInputRow>& inputs,
+                                          const QString& tendencyKracher, const QString& tendencyBombe);
 
 // The bet type numbers its events per season ([ALLGEMEIN] "Saison-Nummerierung" not 0).
 bool seasonNumbering();

@@ -852,6 +852,32 @@ void frm3SpielPlan::showList()
     frameProzente->showType();
 }
 
+// The list and the window's own record of the shown prediction inputs.
+bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
+{
+    if (!fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot))
+        return false;
+    std::vector<fixturewindow::PrognosisInputRow> inputs;
+    const auto column = [&inputs](widgets::DataGrid* grid, const QString& key, const QString& iniKey) {
+        fixturewindow::PrognosisInputRow r{iniKey, {}};
+        for (int i = 1; i <= 15; ++i)
+            r.rows[i] = grid->cellText(i, key);
+        inputs.push_back(r);
+    };
+    fixturewindow::PrognosisInputRow tendencies{QStringLiteral("Amtliche Tendenzen"), {}};
+    widgets::DataGrid* t = frameProzente->gridTendenzen;
+    for (int i = 1; i <= 15; ++i)
+        tendencies.rows[i] = t->cellText(i, QStringLiteral("TDZ1")) + u'-' + t->cellText(i, QStringLiteral("TDZ0")) + u'-' +
+                             t->cellText(i, QStringLiteral("TDZ2"));
+    inputs.push_back(tendencies);
+    for (const char* o : {"1", "0", "2"})
+        column(frameProzente->gridProzentPrognose, QStringLiteral("PRZ") + QLatin1String(o), QStringLiteral("Prozentwerte ") + QLatin1String(o));
+    for (const char* o : {"1", "0", "2"})
+        column(frameProzente->gridQuotenPrognose, QStringLiteral("QUO") + QLatin1String(o), QStringLiteral("Festquoten ") + QLatin1String(o));
+    fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, txtTendenzKracher->text(), txtTendenzBombe->text());
+    return true;
+}
+
 void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen()
 {
     const fixturewindow::EventHeaderTexts h = fixturewindow::eventHeaderTexts(g_SPIELPLAN_iAnsicht);
@@ -1132,7 +1158,7 @@ void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
         result.notes << name + QStringLiteral(": ") + n;
     afterCommand(fixturewindow::After::ShowAndEvaluate);
     if (!sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() != sEingabeSicherung) {
-        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+        if (savePlan(sAktSpielplanPfad, sPrognoseSicherung))
             ++result.converted;
         else
             result.failed << name;
@@ -1345,7 +1371,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     const QString ok = QStringLiteral("Speicherung erfolgreich");
     const QString refused = QStringLiteral("Speicherung abgelehnt");
     if (path == sAktSpielplanPfad.toUpper()) {
-        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+        if (savePlan(sAktSpielplanPfad, sPrognoseSicherung))
             box({QStringLiteral("Der Spielplan wurde unter seinen ursprünglichen Namen gespeichert")}, ok);
         Form_Activate();
         return;
@@ -1380,7 +1406,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     // The copy gets the list as shown; the shown file and its snapshots stay as they were.
     QString shot = sPrognoseSicherung;
     const QString name = QFileInfo(path).fileName();
-    if (fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, shot))
+    if (savePlan(path, shot))
         box({QStringLiteral("Der Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
              name + QStringLiteral(" gespeichert.")},
             ok);
@@ -1439,7 +1465,7 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
     if (answer != vbYes)
         return true;
     // A failed write keeps the window open with the changes (the file layer told why).
-    const bool saved = fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung);
+    const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
     // A changed prognosis got a new moment, shown at once.
     SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     if (!saved)

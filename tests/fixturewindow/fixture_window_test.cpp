@@ -169,6 +169,35 @@ TEST_F(FixtureWindowTest, SeasonBoxNumbersTheEventWithinItsSeason)
     w.hide();
 }
 
+TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypesOnly)
+{
+    for (const bool german : {true, false}) {
+        betTypeContext(german ? QStringLiteral("DE") : QStringLiteral("ES"), 13);
+        const QString path = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        MessageBoxResponder boxes;
+        edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
+        EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
+        const auto read = [&path](const char* section, const char* key) {
+            return INI_FUNC_sGetString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("fehlt"), path);
+        };
+        if (german) {
+            EXPECT_TRUE(read("PROGNOSE-EINGABE", "Prozentwerte 1").startsWith(u";60;34;"));
+            EXPECT_EQ(read("PROGNOSE-EINGABE", "Prozentwerte 1").count(u';'), 16);
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Tendenz Kracher"), u"2-2-2");
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Kalkulationswert 2"), u"100");
+        } else {
+            EXPECT_EQ(read("PROGNOSE-EINGABE", "Prozentwerte 1"), u"fehlt");
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Tendenz Kracher"), u"fehlt");
+        }
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
 TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
 {
     folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
