@@ -25,6 +25,7 @@
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/archive_commands.h"
 #include "fixturewindow/club_exchange.h"
+#include "fixturewindow/column_delete.h"
 #include "fixturewindow/handicap_grid.h"
 #include "fixturewindow/info_text.h"
 #include "fixturewindow/kickoff_entry.h"
@@ -290,6 +291,32 @@ void frm3SpielPlan::Form_Load()
         g->setFixedWidth(g->horizontalHeader()->length() + rowHeads + 2 * g->frameWidth() + 2);
     }
     frameEinsatz_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // The column heads above the grids; all open the column-delete menu of cmdLandKZ.
+    auto* heads = new QHBoxLayout;
+    cmdLandKZ = new widgets::DropDownButton(QStringLiteral("LK"), frameSpielPlan);
+    cmdLandKZ->setObjectName(QStringLiteral("cmdLandKZ"));
+    widgets::setTag(cmdLandKZ, QStringLiteral("0,Alle Länderkennzeichen löschen"));
+    for (int item = 1; item <= fixturewindow::kColumnDeleteItems; ++item)
+        cmdLandKZ->addItem(QString::number(item), fixturewindow::columnDeleteCaption(item));
+    connect(cmdLandKZ, &QToolButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
+    connect(cmdLandKZ, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdLandKZ_MenuClick(i); });
+    heads->addWidget(cmdLandKZ);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tag;
+    } headButtons[] = {{"cmdBemerk", "Liga/Turnier", "0,Alle Liga-Einträge löschen"},
+                       {"cmdMannschaften_0", "Heimmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
+                       {"cmdMannschaften_1", "Gastmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
+                       {"cmdErgebnis", "Tore KZ", "0,Tor-Ergebnisse und Toto-Kennzeichen löschen"}};
+    for (const auto& h : headButtons) {
+        auto* b = button(frameSpielPlan, QString::fromLatin1(h.name), QString::fromUtf8(h.caption));
+        widgets::setTag(b, QString::fromUtf8(h.tag));
+        connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
+        heads->addWidget(b);
+    }
+    heads->addStretch();
+    sp->addLayout(heads);
     grids->addWidget(gridSpielplanSP, 1);
     grids->addWidget(gridAnpfiffzeiten, 0);
     grids->addWidget(gridErgebnisse, 0);
@@ -1424,6 +1451,48 @@ void frm3SpielPlan::cmdSpielplanspeichern_MenuClick(int item)
         SPIELPLAN_Spielplan_Speichern_Unter();
     else if (item == 3)
         SPIELPLAN_Hinweistext_Erstellen();
+}
+
+void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
+{
+    const QString question = fixturewindow::columnDeleteQuestion(item);
+    if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
+        return;
+    const fixturewindow::ColumnDeletion d = fixturewindow::columnDeletionOf(item);
+    const struct {
+        bool on;
+        widgets::DataGrid* grid;
+        const char* key;
+        fixtures::GameTexts* values;
+    } columns[] = {
+        {d.countries, gridSpielplanSP, "LandKZ", &g_SPIELPLAN_sLandKZ}, {d.countries, nullptr, "", &g_SPIELPLAN_sFifaKZ},
+        {d.leagues, gridSpielplanSP, "Liga", &g_SPIELPLAN_sBemerkungen}, {d.home, gridSpielplanSP, "Heim", &g_SPIELPLAN_sHeim},
+        {d.away, gridSpielplanSP, "Gast", &g_SPIELPLAN_sGast},           {d.days, gridAnpfiffzeiten, "Spieldatum", &g_SPIELPLAN_sSpieldatum},
+        {d.days, gridAnpfiffzeiten, "Spieltag", &g_SPIELPLAN_sSpieltag}, {d.times, gridAnpfiffzeiten, "Spielzeit", &g_SPIELPLAN_sSpielzeit},
+        {d.goals, gridErgebnisse, "TorErg", &g_SPIELPLAN_sTorErgebnis},  {d.signs, gridErgebnisse, "TotoKZ", &g_SPIELPLAN_sTotoKZ},
+    };
+    // The list in memory follows the grids at once, so that nothing deleted comes back.
+    logFensterFüllen = true;
+    for (const auto& c : columns) {
+        if (!c.on)
+            continue;
+        for (int i = 1; i <= 15; ++i) {
+            (*c.values)[i].clear();
+            if (c.grid && i <= predictions::games())
+                c.grid->setCellText(i, QString::fromLatin1(c.key), QString());
+        }
+    }
+    if (d.tendencies) {
+        SPIELPLAN_Tendenzen_Zurücksetzen();
+        SPIELPLAN_Handicap_Löschen();
+        frameProzente->showType();
+        pnlHandicap_->showList(predictions::games());
+    }
+    for (int g = 1; g <= predictions::games(); ++g)
+        SPIELPLAN_Spielausfall_Färben(g);
+    logFensterFüllen = false;
+    if (d.signs || d.tendencies)
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 
 void frm3SpielPlan::cmdEinstellungen_MenuClick(int item)

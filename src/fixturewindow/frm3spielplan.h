@@ -102,6 +102,7 @@ public:
     widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
     widgets::DropDownButton* cmdEinstellungen = nullptr;
+    widgets::DropDownButton* cmdLandKZ = nullptr; // column-delete menu
     QPushButton* cmdTippfenster = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
@@ -156,6 +157,8 @@ public:
     // Composes the information message of the list (handicap games, games without odds) and
     // stores it in the shown file when the user agrees.
     void SPIELPLAN_Hinweistext_Erstellen();
+    // Column-delete menu: items 1..14 empty columns of the list after a question, 15 closes.
+    void cmdLandKZ_MenuClick(int item);
     // Settings menu: 1 entry hint, 2 table completion, 3 tooltips, 4 close.
     void cmdEinstellungen_MenuClick(int item);
     // Save menu: 1 save, 2 save under another name, 3 information message.

@@ -5,6 +5,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "fixtures/fixture_file.h"
+#include "fixturewindow/column_delete.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/clipboard.h"
@@ -437,6 +438,57 @@ TEST_F(FixtureWindowPanelsTest, WinnersTypedPerFiftyCentStayApartFromThePlainWin
     EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner50Cent[1], 7);
     boxes.allowAny(vbNo);
     w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, ColumnDeleteMenuEmptiesTheChosenColumnsAfterItsQuestion)
+{
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    for (int g = 1; g <= 13; ++g) {
+        g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
+        g_SPIELPLAN_sSpieldatum[g] = QStringLiteral("23.03.2019");
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("SA");
+        g_SPIELPLAN_sSpielzeit[g] = QStringLiteral("15:30");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("1:0");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("1");
+        g_PROGNOSE_sTendenz[g] = QStringLiteral("5-3-2");
+    }
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    const struct {
+        int item;
+        int answer;
+        const char16_t *land, *heim, *datum, *tag, *zeit, *tor, *kz, *tendenz;
+    } cases[] = {
+        {4, vbNo, u"D", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {7, vbYes, u"D", u"Heim 2", u"", u"", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {3, vbYes, u"", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {12, vbYes, u"D", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"", u"", u"5-3-2"},
+        {14, vbYes, u"", u"", u"", u"", u"", u"", u"", u"4-3-3"},
+    };
+    for (const auto& c : cases) {
+        fixtures::g_fixtureList.reset();
+        fixtures::g_prediction.reset();
+        frm3SpielPlan w;
+        showWindow(&w);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(fixturewindow::columnDeleteQuestion(c.item), c.answer);
+            chooseItem(w.cmdLandKZ, c.item);
+        }
+        const QString at = QStringLiteral("item %1").arg(c.item);
+        EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("LandKZ")), QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sLandKZ[2], QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sHeim[2], QStringView(c.heim)) << at.toStdString();
+        EXPECT_EQ(w.gridAnpfiffzeiten->cellText(2, QStringLiteral("Spieldatum")), QStringView(c.datum)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sSpieltag[2], QStringView(c.tag)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sSpielzeit[2], QStringView(c.zeit)) << at.toStdString();
+        EXPECT_EQ(w.gridErgebnisse->cellText(2, QStringLiteral("TorErg")), QStringView(c.tor)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], QStringView(c.kz)) << at.toStdString();
+        EXPECT_EQ(g_PROGNOSE_sTendenz[2], QStringView(c.tendenz)) << at.toStdString();
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
 }
 
 } // namespace
