@@ -198,6 +198,34 @@ TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypes
     }
 }
 
+TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
+{
+    const QColor grey = QApplication::palette().color(QPalette::Button), magenta(255, 0, 255);
+    const struct {
+        double x;
+        QColor colour;
+    } cases[] = {
+        {100.0, grey}, {100.1, grey}, {99.9, grey}, {100.15, magenta}, {99.85, magenta}, {100.2, QColor(192, 255, 192)},
+        {105.0, QColor(192, 255, 192)}, {105.1, QColor(0, 255, 0)}, {120.0, QColor(0, 255, 0)}, {121.0, magenta},
+        {95.0, QColor(255, 224, 192)}, {99.8, QColor(255, 224, 192)}, {80.0, QColor(255, 0, 0)}, {94.9, QColor(255, 0, 0)},
+        {75.0, magenta}, {0.0, magenta},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(predictions::fairPercentColour(c.x), c.colour) << c.x;
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    widgets::DataGrid* fair = w.frameProzente->gridFairProzente;
+    edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
+    EXPECT_EQ(fair->cellText(4, QStringLiteral("FAIR")), u"82,8");
+    EXPECT_EQ(fair->cellBackColor(4, QStringLiteral("FAIR")), QColor(255, 0, 0));
+    EXPECT_EQ(fair->cellBackColor(1, QStringLiteral("FAIR")), predictions::fairPercentColour(100.0));
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
 {
     folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
