@@ -2,11 +2,15 @@
 // What the fixture-list window does with the list it shows, apart from its controls: which
 // file a view shows, whether a file fits the event stored in it, loading, clearing and
 // saving the list in memory, and the snapshots by which unsaved changes are found.
+#include <QColor>
 #include <QString>
 
 #include <vector>
 
 namespace fixturewindow {
+
+// Background of the match row being worked on in any grid of the window (light orange).
+inline const QColor kHighlightedMatch{255, 224, 192};
 
 // The kind texts of views 1..4 with their single quotes ("'Aktueller Spielplan'").
 QString kindText(int view);

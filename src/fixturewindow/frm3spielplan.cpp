@@ -932,6 +932,11 @@ void frm3SpielPlan::editFirstPercentage()
     g->edit(g->currentIndex());
 }
 
+bool frm3SpielPlan::isGoalRowLabel(int row, const QString& key) const
+{
+    return g_WETTART_sWettartKZ == u"DE15" && ((row == 14 && key == u"Gast") || (row == 15 && key == u"Heim"));
+}
+
 void frm3SpielPlan::fillGames()
 {
     const bool filling = logFensterFüllen;
@@ -956,6 +961,14 @@ void frm3SpielPlan::fillGames()
         gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spielzeit"), g_SPIELPLAN_sSpielzeit[i]);
         gridErgebnisse->setCellText(i, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[i]);
         gridErgebnisse->setCellText(i, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[i]);
+    }
+    // DE15: rows 14 and 15 carry the goals of the super match, labelled in the other team's cell.
+    if (g_WETTART_sWettartKZ == u"DE15" && n >= 15) {
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        gridSpielplanSP->setCellText(14, QStringLiteral("Gast"), QStringLiteral("<- Anzahl Heimtore"));
+        gridSpielplanSP->setCellBackColor(14, QStringLiteral("Gast"), face);
+        gridSpielplanSP->setCellText(15, QStringLiteral("Heim"), QStringLiteral("Anzahl Gasttore ->"));
+        gridSpielplanSP->setCellBackColor(15, QStringLiteral("Heim"), face);
     }
     for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
         g->setLockUpdate(false);
@@ -1478,8 +1491,9 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
             continue;
         for (int i = 1; i <= 15; ++i) {
             (*c.values)[i].clear();
-            if (c.grid && i <= predictions::games())
-                c.grid->setCellText(i, QString::fromLatin1(c.key), QString());
+            const QString key = QString::fromLatin1(c.key);
+            if (c.grid && i <= predictions::games() && !(c.grid == gridSpielplanSP && isGoalRowLabel(i, key)))
+                c.grid->setCellText(i, key, QString());
         }
     }
     if (d.tendencies) {
@@ -1868,11 +1882,17 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
 {
     if (iSpiel == m_iHervorgehoben)
         return;
-    if (m_iHervorgehoben >= 1 && m_iHervorgehoben <= gridSpielplanSP->gridRowCount())
-        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor());
+    // The match cells of a row; the goal-row labels of DE15 keep their own colour.
+    const auto colourRow = [this](int row, const QColor& colour) {
+        if (row < 1 || row > gridSpielplanSP->gridRowCount())
+            return;
+        for (const QString& k : kMatchKeys)
+            if (!isGoalRowLabel(row, k))
+                gridSpielplanSP->setCellBackColor(row, k, colour);
+    };
+    colourRow(m_iHervorgehoben, QColor());
     m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
-    if (m_iHervorgehoben)
-        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor(255, 255, 192));
+    colourRow(m_iHervorgehoben, fixturewindow::kHighlightedMatch);
 }
 
 void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)

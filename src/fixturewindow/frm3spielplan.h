@@ -240,6 +240,7 @@ private:
     // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
     void SPIELPLAN_Spielausfall_Umschalten(int n);
     void clearResults(int n);
+    bool isGoalRowLabel(int row, const QString& key) const;
     bool savePlan(const QString& path, QString& prognosisShot);
     // Under rule 2 the result cells of a cancelled game are greyed.
     void SPIELPLAN_Spielausfall_Färben(int n);

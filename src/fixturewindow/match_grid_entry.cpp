@@ -74,7 +74,11 @@ bool MatchGridEntry::de15() const { return g_WETTART_sWettartKZ == u"DE15"; }
 
 MatchCell MatchGridEntry::current() const { return {grid_->currentRowNumber(), matchColumnOf(grid_->currentColumnKey())}; }
 
-QString MatchGridEntry::text(int row, int column) const { return grid_->cellText(row, kMatchColumnKeys[column]); }
+// The goal-row labels of DE15 are no teams: they read as empty cells.
+QString MatchGridEntry::text(int row, int column) const
+{
+    return isFixedGoalCountCell({row, column}, de15()) ? QString() : grid_->cellText(row, kMatchColumnKeys[column]);
+}
 
 void MatchGridEntry::write(int row, int column, const QString& text)
 {

@@ -491,6 +491,36 @@ TEST_F(FixtureWindowPanelsTest, ColumnDeleteMenuEmptiesTheChosenColumnsAfterItsQ
     }
 }
 
+TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTheHighlight)
+{
+    betTypeContext(QStringLiteral("DE"), 15);
+    ASSERT_EQ(g_WETTART_sWettartKZ, u"DE15");
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    widgets::DataGrid* g = w.gridSpielplanSP;
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(g->cellText(14, QStringLiteral("Gast")), u"<- Anzahl Heimtore");
+    EXPECT_EQ(g->cellText(15, QStringLiteral("Heim")), u"Anzahl Gasttore ->");
+    const struct {
+        int row;
+        const char* key;
+        QColor marked;
+    } cells[] = {{14, "LandKZ", fixturewindow::kHighlightedMatch}, {14, "Heim", fixturewindow::kHighlightedMatch},
+                 {14, "Gast", face}, {15, "Heim", face}, {15, "Gast", fixturewindow::kHighlightedMatch}};
+    for (const auto& c : cells) {
+        const QString key = QString::fromLatin1(c.key);
+        const QColor normal = g->cellBackColor(c.row, key);
+        w.SPIELPLAN_Spielzeile_Hervorheben(c.row);
+        EXPECT_EQ(g->cellBackColor(c.row, key), c.marked) << c.row << c.key;
+        w.SPIELPLAN_Spielzeile_Hervorheben(0);
+        EXPECT_EQ(g->cellBackColor(c.row, key), normal) << c.row << c.key;
+    }
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 } // namespace
 
 namespace {

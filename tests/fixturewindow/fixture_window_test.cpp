@@ -460,7 +460,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
     ASSERT_NE(editorOf(tdz), nullptr);
     typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
@@ -485,8 +485,8 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
     EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
-    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
 }
 
 // The percentage menu as the user meets it: the real popup, an item that asks in a real
