@@ -226,4 +226,19 @@ void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector
         INI_SetInteger(grenz, QStringLiteral("Kalkulationswert ") + QString::number(o), 100, path);
 }
 
+void renumberAustrianGames(std::array<int, 17>& p, int a)
+{
+    if (a < 6 || a > 16)
+        return;
+    int last = a;
+    while (last < a + 7 && last + 1 <= 16 && p[std::size_t(last + 1)] == p[std::size_t(last)] + 1)
+        ++last;
+    if (p[std::size_t(last)] < 18) {
+        for (int i = a; i <= last; ++i)
+            ++p[std::size_t(i)];
+    } else if (p[std::size_t(last)] == 18) {
+        p[std::size_t(a)] = p[std::size_t(a - 1)] + 1;
+    }
+}
+
 } // namespace fixturewindow

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace fixturewindow {
@@ -52,6 +53,11 @@ struct PrognosisInputRow {
 // use; the program never reads them back).
 void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector<PrognosisInputRow>& inputs,
                                           const QString& tendencyKracher, const QString& tendencyBombe);
+
+// Austrian game numbers p[1..games] (index 0 and unread entries 0) after a click on row a
+// (6 and later): the run of consecutive numbers from a moves up by one, or, when it already
+// ends at 18, row a takes the number after row a-1.
+void renumberAustrianGames(std::array<int, 17>& p, int a);
 
 // The bet type numbers its events per season ([ALLGEMEIN] "Saison-Nummerierung" not 0).
 bool seasonNumbering();

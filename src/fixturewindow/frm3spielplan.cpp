@@ -326,6 +326,7 @@ void frm3SpielPlan::Form_Load()
     main->addWidget(frameSpielPlan, 0);
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
+    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
     m_logHinweisSpielplan = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
@@ -930,6 +931,32 @@ void frm3SpielPlan::editFirstPercentage()
     g->setCurrentCell(1, g->columnKey(1));
     SPIELPLAN_Spielzeile_Hervorheben(1);
     g->edit(g->currentIndex());
+}
+
+// Austrian lists number their games up to 18; a click on game 6 or later moves its number on.
+void frm3SpielPlan::SPIELPLAN_Spielnummern_Erhöhen(int a)
+{
+    if (g_WETTART_sLandKZ != u"AT" || a < 6 || a > predictions::games())
+        return;
+    std::array<int, 17> p{};
+    for (int i = 1; i <= predictions::games() && i <= 16; ++i)
+        p[std::size_t(i)] = int(core::Val(gridSpielplanSP->cellText(i, QStringLiteral("NR"))));
+    fixturewindow::renumberAustrianGames(p, a);
+    for (int i = 1; i <= predictions::games(); ++i)
+        g_SPIELPLAN_sSpielnummer[i] = QString::number(p[std::size_t(i)]);
+    SPIELPLAN_Spielnummern_Anzeigen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Spielnummern_Anzeigen()
+{
+    if (g_WETTART_sLandKZ != u"AT")
+        return;
+    const bool filling = logFensterFüllen;
+    logFensterFüllen = true;
+    for (int i = 1; i <= predictions::games(); ++i)
+        gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
+    frameProzente->showType();
+    logFensterFüllen = filling;
 }
 
 bool frm3SpielPlan::isGoalRowLabel(int row, const QString& key) const

@@ -241,6 +241,8 @@ private:
     void SPIELPLAN_Spielausfall_Umschalten(int n);
     void clearResults(int n);
     bool isGoalRowLabel(int row, const QString& key) const;
+    void SPIELPLAN_Spielnummern_Erhöhen(int a);
+    void SPIELPLAN_Spielnummern_Anzeigen();
     bool savePlan(const QString& path, QString& prognosisShot);
     // Under rule 2 the result cells of a cancelled game are greyed.
     void SPIELPLAN_Spielausfall_Färben(int n);

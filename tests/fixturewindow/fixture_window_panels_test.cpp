@@ -521,6 +521,38 @@ TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTh
     w.hide();
 }
 
+TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
+{
+    const struct {
+        int a;
+        std::array<int, 17> before, after;
+    } cases[] = {
+        {6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12}, {0, 1, 2, 3, 4, 5, 7, 8, 9, 12}},
+        {10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18}},
+        {6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}},
+        {6, {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18}, {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18}},
+        {5, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}}, // the first five never move
+    };
+    for (const auto& c : cases) {
+        std::array<int, 17> p = c.before;
+        fixturewindow::renumberAustrianGames(p, c.a);
+        EXPECT_EQ(p, c.after) << c.a;
+    }
+    betTypeContext(QStringLiteral("AT"), 12);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), QStringLiteral("0"), g_MAIN_sProgrammIni);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    MessageBoxResponder boxes;
+    clickCell(w.gridSpielplanSP, 6, QStringLiteral("NR"));
+    EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
+    EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("NR")), u"13");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(12, QStringLiteral("NR")), u"13");
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 } // namespace
 
 namespace {
