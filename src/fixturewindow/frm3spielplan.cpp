@@ -13,6 +13,7 @@
 #include "core/windows_helpers.h"
 #include "fixtures/archive_roles.h"
 #include "fixtures/bookmaker_import.h"
+#include "fixtures/club_names.h"
 #include "fixtures/country_table.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
@@ -177,7 +178,11 @@ void frm3SpielPlan::Form_Load()
     };
     lblTTMMJJJJ = headerLabel(QStringLiteral("lblTTMMJJJJ"));
     lblTTMMJJJJBis = headerLabel(QStringLiteral("lblTTMMJJJJBis"));
-    header->addWidget(new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan));
+    // A click on the caption rebuilds the total club-name file from the league files.
+    lblVA = new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan);
+    lblVA->setObjectName(QStringLiteral("lblVA"));
+    lblVA->installEventFilter(this);
+    header->addWidget(lblVA);
     header->addWidget(txtWWJJJJ);
     txtNrSaison = headerBox(frameSpielPlan, QStringLiteral("txtNrSaison"));
     header->addWidget(txtNrSaison);
@@ -717,6 +722,10 @@ void frm3SpielPlan::limitEdited(int r, int o)
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lblVA && event->type() == QEvent::MouseButtonRelease) {
+        SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
+        return true;
+    }
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
         return false;

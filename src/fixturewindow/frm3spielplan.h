@@ -52,6 +52,7 @@ public:
     QGroupBox* frameSpielPlan = nullptr;
     QLineEdit* txtWWJJJJ = nullptr;
     QLineEdit* txtNrSaison = nullptr;
+    QLabel* lblVA = nullptr;
     widgets::TextBox* txtTTMMJJJJ = nullptr;
     widgets::TextBox* txtTTMMJJJJBis = nullptr;
     QLabel* lblTTMMJJJJ = nullptr;    // weekday of the begin
