@@ -314,12 +314,19 @@ void frm3SpielPlan::Form_Load()
                        {"cmdMannschaften_0", "Heimmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
                        {"cmdMannschaften_1", "Gastmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
                        {"cmdErgebnis", "Tore KZ", "0,Tor-Ergebnisse und Toto-Kennzeichen löschen"}};
+    // The kick-off head switches the kick-off grid between its narrow and its expanded form.
+    cmdSpielbeginn = button(frameSpielPlan, QStringLiteral("cmdSpielbeginn"), QStringLiteral("Anpfiff"));
+    widgets::setTag(cmdSpielbeginn, QStringLiteral("0,Anpfiffzeiten mit oder ohne Datum anzeigen"));
+    connect(cmdSpielbeginn, &QPushButton::clicked, this, [this] {
+        kickOffEntry_->setExpanded(!kickOffEntry_->expanded());
+    });
     for (const auto& h : headButtons) {
         auto* b = button(frameSpielPlan, QString::fromLatin1(h.name), QString::fromUtf8(h.caption));
         widgets::setTag(b, QString::fromUtf8(h.tag));
         connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
         heads->addWidget(b);
     }
+    heads->insertWidget(heads->count() - 1, cmdSpielbeginn);
     heads->addStretch();
     sp->addLayout(heads);
     grids->addWidget(gridSpielplanSP, 1);
@@ -343,6 +350,7 @@ void frm3SpielPlan::Form_Load()
     // After the last pairing the kick-offs follow, from the date of game 1.
     connect(matchEntry_, &fixturewindow::MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
+    connect(kickOffEntry_, &fixturewindow::KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // Before the first kick-off: the away team of the last game; after the last: the results.
@@ -966,6 +974,14 @@ void frm3SpielPlan::SPIELPLAN_Spielnummern_Anzeigen()
         gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
     frameProzente->showType();
     logFensterFüllen = filling;
+}
+
+void frm3SpielPlan::showKickOffHead()
+{
+    const bool wide = kickOffEntry_->expanded();
+    cmdSpielbeginn->setText(wide ? QStringLiteral(" Datum    TG  Zeit") : QStringLiteral("Anpfiff"));
+    if (auto* results = findChild<QPushButton*>(QStringLiteral("cmdErgebnis")))
+        results->setVisible(!wide);
 }
 
 bool frm3SpielPlan::isGoalRowLabel(int row, const QString& key) const

@@ -104,6 +104,7 @@ public:
     QPushButton* cmdSpielplanDatei = nullptr;
     widgets::DropDownButton* cmdEinstellungen = nullptr;
     widgets::DropDownButton* cmdLandKZ = nullptr; // column-delete menu
+    QPushButton* cmdSpielbeginn = nullptr;        // narrow or expanded kick-offs
     QPushButton* cmdTippfenster = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
@@ -244,6 +245,7 @@ private:
     bool isGoalRowLabel(int row, const QString& key) const;
     void SPIELPLAN_Spielnummern_Erhöhen(int a);
     void SPIELPLAN_Spielnummern_Anzeigen();
+    void showKickOffHead();
     bool savePlan(const QString& path, QString& prognosisShot);
     // Under rule 2 the result cells of a cancelled game are greyed.
     void SPIELPLAN_Spielausfall_Färben(int n);

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QThread>
 
 using namespace kvtest;
@@ -549,6 +550,30 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("NR")), u"13");
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(12, QStringLiteral("NR")), u"13");
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOffGrid)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* head = w.cmdSpielbeginn;
+    auto* results = control<QPushButton>(&w, QStringLiteral("cmdErgebnis"));
+    const auto dateShown = [&w] { return !w.gridAnpfiffzeiten->isColumnHidden(w.gridAnpfiffzeiten->columnNumber(QStringLiteral("Spieldatum")) - 1); };
+    EXPECT_EQ(head->text(), u"Anpfiff");
+    const bool wide[] = {true, false};
+    for (const bool expanded : wide) {
+        click(head);
+        EXPECT_EQ(dateShown(), expanded);
+        EXPECT_EQ(head->text(), expanded ? u" Datum    TG  Zeit" : u"Anpfiff");
+        EXPECT_EQ(results->isVisible(), !expanded);
+    }
+    // The first click into the narrow grid expands it; the head follows.
+    MessageBoxResponder boxes;
+    clickCell(w.gridAnpfiffzeiten, 2, QStringLiteral("Spielzeit"));
+    EXPECT_EQ(head->text(), u" Datum    TG  Zeit");
     boxes.allowAny(vbNo);
     w.hide();
 }
