@@ -32,6 +32,16 @@ protected:
         platform::createFolder(g_WETTART_sLigenOrdner);
         SPIELPLAN_Clubnamen_Einlesen(true, true);
     }
+    // An empty list of event 12/2019, recorded and chosen as the current list.
+    static void storeCurrentList()
+    {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
+        const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+        SPIELPLAN_Aktualitätspfad_Speichern(1, path);
+        g_SPIELPLAN_iAnsicht = 1;
+    }
     QStringList table() const { return fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt")); }
 };
 
@@ -68,12 +78,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     fixtures::writeLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt"),
                          {QStringLiteral("Hamburger SV;hsv")});
     SPIELPLAN_Clubnamen_Einlesen(true, true);
-    fixturewindow::clearList();
-    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-    const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
-    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-    g_SPIELPLAN_iAnsicht = 1;
+    storeCurrentList();
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
@@ -88,12 +93,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
 TEST_F(ClubExchangeTest, AClickOnTheEventCaptionRebuildsTheTotalClubFile)
 {
     ASSERT_TRUE(fixtures::writeLines(g_WETTART_sLigenOrdner + QStringLiteral("DE-Bundesliga.TXT"), {QStringLiteral("Hamburger SV")}));
-    fixturewindow::clearList();
-    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-    const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
-    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-    g_SPIELPLAN_iAnsicht = 1;
+    storeCurrentList();
     frm3SpielPlan w;
     showWindow(&w);
     const QString total = g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.TXT");
