@@ -2,6 +2,8 @@
 
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
@@ -174,6 +176,69 @@ bool saveList(const QString& path, int view, QString& prognosisShot)
     if (ok)
         prognosisShot = shot;
     return ok;
+}
+
+bool seasonNumbering()
+{
+    const QString text = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QStringLiteral("0"),
+                                             g_WETTART_sWettartIni);
+    return core::Fix(core::Val(QStringLiteral("-") + text.trimmed())) != 0;
+}
+
+QString seasonBoxText(const QString& eventId, bool numbering, const QString& shown)
+{
+    if (!numbering)
+        return eventId;
+    const qsizetype slash = eventId.indexOf(u'/');
+    if (slash < 0)
+        return shown;
+    const int year = int(core::Val(eventId.mid(slash + 1)));
+    return eventId.left(slash) + u'-' + QString::number(year - 1) + u'/' + QString::number(year);
+}
+
+void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector<PrognosisInputRow>& inputs,
+                                          const QString& tendencyKracher, const QString& tendencyBombe)
+{
+    if (!g_WETTART_logDeutsch || path.isEmpty())
+        return;
+    IniWriteBatch batch;
+    const QString eingabe = QStringLiteral("PROGNOSE-EINGABE");
+    for (const PrognosisInputRow& r : inputs) {
+        QString list = QStringLiteral(";");
+        for (int i = 1; i <= 15; ++i)
+            list += r.rows[i] + u';';
+        INI_SetString(eingabe, r.key, list, path);
+    }
+    const QString grenz = QStringLiteral("PROGNOSE-GRENZWERTE");
+    INI_SetString(grenz, QStringLiteral("Tendenz Kracher"), tendencyKracher, path);
+    INI_SetString(grenz, QStringLiteral("Tendenz Bombe"), tendencyBombe, path);
+    for (int o : {1, 0, 2}) {
+        const QString d = QString::number(o);
+        INI_SetInteger(grenz, QStringLiteral("Prozent Kracher ") + d, g_PROGNOSE_vvKracherProzent[1][o], path);
+        INI_SetInteger(grenz, QStringLiteral("Prozent Bombe ") + d, g_PROGNOSE_vvBombeProzent[1][o], path);
+    }
+    for (int o : {1, 0, 2}) {
+        const QString d = QString::number(o);
+        INI_SetDouble(grenz, QStringLiteral("Festquoten Kracher ") + d, g_PROGNOSE_vvKracherQuote[1][o], path);
+        INI_SetDouble(grenz, QStringLiteral("Festquoten Bombe ") + d, g_PROGNOSE_vvBombeQuote[1][o], path);
+    }
+    for (int o : {1, 0, 2})
+        INI_SetInteger(grenz, QStringLiteral("Kalkulationswert ") + QString::number(o), 100, path);
+}
+
+void renumberAustrianGames(std::array<int, 17>& p, int a)
+{
+    if (a < 6 || a > 16)
+        return;
+    int last = a;
+    while (last < a + 7 && last + 1 <= 16 && p[std::size_t(last + 1)] == p[std::size_t(last)] + 1)
+        ++last;
+    if (p[std::size_t(last)] < 18) {
+        for (int i = a; i <= last; ++i)
+            ++p[std::size_t(i)];
+    } else if (p[std::size_t(last)] == 18) {
+        p[std::size_t(a)] = p[std::size_t(a - 1)] + 1;
+    }
 }
 
 } // namespace fixturewindow

@@ -2,9 +2,16 @@
 // What the fixture-list window does with the list it shows, apart from its controls: which
 // file a view shows, whether a file fits the event stored in it, loading, clearing and
 // saving the list in memory, and the snapshots by which unsaved changes are found.
+#include <QColor>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 namespace fixturewindow {
+
+// Background of the match row being worked on in any grid of the window (light orange).
+inline const QColor kHighlightedMatch{255, 224, 192};
 
 // The kind texts of views 1..4 with their single quotes ("'Aktueller Spielplan'").
 QString kindText(int view);
@@ -35,5 +42,27 @@ QString prognosisSnapshot();
 // the closing shown for the view, and `prognosisShot` is renewed. False when the file could
 // not be written (the file layer has told the user).
 bool saveList(const QString& path, int view, QString& prognosisShot);
+
+// One key of the [PROGNOSE-EINGABE] section with its entries of rows 1..15 (index 0 unused).
+struct PrognosisInputRow {
+    QString key;
+    QString rows[16];
+};
+// SPIELPLAN_Prognoseeingaben_Schreiben: the shown prediction inputs and the limits of
+// prognosis type 1 into the list's file, for German bet types only (kept for the user's own
+// use; the program never reads them back).
+void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector<PrognosisInputRow>& inputs,
+                                          const QString& tendencyKracher, const QString& tendencyBombe);
+
+// Austrian game numbers p[1..games] (index 0 and unread entries 0) after a click on row a
+// (6 and later): the run of consecutive numbers from a moves up by one, or, when it already
+// ends at 18, row a takes the number after row a-1.
+void renumberAustrianGames(std::array<int, 17>& p, int a);
+
+// The bet type numbers its events per season ([ALLGEMEIN] "Saison-Nummerierung" not 0).
+bool seasonNumbering();
+// Text of the season box for an event id: with season numbering 05/2024 reads
+// 05-2023/2024 and an id without "/" keeps the box's `shown` text; otherwise the id itself.
+QString seasonBoxText(const QString& eventId, bool numbering, const QString& shown);
 
 } // namespace fixturewindow

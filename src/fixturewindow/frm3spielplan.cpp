@@ -13,6 +13,7 @@
 #include "core/windows_helpers.h"
 #include "fixtures/archive_roles.h"
 #include "fixtures/bookmaker_import.h"
+#include "fixtures/club_names.h"
 #include "fixtures/country_table.h"
 #include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
@@ -25,6 +26,7 @@
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/archive_commands.h"
 #include "fixturewindow/club_exchange.h"
+#include "fixturewindow/column_delete.h"
 #include "fixturewindow/handicap_grid.h"
 #include "fixturewindow/info_text.h"
 #include "fixturewindow/kickoff_entry.h"
@@ -46,7 +48,10 @@
 #include "predictions/prognosis_grid.h"
 #include "predictions/surprise_limits.h"
 #include "fixturewindow/type_protection.h"
+#include "fixturewindow/window_settings.h"
+#include "core/control_hints.h"
 #include "widgets/teardown.h"
+#include "widgets/text_box.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -156,15 +161,52 @@ void frm3SpielPlan::Form_Load()
     auto* sp = new QVBoxLayout(frameSpielPlan);
     auto* header = new QHBoxLayout;
     txtWWJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtWWJJJJ"));
-    txtTTMMJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJ"));
-    txtTTMMJJJJBis = headerBox(frameSpielPlan, QStringLiteral("txtTTMMJJJJBis"));
-    header->addWidget(new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan));
+    // Begin and end show their weekday in front and their time as the box's unit text.
+    const auto dateBox = [this](const QString& name) {
+        auto* t = new widgets::TextBox(frameSpielPlan);
+        t->setObjectName(name);
+        t->setReadOnly(true);
+        t->setMaximumWidth(160);
+        return t;
+    };
+    txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
+    txtTTMMJJJJBis = dateBox(QStringLiteral("txtTTMMJJJJBis"));
+    const auto headerLabel = [this](const QString& name) {
+        auto* l = new QLabel(frameSpielPlan);
+        l->setObjectName(name);
+        return l;
+    };
+    lblTTMMJJJJ = headerLabel(QStringLiteral("lblTTMMJJJJ"));
+    lblTTMMJJJJBis = headerLabel(QStringLiteral("lblTTMMJJJJBis"));
+    // A click on the caption rebuilds the total club-name file from the league files.
+    lblVA = new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan);
+    lblVA->setObjectName(QStringLiteral("lblVA"));
+    lblVA->installEventFilter(this);
+    header->addWidget(lblVA);
     header->addWidget(txtWWJJJJ);
-    header->addWidget(new QLabel(QStringLiteral("vom"), frameSpielPlan));
+    txtNrSaison = headerBox(frameSpielPlan, QStringLiteral("txtNrSaison"));
+    header->addWidget(txtNrSaison);
+    header->addWidget(lblTTMMJJJJ);
     header->addWidget(txtTTMMJJJJ);
-    header->addWidget(new QLabel(QStringLiteral("bis"), frameSpielPlan));
+    header->addWidget(lblTTMMJJJJBis);
     header->addWidget(txtTTMMJJJJBis);
     header->addStretch();
+    // The closing line and the moment of the prognoses, under the event's dates.
+    auto* closing = new QHBoxLayout;
+    lblAbpfiffoderAnnahmeschluss = headerLabel(QStringLiteral("lblAbpfiffoderAnnahmeschluss"));
+    lblAnnahmeschlussWochentag = headerLabel(QStringLiteral("lblAnnahmeschlussWochentag"));
+    lblAnnahmeschlussDatum = headerLabel(QStringLiteral("lblAnnahmeschlussDatum"));
+    lblAnnahmeschlussUhrzeit = headerLabel(QStringLiteral("lblAnnahmeschlussUhrzeit"));
+    lblPrognoseVomWochentag = headerLabel(QStringLiteral("lblPrognoseVomWochentag"));
+    lblPrognoseVomDatum = headerLabel(QStringLiteral("lblPrognoseVomDatum"));
+    lblPrognoseVomUhrzeit = headerLabel(QStringLiteral("lblPrognoseVomUhrzeit"));
+    for (QLabel* l : {lblAbpfiffoderAnnahmeschluss, lblAnnahmeschlussWochentag, lblAnnahmeschlussDatum, lblAnnahmeschlussUhrzeit})
+        closing->addWidget(l);
+    closing->addSpacing(24);
+    closing->addWidget(new QLabel(QStringLiteral("Prognose vom"), frameSpielPlan));
+    for (QLabel* l : {lblPrognoseVomWochentag, lblPrognoseVomDatum, lblPrognoseVomUhrzeit})
+        closing->addWidget(l);
+    closing->addStretch();
     const struct {
         QCheckBox** box;
         const char* name;
@@ -203,6 +245,7 @@ void frm3SpielPlan::Form_Load()
         });
     }
     sp->addLayout(header);
+    sp->addLayout(closing);
 
     auto* grids = new QHBoxLayout;
     gridSpielplanSP = new widgets::DataGrid(frameSpielPlan);
@@ -253,6 +296,39 @@ void frm3SpielPlan::Form_Load()
         g->setFixedWidth(g->horizontalHeader()->length() + rowHeads + 2 * g->frameWidth() + 2);
     }
     frameEinsatz_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // The column heads above the grids; all open the column-delete menu of cmdLandKZ.
+    auto* heads = new QHBoxLayout;
+    cmdLandKZ = new widgets::DropDownButton(QStringLiteral("LK"), frameSpielPlan);
+    cmdLandKZ->setObjectName(QStringLiteral("cmdLandKZ"));
+    widgets::setTag(cmdLandKZ, QStringLiteral("0,Alle Länderkennzeichen löschen"));
+    for (int item = 1; item <= fixturewindow::kColumnDeleteItems; ++item)
+        cmdLandKZ->addItem(QString::number(item), fixturewindow::columnDeleteCaption(item));
+    connect(cmdLandKZ, &QToolButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
+    connect(cmdLandKZ, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdLandKZ_MenuClick(i); });
+    heads->addWidget(cmdLandKZ);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tag;
+    } headButtons[] = {{"cmdBemerk", "Liga/Turnier", "0,Alle Liga-Einträge löschen"},
+                       {"cmdMannschaften_0", "Heimmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
+                       {"cmdMannschaften_1", "Gastmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
+                       {"cmdErgebnis", "Tore KZ", "0,Tor-Ergebnisse und Toto-Kennzeichen löschen"}};
+    // The kick-off head switches the kick-off grid between its narrow and its expanded form.
+    cmdSpielbeginn = button(frameSpielPlan, QStringLiteral("cmdSpielbeginn"), QStringLiteral("Anpfiff"));
+    widgets::setTag(cmdSpielbeginn, QStringLiteral("0,Anpfiffzeiten mit oder ohne Datum anzeigen"));
+    connect(cmdSpielbeginn, &QPushButton::clicked, this, [this] {
+        kickOffEntry_->setExpanded(!kickOffEntry_->expanded());
+    });
+    for (const auto& h : headButtons) {
+        auto* b = button(frameSpielPlan, QString::fromLatin1(h.name), QString::fromUtf8(h.caption));
+        widgets::setTag(b, QString::fromUtf8(h.tag));
+        connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
+        heads->addWidget(b);
+    }
+    heads->insertWidget(heads->count() - 1, cmdSpielbeginn);
+    heads->addStretch();
+    sp->addLayout(heads);
     grids->addWidget(gridSpielplanSP, 1);
     grids->addWidget(gridAnpfiffzeiten, 0);
     grids->addWidget(gridErgebnisse, 0);
@@ -262,6 +338,7 @@ void frm3SpielPlan::Form_Load()
     main->addWidget(frameSpielPlan, 0);
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
+    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
     m_logHinweisSpielplan = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
@@ -273,6 +350,7 @@ void frm3SpielPlan::Form_Load()
     // After the last pairing the kick-offs follow, from the date of game 1.
     connect(matchEntry_, &fixturewindow::MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
+    connect(kickOffEntry_, &fixturewindow::KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // Before the first kick-off: the away team of the last game; after the last: the results.
@@ -503,6 +581,22 @@ void frm3SpielPlan::Form_Load()
                                                       cmdSpielplanDatei})
         bar2->addWidget(b);
     bar2->addStretch();
+    cmdEinstellungen = new widgets::DropDownButton(QStringLiteral("Einstellungen"), this);
+    cmdEinstellungen->setObjectName(QStringLiteral("cmdEinstellungen"));
+    widgets::setTag(cmdEinstellungen, QStringLiteral("0,Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen"));
+    cmdEinstellungen->addItem(QStringLiteral("1"), QStringLiteral("Anzeigen einer INFO über die Bedienungsmöglichkeiten bei der Spielplan-Eingabe"));
+    cmdEinstellungen->addItem(QStringLiteral("2"), QString());
+    cmdEinstellungen->addItem(QStringLiteral("3"), QString());
+    cmdEinstellungen->addItem(QStringLiteral("4"), QStringLiteral("Schließen"));
+    // The captions of the two switches follow their state each time the menu opens.
+    cmdEinstellungen->setOpeningCheck([this] {
+        cmdEinstellungen->item(2)->setText(fixturewindow::completionItemCaption(m_switches.logFloskelautomatik));
+        cmdEinstellungen->item(3)->setText(fixturewindow::tooltipItemCaption(m_switches.logToolTipps));
+        return true;
+    });
+    connect(cmdEinstellungen, &QToolButton::clicked, this, [this] { cmdEinstellungen->openMenu(); });
+    connect(cmdEinstellungen, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdEinstellungen_MenuClick(i); });
+    bar2->addWidget(cmdEinstellungen);
     bar2->addWidget(cmdTippfenster);
     bar2->addWidget(cmdBeenden);
     bar->addStretch();
@@ -515,6 +609,9 @@ void frm3SpielPlan::Form_Load()
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
 
+    logSaisonNummerierung = fixturewindow::seasonNumbering();
+    // Read here, applied only when the user changes them in the settings menu.
+    m_switches = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     resize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
     SPIELPLAN_Prognoseschutz_Einlesen();
@@ -653,6 +750,10 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
         SPIELPLAN_Spezialstatistik_Erstellen();
         return true;
     }
+    if (watched == lblVA && event->type() == QEvent::MouseButtonRelease) {
+        SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
+        return true;
+    }
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
         return false;
@@ -741,6 +842,8 @@ void frm3SpielPlan::activateFromPath()
         sAktSpielplanPfad.clear(), sAktSpielplanDatei.clear();
     else
         fixturewindow::SPIELPLAN_Anpfiffzeiten_Vervollständigen(sAktSpielplanPfad);
+    if (!sAktSpielplanPfad.isEmpty())
+        fixturewindow::SPIELPLAN_Prognosedatum_Angleichen(view);
     showList();
 
     frameSpielPlan->setTitle(fixturewindow::kindText(view).remove(u'\''));
@@ -802,14 +905,60 @@ void frm3SpielPlan::activateFromPath()
 void frm3SpielPlan::showList()
 {
     txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
-    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
-    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    txtNrSaison->setText(g_SPIELPLAN_sVAKennung.isEmpty()
+                             ? QString()
+                             : fixturewindow::seasonBoxText(g_SPIELPLAN_sVAKennung, logSaisonNummerierung, txtNrSaison->text()));
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     fillGames();
     pnlHandicap_->showList(predictions::games());
     for (int g = 1; g <= predictions::games(); ++g)
         SPIELPLAN_Spielausfall_Färben(g);
     frameEinsatz_->showList();
     frameProzente->showType();
+}
+
+// The list and the window's own record of the shown prediction inputs.
+bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
+{
+    if (!fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot))
+        return false;
+    std::vector<fixturewindow::PrognosisInputRow> inputs;
+    const auto column = [&inputs](widgets::DataGrid* grid, const QString& key, const QString& iniKey) {
+        fixturewindow::PrognosisInputRow r{iniKey, {}};
+        for (int i = 1; i <= 15; ++i)
+            r.rows[i] = grid->cellText(i, key);
+        inputs.push_back(r);
+    };
+    fixturewindow::PrognosisInputRow tendencies{QStringLiteral("Amtliche Tendenzen"), {}};
+    widgets::DataGrid* t = frameProzente->gridTendenzen;
+    for (int i = 1; i <= 15; ++i)
+        tendencies.rows[i] = t->cellText(i, QStringLiteral("TDZ1")) + u'-' + t->cellText(i, QStringLiteral("TDZ0")) + u'-' +
+                             t->cellText(i, QStringLiteral("TDZ2"));
+    inputs.push_back(tendencies);
+    for (const char* o : {"1", "0", "2"})
+        column(frameProzente->gridProzentPrognose, QStringLiteral("PRZ") + QLatin1String(o), QStringLiteral("Prozentwerte ") + QLatin1String(o));
+    for (const char* o : {"1", "0", "2"})
+        column(frameProzente->gridQuotenPrognose, QStringLiteral("QUO") + QLatin1String(o), QStringLiteral("Festquoten ") + QLatin1String(o));
+    fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, txtTendenzKracher->text(), txtTendenzBombe->text());
+    return true;
+}
+
+void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen()
+{
+    const fixturewindow::EventHeaderTexts h = fixturewindow::eventHeaderTexts(g_SPIELPLAN_iAnsicht);
+    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
+    lblTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnWochentag);
+    txtTTMMJJJJ->setUnitText(h.beginUnit);
+    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
+    lblTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeWochentag);
+    txtTTMMJJJJBis->setUnitText(h.endUnit);
+    lblAbpfiffoderAnnahmeschluss->setText(h.closingCaption);
+    lblAnnahmeschlussWochentag->setText(h.closingWeekday);
+    lblAnnahmeschlussDatum->setText(h.closingDate);
+    lblAnnahmeschlussUhrzeit->setText(h.closingTime);
+    lblPrognoseVomWochentag->setText(h.prognosisWeekday);
+    lblPrognoseVomDatum->setText(h.prognosisDate);
+    lblPrognoseVomUhrzeit->setText(h.prognosisTime);
 }
 
 void frm3SpielPlan::editFirstPercentage()
@@ -819,6 +968,45 @@ void frm3SpielPlan::editFirstPercentage()
     g->setCurrentCell(1, g->columnKey(1));
     SPIELPLAN_Spielzeile_Hervorheben(1);
     g->edit(g->currentIndex());
+}
+
+// Austrian lists number their games up to 18; a click on game 6 or later moves its number on.
+void frm3SpielPlan::SPIELPLAN_Spielnummern_Erhöhen(int a)
+{
+    if (g_WETTART_sLandKZ != u"AT" || a < 6 || a > predictions::games())
+        return;
+    std::array<int, 17> p{};
+    for (int i = 1; i <= predictions::games() && i <= 16; ++i)
+        p[std::size_t(i)] = int(core::Val(gridSpielplanSP->cellText(i, QStringLiteral("NR"))));
+    fixturewindow::renumberAustrianGames(p, a);
+    for (int i = 1; i <= predictions::games(); ++i)
+        g_SPIELPLAN_sSpielnummer[i] = QString::number(p[std::size_t(i)]);
+    SPIELPLAN_Spielnummern_Anzeigen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Spielnummern_Anzeigen()
+{
+    if (g_WETTART_sLandKZ != u"AT")
+        return;
+    const bool filling = logFensterFüllen;
+    logFensterFüllen = true;
+    for (int i = 1; i <= predictions::games(); ++i)
+        gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
+    frameProzente->showType();
+    logFensterFüllen = filling;
+}
+
+void frm3SpielPlan::showKickOffHead()
+{
+    const bool wide = kickOffEntry_->expanded();
+    cmdSpielbeginn->setText(wide ? QStringLiteral(" Datum    TG  Zeit") : QStringLiteral("Anpfiff"));
+    if (auto* results = findChild<QPushButton*>(QStringLiteral("cmdErgebnis")))
+        results->setVisible(!wide);
+}
+
+bool frm3SpielPlan::isGoalRowLabel(int row, const QString& key) const
+{
+    return g_WETTART_sWettartKZ == u"DE15" && ((row == 14 && key == u"Gast") || (row == 15 && key == u"Heim"));
 }
 
 void frm3SpielPlan::fillGames()
@@ -845,6 +1033,14 @@ void frm3SpielPlan::fillGames()
         gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spielzeit"), g_SPIELPLAN_sSpielzeit[i]);
         gridErgebnisse->setCellText(i, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[i]);
         gridErgebnisse->setCellText(i, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[i]);
+    }
+    // DE15: rows 14 and 15 carry the goals of the super match, labelled in the other team's cell.
+    if (g_WETTART_sWettartKZ == u"DE15" && n >= 15) {
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        gridSpielplanSP->setCellText(14, QStringLiteral("Gast"), QStringLiteral("<- Anzahl Heimtore"));
+        gridSpielplanSP->setCellBackColor(14, QStringLiteral("Gast"), face);
+        gridSpielplanSP->setCellText(15, QStringLiteral("Heim"), QStringLiteral("Anzahl Gasttore ->"));
+        gridSpielplanSP->setCellBackColor(15, QStringLiteral("Heim"), face);
     }
     for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
         g->setLockUpdate(false);
@@ -894,10 +1090,21 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
             logFensterFüllen = false;
         }
     }
+    // A cancelled game has no result under rule 2, also when its date is typed afresh.
+    const bool clear = key == u"Spieldatum" && !g_SPIELPLAN_sSpieldatum[row].isEmpty() && g_SPIELPLAN_sSpieltag[row] == u"XX" &&
+                       g_WETTART_logSpielausfall2;
     logFensterFüllen = true;
     gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
     gridAnpfiffzeiten->setCellText(row, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[row]);
+    if (clear)
+        clearResults(row);
     logFensterFüllen = false;
+    if (clear) {
+        pnlHandicap_->showList(predictions::games());
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+    }
+    if (key == u"Spieldatum")
+        SPIELPLAN_Spielausfall_Färben(row);
     pnlHandicap_->SPIELPLAN_Handicapzeile_Färben(row);
 }
 
@@ -1063,7 +1270,7 @@ void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
         result.notes << name + QStringLiteral(": ") + n;
     afterCommand(fixturewindow::After::ShowAndEvaluate);
     if (!sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() != sEingabeSicherung) {
-        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+        if (savePlan(sAktSpielplanPfad, sPrognoseSicherung))
             ++result.converted;
         else
             result.failed << name;
@@ -1131,14 +1338,8 @@ void frm3SpielPlan::SPIELPLAN_Spielausfall_Umschalten(int n)
     if (!cancelled) {
         g_SPIELPLAN_sSpieltag[n] = QStringLiteral("XX");
         // Under rule 2 a cancelled game counts right for every sign: it has no result.
-        if (g_WETTART_logSpielausfall2) {
-            g_SPIELPLAN_sTorErgebnis[n].clear();
-            g_SPIELPLAN_sTotoKZ[n].clear();
-            g_SPIELPLAN_sTorErgebnisHCP[n].clear();
-            g_SPIELPLAN_sTotoKZHCP[n].clear();
-            gridErgebnisse->setCellText(n, QStringLiteral("TorErg"), QString());
-            gridErgebnisse->setCellText(n, QStringLiteral("TotoKZ"), QString());
-        }
+        if (g_WETTART_logSpielausfall2)
+            clearResults(n);
     } else {
         g_SPIELPLAN_sSpieltag[n] = g_SPIELPLAN_sSpieldatum[n].isEmpty() ? QString() : fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[n]);
     }
@@ -1147,6 +1348,18 @@ void frm3SpielPlan::SPIELPLAN_Spielausfall_Umschalten(int n)
     pnlHandicap_->showList(predictions::games());
     SPIELPLAN_Spielausfall_Färben(n);
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+// Both result grids and their variables lose the results of game n (the caller holds the
+// fill lock).
+void frm3SpielPlan::clearResults(int n)
+{
+    g_SPIELPLAN_sTorErgebnis[n].clear();
+    g_SPIELPLAN_sTotoKZ[n].clear();
+    g_SPIELPLAN_sTorErgebnisHCP[n].clear();
+    g_SPIELPLAN_sTotoKZHCP[n].clear();
+    gridErgebnisse->setCellText(n, QStringLiteral("TorErg"), QString());
+    gridErgebnisse->setCellText(n, QStringLiteral("TotoKZ"), QString());
 }
 
 void frm3SpielPlan::SPIELPLAN_Spielausfall_Färben(int n)
@@ -1278,7 +1491,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     const QString ok = QStringLiteral("Speicherung erfolgreich");
     const QString refused = QStringLiteral("Speicherung abgelehnt");
     if (path == sAktSpielplanPfad.toUpper()) {
-        if (fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+        if (savePlan(sAktSpielplanPfad, sPrognoseSicherung))
             box({QStringLiteral("Der Spielplan wurde unter seinen ursprünglichen Namen gespeichert")}, ok);
         Form_Activate();
         return;
@@ -1313,7 +1526,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     // The copy gets the list as shown; the shown file and its snapshots stay as they were.
     QString shot = sPrognoseSicherung;
     const QString name = QFileInfo(path).fileName();
-    if (fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, shot))
+    if (savePlan(path, shot))
         box({QStringLiteral("Der Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
              name + QStringLiteral(" gespeichert.")},
             ok);
@@ -1333,11 +1546,68 @@ void frm3SpielPlan::cmdSpielplanspeichern_MenuClick(int item)
         SPIELPLAN_Hinweistext_Erstellen();
 }
 
+void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
+{
+    const QString question = fixturewindow::columnDeleteQuestion(item);
+    if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
+        return;
+    const fixturewindow::ColumnDeletion d = fixturewindow::columnDeletionOf(item);
+    const struct {
+        bool on;
+        widgets::DataGrid* grid;
+        const char* key;
+        fixtures::GameTexts* values;
+    } columns[] = {
+        {d.countries, gridSpielplanSP, "LandKZ", &g_SPIELPLAN_sLandKZ}, {d.countries, nullptr, "", &g_SPIELPLAN_sFifaKZ},
+        {d.leagues, gridSpielplanSP, "Liga", &g_SPIELPLAN_sBemerkungen}, {d.home, gridSpielplanSP, "Heim", &g_SPIELPLAN_sHeim},
+        {d.away, gridSpielplanSP, "Gast", &g_SPIELPLAN_sGast},           {d.days, gridAnpfiffzeiten, "Spieldatum", &g_SPIELPLAN_sSpieldatum},
+        {d.days, gridAnpfiffzeiten, "Spieltag", &g_SPIELPLAN_sSpieltag}, {d.times, gridAnpfiffzeiten, "Spielzeit", &g_SPIELPLAN_sSpielzeit},
+        {d.goals, gridErgebnisse, "TorErg", &g_SPIELPLAN_sTorErgebnis},  {d.signs, gridErgebnisse, "TotoKZ", &g_SPIELPLAN_sTotoKZ},
+    };
+    // The list in memory follows the grids at once, so that nothing deleted comes back.
+    logFensterFüllen = true;
+    for (const auto& c : columns) {
+        if (!c.on)
+            continue;
+        for (int i = 1; i <= 15; ++i) {
+            (*c.values)[i].clear();
+            const QString key = QString::fromLatin1(c.key);
+            if (c.grid && i <= predictions::games() && !(c.grid == gridSpielplanSP && isGoalRowLabel(i, key)))
+                c.grid->setCellText(i, key, QString());
+        }
+    }
+    if (d.tendencies) {
+        SPIELPLAN_Tendenzen_Zurücksetzen();
+        SPIELPLAN_Handicap_Löschen();
+        frameProzente->showType();
+        pnlHandicap_->showList(predictions::games());
+    }
+    for (int g = 1; g <= predictions::games(); ++g)
+        SPIELPLAN_Spielausfall_Färben(g);
+    logFensterFüllen = false;
+    if (d.signs || d.tendencies)
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+}
+
+void frm3SpielPlan::cmdEinstellungen_MenuClick(int item)
+{
+    if (item == 1)
+        fixturewindow::SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
+    else if (item == 2)
+        fixturewindow::askCompletionSwitch(m_switches.logFloskelautomatik);
+    else if (item == 3 && fixturewindow::askTooltipSwitch(m_switches.logToolTipps))
+        YV_ToolTips_Aus_Tags_Setzen(this, m_switches.logToolTipps);
+}
+
 bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
 {
     if (sAktSpielplanPfad.isEmpty())
         return true;
-    if (!fixturewindow::SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(sAktSpielplanPfad, cmdSpielplanDatei->text(), g_SPIELPLAN_iAnsicht))
+    const bool planOk =
+        fixturewindow::SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(sAktSpielplanPfad, cmdSpielplanDatei->text(), g_SPIELPLAN_iAnsicht);
+    // The check may have corrected the header.
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
+    if (!planOk)
         return false;
     // A new odds level is stored at once, whatever the answer to the question below.
     frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();
@@ -1358,7 +1628,10 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
     if (answer != vbYes)
         return true;
     // A failed write keeps the window open with the changes (the file layer told why).
-    if (!fixturewindow::saveList(sAktSpielplanPfad, g_SPIELPLAN_iAnsicht, sPrognoseSicherung))
+    const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
+    // A changed prognosis got a new moment, shown at once.
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
+    if (!saved)
         return false;
     sEingabeSicherung = fixturewindow::inputSnapshot();
     return true;
@@ -1689,11 +1962,17 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
 {
     if (iSpiel == m_iHervorgehoben)
         return;
-    if (m_iHervorgehoben >= 1 && m_iHervorgehoben <= gridSpielplanSP->gridRowCount())
-        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor());
+    // The match cells of a row; the goal-row labels of DE15 keep their own colour.
+    const auto colourRow = [this](int row, const QColor& colour) {
+        if (row < 1 || row > gridSpielplanSP->gridRowCount())
+            return;
+        for (const QString& k : kMatchKeys)
+            if (!isGoalRowLabel(row, k))
+                gridSpielplanSP->setCellBackColor(row, k, colour);
+    };
+    colourRow(m_iHervorgehoben, QColor());
     m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
-    if (m_iHervorgehoben)
-        gridSpielplanSP->setRowBackColor(m_iHervorgehoben, QColor(255, 255, 192));
+    colourRow(m_iHervorgehoben, fixturewindow::kHighlightedMatch);
 }
 
 void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)

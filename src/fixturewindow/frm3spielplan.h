@@ -5,6 +5,7 @@
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
 #include "predictions/evaluation.h"
+#include "fixturewindow/window_settings.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/control_array.h"
 #include "fixtures/level_hit_classes.h"
@@ -35,6 +36,7 @@ struct PredictionSection;
 namespace widgets {
 class DataGrid;
 class DropDownButton;
+class TextBox;
 } // namespace widgets
 
 namespace fixturewindow {
@@ -54,8 +56,19 @@ public:
 
     QGroupBox* frameSpielPlan = nullptr;
     QLineEdit* txtWWJJJJ = nullptr;
-    QLineEdit* txtTTMMJJJJ = nullptr;
-    QLineEdit* txtTTMMJJJJBis = nullptr;
+    QLineEdit* txtNrSaison = nullptr;
+    QLabel* lblVA = nullptr;
+    widgets::TextBox* txtTTMMJJJJ = nullptr;
+    widgets::TextBox* txtTTMMJJJJBis = nullptr;
+    QLabel* lblTTMMJJJJ = nullptr;    // weekday of the begin
+    QLabel* lblTTMMJJJJBis = nullptr; // weekday of the end
+    QLabel* lblAbpfiffoderAnnahmeschluss = nullptr;
+    QLabel* lblAnnahmeschlussWochentag = nullptr;
+    QLabel* lblAnnahmeschlussDatum = nullptr;
+    QLabel* lblAnnahmeschlussUhrzeit = nullptr;
+    QLabel* lblPrognoseVomWochentag = nullptr;
+    QLabel* lblPrognoseVomDatum = nullptr;
+    QLabel* lblPrognoseVomUhrzeit = nullptr;
     QCheckBox* chkErgebnisSchutz = nullptr;
     QCheckBox* chkSpielplanSchutz = nullptr;
     QCheckBox* chkPrognoseSchutz = nullptr;
@@ -96,6 +109,9 @@ public:
     QPushButton* cmdSpielplanNeu = nullptr;
     widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
+    widgets::DropDownButton* cmdEinstellungen = nullptr;
+    widgets::DropDownButton* cmdLandKZ = nullptr; // column-delete menu
+    QPushButton* cmdSpielbeginn = nullptr;        // narrow or expanded kick-offs
     QPushButton* cmdTippfenster = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
@@ -157,6 +173,8 @@ public:
     void SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
+    // Begin, end, closing line and prognosis moment of the list in memory into the header.
+    void SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
     void SPIELPLAN_Spielzeile_Hervorheben(int iSpiel);
     // The setters of the imports: a sign, or a goal result with its sign, into the results grid
@@ -166,6 +184,10 @@ public:
     // Composes the information message of the list (handicap games, games without odds) and
     // stores it in the shown file when the user agrees.
     void SPIELPLAN_Hinweistext_Erstellen();
+    // Column-delete menu: items 1..14 empty columns of the list after a question, 15 closes.
+    void cmdLandKZ_MenuClick(int item);
+    // Settings menu: 1 entry hint, 2 table completion, 3 tooltips, 4 close.
+    void cmdEinstellungen_MenuClick(int item);
     // Save menu: 1 save, 2 save under another name, 3 information message.
     void cmdSpielplanspeichern_MenuClick(int item);
     void SPIELPLAN_Spielplan_Speichern_Unter();
@@ -212,6 +234,7 @@ private:
 
     bool logFensterFüllen = false;
     bool logBeenden = false;
+    bool logSaisonNummerierung = false;
     bool m_logGeladen = false;
     bool m_logHinweisSpielplan = false; // the archive information is still to come
     bool m_logSchließen = false;
@@ -232,6 +255,7 @@ private:
     QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
     predictions::SurpriseDefaults m_limitStandard; // read at load
     int m_iHervorgehoben = 0;
+    fixturewindow::WindowSwitches m_switches; // completion and tooltips, from load to unload
     void cmdSPArchivLaden_Click(int iIndex);
     void cmdSpielplanLöschen_Click();
     void cmdAktualitätZuordnen_MenuClick(int item);
@@ -256,6 +280,12 @@ private:
     void handicapResultCheck(int game, const QString& handicap);
     // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
     void SPIELPLAN_Spielausfall_Umschalten(int n);
+    void clearResults(int n);
+    bool isGoalRowLabel(int row, const QString& key) const;
+    void SPIELPLAN_Spielnummern_Erhöhen(int a);
+    void SPIELPLAN_Spielnummern_Anzeigen();
+    void showKickOffHead();
+    bool savePlan(const QString& path, QString& prognosisShot);
     // Under rule 2 the result cells of a cancelled game are greyed.
     void SPIELPLAN_Spielausfall_Färben(int n);
 };

@@ -55,6 +55,7 @@ void KickOffEntry::setExpanded(bool expanded)
     for (int r = 1; r <= std::min(games_, grid_->gridRowCount()); ++r)
         grid_->setCellBold(r, kWeekday, expanded);
     fitWidth();
+    emit formChanged(expanded);
 }
 
 void KickOffEntry::fitWidth()

@@ -31,6 +31,7 @@ signals:
     void rowMarked(int game);
     void backOut();    // Shift+Tab from the date of game 1
     void forwardOut(); // Tab from the time of the last game
+    void formChanged(bool expanded);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

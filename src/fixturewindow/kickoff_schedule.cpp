@@ -171,4 +171,36 @@ bool SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(const QString& sDatei, const 
     return true;
 }
 
+EventHeaderTexts eventHeaderTexts(int view)
+{
+    EventHeaderTexts h;
+    const QString beginTime = g_SPIELPLAN_sVABeginnUhrzeit.trimmed();
+    const QString endTime = g_SPIELPLAN_sVAEndeUhrzeit.trimmed();
+    h.beginUnit = (beginTime.isEmpty() ? QStringLiteral("00:00") : beginTime) + QStringLiteral("h bis");
+    h.endUnit = endTime.isEmpty() ? QStringLiteral("24:00h") : endTime + QStringLiteral("h");
+    const bool ahead = view == 1 || view == 3;
+    h.closingCaption = ahead ? QStringLiteral("Annahmeschluss") : QStringLiteral("Spieltag-Ende:");
+    h.closingWeekday = (ahead ? g_SPIELPLAN_sAnnahmeschlussWochentag : g_SPIELPLAN_sSpieltagschlussWochentag) + QStringLiteral(" - ");
+    h.closingDate = ahead ? g_SPIELPLAN_sAnnahmeschlussDatum : g_SPIELPLAN_sSpieltagschlussDatum;
+    h.closingTime = (ahead ? g_SPIELPLAN_sAnnahmeschlussUhrzeit : g_SPIELPLAN_sSpieltagschlussUhrzeit) + QStringLiteral("h");
+    h.prognosisWeekday = g_SPIELPLAN_sPrognoseWochentag + QStringLiteral(" -");
+    h.prognosisDate = g_SPIELPLAN_sPrognoseDatum;
+    h.prognosisTime = g_SPIELPLAN_sPrognoseUhrzeit.trimmed().isEmpty() ? QStringLiteral("12:00h") : g_SPIELPLAN_sPrognoseUhrzeit + QStringLiteral("h");
+    return h;
+}
+
+bool SPIELPLAN_Prognosedatum_Angleichen(int view)
+{
+    if (g_WETTART_sWettartKZ != u"MB15" || !(view == 0 || view == 2 || view == 4))
+        return false;
+    const QDateTime begin = kickOff(g_SPIELPLAN_sVABeginnDatum, g_SPIELPLAN_sVABeginnUhrzeit);
+    const QDateTime prognosis = kickOff(g_SPIELPLAN_sPrognoseDatum, g_SPIELPLAN_sPrognoseUhrzeit);
+    if (!begin.isValid() || (prognosis.isValid() && prognosis.secsTo(begin) / 60 == 0))
+        return false;
+    g_SPIELPLAN_sPrognoseDatum = g_SPIELPLAN_sVABeginnDatum;
+    g_SPIELPLAN_sPrognoseWochentag = g_SPIELPLAN_sVABeginnWochentag;
+    g_SPIELPLAN_sPrognoseUhrzeit = g_SPIELPLAN_sVABeginnUhrzeit;
+    return true;
+}
+
 } // namespace fixturewindow

@@ -20,4 +20,19 @@ void SPIELPLAN_Anpfiffzeiten_Vervollständigen(const QString& sDatei);
 // (Cancel, or a date that is no date) tells the save to stop. `shownFileName` titles the box.
 bool SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(const QString& sDatei, const QString& shownFileName, int view);
 
+// What the window's header shows besides the plain dates.
+struct EventHeaderTexts {
+    QString beginUnit, endUnit;                                  // "15:30h bis", "17:30h"
+    QString closingCaption, closingWeekday, closingDate, closingTime;
+    QString prognosisWeekday, prognosisDate, prognosisTime;
+};
+
+// The current and the next list show the acceptance closing, the others the end of the match
+// days (all from the list in memory).
+EventHeaderTexts eventHeaderTexts(int view);
+
+// For MB15 in views 0, 2 and 4 the prognosis moment is the event begin; true when it was
+// moved (in memory only: reading a list never writes its file).
+bool SPIELPLAN_Prognosedatum_Angleichen(int view);
+
 } // namespace fixturewindow

@@ -9,6 +9,7 @@
 #include "fixturewindow/league_directory.h"
 #include "fixturewindow/selection_list_panel.h"
 #include "fixturewindow/team_check.h"
+#include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
 
@@ -73,7 +74,11 @@ bool MatchGridEntry::de15() const { return g_WETTART_sWettartKZ == u"DE15"; }
 
 MatchCell MatchGridEntry::current() const { return {grid_->currentRowNumber(), matchColumnOf(grid_->currentColumnKey())}; }
 
-QString MatchGridEntry::text(int row, int column) const { return grid_->cellText(row, kMatchColumnKeys[column]); }
+// The goal-row labels of DE15 are no teams: they read as empty cells.
+QString MatchGridEntry::text(int row, int column) const
+{
+    return isFixedGoalCountCell({row, column}, de15()) ? QString() : grid_->cellText(row, kMatchColumnKeys[column]);
+}
 
 void MatchGridEntry::write(int row, int column, const QString& text)
 {
@@ -112,10 +117,7 @@ void MatchGridEntry::prepareEntry(MatchCell c)
         return;
     if (inputHint_) {
         inputHint_ = false;
-        yvMsgBox(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOKOnly, QString(), QString(), 0, 1,
-                 QStringLiteral("Hinweise künftig nicht mehr anzeigen"));
-        INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), g_YV_iCheckboxWert == 1 ? 0 : 1,
-                        g_MAIN_sProgrammIni);
+        SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
     }
     prefill(c);
     emit kickOffsNarrow();

@@ -12,6 +12,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prediction_tables.h"
 #include "widgets/data_grid.h"
+#include "widgets/text_box.h"
 
 #include <QLineEdit>
 

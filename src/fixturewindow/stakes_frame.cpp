@@ -202,6 +202,7 @@ void StakesFrame::Form_Load()
 void StakesFrame::showList()
 {
     filling_ = true;
+    halfShown_ = false;
     iAktRegelung_ = ruleInForce(g_WETTART_sWettartIni, eventNumberValue(g_SPIELPLAN_sVAKennung), g_WETTART_logSpielplanNummer,
                                 iAktRegelung_);
     double perTip = INI_FUNC_dGetDouble(QStringLiteral("Regelung ") + QString::number(iAktRegelung_), QStringLiteral("Einsatz je Tipp"),
@@ -224,6 +225,12 @@ void StakesFrame::showList()
     SPIELPLAN_Quotenniveau_Ermitteln();
 }
 
+// The winner and quote boxes are written back into the figures they show: those per 50 cent
+// after the stake switch showed them, else the plain ones. Storing the 50-cent figures into
+// the plain ones would overwrite the list's winners with another stake's counts.
+fixtures::RankValues& StakesFrame::shownWinners() { return halfShown_ ? g_SPIELPLAN_dAnzGewinner50Cent : g_SPIELPLAN_dAnzGewinner; }
+fixtures::RankValues& StakesFrame::shownQuotes() { return halfShown_ ? g_SPIELPLAN_dGewinnquote50Cent : g_SPIELPLAN_dGewinnquote; }
+
 void StakesFrame::storeBox(QWidget* box)
 {
     auto* b = static_cast<widgets::TextBox*>(box);
@@ -238,9 +245,9 @@ void StakesFrame::storeBox(QWidget* box)
         if (b == txtJPVorwoche_(n))
             g_SPIELPLAN_dJPVorwoche[r] = b->value();
         else if (b == w && g_WETTART_sLandKZ != u"GE")
-            g_SPIELPLAN_dAnzGewinner[r] = b->value();
+            shownWinners()[r] = b->value();
         else if (b == txtQuote_(n))
-            g_SPIELPLAN_dGewinnquote[r] = b->value();
+            shownQuotes()[r] = b->value();
     }
 }
 
@@ -289,7 +296,7 @@ void StakesFrame::winnersLeft(int n)
 {
     const QString country = g_WETTART_sLandKZ;
     if (country != u"GE") {
-        g_SPIELPLAN_dAnzGewinner[std::size_t(n)] = txtAnzGew_(n)->value();
+        shownWinners()[std::size_t(n)] = txtAnzGew_(n)->value();
         if (country == u"SU" || country == u"AT" || g_WETTART_logDeutsch)
             SPIELPLAN_Gewinnquote_Errechnen(n);
         return;
@@ -324,7 +331,7 @@ void StakesFrame::winnersLeft(int n)
     }
     for (int r = 1; r <= 5; ++r)
         if (txtAnzGew_(r))
-            g_SPIELPLAN_dAnzGewinner[std::size_t(r)] = txtAnzGew_(r)->value();
+            shownWinners()[std::size_t(r)] = txtAnzGew_(r)->value();
     for (int r = 1; r <= 5; ++r)
         SPIELPLAN_Gewinnquote_Errechnen(r);
 }
@@ -439,6 +446,7 @@ void StakesFrame::cmdEinsatzJeTipp_Click()
     emit rowUnmarked();
     const bool toHalf = txtEinsatzJeTipp_->value() == 1;
     txtEinsatzJeTipp_->setValue(toHalf ? 0.5 : 1);
+    halfShown_ = toHalf;
     filling_ = true;
     for (int n = 1; n <= g_WETTART_iAnzGewinnraenge && txtAnzGew_(n); ++n) {
         txtAnzRichtigeSU_(n)->setText(QString::number(g_WETTART_iAnzSpiele + 1 - n));
@@ -462,7 +470,7 @@ void StakesFrame::cmdGewinndaten_MenuClick(int item)
     const auto clearWinners = [&] {
         for (int n = 1; n <= G && txtAnzGew_(n); ++n) {
             txtAnzGew_(n)->setText(QStringLiteral("0"));
-            g_SPIELPLAN_dAnzGewinner[std::size_t(n)] = 0;
+            shownWinners()[std::size_t(n)] = 0;
         }
     };
     const auto clearQuotes = [&] {
@@ -523,6 +531,7 @@ void StakesFrame::cmdGewinndaten_MenuClick(int item)
         // Read only: the original list is never written back.
         SPIELPLAN_Gewinndaten_Einlesen(original, false);
         filling_ = true;
+        halfShown_ = false;
         txtAnzGesTipps_->setValue(g_SPIELPLAN_nAnzTippreihen);
         txtEinsGesamt_->setValue(g_SPIELPLAN_dGesamtEinsatz);
         txtAusschüttung_->setValue(g_SPIELPLAN_dAusschüttung);

@@ -3,6 +3,7 @@
 // per rank the carried jackpot, hits needed, winners and quote, the forced-payout switch, the
 // prize-data menu and the odds-level buttons with the rating of the event.
 #include "fixturewindow/odds_level.h"
+#include "fixtures/fixture_list.h"
 #include "fixturewindow/prize_quotes.h"
 #include "printing/prize_block.h"
 #include "widgets/control_array.h"
@@ -60,6 +61,8 @@ private:
     void boxLeft(QWidget* box);
     void winnersLeft(int n);
     void storeBox(QWidget* box);
+    fixtures::RankValues& shownWinners();
+    fixtures::RankValues& shownQuotes();
     // SPIELPLAN_Quotenniveau_Anzeigen: the pictures of a level on the three buttons.
     void showLevel(int level);
     void cmdQuotenNiveau_Click();
@@ -84,6 +87,7 @@ private:
     bool logQuotenautomatik_ = false;
     int iAktRegelung_ = 0;
     bool filling_ = false;
+    bool halfShown_ = false; // the boxes show the figures per 50 cent
 };
 
 } // namespace fixturewindow

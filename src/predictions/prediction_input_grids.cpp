@@ -10,6 +10,7 @@
 #include "predictions/prediction_tables.h"
 #include "widgets/keyed_editor_delegate.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -184,7 +185,30 @@ void PredictionInputGrids::placeFairButtons()
             gridFairProzente->setIndexWidget(gridFairProzente->model()->index(g - 1, c - 1), b);
         }
         b->setEnabled(unfairPercent(fixtures::g_prediction.vvFairProzent[t][g]));
+        const QString fair = fixtures::g_prediction.vvFairProzent[t][g];
+        const QColor colour = fairPercentColour(core::Val(QString(fair).replace(u',', u'.')));
+        if (gridFairProzente->cellBackColor(g, QStringLiteral("FAIR")) != colour)
+            gridFairProzente->setCellBackColor(g, QStringLiteral("FAIR"), colour);
     }
+}
+
+QColor fairPercentColour(double x)
+{
+    // The bands in the order they are tested, bounds inclusive; between them stays magenta.
+    const struct {
+        double from, to;
+        QColor colour;
+    } bands[] = {
+        {99.9, 100.1, QApplication::palette().color(QPalette::Button)}, // fair
+        {100.2, 105, QColor(192, 255, 192)},
+        {105.1, 120, QColor(0, 255, 0)},
+        {95, 99.8, QColor(255, 224, 192)},
+        {80, 94.9, QColor(255, 0, 0)},
+    };
+    for (const auto& b : bands)
+        if (x >= b.from - 1e-9 && x <= b.to + 1e-9)
+            return b.colour;
+    return QColor(255, 0, 255);
 }
 
 void PredictionInputGrids::tell()

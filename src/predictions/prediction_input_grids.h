@@ -5,12 +5,17 @@
 // it runs the evaluation again.
 #include "widgets/data_grid.h"
 
+#include <QColor>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 
 namespace predictions {
+
+// Colour of a book percentage: grey when fair (99,9..100,1), light green and green above,
+// light orange and red below, magenta outside or between the bands.
+QColor fairPercentColour(double bookPercent);
 
 class PredictionInputGrids : public QWidget {
 public:

@@ -13,6 +13,7 @@
 #include "widgets/data_grid.h"
 
 #include <QFile>
+#include <QLabel>
 
 using namespace kvtest;
 
@@ -30,6 +31,16 @@ protected:
         g_WETTART_sLigenOrdner = g_WETTART_sSpielplanOrdner + QStringLiteral("LIGEN\\");
         platform::createFolder(g_WETTART_sLigenOrdner);
         SPIELPLAN_Clubnamen_Einlesen(true, true);
+    }
+    // An empty list of event 12/2019, recorded and chosen as the current list.
+    static void storeCurrentList()
+    {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
+        const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+        SPIELPLAN_Aktualitätspfad_Speichern(1, path);
+        g_SPIELPLAN_iAnsicht = 1;
     }
     QStringList table() const { return fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt")); }
 };
@@ -67,12 +78,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     fixtures::writeLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt"),
                          {QStringLiteral("Hamburger SV;hsv")});
     SPIELPLAN_Clubnamen_Einlesen(true, true);
-    fixturewindow::clearList();
-    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-    const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
-    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-    g_SPIELPLAN_iAnsicht = 1;
+    storeCurrentList();
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
@@ -80,6 +86,21 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     typeIntoCell(w.gridSpielplanSP, 1, QStringLiteral("Gast"), QStringLiteral("HSV"));
     EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Gast")), u"Hamburger SV");
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Hamburger SV");
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(ClubExchangeTest, AClickOnTheEventCaptionRebuildsTheTotalClubFile)
+{
+    ASSERT_TRUE(fixtures::writeLines(g_WETTART_sLigenOrdner + QStringLiteral("DE-Bundesliga.TXT"), {QStringLiteral("Hamburger SV")}));
+    storeCurrentList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QString total = g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.TXT");
+    EXPECT_FALSE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
+    MessageBoxResponder boxes;
+    click(w.lblVA);
+    EXPECT_TRUE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
     boxes.allowAny(vbNo);
     w.hide();
 }

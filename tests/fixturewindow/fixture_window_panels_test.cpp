@@ -7,6 +7,7 @@
 #include "core/program_settings_values.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
+#include "fixturewindow/column_delete.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/clipboard.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -334,6 +336,260 @@ TEST_F(FixtureWindowPanelsTest, AClickOnTheWeekdayMarksAGameCancelledAndBack)
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     EXPECT_EQ(boxes.count(), 2);
     g_WETTART_logSpielausfall2 = false;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, TypingTheDateOfACancelledGameClearsItsResultsUnderRuleTwo)
+{
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    for (int g : {3, 5}) {
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("XX");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("2:1");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("1");
+    }
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    fixtures::g_fixtureList.reset();
+    const struct {
+        bool rule2;
+        int game;
+        const char16_t* result;
+    } cases[] = {{true, 3, u""}, {false, 5, u"2:1"}};
+    for (const auto& c : cases) {
+        g_WETTART_logSpielausfall2 = c.rule2;
+        frm3SpielPlan w;
+        showWindow(&w);
+        MessageBoxResponder boxes;
+        clickCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spielzeit")); // the first click shows the dates
+        typeIntoCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spieldatum"), QStringLiteral("23.03.2019"));
+        EXPECT_EQ(g_SPIELPLAN_sSpieltag[c.game], u"XX");
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[c.game], QStringView(c.result));
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TorErg")), QStringView(c.result));
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TotoKZ")).isEmpty(), c.rule2);
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    g_WETTART_logSpielausfall2 = false;
+}
+
+TEST_F(FixtureWindowPanelsTest, SettingsMenuShowsTheHintAndSwitchesCompletionAndTooltips)
+{
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Floskelautomatik"), QStringLiteral("1"), g_WETTART_sUserIni);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* menu = w.cmdEinstellungen;
+    ASSERT_NE(menu, nullptr);
+    const auto userSetting = [](const char* section, const char* key) {
+        return INI_FUNC_sGetString(QString::fromUtf8(section), QString::fromUtf8(key), QString(), g_WETTART_sUserIni);
+    };
+    {
+        // The hint, a text of the message catalogue, ticked "do not show again".
+        QFile catalogue(QStringLiteral(KV_DATA_DIR "/INI/DEU-TEXTE.HTM"));
+        ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+        folder_->writeFile(QStringLiteral("INI/DEU-TEXTE.HTM"), catalogue.readAll());
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
+        chooseItem(menu, 1);
+    }
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1, g_MAIN_sProgrammIni), 0);
+    EXPECT_EQ(menu->item(2)->text(), u"Automatische Vervollständigung der Ligen- und Mannschaftslisten ausschalten");
+    EXPECT_EQ(menu->item(3)->text(), u"Tooltipps Anzeigefunktion einschalten");
+    const struct {
+        int item;
+        int answer;
+        const char* question;
+        const char *section, *key, *stored;
+    } steps[] = {
+        {2, vbNo, "Soll die Automatik ausgeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "1"},
+        {2, vbYes, "Soll die Automatik ausgeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "0"},
+        {2, vbYes, "Soll die Automatik eingeschaltet werden?", "SPIEL-PLAN", "Floskelautomatik", "1"},
+        {3, vbYes, "Sollen die Tooltipps eingeschaltet werden?", "ALLGEMEIN", "ToolTipps anzeigen", "1"},
+        {3, vbYes, "Sollen die Tooltipps ausgeschaltet werden?", "ALLGEMEIN", "ToolTipps anzeigen", "0"},
+    };
+    for (const auto& st : steps) {
+        MessageBoxResponder boxes;
+        boxes.expect(QString::fromUtf8(st.question), st.answer);
+        chooseItem(menu, st.item);
+        EXPECT_EQ(userSetting(st.section, st.key), QString::fromUtf8(st.stored)) << st.question;
+        // Switched on, the hints show as tooltips; switched off, they are gone.
+        if (st.item == 3)
+            EXPECT_EQ(menu->toolTip().isEmpty(), QString::fromUtf8(st.stored) == u"0") << st.question;
+    }
+    {
+        MessageBoxResponder boxes; // item 4 only closes the menu
+        chooseItem(menu, 4);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, WinnersTypedPerFiftyCentStayApartFromThePlainWinners)
+{
+    betTypeContext(QStringLiteral("MB"), 15);
+    g_WETTART_iAnzGewinnraenge = 3;
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    g_SPIELPLAN_dAnzGewinner[1] = 2;
+    g_SPIELPLAN_dAnzGewinner50Cent[1] = 4;
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    fixtures::g_fixtureList.reset();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* winners = control<QLineEdit>(&w, QStringLiteral("txtAnzGew_1"));
+    EXPECT_EQ(winners->text(), u"2");
+    MessageBoxResponder boxes;
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // 1 euro
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // 50 cent
+    EXPECT_EQ(winners->text(), u"4");
+    typeText(&w, QStringLiteral("txtAnzGew_1"), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner50Cent[1], 7);
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner[1], 2);
+    click(&w, QStringLiteral("cmdEinsatzJeTipp")); // back to 1 euro: the list's own winners
+    EXPECT_EQ(winners->text(), u"2");
+    typeText(&w, QStringLiteral("txtAnzGew_1"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner[1], 3);
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dAnzGewinner50Cent[1], 7);
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, ColumnDeleteMenuEmptiesTheChosenColumnsAfterItsQuestion)
+{
+    const QString path = storeList();
+    ASSERT_TRUE(fixturewindow::loadList(path));
+    for (int g = 1; g <= 13; ++g) {
+        g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
+        g_SPIELPLAN_sSpieldatum[g] = QStringLiteral("23.03.2019");
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("SA");
+        g_SPIELPLAN_sSpielzeit[g] = QStringLiteral("15:30");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("1:0");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("1");
+        g_PROGNOSE_sTendenz[g] = QStringLiteral("5-3-2");
+    }
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    const struct {
+        int item;
+        int answer;
+        const char16_t *land, *heim, *datum, *tag, *zeit, *tor, *kz, *tendenz;
+    } cases[] = {
+        {4, vbNo, u"D", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {7, vbYes, u"D", u"Heim 2", u"", u"", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {3, vbYes, u"", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"1:0", u"1", u"5-3-2"},
+        {12, vbYes, u"D", u"Heim 2", u"23.03.2019", u"SA", u"15:30", u"", u"", u"5-3-2"},
+        {14, vbYes, u"", u"", u"", u"", u"", u"", u"", u"4-3-3"},
+    };
+    for (const auto& c : cases) {
+        fixtures::g_fixtureList.reset();
+        fixtures::g_prediction.reset();
+        frm3SpielPlan w;
+        showWindow(&w);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(fixturewindow::columnDeleteQuestion(c.item), c.answer);
+            chooseItem(w.cmdLandKZ, c.item);
+        }
+        const QString at = QStringLiteral("item %1").arg(c.item);
+        EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("LandKZ")), QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sLandKZ[2], QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sHeim[2], QStringView(c.heim)) << at.toStdString();
+        EXPECT_EQ(w.gridAnpfiffzeiten->cellText(2, QStringLiteral("Spieldatum")), QStringView(c.datum)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sSpieltag[2], QStringView(c.tag)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sSpielzeit[2], QStringView(c.zeit)) << at.toStdString();
+        EXPECT_EQ(w.gridErgebnisse->cellText(2, QStringLiteral("TorErg")), QStringView(c.tor)) << at.toStdString();
+        EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], QStringView(c.kz)) << at.toStdString();
+        EXPECT_EQ(g_PROGNOSE_sTendenz[2], QStringView(c.tendenz)) << at.toStdString();
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
+TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTheHighlight)
+{
+    betTypeContext(QStringLiteral("DE"), 15);
+    ASSERT_EQ(g_WETTART_sWettartKZ, u"DE15");
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    widgets::DataGrid* g = w.gridSpielplanSP;
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(g->cellText(14, QStringLiteral("Gast")), u"<- Anzahl Heimtore");
+    EXPECT_EQ(g->cellText(15, QStringLiteral("Heim")), u"Anzahl Gasttore ->");
+    const struct {
+        int row;
+        const char* key;
+        QColor marked;
+    } cells[] = {{14, "LandKZ", fixturewindow::kHighlightedMatch}, {14, "Heim", fixturewindow::kHighlightedMatch},
+                 {14, "Gast", face}, {15, "Heim", face}, {15, "Gast", fixturewindow::kHighlightedMatch}};
+    for (const auto& c : cells) {
+        const QString key = QString::fromLatin1(c.key);
+        const QColor normal = g->cellBackColor(c.row, key);
+        w.SPIELPLAN_Spielzeile_Hervorheben(c.row);
+        EXPECT_EQ(g->cellBackColor(c.row, key), c.marked) << c.row << c.key;
+        w.SPIELPLAN_Spielzeile_Hervorheben(0);
+        EXPECT_EQ(g->cellBackColor(c.row, key), normal) << c.row << c.key;
+    }
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
+{
+    const struct {
+        int a;
+        std::array<int, 17> before, after;
+    } cases[] = {
+        {6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12}, {0, 1, 2, 3, 4, 5, 7, 8, 9, 12}},
+        {10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18}},
+        {6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}},
+        {6, {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18}, {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18}},
+        {5, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}}, // the first five never move
+    };
+    for (const auto& c : cases) {
+        std::array<int, 17> p = c.before;
+        fixturewindow::renumberAustrianGames(p, c.a);
+        EXPECT_EQ(p, c.after) << c.a;
+    }
+    betTypeContext(QStringLiteral("AT"), 12);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), QStringLiteral("0"), g_MAIN_sProgrammIni);
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    MessageBoxResponder boxes;
+    clickCell(w.gridSpielplanSP, 6, QStringLiteral("NR"));
+    EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
+    EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("NR")), u"13");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(12, QStringLiteral("NR")), u"13");
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOffGrid)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* head = w.cmdSpielbeginn;
+    auto* results = control<QPushButton>(&w, QStringLiteral("cmdErgebnis"));
+    const auto dateShown = [&w] { return !w.gridAnpfiffzeiten->isColumnHidden(w.gridAnpfiffzeiten->columnNumber(QStringLiteral("Spieldatum")) - 1); };
+    EXPECT_EQ(head->text(), u"Anpfiff");
+    const bool wide[] = {true, false};
+    for (const bool expanded : wide) {
+        click(head);
+        EXPECT_EQ(dateShown(), expanded);
+        EXPECT_EQ(head->text(), expanded ? u" Datum    TG  Zeit" : u"Anpfiff");
+        EXPECT_EQ(results->isVisible(), !expanded);
+    }
+    // The first click into the narrow grid expands it; the head follows.
+    MessageBoxResponder boxes;
+    clickCell(w.gridAnpfiffzeiten, 2, QStringLiteral("Spielzeit"));
+    EXPECT_EQ(head->text(), u" Datum    TG  Zeit");
     boxes.allowAny(vbNo);
     w.hide();
 }

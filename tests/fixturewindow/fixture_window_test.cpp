@@ -133,6 +133,99 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
 }
 
+TEST_F(FixtureWindowTest, SeasonBoxNumbersTheEventWithinItsSeason)
+{
+    const struct {
+        const char16_t* id;
+        bool numbering;
+        const char16_t* shown;
+        const char16_t* expected;
+    } cases[] = {
+        {u"12/2025", true, u"", u"12-2024/2025"},
+        {u"05/2024", true, u"alt", u"05-2023/2024"},
+        {u"123", true, u"alt", u"alt"}, // no "/": the box keeps its text
+        {u"12/2025", false, u"alt", u"12/2025"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixturewindow::seasonBoxText(QString::fromUtf16(c.id), c.numbering, QString::fromUtf16(c.shown)), QStringView(c.expected))
+            << QString::fromUtf16(c.id).toStdString();
+    // "-" and the setting's text make a number: "1" is on, a text that is no number is off.
+    const struct {
+        const char* setting;
+        bool on;
+    } settings[] = {{"1", true}, {"0", false}, {"ja", false}};
+    for (const auto& c : settings) {
+        INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QString::fromLatin1(c.setting), g_WETTART_sWettartIni);
+        EXPECT_EQ(fixturewindow::seasonNumbering(), c.on) << c.setting;
+    }
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Saison-Nummerierung"), QStringLiteral("1"), g_WETTART_sWettartIni);
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(w.txtNrSaison->text(), u"12-2018/2019");
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypesOnly)
+{
+    for (const bool german : {true, false}) {
+        betTypeContext(german ? QStringLiteral("DE") : QStringLiteral("ES"), 13);
+        const QString path = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        MessageBoxResponder boxes;
+        edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
+        EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
+        const auto read = [&path](const char* section, const char* key) {
+            return INI_FUNC_sGetString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("fehlt"), path);
+        };
+        if (german) {
+            EXPECT_TRUE(read("PROGNOSE-EINGABE", "Prozentwerte 1").startsWith(u";60;34;"));
+            EXPECT_EQ(read("PROGNOSE-EINGABE", "Prozentwerte 1").count(u';'), 16);
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Tendenz Kracher"), u"2-2-2");
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Kalkulationswert 2"), u"100");
+        } else {
+            EXPECT_EQ(read("PROGNOSE-EINGABE", "Prozentwerte 1"), u"fehlt");
+            EXPECT_EQ(read("PROGNOSE-GRENZWERTE", "Tendenz Kracher"), u"fehlt");
+        }
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
+TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
+{
+    const QColor grey = QApplication::palette().color(QPalette::Button), magenta(255, 0, 255);
+    const struct {
+        double x;
+        QColor colour;
+    } cases[] = {
+        {100.0, grey}, {100.1, grey}, {99.9, grey}, {100.15, magenta}, {99.85, magenta}, {100.2, QColor(192, 255, 192)},
+        {105.0, QColor(192, 255, 192)}, {105.1, QColor(0, 255, 0)}, {120.0, QColor(0, 255, 0)}, {121.0, magenta},
+        {95.0, QColor(255, 224, 192)}, {99.8, QColor(255, 224, 192)}, {80.0, QColor(255, 0, 0)}, {94.9, QColor(255, 0, 0)},
+        {75.0, magenta}, {0.0, magenta},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(predictions::fairPercentColour(c.x), c.colour) << c.x;
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    widgets::DataGrid* fair = w.frameProzente->gridFairProzente;
+    edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
+    EXPECT_EQ(fair->cellText(4, QStringLiteral("FAIR")), u"82,8");
+    EXPECT_EQ(fair->cellBackColor(4, QStringLiteral("FAIR")), QColor(255, 0, 0));
+    EXPECT_EQ(fair->cellBackColor(1, QStringLiteral("FAIR")), predictions::fairPercentColour(100.0));
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
 {
     folder_->writeText(QStringLiteral("INI/WETTART-DE13.INI"),
@@ -367,7 +460,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
     ASSERT_NE(editorOf(tdz), nullptr);
     typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
@@ -392,8 +485,8 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
     EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), QColor(255, 255, 192));
-    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), QColor(255, 255, 192));
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
 }
 
 // The percentage menu as the user meets it: the real popup, an item that asks in a real

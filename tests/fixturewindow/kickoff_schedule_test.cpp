@@ -11,6 +11,10 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "support/message_box_responder.h"
+#include "platform/file_io.h"
+#include "widgets/text_box.h"
+
+#include <QLabel>
 
 using namespace kvtest;
 
@@ -149,6 +153,86 @@ TEST_F(KickOffScheduleTest, AGameWithoutResultIsNeverStoredAsCancelled)
     ASSERT_TRUE(fixturewindow::loadList(older));
     for (int g = 2; g <= 13; ++g)
         EXPECT_NE(g_SPIELPLAN_sSpieltag[g], u"XX") << g;
+}
+
+TEST_F(KickOffScheduleTest, HeaderShowsTheClosingOfTheViewAndTheMomentOfThePrognoses)
+{
+    storeList(true);
+    g_SPIELPLAN_sPrognoseDatum = QStringLiteral("20.03.2019");
+    g_SPIELPLAN_sPrognoseWochentag = QStringLiteral("MI");
+    g_SPIELPLAN_sPrognoseUhrzeit = QStringLiteral("09:45");
+    const struct {
+        int view;
+        const char16_t *caption, *weekday, *date, *time;
+    } cases[] = {
+        {1, u"Annahmeschluss", u"SA - ", u"23.03.2019", u"15:00h"}, {3, u"Annahmeschluss", u"SA - ", u"23.03.2019", u"15:00h"},
+        {2, u"Spieltag-Ende:", u"SO - ", u"24.03.2019", u"19:55h"}, {4, u"Spieltag-Ende:", u"SO - ", u"24.03.2019", u"19:55h"},
+    };
+    for (const auto& c : cases) {
+        const auto h = fixturewindow::eventHeaderTexts(c.view);
+        EXPECT_EQ(h.closingCaption, QStringView(c.caption)) << c.view;
+        EXPECT_EQ(h.closingWeekday, QStringView(c.weekday)) << c.view;
+        EXPECT_EQ(h.closingDate, QStringView(c.date)) << c.view;
+        EXPECT_EQ(h.closingTime, QStringView(c.time)) << c.view;
+        EXPECT_EQ(h.beginUnit, u"15:30h bis");
+        EXPECT_EQ(h.endUnit, u"18:00h");
+        EXPECT_EQ(h.prognosisWeekday + h.prognosisDate + h.prognosisTime, u"MI -20.03.201909:45h");
+    }
+    // Empty times: the day's bounds, and noon for the prognoses.
+    g_SPIELPLAN_sVABeginnUhrzeit.clear(), g_SPIELPLAN_sVAEndeUhrzeit.clear(), g_SPIELPLAN_sPrognoseUhrzeit.clear();
+    const auto h = fixturewindow::eventHeaderTexts(1);
+    EXPECT_EQ(h.beginUnit + h.endUnit + h.prognosisTime, u"00:00h bis24:00h12:00h");
+}
+
+TEST_F(KickOffScheduleTest, TheBookmakerPoolsPrognosisMomentIsTheBeginOfPastLists)
+{
+    const struct {
+        const char16_t* betType;
+        int view;
+        const char16_t* prognosisTime;
+        bool moved;
+    } cases[] = {
+        {u"MB15", 0, u"10:00", true},  {u"MB15", 2, u"10:00", true},  {u"MB15", 4, u"10:00", true},
+        {u"MB15", 1, u"10:00", false}, {u"MB15", 3, u"10:00", false}, {u"DE13", 2, u"10:00", false},
+        {u"MB15", 2, u"15:30", false}, // already the begin
+    };
+    for (const auto& c : cases) {
+        storeList(true);
+        g_WETTART_sWettartKZ = QString::fromUtf16(c.betType);
+        g_SPIELPLAN_sPrognoseDatum = QStringLiteral("23.03.2019");
+        g_SPIELPLAN_sPrognoseUhrzeit = QString::fromUtf16(c.prognosisTime);
+        EXPECT_EQ(fixturewindow::SPIELPLAN_Prognosedatum_Angleichen(c.view), c.moved) << c.view;
+        EXPECT_EQ(g_SPIELPLAN_sPrognoseUhrzeit, c.moved ? QStringLiteral("15:30") : QString::fromUtf16(c.prognosisTime)) << c.view;
+    }
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+}
+
+TEST_F(KickOffScheduleTest, TheWindowHeaderShowsTheListsTimesAndReadingNeverWritesIt)
+{
+    const QString path = storeList(true);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("PROGNOSE DATUM"), QStringLiteral("20.03.2019"), path);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("PROGNOSE UHRZEIT"), QStringLiteral("10:00"), path);
+    const QByteArray before = platform::readWholeFile(path).value_or(QByteArray());
+    SPIELPLAN_Aktualitätspfad_Speichern(2, path);
+    g_SPIELPLAN_iAnsicht = 2;
+    g_WETTART_sWettartKZ = QStringLiteral("MB15");
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        EXPECT_EQ(w.lblTTMMJJJJ->text(), u"SA");
+        EXPECT_EQ(w.txtTTMMJJJJ->unitText(), u"15:30h bis");
+        EXPECT_EQ(w.txtTTMMJJJJBis->unitText(), u"18:00h");
+        EXPECT_EQ(w.lblAbpfiffoderAnnahmeschluss->text(), u"Spieltag-Ende:");
+        EXPECT_EQ(w.lblAnnahmeschlussDatum->text() + w.lblAnnahmeschlussUhrzeit->text(), u"24.03.201919:55h");
+        // The pool's prognoses of a past list count from the begin.
+        EXPECT_EQ(w.lblPrognoseVomWochentag->text() + w.lblPrognoseVomDatum->text() + w.lblPrognoseVomUhrzeit->text(),
+                  u"SA -23.03.201915:30h");
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    EXPECT_EQ(platform::readWholeFile(path).value_or(QByteArray()), before);
 }
 
 } // namespace
