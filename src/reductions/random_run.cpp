@@ -192,12 +192,8 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
 
 namespace reductions {
 
-namespace {
-SequenceSteering* g_steering = nullptr;
-} // namespace
-
-void setSequenceSteering(SequenceSteering* steering) { g_steering = steering; }
-SequenceSteering* sequenceSteering() { return g_steering; }
+void setSequenceSteering(SequenceSteering* steering) { reductionState.steering = steering; }
+SequenceSteering* sequenceSteering() { return reductionState.steering; }
 
 ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering)
 {

@@ -3,9 +3,18 @@
 // current tip, the per-mode figures of the optimal search and the desired-percentage table.
 // The names of the program refer to its members (declared in rank_reduction.h and
 // random_reduction.h).
+#include "reductions/zk_random.h"
+
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
+
+namespace reductions {
+class RandomView;
+class RankView;
+class SequenceSteering;
+} // namespace reductions
 
 struct ReductionState {
     // rank reduction: settings
@@ -53,6 +62,20 @@ struct ReductionState {
     double g_ZK_dAbweichungProzent = 0.0;
     int g_ZK_iStufe = 0;                    // stage of the sequence-steered reproducible reduction
     bool g_ZK_logSequenzgesteuert = false;  // the reproducible kind runs the sequence-steered stages
+
+    // random reduction: the plain draw's generator, the seed of the next and the latest run
+    reductions::ZkRandom random;
+    std::uint64_t fixedSeed = 0;
+    bool seedFixed = false;
+    std::uint64_t lastSeed = 0;
+    std::uint64_t runCounter = 0;
+    // free-row list of the random stage (entries 1..freeRowCount), rebuilt by every run
+    std::vector<std::int32_t> freeRows;
+    int freeRowCount = 0;
+    // views of the tip window while its filter area is open
+    reductions::RandomView* randomView = nullptr;
+    reductions::RankView* rankView = nullptr;
+    reductions::SequenceSteering* steering = nullptr;
 
     void reset() { *this = ReductionState(); }
 };
