@@ -1,5 +1,6 @@
 // The tip-creation window: the basis choice, the prognosis panel and the plan grids.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_file_area_state.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -53,8 +54,7 @@ const QString kTP = QStringLiteral("TP");
 const QString kAuswahl = QStringLiteral("Spielauswahl");
 const char* const kKindCodes[] = {"TZ", "GT", "SQ", "DF"};
 
-// The open tip window whose plan views follow every evaluation of the plan.
-QPointer<frm3TippErstellung> g_planWindow;
+QPointer<frm3TippErstellung>& g_planWindow = tipFileAreaState.planWindow;
 
 void refreshPlanWindow()
 {
