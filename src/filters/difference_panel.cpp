@@ -149,11 +149,10 @@ void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
 void DifferencePanel::showFile(int b, int nRows)
 {
     const QString& path = g_DF_sVergleichsdatei[b];
-    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    const QString folder = path.left(cut + 1);
+    const auto [folder, name] = platform::splitPath(path);
     frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
     frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
-    lblDifferenzenTipp(1)->setText(path.mid(cut + 1).toUpper());
+    lblDifferenzenTipp(1)->setText(name.toUpper());
     setLabelLook(lblDifferenzenTipp(1), 10, true, kFileBack);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
     lblDifferenzenTipp(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());

@@ -348,7 +348,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
             text += g_SQ_sSequenzZeichen[l][k] + QStringLiteral("\r\n");
             ++w;
         }
-    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    const QString name = platform::fileNameOf(path);
     if (!platform::writeFileAtomically(path, platform::toCp1252(text), platform::Durability::Flushed)) {
         yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly,
                      QStringLiteral("Sequenzen nicht gespeichert"));
@@ -379,7 +379,7 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
     }
     if (path.isEmpty() || !platform::fileExists(path))
         return;
-    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1).toUpper();
+    const QString name = platform::fileNameOf(path).toUpper();
     const std::optional<QString> text = platform::readCp1252File(path);
     // A file that cannot be read or holds binary bytes is no sequence file: nothing changes.
     bool damaged = !text;
