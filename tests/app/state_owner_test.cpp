@@ -23,6 +23,9 @@ constexpr const char* kNullObject = "null object returned when nothing is instal
 constexpr const char* kScratch = "scratch memory reused between runs";
 // Registries of things that exist once per process (stages, windows, commands, threads, locks).
 constexpr const char* kRegistry = "registry of process-wide objects";
+// Hooks and the pointer of the main window, installed by the main window, which lives as long
+// as the program.
+constexpr const char* kMainWindow = "installed by the main window for its lifetime";
 // Values that mirror the process or its files, not the user's work.
 constexpr const char* kProcess = "mirror of the process or of files on disk";
 
@@ -36,7 +39,7 @@ const Exception kExceptions[] = {
     {"app/qt_translations.cpp", "translator", kWiring},
     {"bettypes/bettype_context.cpp", "builder", kWiring},
     {"bettypes/bettype_context.cpp", "loader", kWiring},
-    {"core/ini_access.cpp", "notifier", kWiring},
+    {"core/ini_access.cpp", "notifier", kMainWindow},
     {"core/message_box.cpp", "p", kWiring},
     {"core/program_exit.cpp", "p", kProcess},
     {"core/program_exit.cpp", "f", kWiring},
@@ -54,7 +57,7 @@ const Exception kExceptions[] = {
     {"filters/stage.cpp", "g_stages", kRegistry},
     {"filters/stage.cpp", "g_guaranteeReset", kWiring},
     {"filters/stage.cpp", "none", kNullObject},
-    {"fixtures/archive_roles.cpp", "sink", kWiring},
+    {"fixtures/archive_roles.cpp", "sink", kMainWindow},
     {"fixtures/country_table.h", "g_countries", "fixed table built at start-up, same content every time"},
     {"fixtures/data_service.cpp", "h", kWiring},
     {"fixtures/data_service.cpp", "limits", kWiring},
@@ -97,7 +100,7 @@ const Exception kExceptions[] = {
     {"reductions/rank_stage.cpp", "classes", kScratch},
     {"reductions/random_run.cpp", "g_randomStage", kRegistry},
     {"reductions/rank_stage.cpp", "g_rankStage", kRegistry},
-    {"shell/frm3main.cpp", "g_pHauptfenster", kRegistry},
+    {"shell/frm3main.cpp", "g_pHauptfenster", kMainWindow},
     {"shell/window_registry.cpp", "h", kRegistry},
     {"systems/window_link.cpp", "o", kWiring},
     {"systems/window_link.cpp", "q", kWiring},
