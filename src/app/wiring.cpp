@@ -41,6 +41,7 @@
 #include "filters/stage.h"
 #include "reductions/reduction_state.h"
 #include "reductions/stages.h"
+#include "predictions/predictions_state.h"
 #include "predictions/ranking.h"
 #include "printing/tip_list_printout.h"
 #include "printing/frm3scheindruck.h"
@@ -173,6 +174,7 @@ void resetProgramState()
     fixtures::g_prediction.reset();
     fixtures::g_leagues.reset();
     fixtures::g_clubs.reset();
+    predictionsState.reset();
     tipFileState.reset();
     tipPlanState.reset();
     filterState.reset();

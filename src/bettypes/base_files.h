@@ -4,20 +4,10 @@
 // with one seek. And the sequence tables: every sequence of 1..6 games as sign text and as
 // base-tip class letters.
 
+#include "bettypes/base_files_state.h"
+
 #include <QString>
 #include <array>
-
-// The program-wide values of the bet-type files: the sequence tables and whether the
-// installation has given its notices in this run.
-struct BetTypeFilesState {
-    // (L = 1..6, j = 1..3^L) sequence j of length L in sign symbols and in class letters.
-    std::array<std::array<QString, 730>, 7> g_SQ_sSequenzZeichen{};
-    std::array<std::array<QString, 730>, 7> g_SQ_sSequenzGT{};
-    bool logInstallationsHinweiseGegeben = false;
-
-    void reset() { *this = BetTypeFilesState(); }
-};
-inline BetTypeFilesState betTypeFilesState;
 
 inline auto& g_SQ_sSequenzZeichen = betTypeFilesState.g_SQ_sSequenzZeichen;
 inline auto& g_SQ_sSequenzGT = betTypeFilesState.g_SQ_sSequenzGT;

@@ -53,6 +53,13 @@ struct CoreState {
     std::array<QString, 4> g_BLOCKFILTER_sFilterArtKZ = core::blockFilterCodes();
     int g_DRUCKEN_iAktBundesland = 0;
     int g_ANZEIGE_nFormGroesse[2] = {0, 0};
+    // INI access: depth of in-memory correction scopes, the latest double read (the parser
+    // logs and writes back there), and the file whose latest write failed (told only once).
+    int iniCorrectionsInMemory = 0;
+    QString iniLastDoubleSection;
+    QString iniLastDoubleKey;
+    QString iniLastDoubleFile;
+    QString iniLastFailedFile;
 
     void reset() { *this = CoreState(); }
 };

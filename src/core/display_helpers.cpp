@@ -7,6 +7,7 @@
 #include "core/program_exit.h"
 #include "core/flags.h"
 #include "widgets/window_opener.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,8 +74,8 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
     int selected = -1;
     for (const auto& [i, o] : group) {
         QPalette pal = o->palette();
-        pal.setColor(QPalette::Window, o->isChecked() ? kOptionChosenColour : colour);
-        pal.setColor(QPalette::Button, o->isChecked() ? kOptionChosenColour : colour);
+        pal.setColor(QPalette::Window, o->isChecked() ? widgets::kLightCyan : colour);
+        pal.setColor(QPalette::Button, o->isChecked() ? widgets::kLightCyan : colour);
         o->setPalette(pal);
         o->setAutoFillBackground(true);
         if (o->isChecked())

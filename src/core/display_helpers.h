@@ -2,6 +2,7 @@
 // Small display services of the windows: the preview frame, the country flag, option
 // groups, the one-line text of a betting system and the diagnostic prompt.
 #include "widgets/control_array.h"
+#include "widgets/palette.h"
 
 #include <QColor>
 #include <QRadioButton>
@@ -15,9 +16,6 @@ void ANZEIGE_Vorschau_Schliessen(QWidget* frm);
 
 // Puts the flag of the current bet type's country into the window's "Image1".
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);
-
-// Background of a selected option.
-inline const QColor kOptionChosenColour = QColor(0xC0, 0xFF, 0xFF);
 
 namespace core {
 // The option group behind ANZEIGE_FUNC_iOption_Waehlen, by index.

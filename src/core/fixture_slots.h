@@ -3,18 +3,10 @@
 // [SPIEL-PLAN] of the bet type's user settings file, upper case, with "<KV3-ORDNER>" for the
 // program folder. The main menu names the lists by them and opens the archive list through them.
 
+#include "core/fixture_slots_state.h"
+
 #include <QString>
 #include <array>
-
-// The fixture lists the program points at and the game numbers of the current list; the names refer to its members.
-struct FixtureState {
-    std::array<QString, 5> g_SPIELPLAN_sAktualitätspfad{};
-    std::array<QString, 16> g_SPIELPLAN_sSpielnummer;
-    int g_SPIELPLAN_iAnsicht = 0;
-
-    void reset() { *this = FixtureState(); }
-};
-inline FixtureState fixtureState;
 
 // Slots 1..4: current, previous, next and archive list, the program folder resolved (0 unused).
 inline auto& g_SPIELPLAN_sAktualitätspfad = fixtureState.g_SPIELPLAN_sAktualitätspfad;

@@ -1,5 +1,7 @@
 #include "core/ini_access.h"
 
+#include "core/core_state.h"
+
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -17,16 +19,11 @@
 
 namespace {
 
-// Depth of IniCorrectionsInMemory scopes.
-int g_iniCorrectionsInMemory = 0;
-
-// Section, key and file of the latest double read: the parser logs and writes back there.
-QString lastDoubleSection;
-QString lastDoubleKey;
-QString lastDoubleFile;
-
-// The file whose latest write failed; its next failures are not told again.
-QString lastFailedFile;
+int& g_iniCorrectionsInMemory = coreState.iniCorrectionsInMemory;
+QString& lastDoubleSection = coreState.iniLastDoubleSection;
+QString& lastDoubleKey = coreState.iniLastDoubleKey;
+QString& lastDoubleFile = coreState.iniLastDoubleFile;
+QString& lastFailedFile = coreState.iniLastFailedFile;
 
 std::function<void(const QString&)>& correctionNotifier()
 {

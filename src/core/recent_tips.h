@@ -2,18 +2,10 @@
 // The current tip and the list of recently used tips, kept in section [AKTUELL] of the
 // bet type's user settings file as upper-case paths with "<KV3-ORDNER>" for the program folder.
 
+#include "core/recent_tips_state.h"
+
 #include <QString>
 #include <array>
-
-// The current tip and the recent tips; the names below refer to its members.
-struct TipFileState {
-    QString g_TIPP_sAktTippMitPfad;
-    QString g_TIPP_sAktTippOhnePfad;
-    std::array<QString, 22> g_TIPPDATEI_sTipphistory{};
-
-    void reset() { *this = TipFileState(); }
-};
-inline TipFileState tipFileState;
 
 // Full path of the current tip's rows file in upper case, ending ".TIPP"; empty when none.
 inline auto& g_TIPP_sAktTippMitPfad = tipFileState.g_TIPP_sAktTippMitPfad;

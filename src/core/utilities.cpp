@@ -5,6 +5,7 @@
 #include "core/main_state.h"
 #include "core/startup_tables.h"
 #include "widgets/data_grid.h"
+#include "platform/path_resolver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -239,18 +240,9 @@ void YV_Grid_Spielzeilen_Fuellen(widgets::DataGrid* grid, bool logVerbergen)
 
 // ---- file names and folders ----
 
-namespace {
-
-qsizetype lastSeparator(const QString& s)
-{
-    return std::max(s.lastIndexOf(u'\\'), s.lastIndexOf(u'/'));
-}
-
-} // namespace
-
 QString YV_FUNC_sDateiname(const QString& sPfad)
 {
-    return sPfad.mid(lastSeparator(sPfad) + 1).toUpper();
+    return platform::fileNameOf(sPfad).toUpper();
 }
 
 QString YV_FUNC_sOhneEndung(const QString& sDatei)
@@ -261,9 +253,9 @@ QString YV_FUNC_sOhneEndung(const QString& sDatei)
 
 QString YV_FUNC_sOrdner(const QString& sPfad)
 {
-    const qsizetype sep = lastSeparator(sPfad);
-    if (sep >= 0 && sPfad.indexOf(u'.', sep + 1) >= 0)
-        return sPfad.left(sep + 1);
+    const platform::PathParts parts = platform::splitPath(sPfad);
+    if (!parts.folder.isEmpty() && parts.name.contains(u'.'))
+        return parts.folder;
     return sPfad;
 }
 

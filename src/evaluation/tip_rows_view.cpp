@@ -10,6 +10,7 @@
 #include "tipplan/row_matrix.h"
 
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -30,7 +31,6 @@ constexpr const char16_t* kCaptions[7] = {
     u"Gespielte Tippreihen",
 };
 
-const QColor kHeaderColour(216, 228, 248);
 
 // How a column of the tip-rows grid looks, in the grid's column order.
 enum class Back { Face, White, Header, Info, Yellow };
@@ -67,7 +67,7 @@ QColor colourOf(Back b)
     switch (b) {
     case Back::Face: return toQColor(kButtonFace);
     case Back::White: return QColor(Qt::white);
-    case Back::Header: return kHeaderColour;
+    case Back::Header: return widgets::kPanelBlue;
     case Back::Info: return toQColor(kInfoBackground);
     case Back::Yellow: return QColor(255, 255, 0);
     }
@@ -147,7 +147,7 @@ void TipRowsView::layoutColumns()
         // Sign columns of games the bet type does not have stay white and empty.
         const bool unusedGame = i >= 5 && i <= 19 && i - 4 > g_WETTART_iAnzSpiele;
         gridTippreihen->setColumnBackColor(k, colourOf(unusedGame ? Back::White : look.back));
-        gridTippreihen->setColumnHeaderLook(k, kHeaderColour, QColor(), true);
+        gridTippreihen->setColumnHeaderLook(k, widgets::kPanelBlue, QColor(), true);
         const ColumnLabel label = tipRowColumnLabel(k);
         gridTippreihen->setColumnTag(k, label.tag);
         gridTippreihen->setColumnToolTipText(k, label.toolTip);

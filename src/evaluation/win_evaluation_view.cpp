@@ -16,6 +16,7 @@
 #include "tipplan/tip_state.h"
 
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -29,7 +30,6 @@ using platform::kCrLf;
 // Above this many played rows the user is told to wait before the rows are walked.
 constexpr std::int64_t kWaitHintRows = 19683;
 
-const QColor kHeaderBack(216, 228, 248);
 
 // The background of a column's cells where the line sets none: identification grey, hits and
 // chance yellow, the figures the info background; separators keep the grid's own.
@@ -127,7 +127,7 @@ void WinEvaluationView::layoutColumns()
 {
     const auto add = [&](const QString& key, const QString& caption, int width) {
         gridGewinnauswertung->addColumn(key, caption, width, widgets::ColumnKind::Text, Qt::AlignCenter);
-        gridGewinnauswertung->setColumnHeaderLook(key, kHeaderBack, QColor(Qt::black), true);
+        gridGewinnauswertung->setColumnHeaderLook(key, widgets::kPanelBlue, QColor(Qt::black), true);
         columnBack_.push_back(columnBack(key));
     };
     columnBack_.assign(1, 0);

@@ -33,16 +33,9 @@ namespace filters {
 
 namespace {
 
-const QColor kPlain(216, 228, 248);
-const QColor kCurrent(0, 0, 255);
-const QColor kCurrentLight(128, 128, 255);
 using widgets::kYellow;
-const QColor kInUseLight(253, 206, 187);
-const QColor kInUseDark(243, 168, 134);
-const QColor kSelectedCell(192, 255, 255);
 using widgets::kBlack;
 using widgets::kWhite;
-const QColor kLightYellow(255, 255, 128);
 const QString kFixed = QStringLiteral("Nr");
 
 QString blockKey(int b) { return QStringLiteral("FB") + QString::number(b); }
@@ -346,10 +339,10 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen()
     f.setBold(true);
     g->setFont(f);
     g->addColumn(kFixed, kFixed, 400, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->setColumnHeaderLook(kFixed, kPlain, QColor(), false);
+    g->setColumnHeaderLook(kFixed, widgets::kPanelBlue, QColor(), false);
     for (int n = 1; n <= kBlocks; ++n) {
         g->addColumn(blockKey(n), QString::number(n), 340, widgets::ColumnKind::Text, Qt::AlignCenter);
-        g->setColumnHeaderLook(blockKey(n), kPlain, kBlack, false);
+        g->setColumnHeaderLook(blockKey(n), widgets::kPanelBlue, kBlack, false);
     }
 }
 
@@ -375,11 +368,11 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
     for (int b = 1; b <= kBlocks; ++b) {
         const QString key = blockKey(b);
         const bool current = b == iBlockNr;
-        if (current && g->columnHeaderBackColor(key) == kPlain)
-            g->setColumnHeaderLook(key, kCurrent, kYellow, true);
-        else if (!current && g->columnHeaderBackColor(key) != kPlain)
-            g->setColumnHeaderLook(key, kPlain, kBlack, false);
-        const QColor c = current ? kSelectedCell : info;
+        if (current && g->columnHeaderBackColor(key) == widgets::kPanelBlue)
+            g->setColumnHeaderLook(key, widgets::kBlue, kYellow, true);
+        else if (!current && g->columnHeaderBackColor(key) != widgets::kPanelBlue)
+            g->setColumnHeaderLook(key, widgets::kPanelBlue, kBlack, false);
+        const QColor c = current ? widgets::kLightCyan : info;
         for (int r = 1; r <= std::min(tipplan::gridGames(), g->gridRowCount()); ++r) {
             if (g_BLOCKFILTER_iSpielauswahl[kind][b][r] != 0) {
                 if (g->cellText(r, key) != QLatin1String("X")) {
@@ -458,11 +451,11 @@ void BlockFilterPanel::BLOCKFILTER_Blockschalter_Färben(int iBlockNr)
     for (int n = 1; n <= kBlocks; ++n) {
         BlockButtonLook look;
         if (n == iBlockNr)
-            look = {kCurrentLight, kCurrent, kYellow, true};
+            look = {widgets::kLightViolet, widgets::kBlue, kYellow, true};
         else if (g_BLOCKFILTER_iSpielauswahl[kind][n][0] != 0)
-            look = {kInUseLight, kInUseDark, kBlack, true};
+            look = {widgets::kLightSalmon, widgets::kSalmon, kBlack, true};
         else
-            look = {kPlain, QColor(), kBlack, false};
+            look = {widgets::kPanelBlue, QColor(), kBlack, false};
         buttonLooks_[n] = look;
         QPushButton* b = cmdBlockNr(n);
         const QString back = look.to.isValid()
@@ -485,8 +478,8 @@ void BlockFilterPanel::BLOCKFILTER_Rahmentitel_Setzen(int iBlockNr)
         w->setAutoFillBackground(true);
         w->setPalette(p);
     };
-    paint(optNegierung(0), negated ? face : kSelectedCell);
-    paint(optNegierung(1), negated ? kSelectedCell : face);
+    paint(optNegierung(0), negated ? face : widgets::kLightCyan);
+    paint(optNegierung(1), negated ? widgets::kLightCyan : face);
     for (int f = 1; f <= 6; ++f) {
         QString title = g_BLOCKFILTER_sRahmenTitel[f] + QStringLiteral(" Block-Nr. ") + QString::number(iBlockNr);
         if (negated && f != 5)
@@ -629,7 +622,7 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
         auto validated = [&](const FieldVerdict& v, bool max) {
             if (v.inadmissible)
                 return FieldLook{kWhite, kBlack, kBlack, v.title, v.text};
-            return FieldLook{kBlack, colours.yellow, max || bothEmpty ? kLightYellow : colours.yellow, QString(), QString()};
+            return FieldLook{kBlack, colours.yellow, max || bothEmpty ? widgets::kLightYellow : colours.yellow, QString(), QString()};
         };
         FieldLook looks[2] = {validated(check.limits.min, false), validated(check.limits.max, true)};
         const FieldCheck* checks[2] = {&check.min, &check.max};

@@ -11,6 +11,7 @@
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
+#include "widgets/palette.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,6 @@ namespace {
 constexpr int kDfGridRow = 14;
 const QString kColumns[6] = {QString(), QStringLiteral("Betroffen MIN"), QStringLiteral("Entfernbar MIN"),
                              QStringLiteral("Linie"), QStringLiteral("Betroffen MAX"), QStringLiteral("Entfernbar MAX")};
-const QColor kMarker(255, 224, 192);
 
 int dfGames() { return tipplan::gridGames(); }
 bool shortFormOf(int b) { return g_DF_logSchnellmodus == 1 || g_BLOCKFILTER_iNegierung[kKindDF][b] == 1; }
@@ -95,7 +95,7 @@ void DifferenceAnalysisGrid::DF_GridDifferenzen_Anzeigen(int iBlockNr, const QSt
     const bool hasMin = !sMin.trimmed().isEmpty(), hasMax = !sMax.trimmed().isEmpty();
     const auto mark = [&](int d, int c) {
         if (d >= 0 && d <= n)
-            g->setCellBackColor(d + 1, kColumns[c], kMarker);
+            g->setCellBackColor(d + 1, kColumns[c], widgets::kOrange);
     };
     if (shortForm) {
         if (hasMin && min >= 0 && min <= n) {

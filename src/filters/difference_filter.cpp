@@ -34,12 +34,6 @@ const QString kDfResults = QStringLiteral("DF-FILTER ERGEBNISSE");
 
 bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindDF, b, kDfRow); }
 
-QString folderOf(const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return cut < 0 ? QString() : path.left(cut + 1);
-}
-
 bool folderExists(const QString& folder) { return !folder.isEmpty() && platform::folderExists(folder); }
 
 // A new comparison file compares over every game of the bet type.
@@ -144,7 +138,7 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
         g_DF_iTZoderGT[b] = boundValue(kinds[b], 0);
         g_DF_sVergleichsdatei[b] = files[b];
         if (!files[b].isEmpty())
-            g_DF_sOrdner = folderOf(files[b]);
+            g_DF_sOrdner = platform::folderOf(files[b]);
     }
     if (!logErgebnisse)
         return;
@@ -261,7 +255,7 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
     int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
     DF_Blocknummer_Prüfen(b);
     const QString kKey = QStringLiteral("DF-Ordner TXT Einlesen");
-    QString start = folderOf(g_DF_sVergleichsdatei[b]);
+    QString start = platform::folderOf(g_DF_sVergleichsdatei[b]);
     if (!folderExists(start))
         start = g_DF_sOrdner;
     if (start.isEmpty())
@@ -275,7 +269,7 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
     const QString chosen = platform::askFileName(request).toUpper();
     if (chosen.isEmpty() || chosen == g_DF_sVergleichsdatei[b])
         return false;
-    const QString folder = folderOf(chosen);
+    const QString folder = platform::folderOf(chosen);
     if (!folderExists(folder)) {
         yvMsgBoxText(QStringLiteral("DF-Pfad leer - sollte eigentlich nicht passieren"), vbOKOnly);
     } else {

@@ -15,6 +15,7 @@
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
 #include "platform/path_resolver.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kDfPanelRow = 14;
 const QString kFirstStep = QStringLiteral("<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
-const QColor kNoFileBack(224, 224, 224);
-const QColor kFileBack(0xC0, 0xFF, 0xFF); // &HFFFFC0 in the stored blue-green-red order
 constexpr int kFolderWidth = 35;
 
 bool locked() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt; }
@@ -149,12 +148,11 @@ void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
 void DifferencePanel::showFile(int b, int nRows)
 {
     const QString& path = g_DF_sVergleichsdatei[b];
-    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    const QString folder = path.left(cut + 1);
+    const auto [folder, name] = platform::splitPath(path);
     frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
     frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
-    lblDifferenzenTipp(1)->setText(path.mid(cut + 1).toUpper());
-    setLabelLook(lblDifferenzenTipp(1), 10, true, kFileBack);
+    lblDifferenzenTipp(1)->setText(name.toUpper());
+    setLabelLook(lblDifferenzenTipp(1), 10, true, widgets::kLightCyan);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
     lblDifferenzenTipp(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());
     widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Vergleich mit: ") + YV_FUNC_sDateiname(path)
@@ -196,7 +194,7 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
             g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
     }
     lblDifferenzenTipp(1)->setText(kFirstStep);
-    setLabelLook(lblDifferenzenTipp(1), 8, false, kNoFileBack);
+    setLabelLook(lblDifferenzenTipp(1), 8, false, widgets::kLightGrey);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:"));
     lblDifferenzenTipp(2)->setToolTip(QString());
     widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Differenzenfilter"));
@@ -257,7 +255,7 @@ void DifferencePanel::DF_Negierung_Und_TZGT_Freigeben(int iBlockNr)
     chkDFGTDifferenzen->setEnabled(enable);
     chkDFGTDifferenzen->setChecked(g_DF_iTZoderGT[iBlockNr] == 1);
     ANZEIGE_FUNC_iOption_Waehlen(frame_.optNegierung, g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1 ? 1 : 0,
-                                 kOptionChosenColour);
+                                 widgets::kLightCyan);
     QApplication::processEvents();
 }
 

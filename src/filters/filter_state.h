@@ -42,6 +42,8 @@ struct FilterState {
     QString g_ANZEIGE_sAktTeil;               // part code the tip window was last arranged for
     unsigned g_FILTERKONTROLLE_nFarbeGelb = 0xFFFF; // back colour (0x00BBGGRR) of the criterion limits
 
+    int signFilterProgress = 0; // value of the bar in the running sign-filter block
+
     void reset() { *this = FilterState(); }
 };
 inline FilterState filterState;

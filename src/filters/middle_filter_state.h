@@ -53,6 +53,9 @@ struct ProbabilityStructureState {
     int g_STRUKTUR_nAnzDivStrukturen[7][16][3] = {};
     int g_STRUKTUR_nAnzDivStrukturenSUM[7] = {};
     QString g_STRUKTUR_sPrzDivStrukturen[7][16][3];
+    // Class bounds of the analysis, built on first use.
+    double g_WQ_dQuotenklassen[42] = {};
+    double g_WQ_dPWertKlassen[42] = {};
 
     void reset() { *this = ProbabilityStructureState(); }
 };

@@ -25,9 +25,9 @@ inline auto& g_WQ_dPWertSchnittVorher = probabilityStructureState.g_WQ_dPWertSch
 inline auto& g_WQ_dPWertSchnittNachher = probabilityStructureState.g_WQ_dPWertSchnittNachher;
 inline auto& g_WQ_dQuoteSchnittVorher = probabilityStructureState.g_WQ_dQuoteSchnittVorher;
 inline auto& g_WQ_dQuoteSchnittNachher = probabilityStructureState.g_WQ_dQuoteSchnittNachher;
-// Class bounds of the analysis, built once per process.
-inline double g_WQ_dQuotenklassen[42] = {};
-inline double g_WQ_dPWertKlassen[42] = {};
+// Class bounds of the analysis, built on first use.
+inline auto& g_WQ_dQuotenklassen = probabilityStructureState.g_WQ_dQuotenklassen;
+inline auto& g_WQ_dPWertKlassen = probabilityStructureState.g_WQ_dPWertKlassen;
 
 void WQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse);
 void WQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);

@@ -22,7 +22,6 @@ namespace filters {
 
 namespace {
 
-const QColor kPink(0xFF, 0xC0, 0xFF);
 using widgets::kBlack;
 using widgets::kWhite;
 
@@ -202,7 +201,7 @@ void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZe
             case ProbabilityMark::Keep: break;
             case ProbabilityMark::Right: l.back = l.backDisabled = colours.green; break;
             case ProbabilityMark::Wrong: l.back = l.backDisabled = colours.red; break;
-            case ProbabilityMark::Mixed: l.back = l.backDisabled = kPink; break;
+            case ProbabilityMark::Mixed: l.back = l.backDisabled = widgets::kPink; break;
             }
             setLook(i == 1, r, l);
         }
@@ -220,14 +219,14 @@ void ProbabilityPanel::WQ_Eingabewerte_Anzeigen()
         const QSignalBlocker block(optWQPrognArt(i));
         optWQPrognArt(i)->setChecked(on && i == g_WQ_iPrognoseArt);
         optWQPrognArt(i)->setEnabled(g_WQ_iGewünscht == 1);
-        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? kOptionChosenColour : paletteButtonFace());
+        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? widgets::kLightCyan : paletteButtonFace());
     }
     if (!on)
         g_WQ_iPrognoseArt = 0;
     if (prognosisTable)
         prognosisTable(g_WQ_iPrognoseArt);
-    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? kOptionChosenColour : paletteButtonFace());
-    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? kOptionChosenColour : paletteButtonFace());
+    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? widgets::kLightCyan : paletteButtonFace());
+    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? widgets::kLightCyan : paletteButtonFace());
     cmdWQAnalyse->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
     cmdWQAnalyseDropDown = simulationNoteVisible && simulationNoteVisible();
     for (int r = 15; r <= 16; ++r) {

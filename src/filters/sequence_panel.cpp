@@ -31,10 +31,7 @@ namespace filters {
 namespace {
 
 constexpr int kSqRow = 13;
-const QColor kCyan(0xC0, 0xFF, 0xFF);    // &HFFFFC0 in the stored blue-green-red order
 using widgets::kOrange;
-const QColor kBlackText(0, 0, 0);
-const QColor kGreyText(0xA1, 0xA1, 0x92); // &H92A1A1
 const QString kHintKey = QStringLiteral("Hinweis Separierung anzeigen");
 
 bool editable() { return !g_TIPP_logTippGesperrt && !g_TIPP_logSperreAngezeigt; }
@@ -348,7 +345,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
             text += g_SQ_sSequenzZeichen[l][k] + QStringLiteral("\r\n");
             ++w;
         }
-    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    const QString name = platform::fileNameOf(path);
     if (!platform::writeFileAtomically(path, platform::toCp1252(text), platform::Durability::Flushed)) {
         yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly,
                      QStringLiteral("Sequenzen nicht gespeichert"));
@@ -379,7 +376,7 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
     }
     if (path.isEmpty() || !platform::fileExists(path))
         return;
-    const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1).toUpper();
+    const QString name = platform::fileNameOf(path).toUpper();
     const std::optional<QString> text = platform::readCp1252File(path);
     // A file that cannot be read or holds binary bytes is no sequence file: nothing changes.
     bool damaged = !text;
@@ -804,7 +801,7 @@ void SequencePanel::SQ_Filtermethode_Anzeigen(int iBlockNr)
     SQ_Blocknummer_Prüfen(iBlockNr);
     const bool hasLength = g_SQ_iSequenzlänge[iBlockNr] > 0;
     ANZEIGE_FUNC_iOption_Waehlen(optSQFilterMethode, hasLength ? std::clamp(g_SQ_iFiltermethode[iBlockNr], 0, 2) : -999,
-                                 kOptionChosenColour);
+                                 widgets::kLightCyan);
 }
 
 void SequencePanel::SQ_Filtererfolg_Anzeigen(int iBlockNr)
@@ -826,7 +823,7 @@ void SequencePanel::SQ_Bereich_Anzeigen(int iBlockNr)
     QPushButton* range = frame_.cmdRange(kSqRow);
     range->setText(caption);
     QPalette p = range->palette();
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, max != 0 ? kBlackText : kGreyText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, max != 0 ? widgets::kBlack : widgets::kOliveGrey);
     range->setPalette(p);
     range->setEnabled(false);
 }
@@ -840,7 +837,7 @@ void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
     r.noLength = g_SQ_iSequenzlänge[b] == 0;
     r.sequences = selectedAll(b);
     r.method = g_SQ_iFiltermethode[b];
-    r.faulty = frame_.minLook(kSqRow).back == kBlackText || frame_.maxLook(kSqRow).back == kBlackText;
+    r.faulty = frame_.minLook(kSqRow).back == widgets::kBlack || frame_.maxLook(kSqRow).back == widgets::kBlack;
     r.min = frame_.txtMin(kSqRow)->text().trimmed();
     r.max = frame_.txtMax(kSqRow)->text().trimmed();
     lblEineMixAlle->setText(sequenceRuleSentence(r));
@@ -879,14 +876,14 @@ void SequencePanel::SQ_Sequenzengrösse_Belegung_Anzeigen(int iBlockNr)
     const int g = g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0];
     const QColor face = QApplication::palette().color(QPalette::Button);
     lblSeqHinweis->setVisible(g < 2);
-    colourButton(optSequenzenGroesse(0), g > 0 ? face : kCyan);
+    colourButton(optSequenzenGroesse(0), g > 0 ? face : widgets::kLightCyan);
     for (int l = 2; l <= 6; ++l) {
         optSequenzenGroesse(l)->setHidden(g < l);
         colourButton(optSequenzenGroesse(l), selectedOfLength(b, l) > 0 ? kOrange : face);
     }
     const int l = g_SQ_iSequenzlänge[b];
     if (auto* o = optSequenzenGroesse(l >= 2 && l <= 6 ? l : 0))
-        colourButton(o, kCyan);
+        colourButton(o, widgets::kLightCyan);
 }
 
 } // namespace filters

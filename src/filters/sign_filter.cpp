@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/windows_helpers.h"
 #include "filters/block_filter_model.h"
+#include "filters/filter_state.h"
 #include "filters/sign_criteria.h"
 #include "tipplan/tip_state.h"
 #include "filters/stage.h"
@@ -61,8 +62,7 @@ constexpr int kLastCode[2] = {tipplan::kCodeTZLast, tipplan::kCodeGTLast};
 
 QString formatCount(int n) { return core::Format(n, u"#,##0"); }
 
-// Progress of the running block (value of the bar).
-int g_progressValue = 0;
+int& g_progressValue = filterState.signFilterProgress;
 
 } // namespace
 

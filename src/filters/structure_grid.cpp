@@ -23,8 +23,6 @@ const QString kStructureKeys[8] = {QString(),         QStringLiteral("PRZ1"), QS
 const int kStructureSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
 constexpr int kColumnTwips = 1110;
 
-const QColor kHit(192, 255, 192);
-const QColor kMiss(255, 224, 192);
 using widgets::kBlue;
 using widgets::kBlack;
 using widgets::kWhite;
@@ -150,7 +148,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
             const bool hit = resultSignValue >= 0 && kStructureSignOf[c] == resultSignValue;
             QColor back = filled ? tipplan::infoBackground() : kWhite;
             if (resultSignValue >= 0 && filled)
-                back = hit ? kHit : kMiss;
+                back = hit ? widgets::kLightGreen : widgets::kOrange;
             g->setCellBackColor(game, key, back);
             g->setCellForeColor(game, key, hit ? kBlue : kBlack);
             g->setCellBold(game, key, hit);

@@ -210,12 +210,16 @@ QStringList listEntries(const QString& folder, const QString& pattern, EntryKind
     return result;
 }
 
+PathParts splitPath(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1;
+    return {path.left(cut), path.mid(cut)};
+}
+
 QStringList listMatchingFiles(const QString& pathPattern)
 {
     const QString p = withSlashes(pathPattern);
-    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QString() : p.left(slash + 1);
-    const QString pattern = p.mid(slash + 1);
+    const auto [folder, pattern] = splitPath(p);
     QString local = resolvePath(folder.isEmpty() ? programFolder() : folder);
     if (!local.endsWith(QLatin1Char('/')))
         local += QLatin1Char('/');

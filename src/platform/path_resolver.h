@@ -11,6 +11,16 @@ namespace platform {
 
 inline const QString kProgramFolderPlaceholder = QStringLiteral("<KV3-ORDNER>");
 
+// A path split at its last separator ("\" or "/"): the folder with that separator, and the
+// name after it. Both keep their letter case; a path without a separator is a name only.
+struct PathParts {
+    QString folder;
+    QString name;
+};
+PathParts splitPath(const QString& path);
+inline QString folderOf(const QString& path) { return splitPath(path).folder; }
+inline QString fileNameOf(const QString& path) { return splitPath(path).name; }
+
 // The local path of the entry meant by `path`. A relative path counts from the program
 // folder. A trailing separator is kept.
 QString resolvePath(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/startup_tables.h"
 #include "predictions/prognosis_differences.h"
+#include "widgets/palette.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -15,13 +16,12 @@ namespace predictions {
 
 namespace {
 
-const QColor kShown(192, 255, 255);
 
 void setBack(QLabel* l, bool shown)
 {
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, shown ? kShown : l->style()->standardPalette().color(QPalette::Button));
+    pal.setColor(QPalette::Window, shown ? widgets::kLightCyan : l->style()->standardPalette().color(QPalette::Button));
     l->setPalette(pal);
 }
 

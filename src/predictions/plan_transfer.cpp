@@ -1,13 +1,14 @@
 #include "predictions/plan_transfer.h"
 
 #include "predictions/prediction_tables.h"
+#include "predictions/predictions_state.h"
 
 using fixtures::g_prediction;
 
 namespace predictions {
 
 namespace {
-TipPlanAccess* g_access = nullptr;
+TipPlanAccess*& g_access = predictionsState.tipPlanAccess;
 
 // Every game of the bet type has its ways chosen.
 bool planComplete()

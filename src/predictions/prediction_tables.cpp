@@ -1,4 +1,5 @@
 #include "predictions/prediction_tables.h"
+#include "predictions/predictions_state.h"
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -8,10 +9,6 @@
 
 namespace predictions {
 
-namespace {
-GridView* g_view = nullptr;
-}
-
 int games() { return std::clamp(g_WETTART_iAnzSpiele, 0, 15); }
 int mainGames() { return std::clamp(g_WETTART_iAnzHauptspiele, 0, games()); }
 
@@ -20,8 +17,8 @@ QString symbol(int sign)
     return sign == 0 ? g_WETTART_sTippzeichen[0] : QString::number(sign);
 }
 
-void setGridView(GridView* view) { g_view = view; }
-GridView* gridView() { return g_view; }
+void setGridView(GridView* view) { predictionsState.gridView = view; }
+GridView* gridView() { return predictionsState.gridView; }
 
 } // namespace predictions
 

@@ -19,11 +19,7 @@ namespace predictions {
 
 namespace {
 
-const QColor kFrameBlue(216, 228, 248);
 using widgets::kLightOrange;
-const QColor kHitGreen(0, 255, 0);
-const QColor kHitBlue(0, 0, 255);
-const QColor kResultGreen(192, 255, 192);
 const QString kClass[3] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü")};
 
 QString drawSymbol(QString s)
@@ -48,7 +44,7 @@ public:
         setObjectName(QStringLiteral("gridPrognoseFooter"));
         setAutoFillBackground(true);
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, kFrameBlue);
+        pal.setColor(QPalette::Window, widgets::kPanelBlue);
         setPalette(pal);
         QFont f = font();
         f.setBold(true);
@@ -138,7 +134,7 @@ void PrognosisGrid::colourRank(int g, const QString& result)
 {
     // The class of the hit decides; a Bombe or Kracher hit outranks it.
     QColor c;
-    const QColor classColours[3] = {kHitGreen, QColor(255, 255, 0), QColor(255, 128, 128)};
+    const QColor classColours[3] = {widgets::kGreen, QColor(255, 255, 0), QColor(255, 128, 128)};
     for (int k = 2; k >= 0 && !c.isValid(); --k)
         if (cellText(g, kClass[k]) == result)
             c = classColours[k];
@@ -178,8 +174,8 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             setCellText(g, kClass[k], sign);
             setCellBold(g, kClass[k], true);
             const bool hit = !result.isEmpty() && result == sign;
-            setCellBackColor(g, kClass[k], hit && colour ? kHitGreen : tooltip);
-            setCellForeColor(g, kClass[k], hit && colour ? kHitBlue : QColor(0, 0, 0));
+            setCellBackColor(g, kClass[k], hit && colour ? widgets::kGreen : tooltip);
+            setCellForeColor(g, kClass[k], hit && colour ? widgets::kBlue : QColor(0, 0, 0));
             hits_[k] += hit && main; // extra games are not counted
         }
         setCellText(g, QStringLiteral("Kracher"), main ? p.vvKracher[table][g] : QString());
@@ -202,11 +198,11 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
         for (int s = 0; s <= 2; ++s) {
             const bool sign = main && !result.isEmpty() && result == symbol(s);
             marks_[2 + (s == 1 ? 0 : s == 0 ? 1 : 2)] += sign;
-            setCellBackColor(g, QString::number(s), sign && colour ? kResultGreen : tooltip);
-            setCellForeColor(g, QString::number(s), sign && colour ? kHitBlue : QColor(0, 0, 0));
+            setCellBackColor(g, QString::number(s), sign && colour ? widgets::kLightGreen : tooltip);
+            setCellForeColor(g, QString::number(s), sign && colour ? widgets::kBlue : QColor(0, 0, 0));
         }
         for (const QString& key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
-            setCellBackColor(g, key, kFrameBlue);
+            setCellBackColor(g, key, widgets::kPanelBlue);
         // The table's input values (tip window).
         for (int s = 0; s <= 2; ++s) {
             QString v;

@@ -7,6 +7,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,7 +45,6 @@ QLabel* captionAt(QGridLayout* grid, int row, int column, const QString& caption
 QString numberText(int v) { return QString::number(v); }
 int boxValue(const widgets::TextBox* t) { return int(std::lround(t->value())); }
 
-const QColor kPositionColour(255, 224, 192);
 
 } // namespace
 
@@ -329,7 +329,7 @@ void SlipCoordinatesPanel::buildGames(bool superLine)
     gridSpiele->setLockUpdate(true);
     gridSpiele->clearColumns();
     gridSpiele->addColumn(QStringLiteral("Spiele"), QStringLiteral("Spiele"), 830, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridSpiele->setColumnBackColor(QStringLiteral("Spiele"), kPositionColour);
+    gridSpiele->setColumnBackColor(QStringLiteral("Spiele"), widgets::kOrange);
     gridSpiele->setColumnEditable(QStringLiteral("Spiele"), true);
     YV_Grid_Spielzeilen_Fuellen(gridSpiele, false);
     gridSpiele->setLockUpdate(false);
@@ -362,7 +362,7 @@ void SlipCoordinatesPanel::buildFields(int fields, const QString& drawSymbol)
     for (int c = 0; c < 3; ++c) {
         keys_[c] = QLatin1Char('-') + symbols[c] + QLatin1Char('-');
         gridTippfelder->addColumn(keys_[c], keys_[c], 805, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-        gridTippfelder->setColumnBackColor(keys_[c], c == 1 ? QApplication::palette().color(QPalette::ToolTipBase) : kPositionColour);
+        gridTippfelder->setColumnBackColor(keys_[c], c == 1 ? QApplication::palette().color(QPalette::ToolTipBase) : widgets::kOrange);
         gridTippfelder->setColumnEditable(keys_[c], true);
     }
     for (int f = 1; f <= fields; ++f)

@@ -137,7 +137,7 @@ void DRUCKEN_Tippliste_PDF_Schreiben(QWidget* oForm, const QString& sPdfPfad)
                      vbOKOnly, QStringLiteral("PDF-Datei nicht erstellt"));
         return;
     }
-    const QString sOrdner = sPdfPfad.left(std::max(sPdfPfad.lastIndexOf(QLatin1Char('\\')), sPdfPfad.lastIndexOf(QLatin1Char('/'))) + 1);
+    const QString sOrdner = platform::folderOf(sPdfPfad);
     INI_SetString(kPdfSection, kPdfFolderKey, sOrdner, g_MAIN_sProgrammIni);
     const QString sTippDatei = QString(sPdfDatei).remove(QStringLiteral("-TIPPLISTE")).replace(QStringLiteral(".PDF"), QStringLiteral(".TIPP"));
     yvMsgBoxText(QStringLiteral("Für den Tipp '") + sTippDatei + QStringLiteral("' wurde eine Tippliste im Ordner\r\n'") + platform::displayPath(sOrdner)

@@ -21,14 +21,12 @@ const QString kEingabe = QStringLiteral("ZK-FILTER EINGABEWERTE");
 const QString kErgebnis = QStringLiteral("ZK-FILTER ERGEBNISSE");
 using bettypes::kAllgemein;
 
-ZkRandom g_random;
-std::uint64_t g_fixedSeed = 0;
-bool g_seedFixed = false;
-std::uint64_t g_lastSeed = 0;
-std::uint64_t g_runCounter = 0;
-
-RandomView g_defaultRandomView;
-RandomView* g_randomView = nullptr;
+ZkRandom& g_random = reductionState.random;
+std::uint64_t& g_fixedSeed = reductionState.fixedSeed;
+bool& g_seedFixed = reductionState.seedFixed;
+std::uint64_t& g_lastSeed = reductionState.lastSeed;
+std::uint64_t& g_runCounter = reductionState.runCounter;
+RandomView*& g_randomView = reductionState.randomView;
 
 } // namespace
 
@@ -57,7 +55,11 @@ std::uint64_t takeRunSeed()
 }
 
 void setRandomView(RandomView* view) { g_randomView = view; }
-RandomView& randomView() { return g_randomView ? *g_randomView : g_defaultRandomView; }
+RandomView& randomView()
+{
+    static RandomView none;
+    return g_randomView ? *g_randomView : none;
+}
 
 int cellPercent(const QString& cell)
 {

@@ -5,6 +5,7 @@
 // towards the desired percentages.
 #include "filters/run_window.h"
 #include "reductions/reduction_state.h"
+#include "reductions/zk_random.h"
 
 #include <QString>
 #include <array>
@@ -36,25 +37,6 @@ inline auto& g_ZK_iStufe = reductionState.g_ZK_iStufe;
 inline auto& g_ZK_logSequenzgesteuert = reductionState.g_ZK_logSequenzgesteuert;
 
 namespace reductions {
-
-// Our own generator: the same seed gives the same numbers on every machine (splitmix64,
-// 53-bit doubles in [0, 1)); no library distribution is involved.
-class ZkRandom {
-public:
-    explicit ZkRandom(std::uint64_t seed = 0x4B56335AULL) : state_(seed) {}
-    void seed(std::uint64_t s) { state_ = s; }
-    std::uint64_t next64()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    double next() { return double(next64() >> 11) * (1.0 / 9007199254740992.0); }
-
-private:
-    std::uint64_t state_;
-};
 
 // The generator of the plain draw, and the seed of a random run: every run draws a fresh
 // seed unless one was fixed for the next run (tests, benchmarks, a user who wants a run
@@ -124,8 +106,8 @@ void ZK_Reproduzierbare_Kürzung_Stufen(filters::RunWindow& oForm);
 namespace reductions {
 
 // Free-row list of the stage (entries 1..nAnzFrei), rebuilt by every run.
-inline std::vector<std::int32_t> g_ZK_nFreieReihen;
-inline int nAnzFrei = 0;
+inline auto& g_ZK_nFreieReihen = reductionState.freeRows;
+inline int& nAnzFrei = reductionState.freeRowCount;
 
 // The plain random draw of T rows among the free rows; returns the played count.
 int plainDraw(int T, ZkRandom& rng);
@@ -146,7 +128,7 @@ public:
     // A row with this pattern was kept (the group and cycle bookkeeping).
     virtual void kept(int pattern) = 0;
 };
-void setSequenceSteering(SequenceSteering* steering);   // nullptr: no steering at all
+void setSequenceSteering(SequenceSteering* steering);   // nullptr: the block steering
 SequenceSteering* sequenceSteering();
 
 using Quotas = std::array<std::array<int, 16>, 3>;   // (sign, game)

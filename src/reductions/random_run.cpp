@@ -193,12 +193,12 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
 
 namespace reductions {
 
-namespace {
-SequenceSteering* g_steering = &blockSequenceSteering();
-} // namespace
-
-void setSequenceSteering(SequenceSteering* steering) { g_steering = steering; }
-SequenceSteering* sequenceSteering() { return g_steering; }
+// No steering installed means the block steering of the sequence filter's first block.
+void setSequenceSteering(SequenceSteering* steering) { reductionState.steering = steering; }
+SequenceSteering* sequenceSteering()
+{
+    return reductionState.steering ? reductionState.steering : &blockSequenceSteering();
+}
 
 ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering)
 {

@@ -12,6 +12,7 @@
 #include "reductions/rank_reduction.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "widgets/palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +41,6 @@ const QString kGar = QStringLiteral("GAR");
 const QString kRang = QStringLiteral("Rang");
 const QString kReihen = QStringLiteral("Reihen");
 const QString kAufwand = QStringLiteral("Aufwand");
-const QColor kSeparator = winColour(0xF8E4D8);
 
 QString rankKey(int k) { return QStringLiteral("Rang") + QString::number(k); }
 
@@ -266,8 +266,8 @@ void RankPanel::addPercentRows(int step)
         const int r = g->addRow();
         g->setCellText(r, kGar, QString::number(p) + QLatin1Char('%'));
         g->setCellBold(r, kGar, true);
-        g->setCellBackColor(r, QStringLiteral("ZW1"), kSeparator);
-        g->setCellBackColor(r, QStringLiteral("ZW2"), kSeparator);
+        g->setCellBackColor(r, QStringLiteral("ZW1"), widgets::kPanelBlue);
+        g->setCellBackColor(r, QStringLiteral("ZW2"), widgets::kPanelBlue);
         for (int k = 1; k <= 7; ++k) {
             g->setCellBackColor(r, rankKey(k), k <= ranks ? tipplan::infoBackground() : QColor(Qt::white));
             g->setCellBold(r, rankKey(k), true);

@@ -26,8 +26,7 @@ const QString kRkEingabe = QStringLiteral("RK-FILTER EINGABEWERTE");
 const QString kRkErgebnis = QStringLiteral("RK-FILTER ERGEBNISSE");
 const QString kKeinHinweis = QStringLiteral("Es wurde keine Rangkürzung durchgeführt");
 
-RankView g_defaultRankView;
-RankView* g_rankView = nullptr;
+RankView*& g_rankView = reductionState.rankView;
 
 int floorHalf(double x) { return int(std::floor(x + 0.5)); }
 
@@ -65,7 +64,11 @@ QString RankView::rowsText() const { return g_RK_nVorgabeTipps > 0 ? QString::nu
 bool RankView::optimalChecked() const { return g_RK_logModusOptimal; }
 
 void setRankView(RankView* view) { g_rankView = view; }
-RankView& rankView() { return g_rankView ? *g_rankView : g_defaultRankView; }
+RankView& rankView()
+{
+    static RankView none;
+    return g_rankView ? *g_rankView : none;
+}
 
 QString modeLetter(int iModus) { return iModus >= 1 && iModus <= 5 ? QString(QChar(u'A' + iModus - 1)) : QString(); }
 

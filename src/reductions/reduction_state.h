@@ -3,10 +3,18 @@
 // current tip, the per-mode figures of the optimal search and the desired-percentage table.
 // The names of the program refer to its members (declared in rank_reduction.h and
 // random_reduction.h).
+#include "reductions/zk_random.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+namespace reductions {
+class RandomView;
+class RankView;
+class SequenceSteering;
+} // namespace reductions
 
 struct ReductionState {
     // rank reduction: settings
@@ -59,6 +67,20 @@ struct ReductionState {
     std::array<std::int16_t, 81> g_ZK_iSequenzmusterOffen{};   // 1 = selected in SQ block 1, not used this cycle
     // (block 0..20, length 0..6, position 0..6): the games of a qualifying block
     std::array<std::array<std::array<std::int16_t, 7>, 7>, 21> g_ZK_iSequenzblockSpiele{};
+
+    // random reduction: the plain draw's generator, the seed of the next and the latest run
+    reductions::ZkRandom random;
+    std::uint64_t fixedSeed = 0;
+    bool seedFixed = false;
+    std::uint64_t lastSeed = 0;
+    std::uint64_t runCounter = 0;
+    // free-row list of the random stage (entries 1..freeRowCount), rebuilt by every run
+    std::vector<std::int32_t> freeRows;
+    int freeRowCount = 0;
+    // views of the tip window while its filter area is open
+    reductions::RandomView* randomView = nullptr;
+    reductions::RankView* rankView = nullptr;
+    reductions::SequenceSteering* steering = nullptr;
 
     void reset() { *this = ReductionState(); }
 };

@@ -10,6 +10,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "platform/path_resolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ double mixWeight()
     if (g_ZK_dPrognoseGewichtung[0] == 0)
         g_ZK_dPrognoseGewichtung[0] = 2.25;
     double w = g_ZK_dPrognoseGewichtung[0];
-    const QString name = g_TIPP_sAktTippMitPfad.mid(g_TIPP_sAktTippMitPfad.lastIndexOf(QLatin1Char('\\')) + 1).toUpper();
+    const QString name = platform::fileNameOf(g_TIPP_sAktTippMitPfad).toUpper();
     if (name.contains(QStringLiteral("-YV"))) {
         static const char* const marks[8] = {"A.", "B.", "C.", "D.", "H.", "G.", "F.", "E."};
         for (int i = 0; i < 8; ++i)

@@ -11,6 +11,7 @@
 #include "shell/documents.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QColor kDunkelblau(0x00, 0x00, 0xC0);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const QFont& font,
               Qt::Alignment align = Qt::AlignLeft)
@@ -31,7 +31,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     l->setFont(font);
     l->setAlignment(align | Qt::AlignVCenter);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kDunkelblau);
+    p.setColor(QPalette::WindowText, widgets::kDarkBlue);
     l->setPalette(p);
     l->setGeometry(widgets::twipsToPixels(x), widgets::twipsToPixels(y), widgets::twipsToPixels(w), widgets::twipsToPixels(h));
     return l;

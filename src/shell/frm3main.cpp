@@ -672,10 +672,10 @@ void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
             if (sPfad.isEmpty())
                 continue;
             sText[i] = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sPfad);
-            const int iPos = sPfad.lastIndexOf(QLatin1Char('\\'));
-            if (iPos >= 0)
+            const QString folder = platform::folderOf(sPfad);
+            if (!folder.isEmpty())
                 menuEntry(2, listEntry[i])
-                    ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + platform::displayPath(sPfad.left(iPos + 1)));
+                    ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + platform::displayPath(folder));
         }
     }
     // With the automatic assignment the archive's dates decide which lists these are; the

@@ -27,6 +27,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/window_opener.h"
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +59,6 @@ const QString kFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeiche
 const QString kFrageTitel = QStringLiteral("Speicherungsabfrage");
 const QString kTabellen = QStringLiteral("ABCDEF");
 const QString kKeinBundesland = QStringLiteral("<kein Bundesland>");
-const QColor kKopfFarbe(0xD8, 0xE3, 0xF8);   // 16311512 as BGR: the list's light blue
 
 template <class T>
 T* named(T* w, const char* name)
@@ -758,7 +758,7 @@ void frm3User::USER_Wettartenliste_Aufbauen()
     g->addColumn(QStringLiteral("Wettartname"), QStringLiteral("Wettart"), 1300);
     g->addColumn(QStringLiteral("Wettartbez"), QStringLiteral("Bezeichnung"), 1500);
     g->setColumnEditable(QStringLiteral("Nehmen"), true);
-    g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; font-weight: bold; }").arg(kKopfFarbe.name()));
+    g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; font-weight: bold; }").arg(widgets::kHeaderBlue.name()));
     const QString sOrdner = platform::resolvePath(platform::programFolder() + QStringLiteral("\\INI\\"));
     const QColor hinten = QToolTip::palette().color(QPalette::ToolTipBase);
     for (const QString& sDatei : QDir(sOrdner).entryList({QStringLiteral("WETTART-*.INI")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {

@@ -157,10 +157,10 @@ std::vector<RecentEntry> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bi
     const int n = std::min({iAnzahl, 20, int(sListe1bis20.size())});
     for (int k = 1; k <= n; ++k) {
         const QString& s = sListe1bis20.at(k - 1);
-        const int iPos = s.lastIndexOf(QLatin1Char('\\'));
-        if (iPos < 0)
+        const platform::PathParts parts = platform::splitPath(s);
+        if (parts.folder.isEmpty())
             continue;
-        v.push_back(RecentEntry{6 + k, s.mid(iPos + 1), QStringLiteral("Speicherort: ") + platform::displayPath(s.left(iPos + 1))});
+        v.push_back(RecentEntry{6 + k, parts.name, QStringLiteral("Speicherort: ") + platform::displayPath(parts.folder)});
     }
     return v;
 }

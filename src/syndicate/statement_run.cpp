@@ -49,11 +49,9 @@ QString weekTemplate(int year, int week)
     return t;
 }
 
-QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    platform::createFolder(folderOf(path));
+    platform::createFolder(platform::folderOf(path));
     QString text;
     for (const QString& l : lines)
         text += l + QStringLiteral("\r\n");

@@ -32,6 +32,7 @@
 #include "systems/window_link.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,9 +51,6 @@ const QString kKeyLimit = QStringLiteral("Berechnung auf Gewinnfälle begrenzen"
 const QString kKeyRange = QStringLiteral("GTF/1/0/2 - 100% je Bereich");
 const QString kKindKeys[5] = {QString(), QStringLiteral("Vollsysteme"), QStringLiteral("Standardsysteme"),
                               QStringLiteral("Profisysteme"), QStringLiteral("Eigensysteme")};
-const QColor kPanel(216, 228, 248);
-const QColor kInfoBack(255, 255, 225); // the tooltip background
-const QColor kRankA = kInfoBack, kCountA(255, 255, 180), kRankB(192, 255, 255), kCountB(185, 240, 255);
 
 QString sign(int v) { return g_WETTART_sTippzeichen[std::size_t(v)].isEmpty() ? QString::number(v) : g_WETTART_sTippzeichen[std::size_t(v)]; }
 
@@ -88,8 +86,8 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
     buildLayout();
     setHints();
     readSettings();
-    ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
-    ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);
+    ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
+    ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, widgets::kPanelBlue);
     ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, 1, palette().button().color());
     if (g_GARANTIE_logAufrufVonAussen) {
         g_MAIN_sFensterKZ = QStringLiteral("GT");
@@ -290,7 +288,7 @@ void frm3Garantie::buildLayout()
         optZusammenfassenAbRang.set(s, o);
         summaryPanel->layout()->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, s] {
-            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, s, kPanel);
+            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, s, widgets::kPanelBlue);
             GARANTIE_Tabelle_Aufbauen();
         });
     }
@@ -446,8 +444,8 @@ void frm3Garantie::chkSystemArt_Click()
     GARANTIE_Tabelle_Leeren();
     optZusammenfassenAbRang(0)->setEnabled(true);
     if (chkSystemArt(1)->value() == 1) { // full systems have one view and one case
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, kPanel);
-        view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, widgets::kPanelBlue);
+        view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
         optZusammenfassenAbRang(0)->setEnabled(false);
         cmdSystemDrucken->setEnabled(true);
     }
@@ -614,11 +612,11 @@ void frm3Garantie::colourListRows(Colouring colouring)
             ++group;
         previous = joined;
         if (colouring == Colouring::WayGroups) {
-            g->setRowBackColor(i, group % 2 ? kInfoBack : kRankB);
+            g->setRowBackColor(i, group % 2 ? widgets::kInfoYellow : widgets::kLightCyan);
             for (const char* sep : {"Trennstrich1", "Trennstrich2"})
                 g->setCellBackColor(i, QString::fromLatin1(sep), palette().color(QPalette::Button));
         } else {
-            g->setRowBackColor(i, i % 2 ? QColor(Qt::white) : kInfoBack);
+            g->setRowBackColor(i, i % 2 ? QColor(Qt::white) : widgets::kInfoYellow);
         }
     }
 }
@@ -721,7 +719,7 @@ void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
         for (int v = 1; v <= 5; ++v)
             optSortierungNach(v)->setEnabled(v == 1);
         if (view_ != 1)
-            view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, kPanel);
+            view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
         cmdSystemDrucken->setEnabled(true);
         GARANTIE_Tabelle_Aufbauen();
         return;
@@ -805,7 +803,7 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         g->setCellText(i, QStringLiteral("Kopf"), row.header);
         for (int r = 1; r <= 7; ++r) {
             const QString key = rankKey(r);
-            const QColor back = sum ? kRankB : row.pairB ? kRankB : kRankA;
+            const QColor back = sum ? widgets::kLightCyan : row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
             g->setCellText(i, key, row.ranks[std::size_t(r)]);
             g->setCellBackColor(i, key, back);
             g->setCellForeColor(i, key, r <= shownRanks_ ? QColor(Qt::black) : back); // ranks beyond M unseen
@@ -814,7 +812,7 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         g->setCellText(i, QStringLiteral("Prozent"), row.percent);
         g->setCellText(i, QStringLiteral("intern"), row.intern);
         for (const char* k : {"Kopf", "Fälle", "Prozent"})
-            g->setCellBackColor(i, QString::fromUtf8(k), sum || row.pairB ? kCountB : kCountA);
+            g->setCellBackColor(i, QString::fromUtf8(k), sum || row.pairB ? widgets::kPaleSky : widgets::kPaleYellow);
     }
     g->setLockUpdate(false);
     g->refresh();
@@ -838,15 +836,15 @@ void frm3Garantie::GARANTIE_Zusammenfassung_Optionen_Anzeigen()
                                                                  : QString::number(i) + QStringLiteral(".Rg"));
     }
     if (summary_ >= 1 && summary_ <= 7 && n > 0 && n < 7 && summary_ > n)
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, n, kPanel);
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, n, widgets::kPanelBlue);
     optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
 }
 
 void frm3Garantie::GARANTIE_Sortierung_Wählen(int view)
 {
-    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, view, kPanel);
+    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, view, widgets::kPanelBlue);
     if (view_ != 1 && summary_ == 8)
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 1, kPanel);
+        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 1, widgets::kPanelBlue);
     optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
     chkBereich->setEnabled(view_ != 1);
     GARANTIE_Garantietabelle_Einlesen(g_GARANTIE_logAufrufVonAussen ? 0 : listRow_);
@@ -953,7 +951,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
     batchViews_ = false;
     lockControls(false);
     setBusy(false);
-    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, rememberedView, kPanel);
+    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, rememberedView, widgets::kPanelBlue);
     GARANTIE_Garantietabelle_Einlesen(listRow_);
     chkBereich->setEnabled(view_ != 1);
 }
@@ -1051,7 +1049,7 @@ void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool log
         if (view != view_)
             GARANTIE_Sortierung_Wählen(view);
         if (summary != summary_) {
-            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, summary, kPanel);
+            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, summary, widgets::kPanelBlue);
             GARANTIE_Tabelle_Aufbauen();
         }
         systems::PrintedView shown;

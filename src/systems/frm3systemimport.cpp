@@ -1051,7 +1051,7 @@ void frm3SystemImport::exportRows(bool comma)
     r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
     r.startFolder = folder;
     const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
-    r.fileName = proposal.mid(std::max(proposal.lastIndexOf(QLatin1Char('\\')), proposal.lastIndexOf(QLatin1Char('/'))) + 1);
+    r.fileName = platform::fileNameOf(proposal);
     core::checkTypedName(r);
     QString path = platform::askFileName(r, this).toUpper();
     if (path.isEmpty())

@@ -34,6 +34,7 @@
 #include "tipplan/tip_basis.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "widgets/palette.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -58,9 +59,6 @@ const QString kAuswahl = QStringLiteral("SYSTEMAUSWAHL");
 const char* const kOverviewKindKeys[5] = {nullptr, "Vollsysteme", "Standardsysteme", "Profisysteme", "Eigensysteme"};
 const char* const kRangeKeys[4] = {"Zweiwege anzeigen von", "Zweiwege anzeigen bis", "Dreiwege anzeigen von",
                                    "Dreiwege anzeigen bis"};
-const QColor kToolTipBack(255, 255, 225);
-const QColor kGroupBack(0xC0, 0xFF, 0xFF); // &HFFFFC0
-const QColor kCurrentBack(0xFF, 0xE0, 0xC0); // &HC0E0FF
 const QString kOverviewSortSection = QStringLiteral("gridSystemdateien");
 constexpr int kWaysColumn = 5; // "ZW"
 
@@ -184,7 +182,7 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
         optStrukturProzAbs.set(i, o);
         structureOptions->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] {
-            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, kOptionChosenColour);
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, widgets::kLightCyan);
             showStructure();
         });
     }
@@ -616,13 +614,13 @@ void frm3SystemUebersicht::colourRows(const std::vector<int>& groups)
 {
     auto* g = gridSystemDateien;
     for (int r = 1; r <= g->gridRowCount(); ++r) {
-        QColor back = r % 2 ? QColor(Qt::white) : kToolTipBack;
+        QColor back = r % 2 ? QColor(Qt::white) : widgets::kInfoYellow;
         if (!groups.empty())
-            back = groups[std::size_t(r - 1)] % 2 ? kToolTipBack : kGroupBack;
+            back = groups[std::size_t(r - 1)] % 2 ? widgets::kInfoYellow : widgets::kLightCyan;
         const bool tip = isTipSystem(m_rows[std::size_t(r - 1)]);
-        g->setRowBackColor(r, tip ? kCurrentBack : back);
+        g->setRowBackColor(r, tip ? widgets::kOrange : back);
         g->setRowLabel(r, QString::number(r));
-        g->setRowLabelBackColor(r, tip ? kCurrentBack : QColor());
+        g->setRowLabelBackColor(r, tip ? widgets::kOrange : QColor());
         for (const char* sep : {"Trennstrich1", "Trennstrich2"})
             g->setCellBackColor(r, QString::fromLatin1(sep), palette().color(QPalette::Button));
     }
@@ -728,7 +726,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
     if (!s || !systems::loadSystemRows(*s))
         return;
     const int W = m_iSystemWege;
-    const QColor info = kToolTipBack;
+    const QColor info = widgets::kInfoYellow;
     gridSystemreihen->setVirtualRows(g_SYSTEM_nAnzReihen, [W, info](int r, std::vector<widgets::GridCell>& cells) {
         if (r < 1 || r >= int(g_SYSTEM_nReihenPosNr.size()))
             return;

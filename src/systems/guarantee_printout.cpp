@@ -9,6 +9,7 @@
 #include "core/windows_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
+#include "platform/path_resolver.h"
 
 namespace systems {
 
@@ -427,8 +428,7 @@ bool layoutGuaranteePrintout(platform::PrintTarget& target, const PrintoutReques
 QString publishedAddress(const QString& guaranteeFile)
 {
     QString pdf = QString(guaranteeFile).replace(QStringLiteral(".GAR"), QStringLiteral(".PDF"));
-    const int cut = int(std::max(pdf.lastIndexOf(u'\\'), pdf.lastIndexOf(u'/')));
-    return kWebSite + QStringLiteral("/garantietabellen/") + pdf.mid(cut + 1).replace(u'#', QStringLiteral("%23"));
+    return kWebSite + QStringLiteral("/garantietabellen/") + platform::fileNameOf(pdf).replace(u'#', QStringLiteral("%23"));
 }
 
 bool GARANTIE_Tabelle_Drucken(QWidget* window, const PrintoutRequest& request, const PrintoutHooks& hooks,

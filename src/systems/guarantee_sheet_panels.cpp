@@ -6,6 +6,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,10 +22,6 @@ namespace systems::sheet {
 
 namespace {
 
-const QColor kSheetPanelBack(216, 228, 248);   // the option boxes' back colour
-const QColor kSheetChosen(192, 255, 255);      // a chosen option (and the "Einzel-" label with it)
-const QColor kSheetRankOdd(255, 255, 225), kSheetCountOdd(255, 255, 180);
-const QColor kSheetRankEven(192, 255, 255), kSheetCountEven(185, 240, 255);
 
 QString sheetRankKey(int r) { return QStringLiteral("Trf") + QString::number(r); }
 
@@ -54,7 +51,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent)
     root->setContentsMargins(0, 0, 0, 0);
     auto* views = new QWidget(this);
     views->setObjectName(QStringLiteral("PictureY_1"));
-    paintBack(views, kSheetPanelBack);
+    paintBack(views, widgets::kPanelBlue);
     auto* viewRow = new QHBoxLayout(views);
     viewRow->addWidget(new QLabel(QStringLiteral("Sortierung/Anzeige:"), views));
     const char* viewNames[] = {"", "Normal", "GT-Fehler", "TippKZ [1]", "TippKZ [0]", "TippKZ [2]"};
@@ -75,7 +72,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent)
 
     summaryRow_ = new QWidget(this);
     summaryRow_->setObjectName(QStringLiteral("PictureY_2"));
-    paintBack(summaryRow_, kSheetPanelBack);
+    paintBack(summaryRow_, widgets::kPanelBlue);
     auto* summary = new QHBoxLayout(summaryRow_);
     summary->addWidget(new QLabel(QStringLiteral("Zusammenfassung:"), summaryRow_));
     auto* single = new QVBoxLayout;
@@ -130,13 +127,13 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent)
     });
 }
 
-int SettingsPanel::markView(int view) { return ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach_, view, kSheetPanelBack); }
+int SettingsPanel::markView(int view) { return ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach_, view, widgets::kPanelBlue); }
 
 int SettingsPanel::markSummary(int summary)
 {
-    const int chosen = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang_, summary, kSheetPanelBack);
+    const int chosen = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang_, summary, widgets::kPanelBlue);
     QPalette p = lblEinzelfälle_->palette();
-    p.setColor(QPalette::Window, chosen == 0 ? kSheetChosen : kSheetPanelBack);
+    p.setColor(QPalette::Window, chosen == 0 ? widgets::kLightCyan : widgets::kPanelBlue);
     lblEinzelfälle_->setPalette(p);
     return chosen;
 }
@@ -296,8 +293,8 @@ void TablePanel::showRows(const std::vector<TableRow>& rows, int shownRanks, int
     g->setRowCount(int(rows.size()));
     for (int i = 1; i <= int(rows.size()); ++i) {
         const TableRow& row = rows[std::size_t(i - 1)];
-        const QColor rank = row.pairB ? kSheetRankEven : kSheetRankOdd;
-        const QColor count = row.pairB ? kSheetCountEven : kSheetCountOdd;
+        const QColor rank = row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
+        const QColor count = row.pairB ? widgets::kPaleSky : widgets::kPaleYellow;
         g->setCellText(i, QStringLiteral("Kopf"), row.header);
         for (int r = 1; r <= 7; ++r) {
             g->setCellText(i, sheetRankKey(r), row.ranks[std::size_t(r)]);

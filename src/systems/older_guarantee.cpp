@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "platform/file_io.h"
 #include "platform/print_target.h"
+#include "platform/path_resolver.h"
 
 #include <algorithm>
 
@@ -362,7 +363,7 @@ static const QString kSupplierOrigin = QStringLiteral("KELVORA-BIBLIOTHEK");
 QString originText(const QString& origin)
 {
     QString s = origin.toUpper();
-    s = s.mid(int(std::max(s.lastIndexOf(u'\\'), s.lastIndexOf(u'/'))) + 1);
+    s = platform::fileNameOf(s);
     s.replace(QStringLiteral(".SYSTEM"), QString());
     s.replace(QStringLiteral("VOLLSYSTEM"), QStringLiteral("Vollsystem"));
     s.replace(QStringLiteral("IMPORTIERTER TIPP"), QStringLiteral("Import"));

@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/numbers.h"
 #include "tipplan/system_file.h"
+#include "platform/path_resolver.h"
 
 namespace systems {
 
@@ -413,8 +414,7 @@ QString proposedSystemName(const QString& sOrdner, int zw, int dw, int rows)
     QString f = sOrdner;
     while (f.endsWith(QLatin1Char('\\')) || f.endsWith(QLatin1Char('/')))
         f.chop(1);
-    const qsizetype cut = std::max(f.lastIndexOf(QLatin1Char('\\')), f.lastIndexOf(QLatin1Char('/')));
-    f = f.mid(cut + 1);
+    f = platform::fileNameOf(f);
     return f + QStringLiteral(" #000 [") + QString::number(100 + zw).right(2) + QLatin1Char('-')
         + QString::number(100 + dw).right(2) + QLatin1Char('-') + QString::number(rows) + QStringLiteral("].SYSTEM");
 }

@@ -44,16 +44,6 @@ QString firstPlayedRow(int n, bool comma)
     return {};
 }
 
-QString fileName(const QString& path)
-{
-    return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
-}
-
-QString folderOf(const QString& path)
-{
-    return path.left(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
-}
-
 // Lines of an existing text file; a last line without its line end counts.
 QStringList fileLines(const QString& path)
 {
@@ -70,7 +60,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     const int n = g_WETTART_iAnzSpiele;
     bool comma = false;
     QString formatName;
-    QString display = fileName(sDatei).toUpper();
+    QString display = platform::fileNameOf(sDatei).toUpper();
     if (kind == Kind::Rows && sDatei.toUpper().contains(QLatin1String(".CSV"))) {
         sDatei.replace(QLatin1String(".CSV"), QLatin1String(".csv"), Qt::CaseInsensitive);
         display.replace(QLatin1String(".CSV"), QLatin1String(".csv"));
@@ -93,7 +83,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
         QStringList lines{QStringLiteral("Ausgabe: ") + description + kCrLf,
                           QStringLiteral("Es wurden ") + core::Format(w, u"#,##0") + QStringLiteral(" Tippreihen im ") + formatName
                               + QStringLiteral(" in die Datei ") + display,
-                          QStringLiteral("im Ordner ") + platform::displayPath(folderOf(sDatei)) + QStringLiteral(" exportiert.") + kCrLf};
+                          QStringLiteral("im Ordner ") + platform::displayPath(platform::folderOf(sDatei)) + QStringLiteral(" exportiert.") + kCrLf};
         if (mode == 2)
             lines << QStringLiteral("Der bisherige Inhalt dieser Datei wurde überschrieben.");
         if (mode == 1 && z > 0)
@@ -130,7 +120,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
             if (line.size() != expected) {
                 const QString shown = line.size() > 30 ? line.left(30) + QStringLiteral("...") : line;
                 yvMsgBoxText(joinLines({QStringLiteral("Die Datei ") + display + QStringLiteral(" besteht bereits! Der Speicherort ist:"),
-                                        platform::displayPath(folderOf(sDatei)) + kCrLf,
+                                        platform::displayPath(platform::folderOf(sDatei)) + kCrLf,
                                         QStringLiteral("Der Inhalt in dieser Datei passt nicht zu dem, der jetzt exportiert werden soll."),
                                         QStringLiteral("Als erster Datensatz ist hier gespeichert: ") + shown + kCrLf,
                                         QStringLiteral("Zum Vergleich: Die erste Tippreihe des jetzt zu exportierenden Tipps sieht so aus: ")
@@ -198,7 +188,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
 
 void collectSeries(const QString& sZiel)
 {
-    const QString name = sZiel.mid(std::max(sZiel.lastIndexOf(u'\\'), sZiel.lastIndexOf(u'/')) + 1).toUpper();
+    const QString name = platform::fileNameOf(sZiel).toUpper();
     if (name.mid(8, 2) != QLatin1String("YV"))
         return;
     // 01A .. 01H, 02A .. 09H.

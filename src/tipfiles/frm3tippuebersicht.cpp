@@ -24,6 +24,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,7 +50,6 @@ OverviewPrinting& printing()
     return p;
 }
 
-const QColor kCurrentTip = QColor(0xFF, 0xE0, 0xC0); // &HC0E0FF
 
 } // namespace
 
@@ -152,10 +152,10 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     txtTRStrukturAuswahl = structure->txtTRStrukturAuswahl;
     lblNixDaHinweis = structure->lblNixDaHinweis;
     right->addWidget(structure, 1);
-    ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, 1, kOptionChosenColour);
+    ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, 1, widgets::kLightCyan);
     for (int i = 1; i <= 2; ++i)
         connect(optStrukturProzAbs(i), &QAbstractButton::clicked, this, [this, i] {
-            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, kOptionChosenColour);
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs, i, widgets::kLightCyan);
             structure->m_STRUKTUR_iProzAbs = i;
             if (gridStruktur->gridRowCount() > 0)
                 showStructure(); // the same table, scrolled to the chosen columns

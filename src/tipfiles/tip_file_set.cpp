@@ -99,9 +99,8 @@ QString setStem(const QString& sPfad)
 
 QString pendingPath(const QString& sPfad, const QString& sEndung)
 {
-    const QString stem = setStem(sPfad);
-    const int sep = lastSeparator(stem);
-    return stem.left(sep + 1) + u'.' + stem.mid(sep + 1) + QStringLiteral("~NEU") + sEndung;
+    const platform::PathParts stem = platform::splitPath(setStem(sPfad));
+    return stem.folder + u'.' + stem.name + QStringLiteral("~NEU") + sEndung;
 }
 
 bool writeFlushed(const QString& path, const char* data, std::size_t size)

@@ -209,7 +209,7 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
             out.message = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden.");
             break;
         }
-        const QString file = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+        const QString file = platform::fileNameOf(path);
         const QString fileLine = QStringLiteral("Datei: '") + file + QStringLiteral("':\r\n");
         // Lines end at CR LF or a lone CR; a lone LF belongs to its line.
         QByteArray raw;

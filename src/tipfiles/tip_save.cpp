@@ -16,6 +16,7 @@
 #include "tipplan/tip_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
+#include "platform/path_resolver.h"
 
 namespace tipfiles {
 
@@ -154,6 +155,5 @@ void TIPPDATEI_Tipp_Speichern_Mit_Abfrage(tipfiles::TipSaveWindow& oForm, int iM
 
 void TIPPDATEI_Dateiname_In_Statusleiste()
 {
-    const qsizetype i = g_TIPP_sAktTippMitPfad.lastIndexOf(u'\\');
-    core::setStatusPanelText(4, i < 0 ? g_TIPP_sAktTippMitPfad : g_TIPP_sAktTippMitPfad.mid(i + 1));
+    core::setStatusPanelText(4, platform::fileNameOf(g_TIPP_sAktTippMitPfad));
 }

@@ -4,6 +4,7 @@
 // then reads back as an imported tip).
 #include "filters/tip_window_state.h"
 #include "tipfiles/tip_file.h"
+#include "tipfiles/tipfiles_state.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
 } // namespace tipfiles
 
 // The save variant chosen in the save menu, for the window's save-as dialog.
-inline QString g_TIPPDATEI_sSpeicherArt;
+inline auto& g_TIPPDATEI_sSpeicherArt = tipFilesState.g_TIPPDATEI_sSpeicherArt;
 
 // Save button and save menu: iMenüPunkt 1 is the plain save, every other item a save-as
 // variant named by sSpeicherArt. The question decides: Cancel and No save nothing.

@@ -162,7 +162,7 @@ void TIPPINI_Tipp_Komplett_Einlesen(const QString& sPfad)
 void TIPPINI_Allgemein_Einlesen(const QString& sPfad)
 {
     const QString ini = INI_FUNC_sIniDatei(sPfad);
-    QString name = ini.mid(std::max(ini.lastIndexOf(u'\\'), ini.lastIndexOf(u'/')) + 1);
+    QString name = platform::fileNameOf(ini);
     name = name.left(name.lastIndexOf(u'.')).toUpper();
     g_TIPP_sAktTippOhnePfad = name;
     g_TIPP_sUrsprung = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Ursprung"), QStringLiteral("unbekannt"), sPfad);

@@ -28,6 +28,8 @@ struct TipFilesState {
     // owner is not built in are carried over from its settings file.
     QString loadedFrom;
 
+    QString g_TIPPDATEI_sSpeicherArt; // variant of the save-as dialog
+
     void reset() { *this = TipFilesState(); }
 };
 inline TipFilesState tipFilesState;

@@ -1,4 +1,5 @@
 #include "tipplan/plan_model.h"
+#include "tipplan/tipplan_state.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -9,11 +10,7 @@
 
 namespace tipplan {
 
-namespace {
-PlanViewsRefresh g_planViewsRefresh = nullptr;
-} // namespace
-
-void setPlanViewsRefresh(PlanViewsRefresh refresh) { g_planViewsRefresh = refresh; }
+void setPlanViewsRefresh(PlanViewsRefresh refresh) { tipPlanState.planViewsRefresh = refresh; }
 
 bool sameSigns(const QString& a, const QString& b)
 {
@@ -94,8 +91,8 @@ void TIPPPLAN_Wege_Auswerten()
                 g_TIPPPLAN_iZeichenImPlan[3][g] = 1;
         }
     TIPPPLAN_Wege_Zählen();
-    if (tipplan::g_planViewsRefresh)
-        tipplan::g_planViewsRefresh();
+    if (tipPlanState.planViewsRefresh)
+        tipPlanState.planViewsRefresh();
 }
 
 void TIPPPLAN_Änderung_Übernehmen(tipplan::TipWindowLink& oForm)

@@ -17,7 +17,6 @@ namespace tipplan {
 namespace {
 
 using widgets::kLightCyan;
-const QColor kGrey(161, 161, 146);
 using widgets::kLightOrange;
 using widgets::kBlack;
 
@@ -127,14 +126,14 @@ void TipBasisPanel::TIPPBASIS_Basisoptionen_Anzeigen()
         QString text = g_SYSTEM_sGarantieProRang[r];
         text.remove(QLatin1Char('%'));
         lblGarantieJeRang(r)->setText(text);
-        setColours(lblGarantieJeRang(r), r == rank ? kLightCyan : buttonFace(), r == rank ? kBlack : kGrey);
+        setColours(lblGarantieJeRang(r), r == rank ? kLightCyan : buttonFace(), r == rank ? kBlack : widgets::kOliveGrey);
         lblGarantieJeRang(r)->setVisible(true);
     }
     // Options 4 and 5 are never enabled here; their disabled text tells the current kind.
     for (int k = 1; k <= 5; ++k)
         optBasisSystem(k)->setEnabled(kind <= 3 && k <= 3);
-    setDisabledText(optBasisSystem(4), kind == 4 ? kBlack : kGrey);
-    setDisabledText(optBasisSystem(5), kind == 5 ? kBlack : kGrey);
+    setDisabledText(optBasisSystem(4), kind == 4 ? kBlack : widgets::kOliveGrey);
+    setDisabledText(optBasisSystem(5), kind == 5 ? kBlack : widgets::kOliveGrey);
     for (int r = 1; r <= 7; ++r)
         optGarRang(r)->setEnabled(kind <= 3 ? r <= 4 : r == rank);
 }

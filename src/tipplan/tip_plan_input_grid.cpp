@@ -36,9 +36,7 @@ const QString kAuswahl = QStringLiteral("Spielauswahl");
 const QString kTP = QStringLiteral("TP");
 
 using widgets::kYellow;
-const QColor kSilver(192, 192, 192);
 using widgets::kOrange;
-const QColor kLightBlue(216, 228, 248);
 
 int games() { return tipplan::gridGames(); }
 int gameRows() { return tipplan::gridGameRows(); }

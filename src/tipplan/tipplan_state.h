@@ -89,6 +89,8 @@ struct TipPlanState {
     int g_SYSTEM_nAnzReihen = 0;
     std::vector<std::int32_t> g_SYSTEM_nReihenPosNr;
 
+    void (*planViewsRefresh)() = nullptr; // the open tip window's plan views
+
     void reset() { *this = TipPlanState(); }
 };
 inline TipPlanState tipPlanState;

@@ -1,5 +1,6 @@
 // The plan area of the tip window: the basis choice, the prognosis panel and the plan grids.
 #include "tipwindow/plan_area.h"
+#include "tipwindow/tip_file_area_state.h"
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
@@ -54,8 +55,7 @@ const QString kTP = QStringLiteral("TP");
 const QString kAuswahl = QStringLiteral("Spielauswahl");
 const char* const kKindCodes[] = {"TZ", "GT", "SQ", "DF"};
 
-// The open tip window whose plan views follow every evaluation of the plan.
-QPointer<tipwindow::PlanArea> g_planWindow;
+QPointer<tipwindow::PlanArea>& g_planWindow = tipFileAreaState.planWindow;
 
 void refreshPlanWindow()
 {

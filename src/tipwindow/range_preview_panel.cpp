@@ -19,7 +19,6 @@ namespace tipwindow {
 
 namespace {
 
-const QColor kMarked(128, 255, 255); // &HFFFF80
 using widgets::kYellow;
 using widgets::kBlack;
 
@@ -106,12 +105,12 @@ void RangePreviewPanel::markRow(int iZeile, bool logMarkiert)
         return;
     for (bool max : {false, true}) {
         filters::FieldLook look = max ? blocks_.maxLook(iZeile) : blocks_.minLook(iZeile);
-        look.back = logMarkiert ? kMarked : kYellow;
+        look.back = logMarkiert ? widgets::kAqua : kYellow;
         if (!logMarkiert)
             look.fore = kBlack;
         blocks_.markField(max, iZeile, look);
     }
-    paintButton(blocks_.cmdRange(iZeile), logMarkiert ? kMarked : QColor());
+    paintButton(blocks_.cmdRange(iZeile), logMarkiert ? widgets::kAqua : QColor());
 }
 
 void RangePreviewPanel::showHead(int iZeile, bool logZählung)

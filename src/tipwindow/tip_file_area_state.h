@@ -1,10 +1,18 @@
 #pragma once
-// Program-wide switches of the tip window's save commands.
+// Program-wide switches of the tip window's save commands, and the open tip window whose
+// plan area follows every evaluation of the plan.
+#include <QPointer>
+
+namespace tipwindow {
+class PlanArea;
+}
 
 struct TipFileAreaState {
     // While true the save dialog saves at once under the current name (the back-testing
     // tools set it); no dialog, no message.
     bool g_TIPP_logSpeichernOhneDialog = false;
+
+    QPointer<tipwindow::PlanArea> planWindow;
 
     void reset() { *this = TipFileAreaState(); }
 };

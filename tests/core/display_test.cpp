@@ -256,7 +256,7 @@ TEST(DisplayHelpers, OptionGroup)
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 3);         // none selected: select 3
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 1, grau), 1);
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -3, grau), 1);         // one selected: unchanged
-    EXPECT_EQ(background(1), kOptionChosenColour);
+    EXPECT_EQ(background(1), widgets::kLightCyan);
     EXPECT_EQ(background(0), grau);
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, 150, grau), 1);        // 100 and above: unchanged
     EXPECT_EQ(ANZEIGE_FUNC_iOption_Waehlen(opt, -999, grau), -1);

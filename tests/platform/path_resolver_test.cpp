@@ -164,3 +164,30 @@ TEST_F(PathResolver, UpperCasedPathsLeadBackForEveryCharacter)
               qsizetype(std::size(names)));
     EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3); // Ini, Wettart, the program's parent
 }
+
+TEST(PathSplit, FolderAndNameKeepTheirCaseWhateverTheSeparator)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"<KV3-ORDNER>\\Tipps\\DE13\\Mein Tipp.TIPP", "<KV3-ORDNER>\\Tipps\\DE13\\", "Mein Tipp.TIPP"},
+        {"/home/user/Tipps/mein.tipp", "/home/user/Tipps/", "mein.tipp"},
+        {"C:\\Daten/gemischt\\Datei.txt", "C:\\Daten/gemischt\\", "Datei.txt"},
+        {"C:\\Daten\\gemischt/Datei.txt", "C:\\Daten\\gemischt/", "Datei.txt"},
+        {"NurName.GAR", "", "NurName.GAR"},
+        {"Ordner\\", "Ordner\\", ""},
+        {"/", "/", ""},
+        {"", "", ""},
+        {"Spiel\\Übersicht ä.ini", "Spiel\\", "Übersicht ä.ini"},
+    };
+    for (const Case& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        const platform::PathParts parts = platform::splitPath(path);
+        EXPECT_EQ(parts.folder, QString::fromUtf8(c.folder)) << c.path;
+        EXPECT_EQ(parts.name, QString::fromUtf8(c.name)) << c.path;
+        EXPECT_EQ(platform::folderOf(path) + platform::fileNameOf(path), path) << c.path;
+    }
+}

@@ -1,0 +1,414 @@
+// Every mutable value of the program has one owner: a subsystem's state struct in a
+// *_state.h file, reset with all program state. A mutable variable at namespace scope, a
+// mutable static data member or a mutable function-level static anywhere else fails here,
+// naming the file, the line and the definition. The few values that are no program state
+// are listed below with their reason.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Wiring installed once at start-up (or by a test as a seam): resetting it with the
+// program state would unplug the program from its windows and services.
+constexpr const char* kWiring = "wiring installed once at start-up";
+// A null object handed out where nothing is installed; nothing writes through it.
+constexpr const char* kNullObject = "null object returned when nothing is installed";
+// Memory kept between runs of a kernel so that a run allocates nothing; no value survives a run.
+constexpr const char* kScratch = "scratch memory reused between runs";
+// Registries of things that exist once per process (stages, windows, commands, threads, locks).
+constexpr const char* kRegistry = "registry of process-wide objects";
+// Hooks and the pointer of the main window, installed by the main window, which lives as long
+// as the program.
+constexpr const char* kMainWindow = "installed by the main window for its lifetime";
+// Values that mirror the process or its files, not the user's work.
+constexpr const char* kProcess = "mirror of the process or of files on disk";
+
+struct Exception {
+    const char* file;
+    const char* name;
+    const char* reason;
+};
+
+const Exception kExceptions[] = {
+    {"app/qt_translations.cpp", "translator", kWiring},
+    {"bettypes/bettype_context.cpp", "builder", kWiring},
+    {"bettypes/bettype_context.cpp", "loader", kWiring},
+    {"core/ini_access.cpp", "notifier", kMainWindow},
+    {"core/message_box.cpp", "p", kWiring},
+    {"core/program_exit.cpp", "p", kProcess},
+    {"core/program_exit.cpp", "f", kWiring},
+    {"core/program_exit.cpp", "b", kProcess},
+    {"core/progress.cpp", "none", kNullObject},
+    {"filters/difference_filter.cpp", "sets", kScratch},
+    {"filters/difference_filter.cpp", "stage", kRegistry},
+    {"filters/probability_filter.cpp", "s", kWiring},
+    {"filters/probability_filter.cpp", "stage", kRegistry},
+    {"filters/run_window.cpp", "none", kNullObject},
+    {"filters/sequence_filter.cpp", "keepOf", kScratch},
+    {"filters/sequence_filter.cpp", "stage", kRegistry},
+    {"filters/sequence_kernel.cpp", "nextFree", kScratch},
+    {"filters/sequence_kernel.cpp", "space", kScratch},
+    {"filters/stage.cpp", "g_stages", kRegistry},
+    {"filters/stage.cpp", "g_guaranteeReset", kWiring},
+    {"filters/stage.cpp", "none", kNullObject},
+    {"fixtures/archive_roles.cpp", "sink", kMainWindow},
+    {"fixtures/country_table.h", "g_countries", "fixed table built at start-up, same content every time"},
+    {"fixtures/data_service.cpp", "h", kWiring},
+    {"fixtures/data_service.cpp", "limits", kWiring},
+    {"fixturewindow/frm3spielplan.cpp", "opener", kWiring},
+    {"platform/clock.cpp", "systemClock", kWiring},
+    {"platform/clock.cpp", "current", kWiring},
+    {"platform/file_dialog.cpp", "r", kWiring},
+    {"platform/file_io.cpp", "hook", kWiring},
+    {"platform/file_io.cpp", "locks", kProcess},
+    {"platform/file_io.cpp", "latestWriteErrno", kProcess},
+    {"platform/ftp_client.cpp", "global", kProcess},
+    {"platform/memory_block.cpp", "r", kRegistry},
+    {"platform/number_symbols.cpp", "systemOverride", kWiring},
+    {"platform/number_symbols.cpp", "process", kProcess},
+    {"platform/number_symbols.cpp", "switchFails", kWiring},
+    {"platform/path_resolver.cpp", "cache", kProcess},
+    {"platform/print_target.cpp", "s", kWiring},
+    {"platform/profile_file.cpp", "batchDepth", kProcess},
+    {"platform/profile_file.cpp", "pendingFiles", kProcess},
+    {"platform/profile_file.cpp", "refusedFiles", kProcess},
+    {"platform/profile_file.cpp", "writeErrors", kProcess},
+    {"platform/profile_file.cpp", "docs", kProcess},
+    {"platform/profile_file.cpp", "paths", kProcess},
+    {"platform/profile_file.cpp", "useCounter", kProcess},
+    {"platform/profile_file.cpp", "readScopeDepth", kProcess},
+    {"platform/profile_file.cpp", "readScopeId", kProcess},
+    {"platform/profile_file.cpp", "located", kProcess},
+    {"platform/profile_file.cpp", "scopeLocationsOf", kProcess},
+    {"platform/program_folder.cpp", "folder", kProcess},
+    {"platform/program_folder.cpp", "lastFolder", kProcess},
+    {"platform/random.cpp", "state", kWiring},
+    {"platform/secrets.cpp", "g_store", kWiring},
+    {"platform/secrets.cpp", "keyring", kWiring},
+    {"platform/shell.cpp", "f", kWiring},
+    {"platform/thread_pool.cpp", "tInsideTask", kProcess},
+    {"platform/thread_pool.cpp", "instance", kRegistry},
+    {"reductions/rank_reduction.cpp", "w", kScratch},
+    {"reductions/rank_reduction.cpp", "none", kNullObject},
+    {"reductions/random_reduction.cpp", "none", kNullObject},
+    {"reductions/rank_stage.cpp", "classes", kScratch},
+    {"reductions/random_run.cpp", "g_randomStage", kRegistry},
+    {"reductions/rank_stage.cpp", "g_rankStage", kRegistry},
+    {"shell/frm3main.cpp", "g_pHauptfenster", kMainWindow},
+    {"shell/window_registry.cpp", "h", kRegistry},
+    {"systems/window_link.cpp", "o", kWiring},
+    {"systems/window_link.cpp", "q", kWiring},
+    {"tipfiles/frm3tippuebersicht.cpp", "p", kWiring},
+    {"tipfiles/new_tip.cpp", "open", kWiring},
+    {"tipfiles/tip_file.cpp", "buffer", kScratch},
+    {"tipfiles/tip_settings.cpp", "g_resultComplete", kWiring},
+    {"tipfiles/tip_settings.cpp", "owners", kRegistry},
+    {"tipplan/tip_basis.cpp", "none", kNullObject},
+    {"tipplan/tip_window_link.cpp", "none", kNullObject},
+    {"widgets/control_tags.cpp", "h", kWiring},
+    {"widgets/control_tags.cpp", "filter", kWiring},
+    {"widgets/text_box.cpp", "d", kWiring},
+    {"widgets/window_opener.cpp", "w", kWiring},
+    {"widgets/window_opener.cpp", "mode", kWiring},
+};
+
+bool excepted(const QString& file, const QString& name)
+{
+    for (const Exception& e : kExceptions)
+        if (file == QLatin1String(e.file) && name == QLatin1String(e.name))
+            return true;
+    return false;
+}
+
+// The text with comments, literals and preprocessor lines blanked out; line breaks stay,
+// so that positions keep their line numbers.
+std::string codeOnly(const std::string& t)
+{
+    std::string out = t;
+    const size_t n = t.size();
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < n; ++k)
+            if (out[k] != '\n')
+                out[k] = ' ';
+    };
+    size_t i = 0;
+    bool lineStart = true;
+    while (i < n) {
+        const char c = t[i];
+        const bool identBefore = i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_');
+        // A "'" inside a number (1'000) separates digits; after a prefix (u'x') it opens a literal.
+        bool digitSeparator = false;
+        if (c == '\'' && identBefore && i + 1 < n && std::isxdigit(static_cast<unsigned char>(t[i + 1]))) {
+            size_t k = i;
+            while (k > 0 && (std::isalnum(static_cast<unsigned char>(t[k - 1])) || t[k - 1] == '\''))
+                --k;
+            digitSeparator = std::isdigit(static_cast<unsigned char>(t[k]));
+        }
+        if (c == '/' && i + 1 < n && t[i + 1] == '/') {
+            const size_t j = t.find('\n', i);
+            blank(i, j == std::string::npos ? n : j);
+            i = j == std::string::npos ? n : j;
+        } else if (c == '/' && i + 1 < n && t[i + 1] == '*') {
+            const size_t j = t.find("*/", i + 2);
+            const size_t end = j == std::string::npos ? n : j + 2;
+            blank(i, end);
+            i = end;
+        } else if (c == 'R' && i + 1 < n && t[i + 1] == '"' && !identBefore) {
+            const size_t open = t.find('(', i);
+            const std::string close = ")" + t.substr(i + 2, open - i - 2) + "\"";
+            const size_t j = t.find(close, open);
+            const size_t end = j == std::string::npos ? n : j + close.size();
+            blank(i, end);
+            i = end;
+        } else if ((c == '"' || c == '\'') && !digitSeparator) {
+            size_t j = i + 1;
+            while (j < n && t[j] != c && t[j] != '\n')
+                j += t[j] == '\\' ? 2 : 1;
+            blank(i + 1, j);
+            i = j + 1;
+        } else if (c == '#' && lineStart) {
+            size_t j = i;
+            for (;;) {
+                const size_t k = t.find('\n', j);
+                if (k == std::string::npos) {
+                    j = n;
+                    break;
+                }
+                if (k > 0 && t[k - 1] == '\\') {
+                    j = k + 1;
+                    continue;
+                }
+                j = k;
+                break;
+            }
+            blank(i, j);
+            i = j;
+        } else {
+            if (c == '\n')
+                lineStart = true;
+            else if (!std::isspace(static_cast<unsigned char>(c)))
+                lineStart = false;
+            ++i;
+            continue;
+        }
+        lineStart = false;
+    }
+    return out;
+}
+
+// Umlauts belong to names.
+constexpr auto kUnicode = QRegularExpression::UseUnicodePropertiesOption;
+
+enum class Scope { Namespace, Class, Function, Braces };
+
+// What a "{" opens, judged by the text of the statement before it.
+Scope scopeOpenedBy(const QString& before)
+{
+    static const QRegularExpression ns(QStringLiteral(R"((\bnamespace\b[\w:\s]*|\bextern\s*"\s*")$)"), kUnicode);
+    static const QRegularExpression en(QStringLiteral(R"(\benum\b[^()]*$)"), kUnicode);
+    static const QRegularExpression cls(QStringLiteral(R"(((^|[\s;{}>])(class|struct|union)(\s+[\w:]+)?(\s+final)?(\s*:[^;{}()]*)?)$)"), kUnicode);
+    static const QRegularExpression init(QStringLiteral(R"(([=,(\[{]|\breturn|\brequires\b.*)$)"), kUnicode);
+    const QString p = before.trimmed();
+    if (ns.match(p).hasMatch())
+        return Scope::Namespace;
+    if (en.match(p).hasMatch())
+        return Scope::Braces;
+    if (cls.match(p).hasMatch())
+        return Scope::Class;
+    if (p.isEmpty() || init.match(p).hasMatch() || p.contains(QLatin1String("requires")))
+        return Scope::Braces;
+    return Scope::Function;
+}
+
+// The name a statement defines as a mutable variable, or empty when it defines none.
+QString mutableName(QString s, Scope scope)
+{
+    static const QRegularExpression access(QStringLiteral(R"(^((public|private|protected)(\s+(slots|Q_SLOTS))?|signals|Q_SIGNALS)\s*:\s*)"), kUnicode);
+    static const QRegularExpression startsStatic(QStringLiteral(R"(^(inline\s+)?static\b)"), kUnicode);
+    static const QRegularExpression notAVariable(QStringLiteral(
+        R"(^(typedef|using|template|friend|extern|return|namespace|static_assert|concept|enum|class|struct|union|Q_[A-Z_]+)\b)"));
+    static const QRegularExpression templateArgs(QStringLiteral(R"(<[^<>]*>)"), kUnicode);
+    static const QRegularExpression pointerToFunction(QStringLiteral(R"(\(\s*\*\s*\w+\s*\))"), kUnicode);
+    static const QRegularExpression constant(QStringLiteral(R"(\b(const|constexpr|operator)\b)"), kUnicode);
+    static const QRegularExpression reference(QStringLiteral(R"(&\s*[\w:]+\s*(\[[^\]]*\])*$)"), kUnicode);
+    static const QRegularExpression lastName(QStringLiteral(R"(([\w:]+)\s*(\[[^\]]*\]\s*)*$)"), kUnicode);
+
+    s = s.simplified();
+    s.remove(access);
+    if (s.isEmpty())
+        return {};
+    if (scope != Scope::Namespace && !startsStatic.match(s).hasMatch())
+        return {};
+    if (notAVariable.match(s).hasMatch())
+        return {};
+    // The declarator: up to an "=" of the initialiser or the start of a brace initialiser.
+    int depth = 0;
+    qsizetype end = s.size();
+    for (qsizetype j = 0; j < s.size(); ++j) {
+        const QChar c = s.at(j);
+        if (c == u'(' || c == u'<' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u'>' || c == u']')
+            --depth;
+        else if (depth == 0 && (c == u'{' || (c == u'=' && (j + 1 >= s.size() || s.at(j + 1) != u'=')))) {
+            end = j;
+            break;
+        }
+    }
+    QString head = s.left(end).trimmed();
+    while (head.contains(templateArgs))
+        head.remove(templateArgs);
+    if (head.contains(u'(') && !pointerToFunction.match(head).hasMatch())
+        return {}; // a function declaration
+    if (constant.match(head).hasMatch() || reference.match(head).hasMatch())
+        return {};
+    if (!head.contains(u' ') && !head.contains(QLatin1String("::")))
+        return {}; // an expression statement, not a definition
+    const QRegularExpressionMatch m = lastName.match(head);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+struct Finding {
+    int line;
+    QString name;
+    QString text;
+};
+
+std::vector<Finding> mutableDefinitions(const std::string& source)
+{
+    const std::string t = codeOnly(source);
+    std::vector<Finding> out;
+    std::vector<Scope> scopes{Scope::Namespace};
+    size_t start = 0;
+    int parens = 0;
+    int line = 1;
+    std::vector<int> lineAt; // line of every position, filled as we go
+    lineAt.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        lineAt.push_back(line);
+        const char c = t[i];
+        if (c == '\n')
+            ++line;
+        else if (c == '(')
+            ++parens;
+        else if (c == ')')
+            --parens;
+        else if (c == '{') {
+            Scope opened = Scope::Braces;
+            if (parens == 0 && scopes.back() != Scope::Braces)
+                opened = scopeOpenedBy(QString::fromUtf8(t.data() + start, qsizetype(i - start)));
+            if (opened == Scope::Namespace && scopes.back() != Scope::Namespace)
+                opened = Scope::Function;
+            scopes.push_back(opened);
+            if (opened != Scope::Braces)
+                start = i + 1;
+        } else if (c == '}') {
+            const Scope closed = scopes.size() > 1 ? scopes.back() : Scope::Namespace;
+            if (scopes.size() > 1)
+                scopes.pop_back();
+            if (closed != Scope::Braces)
+                start = i + 1;
+        } else if (c == ';' && parens == 0) {
+            if (scopes.back() != Scope::Braces) {
+                const QString stmt = QString::fromUtf8(t.data() + start, qsizetype(i - start));
+                const QString name = mutableName(stmt, scopes.back());
+                if (!name.isEmpty()) {
+                    size_t first = start;
+                    while (first < i && std::isspace(static_cast<unsigned char>(t[first])))
+                        ++first;
+                    out.push_back({lineAt[first], name.section(QLatin1String("::"), -1), stmt.simplified()});
+                }
+                start = i + 1;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> scan(const char* text) { return mutableDefinitions(text); }
+
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+} // namespace
+
+TEST(StateOwner, FindsMutableDefinitionsAndNothingElse)
+{
+    struct Case {
+        const char* source;
+        const char* found; // name of the one mutable definition, or "" for none
+    };
+    const Case cases[] = {
+        {"int g_count = 0;", "g_count"},
+        {"namespace a { namespace { QString last; } }", "last"},
+        {"std::function<void(int)> hook;", "hook"},
+        {"int Foo::counter = 3;", "counter"},
+        {"inline double g_table[42] = {};", "g_table"},
+        {"int f() { static int calls = 0; return ++calls; }", "calls"},
+        {"auto l = [] { static QHash<QString, int> seen; };", "seen"},
+        {"struct S { static inline int shared = 0; };", "shared"},
+        {"void g() { if (x) { static bool once = true; } }", "once"},
+        {"const int kMax = 5;", ""},
+        {"constexpr int kRows[] = {1, 2};", ""},
+        {"static const QRegularExpression re(QStringLiteral(\"a;b\"));", ""},
+        {"void f() { static const QString s = QStringLiteral(\"x\"); }", ""},
+        {"inline auto& g_x = state.g_x;", ""},
+        {"int compute(int a, int b);", ""},
+        {"static QString helper(const QString& s) { int local = 1; return s; }", ""},
+        {"struct S { static S& instance(); int member = 0; };", ""},
+        {"class C : public QObject { Q_OBJECT public: int v = 0; };", ""},
+        {"extern int g_elsewhere;", ""},
+        {"using Fn = void (*)(int);", ""},
+        {"enum class E { A = 1, B };", ""},
+        {"template <class T> concept R = requires(const T& t) { t.x; t.y; } && true;", ""},
+        {"inline auto& g_iGröße = state.g_iGröße;", ""},
+        {"int g_iGröße = 0;", "g_iGröße"},
+        {"// int g_commented = 0;\n/* static int x; */ const char* s = \"int g_inText = 0;\";", ""},
+        {"void f() { int local = 0; for (int i = 0; i < 3; ++i) local += i; }", ""},
+        {"const QChar c = u'{'; const int n = 1'000; void f() { static int hits = 0; }", "hits"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Finding> found = scan(c.source);
+        if (*c.found) {
+            ASSERT_EQ(found.size(), 1u) << c.source;
+            EXPECT_EQ(found.front().name, QString::fromUtf8(c.found)) << c.source;
+        } else {
+            EXPECT_TRUE(found.empty()) << c.source << " gave " << (found.empty() ? "" : found.front().text.toStdString());
+        }
+    }
+}
+
+TEST(StateOwner, NoMutableValueLivesOutsideAStateFile)
+{
+    const QString root = QStringLiteral(KV_SOURCE_DIR "/src");
+    QStringList excusesUsed;
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (rel.endsWith(QLatin1String("_state.h")))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        ++files;
+        for (const Finding& d : mutableDefinitions(f.readAll().toStdString())) {
+            if (excepted(rel, d.name)) {
+                excusesUsed << rel + u':' + d.name;
+                continue;
+            }
+            ADD_FAILURE() << "src/" << rel.toStdString() << ":" << d.line << " holds the mutable value " << d.name.toStdString()
+                          << " outside a state struct: " << d.text.toStdString();
+        }
+    }
+    EXPECT_GT(files, 0);
+    // An exception whose value has gone must leave the list too.
+    for (const Exception& e : kExceptions)
+        EXPECT_TRUE(excusesUsed.contains(QLatin1String(e.file) + u':' + QLatin1String(e.name)))
+            << "the exception " << e.file << ":" << e.name << " matches nothing";
+}
