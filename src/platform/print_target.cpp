@@ -288,6 +288,16 @@ public:
         return fromTwips(printer_.pageLayout().paintRectPixels(printer_.resolution()).top() / scale());
     }
 
+    double paperWidth() const override
+    {
+        return fromTwips(printer_.pageLayout().fullRectPixels(printer_.resolution()).width() / scale());
+    }
+
+    double paperHeight() const override
+    {
+        return fromTwips(printer_.pageLayout().fullRectPixels(printer_.resolution()).height() / scale());
+    }
+
     void drawLine(double x1, double y1, double x2, double y2, double width) override
     {
         if (!ensureStarted())

@@ -84,6 +84,9 @@ public:
     // How far the printable area lies from the paper's corner, in the target's unit.
     virtual double printableOffsetX() const { return 0; }
     virtual double printableOffsetY() const { return 0; }
+    // Size of the whole sheet (the printable area and the borders the printer cannot reach).
+    virtual double paperWidth() const { return pageWidth(); }
+    virtual double paperHeight() const { return pageHeight(); }
 
     virtual void newPage() = 0;
     // Ends the document; false when it could not be completed (nothing half-written is left

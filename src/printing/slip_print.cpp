@@ -87,8 +87,9 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
     const double oX = target.printableOffsetX(), oY = target.printableOffsetY();
     double cX = 0, cY = 0, kX = 0, kY = 0;
     if (portrait) {
+        // Centred on the paper; the printable area's offset is taken off below.
         if (feed.centre)
-            cX = (target.pageWidth() - L.nStreckeLangeSeite) / 2;
+            cX = (target.paperWidth() - L.nStreckeLangeSeite) / 2;
         kX = 30;
         kY = 15;
         if (feed.turned) {
@@ -98,7 +99,7 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
         }
     } else {
         if (feed.centre)
-            cY = (target.pageHeight() - L.nStreckeSchmaleSeite) / 2;
+            cY = (target.paperHeight() - L.nStreckeSchmaleSeite) / 2;
         kX = 135;
         kY = 45;
         if (feed.turned) {

@@ -278,3 +278,38 @@ TEST(SlipPrint, PaperOfTheSlipByLabelAndFeed)
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("567 x 842 pts"))) << out.toStdString(); // 200 mm x 297 mm
 }
+
+TEST(SlipPrint, CentredSlipsAreCentredOnThePaperNotOnThePrintableArea)
+{
+    // A printer that cannot reach 4 mm left and 3 mm top of a 210 x 297 mm sheet.
+    class BorderedPrinter : public platform::RecordingPrintTarget {
+    public:
+        using RecordingPrintTarget::RecordingPrintTarget;
+        double printableOffsetX() const override { return 400; }
+        double printableOffsetY() const override { return 300; }
+        double paperWidth() const override { return orientation_ == platform::PrintOrientation::Portrait ? 21000 : 29700; }
+        double paperHeight() const override { return orientation_ == platform::PrintOrientation::Portrait ? 29700 : 21000; }
+        void setOrientation(platform::PrintOrientation o) override
+        {
+            orientation_ = o;
+            RecordingPrintTarget::setOrientation(o);
+        }
+
+    private:
+        platform::PrintOrientation orientation_ = platform::PrintOrientation::Portrait;
+    };
+    const tScheinLayout L = twelveFields(); // 20000 x 8200, margins 1500 top, 1000 left
+    const struct {
+        bool longSideFirst;
+        double left, top;
+    } cases[] = {
+        {true, (21000 - 20000) / 2.0 + 1000 - 400 + 30, 1500 - 300 + 15},
+        {false, 1000 - 400 + 135, (21000 - 8200) / 2.0 + 1500 - 300 + 45},
+    };
+    for (const auto& c : cases) {
+        BorderedPrinter target(std::make_shared<platform::PrintRecord>());
+        const SlipPageGeometry page = setUpSlipPage(target, L, SlipFeed{QStringLiteral("A4"), c.longSideFirst, true, false, 8});
+        EXPECT_DOUBLE_EQ(page.versatzLinks, c.left) << c.longSideFirst;
+        EXPECT_DOUBLE_EQ(page.versatzOben, c.top) << c.longSideFirst;
+    }
+}
