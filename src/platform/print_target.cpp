@@ -98,6 +98,34 @@ void RecordingPrintTarget::setDocumentInfo(const QString& title, const QString& 
     record_->author = author;
 }
 
+void RecordingPrintTarget::setCreationDate(const QDateTime& when) { record_->creationDate = when; }
+
+bool stampPdfCreationDate(QByteArray& pdf, const QDateTime& when)
+{
+    static const QByteArray key("/CreationDate (D:");
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0 || !when.isValid())
+        return false;
+    const qsizetype value = start + key.size();
+    const qsizetype close = pdf.indexOf(')', value);
+    constexpr qsizetype kDigits = 14; // yyyyMMddhhmmss
+    if (close < 0)
+        return false;
+    // Qt ends the date with "Z" or with an offset "+hh'mm'"; a UTC date fits either width.
+    const qsizetype zoneWidth = close - value - kDigits;
+    QByteArray stamp = when.toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+    if (stamp.size() != kDigits)
+        return false;
+    if (zoneWidth == 1)
+        stamp += 'Z';
+    else if (zoneWidth == 7)
+        stamp += "+00'00'";
+    else
+        return false;
+    pdf.replace(value, stamp.size(), stamp);
+    return true;
+}
+
 void RecordingPrintTarget::drawLine(double x1, double y1, double x2, double y2, double)
 {
     record_->items.push_back({PrintItem::Line, page_, x1, y1, x2, y2, {}, font()});
@@ -248,6 +276,8 @@ public:
         printer_.setCreator(author);
     }
 
+    void setCreationDate(const QDateTime& when) override { creationDate_ = when; }
+
     double printableOffsetX() const override
     {
         return fromTwips(printer_.pageLayout().paintRectPixels(printer_.resolution()).left() / scale());
@@ -256,6 +286,16 @@ public:
     double printableOffsetY() const override
     {
         return fromTwips(printer_.pageLayout().paintRectPixels(printer_.resolution()).top() / scale());
+    }
+
+    double paperWidth() const override
+    {
+        return fromTwips(printer_.pageLayout().fullRectPixels(printer_.resolution()).width() / scale());
+    }
+
+    double paperHeight() const override
+    {
+        return fromTwips(printer_.pageLayout().fullRectPixels(printer_.resolution()).height() / scale());
     }
 
     void drawLine(double x1, double y1, double x2, double y2, double width) override
@@ -319,8 +359,12 @@ public:
             return ended;
         if (!ended)
             return false;
-        const auto bytes = readLocalFile(temp_.fileName());
-        return bytes && !bytes->isEmpty() && writeFileAtomically(pdfPath_, *bytes, Durability::Flushed);
+        auto bytes = readLocalFile(temp_.fileName());
+        if (!bytes || bytes->isEmpty())
+            return false;
+        if (creationDate_.isValid())
+            stampPdfCreationDate(*bytes, creationDate_);
+        return writeFileAtomically(pdfPath_, *bytes, Durability::Flushed);
     }
 
     void abort() override
@@ -371,6 +415,7 @@ private:
     QPainter painter_;
     QString pdfPath_;
     QTemporaryFile temp_;
+    QDateTime creationDate_;
     PrintOrientation orientation_ = PrintOrientation::Portrait;
     bool failed_ = false;
 };

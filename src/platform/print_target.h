@@ -3,6 +3,7 @@
 // through CUPS, or a PDF file) and a recording target that tests read back. Printouts work
 // in twips (1/1440 inch) or 1/100 mm like the forms they come from; the backend converts.
 // A cursor (current x/y) lets printouts write line after line the way the old printer did.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -77,9 +78,15 @@ public:
     virtual void setPaperSize(double width, double height) = 0;
     // Title and author of the document where the target keeps them (a PDF's information).
     virtual void setDocumentInfo(const QString& title, const QString& author) = 0;
+    // The creation date a PDF carries instead of the time of writing, so that the same data
+    // gives the same file byte for byte. Printers ignore it.
+    virtual void setCreationDate(const QDateTime& when) { (void)when; }
     // How far the printable area lies from the paper's corner, in the target's unit.
     virtual double printableOffsetX() const { return 0; }
     virtual double printableOffsetY() const { return 0; }
+    // Size of the whole sheet (the printable area and the borders the printer cannot reach).
+    virtual double paperWidth() const { return pageWidth(); }
+    virtual double paperHeight() const { return pageHeight(); }
 
     virtual void newPage() = 0;
     // Ends the document; false when it could not be completed (nothing half-written is left
@@ -118,6 +125,7 @@ struct PrintRecord {
     QString documentName;
     QString printerName; // the current printer's device name when the document was opened
     QString title, author;
+    QDateTime creationDate;
     double paperWidth = 0, paperHeight = 0; // 0: A4
     PrintOrientation orientation = PrintOrientation::Portrait;
     std::vector<PrintItem> items;
@@ -143,6 +151,7 @@ public:
     double textHeight() const override;
     void setPaperSize(double width, double height) override;
     void setDocumentInfo(const QString& title, const QString& author) override;
+    void setCreationDate(const QDateTime& when) override;
     double pageWidth() const override;
     double pageHeight() const override;
     void newPage() override;
@@ -194,6 +203,9 @@ PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent 
 // and renames it over the path only when endDoc succeeds.
 std::unique_ptr<PrintTarget> openPrinter(const QString& documentName);
 std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName);
+// Writes the date into the PDF's /CreationDate entry without changing the file's length, so the
+// cross-reference offsets stay valid; false when the entry is missing or not in the expected form.
+bool stampPdfCreationDate(QByteArray& pdf, const QDateTime& when);
 
 // Test seams: installed printers, the dialog's answers and the targets that printouts get.
 // Every seam set here is cleared by resetPrinting().

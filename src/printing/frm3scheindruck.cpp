@@ -84,7 +84,7 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     fineTuning_->setEditorAvailable(systems::windowAvailable(QStringLiteral("frm3Scheinparameter")));
     YV_ToolTips_Aus_Tags_Setzen(this, INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("ToolTipps anzeigen"), false, g_WETTART_sUserIni));
     // The first opening creates the user layouts from the bet type's standard slips and says so.
-    createSlipLayoutsAndTell();
+    m_logKeinDrucker = !createSlipLayoutsAndTell();
     layout_->setStates(slipStateChoices());
 
     connect(tip_, &SlipTipPanel::loadChosen, this, [this](int item) { loadTip(item, QString()); });
@@ -148,6 +148,8 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     });
     connect(printer_, &SlipPrinterPanel::changed, this, &frm3ScheinDruck::SCHEINDRUCK_Speicherzustand_Anzeigen);
     connect(printer_, &SlipPrinterPanel::rowsPerSlipChanged, this, &frm3ScheinDruck::SCHEINDRUCK_Scheinaufteilung_Aktualisieren);
+    // The recount shows the first slip again.
+    connect(printer_, &SlipPrinterPanel::rowsPerSlipStepped, this, &frm3ScheinDruck::SCHEINDRUCK_Scheinaufteilung_Aktualisieren);
     connect(printer_, &SlipPrinterPanel::lotteryDefaultClicked, this, [this](int box) {
         lotteries_->toggle(box);
         printer_->setLotteryDefaults(lotteries_->marks());
@@ -215,6 +217,12 @@ void frm3ScheinDruck::Form_Activate()
     g_MAIN_sFensterTitel = QStringLiteral("Tippscheindruck");
     g_MAIN_sFensterKZ = QStringLiteral("TD");
     ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Tippscheindruck"));
+    if (m_logKeinDrucker) {
+        tellSlipPrintingImpossible();
+        activated_ = false;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     layout_->showBetType(g_WETTART_sLandname, g_WETTART_sLandKZ, g_WETTART_iAnzSpiele, g_WETTART_logDeutsch);
     SCHEINDRUCK_Layout_Einlesen();
 

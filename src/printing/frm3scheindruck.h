@@ -101,4 +101,6 @@ private:
     bool stop_ = false;
     bool running_ = false; // a serial print is under way
     bool activated_ = false;
+    // The slip sections could not be set up at load: the window says so and closes.
+    bool m_logKeinDrucker = false;
 };

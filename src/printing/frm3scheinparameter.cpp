@@ -8,12 +8,14 @@
 #include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
+#include "core/window_placement.h"
 #include "core/window_titles.h"
 #include "platform/print_target.h"
 #include "printing/frm3scheindruck.h"
 #include "printing/slip_layout_editor.h"
 #include "printing/slip_layout_panels.h"
 #include "printing/slip_settings_panels.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -78,14 +80,16 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     auto* box = new QVBoxLayout(this);
     box->addLayout(top, 1);
     box->addLayout(bottom);
-    resize(1200, 680);
+    // A fixed size: the designed 15240 x 9030 twips are too small for these controls in this
+    // font, so the window keeps the size they need.
+    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1200, 680)));
 
     // The fine-tuning panel is shared with the slip window; here it is the editor itself.
     fineTuning_->setEditorAvailable(false);
     YV_ToolTips_Aus_Tags_Setzen(this, INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("ToolTipps anzeigen"), false, g_WETTART_sUserIni));
     printer_->setPrinters(platform::installedPrinters() << kSlipPdfPrinter);
     coordinates_->setAutomatic(INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Errechnungs-Automatik"), 1, g_MAIN_sProgrammIni) == 1);
-    createSlipLayoutsAndTell();
+    m_logKeinDrucker = !createSlipLayoutsAndTell();
     layout_->setStates(slipStateChoices());
     commands_->setStandardItemCaption(g_WETTART_logDeutsch ? QStringLiteral("Diese Einstellungen als Standard für dieses Bundesland speichern")
                                                            : QStringLiteral("Diese Einstellungen als Standard für dieses Land speichern"));
@@ -94,6 +98,12 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     connect(layout_, &SlipLayoutPanel::layoutChosen, this, &frm3Scheinparameter::chooseLayout);
     connect(layout_, &SlipLayoutPanel::saveClicked, this, &frm3Scheinparameter::markerClicked);
     connect(layout_, &SlipLayoutPanel::labelLeft, this, &frm3Scheinparameter::SCHEINPARAMETER_Änderungen_Anzeigen);
+    layout_->showInfoButton(true);
+    connect(layout_, &SlipLayoutPanel::infoClicked, this, [this] {
+        yvMsgBox(QStringLiteral("TD-INF: SCHEINDRUCK ALLGEMEIN"), vbOKOnly,
+                 QStringLiteral("Tippschein-Druckeinstellungen für ") + placeName(layout_->stateText(), g_WETTART_sLandname)
+                     + QStringLiteral(" - Layout Nr. ") + QString::number(layoutNr_));
+    });
     const auto discard = [this] {
         if (askDiscardChanges())
             Form_Activate();
@@ -181,6 +191,8 @@ void frm3Scheinparameter::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        // Below the main window's menu bar, centred on the main window.
+        ANZEIGE_Form_Positionieren(this);
         Form_Activate();
     }
 }
@@ -206,6 +218,12 @@ void frm3Scheinparameter::Form_Activate()
     g_MAIN_sFensterTitel = QStringLiteral("Tippscheindruck - Einstellungen");
     g_MAIN_sFensterKZ = QStringLiteral("TE");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    if (m_logKeinDrucker) {
+        tellSlipPrintingImpossible();
+        activated_ = false;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     layout_->showBetType(g_WETTART_sLandname, g_WETTART_sLandKZ, g_WETTART_iAnzSpiele, g_WETTART_logDeutsch);
     SCHEINPARAMETER_Layout_Laden();
 }
@@ -421,11 +439,9 @@ bool frm3Scheinparameter::SCHEINPARAMETER_FUNC_logFeinjustierung_Übernehmen(boo
     if (!fineTuning_->anySet())
         return true;
     if (ask) {
-        const int answer = yvMsgBoxText(linesOf({QStringLiteral("Es sind Werte für die Feinjustierung eingegeben worden. Nur"),
-                                                 QStringLiteral("wenn diese Werte für ein gutes Druckergebnis gesorgt haben,"),
-                                                 QStringLiteral("ist eine Übernahme in die Druckparameter sinnvoll!\r\n"),
-                                                 QStringLiteral("Sollen diese Angaben übernommen werden?")}),
-                                        vbYesNoCancel, QStringLiteral("Feinjustierungen übernehmen"));
+        const int answer = yvMsgBoxText(linesOf({QStringLiteral("Sollen die Werte aus der Feinjustierung in die Druckparameter "),
+                                                 QStringLiteral("übertragen werden? Bei [Nein] werden die Werte gelöscht.")}),
+                                        vbYesNoCancel, QStringLiteral("Feinjustierungen übertragen"));
         if (answer == vbCancel)
             return false;
         if (answer == vbNo) {
@@ -570,6 +586,17 @@ void frm3Scheinparameter::testPrint()
     }
     if (!SCHEINPARAMETER_FUNC_logDruckpositionenPrüfen())
         return;
+    // Only a printer of this PC with exactly this name, or the PDF file, can take the test slip.
+    const QString printerName = printer_->settings().sScheindrucker;
+    if (printerName != kSlipPdfPrinter && !platform::installedPrinters().contains(printerName)) {
+        yvMsgBoxText(linesOf({printerName.isEmpty() ? QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")
+                                                    : QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden."),
+                              QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}),
+                     vbOKOnly, QStringLiteral("Druckerproblem"));
+        if (QWidget* field = findChild<QWidget*>(QStringLiteral("txtScheindrucker")))
+            field->setFocus();
+        return;
+    }
     // The test print always uses positions computed from the inputs as they are now.
     SCHEINPARAMETER_Druckpositionen_Errechnen(false);
     auto target = openSlipTarget(this, printer_->settings().sScheindrucker, kSlipPdfPrinter, QStringLiteral("Probedruck"), QStringLiteral("PROBEDRUCK.PDF"));

@@ -72,4 +72,6 @@ private:
     QString m_sParameterStand;
     int layoutNr_ = 1;
     bool activated_ = false;
+    // The slip sections could not be set up at load: the window says so and closes.
+    bool m_logKeinDrucker = false;
 };

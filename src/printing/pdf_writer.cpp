@@ -56,6 +56,8 @@ bool VB2PDF::StartPDF()
         return false;
     target_->setUnit(platform::PrintUnit::Twips);
     target_->setDocumentInfo(Title, Author);
+    if (CreationDate.isValid())
+        target_->setCreationDate(CreationDate);
     // The portrait form of the paper; the orientation turns it.
     target_->setPaperSize(std::min(p.width, p.height) * kTwipsPerPoint, std::max(p.width, p.height) * kTwipsPerPoint);
     target_->setOrientation(pageWidth_ > pageHeight_ ? platform::PrintOrientation::Landscape

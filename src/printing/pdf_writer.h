@@ -4,6 +4,7 @@
 // and author. It draws through the print target's PDF backend.
 #include "platform/print_target.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     QString Title;
     QString Subject;
     QString Author;
+    // The date the document is written for; empty: the time of writing. A repeated run with
+    // the same date gives the same file.
+    QDateTime CreationDate;
     int PaperSize = 2;     // 1 A3, 2 A4, 3 A5, 4 tabloid, 5 ledger, 6 legal, 7 statement, 8 executive
     bool LandScape = false;
     int TopMargin = 50;    // points

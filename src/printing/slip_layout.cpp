@@ -302,7 +302,7 @@ void DRUCKEN_Standardlayout_Übernehmen(const QString& cc, int state, int n, con
 }
 
 std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const QString& betTypeFile,
-                                          const QString& userIni, int games)
+                                          const QString& userIni, int games, bool* written)
 {
     std::vector<int> created;
     // Up to 64 layouts of some 80 keys each: written to the file once, not key by key.
@@ -321,6 +321,9 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
         if (any)
             created.push_back(st);
     }
+    const bool ok = batch.commit();
+    if (written)
+        *written = ok;
     return created;
 }
 

@@ -124,8 +124,9 @@ void DRUCKEN_Standardlayout_Übernehmen(const QString& countryCode, int state, i
                                        const QString& userIni, int games);
 
 // Creates the missing user layouts 1..4 of every state that has a standard layout; returns the
-// states it created layouts for (each gets "Aktuelles Layout <BL>" = 1).
+// states it created layouts for (each gets "Aktuelles Layout <BL>" = 1). `written` tells whether
+// the user INI took them.
 std::vector<int> createMissingSlipLayouts(const QString& countryCode, bool german, const QString& betTypeFile,
-                                          const QString& userIni, int games);
+                                          const QString& userIni, int games, bool* written = nullptr);
 
 } // namespace printing

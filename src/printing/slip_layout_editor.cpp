@@ -9,10 +9,21 @@
 
 namespace printing {
 
-void createSlipLayoutsAndTell()
+bool createSlipLayoutsAndTell()
 {
-    if (!createMissingSlipLayouts(g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_iAnzSpiele).empty())
+    bool written = true;
+    const bool created = !createMissingSlipLayouts(g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_sWettartIni, g_WETTART_sUserIni,
+                                                   g_WETTART_iAnzSpiele, &written)
+                              .empty();
+    if (created && written)
         yvMsgBox(g_WETTART_logDeutsch ? QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE") : QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"));
+    return written;
+}
+
+void tellSlipPrintingImpossible()
+{
+    yvMsgBoxText(QStringLiteral("Es sind keine Drucker auf diesem PC eingerichtet.\r\nDer Scheindruck ist deswegen nicht möglich."), vbOKOnly,
+                 QStringLiteral("Tippscheindruck nicht möglich"));
 }
 
 QStringList slipStateChoices()

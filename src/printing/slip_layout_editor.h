@@ -13,8 +13,10 @@ class QWidget;
 namespace printing {
 
 // The first opening of either slip window creates the user layouts from the bet type's
-// standard slips and says so.
-void createSlipLayoutsAndTell();
+// standard slips and says so; false when they could not be stored (the slip windows then
+// cannot print and close with tellSlipPrintingImpossible()).
+bool createSlipLayoutsAndTell();
+void tellSlipPrintingImpossible();
 // The federal states to choose from ("<kein Bundesland>" alone for a foreign bet type).
 QStringList slipStateChoices();
 // The questions and notes both slip windows share.

@@ -69,10 +69,13 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
     page.orientation = portrait ? platform::PrintOrientation::Portrait : platform::PrintOrientation::Landscape;
     target.setOrientation(page.orientation);
     if (!page.a4) {
-        // The page is the slip: its long side across in portrait, down in landscape.
+        // Portrait: the slip's long side is the paper's width and the paper keeps the A4
+        // height, so the page stays upright and the long side runs across it. Landscape: the
+        // paper is the slip, short side first, turned so that the long side runs across.
+        constexpr int kA4Height = 29700;
         page.paperWidth = portrait ? L.nStreckeLangeSeite : L.nStreckeSchmaleSeite;
-        page.paperHeight = portrait ? std::max(L.nStreckeSchmaleSeite, 1) : L.nStreckeLangeSeite;
-        target.setPaperSize(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
+        page.paperHeight = portrait ? std::max(kA4Height, L.nStreckeLangeSeite) : L.nStreckeLangeSeite;
+        target.setPaperSize(page.paperWidth, page.paperHeight);
     }
     platform::PrintFont font;
     font.name = QStringLiteral("Arial");
@@ -84,8 +87,9 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
     const double oX = target.printableOffsetX(), oY = target.printableOffsetY();
     double cX = 0, cY = 0, kX = 0, kY = 0;
     if (portrait) {
+        // Centred on the paper; the printable area's offset is taken off below.
         if (feed.centre)
-            cX = (target.pageWidth() - L.nStreckeLangeSeite) / 2;
+            cX = (target.paperWidth() - L.nStreckeLangeSeite) / 2;
         kX = 30;
         kY = 15;
         if (feed.turned) {
@@ -95,7 +99,7 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
         }
     } else {
         if (feed.centre)
-            cY = (target.pageHeight() - L.nStreckeSchmaleSeite) / 2;
+            cY = (target.paperHeight() - L.nStreckeSchmaleSeite) / 2;
         kX = 135;
         kY = 45;
         if (feed.turned) {

@@ -1,11 +1,13 @@
 #include "printing/slip_settings_panels.h"
 
 #include "core/startup_tables.h"
+#include "platform/clock.h"
 #include "printing/slip_panel_controls.h"
 #include "widgets/text_box.h"
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,7 +29,8 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
                                        QStringLiteral("Anzahl der Spiele in dieser Wettart  (kann hier nicht geändert werden)"))),
       txtBundesland(namedControl(new QComboBox(this), QStringLiteral("txtBundesland"), QStringLiteral("Bundesland (nur in Deutschland relevant)"))),
       cmdZurücksetzen(namedControl(new QPushButton(QStringLiteral("Verwerfen"), this), QStringLiteral("cmdZurücksetzen"),
-                                      QStringLiteral("Alle bisherigen Eingaben können auf den letzten Speicherzustand zurückgesetzt werden")))
+                                      QStringLiteral("Alle bisherigen Eingaben können auf den letzten Speicherzustand zurückgesetzt werden"))),
+      cmdInfoTippscheine(namedControl(new QPushButton(QStringLiteral("?"), this), QStringLiteral("cmdInfoTippscheine"), QString()))
 {
     setObjectName(QStringLiteral("frameWettart"));
     for (widgets::TextBox* t : {txtLandName, txtLandKZ, txtSpieleProTipp})
@@ -59,10 +62,16 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
         connect(txtLayoutBezeichnung[std::size_t(n)], &QLineEdit::editingFinished, this, &SlipLayoutPanel::labelLeft);
     }
     grid->addWidget(cmdZurücksetzen, 1, 3);
+    grid->addWidget(cmdInfoTippscheine, 0, 4);
+    cmdInfoTippscheine->setAccessibleName(QStringLiteral("Informationen"));
+    cmdInfoTippscheine->hide();
+    connect(cmdInfoTippscheine, &QPushButton::clicked, this, &SlipLayoutPanel::infoClicked);
     connect(txtBundesland, &QComboBox::activated, this, [this] { emit stateChosen(txtBundesland->currentText()); });
     connect(txtBundesland->lineEdit(), &QLineEdit::editingFinished, this, [this] { emit stateChosen(txtBundesland->currentText()); });
     connect(cmdZurücksetzen, &QPushButton::clicked, this, &SlipLayoutPanel::resetClicked);
 }
+
+void SlipLayoutPanel::showInfoButton(bool on) { cmdInfoTippscheine->setVisible(on); }
 
 void SlipLayoutPanel::showBetType(const QString& country, const QString& cc, int games, bool german)
 {
@@ -240,11 +249,33 @@ SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
         emit slipNumberTicked(on);
         emit changed();
     });
+    txtMaxDruckTippsJeSchein->installEventFilter(this);
     connect(txtMaxDruckTippsJeSchein, &QLineEdit::editingFinished, this, [this] {
         txtMaxDruckTippsJeSchein->applyNumberRules();
         showRowsText();
         emit rowsPerSlipChanged(rowsPerSlip());
     });
+}
+
+bool SlipPrinterPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtMaxDruckTippsJeSchein && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const bool up = key == Qt::Key_Up;
+            const int proposed = int(txtMaxDruckTippsJeSchein->value()) + (up ? 1 : -1);
+            if (proposed >= 1 && proposed <= fields_) {
+                txtMaxDruckTippsJeSchein->setText(QString::number(proposed));
+                showRowsText();
+            }
+            // A held key repeats; the pause keeps the recount of every step visible.
+            platform::pause(250);
+            emit rowsPerSlipStepped(up);
+            emit changed();
+            return true;
+        }
+    }
+    return widgets::Frame::eventFilter(watched, event);
 }
 
 void SlipPrinterPanel::setPrinters(const QStringList& names)

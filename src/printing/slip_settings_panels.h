@@ -36,9 +36,12 @@ public:
     void showSaveState(bool changed, int current, bool german);
     // A layout equal to the state's standard needs neither button.
     void hideMarker(int current);
+    // The information button belongs to the layout window only.
+    void showInfoButton(bool on);
 
 signals:
     void stateChosen(const QString& text);
+    void infoClicked();
     void layoutChosen(int n);
     void saveClicked(bool changed);
     void resetClicked();
@@ -53,6 +56,7 @@ private:
     std::array<widgets::TextBox*, 5> txtLayoutBezeichnung{};
     std::array<QPushButton*, 5> cmdSpeichern{};
     QPushButton* cmdZurücksetzen;
+    QPushButton* cmdInfoTippscheine;
     bool changed_ = false;
 };
 
@@ -77,6 +81,11 @@ signals:
     void lotteryDefaultClicked(int box);
     void slipNumberTicked(bool on);
     void stepChosen(int step);
+    // The rows per slip were stepped with the arrow keys (after the pause that paces a held key).
+    void rowsPerSlipStepped(bool up);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showRowsText();

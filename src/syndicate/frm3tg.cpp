@@ -1,7 +1,9 @@
 #include "syndicate/frm3tg.h"
 
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/startup_tables.h"
+#include "core/window_titles.h"
 #include "platform/clock.h"
 #include "platform/path_resolver.h"
 #include "syndicate/member_distribution.h"
@@ -10,6 +12,7 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
 #include "tipfiles/member_shares.h"
+#include "widgets/control_tags.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -90,6 +93,9 @@ AdminJobsPanel::AdminJobsPanel(QWidget* parent) : QWidget(parent)
     add("cmdAufräumen", QStringLiteral("Aufräumen"), &AdminJobsPanel::cleanUpClicked);
     column->addStretch(1);
     add("cmdBeenden", QStringLiteral("Schli&eßen"), &AdminJobsPanel::closeClicked);
+    // Only the close button passes its hint to the status bar; the job buttons show none.
+    widgets::setTag(findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
+                    QStringLiteral("0,Programmteil verlassen - Rückkehr ins Menü"));
 }
 
 } // namespace syndicate
@@ -153,8 +159,27 @@ void frm3TG::chooseWeek(bool previous)
     weekPanel_->choose(previous);
     m_sWoche = previous ? m_sVorWoche : g_TG_sAktWoche;
     m_sJahr = previous ? m_sVorJahr : g_TG_sAktJahr;
-    setWindowTitle(QStringLiteral("TG-Verwaltung - für Veranstaltung: ") + m_sWoche + QLatin1Char('/') + m_sJahr);
+    showTitle();
     TG_Wochendaten_Einlesen();
+}
+
+void frm3TG::showTitle()
+{
+    g_MAIN_sFensterTitel = QStringLiteral("TG-Verwaltung - für Veranstaltung: ") + m_sWoche + QLatin1Char('/') + m_sJahr;
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
+}
+
+void frm3TG::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frm3TG::Form_Activate()
+{
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterKZ = QStringLiteral("TV");
+    showTitle();
 }
 
 void frm3TG::TG_Wochendaten_Einlesen()

@@ -59,7 +59,13 @@ public:
     explicit frm3TG(QWidget* parent = nullptr);
     const syndicate::AdminWeek& week() const { return week_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Form_Activate();
+    // The window title of the chosen week, on the window and in the program's title state.
+    void showTitle();
     void chooseWeek(bool previous);
     void TG_Wochendaten_Einlesen();
     bool weekUsable();

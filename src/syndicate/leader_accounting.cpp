@@ -339,6 +339,7 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
         pdf.Subject = QStringLiteral("PDF-Dateien erstellen");
         pdf.Producer = g_TG_sLeiterName;
         pdf.Author = g_TG_sLeiterName;
+        pdf.CreationDate = g_TG_dJetzt;
         const QString folder = quarterFolder(g_TG_sQuartalKennung) + QStringLiteral("PDF/");
         platform::createFolder(folder);
         pdf.FileName = folder + QStringLiteral("KV3-TG-Abrechnung-") + year + QLatin1Char('-') + week + QStringLiteral(".pdf");

@@ -417,6 +417,7 @@ StatementRun runStatements(const QString& member, bool distribute)
         pdf.Subject = QStringLiteral("PDF-Dateien erstellen");
         pdf.Producer = g_TG_sLeiterName;
         pdf.Author = g_TG_sLeiterName;
+        pdf.CreationDate = g_TG_dJetzt;
         pdf.FileName = pdfFolder + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName + QStringLiteral(".pdf");
         const bool pdfOpen = pdf.StartPDF();
         StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.kennung, m.name, stand);

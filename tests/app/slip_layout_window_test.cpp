@@ -4,6 +4,9 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
+#include "core/utilities.h"
+#include "core/window_placement.h"
+#include "platform/file_io.h"
 #include "printing/frm3scheindruck.h"
 #include "printing/frm3scheinparameter.h"
 #include "printing/slip_layout_editor.h"
@@ -17,12 +20,15 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "widgets/control_tags.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QThread>
 
+#include <cerrno>
 #include <optional>
 #include <QPushButton>
 
@@ -279,6 +285,113 @@ TEST_F(SlipLayoutWindowTest, ManualInputsTipFieldsAndComputationByCommand)
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
     EXPECT_EQ(shownLayoutWindow(), nullptr);
+}
+
+TEST_F(SlipLayoutWindowTest, FineTuningTakenOverOrDroppedAsAnswered)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    frm3Scheinparameter* w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    kvtest::control<QTabWidget>(w, QStringLiteral("tabEinstellungen"))->setCurrentIndex(1);
+    kvtest::processEvents();
+    const printing::tScheinLayout before = w->shownLayout();
+    const struct {
+        int answer;
+        bool taken, kept; // geometry changed; corrections still pending
+    } cases[] = {{vbCancel, false, true}, {vbNo, false, false}, {vbYes, true, false}};
+    for (const auto& c : cases) {
+        kvtest::typeText(w, QStringLiteral("txtKorrekturAbstandOben"), QStringLiteral("-40"));
+        kvtest::typeText(w, QStringLiteral("txtKorrekturAbstandLinks"), QStringLiteral("25"));
+        kvtest::typeText(w, QStringLiteral("txtKorrekturHöhe"), QStringLiteral("60"));
+        kvtest::typeText(w, QStringLiteral("txtKorrekturBreite"), QStringLiteral("-30"));
+        boxes.expect(QStringLiteral("übertragen werden? Bei [Nein] werden die Werte gelöscht."), c.answer);
+        kvtest::click(w, QStringLiteral("imgSafeOpen"));
+        EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Sollen die Werte aus der Feinjustierung in die Druckparameter ")));
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Feinjustierungen übertragen"));
+        const printing::tScheinLayout L = w->shownLayout();
+        EXPECT_EQ(L.nAbstandObenRand, before.nAbstandObenRand - (c.taken ? 40 : 0)) << c.answer;
+        EXPECT_EQ(L.nAbstandLinksRand, before.nAbstandLinksRand + (c.taken ? 25 : 0)) << c.answer;
+        EXPECT_EQ(L.nStreckeSpiele, before.nStreckeSpiele + (c.taken ? 60 : 0)) << c.answer;
+        EXPECT_EQ(L.nStreckeTippfelder, before.nStreckeTippfelder - (c.taken ? 30 : 0)) << c.answer;
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtKorrekturHöhe"))->text().isEmpty(), !c.kept) << c.answer;
+        EXPECT_EQ(kvtest::control<QWidget>(w, QStringLiteral("imgSafeOpen"))->isHidden(), !c.kept) << c.answer;
+        EXPECT_EQ(w->unsavedChanges(), c.kept || c.taken) << c.answer;
+    }
+    // nothing pending: the safe asks nothing
+    kvtest::click(w, QStringLiteral("imgSafeClose"));
+    boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+    EXPECT_EQ(shownLayoutWindow(), nullptr);
+}
+
+TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    frm3Scheinparameter* w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    // fixed: at least the designed 15240 x 9030 twips
+    EXPECT_GE(w->width(), 1016);
+    EXPECT_GE(w->height(), 602);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->size(), w->minimumSize());
+    // placed by the program's rule when shown (below the main window's menu bar)
+    const QPoint placed = w->pos();
+    EXPECT_GT(placed.y(), mainWindow()->y());
+    w->move(placed + QPoint(40, 40));
+    ANZEIGE_Form_Positionieren(w);
+    EXPECT_EQ(w->pos(), placed);
+
+    kvtest::click(w, QStringLiteral("optSpielscheinLayout_2"));
+    boxes.expect(QStringLiteral("TD-INF: SCHEINDRUCK ALLGEMEIN"), vbOK);
+    kvtest::click(w, QStringLiteral("cmdInfoTippscheine"));
+    EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Tippschein-Druckeinstellungen für ")
+                                      + kvtest::control<QComboBox>(w, QStringLiteral("txtBundesland"))->currentText()
+                                      + QStringLiteral(" - Layout Nr. 2"));
+    EXPECT_FALSE(widgets::hasTag(kvtest::control<QWidget>(w, QStringLiteral("cmdInfoTippscheine"))));
+
+    // A test print on a printer this PC does not have prints nothing and says why.
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+    auto* printer = kvtest::control<QComboBox>(w, QStringLiteral("txtScheindrucker"));
+    for (const auto& [name, line] : {std::pair{QStringLiteral("Nadeldrucker"), QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden.")},
+                                     std::pair{QString(), QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")}}) {
+        auto page = std::make_shared<platform::PrintRecord>();
+        platform::recordPrintoutsForTest(page);
+        kvtest::typeText(printer, name, true, false);
+        if (name.isEmpty())
+            kvtest::pressKey(printer->lineEdit(), Qt::Key_Delete);
+        ASSERT_EQ(printer->currentText(), name);
+        boxes.expect(QStringLiteral("Druckerproblem"), vbOK);
+        kvtest::click(w, QStringLiteral("cmdProbedruck_1"));
+        EXPECT_EQ(boxes.last().text, line + QStringLiteral("\r\nDer Probedruck kann nicht durchgeführt werden."));
+        EXPECT_TRUE(page->items.empty());
+    }
+}
+
+TEST_F(SlipLayoutWindowTest, LayoutsThatCannotBeStoredCloseBothSlipWindows)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    // Writes go through a temporary file beside the user INI.
+    const QString userIni = YV_FUNC_sDateiname(g_WETTART_sUserIni);
+    platform::setFileFaultForTest([&userIni](platform::FileStep step, const QString& path) {
+        return step == platform::FileStep::Open && path.contains(userIni, Qt::CaseInsensitive) ? EIO : 0;
+    });
+    boxes.allowAny(vbOK);
+    for (const QString& entry : {QStringLiteral("Tippschein-Druckparameter"), QStringLiteral("Normalschein drucken")}) {
+        boxes.clear();
+        mainMenu(4, entryNumber(entry));
+        kvtest::processEvents();
+        EXPECT_TRUE(boxes.saw(QStringLiteral("Es sind keine Drucker auf diesem PC eingerichtet.\r\nDer Scheindruck ist deswegen nicht möglich.")))
+            << entry.toStdString();
+        EXPECT_TRUE(boxes.saw(QStringLiteral("Tippscheindruck nicht möglich"))) << entry.toStdString();
+        EXPECT_FALSE(boxes.saw(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"))) << entry.toStdString();
+        EXPECT_EQ(shownLayoutWindow(), nullptr);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<frm3ScheinDruck*>(t) && t->isVisible()) << entry.toStdString();
+    }
+    platform::setFileFaultForTest({});
 }
 
 TEST(SlipLayoutWindowDe15, TheSuperGameRowsAndTheirSeparator)

@@ -10,6 +10,7 @@
 #include "printing/frm3scheindruck.h"
 #include "printing/slip_print_panels.h"
 #include "printing/slip_settings_panels.h"
+#include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/recorded_printer.h"
@@ -137,6 +138,26 @@ TEST_F(SlipRoadTest, SlipsOfASavedTipOnPaperAndInAPdf)
     EXPECT_EQ(current->text(), QStringLiteral("3"));
     kvtest::typeText(current, QStringLiteral("0"));
     EXPECT_EQ(current->text(), QStringLiteral("1"));
+    // The arrow keys step the rows per slip within 1..12, each step pausing 250 ms and recounting
+    // from the first slip.
+    {
+        kvtest::FixedClock clock;
+        auto* perSlip = kvtest::control<QLineEdit>(s, QStringLiteral("txtMaxDruckTippsJeSchein"));
+        const struct {
+            int key;
+            const char* value;
+            int slips;
+        } steps[] = {{Qt::Key_Down, "3", 3}, {Qt::Key_Up, "4", 3}, {Qt::Key_Up, "5", 2}, {Qt::Key_Down, "4", 3}};
+        for (const auto& step : steps) {
+            kvtest::click(s, QStringLiteral("cmdPlus"));
+            const QDateTime before = clock.now();
+            kvtest::pressKey(perSlip, step.key);
+            EXPECT_EQ(perSlip->text(), QString::fromLatin1(step.value));
+            EXPECT_EQ(s->slips(), step.slips) << step.value;
+            EXPECT_EQ(current->text(), QStringLiteral("1")) << step.value;
+            EXPECT_EQ(before.msecsTo(clock.now()), 250) << step.value;
+        }
+    }
     kvtest::click(s, QStringLiteral("cmdPlus"));
     EXPECT_EQ(kvtest::control<QLineEdit>(s, QStringLiteral("txtScheinVon"))->text(), QStringLiteral("2"));
 

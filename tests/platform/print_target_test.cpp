@@ -73,3 +73,39 @@ TEST(PrintTarget, PdfFileIsWrittenWholeOrNotAtAll)
     EXPECT_TRUE(text.contains(QStringLiteral("Seite zwei")));
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
 }
+
+TEST(PrintTarget, CreationDateIsStampedInPlace)
+{
+    const QDateTime when(QDate(2021, 3, 3), QTime(10, 0, 5), Qt::UTC);
+    struct Case {
+        const char* pdf;
+        const char* stamped; // nullptr: left alone
+    } cases[] = {
+        {"<< /CreationDate (D:20261214170449Z)\n>>", "<< /CreationDate (D:20210303100005Z)\n>>"},
+        {"<< /CreationDate (D:20261214180449+01'00')\n>>", "<< /CreationDate (D:20210303100005+00'00')\n>>"},
+        {"<< /CreationDate (D:2026121417)\n>>", nullptr},
+        {"<< /Creator (x)\n>>", nullptr},
+        {"<< /CreationDate (D:20261214170449Z", nullptr},
+    };
+    for (const Case& c : cases) {
+        QByteArray pdf(c.pdf);
+        EXPECT_EQ(stampPdfCreationDate(pdf, when), c.stamped != nullptr) << c.pdf;
+        EXPECT_EQ(pdf, QByteArray(c.stamped ? c.stamped : c.pdf));
+    }
+
+    // a written file carries the date and stays sound
+    kvtest::TempProgramFolder folder(false);
+    const QString path = folder.file(QStringLiteral("Abrechnung.pdf"));
+    auto target = openPdfFile(path, QStringLiteral("Abrechnung"));
+    target->setCreationDate(when);
+    target->printLine(QStringLiteral("Kontostand"));
+    ASSERT_TRUE(target->endDoc());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), path});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("2021-03-03T10:00:05"));
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    ASSERT_TRUE(check.waitForFinished(20000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+}

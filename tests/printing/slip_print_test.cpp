@@ -7,6 +7,7 @@
 #include "tipplan/row_matrix.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/qstring_printer.h"
@@ -236,4 +237,79 @@ TEST_F(SlipLayoutFiles, PdfWriterWritesACheckedFileWithItsText)
     EXPECT_TRUE(out.contains(QStringLiteral("Größe (Zeile 1) fett"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\fSeite 2")) || out.contains(QStringLiteral("Seite 2")));
     EXPECT_EQ(out.count(QLatin1Char('\f')), 2);
+}
+
+TEST(SlipPrint, PaperOfTheSlipByLabelAndFeed)
+{
+    const tScheinLayout L = twelveFields(); // 20000 x 8200
+    const struct {
+        const char* label;
+        bool longSideFirst;
+        double width, height; // 0: A4 as it is
+        platform::PrintOrientation orientation;
+    } cases[] = {
+        {"A4 Laser", true, 0, 0, platform::PrintOrientation::Portrait},
+        {"A4 Laser", false, 0, 0, platform::PrintOrientation::Landscape},
+        {"Standard", true, 20000, 29700, platform::PrintOrientation::Portrait},
+        {"*Schein", true, 20000, 29700, platform::PrintOrientation::Portrait},
+        {"Standard", false, 8200, 20000, platform::PrintOrientation::Landscape},
+    };
+    for (const auto& c : cases) {
+        auto rec = std::make_shared<platform::PrintRecord>();
+        platform::RecordingPrintTarget target(rec);
+        setUpSlipPage(target, L, SlipFeed{QString::fromUtf8(c.label), c.longSideFirst, false, false, 8});
+        EXPECT_EQ(rec->paperWidth, c.width) << c.label << c.longSideFirst;
+        EXPECT_EQ(rec->paperHeight, c.height) << c.label << c.longSideFirst;
+        EXPECT_EQ(rec->orientation, c.orientation) << c.label << c.longSideFirst;
+    }
+
+    // On a real page the long side of a slip fed long side first runs across.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Schein.pdf"));
+    auto target = platform::openPdfFile(path, QStringLiteral("Schein"));
+    const SlipPageGeometry page = setUpSlipPage(*target, L, SlipFeed{QStringLiteral("Standard"), true, true, false, 8});
+    EXPECT_NEAR(target->pageWidth(), 20000, 5);
+    EXPECT_NEAR(page.versatzLinks, 1000 + 30, 5); // centred on a page as wide as the slip
+    target->drawText(100, 100, QStringLiteral("X"));
+    ASSERT_TRUE(target->endDoc());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("567 x 842 pts"))) << out.toStdString(); // 200 mm x 297 mm
+}
+
+TEST(SlipPrint, CentredSlipsAreCentredOnThePaperNotOnThePrintableArea)
+{
+    // A printer that cannot reach 4 mm left and 3 mm top of a 210 x 297 mm sheet.
+    class BorderedPrinter : public platform::RecordingPrintTarget {
+    public:
+        using RecordingPrintTarget::RecordingPrintTarget;
+        double printableOffsetX() const override { return 400; }
+        double printableOffsetY() const override { return 300; }
+        double paperWidth() const override { return orientation_ == platform::PrintOrientation::Portrait ? 21000 : 29700; }
+        double paperHeight() const override { return orientation_ == platform::PrintOrientation::Portrait ? 29700 : 21000; }
+        void setOrientation(platform::PrintOrientation o) override
+        {
+            orientation_ = o;
+            RecordingPrintTarget::setOrientation(o);
+        }
+
+    private:
+        platform::PrintOrientation orientation_ = platform::PrintOrientation::Portrait;
+    };
+    const tScheinLayout L = twelveFields(); // 20000 x 8200, margins 1500 top, 1000 left
+    const struct {
+        bool longSideFirst;
+        double left, top;
+    } cases[] = {
+        {true, (21000 - 20000) / 2.0 + 1000 - 400 + 30, 1500 - 300 + 15},
+        {false, 1000 - 400 + 135, (21000 - 8200) / 2.0 + 1500 - 300 + 45},
+    };
+    for (const auto& c : cases) {
+        BorderedPrinter target(std::make_shared<platform::PrintRecord>());
+        const SlipPageGeometry page = setUpSlipPage(target, L, SlipFeed{QStringLiteral("A4"), c.longSideFirst, true, false, 8});
+        EXPECT_DOUBLE_EQ(page.versatzLinks, c.left) << c.longSideFirst;
+        EXPECT_DOUBLE_EQ(page.versatzOben, c.top) << c.longSideFirst;
+    }
 }

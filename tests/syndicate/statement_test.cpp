@@ -367,14 +367,14 @@ protected:
     {
         return folder.path() + QStringLiteral("/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + name;
     }
-    // Every file below the syndicate folder with its bytes; PDFs by their text.
+    // Every file below the syndicate folder with its bytes.
     std::map<QString, QByteArray> tree() const
     {
         std::map<QString, QByteArray> files;
         QDirIterator it(folder.path() + QStringLiteral("/KV3-TG"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            files[path] = path.endsWith(QStringLiteral(".pdf")) ? pdfText(path).toUtf8() : folder.readFile(path.mid(folder.path().size() + 1));
+            files[path] = folder.readFile(path.mid(folder.path().size() + 1));
         }
         return files;
     }

@@ -15,9 +15,11 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
 #include "syndicate/week_admin.h"
+#include "widgets/control_tags.h"
 
 #include <QDir>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -118,7 +120,22 @@ TEST_F(WeekAdmin, NotesAndEgoFilesFromTheWindow)
     kvtest::showWindow(w);
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_TRUE(kvtest::control<QRadioButton>(w, QStringLiteral("optWoche0"))->isChecked());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("TG-Verwaltung - für Veranstaltung: 09/2021"));
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("<TG-Verwaltung - für Veranstaltung: 09/2021>"))) << w->windowTitle().toStdString();
+    EXPECT_EQ(g_MAIN_sFensterTitel, QStringLiteral("TG-Verwaltung - für Veranstaltung: 09/2021"));
+    EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("TV"));
+    EXPECT_EQ(g_MAIN_sFormName, QStringLiteral("frm3TG"));
+    // the status bar shows the close button's hint only
+    widgets::installHintFilter();
+    QString hint;
+    widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
+    kvtest::hover(kvtest::control<QPushButton>(w, QStringLiteral("cmdTextdateienErstellen")));
+    EXPECT_EQ(hint, QString());
+    kvtest::hover(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    EXPECT_EQ(hint, QStringLiteral("0,Programmteil verlassen - Rückkehr ins Menü"));
+    hint.clear();
+    kvtest::focusIn(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    EXPECT_EQ(hint, QStringLiteral("0,Programmteil verlassen - Rückkehr ins Menü"));
+    widgets::setHintHandler({});
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/_Marvento/2021-09-KV3-TG/2021-09-Q25B-13DW24")));
 
     for (int run = 0; run < 2; ++run) {
