@@ -321,14 +321,12 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // The normal mode counts rows per smallest and largest difference and whether the row is
     // still played, in two copies by row parity (runs of equal rows would otherwise wait on
-    // their own last increment); the four analysis tables come from them per part.
-    // The normal mode counts rows per smallest and largest difference and whether the row is
-    // still played, in two copies by row parity (runs of equal rows would otherwise wait on
     // their own last increment); the four analysis tables come from them per part. The quick
-    // mode counts removals per deciding bound: 0..15 the minimum, 16..31 the maximum.
+    // mode counts removals under the bound that decided them, the minimum or the maximum: two
+    // plain counters, since an increment of a table entry would wait on the row before.
     struct Counts {
         int betroffen = 0;
-        int byBound[32] = {};
+        int belowMin = 0, aboveMax = 0;
         int byRange[2][2][16][16] = {};
     };
     // A row's pattern from its number (the same sum as df::patternOf over its bytes).
@@ -338,8 +336,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
             contribution[columns[std::size_t(j)]][v] = weight[j] * std::uint32_t(v);
     const RowPatterns patterns(contribution);
     const std::uint16_t* setOf = sets.data();
-    auto perRow = [setOf, patterns = patterns.view(), quick, negated, within, min, max, minIndex,
-                   maxIndex](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
+    auto perRow = [setOf, patterns = patterns.view(), quick, negated, within, min, max](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
         const bool played = state == 0;
         const std::uint16_t set = setOf[patterns.of(r)];
         if (!set) // no comparison row at all
@@ -352,17 +349,17 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         } else {
             // Only rows still played count, each removal under the bound that decided it.
             const bool belowMin = negated ? dmin < min : (min > 0 && dmin < min);
-            n.byBound[belowMin ? minIndex : 16 + maxIndex] += removes && played;
+            const int taken = int(removes && played);
+            n.belowMin += taken & int(belowMin);
+            n.aboveMax += taken & int(!belowMin);
         }
         return removes && played;
     };
-    auto merge = [b](const Counts& n, int marked) {
+    auto merge = [b, minIndex, maxIndex](const Counts& n, int marked) {
         g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
         g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
-        for (int d = 0; d < 16; ++d) {
-            g_DF_nAnalyseEntfernbarMin[b][d] += n.byBound[d];
-            g_DF_nAnalyseEntfernbarMax[b][d] += n.byBound[16 + d];
-        }
+        g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;
+        g_DF_nAnalyseEntfernbarMax[b][maxIndex] += n.aboveMax;
         for (const auto& copy : n.byRange)
             for (int played = 0; played < 2; ++played)
                 for (int lo = 0; lo < 16; ++lo)

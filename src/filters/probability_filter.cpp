@@ -203,38 +203,99 @@ class PairChain {
 public:
     PairChain(const wq::Table& t, int n, double base, double rankFactor1) : n_(n), firstDifferent_(n)
     {
+        // Indexed by the sign byte's two low bits: the bytes hold 0..2, and 3 stands for 0 as in % 3.
         for (int g = 0; g < 16; ++g)
-            for (int s = 0; s < 3; ++s)
-                factor_[g][s] = _mm_set_pd(t.fairOdds[g][s], t.probability[g][s]);
+            for (int s = 0; s < 4; ++s)
+                factor_[g][s] = _mm_set_pd(t.fairOdds[g][s % 3], t.probability[g][s % 3]);
         product_[0] = _mm_set_pd(rankFactor1, base);
         tail_ = std::max(1, n - 2);
     }
 
+    // Whether the tail is the last three games (n >= 3): then it is multiplied unrolled.
+    bool threeTail() const { return n_ >= 3; }
+
     // Bit 0: the floored p-value in hundredths lies outside [below, atOrAbove) of the low
     // halves; bit 1 the floored odds outside those of the high halves (see probabilityRows).
+    template <bool ThreeTail>
     [[gnu::always_inline]] int outside(const std::uint8_t* signs, __m128d below, __m128d atOrAbove)
     {
         const int g = firstDifferent_(signs);
         if (g < tail_ || cached_ < tail_ - 1) {
             for (int h = std::min(g, cached_ + 1); h < tail_; ++h)
-                product_[h] = _mm_mul_pd(product_[h - 1], factor_[h][signs[h] % 3]);
+                product_[h] = _mm_mul_pd(product_[h - 1], factor_[h][signs[h] & 3]);
             cached_ = tail_ - 1;
         }
         __m128d v = product_[tail_ - 1];
-        for (int h = tail_; h <= n_; ++h)
-            v = _mm_mul_pd(v, factor_[h][signs[h] % 3]);
+        if constexpr (ThreeTail) {
+            const std::uint8_t* s = signs + tail_;
+            const __m128d(*f)[4] = factor_ + tail_;
+            v = _mm_mul_pd(v, f[0][s[0] & 3]);
+            v = _mm_mul_pd(v, f[1][s[1] & 3]);
+            v = _mm_mul_pd(v, f[2][s[2] & 3]);
+        } else {
+            for (int h = tail_; h <= n_; ++h)
+                v = _mm_mul_pd(v, factor_[h][signs[h] & 3]);
+        }
         v = _mm_add_pd(_mm_mul_pd(v, _mm_set_pd(1.0, 100.0)), _mm_set1_pd(0.99999));
         return _mm_movemask_pd(_mm_or_pd(_mm_cmplt_pd(v, below), _mm_cmpge_pd(v, atOrAbove)));
     }
 
 private:
-    __m128d factor_[16][3];
+    __m128d factor_[16][4];
     __m128d product_[16];
     int n_;
     int tail_ = 1;
     int cached_ = 0;
     wq::FirstDifferentGame firstDifferent_;
 };
+
+// The arrays a walk reads and the bounds it judges by (see probabilityRows).
+struct RowWalk {
+    const std::uint8_t* rows;
+    std::uint8_t* states;
+    std::ptrdiff_t stride;
+    const std::int32_t* pos;
+    __m128d below, atOrAbove;
+};
+
+// Judges plan positions [from, to) with a chain of its own. Everything it reads is held in
+// locals: the byte stores of the codes would otherwise make the compiler read it afresh.
+// Rows outside the plan are judged as well and their verdict dropped, since whether a row
+// is outside is as hard to foresee as the verdict, and the chain does not mind.
+template <bool ThreeTail>
+BoundCounts walkRows(const RowWalk& w, const PairChain& from0, std::size_t from, std::size_t to)
+{
+    PairChain chain = from0;
+    const std::uint8_t* const rows = w.rows;
+    std::uint8_t* const states = w.states;
+    const std::ptrdiff_t stride = w.stride;
+    const std::int32_t* const pos = w.pos;
+    const __m128d below = w.below, atOrAbove = w.atOrAbove;
+    int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
+    std::uint8_t sink = 0; // the store of a row that keeps its code goes here
+    for (std::size_t k = from; k < to; ++k) {
+        const std::int32_t r = pos[k];
+        std::uint8_t* state = states + r;
+        const std::uint8_t code = *state;
+        const int out = chain.template outside<ThreeTail>(rows + std::ptrdiff_t(r) * stride, below, atOrAbove)
+                        & -int(code != kCodeOutside);
+        const int outW = out & 1, outQ = out >> 1;
+        outsideW += outW;
+        outsideQ += outQ;
+        const int take = int(code == 0) & int(out != 0);
+        takenW += take & outW;
+        takenQ += take & (outW ^ 1);
+        std::uint8_t* target = take ? state : &sink;
+        static_assert(kCodeQ - kCodeW == 4);
+        *target = std::uint8_t(kCodeQ - 4 * outW);
+    }
+    BoundCounts c;
+    c.betroffen[1] = outsideW;
+    c.betroffen[2] = outsideQ;
+    c.gefiltert[1] = takenW;
+    c.gefiltert[2] = takenQ;
+    return c;
+}
 
 #endif
 
@@ -263,29 +324,25 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
     // Each part starts its own chain of products; a row's values do not depend on where the
     // chain starts, so every split gives the same codes and counts.
     auto part = [&, belowW, aboveW, belowQ, aboveQ, rows, states, stride, pos](std::size_t begin, std::size_t end, int slot) {
+#if defined(__SSE2__)
+        const PairChain chain(table, n, base, factor1);
+        const RowWalk walk{rows, states, stride, pos, _mm_set_pd(belowQ, belowW), _mm_set_pd(aboveQ, aboveW)};
+        partCounts[std::size_t(slot)] = chain.threeTail() ? walkRows<true>(walk, chain, begin + 1, end + 1)
+                                                          : walkRows<false>(walk, chain, begin + 1, end + 1);
+#else
         // Counted in locals without branches: whether a row lies outside is hard to foresee.
         int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
         std::uint8_t sink = 0; // the store of a row that keeps its code goes here
-#if defined(__SSE2__)
-        PairChain chain(table, n, base, factor1);
-        const __m128d below = _mm_set_pd(belowQ, belowW), atOrAbove = _mm_set_pd(aboveQ, aboveW);
-#else
         wq::RowChain chain(table, n, base, factor1);
-#endif
         for (std::size_t k = begin + 1; k <= end; ++k) {
             std::uint8_t* state = states + pos[k];
             const std::uint8_t code = *state;
             if (code == kCodeOutside)
                 continue;
             const std::uint8_t* row = rows + std::ptrdiff_t(pos[k]) * stride;
-#if defined(__SSE2__)
-            const int out = chain.outside(row, below, atOrAbove);
-            const bool outW = out & 1, outQ = out >> 1;
-#else
             const wq::RowValues v = chain.beforeFlooring(row);
             const bool outW = (v.pValue < belowW) | (v.pValue >= aboveW);
             const bool outQ = (v.odds < belowQ) | (v.odds >= aboveQ);
-#endif
             outsideW += outW;
             outsideQ += outQ;
             const bool take = (code == 0) & (outW | outQ);
@@ -299,6 +356,7 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
         c.betroffen[2] = outsideQ;
         c.gefiltert[1] = takenW;
         c.gefiltert[2] = takenQ;
+#endif
     };
     std::size_t done = 0;
     return platform::parallelRounds(

@@ -229,6 +229,12 @@ struct Kernel {
     bool boundary = false;
     int boundaryColumn[2] = {};
     alignas(16) std::uint8_t boundaryLanes[16][kLanes] = {}; // by (sign before) * 4 + sign after
+    // The vector pass looks up half 0 joined with the sign of the second half's first game
+    // (index + 3^games times that sign), the change between the two already added: a row's
+    // indices then come from its two byte masks alone, without reading those two bytes.
+    std::vector<std::uint8_t> joined;
+    std::uint16_t lowWeight[256] = {};  // half 0's index per byte mask
+    std::uint32_t highWeight[256] = {}; // half 1's index, and the joined sign's weight above bit 16
 };
 
 // The tested run lengths of a half (see someRunWithin): the first half carries its last run
@@ -351,6 +357,24 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, const HalfDigits& digits, 
                 for (int b = 0; b < 3; ++b)
                     kn.boundaryLanes[a * 4 + b][i] = t.value[before][a] != t.value[after][b];
         }
+
+    const unsigned size0 = unsigned(digits.size(0));
+    const int joinedSigns = kn.boundary ? 3 : 1;
+    kn.joined.assign(std::size_t(size0) * unsigned(joinedSigns) * kLanes, 0);
+    for (int s = 0; s < joinedSigns; ++s)
+        for (unsigned a = 0; a < size0; ++a) {
+            const std::uint8_t* from = &kn.half[0].lanes[std::size_t(a) * kLanes];
+            std::uint8_t* to = &kn.joined[(std::size_t(s) * size0 + a) * kLanes];
+            // The sign at half 0's last game is its index's highest digit.
+            const std::uint8_t* change = kn.boundaryLanes[kn.boundary ? (a / (size0 / 3)) * 4 + unsigned(s) : 0];
+            for (int l = 0; l < kLanes; ++l)
+                to[l] = std::uint8_t(from[l] + change[l]);
+        }
+    const unsigned afterBit = kn.boundary ? 1u << (kn.boundaryColumn[1] - 8) : 0;
+    for (unsigned m = 0; m < 256; ++m) {
+        kn.lowWeight[m] = digits.byteWeights(0)[m];
+        kn.highWeight[m] = digits.byteWeights(1)[m] | ((m & afterBit) ? size0 << 16 : 0u);
+    }
 }
 
 // Counters of one part: rows a criterion removes, and rows it gives its code.
@@ -376,16 +400,15 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
     std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
     const std::int32_t* pos = vvPosNr.data();
-    const __m128i* laneA = reinterpret_cast<const __m128i*>(kn.half[0].lanes.data());
+    const __m128i* joined = reinterpret_cast<const __m128i*>(kn.joined.data());
+    const std::uint16_t* const lowWeight = kn.lowWeight;
+    const std::uint32_t* const highWeight = kn.highWeight;
     const __m128i* laneB = reinterpret_cast<const __m128i*>(kn.half[1].lanes.data());
     const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.low));
     const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.high));
     const __m128i negated = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.negated));
     const __m128i runLongest = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.runLongest));
     const __m128i runAny = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.runAny));
-    const __m128i* boundaryLanes = reinterpret_cast<const __m128i*>(kn.boundaryLanes);
-    const bool boundary = kn.boundary;
-    const int before = kn.boundaryColumn[0], after = kn.boundaryColumn[1];
     // One-hot lanes of the criterion that gives its code; entry 15 for rows that take none.
     alignas(16) std::uint8_t oneHot[kLanes][kLanes] = {};
     for (int i = 0; i < kn.nCriteria; ++i)
@@ -408,14 +431,16 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
             if (code == tipplan::kCodeOutside)
                 continue;
             const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
-            unsigned a, b;
-            digits.of(row, a, b);
-            const __m128i x = laneA[a], y = laneB[b];
-            __m128i value = _mm_add_epi8(x, y);
-            if (boundary)
-                value = _mm_add_epi8(value, boundaryLanes[(row[before] & 3) * 4 + (row[after] & 3)]);
+            // Bit 0 of every byte (sign 1) and bit 1 (sign 2) moved to the top of their bytes.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const unsigned one = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+            const unsigned two = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+            const unsigned upper = highWeight[one >> 8] + 2u * highWeight[two >> 8];
+            const unsigned a = lowWeight[one & 0xffu] + 2u * lowWeight[two & 0xffu] + (upper >> 16);
+            const __m128i x = joined[a], y = laneB[upper & 0xffffu];
+            const __m128i value0 = _mm_add_epi8(x, y);
             const __m128i second = _mm_srli_si128(_mm_max_epu8(x, y), Shift);
-            value = _mm_max_epu8(value, _mm_and_si128(second, runLongest));
+            const __m128i value = _mm_max_epu8(value0, _mm_and_si128(second, runLongest));
             const __m128i outside = _mm_or_si128(_mm_cmpgt_epi8(low, value), _mm_cmpgt_epi8(value, high));
             const __m128i hit = _mm_or_si128(_mm_xor_si128(outside, negated), _mm_and_si128(second, runAny));
             const unsigned bits = unsigned(_mm_movemask_epi8(hit)) & criteria;

@@ -45,6 +45,9 @@ public:
     explicit HalfDigits(const CountedSigns& t);
     int games(int half) const { return count_[half]; }
     int size(int half) const { return size_[half]; } // 3^games
+    // Per mask of a row's eight bytes of the half (the bytes whose sign bit is set), the sum of
+    // the weights of the selected games among them.
+    const std::uint16_t* byteWeights(int half) const { return one_[half]; }
     // The signs of the half's games for an index.
     void signsOf(int half, unsigned index, std::uint8_t* signs) const;
     // The two indices of a row of the matrix (16 bytes readable from row; signs 0..2).

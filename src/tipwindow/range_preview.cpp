@@ -142,17 +142,28 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
                 part.hits[c].assign(std::size_t(classes) + 1, 0);
                 part.first[c].assign(std::size_t(classes) + 1, 0);
             }
-            for (std::size_t k = begin + std::size_t(from); k < end + std::size_t(from); ++k) {
+            // Copies on this stack: the counters' stores could otherwise alias the captured
+            // ints (the first position, the boundary columns), which would be read again per row.
+            const std::uint16_t* const keysA = keyOf[0].data();
+            const std::uint16_t* const keysB = keyOf[1].data();
+            const std::uint16_t* const classes = classOf.data();
+            const std::uint8_t* const change = boundary;
+            const bool* const countedCode = counted;
+            const int before = boundaryColumn[0], after = boundaryColumn[1], outside = uncounted;
+            int* const hitsOf[2] = {part.hits[0].data(), part.hits[1].data()};
+            int* const firstOf[2] = {part.first[0].data(), part.first[1].data()};
+            const std::size_t last = end + std::size_t(from);
+            for (std::size_t k = begin + std::size_t(from); k < last; ++k) {
                 // Rows are read as 16 bytes: the matrix has 16 bytes of slack behind its last row.
-                const std::uint8_t* row = base + std::ptrdiff_t(pos[k]) * stride;
+                const std::int32_t r = pos[k];
+                const std::uint8_t* row = base + std::ptrdiff_t(r) * stride;
                 unsigned a, b;
                 digits.of(row, a, b);
-                const unsigned key = unsigned(keyOf[0][a]) + keyOf[1][b]
-                    + boundary[(row[boundaryColumn[0]] & 3u) * 4 + (row[boundaryColumn[1]] & 3u)];
-                const int c = counted[states[pos[k]]] ? classOf[key] : uncounted;
+                const unsigned key = unsigned(keysA[a]) + keysB[b] + change[(row[before] & 3u) * 4 + (row[after] & 3u)];
+                const int c = countedCode[states[r]] ? classes[key] : outside;
                 const std::size_t half = k & 1u;
-                if (part.hits[half][std::size_t(c)]++ == 0)
-                    part.first[half][std::size_t(c)] = int(k);
+                if (hitsOf[half][c]++ == 0)
+                    firstOf[half][c] = int(k);
             }
         });
         // Parts in order: the first part that met a class holds its first row.

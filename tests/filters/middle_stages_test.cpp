@@ -1050,7 +1050,7 @@ TEST_F(Middle, SignCountsInLanesEqualThePlainCount)
 TEST_F(Middle, ProbabilityRowsEqualThePlainProductsOnEveryThreadCount)
 {
     std::mt19937 rng(29);
-    for (int n : {3, 10, 11}) {
+    for (int n : {2, 3, 10, 11}) {
         SCOPED_TRACE(n);
         betType(n);
         const int all = int(vvTipp.lastRow());
