@@ -1,4 +1,5 @@
 #include "tipwindow/frm3tipperstellung.h"
+#include "reductions/simulation_grid.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -522,8 +523,11 @@ void frm3TippErstellung::adoptPlacedControls()
 void frm3TippErstellung::buildMiddleFrame()
 {
     frameINFO = frame(QStringLiteral("frameINFO"), QStringLiteral("Prognose"), this);
-    frameBrevalonSimulation = frame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
+    frameBrevalonSimulation = frame(QStringLiteral("frameBrevalonSimulation"), QStringLiteral("Simulation Brevalonkürzungen"), this);
     frameBrevalonSimulation->hide();
+    simulationGrid = new reductions::SimulationGrid(frameBrevalonSimulation);
+    (new QVBoxLayout(frameBrevalonSimulation))->addWidget(simulationGrid);
+    connect(simulationGrid, &reductions::SimulationGrid::hideWanted, this, [this] { ZK_GridSimulation_Anzeigen(false); });
     auto* info = new QVBoxLayout(frameINFO);
     // Narrow margins: the view grids need the height for all games of the bet type.
     info->setContentsMargins(4, 2, 4, 2);
@@ -735,6 +739,7 @@ void frm3TippErstellung::placeFrames()
 {
     ANZEIGE_Control_Platzieren(frameSpielplan, 60, 0, 4390, 6300);
     ANZEIGE_Control_Platzieren(frameINFO, 4510, 0, 3915, 6300);
+    ANZEIGE_Control_Platzieren(frameBrevalonSimulation, 60, 0, 8350, 6360);
     ANZEIGE_Control_Platzieren(partPanels, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);
     ANZEIGE_Control_Platzieren(picMittelGridAuswahl, 4510, 6360, 3915, 1440);
@@ -1194,9 +1199,32 @@ void frm3TippErstellung::ANZEIGE_Simulationsbereich_Anzeigen()
 {
     if (frameBrevalonSimulation->isHidden())
         return;
+    ZK_GridSimulation_Anzeigen(false);
+}
+
+void frm3TippErstellung::ZK_GridSimulation_Anzeigen(bool logAnzeigen)
+{
+    simulationGrid->gridBrevalonSimulation->clearRows();
+    if (logAnzeigen) {
+        frameSpielplan->hide();
+        frameINFO->hide();
+        simulationGrid->fillFromStoredRows();
+        frameBrevalonSimulation->show();
+        frameBrevalonSimulation->raise();
+        return;
+    }
     frameBrevalonSimulation->hide();
     frameSpielplan->show();
     frameINFO->show();
+}
+
+void frm3TippErstellung::frameFilterart_Simulation(int iFrame)
+{
+    if (iFrame != 9)
+        return;
+    if (yvMsgBoxText(QStringLiteral("Simulation"), vbYesNo) != vbYes)
+        return;
+    ZK_GridSimulation_Anzeigen(true);
 }
 
 // The titles of the criterion frames that the block model shows for the part.
