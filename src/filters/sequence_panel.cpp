@@ -1,5 +1,7 @@
 #include "filters/sequence_panel.h"
 
+#include <QEvent>
+
 #include "bettypes/base_files.h"
 #include "core/core_state.h"
 #include "core/display_helpers.h"
@@ -212,6 +214,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     lblSeqHinweis->setObjectName(QStringLiteral("lblSeqHinweis"));
     layout->addWidget(lblEineMixAlle);
     layout->addWidget(lblSeqHinweis);
+    lblEineMixAlle->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     cmdAnalyseSQ = new QPushButton(QStringLiteral("Analyse"), this);
@@ -575,6 +578,14 @@ void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
     item(9)->setText(L + QStringLiteral("-er Sequenzen in Sequenzendatei speichern"));
     item(8)->setEnabled(true);
     item(9)->setEnabled(c > 0);
+}
+
+bool SequencePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The rule label is a short way to the menu's item 5, under the menu's own availability.
+    if (event->type() == QEvent::MouseButtonRelease && watched == lblEineMixAlle && cmdWechselSeq->isEnabled())
+        SQ_Sequenzenmenü_Ausführen(5, QString());
+    return QWidget::eventFilter(watched, event);
 }
 
 void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei)

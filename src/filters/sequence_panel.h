@@ -78,6 +78,9 @@ signals:
     // The table's caption was clicked (the window runs the nine-sequence test series).
     void captionClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int currentBlock() const;
     void resetFrom(int b);

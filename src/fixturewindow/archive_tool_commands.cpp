@@ -29,6 +29,7 @@
 #include "core/numbers.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/text_box.h"
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prognosis_grid.h"
 #include "predictions/evaluation.h"

@@ -1,4 +1,5 @@
 #include "reductions/random_panel.h"
+#include "core/numbers.h"
 #include "widgets/teardown.h"
 
 #include "core/bettype_values.h"
@@ -114,6 +115,8 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
         txtQKSim.set(i, t);
         sim->addWidget(t);
     }
+    for (int i = 1; i <= 5; ++i)
+        connect(txtQKSim(i), &QLineEdit::editingFinished, this, [this] { txtQKSim_LostFocus(); });
     layout->addLayout(sim);
 
     for (const auto& [i, o] : optZKFilterungOnOff)
@@ -404,6 +407,14 @@ void ZK_Info_Anzeigen(int iSekunden, bool logBearbeitungSofortFreigeben, const s
         INI_SetCheckBox(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), 0, g_MAIN_sProgrammIni);
     if (answer == vbYes && release)
         release();
+}
+
+void RandomPanel::txtQKSim_LostFocus()
+{
+    int* const sim[6] = {nullptr, &g_ZK_iSimTippreihenVon, &g_ZK_iSimTippreihenBis, &g_ZK_iSimTippreihenStep,
+                         &g_ZK_iSimMindestdifferenzVon, &g_ZK_iSimMindestdifferenzBis};
+    for (int i = 1; i <= 5; ++i)
+        *sim[i] = core::CLngOrZero(core::Val(txtQKSim(i)->text()));
 }
 
 } // namespace reductions

@@ -29,6 +29,8 @@ public:
     widgets::TextBox* txtZKVorgabeTipps;
     widgets::TextBox* txtZKPrognTab;
     widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
+    // All five simulation ranges take the numbers of their boxes.
+    void txtQKSim_LostFocus();
     QLabel* lblZKHinweis0;                                              // lblZKHinweis(0)
     QCheckBox* chkZKSequenzgesteuert;                                   // reproducible kind only
     QPushButton* cmdZKParameter;

@@ -304,7 +304,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
         gridTippdateien->setCellToolTip(r, QStringLiteral("Basissystem"), row.basisTip);
         const QString p = m_sTippOrdner + file;
         if (p == m_sAktTippMitPfad)
-            gridTippdateien->setRowBackColor(r, tipfiles::kCurrentTip);
+            gridTippdateien->setRowBackColor(r, widgets::kOrange);
         if (TIPPDATEI_FUNC_sProgrammform(p) == TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) && !g_TIPP_sAktTippMitPfad.isEmpty())
             select = r;
     }

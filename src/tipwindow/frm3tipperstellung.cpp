@@ -1,5 +1,6 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/plan_area.h"
+#include "reductions/simulation_grid.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -308,8 +309,11 @@ void frm3TippErstellung::buildLayout()
 
     info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe);
     info_->setFixtureSource([this] { return fixtureGrid->cells(); });
-    frameBrevalonSimulation = namedFrame(QStringLiteral("frameBrevalonSimulation"), QString(), this);
+    frameBrevalonSimulation = namedFrame(QStringLiteral("frameBrevalonSimulation"), QStringLiteral("Simulation Brevalonkürzungen"), this);
     frameBrevalonSimulation->hide();
+    simulationGrid = new reductions::SimulationGrid(frameBrevalonSimulation);
+    (new QVBoxLayout(frameBrevalonSimulation))->addWidget(simulationGrid);
+    connect(simulationGrid, &reductions::SimulationGrid::hideWanted, this, [this] { ZK_GridSimulation_Anzeigen(false); });
 
     // The part containers share the right-hand area; the part shown decides which is visible.
     partPanels = new QWidget(this);
@@ -598,6 +602,7 @@ void frm3TippErstellung::placeFrames()
 {
     ANZEIGE_Control_Platzieren(frameSpielplan, 60, 0, 4390, 6300);
     ANZEIGE_Control_Platzieren(info_, 4510, 0, 3915, 6300);
+    ANZEIGE_Control_Platzieren(frameBrevalonSimulation, 60, 0, 8350, 6360);
     ANZEIGE_Control_Platzieren(partPanels, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);
     ANZEIGE_Control_Platzieren(info_->picMittelGridAuswahl, 4510, 6360, 3915, 1440);
@@ -930,9 +935,32 @@ void frm3TippErstellung::ANZEIGE_Simulationsbereich_Anzeigen()
 {
     if (frameBrevalonSimulation->isHidden())
         return;
+    ZK_GridSimulation_Anzeigen(false);
+}
+
+void frm3TippErstellung::ZK_GridSimulation_Anzeigen(bool logAnzeigen)
+{
+    simulationGrid->gridBrevalonSimulation->clearRows();
+    if (logAnzeigen) {
+        frameSpielplan->hide();
+        info_->hide();
+        simulationGrid->fillFromStoredRows();
+        frameBrevalonSimulation->show();
+        frameBrevalonSimulation->raise();
+        return;
+    }
     frameBrevalonSimulation->hide();
     frameSpielplan->show();
     info_->show();
+}
+
+void frm3TippErstellung::frameFilterart_Simulation(int iFrame)
+{
+    if (iFrame != 9)
+        return;
+    if (yvMsgBoxText(QStringLiteral("Simulation"), vbYesNo) != vbYes)
+        return;
+    ZK_GridSimulation_Anzeigen(true);
 }
 
 // The titles of the criterion frames that the block model shows for the part.

@@ -100,6 +100,7 @@ class ResultRowForecastView;
 namespace reductions {
 class RankPanel;
 class RandomPanel;
+class SimulationGrid;
 } // namespace reductions
 namespace widgets {
 class TextBox;
@@ -153,6 +154,10 @@ public:
     void ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe);
     // Closes the simulation area when it is shown, bringing the fixture and middle frames back.
     void ANZEIGE_Simulationsbereich_Anzeigen();
+    // True shows the stored simulation rows in place of the fixture and middle frames, false hides them.
+    void ZK_GridSimulation_Anzeigen(bool logAnzeigen);
+    // The random-reduction frame's right click: asks "Simulation" and shows the rows on Yes.
+    void frameFilterart_Simulation(int iFrame);
     void cmdProgrammfunktion_Click(int iIndex);
     void cmdProgrammfunktion_MenuClick(int iItem);
     void cmdTippErstellen_Click();
@@ -299,6 +304,7 @@ public:
     widgets::ControlArray<QLabel> lblGefiltertWQ;
     reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
     reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
+    reductions::SimulationGrid* simulationGrid = nullptr;    // in frameBrevalonSimulation
     tipwindow::RangePreviewPanel* rangePreview = nullptr;    // frameVorschau, in place of frameTippplanFürFilter
     tipwindow::FilterBlockInputs* blockInputs = nullptr;     // game choice, clearing, range buttons
 

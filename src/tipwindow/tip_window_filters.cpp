@@ -255,6 +255,9 @@ void frm3TippErstellung::placeFilterArea()
         widgets::openWindow(dialog);
     };
     fill(picSpRkZk(3), randomPanel);
+    // A right click on the panel is its simulation gesture; the double click switches the part.
+    randomPanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(randomPanel, &QWidget::customContextMenuRequested, this, [this] { frameFilterart_Simulation(9); });
 
     // ---- range preview and the inputs of the block filters ----
     rangePreview = new tipwindow::RangePreviewPanel(*this, *blockPanel, plan_->frameTippplanFürFilter, cmdTippErstellen, picBlockfilter);

@@ -230,6 +230,10 @@ TEST_F(SequencePanelTest, MenuSwitchesAlternatingAndAllSequences)
     panel.SQ_Sequenzenmenü_Aufbauen();
     EXPECT_FALSE(item(4)->isEnabled());
     EXPECT_EQ(item(4)->text(), "Alle 3-er Sequenzen aktivieren");
+    // A click on the rule label deselects the sequences of the shown length, as item 5 does.
+    kvtest::click(panel.lblEineMixAlle);
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 1);
     panel.SQ_Sequenzenmenü_Ausführen(6, QString());
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 0);

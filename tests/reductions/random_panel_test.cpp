@@ -455,3 +455,17 @@ TEST_F(RandomPanelTest, SequenceSteeringIsSwitchedUnderTheReproducibleKindOnly)
     EXPECT_FALSE(panel.chkZKSequenzgesteuert->isChecked());
     ZK_Filterdaten_Initialisieren(true, true);
 }
+
+TEST_F(RandomPanelTest, SimulationBoxesHandAllFiveRangesOverWhenOneIsLeft)
+{
+    panel.ZK_Eingabewerte_Anzeigen();
+    const QStringList typed = {QString(), QStringLiteral("24"), QStringLiteral("96"), QStringLiteral("6"),
+                               QStringLiteral("2"), QStringLiteral("4")};
+    for (int i = 1; i <= 5; ++i)
+        panel.txtQKSim(i)->setText(typed[i]);
+    emit panel.txtQKSim(3)->editingFinished();
+    const int held[6] = {0, g_ZK_iSimTippreihenVon, g_ZK_iSimTippreihenBis, g_ZK_iSimTippreihenStep,
+                         g_ZK_iSimMindestdifferenzVon, g_ZK_iSimMindestdifferenzBis};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(held[i], typed[i].toInt()) << i;
+}

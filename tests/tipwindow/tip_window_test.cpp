@@ -30,6 +30,8 @@
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
+#include "reductions/random_panel.h"
+#include "reductions/random_reduction.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/probability_filter.h"
 #include "filters/structure_grid.h"
@@ -41,6 +43,7 @@
 
 #include <QToolButton>
 #include <QDialog>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -698,3 +701,40 @@ TEST(SuperGameLine, PlaceFromTheGridMeasures)
 }
 
 } // namespace
+
+TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
+{
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 SIMU.TIPP"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdProgrammfunktion(7));
+    g_ZK_sSimErgebnis[1] = QStringLiteral("09-1\tGES\t1\t36");
+    g_ZK_sSimErgebnis[2] = QStringLiteral("09-1\tSUM\t1\t36");
+    auto rightClick = [&] {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QApplication::sendEvent(w->randomPanel, &menu);
+        kvtest::processEvents();
+    };
+    // No leaves everything as it was.
+    boxes.expect(QStringLiteral("Simulation"), vbNo);
+    rightClick();
+    EXPECT_TRUE(w->frameBrevalonSimulation->isHidden());
+    EXPECT_FALSE(w->frameSpielplan->isHidden());
+
+    boxes.expect(QStringLiteral("Simulation"), vbYes);
+    rightClick();
+    EXPECT_FALSE(w->frameBrevalonSimulation->isHidden());
+    EXPECT_TRUE(w->frameSpielplan->isHidden());
+    EXPECT_TRUE(w->infoPanel()->isHidden());
+    auto* grid = w->findChild<widgets::DataGrid*>(QStringLiteral("gridBrevalonSimulation"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->gridRowCount(), 2);
+
+    // A double click on the grid hides the area again; the rows stay stored.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &twice);
+    kvtest::processEvents();
+    EXPECT_TRUE(w->frameBrevalonSimulation->isHidden());
+    EXPECT_FALSE(w->frameSpielplan->isHidden());
+    EXPECT_FALSE(w->infoPanel()->isHidden());
+    EXPECT_EQ(g_ZK_sSimErgebnis[2], QStringLiteral("09-1\tSUM\t1\t36"));
+}

@@ -1,0 +1,144 @@
+#include "reductions/simulation_grid.h"
+
+#include "core/recent_tips.h"
+#include "reductions/panel_support.h"
+#include "reductions/random_reduction.h"
+#include "reductions/simulation_print.h"
+#include "platform/print_target.h"
+#include "widgets/control_tags.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace reductions {
+
+namespace {
+
+struct SimulationColumn {
+    const char* key;
+    const char* caption;
+    int width;
+};
+
+const SimulationColumn kSimulationColumns[16] = {
+    {"INDEX", "INDEX", 1000}, {"SQ_9ER", "9SQ", 500}, {"DIFF", "D", 250},      {"ABD13", "13", 450},
+    {"ABD12", "12", 600},     {"ABD11", "11", 700},   {"ABD10", "10", 750},    {"ABDSU", "Gesamt", 750},
+    {"ABDPRZ", "Abd", 800},   {"ABWPRZ", "Abw", 800}, {"TRF13", "13", 300},    {"TRF12", "12", 300},
+    {"TRF11", "11", 300},     {"TRF10", "10", 300},   {"TRF9", "9", 400},      {"TRF8", "8", 400},
+};
+
+} // namespace
+
+SimulationGrid::SimulationGrid(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("simulationGrid"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    const QStyle::StandardPixmap pictures[3] = {QStyle::SP_CustomBase, QStyle::SP_DialogDiscardButton,
+                                                QStyle::SP_FileDialogDetailedView};
+    const char* hints[3] = {"", "0,Alle Simulationszeilen löschen", "0,Simulationszeilen drucken"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("cmdDiverserButton_") + QString::number(i));
+        b->setIcon(style()->standardIcon(pictures[i]));
+        widgets::setTag(b, QString::fromUtf8(hints[i]));
+        cmdDiverserButton.set(i, b);
+        top->addWidget(b);
+    }
+    top->addStretch(1);
+    layout->addLayout(top);
+    caption_ = new QLabel(QStringLiteral("Ergebnis Zufallskürzung"), this);
+    layout->addWidget(caption_);
+    gridBrevalonSimulation = new widgets::DataGrid(this);
+    gridBrevalonSimulation->setObjectName(QStringLiteral("gridBrevalonSimulation"));
+    widgets::setTag(gridBrevalonSimulation, QStringLiteral("-4,Tabelle mit dem Ergebnis der Zufallskürzung"));
+    layout->addWidget(gridBrevalonSimulation, 1);
+    gridBrevalonSimulation->viewport()->installEventFilter(this);
+    connect(cmdDiverserButton(1), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Löschen(); });
+    connect(cmdDiverserButton(2), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Drucken(); });
+}
+
+bool SimulationGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The event type first: the grid may be in its destructor.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == gridBrevalonSimulation->viewport())
+        emit hideWanted();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SimulationGrid::ZK_GridSimulation_Einrichten()
+{
+    auto* grid = gridBrevalonSimulation;
+    QFont bold = grid->font();
+    bold.setBold(true);
+    grid->setFont(bold);
+    const QColor header(216, 228, 248);
+    for (const SimulationColumn& c : kSimulationColumns) {
+        const QString key = QString::fromLatin1(c.key);
+        grid->addColumn(key, QString::fromLatin1(c.caption), c.width, widgets::ColumnKind::Text,
+                        key == QLatin1String("INDEX") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        grid->setColumnHeaderLook(key, header, QColor(), true);
+        const bool coloured = key == QLatin1String("TRF9") || key == QLatin1String("TRF8");
+        grid->setColumnBackColor(key, coloured ? winColour(12640511) : winColour(kWinInfoBack));
+    }
+    grid->setColumnVisible(QStringLiteral("INDEX"), false);
+}
+
+void SimulationGrid::ZK_GridSimulation_Vorbereiten()
+{
+    gridBrevalonSimulation->setVisible(true);
+    if (gridBrevalonSimulation->gridColumnCount() == 0)
+        ZK_GridSimulation_Einrichten();
+    gridBrevalonSimulation->clearRows();
+}
+
+void SimulationGrid::fillFromStoredRows()
+{
+    ZK_GridSimulation_Vorbereiten();
+    auto* grid = gridBrevalonSimulation;
+    grid->setLockUpdate(true);
+    for (int n = 1; n <= 10000 && !g_ZK_sSimErgebnis[std::size_t(n)].isEmpty(); ++n) {
+        const QStringList cells = g_ZK_sSimErgebnis[std::size_t(n)].split(QLatin1Char('\t'));
+        const int row = grid->addRow();
+        for (int c = 0; c < 16 && c < cells.size(); ++c)
+            grid->setCellText(row, QString::fromLatin1(kSimulationColumns[c].key), cells.at(c));
+        if (cells.size() > 1 && cells.at(1) == QLatin1String("SUM"))
+            grid->setRowBackColor(row, winColour(kButtonFace));
+    }
+    grid->setLockUpdate(false);
+    grid->refresh();
+}
+
+void SimulationGrid::ZK_GridSimulation_Löschen()
+{
+    gridBrevalonSimulation->clearRows();
+    for (QString& row : g_ZK_sSimErgebnis)
+        row.clear();
+    g_ZK_iSimErgebnisAnzahl = 0;
+}
+
+std::vector<QStringList> SimulationGrid::gridLines() const
+{
+    std::vector<QStringList> lines;
+    const auto* grid = gridBrevalonSimulation;
+    for (int r = 1; r <= grid->gridRowCount(); ++r) {
+        QStringList cells;
+        for (const SimulationColumn& c : kSimulationColumns)
+            cells << grid->cellText(r, QString::fromLatin1(c.key));
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+void SimulationGrid::ZK_GridSimulation_Drucken()
+{
+    const QStringList lines = ZK_Simulationsdruck_Zeilen(gridLines(), g_TIPP_sAktTippOhnePfad);
+    auto target = platform::openPrinter(QStringLiteral("Simulationen mit der Brevalonkürzung"));
+    if (target)
+        ZK_Simulationsdruck_Ausgeben(*target, lines);
+}
+
+} // namespace reductions

@@ -1,0 +1,43 @@
+#pragma once
+// The grid of the Brevalon simulation rows that the tip's settings file holds, with the
+// buttons that clear and print them. The rows are kept, shown, stored, printed and cleared
+// here; nothing in the program computes them.
+#include "widgets/control_array.h"
+#include "widgets/data_grid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+namespace reductions {
+
+class SimulationGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit SimulationGrid(QWidget* parent = nullptr);
+
+    widgets::DataGrid* gridBrevalonSimulation;
+    widgets::ControlArray<QPushButton> cmdDiverserButton; // 1 clears, 2 prints
+
+    void ZK_GridSimulation_Einrichten();
+    void ZK_GridSimulation_Vorbereiten();
+    // Empties the grid, then adds the stored rows up to the first empty one.
+    void fillFromStoredRows();
+    void ZK_GridSimulation_Löschen();
+    void ZK_GridSimulation_Drucken();
+    // The cells of every grid line, in column order.
+    std::vector<QStringList> gridLines() const;
+
+signals:
+    // The user double-clicked the grid: the area is to be hidden.
+    void hideWanted();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* caption_;
+};
+
+} // namespace reductions

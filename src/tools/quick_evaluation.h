@@ -1,0 +1,34 @@
+#pragma once
+// The quick evaluation: the tip's played rows, written in base-tip classes (1 favourite,
+// 0 alternative, 2 surprise), are compared with every archived week of the special archive
+// statistics and priced with that week's quotes, without recreating the tip per week.
+#include "tools/simulation_sections.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tools {
+
+// Signs of one row by game 1..15 (the values 1, 0 and 2); entry 0 unused.
+using RowSigns = std::array<std::uint8_t, 16>;
+
+// Every game 1 to 13 of the tip's prediction table has the sign order "1-0-2".
+bool quickEvaluationPredictionFits();
+// The played rows of the full combination (state 0), gathered once: the same rows apply to every week.
+std::vector<RowSigns> playedRowSigns();
+
+// One line of the statistics file priced: the [SIMULATION] value in its 16-field form.
+// Sets the prize variables of the fixture list to the line's data, as a week's win evaluation would.
+QString quickEvaluationLine(const QString& sStatistikZeile, const std::vector<RowSigns>& rows, int nGespielt,
+                            double dGebühr);
+
+// Deletes [SIMULATION] of the tip's INI and writes one line per line of the statistics file,
+// with the fee and the odds correction of [BREVALON]. No value: the statistics file cannot
+// be read (nothing is deleted then); else the number of lines written.
+std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QString& sIniDatei,
+                                      const std::vector<RowSigns>& rows, int nGespielt);
+
+} // namespace tools
