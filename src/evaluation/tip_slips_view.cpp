@@ -52,7 +52,16 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     connect(cmdMinus, &QPushButton::clicked, this, [this] { goToSlip(currentSlip() - 1); });
     connect(cmdPlus, &QPushButton::clicked, this, [this] { goToSlip(currentSlip() + 1); });
     connect(cmdEnde, &QPushButton::clicked, this, [this] { goToSlip(slips_); });
-    connect(txtAktuellerScheinNr, &QLineEdit::editingFinished, this, [this] { TIPPREIHEN_GridTippscheine_Anzeigen(true, true); });
+    slipNumberTyped_ = connect(txtAktuellerScheinNr, &QLineEdit::editingFinished, this,
+                               [this] { TIPPREIHEN_GridTippscheine_Anzeigen(true, true); });
+}
+
+void TipSlipsView::setTypingRule(const TypingRuleInstaller& install)
+{
+    if (!install)
+        return;
+    disconnect(slipNumberTyped_);
+    install(txtAktuellerScheinNr, [this] { TIPPREIHEN_GridTippscheine_Anzeigen(true, true); });
 }
 
 int TipSlipsView::currentSlip() const

@@ -33,6 +33,10 @@ public:
     // Rows per slip (the window's field-count box); a change drops the columns and refills.
     void setRowsPerSlip(int F);
     int rowsPerSlip() const { return rowsPerSlip_; }
+    // A window that shares one typing rule among its boxes hands it in here: the view drops its
+    // own apply-on-leave handler of the slip-number box and lets install(box, apply) take over.
+    using TypingRuleInstaller = std::function<void(QLineEdit* box, std::function<void()> apply)>;
+    void setTypingRule(const TypingRuleInstaller& install);
 
     void TIPPREIHEN_GridTippscheine_Anzeigen(bool logLeeren, bool logSpaltenLöschen);
     void TIPPREIHEN_GridTippscheine_Leeren(bool logSpaltenLöschen);
@@ -51,6 +55,7 @@ private:
     void goToSlip(int n);
 
     std::function<FixtureCells()> fixtureSource_;
+    QMetaObject::Connection slipNumberTyped_;
     HitColouring colourHits_;
     int rowsPerSlip_ = 12;
     int slips_ = 0;

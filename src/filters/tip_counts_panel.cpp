@@ -5,6 +5,7 @@
 #include "filters/probability_filter.h"
 #include "filters/tip_window_state.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -23,6 +24,19 @@ widgets::TextBox* box(QWidget* parent, const QString& name, int index = -1)
     b->setReadOnly(true);
     return b;
 }
+
+// Captions and status hints of the part buttons.
+const char16_t* const kPartCaptions[] = {u"Tipp-Plan Tipp-&Basis", u"&Tippzeich.- Filter", u"&Grundtipp- Filter",
+                                         u"&Sequenz- Filter", u"&Differenz- Filter", u"&Quoten- Filter ",
+                                         u"&Rang- kürzung", u"&Zufalls- kürzung", u"&Gewinn- auswertg.",
+                                         u"Tippsch. &drucken", u"Schli&eßen"};
+const char16_t* const kPartHints[] = {u"Wechsel zum Programm Tipp-Plan und Tipp-Basis", u"Wechsel zum Tippzeichen-Filter",
+                                      u"Wechsel zum Grundtippfilter", u"Wechsel zum Sequenzen- und Differenzen-Filter",
+                                      u"Wechsel zum Sequenzen- und Differenzen-Filter",
+                                      u"Wechsel zum Wahrscheinlichkeits- und Quoten-Filter", u"Wechsel zur Rangkürzung",
+                                      u"Wechsel zur Zufallskürzung", u"Wechsel zur Gewinnauswertung",
+                                      u"Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste",
+                                      u"Programmteil verlassen - Rückkehr ins Menü"};
 
 } // namespace
 
@@ -148,6 +162,8 @@ ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
     for (int i = 0; i <= 10; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("cmdProgrammfunktion_") + QString::number(i));
+        b->setText(QString::fromUtf16(kPartCaptions[i]));
+        widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
         cmdProgrammfunktion.set(i, b);
         layout->addWidget(b);
         paint(i, QColor(252, 252, 251), QColor(240, 240, 235));
@@ -172,6 +188,21 @@ QColor ProgramFunctionBar::colourFrom(int i) const
 QColor ProgramFunctionBar::colourTo(int i) const
 {
     return cmdProgrammfunktion(i) ? cmdProgrammfunktion(i)->property("BackColorTo").value<QColor>() : QColor();
+}
+
+void ProgramFunctionBar::showProbabilityCaption()
+{
+    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+}
+
+void ProgramFunctionBar::showRankCaption(const QString& caption)
+{
+    cmdProgrammfunktion(6)->setText(caption);
+}
+
+void ProgramFunctionBar::showRandomCaption(const QString& caption)
+{
+    cmdProgrammfunktion(7)->setText(caption);
 }
 
 void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert)

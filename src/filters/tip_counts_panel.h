@@ -50,6 +50,11 @@ public:
     // Captions of the block-filter buttons 1..4 with their blocks in use, then the highlight
     // moved to button iMarkiert (above 10: button 0).
     void BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert);
+    // The probability button counts the bounds in use itself; the two reductions count their
+    // results in their own panels and hand the caption over.
+    void showProbabilityCaption();
+    void showRankCaption(const QString& caption);
+    void showRandomCaption(const QString& caption);
     // The gradient of a button: start, end (and the same for its disabled state).
     QColor colourFrom(int i) const;
     QColor colourTo(int i) const;

@@ -132,18 +132,6 @@ const PartLayout* partLayout(const QString& sTeil)
 // Part codes by the index of their part button.
 const char* const kParts[] = {"TP", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
 
-// Captions and status hints of the part buttons.
-const char16_t* const kPartCaptions[] = {u"Tipp-Plan Tipp-&Basis", u"&Tippzeich.- Filter", u"&Grundtipp- Filter",
-                                         u"&Sequenz- Filter", u"&Differenz- Filter", u"&Quoten- Filter ",
-                                         u"&Rang- kürzung", u"&Zufalls- kürzung", u"&Gewinn- auswertg.",
-                                         u"Tippsch. &drucken", u"Schli&eßen"};
-const char16_t* const kPartHints[] = {u"Wechsel zum Programm Tipp-Plan und Tipp-Basis", u"Wechsel zum Tippzeichen-Filter",
-                                      u"Wechsel zum Grundtippfilter", u"Wechsel zum Sequenzen- und Differenzen-Filter",
-                                      u"Wechsel zum Sequenzen- und Differenzen-Filter",
-                                      u"Wechsel zum Wahrscheinlichkeits- und Quoten-Filter", u"Wechsel zur Rangkürzung",
-                                      u"Wechsel zur Zufallskürzung", u"Wechsel zur Gewinnauswertung",
-                                      u"Wechsel zum Tippschein-Druckprogramm oder Druck der Tippliste",
-                                      u"Programmteil verlassen - Rückkehr ins Menü"};
 
 // An empty, named place for a panel that another area of the program builds.
 QWidget* container(const QString& name, const QString& what, QWidget* parent)
@@ -354,12 +342,8 @@ void frm3TippErstellung::buildLayout()
     // Part buttons; the print button has its menu behind a small arrow of its own.
     programFunctions = new filters::ProgramFunctionBar(this);
     picWechsel = programFunctions;
-    for (int i = 0; i <= 10; ++i) {
-        QPushButton* b = programFunctions->cmdProgrammfunktion(i);
-        b->setText(QString::fromUtf16(kPartCaptions[i]));
-        widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
-        cmdProgrammfunktion.set(i, b);
-    }
+    for (int i = 0; i <= 10; ++i)
+        cmdProgrammfunktion.set(i, programFunctions->cmdProgrammfunktion(i));
     auto* printMenu = new widgets::PopupMenu(picWechsel);
     printMenu->setObjectName(QStringLiteral("mnuProgrammfunktion_9"));
     const char16_t* const printItems[] = {u"Tippscheine drucken", u"Tippliste drucken", u"Tippliste als PDF erstellen"};

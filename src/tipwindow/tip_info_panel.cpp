@@ -195,9 +195,9 @@ void TipInfoPanel::buildViews()
             emit narrowWanted();
             tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
         });
-    disconnect(tipSlips->txtAktuellerScheinNr, &QLineEdit::editingFinished, tipSlips, nullptr);
-    new TypingRule(tipSlips->txtAktuellerScheinNr, typing_, [this](bool) { tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, true); },
-                   false);
+    tipSlips->setTypingRule([this](QLineEdit* box, std::function<void()> apply) {
+        new TypingRule(box, typing_, [apply = std::move(apply)](bool) { apply(); }, false);
+    });
 }
 
 void TipInfoPanel::buildChoices(QWidget* window)

@@ -171,7 +171,7 @@ void frm3TippErstellung::placeFilterArea()
     auto* menuButton = button(QStringLiteral("cmdWQAnalyseMenü"), QStringLiteral("▼"), wq);
     menuButton->setMenu(mnuWQAnalyse);
     connect(probabilityPanel, &filters::ProbabilityPanel::boundsChanged, this,
-            [this] { cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung()); });
+            [this] { programFunctions->showProbabilityCaption(); });
     for (int r = 15; r <= 16; ++r) {
         const QString nr = QString::number(r);
         auto* hit = new QLabel(wq);
@@ -227,7 +227,7 @@ void frm3TippErstellung::placeFilterArea()
             signs << resultSign(g);
         return signs;
     };
-    rankPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(6)->setText(s); };
+    rankPanel->buttonCaption = [this](const QString& s) { programFunctions->showRankCaption(s); };
     // The optimal mode is the user's default for the next window too.
     connect(rankPanel->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
         INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
@@ -240,7 +240,7 @@ void frm3TippErstellung::placeFilterArea()
     randomPanel->setObjectName(QStringLiteral("picZufallskürzung"));
     reductions::setRandomView(randomPanel);
     randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
-    randomPanel->buttonCaption = [this](const QString& s) { cmdProgrammfunktion(7)->setText(s); };
+    randomPanel->buttonCaption = [this](const QString& s) { programFunctions->showRandomCaption(s); };
     wireRandomPanel(
         *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
         [this] { return plan_->txtPrognTab->currentText(); });
@@ -412,7 +412,7 @@ void frm3TippErstellung::filterAreaShown(const QString& sTeil)
     } else if (t == QLatin1String("WQ")) {
         probabilityPanel->WQ_Eingabewerte_Anzeigen();
         redrawWQGrids();
-        cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+        programFunctions->showProbabilityCaption();
     } else if (t == QLatin1String("RK")) {
         rankPanel->RK_Eingabewerte_Anzeigen();
         rankPanel->RK_GridRangkürzung_Anzeigen();
@@ -533,7 +533,7 @@ void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
         probabilityPanel->deleteBound(15);
         probabilityPanel->deleteBound(16);
     }
-    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+    programFunctions->showProbabilityCaption();
 }
 
 void frm3TippErstellung::optWQPrognArt_Click(int iIndex)

@@ -249,4 +249,30 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
     }
 }
 
+// A window's typing rule takes over the slip-number box: leaving it no longer refills by
+// itself, the rule's apply does.
+TEST(TipSlipsView, TypingRuleReplacesTheApplyOnLeave)
+{
+    evaluationTip({"102", "102", "102", "102"}, 3, {"1", "1", "1", "1"});
+    TipSlipsView view;
+    view.show();
+    view.setRowsPerSlip(1);
+    view.TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
+    ASSERT_GT(view.slips(), 1);
+    const QString first = view.lblTippsVonBis->text();
+
+    QLineEdit* ruled = nullptr;
+    std::function<void()> apply;
+    view.setTypingRule([&](QLineEdit* box, std::function<void()> a) {
+        ruled = box;
+        apply = std::move(a);
+    });
+    ASSERT_EQ(ruled, view.txtAktuellerScheinNr);
+    view.txtAktuellerScheinNr->setText(QStringLiteral("2"));
+    emit view.txtAktuellerScheinNr->editingFinished();
+    EXPECT_EQ(view.lblTippsVonBis->text(), first);
+    apply();
+    EXPECT_NE(view.lblTippsVonBis->text(), first);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/program_settings_values.h"
 #include "filter_fixture.h"
+#include "widgets/control_tags.h"
 
 using CountsPanelTest = kvtest::FilterTest;
 
@@ -43,6 +44,20 @@ TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
     for (int b : {1, 4, 9})
         kvtest::select(1, b, {1});
     filters::ProgramFunctionBar bar;
+    // Built with its own captions and status hints; the probability button counts its bounds.
+    const struct {
+        int button;
+        const char* caption;
+        const char* hint;
+    } built[] = {{0, "Tipp-Plan Tipp-&Basis", "0,Wechsel zum Programm Tipp-Plan und Tipp-Basis"},
+                 {5, "&Quoten- Filter ", "0,Wechsel zum Wahrscheinlichkeits- und Quoten-Filter"},
+                 {10, "Schli&eßen", "0,Programmteil verlassen - Rückkehr ins Menü"}};
+    for (const auto& b : built) {
+        EXPECT_EQ(bar.cmdProgrammfunktion(b.button)->text(), QString::fromUtf8(b.caption)) << b.button;
+        EXPECT_EQ(widgets::tag(bar.cmdProgrammfunktion(b.button)), QString::fromUtf8(b.hint)) << b.button;
+    }
+    bar.showProbabilityCaption();
+    EXPECT_EQ(bar.cmdProgrammfunktion(5)->text(), "Quoten- filter");
     int others = 0;
     QObject::connect(&bar, &filters::ProgramFunctionBar::otherCaptionsWanted, [&] { ++others; });
     const QColor highlight(128, 255, 255), normalFrom(252, 252, 251);
