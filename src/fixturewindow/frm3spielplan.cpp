@@ -157,7 +157,8 @@ void frm3SpielPlan::Form_Load()
     // Matches, kick-offs and results.
     frameSpielPlan = new QGroupBox(this);
     frameSpielPlan->setObjectName(QStringLiteral("frameSpielPlan"));
-    frameSpielPlan->setToolTip(QStringLiteral("Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
+    widgets::setTag(frameSpielPlan, QStringLiteral("0,Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
+    frameSpielPlan->installEventFilter(this);
     auto* sp = new QVBoxLayout(frameSpielPlan);
     auto* header = new QHBoxLayout;
     txtWWJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtWWJJJJ"));
@@ -171,6 +172,7 @@ void frm3SpielPlan::Form_Load()
     };
     txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
     txtTTMMJJJJBis = dateBox(QStringLiteral("txtTTMMJJJJBis"));
+    txtTTMMJJJJBis->installEventFilter(this);
     const auto headerLabel = [this](const QString& name) {
         auto* l = new QLabel(frameSpielPlan);
         l->setObjectName(name);
@@ -256,6 +258,13 @@ void frm3SpielPlan::Form_Load()
     gridSpielplanSP->addColumn(QStringLiteral("Heim"), QStringLiteral("Heim-Mannschaft"), 2000);
     gridSpielplanSP->addColumn(QStringLiteral("Strich"), QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
     gridSpielplanSP->addColumn(QStringLiteral("Gast"), QStringLiteral("Gast-Mannschaft"), 2000);
+    // Each row's own number: sorting by it puts the rows back into match order.
+    gridSpielplanSP->addColumn(QStringLiteral("RF"), QStringLiteral("RF"), 300, widgets::ColumnKind::Text, Qt::AlignRight);
+    gridSpielplanSP->setColumnVisible(QStringLiteral("RF"), false);
+    connect(gridSpielplanSP->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section + 1 == gridSpielplanSP->columnNumber(QStringLiteral("LandKZ")))
+            gridSpielplanSP->sortRows(gridSpielplanSP->columnNumber(QStringLiteral("RF")));
+    });
     for (const QString& k : kMatchKeys)
         gridSpielplanSP->setColumnEditable(k, true);
     gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
@@ -490,8 +499,10 @@ void frm3SpielPlan::Form_Load()
             [this](int i, const QString&) { cmdSpielplanspeichern_MenuClick(i); });
     cmdSpielplanDatei = button(this, QStringLiteral("cmdSpielplanDatei"), QString());
     cmdSpielplanDatei->setFlat(true);
-    cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"), QStringLiteral("Wechsel zum aktuellen Tipp"));
-    cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"), QStringLiteral("Programm beenden - Rückkehr ins Menü"));
+    cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"));
+    widgets::setTag(cmdTippfenster, QStringLiteral("0,Wechsel zum aktuellen Tipp"));
+    cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
+    widgets::setTag(cmdBeenden, QStringLiteral("0,Programm beenden - Rückkehr ins Menü"));
     // The head of the tendency grid carries the import menu.
     cmdTendenzHead = new widgets::DropDownButton(QStringLiteral("1-0-2"), this);
     cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
@@ -608,6 +619,8 @@ void frm3SpielPlan::Form_Load()
     connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+    for (QWidget* b : {static_cast<QWidget*>(cmdEinstellungen), static_cast<QWidget*>(cmdTippfenster), static_cast<QWidget*>(cmdBeenden)})
+        b->installEventFilter(this);
 
     logSaisonNummerierung = fixturewindow::seasonNumbering();
     // Read here, applied only when the user changes them in the settings menu.
@@ -754,6 +767,15 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
         SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
         return true;
     }
+    // Leaving the end date lets the automatic assignment file the lists anew, when it is switched on.
+    if (watched == txtTTMMJJJJBis && event->type() == QEvent::FocusOut && g_SPIELPLAN_logAktualitätAutomatisch)
+        SPIELPLAN_Aktualität_Automatisch_Zuordnen();
+    // The frame shows its hint under the mouse; the program's hint filter leaves frames out.
+    if (watched == frameSpielPlan && event->type() == QEvent::Enter)
+        core::showHint(widgets::tag(frameSpielPlan));
+    // The leaving and settings buttons show their hint through the hint filter; no match is worked on then.
+    if (event->type() == QEvent::FocusIn && (watched == cmdEinstellungen || watched == cmdTippfenster || watched == cmdBeenden))
+        SPIELPLAN_Spielzeile_Hervorheben(0);
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
         return false;
@@ -900,6 +922,25 @@ void frm3SpielPlan::activateFromPath()
     sPrognoseSicherung = fixturewindow::prognosisSnapshot();
     cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab);
     fixturewindow::SPIELPLAN_Archivinformation_Anzeigen(m_logHinweisSpielplan);
+    showStoredMessage();
+}
+
+// A message stored in the list is shown at every activation until the user deletes it.
+void frm3SpielPlan::showStoredMessage()
+{
+    if (g_SPIELPLAN_sInfoTitel.isEmpty())
+        return;
+    const QString text = fixturewindow::infoTextForDisplay(g_SPIELPLAN_sInfoText) +
+                         QStringLiteral("\r\n\r\nSoll die Nachricht gelöscht werden?");
+    if (yvMsgBoxText(text, vbYesNo | vbQuestion, g_SPIELPLAN_sInfoTitel) != vbYes)
+        return;
+    if (!sAktSpielplanPfad.isEmpty()) {
+        IniWriteBatch batch;
+        INI_DeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), sAktSpielplanPfad);
+        INI_DeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), sAktSpielplanPfad);
+    }
+    g_SPIELPLAN_sInfoTitel.clear();
+    g_SPIELPLAN_sInfoText.clear();
 }
 
 void frm3SpielPlan::showList()
@@ -1026,6 +1067,7 @@ void frm3SpielPlan::fillGames()
         for (const QString& k : kMatchKeys)
             gridSpielplanSP->setCellText(i, k, (*matchArray(k))[i]);
         gridSpielplanSP->setCellText(i, QStringLiteral("Strich"), QStringLiteral("-"));
+        gridSpielplanSP->setCellText(i, QStringLiteral("RF"), QString::number(i));
         gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieldatum"), g_SPIELPLAN_sSpieldatum[i]);
         gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[i]);
         gridAnpfiffzeiten->setCellToolTip(i, QStringLiteral("Spieltag"),

@@ -211,6 +211,7 @@ private:
     void activateFromPath();
     void showNewListDialog();
     void showList();
+    void showStoredMessage();
     void fillGames();
     void matchEdited(int row, const QString& key);
     void kickOffEdited(int row, const QString& key);

@@ -78,6 +78,8 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
+        // A new list carries the stored message; kept, it comes again at the reopening.
+        boxes.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbNo);
         program.chooseMenu(2, 6);
         QDialog* neu = shownWindow(QStringLiteral("frm3SpielplanAnlegenNeu"));
         ASSERT_NE(neu, nullptr);
@@ -130,6 +132,7 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(list);
         boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne")); // at every opening of the window
+        boxes.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbNo);
         program.chooseMenu(2, 4);
         kvtest::processEvents();
     }

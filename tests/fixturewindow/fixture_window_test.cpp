@@ -12,13 +12,17 @@
 #include "widgets/drop_down_button.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
+#include "support/main_window_stub.h"
+#include "widgets/text_box.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,8 +242,12 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
     auto* dlg = w.findChild<frm3SpielplanAnlegenNeu*>();
     ASSERT_NE(dlg, nullptr);
     const QString name = control<QPushButton>(dlg, QStringLiteral("cmdSpielplanDatei"))->text();
-    click(dlg, QStringLiteral("cmdNeuanlage"));
-    processEvents();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbNo);
+        click(dlg, QStringLiteral("cmdNeuanlage"));
+        processEvents();
+    }
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
     EXPECT_FALSE(w.txtWWJJJJ->text().isEmpty());
@@ -624,4 +632,108 @@ TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
     clickAt(w.frameProzente, QPoint(1, 1));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_FALSE(w.m_logStapeldurchlauf);
+}
+
+TEST_F(FixtureWindowTest, AStoredMessageComesAtEveryOpeningUntilTheUserDeletesIt)
+{
+    const QString path = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), QStringLiteral("Hinweis der Woche"), path);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), QStringLiteral("Erste Zeile\\\\Zweite Zeile"), path);
+    const auto stored = [&path](const char* key) {
+        return INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(key), QStringLiteral("(fehlt)"), path);
+    };
+    const struct {
+        int answer;
+        bool kept;
+    } cases[] = {{vbNo, true}, {vbYes, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Hinweis der Woche"), c.answer);
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Erste Zeile\nZweite Zeile"))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("Soll die Nachricht gelöscht werden?")));
+        EXPECT_EQ(g_SPIELPLAN_sInfoTitel.isEmpty(), !c.kept);
+        EXPECT_EQ(g_SPIELPLAN_sInfoText.isEmpty(), !c.kept);
+        // Deleted means the keys are gone, not written empty.
+        EXPECT_EQ(stored("INFO-Titel"), c.kept ? QStringLiteral("Hinweis der Woche") : QStringLiteral("(fehlt)"));
+        EXPECT_EQ(stored("INFO-Text"), c.kept ? QStringLiteral("Erste Zeile\\\\Zweite Zeile") : QStringLiteral("(fehlt)"));
+        EXPECT_TRUE(w.isVisible());
+    }
+    MessageBoxResponder none;
+    frm3SpielPlan w;
+    showWindow(&w);
+    EXPECT_EQ(none.count(), 0);
+}
+
+TEST_F(FixtureWindowTest, LeavingAndSettingsButtonsAndTheMatchFrameShowTheirHints)
+{
+    MainWindowStub main;
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const struct {
+        QWidget* control;
+        const char* hint;
+    } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen"},
+                 {w.cmdTippfenster, "Wechsel zum aktuellen Tipp"},
+                 {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"))->clear();
+        hover(c.control);
+        EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
+        main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"))->clear();
+        w.SPIELPLAN_Spielzeile_Hervorheben(3);
+        focusIn(c.control);
+        EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
+        // The focus on a button ends the mark of the match being worked on.
+        EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+    }
+    hover(w.frameSpielPlan);
+    EXPECT_EQ(main.panel(3), u"Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen");
+}
+
+TEST_F(FixtureWindowTest, AClickOnTheCountryHeadPutsTheMatchesBackIntoTheirOrder)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    widgets::DataGrid* g = w.gridSpielplanSP;
+    g->sortRows(g->columnNumber(QStringLiteral("Heim")), Qt::DescendingOrder);
+    ASSERT_EQ(g->cellText(1, QStringLiteral("Heim")), u"Heim 9");
+    QHeaderView* head = g->horizontalHeader();
+    const int section = g->columnNumber(QStringLiteral("LandKZ")) - 1;
+    clickAt(head->viewport(), QPoint(head->sectionViewportPosition(section) + head->sectionSize(section) / 2, head->height() / 2));
+    for (int i = 1; i <= 13; ++i) {
+        EXPECT_EQ(g->cellText(i, QStringLiteral("Heim")), QStringLiteral("Heim %1").arg(i));
+        EXPECT_EQ(g->cellText(i, QStringLiteral("RF")), QString::number(i));
+    }
+}
+
+TEST_F(FixtureWindowTest, LeavingTheEndDateFilesTheListsAnewOnlyWithTheAutomaticAssignment)
+{
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        const QString older = storeList(QStringLiteral("DE13-SPIELPLAN-2019-11.INI"), QStringLiteral("11/2019"), 2);
+        const QString shown = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+        g_SPIELPLAN_logAktualitätAutomatisch = automatic;
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        focusIn(w.txtTTMMJJJJBis);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.txtTTMMJJJJBis, &out);
+        // Neither list is over: the assignment makes the older one current and the other the next.
+        EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1), automatic ? older : shown);
+        EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(2), automatic ? QString() : older);
+        EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(3), automatic ? shown : QString());
+        SPIELPLAN_Aktualitätspfad_Speichern(3, QString());
+    }
+    g_SPIELPLAN_logAktualitätAutomatisch = false;
 }
