@@ -102,9 +102,12 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     {
         kvtest::MessageBoxResponder creating;
         creating.allowAny(vbNo);
+        // The message a new list carries; the user is typing the list, so it goes.
+        creating.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbYes);
         kvtest::click(newList->cmdNeuanlage);
         for (const auto& b : creating.boxes())
-            if (!b.title.contains(QStringLiteral("Information über die KelvoraIII-Spielpläne"))) // the window's first opening
+            if (!b.title.contains(QStringLiteral("Information über die KelvoraIII-Spielpläne")) // the window's first opening
+                && !b.title.contains(QStringLiteral("Dieser Spielplan ist noch nicht bekannt")))
                 ADD_FAILURE() << "new list: " << b.title.toStdString() << " / " << b.text.toStdString();
     }
     auto* list = shownWindow<frm3SpielPlan>();
