@@ -626,7 +626,8 @@ void frm3SpielPlan::Form_Load()
     // Read here, applied only when the user changes them in the settings menu.
     m_switches = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    resize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
+    // The window keeps the size it opens at, which the screen can show; the content scrolls within it.
+    setFixedSize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
     SPIELPLAN_Prognoseschutz_Einlesen();
     frameEinsatz_->Form_Load();
     m_limitStandard = predictions::readSurpriseDefaults();

@@ -737,3 +737,15 @@ TEST_F(FixtureWindowTest, LeavingTheEndDateFilesTheListsAnewOnlyWithTheAutomatic
     }
     g_SPIELPLAN_logAktualitätAutomatisch = false;
 }
+
+TEST_F(FixtureWindowTest, KeepsTheSizeItOpensAt)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QSize opened = w.size();
+    w.resize(opened - QSize(200, 150));
+    processEvents();
+    EXPECT_EQ(w.size(), opened);
+}
