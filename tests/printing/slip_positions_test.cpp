@@ -24,6 +24,18 @@ tScheinLayout slip(int games, int gamesSpan, int fields, int fieldsSpan, int blo
     return L;
 }
 
+// 12 fields in 2 blocks measured by box width 300, box gap 100, field gap 200, block gap 500.
+tScheinLayout boxWidthSlip()
+{
+    tScheinLayout L = slip(13, 12000, 12, 0, 2);
+    L.nAlternativeBerechnung = 1;
+    L.nKästchenBreite = 300;
+    L.nAbstandTippkz = 100;
+    L.nAbstandNachTippfeld = 200;
+    L.nAbstandBlock = 500;
+    return L;
+}
+
 std::array<int, 3> field(const SlipPositionResult& r, int f)
 {
     return {r.positions.nPosTippKZ[boxColumn(f, 1)], r.positions.nPosTippKZ[boxColumn(f, 2)],
@@ -94,12 +106,7 @@ TEST(SlipPositions, VerticalBlockSpreadsHalfTheFieldsAndCopiesThemBelow)
 
 TEST(SlipPositions, BoxWidthComputation)
 {
-    tScheinLayout L = slip(13, 12000, 12, 0, 2);
-    L.nAlternativeBerechnung = 1;
-    L.nKästchenBreite = 300;
-    L.nAbstandTippkz = 100;
-    L.nAbstandNachTippfeld = 200;
-    L.nAbstandBlock = 500;
+    tScheinLayout L = boxWidthSlip();
     const auto r = layoutPositions(L);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(field(r, 1), (std::array<int, 3>{0, 400, 800}));
@@ -204,13 +211,7 @@ TEST(SlipPositions, CorrectionsStretchTheLowerBlockTheSuperGameGapAndTheBoxWidth
     EXPECT_EQ(r.positions.nPosSpiele[15], 14948);
 
     // Box widths and gaps: field 12 starts at 14600 on the slip, +1 % makes it 14746.
-    tScheinLayout berlin = slip(13, 12000, 12, 0, 2);
-    berlin.nAlternativeBerechnung = 1;
-    berlin.nKästchenBreite = 300;
-    berlin.nAbstandTippkz = 100;
-    berlin.nAbstandNachTippfeld = 200;
-    berlin.nAbstandBlock = 500;
-    r = computeSlipPositions(berlin, {}, {0, 0, 0, 146}, PositionUse::Print, false);
+    r = computeSlipPositions(boxWidthSlip(), {}, {0, 0, 0, 146}, PositionUse::Print, false);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(field(r, 7)[0], 8181);
     EXPECT_EQ(field(r, 12)[0], 14746);
