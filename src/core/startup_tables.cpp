@@ -41,8 +41,8 @@ std::array<QString, 17> federalStates()
 
 std::array<QString, 17> federalStateCodes()
 {
-    // Schleswig-Holstein shares "SL" with Saarland: the slip-layout sections and keys
-    // stored by existing installations are named that way.
+    // Entry 15 (Schleswig-Holstein) repeats Saarland's "SL" as the table always had it; the
+    // slip layouts do not take their names from this entry for that state.
     return {QStringLiteral("XX"), QStringLiteral("BW"), QStringLiteral("BY"), QStringLiteral("BE"),
             QStringLiteral("BB"), QStringLiteral("HB"), QStringLiteral("HH"), QStringLiteral("HE"),
             QStringLiteral("MV"), QStringLiteral("NI"), QStringLiteral("NW"), QStringLiteral("RP"),

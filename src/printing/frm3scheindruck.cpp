@@ -49,7 +49,7 @@ QString joinLines(QStringList lines)
     return YV_FUNC_sZeilen_Verbinden(lines, 0);
 }
 
-QString stateCode() { return g_DRUCKEN_sBundeslandKZ[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))]; }
+QString stateCode() { return slipStateCode(g_DRUCKEN_iAktBundesland); }
 
 QString labelKey(int n) { return layoutLabelKey(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, n); }
 

@@ -29,7 +29,7 @@ namespace {
 
 const QString kLayoutDruckSection = QStringLiteral("TIPPSCHEIN-DRUCK");
 
-QString currentStateCode() { return g_DRUCKEN_sBundeslandKZ[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))]; }
+QString currentStateCode() { return slipStateCode(g_DRUCKEN_iAktBundesland); }
 
 QString linesOf(QStringList lines)
 {
@@ -552,6 +552,12 @@ void frm3Scheinparameter::chooseState(const QString& text)
     if (!g_WETTART_logDeutsch)
         return;
     const int nr = YV_FUNC_iBundeslandNr(text);
+    // A reload throws away what is not saved: leaving the field on the same state, or a focus
+    // change queued before the field was locked by an edit, keeps the inputs as they are.
+    if (nr == g_DRUCKEN_iAktBundesland || unsavedChanges()) {
+        layout_->setState(g_DRUCKEN_sBundesland[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))]);
+        return;
+    }
     g_DRUCKEN_iAktBundesland = nr;
     layout_->setState(g_DRUCKEN_sBundesland[std::size_t(nr)]);
     INI_SetInteger(kLayoutDruckSection, QStringLiteral("Aktuelles Bundesland NR"), nr, g_WETTART_sUserIni);

@@ -108,9 +108,17 @@ int topDistance(const tScheinLayout& layout, SlipBox box)
     return box % 2 == 0 ? layout.nAbstandObenJaFelder : layout.nAbstandObenNeinFelder;
 }
 
+QString slipStateCode(int state)
+{
+    constexpr int kSchleswigHolstein = 15;
+    if (state == kSchleswigHolstein)
+        return QStringLiteral("SH");
+    return g_DRUCKEN_sBundeslandKZ[std::size_t(std::clamp(state, 0, 16))];
+}
+
 QString slipSection(const QString& prefix, const QString& countryCode, int state, int layout)
 {
-    return prefix + countryCode + QLatin1Char('-') + g_DRUCKEN_sBundeslandKZ[std::clamp(state, 0, 16)] +
+    return prefix + countryCode + QLatin1Char('-') + slipStateCode(state) +
            QLatin1Char('-') + QString::number(layout);
 }
 
@@ -315,7 +323,7 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
             if (INI_FUNC_nGetLong(slipSection(kSectionGeometry, cc, st, i), QStringLiteral("Lange Seite"), 0, userIni) != 0)
                 continue;
             DRUCKEN_Standardlayout_Übernehmen(cc, st, i, betTypeFile, userIni, games);
-            INI_SetInteger(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Aktuelles Layout ") + g_DRUCKEN_sBundeslandKZ[st], 1, userIni);
+            INI_SetInteger(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Aktuelles Layout ") + slipStateCode(st), 1, userIni);
             any = true;
         }
         if (any)

@@ -91,6 +91,10 @@ inline const QString kSectionGeometry = QStringLiteral("TIPPSCHEIN-EINGABEWERTE 
 inline const QString kSectionPositions = QStringLiteral("TIPPSCHEIN-DRUCKPARAMETER ");
 inline const QString kSectionSettings = QStringLiteral("TIPPSCHEIN-BENUTZER-EINSTELLUNGEN ");
 
+// The code that names a state's slip sections and keys. The state table gives Schleswig-Holstein
+// Saarland's "SL"; its slips are different paper, so its layouts are kept apart under "SH".
+QString slipStateCode(int state);
+
 // "<prefix><cc>-<BL>-<layout>"; the state is the index 0..16 of the state tables.
 QString slipSection(const QString& prefix, const QString& countryCode, int state, int layout);
 

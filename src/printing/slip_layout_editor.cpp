@@ -57,7 +57,7 @@ void tellLabelFilledIn()
 
 QString layoutLabelKey(const QString& countryCode, int state, int n)
 {
-    return QStringLiteral("Layout Hinweis %1-%2-%3").arg(countryCode, g_DRUCKEN_sBundeslandKZ[std::size_t(std::clamp(state, 0, 16))]).arg(n);
+    return QStringLiteral("Layout Hinweis %1-%2-%3").arg(countryCode, slipStateCode(state)).arg(n);
 }
 
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
@@ -130,7 +130,7 @@ QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
         {L.nStreckeSchmaleSeite, 0, 29700, u"Schmale Seite"},
         {L.nAbstandObenRand, -29700, 29700, u"Rand oben"},
         {L.nAbstandLinksRand, -29700, 29700, u"Rand links"},
-        {L.nAnzSpiele, 0, 18, u"Anzahl Spiele"},
+        {L.nAnzSpiele, 0, kMaxSlipGames, u"Anzahl Spiele"},
         {L.nStreckeSpiele, 0, 29700, u"Entfernung der Spiele"},
         {L.nAnzTippfelder, 0, 16, u"Anzahl Tippfelder"},
         {L.nStreckeTippfelder, 0, 29700, u"Entfernung der Tippfelder"},

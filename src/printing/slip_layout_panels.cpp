@@ -58,7 +58,7 @@ SlipGeometryPanel::SlipGeometryPanel(QWidget* parent)
                                       QStringLiteral("Abstand vom oberen Scheinrand bis zum oberen Rand der Tippkennzeichen im ersten Spiel in 1/100mm"), -29700, 29700)),
       txtAbstandLinksRand(layoutNumber(this, QStringLiteral("txtAbstandLinksRand"),
                                        QStringLiteral("Abstand vom linken Scheinrand bis zum linken Rand des Tippkennzeichen '1'  im ersten Tipp"), -29700, 29700)),
-      txtAnzSpiele(layoutNumber(this, QStringLiteral("txtAnzSpiele"), QStringLiteral("Wie viele Spiele sind in einem Tippfeld (Dudoverarudirez =13)"), 0, 18)),
+      txtAnzSpiele(layoutNumber(this, QStringLiteral("txtAnzSpiele"), QStringLiteral("Wie viele Spiele sind in einem Tippfeld (Dudoverarudirez =13)"), 0, kMaxSlipGames)),
       txtStreckeSpiele(layoutNumber(this, QStringLiteral("txtStreckeSpiele"),
                                     QStringLiteral("Entfernung vom oberen Rand des ersten Tippkennzeichen bis zum oberen Rand des letzten Tippkennzeichens"), 1, 29700)),
       lblStreckeSpiele(nullptr),
@@ -186,7 +186,7 @@ SlipGeometryPanel::SlipGeometryPanel(QWidget* parent)
 void SlipGeometryPanel::writeGamesCaption(bool always)
 {
     const double v = txtAnzSpiele->value();
-    if (!always && (v < 0 || v > 18))
+    if (!always && (v < 0 || v > kMaxSlipGames))
         return;
     lblStreckeSpiele->setText(gamesSpanCaption(txtAnzSpiele->text()));
     emit spansChanged();

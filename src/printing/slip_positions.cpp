@@ -72,6 +72,9 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
 
     // Games. The print keeps the stored positions unless the height is corrected.
     const double fH = print ? 1.0 + double(k.height) / L.nStreckeSpiele : 1.0;
+    // The lower block hangs below the games by its distance, which stretches with them.
+    if (print && k.height != 0)
+        L.nVertikalblockabstand = roundHalfEven(L.nVertikalblockabstand * fH);
     if (L.nManuellSpielPositionen) {
         if (print && k.height != 0)
             for (int g = 1; g <= A; ++g)
@@ -89,15 +92,30 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
     }
 
     // Sign boxes. The print keeps the stored positions unless the width is corrected.
-    const double fB = print && L.nStreckeTippfelder != 0 ? 1.0 + double(k.width) / L.nStreckeTippfelder : 1.0;
     auto& cols = r.positions.nPosTippKZ;
+    // With a vertical block only the upper half of the fields lies side by side.
+    const int R = L.nVertikalblockVorhanden == 1 ? (T + 1) / 2 : T;
+    // Block k ends after the field nearest to k·R/B: exactly B blocks in the row, so the spread
+    // ends at the tip-field distance also when the fields do not divide evenly.
+    std::array<bool, kMaxTipFields + 1> blockEnd{};
+    int blockGaps = 0;
+    for (int b = 1; b < L.nAnzBlöcke; ++b) {
+        const int f = roundHalfUp(double(b) * R / L.nAnzBlöcke);
+        if (f >= 1 && f < R && !blockEnd[f]) {
+            blockEnd[f] = true;
+            ++blockGaps;
+        }
+    }
+    // The width correction stretches the row from box 1 of the first to box 1 of the last field.
+    auto widthFactor = [&](int span) { return print && span > 0 ? 1.0 + double(k.width) / span : 1.0; };
+    double fB = widthFactor(L.nStreckeTippfelder);
     if (L.nManuellTKZPositionen) {
+        if (L.nStreckeTippfelder == 0 && T > 0)
+            fB = widthFactor(cols[boxColumn(R, 1)] - cols[boxColumn(1, 1)]);
         if (print && k.width != 0)
             for (int c = 1; c <= 4 * T; ++c)
                 cols[c] = roundHalfEven(cols[c] * fB);
     } else if (!print || k.width != 0) {
-        const int perBlock = L.nAnzBlöcke > 0 ? roundHalfEven(double(T) / L.nAnzBlöcke) : 0;
-        auto endsBlock = [perBlock](int f) { return perBlock > 0 && f % perBlock == 0; };
         if (L.nAlternativeBerechnung == 1) {
             if (L.nKästchenBreite == 0) {
                 r.error = QStringLiteral("Fehler in Druckparameter - nKästchenBreite: 0");
@@ -109,15 +127,18 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
                 cols[boxColumn(f, 1)] = s;
                 cols[boxColumn(f, 2)] = s + KB + TK;
                 cols[boxColumn(f, 3)] = s + 2 * (KB + TK);
-                s = cols[boxColumn(f, 3)] + KB + (endsBlock(f) ? L.nAbstandBlock : L.nAbstandNachTippfeld);
+                s = cols[boxColumn(f, 3)] + KB + (blockEnd[f] ? L.nAbstandBlock : L.nAbstandNachTippfeld);
+            }
+            // The box widths and gaps are the slip's measure; a width correction scales them.
+            if (print) {
+                fB = widthFactor(cols[boxColumn(R, 1)]);
+                for (int c = 1; c <= 4 * T; ++c)
+                    cols[c] = roundHalfEven(cols[c] * fB);
             }
         } else {
             L.nKästchenBreite = 0;
             L.nAbstandTippkz = 0;
-            const int gaps = L.nAnzBlöcke == 0 ? 0 : L.nAnzBlöcke - 1;
-            // With a vertical block only half of the fields lie side by side.
-            const int D = L.nVertikalblockVorhanden == 1 ? 2 : 1;
-            const int N = roundHalfEven((double(T) / D - 1) * 3 + gaps);
+            const int N = 3 * (R - 1) + blockGaps;
             if (N < 1) {
                 r.error = QStringLiteral("Fehler in Druckparameter - iAnzTKZKästchen: %1").arg(N);
                 return r;
@@ -129,7 +150,7 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
                     cols[boxColumn(f, b)] = roundHalfUp(p);
                     p += step;
                 }
-                if (endsBlock(f))
+                if (blockEnd[f])
                     p += step;
             }
         }

@@ -326,6 +326,33 @@ TEST_F(SlipLayoutWindowTest, FineTuningTakenOverOrDroppedAsAnswered)
     EXPECT_EQ(shownLayoutWindow(), nullptr);
 }
 
+TEST_F(SlipLayoutWindowTest, LeavingTheStateFieldKeepsUnsavedInputs)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    frm3Scheinparameter* w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    auto* state = kvtest::control<QComboBox>(w, QStringLiteral("txtBundesland"));
+    const QString shownState = state->currentText();
+    const int span = w->shownLayout().nStreckeSpiele + 500;
+    kvtest::typeText(w, QStringLiteral("txtStreckeSpiele"), QString::number(span));
+    ASSERT_TRUE(w->unsavedChanges());
+    EXPECT_FALSE(state->isEnabled());
+    // The field's focus-out may already be queued when the edit locks it; neither the same
+    // state nor another one may reload the layout over the unsaved distance.
+    for (const QString& text : {shownState, QStringLiteral("Saarland")}) {
+        state->lineEdit()->setText(text);
+        emit state->lineEdit()->editingFinished();
+        kvtest::processEvents();
+        EXPECT_EQ(w->shownLayout().nStreckeSpiele, span) << text.toStdString();
+        EXPECT_EQ(state->currentText(), shownState);
+        EXPECT_TRUE(w->unsavedChanges());
+    }
+    boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
 TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
 {
     kvtest::recordedPrinter(QStringLiteral("Laser"));

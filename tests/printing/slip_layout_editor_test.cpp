@@ -72,6 +72,7 @@ TEST(SlipLayoutEditor, DamagedStoredLayoutsAreNamed)
         const char* names;
     } cases[] = {
         {"19 games", [](StoredSlipLayout& s) { s.layout.nAnzSpiele = 19; }, "Anzahl Spiele"},
+        {"16 games, 15 print positions", [](StoredSlipLayout& s) { s.layout.nAnzSpiele = 16; }, "Anzahl Spiele"},
         {"17 tip fields", [](StoredSlipLayout& s) { s.layout.nAnzTippfelder = 17; }, "Anzahl Tippfelder"},
         {"negative side", [](StoredSlipLayout& s) { s.layout.nStreckeLangeSeite = -1; }, "Lange Seite"},
         {"margin beyond A4", [](StoredSlipLayout& s) { s.layout.nAbstandObenRand = 29701; }, "Rand oben"},

@@ -24,6 +24,18 @@ tScheinLayout slip(int games, int gamesSpan, int fields, int fieldsSpan, int blo
     return L;
 }
 
+// 12 fields in 2 blocks measured by box width 300, box gap 100, field gap 200, block gap 500.
+tScheinLayout boxWidthSlip()
+{
+    tScheinLayout L = slip(13, 12000, 12, 0, 2);
+    L.nAlternativeBerechnung = 1;
+    L.nKästchenBreite = 300;
+    L.nAbstandTippkz = 100;
+    L.nAbstandNachTippfeld = 200;
+    L.nAbstandBlock = 500;
+    return L;
+}
+
 std::array<int, 3> field(const SlipPositionResult& r, int f)
 {
     return {r.positions.nPosTippKZ[boxColumn(f, 1)], r.positions.nPosTippKZ[boxColumn(f, 2)],
@@ -73,8 +85,12 @@ TEST(SlipPositions, EvenSpreadOfTipFieldsWithBlocks)
     const auto two = layoutPositions(slip(13, 12000, 12, 16500, 2));
     EXPECT_EQ(field(two, 7)[0], 9221); // 19 steps of 16500 / 34
     EXPECT_EQ(field(two, 12)[0], int(std::floor(34 * 16500.0 / 34 + 0.5))); // one extra step after field 6
+    // 16 fields do not divide into 3 blocks: the blocks end after fields 5 and 11 and the last
+    // field still starts at the tip-field distance.
     const auto three = layoutPositions(slip(13, 12000, 16, 16500, 3));
-    EXPECT_EQ(field(three, 16)[0], int(std::floor(48 * 16500.0 / 47 + 0.5)));
+    EXPECT_EQ(field(three, 6)[0], int(std::floor(16 * 16500.0 / 47 + 0.5)));
+    EXPECT_EQ(field(three, 12)[0], int(std::floor(35 * 16500.0 / 47 + 0.5)));
+    EXPECT_EQ(field(three, 16)[0], 16500);
 }
 
 TEST(SlipPositions, VerticalBlockSpreadsHalfTheFieldsAndCopiesThemBelow)
@@ -90,12 +106,7 @@ TEST(SlipPositions, VerticalBlockSpreadsHalfTheFieldsAndCopiesThemBelow)
 
 TEST(SlipPositions, BoxWidthComputation)
 {
-    tScheinLayout L = slip(13, 12000, 12, 0, 2);
-    L.nAlternativeBerechnung = 1;
-    L.nKästchenBreite = 300;
-    L.nAbstandTippkz = 100;
-    L.nAbstandNachTippfeld = 200;
-    L.nAbstandBlock = 500;
+    tScheinLayout L = boxWidthSlip();
     const auto r = layoutPositions(L);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(field(r, 1), (std::array<int, 3>{0, 400, 800}));
@@ -177,6 +188,33 @@ TEST(SlipPositions, WidthCorrectionSpreadsOverTheCorrectedSpan)
     EXPECT_EQ(field(r, 6)[2], 11165);
     EXPECT_EQ(field(r, 7)[0], 12479);
     EXPECT_EQ(field(r, 12)[0], 22330);
+}
+
+TEST(SlipPositions, CorrectionsStretchTheLowerBlockTheSuperGameGapAndTheBoxWidths)
+{
+    // Height +1 %: the lower block's distance and the super-game gap stretch with the games.
+    tScheinLayout bavaria = slip(13, 12000, 12, 7500, 1);
+    bavaria.nVertikalblockVorhanden = 1;
+    bavaria.nVertikalblockabstand = 10000;
+    auto r = computeSlipPositions(bavaria, {}, {0, 0, 120, 75}, PositionUse::Print, false);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.layout.nVertikalblockabstand, 10100);
+    EXPECT_EQ(r.positions.nPosSpiele[13], 12120);
+    // Width +1 % over the six fields side by side; the lower six copy them.
+    EXPECT_EQ(field(r, 6)[0], 7575);
+    EXPECT_EQ(field(r, 12), field(r, 6));
+
+    tScheinLayout de15 = slip(15, 14000, 12, 16500);
+    de15.nStreckeSuperspiel = 800;
+    r = computeSlipPositions(de15, {}, {0, 0, 140, 0}, PositionUse::Print, true);
+    EXPECT_EQ(r.positions.nPosSpiele[14], 13938);
+    EXPECT_EQ(r.positions.nPosSpiele[15], 14948);
+
+    // Box widths and gaps: field 12 starts at 14600 on the slip, +1 % makes it 14746.
+    r = computeSlipPositions(boxWidthSlip(), {}, {0, 0, 0, 146}, PositionUse::Print, false);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(field(r, 7)[0], 8181);
+    EXPECT_EQ(field(r, 12)[0], 14746);
 }
 
 TEST(SlipPositions, CorrectionsScaleHandTypedPositions)

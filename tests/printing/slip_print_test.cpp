@@ -213,6 +213,21 @@ TEST_F(SlipLayoutFiles, MissingUserLayoutsComeFromTheStandardOnce)
     EXPECT_TRUE(createMissingSlipLayouts(QStringLiteral("DE"), true, betType, ini(), 13).empty());
 }
 
+TEST_F(SlipLayoutFiles, SaarlandAndSchleswigHolsteinKeepTheirOwnLayouts)
+{
+    constexpr int saarland = 12, schleswigHolstein = 15;
+    EXPECT_EQ(slipSection(kSectionGeometry, QStringLiteral("DE"), saarland, 1), QStringLiteral("TIPPSCHEIN-EINGABEWERTE DE-SL-1"));
+    EXPECT_EQ(slipSection(kSectionGeometry, QStringLiteral("DE"), schleswigHolstein, 1), QStringLiteral("TIPPSCHEIN-EINGABEWERTE DE-SH-1"));
+    StoredSlipLayout sl, sh;
+    sl.layout = twelveFields();
+    sh.layout = twelveFields();
+    sh.layout.nStreckeLangeSeite = 21000;
+    writeSlipLayout(sl, QStringLiteral("DE"), saarland, 1, ini());
+    writeSlipLayout(sh, QStringLiteral("DE"), schleswigHolstein, 1, ini());
+    EXPECT_EQ(readSlipLayout(QStringLiteral("DE"), saarland, 1, ini(), 13).layout, sl.layout);
+    EXPECT_EQ(readSlipLayout(QStringLiteral("DE"), schleswigHolstein, 1, ini(), 13).layout, sh.layout);
+}
+
 TEST_F(SlipLayoutFiles, PdfWriterWritesACheckedFileWithItsText)
 {
     const QString path = folder.file(QStringLiteral("brief.pdf"));
