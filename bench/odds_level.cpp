@@ -3,6 +3,7 @@
 // derive each week's predictions in the window (special statistics, level hit-class files,
 // odds-to-percent batch).
 #include "app/wiring.h"
+#include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
 #include "core/ini_access.h"
@@ -90,6 +91,7 @@ void setUpArchive()
     g_WETTART_logDeutsch = true;
     g_WETTART_iAnzSpiele = g_WETTART_iAnzHauptspiele = 13;
     g_WETTART_iAnzRaenge = 4;
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0")); // sign symbols the predictions show
     g_WETTART_sWettartIni = g_folder->path() + QStringLiteral("/INI/WETTART-DE13.INI");
     g_WETTART_sSpielplanOrdner = g_folder->path() + QStringLiteral("/SPIELPLAN/DE13/");
     g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
