@@ -1,7 +1,16 @@
-// The odds-level table and the results history over ten years of generated weekly lists, against reading their files
-// once.
+// The archive tools over ten years of generated weekly lists, against reading their files once:
+// the odds-level table and the results history, and the tools of the fixture-list window that
+// derive each week's predictions in the window (special statistics, level hit-class files,
+// odds-to-percent batch).
+#include "app/wiring.h"
+#include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
+#include "fixturewindow/batch_conversion.h"
+#include "fixturewindow/frm3spielplan.h"
 #include "fixtures/odds_level_table.h"
 #include "fixtures/results_history.h"
 #include "platform/codec.h"
@@ -12,7 +21,7 @@
 #include "platform/thread_pool.h"
 #include "sequential_pass.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,14 +60,22 @@ QByteArray weekFile(int week, std::mt19937& rnd)
              .arg(20 + rnd() % 400)
              .arg(400 + rnd() % 4000)
              .arg(3000 + rnd() % 30000);
-    for (int type = 1; type <= 6; ++type)
+    for (int type = 1; type <= 6; ++type) {
+        // The three percentages of a game add up to 100, as the window's predictions expect.
+        int percent[16][3];
+        for (auto& p : percent) {
+            p[0] = 20 + int(rnd() % 30);
+            p[1] = 20 + int(rnd() % 30);
+            p[2] = 100 - p[0] - p[1];
+        }
         for (int o = 0; o <= 2; ++o) {
             t += QStringLiteral("Prognose ProzentArt %1/%2=").arg(type).arg(o) +
-                 games([&](int) { return QString::number(20 + rnd() % 30); }) + "\r\n";
+                 games([&](int g) { return QString::number(percent[g][o]); }) + "\r\n";
             t += QStringLiteral("Prognose QuotenArt %1/%2=").arg(type).arg(o) +
                  games([&](int) { return QStringLiteral("%1,%2").arg(1 + rnd() % 6).arg(rnd() % 100, 2, 10, QChar(u'0')); }) +
                  "\r\n";
         }
+    }
     return platform::toCp1252(t);
 }
 
@@ -74,13 +91,15 @@ void setUpArchive()
     g_WETTART_logDeutsch = true;
     g_WETTART_iAnzSpiele = g_WETTART_iAnzHauptspiele = 13;
     g_WETTART_iAnzRaenge = 4;
+    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0")); // sign symbols the predictions show
     g_WETTART_sWettartIni = g_folder->path() + QStringLiteral("/INI/WETTART-DE13.INI");
     g_WETTART_sSpielplanOrdner = g_folder->path() + QStringLiteral("/SPIELPLAN/DE13/");
+    g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
     platform::createFolder(g_folder->path() + QStringLiteral("/INI"));
     platform::createFolder(g_WETTART_sSpielplanOrdner);
     std::mt19937 rnd(30);
     for (int w = 0; w < kWeeks; ++w) {
-        g_files.append(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-%1-%2.INI").arg(2010 + w / 52).arg(w % 52 + 1, 2, 10, QChar(u'0')));
+        g_files.append(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-%1-%2.INI").arg(2010 + w / 52).arg(w % 52 + 1, 2, 10, QChar(u'0')));
         g_contents.push_back(weekFile(w, rnd));
     }
 }
@@ -128,7 +147,54 @@ void printRatios()
                                platform::profileClearCache);
     }
     platform::setPoolThreadLimit(0);
-    bench::compareWithPass("results history 520 weeks", 3, [] { SPIELPLAN_Gewinnzahlen_Dateien_Schreiben(); }, readOnce, 3);
+    for (int threads : {1, 0}) {
+        platform::setPoolThreadLimit(threads);
+        bench::compareWithPass(std::string("results history 520 weeks") + (threads ? " one core" : ""), 3,
+                               [] { SPIELPLAN_Gewinnzahlen_Dateien_Schreiben(); }, readOnce, 3);
+    }
+}
+
+// The window's tools load every week into the window and derive its predictions there, one
+// week after the other; each runs once (a run takes seconds), against the best of three reads.
+void printWindowToolRatios()
+{
+    setUpArchive();
+    freshArchive();
+    SPIELPLAN_Quotenniveau_Tabelle_Erstellen(); // the levels the hit-class files select by
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("0"), g_MAIN_sProgrammIni);
+    SPIELPLAN_Aktualitätspfad_Speichern(1, g_files.back());
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    w.show();
+    QCoreApplication::processEvents();
+    const auto seconds = [](const std::function<void()>& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double read = 1e9;
+    for (int r = 0; r < 3; ++r)
+        read = std::min(read, seconds(readOnce));
+    // The lines written show that every week went through.
+    const auto lines = [](const QString& path) { return int(platform::readWholeFile(path).value_or(QByteArray()).count("\r\n")); };
+    const auto timed = [&](const char* name, const std::function<void()>& tool, const QString& output) {
+        const double s = seconds(tool);
+        std::printf("%s %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx (%d lines)\n", name, s * 1e3, kWeeks / s, read * 1e3, s / read,
+                    output.isEmpty() ? 0 : lines(output));
+    };
+    const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
+    timed("special statistics 520 weeks", [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
+          g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
+    timed("level hit-class files 520 weeks (favourite series, 4 passes)", [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
+          import + QStringLiteral("RANG1-RFc-NIV-1234567-0FAVX.TXT"));
+    timed("level week details 520 weeks", [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); }, import + QStringLiteral("RANG1-RF-NIV-01234567.TXT"));
+    // The batch's pass over the archive: every list older than a name after the newest.
+    int converted = 0;
+    timed("odds-to-percent batch 520 weeks", [&] {
+        converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1).converted;
+    }, QString());
+    std::printf("odds-to-percent batch converted %d lists\n", converted);
+    w.hide();
 }
 
 } // namespace
@@ -137,8 +203,12 @@ BENCHMARK(BM_OddsLevelTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app::wireProgram();
     printRatios();
+    printWindowToolRatios();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
