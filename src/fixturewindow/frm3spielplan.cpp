@@ -173,6 +173,9 @@ void frm3SpielPlan::Form_Load()
     txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
     txtTTMMJJJJBis = dateBox(QStringLiteral("txtTTMMJJJJBis"));
     txtTTMMJJJJBis->installEventFilter(this);
+    widgets::setTag(txtWWJJJJ, QStringLiteral("0,Veranstaltungswoche oder lfd. Veranstaltungsnummer und Jahr"));
+    widgets::setTag(txtTTMMJJJJ, QStringLiteral("0,Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)"));
+    widgets::setTag(txtTTMMJJJJBis, QStringLiteral("0,Enddatum dieser Veranstaltung (wann das letzte Spiel stattfindet)"));
     const auto headerLabel = [this](const QString& name) {
         auto* l = new QLabel(frameSpielPlan);
         l->setObjectName(name);
@@ -187,6 +190,7 @@ void frm3SpielPlan::Form_Load()
     header->addWidget(lblVA);
     header->addWidget(txtWWJJJJ);
     txtNrSaison = headerBox(frameSpielPlan, QStringLiteral("txtNrSaison"));
+    widgets::setTag(txtNrSaison, widgets::tag(txtWWJJJJ));
     header->addWidget(txtNrSaison);
     header->addWidget(lblTTMMJJJJ);
     header->addWidget(txtTTMMJJJJ);
@@ -267,6 +271,7 @@ void frm3SpielPlan::Form_Load()
     });
     for (const QString& k : kMatchKeys)
         gridSpielplanSP->setColumnEditable(k, true);
+    widgets::setTag(gridSpielplanSP, QStringLiteral("0,Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft"));
     gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
     gridAnpfiffzeiten->setObjectName(QStringLiteral("gridAnpfiffzeiten"));
     gridAnpfiffzeiten->addColumn(QStringLiteral("Spieldatum"), QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
@@ -280,6 +285,7 @@ void frm3SpielPlan::Form_Load()
     gridErgebnisse->addColumn(QStringLiteral("TotoKZ"), QStringLiteral("Tipp"), 480, widgets::ColumnKind::Text, Qt::AlignCenter);
     gridErgebnisse->setColumnEditable(QStringLiteral("TorErg"), true);
     gridErgebnisse->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    widgets::setTag(gridErgebnisse, QStringLiteral("0,Tor-Ergebnisse und Toto-Kennzeichen der Spiele"));
     // Matches, kick-offs and results show every game of the bet type.
     for (widgets::DataGrid* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse})
         g->showRowsWithoutScrolling(predictions::games());
@@ -315,6 +321,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdLandKZ, &QToolButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
     connect(cmdLandKZ, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdLandKZ_MenuClick(i); });
     heads->addWidget(cmdLandKZ);
+    m_unmarkOnFocus = {txtWWJJJJ, txtNrSaison, txtTTMMJJJJBis, cmdLandKZ};
     const struct {
         const char* name;
         const char* caption;
@@ -334,6 +341,8 @@ void frm3SpielPlan::Form_Load()
         widgets::setTag(b, QString::fromUtf8(h.tag));
         connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
         heads->addWidget(b);
+        if (b->objectName() != u"cmdErgebnis")
+            m_unmarkOnFocus.append(b);
     }
     heads->insertWidget(heads->count() - 1, cmdSpielbeginn);
     heads->addStretch();
@@ -619,8 +628,9 @@ void frm3SpielPlan::Form_Load()
     connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    for (QWidget* b : {static_cast<QWidget*>(cmdEinstellungen), static_cast<QWidget*>(cmdTippfenster), static_cast<QWidget*>(cmdBeenden)})
-        b->installEventFilter(this);
+    m_unmarkOnFocus << cmdEinstellungen << cmdTippfenster << cmdBeenden;
+    for (QWidget* c : std::as_const(m_unmarkOnFocus))
+        c->installEventFilter(this);
 
     logSaisonNummerierung = fixturewindow::seasonNumbering();
     // Read here, applied only when the user changes them in the settings menu.
@@ -774,8 +784,8 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     // The frame shows its hint under the mouse; the program's hint filter leaves frames out.
     if (watched == frameSpielPlan && event->type() == QEvent::Enter)
         core::showHint(widgets::tag(frameSpielPlan));
-    // The leaving and settings buttons show their hint through the hint filter; no match is worked on then.
-    if (event->type() == QEvent::FocusIn && (watched == cmdEinstellungen || watched == cmdTippfenster || watched == cmdBeenden))
+    // These controls show their hint through the hint filter; no match is worked on while they have the focus.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && m_unmarkOnFocus.contains(static_cast<QWidget*>(watched)))
         SPIELPLAN_Spielzeile_Hervorheben(0);
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
@@ -809,6 +819,20 @@ void frm3SpielPlan::showEvent(QShowEvent* event)
         m_logGeladen = true;
         Form_Activate();
     }
+}
+
+// A hint of this window must not stay in the status bar once another window is active or this one is gone.
+void frm3SpielPlan::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        core::showHint(QString());
+}
+
+void frm3SpielPlan::done(int result)
+{
+    QDialog::done(result);
+    core::showHint(QString());
 }
 
 void frm3SpielPlan::closeLater()

@@ -204,6 +204,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    void done(int result) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -273,6 +275,7 @@ private:
     QPushButton* cmdDownloadHeader_ = nullptr;
     int m_iAndereAktualität[4] = {};
     fixturewindow::HandicapGrid* pnlHandicap_ = nullptr;
+    QList<QWidget*> m_unmarkOnFocus; // controls whose focus ends the mark of the match being worked on
     fixturewindow::MatchGridEntry* matchEntry_ = nullptr;
     fixturewindow::KickOffEntry* kickOffEntry_ = nullptr;
     fixturewindow::ResultsEntry* resultsEntry_ = nullptr;

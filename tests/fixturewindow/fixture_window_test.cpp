@@ -18,6 +18,7 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -669,33 +670,88 @@ TEST_F(FixtureWindowTest, AStoredMessageComesAtEveryOpeningUntilTheUserDeletesIt
     EXPECT_EQ(none.count(), 0);
 }
 
-TEST_F(FixtureWindowTest, LeavingAndSettingsButtonsAndTheMatchFrameShowTheirHints)
+TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
 {
     MainWindowStub main;
     storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
+    const auto named = [&w](const char* name) { return w.findChild<QWidget*>(QString::fromLatin1(name)); };
+    const auto viewport = [&named](const char* name) { return static_cast<QAbstractScrollArea*>(named(name))->viewport(); };
+    const char* const event = "Veranstaltungswoche oder lfd. Veranstaltungsnummer und Jahr";
+    const char* const teams = "Alle Heim- und Gast-Mannschaften löschen";
+    enum Show { Focus = 1, Hover = 2, Both = 3 };
     const struct {
         QWidget* control;
         const char* hint;
-    } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen"},
-                 {w.cmdTippfenster, "Wechsel zum aktuellen Tipp"},
-                 {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü"}};
+        int shows;
+        bool unmarks; // the focus ends the mark of the match being worked on
+    } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
+                 {w.cmdTippfenster, "Wechsel zum aktuellen Tipp", Both, true},
+                 {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü", Both, true},
+                 {w.txtWWJJJJ, event, Focus, true},
+                 {w.txtNrSaison, event, Focus, true},
+                 {w.txtTTMMJJJJ, "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
+                 {w.txtTTMMJJJJBis, "Enddatum dieser Veranstaltung (wann das letzte Spiel stattfindet)", Focus, true},
+                 {named("cmdLandKZ"), "Alle Länderkennzeichen löschen", Focus, true},
+                 {named("cmdBemerk"), "Alle Liga-Einträge löschen", Both, true},
+                 {named("cmdMannschaften_0"), teams, Both, true},
+                 {named("cmdMannschaften_1"), teams, Both, true},
+                 {viewport("gridSpielplanSP"), "Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft", Hover, false},
+                 {viewport("gridErgebnisse"), "Tor-Ergebnisse und Toto-Kennzeichen der Spiele", Hover, false},
+                 {viewport("gridHandicap"), "Handicap-Vorgabe: Tore für die Heim- bzw. Gastmannschaft (z.B. 1:0)", Hover, false}};
+    QLabel* hint = main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
-        main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"))->clear();
-        hover(c.control);
-        EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
-        main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"))->clear();
-        w.SPIELPLAN_Spielzeile_Hervorheben(3);
-        focusIn(c.control);
-        EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
-        // The focus on a button ends the mark of the match being worked on.
-        EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+        ASSERT_NE(c.control, nullptr);
+        if (c.shows & Hover) {
+            hint->clear();
+            hover(c.control);
+            EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
+        }
+        if (c.shows & Focus) {
+            hint->clear();
+            w.SPIELPLAN_Spielzeile_Hervorheben(3);
+            focusIn(c.control);
+            EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
+            if (c.unmarks)
+                EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+        }
     }
     hover(w.frameSpielPlan);
     EXPECT_EQ(main.panel(3), u"Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen");
+}
+
+TEST_F(FixtureWindowTest, AnotherActiveWindowOrClosingClearsTheHint)
+{
+    MainWindowStub main;
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close);
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        QWidget other;
+        if (close)
+            showWindow(&other);
+        // Under the mouse the window shows its hints even while another one is active.
+        hover(w.findChild<QWidget*>(QStringLiteral("cmdBemerk")));
+        ASSERT_EQ(main.panel(3), u"Alle Liga-Einträge löschen");
+        if (close) {
+            ASSERT_FALSE(w.isActiveWindow());
+            MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            click(w.cmdBeenden);
+        } else {
+            showWindow(&other);
+        }
+        processEvents();
+        EXPECT_FALSE(w.isActiveWindow());
+        EXPECT_EQ(w.isVisible(), !close);
+        EXPECT_EQ(main.panel(2), QString());
+        EXPECT_EQ(main.panel(3), QString());
+    }
 }
 
 TEST_F(FixtureWindowTest, AClickOnTheCountryHeadPutsTheMatchesBackIntoTheirOrder)
