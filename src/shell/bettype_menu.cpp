@@ -30,7 +30,7 @@ QString zweistellig(const QString& sAnzahl) { return (QStringLiteral("00") + sAn
 
 } // namespace
 
-std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
+std::vector<WettartEintrag> betTypeMenuEntries()
 {
     const QString& P = g_MAIN_sProgrammIni;
     const bool logAlphabetisch = INI_FUNC_logGetBoolean(kWETTART, QStringLiteral("Sortierung alphabetisch"), false, P);
@@ -73,7 +73,7 @@ std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
     return eintraege;
 }
 
-bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad)
+bool saveBetTypeSwitch(const QString& sPfad)
 {
     g_TIPP_sAktTippMitPfad.clear();
     const QString sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), sPfad);
@@ -110,7 +110,7 @@ void MAIN_Spielplan_Nummerierung_Einlesen()
     }
 }
 
-void MAIN_Spielausfall_Einlesen()
+void readCancelledGames()
 {
     const bool logRegel1 = g_WETTART_sLandKZ == QLatin1String("AT") || bettypes::isGerman(g_WETTART_sLandKZ);
     const QString s = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Spielausfall"),

@@ -50,7 +50,7 @@ public:
     void MAIN_Menue_Darstellung_Einlesen();
     void MAIN_Menue_Spielplaene_Aktualisieren();
     void MAIN_Menue_Drucken_Einstellen();
-    void MAIN_Menue_Zuletzt_Verwendet_Fuellen();
+    void fillRecentTipsMenu();
     void MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu);
     void MAIN_Neuen_Tipp_Anlegen();
     void MAIN_Tippdatei_Oeffnen();
@@ -121,4 +121,4 @@ private:
 };
 
 // The main window while it exists (nullptr otherwise).
-frm3Main* MAIN_FUNC_Hauptfenster();
+frm3Main* theMainWindow();

@@ -178,7 +178,7 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     txtDruckerTipplisten->addItems(drucker);
     // Leads on to the slip parameters only where that window exists: closing the settings
     // for a window that cannot open would leave the user nowhere.
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && windowExists(QStringLiteral("frm3Scheinparameter")));
     // Controls without a hint of their own show the texts beside them; check boxes show
     // theirs under the mouse too.
     widgets::setTag(chkInitialen, widgets::tag(txtInitialen));
@@ -520,7 +520,7 @@ void frm3User::aufbauen()
     connect(chkFettschrift, &QCheckBox::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(txtFontsize, &QLineEdit::textEdited, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(gridWettarten, &widgets::DataGrid::cellClicked, this, [this](int, const QString& key) {
-        if (!USER_FUNC_logWettartenlisteAufgeklappt()) {
+        if (!isBetTypeListExpanded()) {
             USER_Wettartenliste_Umschalten(true);
             gridWettarten->setFocus();
         } else if (key != QLatin1String("Nehmen")) {
@@ -528,7 +528,7 @@ void frm3User::aufbauen()
         }
     });
     connect(gridWettarten->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        const bool logAuf = !USER_FUNC_logWettartenlisteAufgeklappt();
+        const bool logAuf = !isBetTypeListExpanded();
         USER_Wettartenliste_Umschalten(logAuf);
         if (logAuf)
             gridWettarten->setFocus();
@@ -777,7 +777,7 @@ void frm3User::USER_Wettartenliste_Aufbauen()
     USER_Wettartenliste_Umschalten(false);
 }
 
-bool frm3User::USER_FUNC_logWettartenlisteAufgeklappt() const
+bool frm3User::isBetTypeListExpanded() const
 {
     return gridWettarten->property("aufgeklappt").toBool();
 }
@@ -865,7 +865,7 @@ void frm3User::chkTippplanVorschlagNeuanlage_Click()
 
 void frm3User::USER_Menüdarstellung_Anwenden()
 {
-    frm3Main* frm = MAIN_FUNC_Hauptfenster();
+    frm3Main* frm = theMainWindow();
     if (!frm)
         return;
     frm->Coolbar1->setEnabled(true);
@@ -915,7 +915,7 @@ void frm3User::cmdWettartÖffnen_Click()
 {
     auto* menu = new widgets::PopupMenu(this);
     menu->setObjectName(QStringLiteral("mnuWettartÖffnen"));
-    for (const shell::WettartEintrag& e : shell::MAIN_FUNC_WettartEintraege()) {
+    for (const shell::WettartEintrag& e : shell::betTypeMenuEntries()) {
         const QString sPfad = e.sPfad;
         QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())
@@ -938,7 +938,7 @@ void frm3User::cmdTippscheinParameter_Click()
         return;
     m_logSchliessen = true;
     close();
-    MAIN_Fenster_Oeffnen(QStringLiteral("frm3Scheinparameter"));
+    openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
 }
 
 void frm3User::closeEvent(QCloseEvent* event)

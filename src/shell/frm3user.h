@@ -36,7 +36,7 @@ public:
     void USER_Menüdarstellung_Anwenden();
     void USER_Wettartenliste_Aufbauen();
     void USER_Wettartenliste_Umschalten(bool logAufklappen);
-    bool USER_FUNC_logWettartenlisteAufgeklappt() const;
+    bool isBetTypeListExpanded() const;
     // Codes of the unticked bet types, each followed by ";".
     QString USER_FUNC_sAusgeblendeteWettarten() const;
     // Brings the page holding the control to the front.

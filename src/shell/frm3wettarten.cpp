@@ -247,8 +247,8 @@ void frm3Wettarten::aufbauen()
             WETTARTEN_Allgemein_Schreiben();
     });
     connect(cmdBeenden, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdWettartNeu, &QPushButton::clicked, this, [this] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3WettartAnlegen")); });
-    cmdWettartNeu->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartAnlegen")));
+    connect(cmdWettartNeu, &QPushButton::clicked, this, [this] { openRegisteredWindow(QStringLiteral("frm3WettartAnlegen")); });
+    cmdWettartNeu->setEnabled(windowExists(QStringLiteral("frm3WettartAnlegen")));
 }
 
 QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
@@ -373,10 +373,10 @@ void frm3Wettarten::showEvent(QShowEvent* event)
     if (m_logAktiviert)
         return;
     m_logAktiviert = true;
-    WETTARTEN_Aktivieren();
+    activate();
 }
 
-void frm3Wettarten::WETTARTEN_Aktivieren()
+void frm3Wettarten::activate()
 {
     g_MAIN_sFormName = objectName();
     QStringList info{QString(),
@@ -599,13 +599,13 @@ void frm3Wettarten::speichernGeklickt()
     // Unchanged: nothing to store, back to browsing.
     if (regelStand() != m_sRegelStand && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
         return;
-    WETTARTEN_Aktivieren();
+    activate();
 }
 
 void frm3Wettarten::abbrechenGeklickt()
 {
     if (regelBearbeitungVerlassen())
-        WETTARTEN_Aktivieren();
+        activate();
 }
 
 void frm3Wettarten::loeschenGeklickt()
@@ -616,7 +616,7 @@ void frm3Wettarten::loeschenGeklickt()
         return;
     bettypes::write(g_WETTART_sWettartIni, n, bettypes::emptyRule(), txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
     m_iRegelungNr = 0;
-    WETTARTEN_Aktivieren();
+    activate();
 }
 
 void frm3Wettarten::raengeGeaendert()

@@ -25,7 +25,7 @@ public:
     explicit frm3Wettarten(QWidget* owner = nullptr);
 
     // Reads the overview, the general data and the rule shown first; back to browsing.
-    void WETTARTEN_Aktivieren();
+    void activate();
     void WETTARTEN_Regelung_Einlesen(int n);
     void WETTARTEN_Regelung_Schreiben(int n);
     bool WETTARTEN_FUNC_logRegelungPrüfen();

@@ -324,7 +324,7 @@ void frm3WettartUser::aufbauen()
     cmdBeenden = knopf("cmdBeenden", QStringLiteral("Schli&eßen"), "Programm beenden - Rückkehr ins Menü");
     // Leads on to the slip parameters only where that window exists: closing the settings
     // for a window that cannot open would leave the user nowhere.
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && windowExists(QStringLiteral("frm3Scheinparameter")));
 
     connect(chkTippplanVorschlagNeuanlageWettart, &QCheckBox::clicked, this, &frm3WettartUser::vorschlagGeklickt);
     connect(cmdTipphistorieLöschen, &QPushButton::clicked, this, [this] {
@@ -354,7 +354,7 @@ void frm3WettartUser::aufbauen()
             return;
         m_logSchliessen = true;
         close();
-        MAIN_Fenster_Oeffnen(QStringLiteral("frm3Scheinparameter"));
+        openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
     });
 
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));

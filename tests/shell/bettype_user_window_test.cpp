@@ -45,7 +45,7 @@ using BetTypeUserWindowTest = BetTypeWindowTest;
 
 TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartUser")));
     kvtest::MessageBoxResponder boxes;
     auto w = std::make_unique<frm3WettartUser>(frm.get());
     kvtest::showWindow(w.get());

@@ -267,7 +267,7 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     // The menu preview reaches the main window at once.
     kvtest::click(u->optButtonSize(0));
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
-    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::MAIN_FUNC_iSymbolPixel(1), shell::MAIN_FUNC_iSymbolPixel(1)));
+    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::iconPixels(1), shell::iconPixels(1)));
 }
 
 // The window's default size fits a 1280 x 800 screen (title bar and a panel left over): no
@@ -345,7 +345,7 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
     // The expanded bet-type list lies over its frame's controls, inside the frame.
     u->seiteZeigen(u->gridWettarten);
     kvtest::click(u->gridWettarten->horizontalHeader()->viewport());
-    ASSERT_TRUE(u->USER_FUNC_logWettartenlisteAufgeklappt());
+    ASSERT_TRUE(u->isBetTypeListExpanded());
     const QRect liste(u->gridWettarten->mapTo(u->frameSpielplan, QPoint(0, 0)), u->gridWettarten->size());
     EXPECT_TRUE(u->frameSpielplan->rect().contains(liste));
     EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));

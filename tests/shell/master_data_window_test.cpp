@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Wettarten")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3Wettarten")));
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);

@@ -61,7 +61,7 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         frm3Wettarten stamm(frm.get());
         kvtest::showWindow(&stamm);
         EXPECT_TRUE(stamm.cmdWettartNeu->isEnabled());
-        EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartAnlegen")));
+        EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartAnlegen")));
     }
     EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-.INI"));
 
