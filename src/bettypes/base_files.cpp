@@ -152,7 +152,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
                      QString(), -2, 5);
 }
 
-void SQ_Sequenztabellen_Aufbauen(const QString& gt1, const QString& gt0, const QString& gt2)
+void buildSequenceTables(const QString& gt1, const QString& gt0, const QString& gt2)
 {
     // Rebuilt when the draw symbol or the class letters changed (the letters follow a change
     // of the setting at once).

@@ -111,7 +111,7 @@ void setLeagueLoader(LeagueLoader loader) { leagueLoader() = loader; }
 using bettypes::fullVariationBuilder;
 using bettypes::leagueLoader;
 
-void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
+void buildBetTypeContext(QWidget* /*owner*/)
 {
     const QString& P = g_MAIN_sProgrammIni;
     const QString sOrdner = programmOrdner();
@@ -184,7 +184,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     g_WETTART_logSuperspiel = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Superspiel"), false, W, kBufferSize);
     const QString sRemis = readString(kAllgemein, QStringLiteral("Remissymbol"), QStringLiteral("0"), W);
     MAIN_Reihengewichte_Aufbauen();
-    WETTART_Abgeleitete_Werte_Setzen(sRemis);
+    setDerivedBetTypeValues(sRemis);
 
     // 12. The full variation of the bet type's games.
     if (fullVariationBuilder())

@@ -95,7 +95,7 @@ void setWeightDifferences()
 
 } // namespace
 
-void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol)
+void setDerivedBetTypeValues(const QString& sRemissymbol)
 {
     // Identity.
     g_WETTART_sWettartKZ = WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);

@@ -224,7 +224,7 @@ bool createMissing()
     if (!WETTARTUSER_FUNC_logUserIniAnlegen())
         return false;
     write(read());
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei mit den Anwender-Einstellungen fehlte und wurde mit Vorgabewerten"),
                   QStringLiteral("eingerichtet. Ein Besuch hier ist dann sinnvoll, wenn Sie die Angaben auf linken"),

@@ -94,7 +94,7 @@ bool saveBetTypeSwitch(const QString& sPfad)
 void MAIN_Spielplan_Nummerierung_Einlesen()
 {
     const QString& W = g_WETTART_sWettartIni;
-    const bettypes::Allgemein d = bettypes::defaults(g_WETTART_sLandKZ);
+    const bettypes::GeneralData d = bettypes::defaults(g_WETTART_sLandKZ);
     g_WETTART_logSpielplanNummer = false;
     const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.logNummerierung[1], W);
     const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.logNummerierung[2], W);

@@ -370,7 +370,7 @@ void frm3Main::Form_Load()
 
 void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
-    WETTART_Kontext_Aufbauen(this);
+    buildBetTypeContext(this);
     MAIN_Vollbasisdateien_Aufbauen();
 }
 

@@ -437,7 +437,7 @@ void frm3Wettarten::uebersichtFuellen()
     gridWettartRegelungen->setLockUpdate(true);
     gridWettartRegelungen->clearRows();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
-    for (int n = 1; n <= bettypes::kMaxRegeln; ++n) {
+    for (int n = 1; n <= bettypes::kMaxRules; ++n) {
         const int r = gridWettartRegelungen->addRow();
         const QString werte[7] = {QString::number(n),   o[n].sBeginnjahr, o[n].sBeginnwoche, o[n].sBeginndatum,
                                   o[n].sEndejahr, o[n].sEndewoche,  o[n].sEndedatum};
@@ -463,7 +463,7 @@ void frm3Wettarten::zeileGewechselt(int r)
 void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 {
     m_regel = bettypes::read(g_WETTART_sWettartIni, n);
-    const bettypes::Regel& r = m_regel;
+    const bettypes::Rule& r = m_regel;
     txtBeginnJJJJ->setText(r.sBeginnjahr);
     txtBeginnWW->setText(r.sBeginnwoche);
     txtBeginndatum->setText(r.sBeginndatum);
@@ -496,7 +496,7 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 
 void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
 {
-    bettypes::Regel r = m_regel;
+    bettypes::Rule r = m_regel;
     r.sBeginnjahr = txtBeginnJJJJ->text();
     r.sBeginnwoche = txtBeginnWW->text();
     r.sBeginndatum = txtBeginndatum->text();
@@ -533,7 +533,7 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
     std::array<int, 8> anteil{};
     for (int k = 1; k <= 7; ++k)
         anteil[k] = txtProzentAnteil[k]->text().toInt();
-    const bettypes::Pruefung p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
+    const bettypes::RuleCheck p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
     m_dFaktorAnteilRang = p.dFaktor;
     if (!p.logOk)
@@ -667,7 +667,7 @@ void frm3Wettarten::gueltigkeitUebernehmen()
 void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 {
     m_allgemein = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
-    const bettypes::Allgemein& a = m_allgemein;
+    const bettypes::GeneralData& a = m_allgemein;
     txtWABezeichnung->setText(a.sBezeichnung);
     txtRemisSymbol->setText(a.sRemisSymbol);
     chkTippscheinDruck->setValue(a.iTippscheinDruck);
@@ -688,7 +688,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 
 void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 {
-    bettypes::Allgemein a = m_allgemein;
+    bettypes::GeneralData a = m_allgemein;
     a.sBezeichnung = txtWABezeichnung->text();
     a.sRemisSymbol = txtRemisSymbol->text().toUpper();
     a.iTippscheinDruck = chkTippscheinDruck->value();

@@ -117,8 +117,8 @@ private:
     QString regelStand() const;
     QString allgemeinStand() const;
 
-    bettypes::Allgemein m_allgemein;
-    bettypes::Regel m_regel;
+    bettypes::GeneralData m_allgemein;
+    bettypes::Rule m_regel;
     std::array<double, 8> m_dFaktorAnteilRang{};
     int m_iRegelungNr = 0;
     bool m_logBearbeitung = false;

@@ -123,7 +123,7 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     setBaseTipSignsAndFilterNames(readBool("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
 
     // 6. The sequence tables for the draw symbol and these letters.
-    SQ_Sequenztabellen_Aufbauen(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
+    buildSequenceTables(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
 
     // 7. The switches, in this order.
     g_SPIELPLAN_logArchivToTippAutomatik = readBool("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);

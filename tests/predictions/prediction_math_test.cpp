@@ -84,7 +84,7 @@ TEST_F(PredictionTest, MarksOfPercentagesOddsAndTendencies)
 
     // Extra games of DE15 get an order but no marks; an X draw shows in the text.
     g_WETTART_iAnzSpiele = 15;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
     percentages(1, 14, 70, 20, 10);
     evaluateTable(Kind::Percentages, 1);
     EXPECT_EQ(g_PROGNOSE_vvGrundtipp[1][14], QStringLiteral("1-X-2"));
