@@ -101,7 +101,7 @@ const QString kTitel = QStringLiteral("KelvoraIII Installation ");
 
 QString basenOrdner() { return (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper(); }
 
-void hinweisVorAufbau(const QString& sName)
+void noticeBeforeBuilding(const QString& sName)
 {
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" im Ordner '\\BASEN' fehlt und muss aufgebaut werden."),
@@ -131,7 +131,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
         if (platform::fileExists(sPfad))
             continue;
         if (!logHinweis) {
-            hinweisVorAufbau(sName);
+            noticeBeforeBuilding(sName);
             logHinweis = true;
         }
         if (!bettypes::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {

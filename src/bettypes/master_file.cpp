@@ -13,7 +13,7 @@ const QString kStartErstes = QStringLiteral("- Übliche Startzeit des ersten Spi
 const QString kEndetag = QStringLiteral("- Üblicher Endetag einer Veranstaltung");
 const QString kStartLetztes = QStringLiteral("- Übliche Startzeit des letzten Spiels");
 
-bool eines(const QString& s, std::initializer_list<const char*> codes)
+bool oneOf(const QString& s, std::initializer_list<const char*> codes)
 {
     for (const char* c : codes)
         if (s == QLatin1String(c))
@@ -23,7 +23,7 @@ bool eines(const QString& s, std::initializer_list<const char*> codes)
 
 } // namespace
 
-bool isGerman(const QString& sLandKZ) { return eines(sLandKZ, {"DE", "GE"}); }
+bool isGerman(const QString& sLandKZ) { return oneOf(sLandKZ, {"DE", "GE"}); }
 
 GeneralData defaults(const QString& K)
 {
@@ -33,10 +33,10 @@ GeneralData defaults(const QString& K)
     a.iTippscheinDruck = 1;
     a.iDatenservice = logDeutsch ? 1 : 0;
     a.iSuperspiel = 0;
-    a.logNummerierung[1] = eines(K, {"DE", "GE", "AT", "CH"});
+    a.logNummerierung[1] = oneOf(K, {"DE", "GE", "AT", "CH"});
     a.logNummerierung[2] = K == QLatin1String("ES");
-    a.logNummerierung[3] = eines(K, {"MB", "FR", "1X", "SU", "BC"});
-    a.iHoehererPreis = eines(K, {"1X", "MB"}) ? 1 : 0;
+    a.logNummerierung[3] = oneOf(K, {"MB", "FR", "1X", "SU", "BC"});
+    a.iHoehererPreis = oneOf(K, {"1X", "MB"}) ? 1 : 0;
     a.iQuotenAutomatik = (logDeutsch || K == QLatin1String("SU")) ? 1 : 0;
     a.iSpielausfall = logDeutsch ? 1 : 2;
     a.logReihenfolge1X2 = K != QLatin1String("AT");

@@ -26,11 +26,11 @@ using bettypes::kAllgemein;
 
 QString iniOrdner() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
 
-QString zweistellig(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
+QString twoDigits(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
 
 } // namespace
 
-std::vector<WettartEintrag> betTypeMenuEntries()
+std::vector<BetTypeEntry> betTypeMenuEntries()
 {
     const QString& P = g_MAIN_sProgrammIni;
     const bool logAlphabetisch = INI_FUNC_logGetBoolean(kWETTART, QStringLiteral("Sortierung alphabetisch"), false, P);
@@ -43,7 +43,7 @@ std::vector<WettartEintrag> betTypeMenuEntries()
 
     QStringList sortiert;
     for (const QString& sName : platform::listEntries(iniOrdner(), QStringLiteral("WETTART-????.INI"))) {
-        if (sortiert.size() >= kMaxWettartEintraege)
+        if (sortiert.size() >= kMaxBetTypeEntries)
             break;
         const QString sGross = sName.toUpper();
         if (sGross.contains(g_WETTART_sWettartKZ.toUpper()) || sAusgelassen.toUpper().contains(sGross.mid(8, 4)))
@@ -57,15 +57,15 @@ std::vector<WettartEintrag> betTypeMenuEntries()
     if (!logAlphabetisch)
         std::reverse(sortiert.begin(), sortiert.end());
 
-    std::vector<WettartEintrag> eintraege;
+    std::vector<BetTypeEntry> eintraege;
     for (const QString& s : sortiert) {
-        WettartEintrag e;
+        BetTypeEntry e;
         e.sPfad = (iniOrdner() + s.mid(15)).toUpper();
         e.sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), e.sPfad);
         const QString sAnzahl = INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), e.sPfad);
         const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), e.sPfad);
         const QString sBez = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), e.sPfad);
-        e.sCaption = e.sLandKZ + zweistellig(sAnzahl) + QStringLiteral(" - ") + sLand;
+        e.sCaption = e.sLandKZ + twoDigits(sAnzahl) + QStringLiteral(" - ") + sLand;
         if (!sBez.isEmpty())
             e.sCaption += QStringLiteral(" - ") + sBez;
         eintraege.push_back(e);
@@ -78,7 +78,7 @@ bool saveBetTypeSwitch(const QString& sPfad)
     g_TIPP_sAktTippMitPfad.clear();
     const QString sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), sPfad);
     const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), sPfad);
-    const QString sAnzahl = zweistellig(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
+    const QString sAnzahl = twoDigits(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
     const QString sErwartet = iniOrdner() + QStringLiteral("WETTART-") + sLandKZ + sAnzahl + QStringLiteral(".INI");
     if (sPfad.isEmpty() || platform::normalizedPath(sPfad).toUpper() != platform::normalizedPath(sErwartet).toUpper())
         return false;

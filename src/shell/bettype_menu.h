@@ -8,9 +8,9 @@
 
 namespace shell {
 
-inline constexpr int kMaxWettartEintraege = 15;
+inline constexpr int kMaxBetTypeEntries = 15;
 
-struct WettartEintrag {
+struct BetTypeEntry {
     QString sPfad;     // full path in upper case
     QString sLandKZ;
     QString sCaption;  // "<code> - <country>[ - <description>]"
@@ -18,7 +18,7 @@ struct WettartEintrag {
 
 // The other bet types for entries 8..22, in menu order. Takes the current bet type off the
 // list of bet types the menu leaves out (and writes that list back).
-std::vector<WettartEintrag> betTypeMenuEntries();
+std::vector<BetTypeEntry> betTypeMenuEntries();
 
 // Steps of the switch that store it: clears the current tip, checks that the file's contents
 // match its name, writes the new bet type into the program settings and "Letzter Aufruf"

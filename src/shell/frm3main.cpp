@@ -114,7 +114,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     widgets::setMainWindow(this);
     registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
-        if (j >= 1 && j <= shell::kMaxWettartEintraege)
+        if (j >= 1 && j <= shell::kMaxBetTypeEntries)
             MAIN_Wettart_Wechseln(m_sWettartPfad[size_t(j)]);
     });
 
@@ -389,11 +389,11 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
 
-    const std::vector<shell::WettartEintrag> eintraege = shell::betTypeMenuEntries();
-    for (int j = 1; j <= shell::kMaxWettartEintraege; ++j) {
+    const std::vector<shell::BetTypeEntry> eintraege = shell::betTypeMenuEntries();
+    for (int j = 1; j <= shell::kMaxBetTypeEntries; ++j) {
         QAction* a = menuEntry(7, 7 + j);
         if (j <= int(eintraege.size())) {
-            const shell::WettartEintrag& e = eintraege[size_t(j - 1)];
+            const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
             m_sWettartPfad[j] = e.sPfad;
             a->setText(e.sCaption);
             a->setVisible(true);

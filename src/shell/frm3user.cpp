@@ -169,7 +169,7 @@ void setHint(QWidget* w, const char* hint)
 frm3User::frm3User(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3User"));
-    aufbauen();
+    buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
     // Printers: errors ignored, the lists then stay empty.
@@ -191,7 +191,7 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     resize(groesse);
 }
 
-void frm3User::aufbauen()
+void frm3User::buildUi()
 {
     // With the desktop's fonts the frames need about twice the window's fixed size, so they
     // are shown on pages, whole frames each (frameTipp's lower half on a page of its own),
@@ -538,7 +538,7 @@ void frm3User::aufbauen()
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_listePlatz && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        wettartenlistePlatzieren();
+        placeBetTypeList();
     if (watched == gridWettarten) {
         // A click decides by itself (a header click on the collapsed list would otherwise
         // expand it on the focus and collapse it again at once).
@@ -576,12 +576,12 @@ void frm3User::Form_Activate()
     }
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();
-    m_eingabenStand = eingabenStand();
-    seiteZeigen(txtInitialen);
+    m_savedInputState = currentInputState();
+    showPage(txtInitialen);
     txtInitialen->setFocus();
 }
 
-void frm3User::seiteZeigen(QWidget* control)
+void frm3User::showPage(QWidget* control)
 {
     for (int i = 0; i < tabSeiten->count(); ++i)
         if (tabSeiten->widget(i)->isAncestorOf(control))
@@ -590,14 +590,14 @@ void frm3User::seiteZeigen(QWidget* control)
 
 // Keyed by control, not by position: showing a page or raising the bet-type list reorders
 // the window's widgets, and that is no change of the inputs.
-EingabenStand frm3User::eingabenStand()
+InputState frm3User::currentInputState()
 {
-    EingabenStand stand = YV_FUNC_mapEingabenStand(this);
+    InputState stand = YV_FUNC_mapEingabenStand(this);
     stand.insert(QStringLiteral("gridWettarten/ausgeblendet"), {USER_FUNC_sAusgeblendeteWettarten()});
     return stand;
 }
 
-void frm3User::einlesenAus(const QString& P)
+void frm3User::readFrom(const QString& P)
 {
     // Every option group starts empty, so that a group whose keys are all off shows none.
     for (auto* o : findChildren<QRadioButton*>()) {
@@ -645,7 +645,7 @@ void frm3User::einlesenAus(const QString& P)
             if (iTab < 1 || iTab > 6)
                 iTab = 1;
             txtBevorzugtePrognTab->setText(kTabellen.mid(iTab - 1, 1));
-            prognosetabelleVorbelegen();
+            presetPredictionTable();
         } else if (c == QLatin1String("optZKBrevalonKriterium")) {
             g_ZK_iWPKuerzungsziel = INI_FUNC_iGetInteger(sSek, sKey, 0, P);
             if (auto* o = optZKBrevalonKriterium(g_ZK_iWPKuerzungsziel))
@@ -668,7 +668,7 @@ void frm3User::einlesenAus(const QString& P)
             t->clear();
 }
 
-void frm3User::USER_Einstellungen_Einlesen() { einlesenAus(g_MAIN_sProgrammIni); }
+void frm3User::USER_Einstellungen_Einlesen() { readFrom(g_MAIN_sProgrammIni); }
 
 void frm3User::USER_Einstellungen_Schreiben()
 {
@@ -718,7 +718,7 @@ void frm3User::USER_Einstellungen_Schreiben()
             }
         }
     }
-    m_eingabenStand = eingabenStand();
+    m_savedInputState = currentInputState();
     g_FILTERKONTROLLE_logDeaktiviert = chkFilterKontrolle->isChecked();
     g_FILTERUNG_logErfolgBeiBlockende = chkAnzeigeBeiBlockEnde->isChecked();
     USER_Bevorzugte_Einstellungen_Einlesen();
@@ -730,11 +730,11 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         QStringList z{QString(), QStringLiteral("Geben Sie Ihre Initialen oder ein Kurzwort ein. Das ist eine"),
                       QStringLiteral("Individualisierungs-Maßnahme u.a. beim Vorschlag neuer Tippnamen.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Initialen eingeben!"));
-        seiteZeigen(txtInitialen);
+        showPage(txtInitialen);
         txtInitialen->setFocus();
         return false;
     }
-    if (eingabenStand() == m_eingabenStand)
+    if (currentInputState() == m_savedInputState)
         return true;
     const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
     if (iAntwort == vbCancel)
@@ -788,11 +788,11 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
     lblWettarten->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
     gridWettarten->setColumnVisible(QStringLiteral("Wettartbez"), logAuf);
     gridWettarten->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
-    wettartenlistePlatzieren();
+    placeBetTypeList();
     gridWettarten->update();
 }
 
-void frm3User::wettartenlistePlatzieren()
+void frm3User::placeBetTypeList()
 {
     const QRect platz = m_listePlatz->geometry();
     gridWettarten->move(platz.right() + 1 - gridWettarten->width(), platz.top());
@@ -843,7 +843,7 @@ void frm3User::optBevorzugtesBasissystem_Click(int i)
     }
 }
 
-void frm3User::prognosetabelleVorbelegen()
+void frm3User::presetPredictionTable()
 {
     int iBuchstabe = 0, iTabelle = 0;
     PROGNOSE_Prognosetabelle_Vorbelegen(txtBevorzugtePrognTab, g_USER_iBevorzugtePrognoseart, iBuchstabe, iTabelle);
@@ -852,7 +852,7 @@ void frm3User::prognosetabelleVorbelegen()
 void frm3User::optBevorzugtePrognArt_Click(int i)
 {
     g_USER_iBevorzugtePrognoseart = i;
-    prognosetabelleVorbelegen();
+    presetPredictionTable();
 }
 
 void frm3User::chkTippplanVorschlagNeuanlage_Click()
@@ -890,7 +890,7 @@ void frm3User::cmdStandard_Click()
     sLeer.replace(QStringLiteral(".INI"), QStringLiteral(".TMP"));
     sLeer += QStringLiteral(".INI");
     g_MAIN_sProgrammIni = sLeer;
-    einlesenAus(sLeer);
+    readFrom(sLeer);
     API_FUNC_logDateien_Loeschen(sLeer);
     g_MAIN_sProgrammIni = sIni;
 }
@@ -915,7 +915,7 @@ void frm3User::cmdWettartÖffnen_Click()
 {
     auto* menu = new widgets::PopupMenu(this);
     menu->setObjectName(QStringLiteral("mnuWettartÖffnen"));
-    for (const shell::WettartEintrag& e : shell::betTypeMenuEntries()) {
+    for (const shell::BetTypeEntry& e : shell::betTypeMenuEntries()) {
         const QString sPfad = e.sPfad;
         QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())

@@ -40,7 +40,7 @@ public:
     // Codes of the unticked bet types, each followed by ";".
     QString USER_FUNC_sAusgeblendeteWettarten() const;
     // Brings the page holding the control to the front.
-    void seiteZeigen(QWidget* control);
+    void showPage(QWidget* control);
 
     widgets::Frame* frameWettart = nullptr;
     widgets::TextBox* txtLandName = nullptr;
@@ -127,7 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void aufbauen();
+    void buildUi();
     void Form_Activate();
     void cmdStandard_Click();
     void cmdUserIniSpeichern_Click();
@@ -138,13 +138,13 @@ private:
     void optBevorzugtesBasissystem_Click(int index);
     void optBevorzugtePrognArt_Click(int index);
     void chkTippplanVorschlagNeuanlage_Click();
-    void prognosetabelleVorbelegen();
-    void einlesenAus(const QString& sDatei);
-    void wettartenlistePlatzieren();
-    EingabenStand eingabenStand();
+    void presetPredictionTable();
+    void readFrom(const QString& sDatei);
+    void placeBetTypeList();
+    InputState currentInputState();
 
     QWidget* m_listePlatz = nullptr;   // the collapsed list's place in the layout
-    EingabenStand m_eingabenStand;   // the inputs as last read or saved
+    InputState m_savedInputState;   // the inputs as last read or saved
     bool m_logSchliessen = false;
     int m_iBasissystem = 1;
     int m_iGarantieRang = 1;

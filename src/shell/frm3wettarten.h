@@ -36,8 +36,8 @@ public:
     void WETTARTEN_Allgemein_Einlesen();
     void WETTARTEN_Allgemein_Schreiben();
 
-    bool bearbeitet() const { return m_logBearbeitung; }
-    int regelungNr() const { return m_iRegelungNr; }
+    bool isEditing() const { return m_logBearbeitung; }
+    int ruleNumber() const { return m_iRegelungNr; }
 
     QPushButton* cmdWettartDatei = nullptr;
     widgets::TextBox* txtLand = nullptr;
@@ -98,24 +98,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void aufbauen();
-    QWidget* regelFelder(QGroupBox* frame);
-    void uebersichtFuellen();
-    void zeileGewechselt(int r);
-    void bearbeitungBeginnen(int n);
-    void neuanlage();
-    void speichernGeklickt();
-    void abbrechenGeklickt();
-    void loeschenGeklickt();
-    void raengeGeaendert();
-    void waehrungGeaendert();
-    void remisGeaendert();
-    void gueltigkeitUebernehmen();
-    void beginndatumWaehlen();
+    void buildUi();
+    QWidget* ruleFields(QGroupBox* frame);
+    void fillOverview();
+    void rowChanged(int r);
+    void beginEditing(int n);
+    void addRule();
+    void saveClicked();
+    void cancelClicked();
+    void deleteClicked();
+    void rankCountChanged();
+    void currencyChanged();
+    void drawSymbolChanged();
+    void applyValidity();
+    void chooseBeginDate();
     // Leaves the rule editing: false when the user wants to go on editing.
-    bool regelBearbeitungVerlassen();
-    QString regelStand() const;
-    QString allgemeinStand() const;
+    bool leaveRuleEditing();
+    QString ruleState() const;
+    QString generalState() const;
 
     bettypes::GeneralData m_allgemein;
     bettypes::Rule m_regel;

@@ -212,7 +212,7 @@ TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)
     QPushButton* settingsButton = user->cmdTippscheinParameter;
     ASSERT_NE(settingsButton, nullptr);
     EXPECT_TRUE(settingsButton->isEnabled());
-    user->seiteZeigen(settingsButton);
+    user->showPage(settingsButton);
     kvtest::click(settingsButton);
     kvtest::processEvents();
     EXPECT_NE(shownLayoutWindow(), nullptr);

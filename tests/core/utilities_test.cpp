@@ -303,7 +303,7 @@ struct NamedSnapshotWindow : SnapshotWindow {
 TEST(Snapshot, KeyedSnapshotIgnoresTheOrderOfTheWidgets)
 {
     NamedSnapshotWindow w;
-    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    const InputState before = YV_FUNC_mapEingabenStand(&w.frm);
     EXPECT_EQ(before.value("/frame/txtC"), QStringList{"c"}); // the unnamed picture adds nothing
     EXPECT_EQ(before.value("/grid"), (QStringList{"00", "01", "10", "11"}));
     w.txtA->raise();
@@ -325,7 +325,7 @@ TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         NamedSnapshotWindow w;
-        const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+        const InputState before = YV_FUNC_mapEingabenStand(&w.frm);
         change(w);
         EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);
     }
@@ -335,7 +335,7 @@ TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
 TEST(Snapshot, KeyedSnapshotKeepsUnnamedInputsApart)
 {
     SnapshotWindow w;
-    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    const InputState before = YV_FUNC_mapEingabenStand(&w.frm);
     EXPECT_EQ(before.value("/QLineEdit"), QStringList{"a"});
     w.txtD->setText("a");
     EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);

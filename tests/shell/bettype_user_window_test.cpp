@@ -62,7 +62,7 @@ TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
     EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("10"));
     EXPECT_EQ(w->lblAnzahl[0]->text(), QStringLiteral("Bank"));
     w->txtAnzahl[1]->setText(QStringLiteral("6"));
-    w->anzahlVerlassen(1);
+    w->countFieldLeft(1);
     EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("6"));
 
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);

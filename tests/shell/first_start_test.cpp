@@ -343,7 +343,7 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
             }
     }
     // The expanded bet-type list lies over its frame's controls, inside the frame.
-    u->seiteZeigen(u->gridWettarten);
+    u->showPage(u->gridWettarten);
     kvtest::click(u->gridWettarten->horizontalHeader()->viewport());
     ASSERT_TRUE(u->isBetTypeListExpanded());
     const QRect liste(u->gridWettarten->mapTo(u->frameSpielplan, QPoint(0, 0)), u->gridWettarten->size());
@@ -382,7 +382,7 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
         SCOPED_TRACE(c.control->objectName().toStdString());
         core::setStatusPanelText(2, QString());
         core::setStatusPanelText(3, QString());
-        u->seiteZeigen(c.control);
+        u->showPage(c.control);
         if (c.hover)
             kvtest::hover(c.control);
         else

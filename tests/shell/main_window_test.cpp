@@ -496,9 +496,9 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
     // Stand-ins that record what the opened window would read.
     QStringList opened;
     QList<QPointer<QDialog>> window;
-    auto factory = [&](const QString& sName, std::function<QString()> lesen) {
-        registerWindow(sName, [&, sName, lesen](QWidget* owner) {
-            opened << sName + QLatin1Char(':') + lesen();
+    auto factory = [&](const QString& sName, std::function<QString()> readValue) {
+        registerWindow(sName, [&, sName, readValue](QWidget* owner) {
+            opened << sName + QLatin1Char(':') + readValue();
             window << new QDialog(owner);
             return window.last().data();
         });
