@@ -92,7 +92,7 @@ void wireProgram()
 {
     core::installKitDefaults();
     bettypes::setFullVariationBuilder(&buildRowsOfBetType);
-    bettypes::setLeagueLoader(&SPIELPLAN_Ligen_Und_Clubs_Laden);
+    bettypes::setLeagueLoader(&loadLeaguesAndClubs);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     filters::registerMiddleStages();

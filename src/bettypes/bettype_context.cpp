@@ -122,7 +122,7 @@ void buildBetTypeContext(QWidget* /*owner*/)
     g_WETTART_iAnzSpiele = INI_FUNC_iGetInteger(kWettart, QStringLiteral("Anzahl Spiele"), 0, P, kBufferSize);
     // A game count outside 1..15 has no tables and no full variation: treated like a
     // missing entry.
-    if (WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
+    if (composeBetTypeCode(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
         g_WETTART_iAnzSpiele > 15) {
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_sLandname = QStringLiteral("Deutschland");
@@ -138,7 +138,7 @@ void buildBetTypeContext(QWidget* /*owner*/)
     }
 
     // 3.-4. Code, files.
-    const QString sKZ = WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
+    const QString sKZ = composeBetTypeCode(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
     g_WETTART_sUserIni = sOrdner + QStringLiteral("\\INI\\USER-") + sKZ + QStringLiteral(".INI");
     g_WETTART_sWettartIni = sOrdner + QStringLiteral("\\INI\\WETTART-") + sKZ + QStringLiteral(".INI");
     const QString& W = g_WETTART_sWettartIni;

@@ -119,7 +119,7 @@ QString YV_FUNC_sEingabenStand(QWidget* frm)
     return values.join(u';');
 }
 
-InputState YV_FUNC_mapEingabenStand(QWidget* frm)
+InputState captureInputState(QWidget* frm)
 {
     InputState values;
     if (frm)

@@ -41,7 +41,7 @@ QString YV_FUNC_sEingabenStand_Direkt(QWidget* frm, QWidget* container);
 // compare equal whatever order its widgets are in: Qt moves a raised widget and a shown
 // page to the end of their parent's children.
 using InputState = QMap<QString, QStringList>;
-InputState YV_FUNC_mapEingabenStand(QWidget* frm);
+InputState captureInputState(QWidget* frm);
 
 // ---- dates ----
 // Year and ISO week as six digits: 31.12.2024 gives "202501", 01.01.2021 gives "202053".

@@ -519,7 +519,7 @@ void frm3Main::showEvent(QShowEvent* event)
     // estimated at loading must not push the status bar below the screen's edge.
     if (!event->spontaneous() && !m_logEingepasst) {
         m_logEingepasst = true;
-        QTimer::singleShot(300, this, [this] { ANZEIGE_Hauptfenster_Einpassen(this); });
+        QTimer::singleShot(300, this, [this] { fitMainWindow(this); });
     }
 }
 
@@ -633,7 +633,7 @@ void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButto
     QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
-    const int iNr = WETTART_FUNC_iFlaggenNr(sLandKZ);
+    const int iNr = flagNumber(sLandKZ);
     a->setIcon(iNr > 0 ? ImageList3232[iNr] : QIcon());
 }
 
@@ -897,7 +897,7 @@ void frm3Main::MAIN_Neuen_Tipp_Anlegen()
             MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
             return;
         }
-        if (TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) != TIPPDATEI_FUNC_sProgrammform(sVorher)) {
+        if (programFormOfPath(g_TIPP_sAktTippMitPfad) != programFormOfPath(sVorher)) {
             QStringList z{QString(), QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad,
                           QStringLiteral("Soll dieser Tipp geöffnet werden?")};
             if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Neuanlage mit diesem Namen nicht möglich")) ==
@@ -917,7 +917,7 @@ void frm3Main::MAIN_Tippdatei_Oeffnen()
     r.title = QStringLiteral("Öffnen...");
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
     r.startFolder = g_WETTART_sTippOrdner;
-    QString sPfad = TIPPDATEI_FUNC_sProgrammform(platform::askFileName(r, this));
+    QString sPfad = programFormOfPath(platform::askFileName(r, this));
     if (sPfad.contains(QLatin1String(".INI"))) {
         sPfad.replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
         if (!platform::fileExists(sPfad)) {

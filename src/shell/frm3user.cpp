@@ -171,7 +171,7 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frm3User"));
     buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     // Printers: errors ignored, the lists then stay empty.
     const QStringList drucker = platform::installedPrinters();
     txtDruckerTippscheine->addItems(drucker);
@@ -592,7 +592,7 @@ void frm3User::showPage(QWidget* control)
 // the window's widgets, and that is no change of the inputs.
 InputState frm3User::currentInputState()
 {
-    InputState stand = YV_FUNC_mapEingabenStand(this);
+    InputState stand = captureInputState(this);
     stand.insert(QStringLiteral("gridWettarten/ausgeblendet"), {USER_FUNC_sAusgeblendeteWettarten()});
     return stand;
 }
@@ -695,7 +695,7 @@ void frm3User::USER_Einstellungen_Schreiben()
             } else if (c == QLatin1String("gridWettarten")) {
                 const QString sListe = USER_FUNC_sAusgeblendeteWettarten();
                 if (sListe.isEmpty())
-                    INI_DeleteKey(sSek, sKey, P);
+                    iniDeleteKey(sSek, sKey, P);
                 else
                     INI_SetString(sSek, sKey, sListe, P);
             } else if (c == QLatin1String("txtInitialen")) {
@@ -925,7 +925,7 @@ void frm3User::cmdWettartÖffnen_Click()
             if (auto* main = qobject_cast<frm3Main*>(widgets::mainWindow()))
                 main->MAIN_Wettart_Wechseln(sPfad);
         });
-        a->setIcon(core::flagIcon(WETTART_FUNC_iFlaggenNr(e.sLandKZ)));
+        a->setIcon(core::flagIcon(flagNumber(e.sLandKZ)));
     }
     if (menu->isEmpty())
         menu->addAction(QStringLiteral("Keine weitere Wettart vorhanden"))->setEnabled(false);

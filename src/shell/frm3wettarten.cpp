@@ -90,7 +90,7 @@ frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frm3Wettarten"));
     buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     widgets::tagControlsFromCaptions(this);
     widgets::showCheckBoxHintsOnHover(this);
 }

@@ -55,7 +55,7 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frm3WettartUser"));
     buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     lblZwischenAblage->setVisible(logZwischenablage);
     txtMaxTippsZwischenablage->setVisible(logZwischenablage);

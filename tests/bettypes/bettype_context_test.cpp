@@ -348,7 +348,7 @@ TEST(BettypeDerived, FlagNumbers)
     struct Case { const char* kz; int nr; };
     for (const Case& f : {Case{"FR", 1}, Case{"DE", 2}, Case{"GE", 2}, Case{"ES", 3}, Case{"CH", 4}, Case{"MB", 5},
                           Case{"1X", 5}, Case{"AT", 6}, Case{"SU", 7}, Case{"IT", 0}, Case{"", 0}})
-        EXPECT_EQ(WETTART_FUNC_iFlaggenNr(QString::fromLatin1(f.kz)), f.nr) << f.kz;
+        EXPECT_EQ(flagNumber(QString::fromLatin1(f.kz)), f.nr) << f.kz;
 }
 
 } // namespace

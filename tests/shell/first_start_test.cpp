@@ -48,7 +48,7 @@ protected:
         if (mitBibliotheken())
             folder.installLibrarySamples();
         g_iEnden = 0;
-        API_Programm_Beenden_EndeSetzen(&keinEnde);
+        setProgramExitFunction(&keinEnde);
         vorherModus = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     }
@@ -62,16 +62,16 @@ protected:
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
         widgets::setOpenMode(vorherModus);
     }
     virtual bool mitBibliotheken() const { return true; }
     frm3Main* starten()
     {
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        EXPECT_TRUE(MAIN_Starten());
+        releaseInstanceLock();
+        EXPECT_TRUE(runStartup());
         frm = std::make_unique<frm3Main>();
         kvtest::showWindow(frm.get());
         frm->Form_Activate();

@@ -55,16 +55,16 @@ protected:
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni);
         folder.installLibrarySamples();
         g_iEnde = 0;
-        API_Programm_Beenden_EndeSetzen(&countExit);
+        setProgramExitFunction(&countExit);
         modeBefore = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-        ASSERT_TRUE(MAIN_Starten());
+        ASSERT_TRUE(runStartup());
     }
     void TearDown() override
     {
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
         widgets::setOpenMode(modeBefore);
     }
 
@@ -565,8 +565,8 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     folder.writeFile(QStringLiteral("TIPPS/DE13/A.TIPP"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/A.INI"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/B.TIPP"), "x");
-    const QString a = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
-    const QString b = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
+    const QString a = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
+    const QString b = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
     int iGeoeffnet = 0;
     QList<QPointer<QDialog>> window;
     registerWindow(QStringLiteral("frm3TippErstellung"), [&](QWidget* owner) {
@@ -612,7 +612,7 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     f->Form_Activate(); // the entry becomes available
     EXPECT_TRUE(f->menuEntry(1, 1)->isEnabled());
     struct NewCase { QString before, answer; const char* question; int questionAnswer; int opened; };
-    const QString neu = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
+    const QString neu = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
     for (const NewCase& c : {NewCase{a, QString(), nullptr, 0, 0},               // cancelled
                          NewCase{a, neu, nullptr, 0, 1},                     // a new name opens the new tip
                          NewCase{a, a, nullptr, 0, 0},                       // the current tip's own name: nothing

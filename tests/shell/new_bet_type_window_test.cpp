@@ -29,7 +29,7 @@ protected:
         BetTypeWindowTest::SetUp();
         g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
         g_iNewTypeExits = 0;
-        API_Programm_Beenden_EndeSetzen(&countNewTypeExit);
+        setProgramExitFunction(&countNewTypeExit);
         programmIni = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
         w = std::make_unique<frm3WettartAnlegen>(frm.get());
         kvtest::showWindow(w.get());
@@ -37,8 +37,8 @@ protected:
     void TearDown() override
     {
         w.reset();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        MAIN_Instanzsperre_Freigeben();
+        setProgramExitFunction(nullptr);
+        releaseInstanceLock();
     }
 
     void eingeben(const QString& sKZ, const QString& sSpiele, const QString& sLand)

@@ -250,7 +250,7 @@ TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
     click(w.cmdTippLaden);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(g_MAIN_logTippFensterOeffnen);
-    EXPECT_EQ(TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad), TIPPDATEI_FUNC_sProgrammform(tips + QStringLiteral("D13.TIPP")));
+    EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), programFormOfPath(tips + QStringLiteral("D13.TIPP")));
 }
 
 TEST(WeekRollover, NamesMoveToTheNextCalendarWeek)
