@@ -115,7 +115,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
         if (j >= 1 && j <= shell::kMaxBetTypeEntries)
-            MAIN_Wettart_Wechseln(m_sWettartPfad[size_t(j)]);
+            MAIN_Wettart_Wechseln(m_sBetTypePath[size_t(j)]);
     });
 
     auto* surface = new GradientBackground(this);
@@ -394,13 +394,13 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
         QAction* a = menuEntry(7, 7 + j);
         if (j <= int(eintraege.size())) {
             const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
-            m_sWettartPfad[j] = e.sPfad;
+            m_sBetTypePath[j] = e.sPfad;
             a->setText(e.sCaption);
             a->setVisible(true);
             a->setEnabled(true);
             MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
         } else {
-            m_sWettartPfad[j].clear();
+            m_sBetTypePath[j].clear();
             a->setText(QString());
             a->setVisible(false);
         }
@@ -423,17 +423,17 @@ void frm3Main::Form_Activate()
 {
     // A window opened from the activation runs the activation that follows its closing in
     // this loop, never by re-entering it; a call while it runs asks for one more pass.
-    if (m_logAktivierungLaeuft) {
-        m_logAktivierungNochmals = true;
+    if (m_logActivationRunning) {
+        m_logActivationAgain = true;
         return;
     }
-    m_logAktivierungLaeuft = true;
+    m_logActivationRunning = true;
     bool logBeendet = false;
     for (int iDurchlauf = 1; !logBeendet; ++iDurchlauf) {
-        m_logAktivierungNochmals = false;
-        logBeendet = activationPass(iDurchlauf) && !m_logAktivierungNochmals;
+        m_logActivationAgain = false;
+        logBeendet = activationPass(iDurchlauf) && !m_logActivationAgain;
     }
-    m_logAktivierungLaeuft = false;
+    m_logActivationRunning = false;
 }
 
 bool frm3Main::activationPass(int iDurchlauf)
@@ -517,8 +517,8 @@ void frm3Main::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // The window system frames the window after it is shown; a frame larger than the one
     // estimated at loading must not push the status bar below the screen's edge.
-    if (!event->spontaneous() && !m_logEingepasst) {
-        m_logEingepasst = true;
+    if (!event->spontaneous() && !m_logFitted) {
+        m_logFitted = true;
         QTimer::singleShot(300, this, [this] { fitMainWindow(this); });
     }
 }

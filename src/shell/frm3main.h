@@ -114,10 +114,10 @@ private:
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolSize = 4;
     bool m_logCommandRunning = false; // a chosen menu entry is running
-    bool m_logAktivierungLaeuft = false;   // the activation is running
-    bool m_logAktivierungNochmals = false; // the activation was asked for while it ran
-    bool m_logEingepasst = false;     // the first placement was checked against the framed window
-    std::array<QString, 16> m_sWettartPfad{}; // (1..15) master file of bet-type entry 7 + j
+    bool m_logActivationRunning = false;   // the activation is running
+    bool m_logActivationAgain = false; // the activation was asked for while it ran
+    bool m_logFitted = false;     // the first placement was checked against the framed window
+    std::array<QString, 16> m_sBetTypePath{}; // (1..15) master file of bet-type entry 7 + j
 };
 
 // The main window while it exists (nullptr otherwise).

@@ -304,10 +304,10 @@ void frm3User::buildUi()
     listeSpalte->addWidget(lblWettarten);
     // The list keeps its collapsed place in the layout; expanded it lies over the controls
     // beside and below it, growing to the left, so the frame keeps its size.
-    m_listePlatz = new QWidget(frameSpielplan);
-    m_listePlatz->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
-    m_listePlatz->installEventFilter(this);
-    listeSpalte->addWidget(m_listePlatz);
+    m_listPlace = new QWidget(frameSpielplan);
+    m_listPlace->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
+    m_listPlace->installEventFilter(this);
+    listeSpalte->addWidget(m_listPlace);
     listeSpalte->addStretch(1);
     gridWettarten = named(new widgets::DataGrid(frameSpielplan), "gridWettarten");
     gridWettarten->installEventFilter(this);
@@ -508,7 +508,7 @@ void frm3User::buildUi()
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optBevorzugtePrognArt_Click(i); });
     for (const auto& [i, o] : optZKBrevalonKriterium)
         connect(o.data(), &QRadioButton::clicked, this, [i = i] { g_ZK_iWPKuerzungsziel = i; });
-    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGarantieRang = s.toInt(); });
+    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGuaranteeRank = s.toInt(); });
     connect(chkTippplanVorschlagNeuanlage, &QCheckBox::clicked, this, &frm3User::chkTippplanVorschlagNeuanlage_Click);
     for (const auto& [i, o] : optButtonSize)
         connect(o.data(), &QRadioButton::clicked, this, [this] {
@@ -537,7 +537,7 @@ void frm3User::buildUi()
 
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listePlatz && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == m_listPlace && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeBetTypeList();
     if (watched == gridWettarten) {
         // A click decides by itself (a header click on the collapsed list would otherwise
@@ -623,15 +623,15 @@ void frm3User::readFrom(const QString& P)
         } else if (c == QLatin1String("txtInitialen")) {
             txtInitialen->setText(INI_FUNC_sGetString(sSek, sKey, QStringLiteral("INITIALEN"), P).toUpper());
         } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-            m_iBasissystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
-            m_iGarantieRang = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
-            if (m_iBasissystem > 1 && m_iGarantieRang < 2)
-                m_iGarantieRang = 2;
-            const int iRang = m_iGarantieRang;
-            if (auto* o = optBevorzugtesBasissystem(m_iBasissystem))
+            m_iBaseSystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
+            m_iGuaranteeRank = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
+            if (m_iBaseSystem > 1 && m_iGuaranteeRank < 2)
+                m_iGuaranteeRank = 2;
+            const int iRang = m_iGuaranteeRank;
+            if (auto* o = optBevorzugtesBasissystem(m_iBaseSystem))
                 o->setChecked(true);
-            txtBevorzugterGarantieRang->setEnabled(m_iBasissystem != 1);
-            if (m_iBasissystem == 1)
+            txtBevorzugterGarantieRang->setEnabled(m_iBaseSystem != 1);
+            if (m_iBaseSystem == 1)
                 txtBevorzugterGarantieRang->setLimits(1, 1);
             else
                 txtBevorzugterGarantieRang->setLimits(2, 4);
@@ -701,9 +701,9 @@ void frm3User::USER_Einstellungen_Schreiben()
             } else if (c == QLatin1String("txtInitialen")) {
                 INI_SetString(sSek, sKey, txtInitialen->text(), P);
             } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-                INI_SetInteger(sSek, sKey, m_iBasissystem, P);
+                INI_SetInteger(sSek, sKey, m_iBaseSystem, P);
             } else if (c == QLatin1String("txtBevorzugterGarantieRang")) {
-                INI_SetInteger(sSek, sKey, m_iGarantieRang, P);
+                INI_SetInteger(sSek, sKey, m_iGuaranteeRank, P);
             } else if (c == QLatin1String("optBevorzugtePrognArt")) {
                 INI_SetInteger(sSek, sKey, g_USER_iBevorzugtePrognoseart, P);
             } else if (c == QLatin1String("txtBevorzugtePrognTab")) {
@@ -794,7 +794,7 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
 
 void frm3User::placeBetTypeList()
 {
-    const QRect platz = m_listePlatz->geometry();
+    const QRect platz = m_listPlace->geometry();
     gridWettarten->move(platz.right() + 1 - gridWettarten->width(), platz.top());
     gridWettarten->raise();
 }
@@ -828,7 +828,7 @@ void frm3User::optDruckScheinNummer_Click(int i)
 
 void frm3User::optBevorzugtesBasissystem_Click(int i)
 {
-    m_iBasissystem = i;
+    m_iBaseSystem = i;
     txtBevorzugterGarantieRang->setEnabled(i != 1);
     if (i == 1) {
         txtBevorzugterGarantieRang->setLimits(1, 1);
@@ -905,7 +905,7 @@ void frm3User::cmdBeenden_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logSchliessen = true;
+    m_logClosing = true;
     close();
 }
 
@@ -920,7 +920,7 @@ void frm3User::cmdWettartÖffnen_Click()
         QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())
                 return;
-            m_logSchliessen = true;
+            m_logClosing = true;
             close();
             if (auto* main = qobject_cast<frm3Main*>(widgets::mainWindow()))
                 main->MAIN_Wettart_Wechseln(sPfad);
@@ -936,18 +936,18 @@ void frm3User::cmdTippscheinParameter_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logSchliessen = true;
+    m_logClosing = true;
     close();
     openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
 }
 
 void frm3User::closeEvent(QCloseEvent* event)
 {
-    if (!m_logSchliessen && !USER_FUNC_logSchliessenErlaubt()) {
+    if (!m_logClosing && !USER_FUNC_logSchliessenErlaubt()) {
         event->ignore();
         return;
     }
-    m_logSchliessen = true;
+    m_logClosing = true;
     event->accept();
     QDialog::closeEvent(event);
 }

@@ -143,9 +143,9 @@ private:
     void placeBetTypeList();
     InputState currentInputState();
 
-    QWidget* m_listePlatz = nullptr;   // the collapsed list's place in the layout
+    QWidget* m_listPlace = nullptr;   // the collapsed list's place in the layout
     InputState m_savedInputState;   // the inputs as last read or saved
-    bool m_logSchliessen = false;
-    int m_iBasissystem = 1;
-    int m_iGarantieRang = 1;
+    bool m_logClosing = false;
+    int m_iBaseSystem = 1;
+    int m_iGuaranteeRank = 1;
 };

@@ -116,9 +116,9 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
 
 void frm3WettartAnlegen::computeFileName()
 {
-    m_sDateiname = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
-    m_sDateipfad = platform::programFolder() + QStringLiteral("\\INI\\") + m_sDateiname;
-    cmdWettartDatei->setText(m_sDateiname);
+    m_sFileName = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
+    m_sFilePath = platform::programFolder() + QStringLiteral("\\INI\\") + m_sFileName;
+    cmdWettartDatei->setText(m_sFileName);
 }
 
 void frm3WettartAnlegen::countryCodeChanged(const QString& sText)
@@ -174,12 +174,12 @@ void frm3WettartAnlegen::createFile()
         return;
     }
     if (ergebnis == bettypes::NewBetType::Failed) {
-        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + m_sDateiname +
+        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + m_sFileName +
                          QStringLiteral(" konnte nicht angelegt werden.\r\nBitte prüfen Sie, ob der Ordner INI beschreibbar ist; es wurde nichts geändert."),
                      vbFehlerHinweis, QStringLiteral("Neuanlage Wettart"));
         return;
     }
     yvMsgBoxText(QStringLiteral("Eine neue Wettart wurde erfolgreich angelegt\r\nKelvora muss neu gestartet werden.\r\nKelvora wird jetzt beendet."),
-                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + m_sDateiname);
+                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + m_sFileName);
     API_Programm_Beenden();
 }

@@ -18,8 +18,8 @@ public:
 
     // Name and path of the file to be created, shown on cmdWettartDatei.
     void computeFileName();
-    QString masterFileName() const { return m_sDateiname; }
-    QString masterFilePath() const { return m_sDateipfad; }
+    QString masterFileName() const { return m_sFileName; }
+    QString masterFilePath() const { return m_sFilePath; }
 
     QLabel* lblNeuanlage = nullptr;
     QComboBox* txtLandKZ = nullptr; // code box with the country list
@@ -37,6 +37,6 @@ private:
     void countryCodeChanged(const QString& sText);
     void createFile();
 
-    QString m_sDateiname;
-    QString m_sDateipfad;
+    QString m_sFileName;
+    QString m_sFilePath;
 };

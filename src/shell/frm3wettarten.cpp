@@ -234,7 +234,7 @@ void frm3Wettarten::buildUi()
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
 
     connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
-        if (!m_logFuellen && r > 0)
+        if (!m_logFilling && r > 0)
             rowChanged(r);
     });
     connect(cmdRegelungNeuanlage, &QPushButton::clicked, this, &frm3Wettarten::addRule);
@@ -370,9 +370,9 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
 void frm3Wettarten::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_logAktiviert)
+    if (m_logActivated)
         return;
-    m_logAktiviert = true;
+    m_logActivated = true;
     activate();
 }
 
@@ -397,7 +397,7 @@ void frm3Wettarten::activate()
     txtLand->setText(g_WETTART_sLandname);
     cmdWettartDatei->setText(YV_FUNC_sDateiname(g_WETTART_sWettartIni));
     fillOverview();
-    m_logBearbeitung = false;
+    m_logEditing = false;
     const bool logAktiv = !g_WETTART_sLandKZ.isEmpty();
     frameWettartAusschüttung->setEnabled(false);
     cmdRegelung->hide();
@@ -415,16 +415,16 @@ void frm3Wettarten::activate()
     }
     // General edits not yet saved survive the return from rule editing; they are asked for
     // when the window closes.
-    if (m_sAllgemeinStand.isEmpty() || generalState() == m_sAllgemeinStand)
+    if (m_sGeneralState.isEmpty() || generalState() == m_sGeneralState)
         WETTARTEN_Allgemein_Einlesen();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
     cmdRegelungNeuanlage->setEnabled(bettypes::firstFreeRule(o) > 0);
     // The window opens on the rule in force (newest by its begin), not on the last of the run.
-    m_iRegelungNr = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
-    rowChanged(m_iRegelungNr);
-    m_logFuellen = true;
-    gridWettartRegelungen->setCurrentCell(m_iRegelungNr, QStringLiteral("Nr"));
-    m_logFuellen = false;
+    m_iRuleNumber = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
+    rowChanged(m_iRuleNumber);
+    m_logFilling = true;
+    gridWettartRegelungen->setCurrentCell(m_iRuleNumber, QStringLiteral("Nr"));
+    m_logFilling = false;
     g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
     g_MAIN_sFensterKZ = QStringLiteral("WS");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
@@ -433,7 +433,7 @@ void frm3Wettarten::activate()
 
 void frm3Wettarten::fillOverview()
 {
-    m_logFuellen = true;
+    m_logFilling = true;
     gridWettartRegelungen->setLockUpdate(true);
     gridWettartRegelungen->clearRows();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
@@ -448,12 +448,12 @@ void frm3Wettarten::fillOverview()
     gridWettartRegelungen->setLockUpdate(false);
     gridWettartRegelungen->refresh();
     gridWettartRegelungen->widenColumnsToContents(); // the headings in the platform's font
-    m_logFuellen = false;
+    m_logFilling = false;
 }
 
 void frm3Wettarten::rowChanged(int r)
 {
-    if (m_logBearbeitung)
+    if (m_logEditing)
         return;
     WETTARTEN_Regelung_Einlesen(r);
     cmdRegelungLöschen->setEnabled(bettypes::mayDeleteRule(g_WETTART_sWettartIni, r));
@@ -462,8 +462,8 @@ void frm3Wettarten::rowChanged(int r)
 
 void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 {
-    m_regel = bettypes::read(g_WETTART_sWettartIni, n);
-    const bettypes::Rule& r = m_regel;
+    m_rule = bettypes::read(g_WETTART_sWettartIni, n);
+    const bettypes::Rule& r = m_rule;
     txtBeginnJJJJ->setText(r.sBeginnjahr);
     txtBeginnWW->setText(r.sBeginnwoche);
     txtBeginndatum->setText(r.sBeginndatum);
@@ -489,14 +489,14 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
     }
     for (int i = 1; i <= 2; ++i)
         optAusschüttungsBezug(i)->setChecked(r.logBezug[i]);
-    m_dFaktorAnteilRang = r.dFaktor;
+    m_dRankShareFactor = r.dFaktor;
     frameWettartAusschüttung->setTitle(QStringLiteral("Ausschüttung Regelung Nr. ") + QString::number(n));
-    m_sRegelStand = ruleState();
+    m_sRuleState = ruleState();
 }
 
 void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
 {
-    bettypes::Rule r = m_regel;
+    bettypes::Rule r = m_rule;
     r.sBeginnjahr = txtBeginnJJJJ->text();
     r.sBeginnwoche = txtBeginnWW->text();
     r.sBeginndatum = txtBeginndatum->text();
@@ -524,7 +524,7 @@ void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
     }
     for (int i = 1; i <= 2; ++i)
         r.logBezug[i] = optAusschüttungsBezug(i)->isChecked();
-    r.dFaktor = m_dFaktorAnteilRang;
+    r.dFaktor = m_dRankShareFactor;
     bettypes::write(g_WETTART_sWettartIni, n, r, txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
 }
 
@@ -535,7 +535,7 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
         anteil[k] = txtProzentAnteil[k]->text().toInt();
     const bettypes::RuleCheck p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
-    m_dFaktorAnteilRang = p.dFaktor;
+    m_dRankShareFactor = p.dFaktor;
     if (!p.logOk)
         yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
     return p.logOk;
@@ -543,19 +543,19 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
 
 bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
 {
-    if (ruleState() == m_sRegelStand)
+    if (ruleState() == m_sRuleState)
         return true;
-    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRegelungNr));
+    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRuleNumber));
     if (iAntwort == vbCancel)
         return false;
     if (iAntwort == vbYes)
-        WETTARTEN_Regelung_Schreiben(m_iRegelungNr);
+        WETTARTEN_Regelung_Schreiben(m_iRuleNumber);
     return true;
 }
 
 bool frm3Wettarten::leaveRuleEditing()
 {
-    if (ruleState() == m_sRegelStand)
+    if (ruleState() == m_sRuleState)
         return true;
     if (WETTARTEN_FUNC_logRegelungPrüfen())
         return WETTARTEN_FUNC_logRegelungSpeicherungsabfrage();
@@ -567,8 +567,8 @@ void frm3Wettarten::beginEditing(int n)
 {
     if (n <= 0)
         return;
-    m_iRegelungNr = n;
-    m_logBearbeitung = true;
+    m_iRuleNumber = n;
+    m_logEditing = true;
     frameWettartAusschüttung->setEnabled(true);
     frameWettartAllgemein->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdWettartNeu, gridWettartRegelungen, cmdRegelungNeuanlage, cmdRegelungBearbeiten,
@@ -587,9 +587,9 @@ void frm3Wettarten::addRule()
     const int n = bettypes::firstFreeRule(bettypes::readOverview(g_WETTART_sWettartIni));
     if (n == 0)
         return;
-    m_logFuellen = true;
+    m_logFilling = true;
     gridWettartRegelungen->setCurrentCell(n, QStringLiteral("Nr"));
-    m_logFuellen = false;
+    m_logFilling = false;
     WETTARTEN_Regelung_Einlesen(n);
     beginEditing(n);
 }
@@ -597,7 +597,7 @@ void frm3Wettarten::addRule()
 void frm3Wettarten::saveClicked()
 {
     // Unchanged: nothing to store, back to browsing.
-    if (ruleState() != m_sRegelStand && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
+    if (ruleState() != m_sRuleState && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
         return;
     activate();
 }
@@ -615,13 +615,13 @@ void frm3Wettarten::deleteClicked()
                      QStringLiteral("Regelung Nr. ") + QString::number(n) + QStringLiteral(" löschen")) != vbYes)
         return;
     bettypes::write(g_WETTART_sWettartIni, n, bettypes::emptyRule(), txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
-    m_iRegelungNr = 0;
+    m_iRuleNumber = 0;
     activate();
 }
 
 void frm3Wettarten::rankCountChanged()
 {
-    if (!m_logBearbeitung)
+    if (!m_logEditing)
         return;
     const int n = txtAnzahlGewinnränge->text().toInt();
     for (int k = 1; k <= 7; ++k) {
@@ -648,26 +648,26 @@ void frm3Wettarten::drawSymbolChanged()
 void frm3Wettarten::chooseBeginDate()
 {
     widgets::showDatePopup(cmdBeginndatum, txtBeginndatum, [this] {
-        if (m_logBearbeitung)
-            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
+        if (m_logEditing)
+            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
     });
 }
 
 void frm3Wettarten::applyValidity()
 {
-    if (!m_logBearbeitung)
+    if (!m_logEditing)
         return;
     const std::pair<widgets::TextBox*, int> felder[] = {{txtBeginnJJJJ, 1}, {txtBeginnWW, 2}, {txtBeginndatum, 3},
                                                         {txtEndeJJJJ, 4},   {txtEndeWW, 5},   {txtEndeDatum, 6}};
     for (const auto& [t, c] : felder)
         if (t == sender())
-            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[c][0]), t->text());
+            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[c][0]), t->text());
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 {
-    m_allgemein = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
-    const bettypes::GeneralData& a = m_allgemein;
+    m_general = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
+    const bettypes::GeneralData& a = m_general;
     txtWABezeichnung->setText(a.sBezeichnung);
     txtRemisSymbol->setText(a.sRemisSymbol);
     chkTippscheinDruck->setValue(a.iTippscheinDruck);
@@ -683,12 +683,12 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
     txtSpieldauer->setText(a.sSpieldauer);
     txtAnnahmePuffer->setText(a.sAnnahmePuffer);
     gridSpieltage->load(a.tage);
-    m_sAllgemeinStand = generalState();
+    m_sGeneralState = generalState();
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 {
-    bettypes::GeneralData a = m_allgemein;
+    bettypes::GeneralData a = m_general;
     a.sBezeichnung = txtWABezeichnung->text();
     a.sRemisSymbol = txtRemisSymbol->text().toUpper();
     a.iTippscheinDruck = chkTippscheinDruck->value();
@@ -705,8 +705,8 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
     a.sAnnahmePuffer = txtAnnahmePuffer->text();
     gridSpieltage->store(a.tage);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
-    m_allgemein = a;
-    m_sAllgemeinStand = generalState();
+    m_general = a;
+    m_sGeneralState = generalState();
 }
 
 QString frm3Wettarten::ruleState() const { return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAusschüttung); }
@@ -719,12 +719,12 @@ QString frm3Wettarten::generalState() const
 bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 {
     // A rule being edited is never dropped silently: checked and asked for first.
-    if (m_logBearbeitung) {
+    if (m_logEditing) {
         if (!leaveRuleEditing())
             return false;
-        m_logBearbeitung = false;
+        m_logEditing = false;
     }
-    if (generalState() == m_sAllgemeinStand)
+    if (generalState() == m_sGeneralState)
         return true;
     if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
         WETTARTEN_Allgemein_Schreiben();
@@ -734,10 +734,10 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 void frm3Wettarten::closeEvent(QCloseEvent* event)
 {
     // The close masterBox takes the same way as the close button.
-    if (!m_logSchliessen && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
+    if (!m_logClosing && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;
     }
-    m_logSchliessen = true;
+    m_logClosing = true;
     QDialog::closeEvent(event);
 }

@@ -36,8 +36,8 @@ public:
     void WETTARTEN_Allgemein_Einlesen();
     void WETTARTEN_Allgemein_Schreiben();
 
-    bool isEditing() const { return m_logBearbeitung; }
-    int ruleNumber() const { return m_iRegelungNr; }
+    bool isEditing() const { return m_logEditing; }
+    int ruleNumber() const { return m_iRuleNumber; }
 
     QPushButton* cmdWettartDatei = nullptr;
     widgets::TextBox* txtLand = nullptr;
@@ -117,14 +117,14 @@ private:
     QString ruleState() const;
     QString generalState() const;
 
-    bettypes::GeneralData m_allgemein;
-    bettypes::Rule m_regel;
-    std::array<double, 8> m_dFaktorAnteilRang{};
-    int m_iRegelungNr = 0;
-    bool m_logBearbeitung = false;
-    bool m_logAktiviert = false;
-    bool m_logSchliessen = false;
-    bool m_logFuellen = false;
-    QString m_sRegelStand;
-    QString m_sAllgemeinStand;
+    bettypes::GeneralData m_general;
+    bettypes::Rule m_rule;
+    std::array<double, 8> m_dRankShareFactor{};
+    int m_iRuleNumber = 0;
+    bool m_logEditing = false;
+    bool m_logActivated = false;
+    bool m_logClosing = false;
+    bool m_logFilling = false;
+    QString m_sRuleState;
+    QString m_sGeneralState;
 };
