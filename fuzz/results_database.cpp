@@ -25,6 +25,6 @@ KV_FUZZ_TARGET(results_database)
     const QString current = kvfuzz::putFile(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2024-01.INI"), bytes);
     SPIELPLAN_Aktualitätspfad_Speichern(1, current);
     platform::RecordingPrintTarget printer(std::make_shared<platform::PrintRecord>());
-    fixtures::SPIELPLAN_Statistikliste_Drucken(printer);
+    fixtures::printStatisticsList(printer);
     return 0;
 }

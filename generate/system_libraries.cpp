@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     }
     const QString data = QDir(args[1]).absolutePath();
     const int maxWays = args.size() > 2 ? args[2].toInt() : 13;
-    MAIN_Vokabeltabellen_Fuellen();
+    fillVocabularyTables();
 
     QElapsedTimer clock;
     clock.start();

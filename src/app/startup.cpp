@@ -63,7 +63,7 @@ void setSyndicateFolders()
 
 } // namespace
 
-QString MAIN_FUNC_sVersionstext(int iMajor, int iMinor, int iRevision)
+QString versionText(int iMajor, int iMinor, int iRevision)
 {
     const QString sMajor = QString::number(iMajor), sMinor = QString::number(iMinor);
     return sMajor.right(1) + QLatin1Char('.') + sMinor.right(1) + QLatin1Char('.') + core::Format(iRevision, u"00");
@@ -79,7 +79,7 @@ void MAIN_Ordner_Pruefen()
     }
 }
 
-bool MAIN_FUNC_logKomponentenPruefen(ComponentCheck pfPruefen)
+bool checkComponents(ComponentCheck pfPruefen)
 {
     static const struct { const char* sDatei; int iJahr, iMonat, iTag; } kComponents[] = {
         {"sevclb30.ocx", 2016, 12, 23},  {"sevcmd4.ocx", 2015, 8, 20},   {"sevdatagrid3.ocx", 2022, 11, 3},
@@ -101,14 +101,14 @@ bool MAIN_FUNC_logKomponentenPruefen(ComponentCheck pfPruefen)
     return true;
 }
 
-bool MAIN_Starten()
+bool runStartup()
 {
     // 1. Version.
     const QStringList parts = QStringLiteral(KV_VERSION).split(QLatin1Char('.'));
-    g_MAIN_sProgrammVersion = MAIN_FUNC_sVersionstext(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+    g_MAIN_sProgrammVersion = versionText(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
 
     // 2. The controls must be new enough; otherwise end before anything is touched.
-    if (!MAIN_FUNC_logKomponentenPruefen())
+    if (!checkComponents())
         return false;
 
     // 3. Number symbols of this process: "," and "." for the whole run.
@@ -143,7 +143,7 @@ bool MAIN_Starten()
     createMissingFolder(g_SYSTEM_sEigenOrdner);
 
     // 8.
-    MAIN_Tipparten_Und_Autoren_Fuellen();
+    fillTipKindsAndAuthors();
 
     // 9. Sequence folders 02..06.
     g_SQ_sSequenzenOrdner = folder(QStringLiteral("Sequenzen")).toUpper();
@@ -155,13 +155,13 @@ bool MAIN_Starten()
     g_MAIN_sProgrammIni = folder(QStringLiteral("INI")) + core::kProgramName + QStringLiteral(".INI");
 
     // 11. One instance unless the settings allow more.
-    if (!MAIN_FUNC_logEinzelinstanzPruefen()) {
+    if (!checkSingleInstance()) {
         API_Programm_Beenden();
         return false;
     }
 
     // 12.-13. Tables.
-    MAIN_Vokabeltabellen_Fuellen();
+    fillVocabularyTables();
     MAIN_Reihengewichte_Aufbauen();
     SPIELPLAN_Ländertabelle_Aufbauen();
     MAIN_SysInfoTab_Einlesen();
@@ -177,7 +177,7 @@ bool MAIN_Starten()
 
 bool Main()
 {
-    if (!MAIN_Starten())
+    if (!runStartup())
         return false;
     // 17. The main window; loading it loads the bet type.
     auto* frm = new frm3Main();

@@ -9,19 +9,19 @@
 class QDate;
 
 // Builds the version text from major, minor and revision ("3.0.70").
-QString MAIN_FUNC_sVersionstext(int iMajor, int iMinor, int iRevision);
+QString versionText(int iMajor, int iMinor, int iRevision);
 
 // Checks the control components in their order, up to the first that is missing or too old
 // (its own message), then shows the catalogue hint for a new installation and gives false.
 // `pfPruefen` replaces the check of one component (tests); nullptr: API_FUNC_logKomponenteAktuell.
 using ComponentCheck = bool (*)(const QString& sDateiname, const QDate& dtErforderlich);
-bool MAIN_FUNC_logKomponentenPruefen(ComponentCheck pfPruefen = nullptr);
+bool checkComponents(ComponentCheck pfPruefen = nullptr);
 
 // The start-up procedure up to (not including) showing the main window.
 // Returns false when start-up was refused (the caller then ends without a window).
-bool MAIN_Starten();
+bool runStartup();
 
-// The start-up procedure: everything of MAIN_Starten, then load and show the main window.
+// The start-up procedure: everything of runStartup, then load and show the main window.
 // Returns false when the program must end without a window.
 bool Main();
 

@@ -92,7 +92,7 @@ void wireProgram()
 {
     core::installKitDefaults();
     bettypes::setFullVariationBuilder(&buildRowsOfBetType);
-    bettypes::setLeagueLoader(&SPIELPLAN_Ligen_Und_Clubs_Laden);
+    bettypes::setLeagueLoader(&loadLeaguesAndClubs);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());
     filters::registerStage(filters::kStageGT, &filters::baseTipStage());
     filters::registerMiddleStages();
@@ -107,36 +107,36 @@ void wireProgram()
                                                 QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), [](QWidget* owner) -> QDialog* { return new frm3ScheinDruck(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3Scheinparameter"), [](QWidget* owner) -> QDialog* { return new frm3Scheinparameter(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippUebersicht"),
+    registerWindow(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });
+    registerWindow(QStringLiteral("frm3Garantie"), [](QWidget* owner) -> QDialog* { return new frm3Garantie(owner); });
+    registerWindow(QStringLiteral("frm3ScheinDruck"), [](QWidget* owner) -> QDialog* { return new frm3ScheinDruck(owner); });
+    registerWindow(QStringLiteral("frm3Scheinparameter"), [](QWidget* owner) -> QDialog* { return new frm3Scheinparameter(owner); });
+    registerWindow(QStringLiteral("frm3TippUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3TippUebersicht(owner); });
-    tipfiles::setOverviewPrinting({[] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3ScheinDruck")); }, &DRUCKEN_Tippliste_Drucken,
+    tipfiles::setOverviewPrinting({[] { openRegisteredWindow(QStringLiteral("frm3ScheinDruck")); }, &DRUCKEN_Tippliste_Drucken,
                                    &DRUCKEN_Tippliste_Als_PDF_Speichern,
-                                   [] { return MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")); }});
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
-    MAIN_Befehl_Registrieren(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
+                                   [] { return windowExists(QStringLiteral("frm3ScheinDruck")); }});
+    registerWindow(QStringLiteral("frm3TippImport"), [](QWidget* owner) -> QDialog* { return new frm3TippImport(owner); });
+    registerCommand(shell::kCommandNewTip, [](const QString&) { TIPPDATEI_Neuen_Tipp_Anlegen(); });
     // The download's argument is "from;to" of the download numbering (1 previous .. 3 next).
-    MAIN_Befehl_Registrieren(shell::kCommandFixtureDownload, [](const QString& sArgument) {
+    registerCommand(shell::kCommandFixtureDownload, [](const QString& sArgument) {
         const QStringList range = sArgument.split(u';');
         const int iVon = std::clamp(range.value(0).toInt(), 1, 3), iBis = std::clamp(range.value(1, range.value(0)).toInt(), 1, 3);
         if (iVon <= iBis)
             SPIELPLAN_Spielpläne_Herunterladen(iVon, iBis);
     });
     fixtures::setFtpStatusSink([](const QString& sText) { core::setStatusPanelText(2, sText); });
-    tipfiles::setManualFixtureEntry([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3SpielPlan")); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3GarantieBerechnen"),
+    tipfiles::setManualFixtureEntry([] { openRegisteredWindow(QStringLiteral("frm3SpielPlan")); });
+    registerWindow(QStringLiteral("frm3GarantieBerechnen"),
                               [](QWidget* owner) -> QDialog* { return new frm3GarantieBerechnen(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3GarantieTabelle"),
+    registerWindow(QStringLiteral("frm3GarantieTabelle"),
                               [](QWidget* owner) -> QDialog* { return new frm3GarantieTabelle(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemUebersicht"),
+    registerWindow(QStringLiteral("frm3SystemUebersicht"),
                               [](QWidget* owner) -> QDialog* { return new frm3SystemUebersicht(owner); });
-    systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
-    systems::setWindowQuery(&MAIN_FUNC_logFensterVorhanden);
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
+    systems::setWindowOpener(&openRegisteredWindow);
+    systems::setWindowQuery(&windowExists);
+    registerWindow(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
+    registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
     // A tip keeps its own copy of its fixture list, results and prognosis included.
     tipfiles::registerSectionOwner(
         5,
@@ -145,20 +145,20 @@ void wireProgram()
             TIPPINI_Spielplan_Einlesen(sPfad, QStringLiteral("SPIEL-PLAN"), iOhnePrognose, false);
         },
         [](const QString& sPfad) { TIPPINI_Spielplan_Schreiben(sPfad, QStringLiteral("SPIEL-PLAN"), 0); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
-    fixturewindow::setTipWindowOpener([] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3TippErstellung")); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TG"), [](QWidget* owner) -> QDialog* { return new frm3TG(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TGBuchungen"), [](QWidget* owner) -> QDialog* { return new frm3TGBuchungen(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TGMitspieler"), [](QWidget* owner) -> QDialog* { return new frm3TGMitspieler(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TGEinzahlungen"), [](QWidget* owner) -> QDialog* { return new frm3TGEinzahlungen(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TGVADaten"), [](QWidget* owner) -> QDialog* { return new frm3TGVADaten(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TGTippdaten"), [](QWidget* owner) -> QDialog* { return new frm3TGTippdaten(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3WettartAnlegen"),
+    registerWindow(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
+    fixturewindow::setTipWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3TippErstellung")); });
+    registerWindow(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
+    registerWindow(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
+    registerWindow(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
+    registerWindow(QStringLiteral("frm3TG"), [](QWidget* owner) -> QDialog* { return new frm3TG(owner); });
+    registerWindow(QStringLiteral("frm3TGBuchungen"), [](QWidget* owner) -> QDialog* { return new frm3TGBuchungen(owner); });
+    registerWindow(QStringLiteral("frm3TGMitspieler"), [](QWidget* owner) -> QDialog* { return new frm3TGMitspieler(owner); });
+    registerWindow(QStringLiteral("frm3TGEinzahlungen"), [](QWidget* owner) -> QDialog* { return new frm3TGEinzahlungen(owner); });
+    registerWindow(QStringLiteral("frm3TGVADaten"), [](QWidget* owner) -> QDialog* { return new frm3TGVADaten(owner); });
+    registerWindow(QStringLiteral("frm3TGTippdaten"), [](QWidget* owner) -> QDialog* { return new frm3TGTippdaten(owner); });
+    registerWindow(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
+    registerWindow(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
+    registerWindow(QStringLiteral("frm3WettartAnlegen"),
                               [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }
 

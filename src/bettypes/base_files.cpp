@@ -101,7 +101,7 @@ const QString kTitel = QStringLiteral("KelvoraIII Installation ");
 
 QString basenOrdner() { return (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper(); }
 
-void hinweisVorAufbau(const QString& sName)
+void noticeBeforeBuilding(const QString& sName)
 {
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" im Ordner '\\BASEN' fehlt und muss aufgebaut werden."),
@@ -131,7 +131,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
         if (platform::fileExists(sPfad))
             continue;
         if (!logHinweis) {
-            hinweisVorAufbau(sName);
+            noticeBeforeBuilding(sName);
             logHinweis = true;
         }
         if (!bettypes::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {
@@ -152,7 +152,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
                      QString(), -2, 5);
 }
 
-void SQ_Sequenztabellen_Aufbauen(const QString& gt1, const QString& gt0, const QString& gt2)
+void buildSequenceTables(const QString& gt1, const QString& gt0, const QString& gt2)
 {
     // Rebuilt when the draw symbol or the class letters changed (the letters follow a change
     // of the setting at once).

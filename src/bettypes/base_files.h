@@ -39,4 +39,4 @@ void MAIN_Vollbasisdateien_Aufbauen();
 // Builds the sequence tables for the current bet type with the given class letters of
 // sign 1, draw and sign 2. Nothing is done when they were built with the same draw symbol
 // and letters.
-void SQ_Sequenztabellen_Aufbauen(const QString& gt1, const QString& gt0, const QString& gt2);
+void buildSequenceTables(const QString& gt1, const QString& gt0, const QString& gt2);

@@ -111,7 +111,7 @@ void setLeagueLoader(LeagueLoader loader) { leagueLoader() = loader; }
 using bettypes::fullVariationBuilder;
 using bettypes::leagueLoader;
 
-void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
+void buildBetTypeContext(QWidget* /*owner*/)
 {
     const QString& P = g_MAIN_sProgrammIni;
     const QString sOrdner = programmOrdner();
@@ -122,7 +122,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     g_WETTART_iAnzSpiele = INI_FUNC_iGetInteger(kWettart, QStringLiteral("Anzahl Spiele"), 0, P, kBufferSize);
     // A game count outside 1..15 has no tables and no full variation: treated like a
     // missing entry.
-    if (WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
+    if (composeBetTypeCode(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele).length() != 4 || g_WETTART_iAnzSpiele < 1 ||
         g_WETTART_iAnzSpiele > 15) {
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_sLandname = QStringLiteral("Deutschland");
@@ -138,7 +138,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     }
 
     // 3.-4. Code, files.
-    const QString sKZ = WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
+    const QString sKZ = composeBetTypeCode(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
     g_WETTART_sUserIni = sOrdner + QStringLiteral("\\INI\\USER-") + sKZ + QStringLiteral(".INI");
     g_WETTART_sWettartIni = sOrdner + QStringLiteral("\\INI\\WETTART-") + sKZ + QStringLiteral(".INI");
     const QString& W = g_WETTART_sWettartIni;
@@ -184,7 +184,7 @@ void WETTART_Kontext_Aufbauen(QWidget* /*owner*/)
     g_WETTART_logSuperspiel = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Superspiel"), false, W, kBufferSize);
     const QString sRemis = readString(kAllgemein, QStringLiteral("Remissymbol"), QStringLiteral("0"), W);
     MAIN_Reihengewichte_Aufbauen();
-    WETTART_Abgeleitete_Werte_Setzen(sRemis);
+    setDerivedBetTypeValues(sRemis);
 
     // 12. The full variation of the bet type's games.
     if (fullVariationBuilder())

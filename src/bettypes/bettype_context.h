@@ -9,12 +9,12 @@ class QWidget;
 // and the user settings file of the bet type. The main window's
 // MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen calls it; `owner` is the window
 // that owns the message boxes.
-void WETTART_Kontext_Aufbauen(QWidget* owner);
+void buildBetTypeContext(QWidget* owner);
 
 // The pure part of the context (no files, no messages): code, main games, colours, signs,
 // sign combinations, removal-code vocabulary, weight differences, row counts.
 // Expects g_WETTART_sLandKZ, g_WETTART_iAnzSpiele and the draw symbol.
-void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol);
+void setDerivedBetTypeValues(const QString& sRemissymbol);
 
 namespace bettypes {
 

@@ -95,10 +95,10 @@ void setWeightDifferences()
 
 } // namespace
 
-void WETTART_Abgeleitete_Werte_Setzen(const QString& sRemissymbol)
+void setDerivedBetTypeValues(const QString& sRemissymbol)
 {
     // Identity.
-    g_WETTART_sWettartKZ = WETTART_FUNC_sWettartKZ(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
+    g_WETTART_sWettartKZ = composeBetTypeCode(g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
     g_WETTART_iLetzteSpielNr = g_WETTART_iAnzSpiele;
     g_WETTART_iAnzHauptspiele = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : g_WETTART_iAnzSpiele;
     for (int i = 1; i <= g_WETTART_iAnzSpiele && i <= 15; ++i)

@@ -13,7 +13,7 @@ const QString kStartErstes = QStringLiteral("- Übliche Startzeit des ersten Spi
 const QString kEndetag = QStringLiteral("- Üblicher Endetag einer Veranstaltung");
 const QString kStartLetztes = QStringLiteral("- Übliche Startzeit des letzten Spiels");
 
-bool eines(const QString& s, std::initializer_list<const char*> codes)
+bool oneOf(const QString& s, std::initializer_list<const char*> codes)
 {
     for (const char* c : codes)
         if (s == QLatin1String(c))
@@ -23,20 +23,20 @@ bool eines(const QString& s, std::initializer_list<const char*> codes)
 
 } // namespace
 
-bool isGerman(const QString& sLandKZ) { return eines(sLandKZ, {"DE", "GE"}); }
+bool isGerman(const QString& sLandKZ) { return oneOf(sLandKZ, {"DE", "GE"}); }
 
-Allgemein defaults(const QString& K)
+GeneralData defaults(const QString& K)
 {
     const bool logDeutsch = isGerman(K);
-    Allgemein a;
+    GeneralData a;
     a.sRemisSymbol = logDeutsch ? QStringLiteral("0") : QStringLiteral("X");
     a.iTippscheinDruck = 1;
     a.iDatenservice = logDeutsch ? 1 : 0;
     a.iSuperspiel = 0;
-    a.logNummerierung[1] = eines(K, {"DE", "GE", "AT", "CH"});
+    a.logNummerierung[1] = oneOf(K, {"DE", "GE", "AT", "CH"});
     a.logNummerierung[2] = K == QLatin1String("ES");
-    a.logNummerierung[3] = eines(K, {"MB", "FR", "1X", "SU", "BC"});
-    a.iHoehererPreis = eines(K, {"1X", "MB"}) ? 1 : 0;
+    a.logNummerierung[3] = oneOf(K, {"MB", "FR", "1X", "SU", "BC"});
+    a.iHoehererPreis = oneOf(K, {"1X", "MB"}) ? 1 : 0;
     a.iQuotenAutomatik = (logDeutsch || K == QLatin1String("SU")) ? 1 : 0;
     a.iSpielausfall = logDeutsch ? 1 : 2;
     a.logReihenfolge1X2 = K != QLatin1String("AT");
@@ -44,7 +44,7 @@ Allgemein defaults(const QString& K)
     a.sSpieldauer = QStringLiteral("01:55");
     a.sAnnahmePuffer = QStringLiteral("00:30");
     for (int i = 1; i <= 7; ++i) {
-        Wochentag& t = a.tage[i];
+        Weekday& t = a.tage[i];
         t.sKZ = g_SPIELPLAN_sWochentagKZ[i];
         t.logAnfangstag = false;
         t.sStartErstes = QStringLiteral("00:00");
@@ -54,9 +54,9 @@ Allgemein defaults(const QString& K)
     return a;
 }
 
-Allgemein read(const QString& W, const QString& sLandKZ)
+GeneralData read(const QString& W, const QString& sLandKZ)
 {
-    Allgemein a = defaults(sLandKZ);
+    GeneralData a = defaults(sLandKZ);
     a.sBezeichnung = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), W);
     a.sRemisSymbol = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Remissymbol"), a.sRemisSymbol, W);
     a.iTippscheinDruck = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Tippscheindruck möglich"), a.iTippscheinDruck, W);
@@ -73,7 +73,7 @@ Allgemein read(const QString& W, const QString& sLandKZ)
     a.sSpieldauer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.sSpieldauer, W);
     a.sAnnahmePuffer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.sAnnahmePuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        Wochentag& t = a.tage[i];
+        Weekday& t = a.tage[i];
         t.logAnfangstag = INI_FUNC_iGetCheckBox(kAllgemein, t.sKZ + kAnfang, 0, W) != 0;
         t.sStartErstes = INI_FUNC_sGetString(kAllgemein, t.sKZ + kStartErstes, t.sStartErstes, W);
         t.sEndetag = INI_FUNC_sGetString(kAllgemein, t.sKZ + kEndetag, t.sEndetag, W);
@@ -82,7 +82,7 @@ Allgemein read(const QString& W, const QString& sLandKZ)
     return a;
 }
 
-void write(const Allgemein& a, const QString& W, const QString& U, double dEinsatzJeTipp)
+void write(const GeneralData& a, const QString& W, const QString& U, double dEinsatzJeTipp)
 {
     IniWriteBatch batch;
     INI_SetString(kWettart, QStringLiteral("Bezeichnung"), a.sBezeichnung, W);
@@ -106,7 +106,7 @@ void write(const Allgemein& a, const QString& W, const QString& U, double dEinsa
     INI_SetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.sSpieldauer, W);
     INI_SetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.sAnnahmePuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        const Wochentag& t = a.tage[i];
+        const Weekday& t = a.tage[i];
         INI_SetBoolean(kAllgemein, t.sKZ + kAnfang, t.logAnfangstag, W);
         INI_SetString(kAllgemein, t.sKZ + kStartErstes, t.sStartErstes, W);
         INI_SetString(kAllgemein, t.sKZ + kEndetag, t.sEndetag, W);

@@ -12,7 +12,7 @@ inline const QString kWettart = QStringLiteral("Wettart");
 inline const QString kAllgemein = QStringLiteral("ALLGEMEIN");
 inline const QString kSpielplan = QStringLiteral("SPIEL-PLAN");
 
-struct Wochentag {
+struct Weekday {
     QString sKZ;             // "SO" .. "SA"
     bool logAnfangstag = false;
     QString sStartErstes;    // "hh:mm"
@@ -21,7 +21,7 @@ struct Wochentag {
 };
 
 // The general data of the master-data window.
-struct Allgemein {
+struct GeneralData {
     QString sBezeichnung;
     QString sRemisSymbol;
     int iTippscheinDruck = 1;      // check boxes 0/1
@@ -35,21 +35,21 @@ struct Allgemein {
     bool logReihenfolge12X = false;
     QString sSpieldauer;
     QString sAnnahmePuffer;
-    std::array<Wochentag, 8> tage{}; // 1..7 Sunday first
+    std::array<Weekday, 8> tage{}; // 1..7 Sunday first
 };
 
 // Country code "DE" or "GE".
 bool isGerman(const QString& sLandKZ);
 
 // The defaults of a missing key for a country code.
-Allgemein defaults(const QString& sLandKZ);
+GeneralData defaults(const QString& sLandKZ);
 
 // Reads [Wettart] "Bezeichnung", [ALLGEMEIN] and [SPIEL-PLAN] "Quotenautomatik".
-Allgemein read(const QString& sDatei, const QString& sLandKZ);
+GeneralData read(const QString& sDatei, const QString& sLandKZ);
 
 // Writes what read() reads, in the documented order. With the higher-row-price box clear
 // the user settings file gets the stake per row; with the odds automation clear its own
 // "Quotenautomatik" "0". Sets g_WETTART_logTippscheindruck.
-void write(const Allgemein& a, const QString& sDatei, const QString& sUserIni, double dEinsatzJeTipp);
+void write(const GeneralData& a, const QString& sDatei, const QString& sUserIni, double dEinsatzJeTipp);
 
 } // namespace bettypes

@@ -31,13 +31,13 @@ struct Eintrag {
     bool logOrdner = false;
 };
 
-QString unzulaessig(const QString& sPaket, const QString& sName)
+QString notAllowedMessage(const QString& sPaket, const QString& sName)
 {
     return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() + QStringLiteral(" enthält den Eintrag '") + sName +
            QStringLiteral("', der außerhalb des Zielordners liegen würde.\r\nDas Paket wird nicht installiert.");
 }
 
-QString beschaedigt(const QString& sPaket)
+QString damagedMessage(const QString& sPaket)
 {
     return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
            QStringLiteral(" ist beschädigt: seine Längenangaben passen nicht zur Datei.\r\nDas Paket wird nicht installiert.");
@@ -81,7 +81,7 @@ struct ZipEintrag {
     bool logOrdner = false;
 };
 
-QString zuGross(const QString& sPaket)
+QString tooLargeMessage(const QString& sPaket)
 {
     return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
            QStringLiteral(" ist zu groß: eine Datei darf ausgepackt höchstens 64 MB, alle zusammen höchstens 512 MB groß sein,"
@@ -94,7 +94,7 @@ QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, 
 {
     zip_file_t* f = zip_fopen_index(za, e.index, 0);
     if (!f)
-        return beschaedigt(sArchiv);
+        return damagedMessage(sArchiv);
     std::vector<char> puffer(65536);
     zip_uint64_t nGelesen = 0;
     zip_int64_t gelesen;
@@ -110,12 +110,12 @@ QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, 
     }
     zip_fclose(f);
     if (gelesen < 0 || nGelesen != e.groesse)
-        return beschaedigt(sArchiv);
+        return damagedMessage(sArchiv);
     return QString();
 }
 
 template <typename T>
-bool lesen(const QByteArray& b, qsizetype& pos, T& wert)
+bool readValue(const QByteArray& b, qsizetype& pos, T& wert)
 {
     if (pos < 0 || b.size() - pos < qsizetype(sizeof(T)))
         return false;
@@ -134,22 +134,22 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner)
     const QByteArray& b = *daten;
     qsizetype pos = 0;
     qint32 nAnzahl = 0;
-    if (!lesen(b, pos, nAnzahl) || nAnzahl < 0)
-        return beschaedigt(sPaket);
+    if (!readValue(b, pos, nAnzahl) || nAnzahl < 0)
+        return damagedMessage(sPaket);
     std::vector<Eintrag> eintraege;
     for (qint32 i = 0; i < nAnzahl; ++i) {
         qint16 iNameLaenge = 0;
         qint32 nInhaltLaenge = 0;
-        if (!lesen(b, pos, iNameLaenge) || iNameLaenge <= 0 || b.size() - pos < iNameLaenge)
-            return beschaedigt(sPaket);
+        if (!readValue(b, pos, iNameLaenge) || iNameLaenge <= 0 || b.size() - pos < iNameLaenge)
+            return damagedMessage(sPaket);
         const QString sName = platform::fromCp1252(b.mid(pos, iNameLaenge));
         pos += iNameLaenge;
-        if (!lesen(b, pos, nInhaltLaenge) || nInhaltLaenge < 0 || b.size() - pos < nInhaltLaenge)
-            return beschaedigt(sPaket);
+        if (!readValue(b, pos, nInhaltLaenge) || nInhaltLaenge < 0 || b.size() - pos < nInhaltLaenge)
+            return damagedMessage(sPaket);
         Eintrag e;
         e.sZiel = platform::resolveInside(sZielordner, sName);
         if (e.sZiel.isEmpty() || sName.contains(QChar(0)))
-            return unzulaessig(sPaket, sName);
+            return notAllowedMessage(sPaket, sName);
         e.inhalt = b.mid(pos, nInhaltLaenge);
         pos += nInhaltLaenge;
         eintraege.push_back(std::move(e));
@@ -174,11 +174,11 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
     zip_uint64_t nGesamt = 0;
     const zip_int64_t n = zip_get_num_entries(za, 0);
     if (n > kZipMaxEintraege)
-        sMeldung = zuGross(sArchiv);
+        sMeldung = tooLargeMessage(sArchiv);
     for (zip_int64_t i = 0; i < n && sMeldung.isEmpty(); ++i) {
         zip_stat_t st;
         if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            sMeldung = beschaedigt(sArchiv);
+            sMeldung = damagedMessage(sArchiv);
             break;
         }
         const QString sName = QString::fromUtf8(st.name);
@@ -187,12 +187,12 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         e.logOrdner = sName.endsWith(QLatin1Char('/'));
         e.sZiel = platform::resolveInside(sZielordner, e.logOrdner ? sName.chopped(1) : sName);
         if (e.sZiel.isEmpty()) {
-            sMeldung = unzulaessig(sArchiv, sName);
+            sMeldung = notAllowedMessage(sArchiv, sName);
             break;
         }
         if (!e.logOrdner) {
             if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
-                sMeldung = beschaedigt(sArchiv);
+                sMeldung = damagedMessage(sArchiv);
                 break;
             }
             e.groesse = st.size;
@@ -201,7 +201,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
             // more tightly than any real data is a bomb.
             const bool logVerdaechtig = st.size > kZipVerhaeltnisAb && st.size / std::max<zip_uint64_t>(st.comp_size, 1) > kZipMaxVerhaeltnis;
             if (st.size > kZipMaxDatei || nGesamt > kZipMaxGesamt || logVerdaechtig) {
-                sMeldung = zuGross(sArchiv);
+                sMeldung = tooLargeMessage(sArchiv);
                 break;
             }
         }
@@ -254,18 +254,18 @@ const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
 QString baseFilesFolder() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
 
-void meldungZeigen(const QString& sMeldung)
+void showPackageMessage(const QString& sMeldung)
 {
     if (!sMeldung.isEmpty())
         yvMsgBoxText(sMeldung, vbOKOnly, QStringLiteral("Installation nicht möglich"));
 }
 
-void archivEntpacken(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail)
+void unpackArchive(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail)
 {
     ANZEIGE_BitteWarten_Anzeigen(sAktion, sDetail);
     const QString sMeldung = bettypes::unpackZip(sArchiv, sZiel);
     ANZEIGE_BitteWarten_Anzeigen(QString());
-    meldungZeigen(sMeldung);
+    showPackageMessage(sMeldung);
 }
 
 } // namespace
@@ -278,7 +278,7 @@ void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, 
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Systeme anlegen"), sArt);
     const QString sMeldung = bettypes::unpackDat(sPaket, sZielordner);
     ANZEIGE_BitteWarten_Anzeigen(QString());
-    meldungZeigen(sMeldung);
+    showPackageMessage(sMeldung);
 }
 
 bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, const QString& sEndung)
@@ -305,7 +305,7 @@ namespace {
 // program ships both packages, so a fresh install unpacks them here; a package the user has
 // removed is not asked for at start: the system overview offers the installation where it
 // is needed.
-void bibliothekAusPaket(bool logStandard)
+void libraryFromPackage(bool logStandard)
 {
     const QString& sOrdner = logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;
     if (INSTALL_FUNC_logStichprobeVorhanden(logStandard ? QStringLiteral("S") : QStringLiteral("P"), logStandard,
@@ -320,8 +320,8 @@ void bibliothekAusPaket(bool logStandard)
 
 void INSTALL_Pakete_Installieren()
 {
-    bibliothekAusPaket(true);
-    bibliothekAusPaket(false);
+    libraryFromPackage(true);
+    libraryFromPackage(false);
     const QString sSeq = g_SQ_sSequenzenOrdner + QStringLiteral("KV-SEQUENZEN.DAT");
     if (!platform::fileExists(g_SQ_sSequenzenOrdner + QStringLiteral("02\\KV-SQ-02-03-A.TXT")) && platform::fileExists(sSeq))
         INSTALL_Paket_Auspacken(sSeq, g_SQ_sSequenzenOrdner, QStringLiteral("Sequenzen"));
@@ -345,7 +345,7 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
             continue;
         const QString sArchiv = b.sOrdner + QString::fromLatin1(b.archiv);
         if (platform::fileExists(sArchiv))
-            archivEntpacken(sArchiv, b.sOrdner, kSystemeEntpacken, QString::fromUtf8(b.detail));
+            unpackArchive(sArchiv, b.sOrdner, kSystemeEntpacken, QString::fromUtf8(b.detail));
         else if (!logFallback) {
             // One run of the fallback covers both libraries and the sequences.
             INSTALL_Pakete_Installieren();
@@ -354,14 +354,14 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
     }
     const QString sEigenArchiv = g_SYSTEM_sEigenOrdner + QStringLiteral("EigenSysteme_01-07_Wege_4_Raenge.zip");
     if (!platform::fileExists(g_SYSTEM_sEigenOrdner + bettypes::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
-        archivEntpacken(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
+        unpackArchive(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
 
     // The rank reduction builds a missing base file itself when it needs it: an archive is only
     // a shortcut, and its absence is nothing to report.
     if (!platform::fileExists(baseFilesFolder() + QStringLiteral("R0200003.DAT"))) {
         const QString sArchiv = baseFilesFolder() + QStringLiteral("Basen.zip");
         if (platform::fileExists(sArchiv))
-            archivEntpacken(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
+            unpackArchive(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
     }
     g_logHinweiseGegeben = true;
 }

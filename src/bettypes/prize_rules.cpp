@@ -26,10 +26,10 @@ bool flag(const QString& S, const QString& key, const QString& W)
 
 QString section(int n) { return QStringLiteral("Regelung ") + QString::number(n); }
 
-Regel read(const QString& W, int n)
+Rule read(const QString& W, int n)
 {
     const QString S = section(n);
-    Regel r;
+    Rule r;
     r.sBeginnjahr = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
     r.sBeginnwoche = INI_FUNC_sGetString(S, k("Beginnwoche"), QString(), W);
     r.sBeginndatum = INI_FUNC_sGetString(S, k("Beginndatum"), QString(), W);
@@ -58,15 +58,15 @@ Regel read(const QString& W, int n)
     return r;
 }
 
-Regel emptyRule()
+Rule emptyRule()
 {
-    Regel r;
+    Rule r;
     for (int i = 1; i <= 7; ++i)
         r.iJackpot[i] = 1;
     return r;
 }
 
-void write(const QString& W, int n, const Regel& r, const QString& sLandKZ, const QString& sLandname, int iAnzSpiele)
+void write(const QString& W, int n, const Rule& r, const QString& sLandKZ, const QString& sLandname, int iAnzSpiele)
 {
     const QString S = section(n);
     IniWriteBatch batch;
@@ -101,10 +101,10 @@ void write(const QString& W, int n, const Regel& r, const QString& sLandKZ, cons
     INI_SetBoolean(S, k("Ausschüttungsbezug 2"), r.logBezug[2], W);
 }
 
-Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
+RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
                const std::array<int, 8>& anteil, bool logBezugEinsatz)
 {
-    Pruefung p;
+    RuleCheck p;
     const int n = YV_FUNC_iCIntOhneFehler(sRaenge);
     const int P = YV_FUNC_iCIntOhneFehler(sAusschuettung);
     auto ablehnen = [&](QStringList lines) {
@@ -149,7 +149,7 @@ int newestRule(const QString& W)
 {
     int iBeste = 0;
     std::tuple<int, int, QDate> beste;
-    for (int n = 1; n <= kMaxRegeln; ++n) {
+    for (int n = 1; n <= kMaxRules; ++n) {
         const QString S = section(n);
         const QString sJahr = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
         if (sJahr.isEmpty())

@@ -8,9 +8,9 @@
 
 namespace bettypes {
 
-inline constexpr int kMaxRegeln = 9;
+inline constexpr int kMaxRules = 9;
 
-struct Regel {
+struct Rule {
     QString sBeginnjahr, sBeginnwoche, sBeginndatum;
     QString sEndejahr, sEndewoche, sEndedatum;
     QString sWaehrung;
@@ -30,23 +30,23 @@ struct Regel {
     std::array<int, 8> iJackpot{};          // (1..7) 1..3, 0 for no choice
     std::array<bool, 3> logBezug{};         // (1) stake, (2) payout
 
-    bool belegt() const { return !sBeginnjahr.isEmpty(); }
+    bool isSet() const { return !sBeginnjahr.isEmpty(); }
 };
 
 // The section name "Regelung <n>".
 QString section(int n);
 
 // Reads [Regelung n] with the reading defaults of the window (n = 0 gives all defaults).
-Regel read(const QString& sDatei, int n);
+Rule read(const QString& sDatei, int n);
 
 // Writes [Wettart] identity (as given) and every key of [Regelung n] in the documented order.
-void write(const QString& sDatei, int n, const Regel& r, const QString& sLandKZ, const QString& sLandname,
+void write(const QString& sDatei, int n, const Rule& r, const QString& sLandKZ, const QString& sLandname,
            int iAnzSpiele);
 
 // The deleted form of a rule: every field at its reading default, factors 0.
-Regel emptyRule();
+Rule emptyRule();
 
-struct Pruefung {
+struct RuleCheck {
     bool logOk = false;
     QString sMeldung;                 // lines joined by CR LF; empty when accepted
     std::array<double, 8> dFaktor{};  // (1..7) fraction of the whole stake per rank
@@ -55,7 +55,7 @@ struct Pruefung {
 // The check before storing. `sRaenge` and `sAusschuettung` are the texts of the two fields
 // (used in the messages); `anteil` the shares 1..7; `logBezugEinsatz` the stake reference.
 // A rule without a begin year is refused: it would silently stop being a rule.
-Pruefung check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
+RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
                const std::array<int, 8>& anteil, bool logBezugEinsatz);
 
 // The rule in force: among the rules with a begin year the newest by begin year, week and

@@ -5,8 +5,8 @@ namespace bettypes {
 RuleOverview readOverview(const QString& sDatei)
 {
     RuleOverview o;
-    for (int n = 1; n <= kMaxRegeln; ++n) {
-        const Regel r = read(sDatei, n);
+    for (int n = 1; n <= kMaxRules; ++n) {
+        const Rule r = read(sDatei, n);
         o[n] = RuleRow{r.sBeginnjahr, r.sBeginnwoche, r.sBeginndatum, r.sEndejahr, r.sEndewoche, r.sEndedatum};
     }
     return o;
@@ -15,14 +15,14 @@ RuleOverview readOverview(const QString& sDatei)
 int ruleRun(const RuleOverview& o)
 {
     int n = 0;
-    while (n < kMaxRegeln && !o[n + 1].sBeginnjahr.isEmpty())
+    while (n < kMaxRules && !o[n + 1].sBeginnjahr.isEmpty())
         ++n;
     return n;
 }
 
 int firstFreeRule(const RuleOverview& o)
 {
-    for (int n = 1; n <= kMaxRegeln; ++n)
+    for (int n = 1; n <= kMaxRules; ++n)
         if (o[n].sBeginnjahr.isEmpty())
             return n;
     return 0;

@@ -14,7 +14,7 @@ struct RuleRow {
     QString sBeginnjahr, sBeginnwoche, sBeginndatum, sEndejahr, sEndewoche, sEndedatum;
 };
 
-using RuleOverview = std::array<RuleRow, kMaxRegeln + 1>; // (1..9)
+using RuleOverview = std::array<RuleRow, kMaxRules + 1>; // (1..9)
 
 RuleOverview readOverview(const QString& sDatei);
 

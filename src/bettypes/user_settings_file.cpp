@@ -27,13 +27,13 @@ const char* const kName[7] = {"", "Buchmacher-Bestquoten", "Buchmacher-Durchschn
 const char* const kKurz[7] = {"", "Bestquoten", "Durchschnitt", "Amtl. Tendenz", "Eig. Progn. 1", "Eig. Progn. 2",
                               "Eig. Progn. 3"};
 
-QString artSektion(int i) { return QStringLiteral("Prognoseart ") + QChar(u'A' + (i - 1)); }
+QString kindSection(int i) { return QStringLiteral("Prognoseart ") + QChar(u'A' + (i - 1)); }
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString statKey(const char* kopf, int i) { return s(kopf) + QString::number(i); }
 
-QString grenzeDefault(int i)
+QString limitDefault(int i)
 {
     static const char* const d[4] = {"24", "15", "5,00", "10,00"};
     return s(d[i / 3]);
@@ -72,7 +72,7 @@ Settings defaults()
         d.art[i].sName = s(kName[i]);
         d.art[i].sKurzname = s(kKurz[i]);
         for (int g = 0; g < kAnzGrenzen; ++g)
-            d.art[i].sGrenze[g] = grenzeDefault(g);
+            d.art[i].sGrenze[g] = limitDefault(g);
     }
     const QString sBis = QString::number(g_WETTART_iAnzSpiele);
     d.sStatBez = {QString(), QStringLiteral("Alle"), QStringLiteral("Favor."), QStringLiteral("Restl.")};
@@ -115,7 +115,7 @@ Settings read()
     r.logSPPruefenNein = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), false, U());
     r.iAuslosung = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
     for (int i = 1; i <= 6; ++i) {
-        const QString S = artSektion(i);
+        const QString S = kindSection(i);
         Prognoseart& a = r.art[i];
         a.iSchutz = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
         a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.art[i].sName, U());
@@ -153,7 +153,7 @@ bool write(const Settings& r)
     INI_SetString(kArten, QStringLiteral("Auslosung"),
                   r.iAuslosung >= 1 && r.iAuslosung <= 6 ? QString::number(r.iAuslosung) : QString(), U());
     for (int i = 1; i <= 6; ++i) {
-        const QString S = artSektion(i);
+        const QString S = kindSection(i);
         const Prognoseart& a = r.art[i];
         INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.iSchutz, U());
         INI_SetString(S, QStringLiteral("Bezeichnung"), a.sName, U());
@@ -224,7 +224,7 @@ bool createMissing()
     if (!WETTARTUSER_FUNC_logUserIniAnlegen())
         return false;
     write(read());
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei mit den Anwender-Einstellungen fehlte und wurde mit Vorgabewerten"),
                   QStringLiteral("eingerichtet. Ein Besuch hier ist dann sinnvoll, wenn Sie die Angaben auf linken"),
@@ -241,11 +241,11 @@ bool createMissing()
 bool repairPredictionNames()
 {
     if (!platform::fileExists(U()) ||
-        !INI_FUNC_sGetString(artSektion(1), QStringLiteral("Bezeichnung"), QString(), U()).isEmpty())
+        !INI_FUNC_sGetString(kindSection(1), QStringLiteral("Bezeichnung"), QString(), U()).isEmpty())
         return false;
     IniWriteBatch batch;
     for (int i = 1; i <= 6; ++i) {
-        const QString S = artSektion(i);
+        const QString S = kindSection(i);
         if (INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), QString(), U()).isEmpty())
             INI_SetString(S, QStringLiteral("Bezeichnung"), s(kName[i]), U());
         if (INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), QString(), U()).isEmpty())

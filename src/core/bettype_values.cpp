@@ -1,6 +1,6 @@
 #include "core/bettype_values.h"
 
-int WETTART_FUNC_iFlaggenNr(const QString& sLandKZ)
+int flagNumber(const QString& sLandKZ)
 {
     static const struct { const char* kz; int nr; } flags[] = {
         {"FR", 1}, {"DE", 2}, {"GE", 2}, {"ES", 3}, {"CH", 4}, {"MB", 5}, {"1X", 5}, {"AT", 6}, {"SU", 7},
@@ -11,7 +11,7 @@ int WETTART_FUNC_iFlaggenNr(const QString& sLandKZ)
     return 0;
 }
 
-QString WETTART_FUNC_sWettartKZ(const QString& sLandKZ, int iAnzSpiele)
+QString composeBetTypeCode(const QString& sLandKZ, int iAnzSpiele)
 {
     return sLandKZ + (QStringLiteral("00") + QString::number(iAnzSpiele)).right(2);
 }

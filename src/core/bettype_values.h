@@ -65,7 +65,7 @@ inline auto& g_SPIELPLAN_logPrognoseschutz = betTypeState.g_SPIELPLAN_logPrognos
 inline auto& g_TIPP_logJJJJWWPruefen = betTypeState.g_TIPP_logJJJJWWPruefen;
 
 // Bet-type code: country code and the number of games as two digits ("DE13", "AT07").
-QString WETTART_FUNC_sWettartKZ(const QString& sLandKZ, int iAnzSpiele);
+QString composeBetTypeCode(const QString& sLandKZ, int iAnzSpiele);
 
 // Flag picture number of a country code in the main window's image list (0: no flag).
-int WETTART_FUNC_iFlaggenNr(const QString& sLandKZ);
+int flagNumber(const QString& sLandKZ);

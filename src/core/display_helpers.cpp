@@ -28,7 +28,7 @@ void ANZEIGE_Vorschau_Schliessen(QWidget* frm)
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
 {
     auto* image = frm ? frm->findChild<QLabel*>(QStringLiteral("Image1")) : nullptr;
-    const int flag = WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ);
+    const int flag = flagNumber(g_WETTART_sLandKZ);
     if (!image || flag < 1)
         return;
     image->setProperty("flagge", flag);

@@ -1,5 +1,5 @@
 #pragma once
-// The country flags of the bet types (picture numbers of WETTART_FUNC_iFlaggenNr).
+// The country flags of the bet types (picture numbers of flagNumber).
 #include <QIcon>
 
 namespace core {

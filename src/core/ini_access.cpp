@@ -340,13 +340,13 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
     return INI_SetString(sSektion, sSchluessel, text, sDatei);
 }
 
-bool INI_DeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)
+bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
     return reportWrite(platform::profileDeleteKey(sSektion, sSchluessel, sIni), sIni);
 }
 
-bool INI_DeleteSection(const QString& sSektion, const QString& sDatei)
+bool iniDeleteSection(const QString& sSektion, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
     return reportWrite(platform::profileDeleteSection(sSektion, sIni), sIni);

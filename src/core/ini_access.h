@@ -64,8 +64,8 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
 
 // Removing a key (the profile write "with no value") and a whole section. An empty
 // QString given to INI_SetString is written as an empty value, it never removes the key.
-bool INI_DeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei);
-bool INI_DeleteSection(const QString& sSektion, const QString& sDatei);
+bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei);
+bool iniDeleteSection(const QString& sSektion, const QString& sDatei);
 
 // Gathers the INI writes made while it is open into one write per file (see
 // platform::ProfileWriteBatch): the writers then return true for a pending change and

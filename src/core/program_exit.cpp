@@ -38,7 +38,7 @@ bool& exitRunning()
 
 } // namespace
 
-bool MAIN_FUNC_logEinzelinstanzPruefen()
+bool checkSingleInstance()
 {
     auto& lock = instanceLock();
     if (lock && lock->isLocked())
@@ -63,12 +63,12 @@ bool MAIN_FUNC_logEinzelinstanzPruefen()
     return false;
 }
 
-void MAIN_Instanzsperre_Freigeben()
+void releaseInstanceLock()
 {
     instanceLock().reset();
 }
 
-void API_Programm_Beenden_Aufraeumen()
+void cleanUpOnExit()
 {
     // 1. The user's number symbols back.
     if (!g_YV_sDezimalzeichenBenutzer.isEmpty())
@@ -87,8 +87,8 @@ void API_Programm_Beenden()
         return;
     exitRunning() = true;
 
-    API_Programm_Beenden_Aufraeumen();
-    MAIN_Instanzsperre_Freigeben();
+    cleanUpOnExit();
+    releaseInstanceLock();
 
     // 3. Unload every window.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -106,7 +106,7 @@ void API_Programm_Beenden()
     ::_exit(0);
 }
 
-void API_Programm_Beenden_EndeSetzen(ProgramExitFunction pfEnde)
+void setProgramExitFunction(ProgramExitFunction pfEnde)
 {
     processEnd() = pfEnde;
 }

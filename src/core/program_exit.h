@@ -9,9 +9,9 @@ inline const QString kProgramName = QStringLiteral("KelvoraIII");
 } // namespace core
 
 // Single-instance rule. Returns true when this instance may run.
-bool MAIN_FUNC_logEinzelinstanzPruefen();
+bool checkSingleInstance();
 // Releases the instance lock (exit routine, tests).
-void MAIN_Instanzsperre_Freigeben();
+void releaseInstanceLock();
 
 // The exit routine. Restores the number symbols, deletes the temporary list files of the
 // loaded bet type's tips folder, unloads every window and ends the process at once.
@@ -19,9 +19,9 @@ void MAIN_Instanzsperre_Freigeben();
 void API_Programm_Beenden();
 
 // The part of the exit routine that runs before the process ends (tests call it directly).
-void API_Programm_Beenden_Aufraeumen();
+void cleanUpOnExit();
 
 // Seam for tests: replaces the final process end (default: end the process at once).
 // nullptr restores the default.
 using ProgramExitFunction = void (*)();
-void API_Programm_Beenden_EndeSetzen(ProgramExitFunction pfEnde);
+void setProgramExitFunction(ProgramExitFunction pfEnde);

@@ -81,7 +81,7 @@ void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetail
 
     if (sAktion == QLatin1String("Wettart laden")) {
         caption(QStringLiteral("Die Wettart wird geladen -"), sBitteWarten);
-        const int flag = WETTART_FUNC_iFlaggenNr(sDetail);
+        const int flag = flagNumber(sDetail);
         if (flag > 0) {
             setFlag(notice, flag);
         } else {

@@ -17,7 +17,7 @@ QString recentKeyOf(int iEintrag)
 
 } // namespace
 
-QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad)
+QString programFormOfPath(const QString& sPfad)
 {
     return sPfad.isEmpty() ? QString() : platform::fromStoredPath(platform::toStoredPath(sPfad)).toUpper();
 }
@@ -46,7 +46,7 @@ void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
     QStringList list;
     auto take = [&](const QString& sEintrag) {
         // One form for all entries, so that a tip is listed once however its path was written.
-        const QString sPfad = TIPPDATEI_FUNC_sProgrammform(sEintrag);
+        const QString sPfad = programFormOfPath(sEintrag);
         if (list.size() >= 20 || sPfad.isEmpty() || list.contains(sPfad))
             return;
         if (platform::fileExists(sPfad))

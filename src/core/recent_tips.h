@@ -17,7 +17,7 @@ inline auto& g_TIPPDATEI_sTipphistory = tipFileState.g_TIPPDATEI_sTipphistory;
 // A path in the form the program keeps paths in memory: upper case, the program folder as
 // the platform names it, "\" between the parts below it. Paths from the file dialogs come
 // with "/" and must be brought into this form before they are compared or listed.
-QString TIPPDATEI_FUNC_sProgrammform(const QString& sPfad);
+QString programFormOfPath(const QString& sPfad);
 
 // Entry 0 ("Aktueller Tipp") or recent entry 1..20, upper case, program folder resolved.
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag);

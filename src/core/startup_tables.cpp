@@ -146,13 +146,13 @@ std::array<QString, 4> blockFilterCodes()
 
 } // namespace core
 
-void MAIN_Tipparten_Und_Autoren_Fuellen()
+void fillTipKindsAndAuthors()
 {
     g_SYSTEM_sTippArt = core::tipKinds();
     g_SYSTEM_sAutor = core::authors();
 }
 
-void MAIN_Vokabeltabellen_Fuellen()
+void fillVocabularyTables()
 {
     using namespace core;
     g_DRUCKEN_sBundesland = federalStates();

@@ -42,9 +42,9 @@ inline auto& g_BLOCKFILTER_sFilterArtKZ = coreState.g_BLOCKFILTER_sFilterArtKZ;
 inline auto& g_DRUCKEN_iAktBundesland = coreState.g_DRUCKEN_iAktBundesland;
 
 // Tip kinds and author names (start-up step 8).
-void MAIN_Tipparten_Und_Autoren_Fuellen();
+void fillTipKindsAndAuthors();
 // The other vocabulary tables, in their fixed order (start-up step 12).
-void MAIN_Vokabeltabellen_Fuellen();
+void fillVocabularyTables();
 
 void MAIN_Reihengewichte_Aufbauen();
 void MAIN_SysInfoTab_Einlesen();

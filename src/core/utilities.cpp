@@ -92,7 +92,7 @@ bool isPlainContainer(const QWidget* w)
 }
 
 // Like collectAll, each input under its name path; unnamed containers add nothing to the path.
-void collectKeyed(const QWidget* w, const QString& path, EingabenStand& out)
+void collectKeyed(const QWidget* w, const QString& path, InputState& out)
 {
     for (const QWidget* child : childWidgets(w)) {
         const QString name = child->objectName();
@@ -119,9 +119,9 @@ QString YV_FUNC_sEingabenStand(QWidget* frm)
     return values.join(u';');
 }
 
-EingabenStand YV_FUNC_mapEingabenStand(QWidget* frm)
+InputState captureInputState(QWidget* frm)
 {
-    EingabenStand values;
+    InputState values;
     if (frm)
         collectKeyed(frm, QString(), values);
     return values;

@@ -40,8 +40,8 @@ QString YV_FUNC_sEingabenStand_Direkt(QWidget* frm, QWidget* container);
 // the window (a path that occurs twice gets "#2" and so on). Two snapshots of one window
 // compare equal whatever order its widgets are in: Qt moves a raised widget and a shown
 // page to the end of their parent's children.
-using EingabenStand = QMap<QString, QStringList>;
-EingabenStand YV_FUNC_mapEingabenStand(QWidget* frm);
+using InputState = QMap<QString, QStringList>;
+InputState captureInputState(QWidget* frm);
 
 // ---- dates ----
 // Year and ISO week as six digits: 31.12.2024 gives "202501", 01.01.2021 gives "202053".

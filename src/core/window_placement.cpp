@@ -139,7 +139,7 @@ void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)
         frmMain->setWindowState(frmMain->windowState() | Qt::WindowMaximized);
 }
 
-void ANZEIGE_Hauptfenster_Einpassen(QWidget* frmMain)
+void fitMainWindow(QWidget* frmMain)
 {
     if (!frmMain || frmMain->isMaximized() || frmMain->isMinimized() || frmMain->isFullScreen())
         return;

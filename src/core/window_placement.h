@@ -22,7 +22,7 @@ void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain);
 void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain);
 // Once the window system has framed the window: a frame larger than the estimate that left
 // the window beyond the work area is pulled back into it.
-void ANZEIGE_Hauptfenster_Einpassen(QWidget* frmMain);
+void fitMainWindow(QWidget* frmMain);
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm);
 

@@ -197,7 +197,7 @@ void TipFixtureGrid::cellClicked(int g, const QString& key)
     if (g < 1 || g > gridSpielplan->gridRowCount())
         return;
     if (key == QLatin1String("Spieltag")) {
-        SPIELPLAN_Spielausfall_Umschalten(g);
+        toggleCancelledGame(g);
     } else if (key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) {
         if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX"))
             return;
@@ -208,7 +208,7 @@ void TipFixtureGrid::cellClicked(int g, const QString& key)
     }
 }
 
-void TipFixtureGrid::SPIELPLAN_Spielausfall_Umschalten(int g)
+void TipFixtureGrid::toggleCancelledGame(int g)
 {
     const QString tag = QStringLiteral("Spieltag");
     const bool cancelled = gridSpielplan->cellText(g, tag) == QLatin1String("XX");

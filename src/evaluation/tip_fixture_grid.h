@@ -61,7 +61,7 @@ public:
 
     // A click on the weekday cell of game g: marks the game as cancelled or takes the mark
     // back, after a question.
-    void SPIELPLAN_Spielausfall_Umschalten(int g);
+    void toggleCancelledGame(int g);
     // Colours the rows of the games chosen in block iBlockNr (0: the current block) of the block
     // filter shown light blue, the others with the info background; then the result cells.
     void SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr);

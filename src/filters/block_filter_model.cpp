@@ -65,13 +65,13 @@ QStringList readList(const QString& section, const QString& key, int count, cons
 
 } // namespace
 
-bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile)
+bool blockCondition(int iArt, int iBlockNr, int iZeile)
 {
     return !g_BLOCKFILTER_sMinimum[iArt][iBlockNr][iZeile].isEmpty()
         || !g_BLOCKFILTER_sMaximum[iArt][iBlockNr][iZeile].isEmpty();
 }
 
-int BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(int iArt, int iBlockNr)
+int markedGameCount(int iArt, int iBlockNr)
 {
     int n = 0;
     for (int g = 1; g <= kGames; ++g)
@@ -228,7 +228,7 @@ void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& 
     // A block is stored by its flags: a stale count of 0 must not drop a selection.
     int counts[kBlocks + 1] = {};
     for (int b = 1; b <= kBlocks; ++b)
-        counts[b] = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(kindIndex, b);
+        counts[b] = markedGameCount(kindIndex, b);
     IniWriteBatch batch;
     INI_SetString(sSektion, QStringLiteral("Filter-Negierung"), joinNumbers(g_BLOCKFILTER_iNegierung[kindIndex], kBlocks), file);
     INI_SetString(sSektion, QStringLiteral("Anzahl Spiele pro Block"), joinNumbers(counts, kBlocks), file);
@@ -242,7 +242,7 @@ void BLOCKFILTER_Eingabewerte_Schreiben(const QString& sSektion, const QString& 
             INI_SetString(sSektion, keys[3], joinList(g_BLOCKFILTER_sBereich[kindIndex][b], kRows), file);
         } else {
             for (const QString& k : keys)
-                INI_DeleteKey(sSektion, k, file);
+                iniDeleteKey(sSektion, k, file);
         }
     }
 }
@@ -257,12 +257,12 @@ void BLOCKFILTER_Ergebnisse_Schreiben(const QString& sSektion, const QString& sT
     for (int b = 1; b <= kBlocks; ++b) {
         const QString betr = blockKey("Betroffen", b);
         const QString gef = blockKey("Gefiltert", b);
-        if (BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(kindIndex, b) >= 1) {
+        if (markedGameCount(kindIndex, b) >= 1) {
             INI_SetString(sSektion, betr, joinNumbers(g_BLOCKFILTER_nBetroffen[kindIndex][b], kRows), file);
             INI_SetString(sSektion, gef, joinNumbers(g_BLOCKFILTER_nGefiltert[kindIndex][b], kRows), file);
         } else {
-            INI_DeleteKey(sSektion, betr, file);
-            INI_DeleteKey(sSektion, gef, file);
+            iniDeleteKey(sSektion, betr, file);
+            iniDeleteKey(sSektion, gef, file);
         }
     }
     INI_SetString(sSektion, QStringLiteral("Gefiltert pro Block"), joinNumbers(g_BLOCKFILTER_nGefiltertProBlock[kindIndex], kBlocks), file);

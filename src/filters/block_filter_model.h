@@ -39,10 +39,10 @@ inline auto& g_ANZEIGE_sAktTeil = filterState.g_ANZEIGE_sAktTeil;
 inline auto& g_FILTERKONTROLLE_nFarbeGelb = filterState.g_FILTERKONTROLLE_nFarbeGelb;
 
 // A criterion row has a condition when its minimum or its maximum text is not empty.
-bool BLOCKFILTER_FUNC_logBedingung(int iArt, int iBlockNr, int iZeile);
+bool blockCondition(int iArt, int iBlockNr, int iZeile);
 
 // The number of games flagged in a block (the flags themselves, not the stored count).
-int BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(int iArt, int iBlockNr);
+int markedGameCount(int iArt, int iBlockNr);
 
 // Makes sure the current block of every kind iVonArt..iBisArt has a selected game:
 // otherwise the lowest block with one becomes current (block 1 when none has one).

@@ -72,11 +72,11 @@ void BLOCKFILTER_Tippanzahlen_Anzeigen(RunWindow& oForm, int iBlockNr)
 
 void TIPP_Alle_Tippdaten_Initialisieren()
 {
-    TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
+    resetTipDataExceptRows();
     TIPP_Vollvariation_Zurücksetzen(true);
 }
 
-void TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren()
+void resetTipDataExceptRows()
 {
     // General data of the tip: origin unknown, no basis, no guarantee.
     g_TIPP_sUrsprung = QStringLiteral("unbekannt");

@@ -21,4 +21,4 @@ void BLOCKFILTER_Tippanzahlen_Anzeigen(filters::RunWindow& oForm, int iBlockNr);
 void TIPP_Alle_Tippdaten_Initialisieren();
 // The same without the pass over the row matrix, for a reader that lists every row of the
 // matrix itself right after.
-void TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
+void resetTipDataExceptRows();

@@ -729,7 +729,7 @@ void BlockFilterPanel::showResults(int iArt, int iBlockNr, int iVonZeile, int iB
         return;
     for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, kRows); ++r) {
         const int hit = g_BLOCKFILTER_nBetroffen[iArt][iBlockNr][r];
-        const bool show = BLOCKFILTER_FUNC_logBedingung(iArt, iBlockNr, r) && (hit != 0 || logNullWerteAnzeigen);
+        const bool show = blockCondition(iArt, iBlockNr, r) && (hit != 0 || logNullWerteAnzeigen);
         lblBetroffen(r)->setText(show ? QStringLiteral(" ") + core::Format(hit, u"#,##0") : QString());
         lblGefiltert(r)->setText(show ? QStringLiteral(" ") + core::Format(g_BLOCKFILTER_nGefiltert[iArt][iBlockNr][r], u"#,##0")
                                       : QString());

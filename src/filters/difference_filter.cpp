@@ -32,7 +32,7 @@ constexpr int kDfRow = 14;
 const QString kDfSettings = QStringLiteral("DF-FILTER EINGABEWERTE");
 const QString kDfResults = QStringLiteral("DF-FILTER ERGEBNISSE");
 
-bool hasCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindDF, b, kDfRow); }
+bool hasCondition(int b) { return blockCondition(kKindDF, b, kDfRow); }
 
 bool folderExists(const QString& folder) { return !folder.isEmpty() && platform::folderExists(folder); }
 
@@ -224,7 +224,7 @@ bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr)
     return false;
 }
 
-bool DF_Vergleichsdatei_Tipptextdatei(RunWindow& oForm, const QString& sAktTippMitPfad)
+bool compareWithTipTextFile(RunWindow& oForm, const QString& sAktTippMitPfad)
 {
     QString path = sAktTippMitPfad;
     if (path.endsWith(QStringLiteral(".TIPP"), Qt::CaseInsensitive))
@@ -251,7 +251,7 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
 {
     logAbbruch = true;
     if (logTippTextdatei)
-        return DF_Vergleichsdatei_Tipptextdatei(oForm, g_TIPP_sAktTippMitPfad);
+        return compareWithTipTextFile(oForm, g_TIPP_sAktTippMitPfad);
     int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
     DF_Blocknummer_Prüfen(b);
     const QString kKey = QStringLiteral("DF-Ordner TXT Einlesen");

@@ -35,7 +35,7 @@ bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr);
 bool DF_Vergleichsdatei_Auswählen(filters::RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei);
 // The batch form of the file choice: block 1 compares with the current tip's text file,
 // which is created empty only when it does not exist yet.
-bool DF_Vergleichsdatei_Tipptextdatei(filters::RunWindow& oForm, const QString& sAktTippMitPfad);
+bool compareWithTipTextFile(filters::RunWindow& oForm, const QString& sAktTippMitPfad);
 
 void DF_Filterung_Durchführen(filters::RunWindow& oForm);
 void DF_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);

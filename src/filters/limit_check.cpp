@@ -98,7 +98,7 @@ LimitCheck checkModelLimits(int iArt, int iBlockNr, int iZeile)
     if (iArt < 0 || iArt >= kKinds || iBlockNr < 1 || iBlockNr > kBlocks || iZeile < 1 || iZeile > 14)
         return {};
     return checkBlockLimits(g_BLOCKFILTER_sMinimum[iArt][iBlockNr][iZeile], g_BLOCKFILTER_sMaximum[iArt][iBlockNr][iZeile],
-                            BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(iArt, iBlockNr));
+                            markedGameCount(iArt, iBlockNr));
 }
 
 } // namespace filters

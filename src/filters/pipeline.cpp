@@ -27,7 +27,7 @@ bool kindHasCondition(int kindIndex)
 {
     for (int b = 1; b <= kBlocks; ++b)
         for (int r = 1; r <= kRows; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
+            if (blockCondition(kindIndex, b, r))
                 return true;
     return false;
 }

@@ -172,7 +172,7 @@ void WQ_Klassentabellen_Aufbauen()
         g_WQ_dPWertKlassen[i] = upper[i - 20];
 }
 
-QString WQ_FUNC_sProgrammfunktion_Beschriftung()
+QString probabilityFunctionCaption()
 {
     const bool w = conditionSet(1), q = conditionSet(2);
     if (w && q)

@@ -34,7 +34,7 @@ void WQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
 void WQ_Filterdaten_Schreiben(const QString& sTippDatei);
 void WQ_Klassentabellen_Aufbauen();
 // Caption of the W/Q part button for the bounds.
-QString WQ_FUNC_sProgrammfunktion_Beschriftung();
+QString probabilityFunctionCaption();
 
 void WQ_Filterung_Durchführen(filters::RunWindow& oForm);
 

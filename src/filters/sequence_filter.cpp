@@ -26,7 +26,7 @@ namespace {
 constexpr int kPow3[7] = {1, 3, 9, 27, 81, 243, 729};
 constexpr int kSqRow = 13;
 
-bool hasSqCondition(int b) { return BLOCKFILTER_FUNC_logBedingung(kKindSQ, b, kSqRow); }
+bool hasSqCondition(int b) { return blockCondition(kKindSQ, b, kSqRow); }
 
 // The sign digits of sequence k (1..3^L) of length L: sign values 1, 0, 2.
 void signsOf(int k, int L, int* s)

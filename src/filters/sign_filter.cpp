@@ -245,7 +245,7 @@ void runStage(RunWindow& oForm, Kind& kind)
     const int start = kind.startBlock;
     for (int b = std::max(start, 1); b <= kBlocks; ++b)
         for (int r = 1; r <= 12; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
+            if (blockCondition(kindIndex, b, r))
                 g_FILTERUNG_iLetzterBlock = b;
     if (g_FILTERUNG_iLetzterBlock == 0) {
         kind.pending = false;
@@ -271,7 +271,7 @@ void runStage(RunWindow& oForm, Kind& kind)
 
         std::vector<int> rows;
         for (int r = 1; r <= 12; ++r)
-            if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
+            if (blockCondition(kindIndex, b, r))
                 rows.push_back(r);
         const long long maximum = (long long)rows.size() * g_TIPP_nAnzKombiTippPlan;
         oForm.setHintColoured(QString(), 255);

@@ -161,7 +161,7 @@ int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
 {
     oForm.arrangeForPart(loop.part);
     for (int b = first; b <= last; ++b) {
-        if (!BLOCKFILTER_FUNC_logBedingung(loop.kind, b, loop.row))
+        if (!blockCondition(loop.kind, b, loop.row))
             continue;
         g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
         oForm.showBlock(loop.kind, b, false);

@@ -192,7 +192,7 @@ QColor ProgramFunctionBar::colourTo(int i) const
 
 void ProgramFunctionBar::showProbabilityCaption()
 {
-    cmdProgrammfunktion(5)->setText(WQ_FUNC_sProgrammfunktion_Beschriftung());
+    cmdProgrammfunktion(5)->setText(probabilityFunctionCaption());
 }
 
 void ProgramFunctionBar::showRankCaption(const QString& caption)

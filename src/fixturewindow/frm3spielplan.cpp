@@ -383,7 +383,7 @@ void frm3SpielPlan::Form_Load()
     connect(gridAnpfiffzeiten, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
     connect(gridAnpfiffzeiten, &widgets::DataGrid::cellClicked, this, [this](int r, const QString& k) {
         if (k == u"Spieltag")
-            SPIELPLAN_Spielausfall_Umschalten(r);
+            toggleCancelledGame(r);
     });
 
     connect(gridErgebnisse, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { resultEdited(r, k); });
@@ -1325,7 +1325,7 @@ void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
     // Unattended: the draw-aware mode without a question.
     const int t = g_PROGNOSE_iPrognTab;
     if (!m_logStapeldurchlauf) {
-        PROGNOSE_Quoten_In_Prozente(t, predictions::OddsMode::DrawNotLowest);
+        convertOddsToPercentages(t, predictions::OddsMode::DrawNotLowest);
         afterCommand(fixturewindow::After::ShowAndEvaluate);
         return;
     }
@@ -1383,7 +1383,7 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
     frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();
 }
 
-void frm3SpielPlan::SPIELPLAN_Spielausfall_Umschalten(int n)
+void frm3SpielPlan::toggleCancelledGame(int n)
 {
     if (logFensterFüllen || n < 1 || n > predictions::games())
         return;
@@ -2106,7 +2106,7 @@ void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)
     } else if (item == 5 && g_WETTART_sLandKZ == u"AT") {
         MARATHONBET_Zwischenablage_Übernehmen();
     } else if ((item >= 2 && item <= 6) || item == 8) {
-        SPIELPLAN_Zwischenablage_Importieren(item);
+        importFromClipboard(item);
     } else if (item == 9) {
         MARATHONBET_Spielplan_Importieren();
         if (yvMsgBoxText(QStringLiteral("Stapeldurchlauf"), vbYesNo | vbQuestion, QStringLiteral("Umrechnen")) == vbYes) {

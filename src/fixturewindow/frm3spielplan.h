@@ -143,7 +143,7 @@ public:
     // Item 5 for "AT": the pasted pool page into pairings, kick-offs and percentages.
     void MARATHONBET_Zwischenablage_Übernehmen();
     // Items 2-6 and 8: the pasted text through its reader into the list and the window.
-    void SPIELPLAN_Zwischenablage_Importieren(int item);
+    void importFromClipboard(int item);
     // Shows the message of an import, then puts its values into the list in memory and the
     // window; false when nothing was taken.
     bool SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport& import);
@@ -283,7 +283,7 @@ private:
     fixturewindow::StakesFrame* frameEinsatz_ = nullptr;
     void handicapResultCheck(int game, const QString& handicap);
     // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
-    void SPIELPLAN_Spielausfall_Umschalten(int n);
+    void toggleCancelledGame(int n);
     void clearResults(int n);
     bool isGoalRowLabel(int row, const QString& key) const;
     void SPIELPLAN_Spielnummern_Erhöhen(int a);

@@ -113,7 +113,7 @@ bool frm3SpielPlan::SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport
     return true;
 }
 
-void frm3SpielPlan::SPIELPLAN_Zwischenablage_Importieren(int item)
+void frm3SpielPlan::importFromClipboard(int item)
 {
     const QString clip = platform::clipboardText();
     switch (item) {

@@ -42,7 +42,7 @@ bool copyType(int t, int u)
               QStringLiteral("in die Prognoseart '") + g_PROGNOSE_sArtName[u] + QStringLiteral("' übertragen werden?")},
              QStringLiteral("Übertragung in andere Prognoseart")))
         return false;
-    PROGNOSE_Prognoseart_Kopieren(t, u);
+    copyPredictionKind(t, u);
     QStringList z{from, QStringLiteral("wurden komplett in die Prognoseart '") + g_PROGNOSE_sArtName[u] + QStringLiteral("' übertragen.")};
     yvMsgBoxText(joined(z), vbOKOnly, QStringLiteral("Übertragung wurde durchgeführt"));
     return true;
@@ -83,7 +83,7 @@ int tendenciesToPercentages()
               QStringLiteral("Soll in die Prozent-Tabelle dieser Prognoseart übertragen werden?")},
              QStringLiteral("Umrechnung Tendenzen in Prozentwerte")))
         return 0;
-    PROGNOSE_Tendenzen_In_Prozente(t);
+    convertTendenciesToPercentages(t);
     return t;
 }
 
@@ -153,14 +153,14 @@ After percentMenuClick(int t, int item)
                  QStringLiteral("Umrechnung Prozentwerte in Buchmacherquoten")))
             return After::Nothing;
         // A game without a usable percentage is told and nothing changes.
-        return PROGNOSE_Prozente_In_Quoten(t) ? After::ShowOdds : After::Nothing;
+        return convertPercentagesToOdds(t) ? After::ShowOdds : After::Nothing;
     }
     if (item >= 2 && item <= 6 && menu[item].target) {
         copyType(t, menu[item].target);
         return After::Nothing;
     }
     if (item == 7 && !menu[7].caption.isEmpty()) {
-        PROGNOSE_Prozente_In_Tendenzen(t);
+        convertPercentagesToTendencies(t);
         return After::ShowAndEvaluate;
     }
     return After::Nothing;
@@ -178,7 +178,7 @@ After oddsMenuClick(int t, int item)
         z << QStringLiteral("Sollen die Prozentwerte aufgrund den Quoten errechnet werden?");
         if (!ask(z, QStringLiteral("Umrechnung Buchmacher-Quoten in Prozentwerte")))
             return After::Nothing;
-        PROGNOSE_Quoten_In_Prozente(t, item == 1 ? predictions::OddsMode::OneToOne : predictions::OddsMode::DrawNotLowest);
+        convertOddsToPercentages(t, item == 1 ? predictions::OddsMode::OneToOne : predictions::OddsMode::DrawNotLowest);
         return After::ShowAndEvaluate;
     }
     // This menu's copy also puts the odds of the target on the coarse grid and shows the target.

@@ -154,7 +154,7 @@ Percentages percentagesFromOdds(OddsMode mode, double o1, double o0, double o2)
 
 } // namespace predictions
 
-void PROGNOSE_Tendenzen_In_Prozente(int t)
+void convertTendenciesToPercentages(int t)
 {
     if (!predictions::validType(t))
         return;
@@ -169,7 +169,7 @@ void PROGNOSE_Tendenzen_In_Prozente(int t)
     }
 }
 
-bool PROGNOSE_Prozente_In_Quoten(int t)
+bool convertPercentagesToOdds(int t)
 {
     if (!predictions::validType(t))
         return false;
@@ -206,7 +206,7 @@ bool PROGNOSE_Prozente_In_Quoten(int t)
     return true;
 }
 
-void PROGNOSE_Prozente_In_Tendenzen(int t)
+void convertPercentagesToTendencies(int t)
 {
     if (!predictions::validType(t))
         return;
@@ -247,14 +247,14 @@ QStringList percentagesOfType(int t, OddsMode mode)
 }
 } // namespace predictions
 
-void PROGNOSE_Quoten_In_Prozente(int t, predictions::OddsMode mode)
+void convertOddsToPercentages(int t, predictions::OddsMode mode)
 {
     const QStringList fehler = predictions::percentagesOfType(t, mode);
     if (!fehler.isEmpty())
         yvMsgBoxText(fehler.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Umrechnung Buchmacher-Quoten in Prozentwerte"));
 }
 
-void PROGNOSE_Prognoseart_Kopieren(int t, int u)
+void copyPredictionKind(int t, int u)
 {
     if (!predictions::validType(t) || !predictions::validType(u) || t == u)
         return;

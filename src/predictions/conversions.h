@@ -32,16 +32,16 @@ Percentages percentagesFromOdds(OddsMode mode, double o1, double o0, double o2);
 
 // The official tendencies of every game into the percentage table of type t (no question
 // here; the window asks and switches the shown type first).
-void PROGNOSE_Tendenzen_In_Prozente(int t);
+void convertTendenciesToPercentages(int t);
 
 // Odds of type t from its percentages, made fair (8 normalising passes on the two-decimal
 // odds) with their fair percentage. A game with a percentage of 0 or less has no odds: the
 // games are told in one message and nothing changes (false).
-bool PROGNOSE_Prozente_In_Quoten(int t);
+bool convertPercentagesToOdds(int t);
 
 // Official tendencies from the percentages of type t; the games that cannot be converted
 // keep their tendency and are told in one message.
-void PROGNOSE_Prozente_In_Tendenzen(int t);
+void convertPercentagesToTendencies(int t);
 
 namespace predictions {
 // Percentages of type t from its odds, silently; the notes of the draw-aware mode
@@ -51,8 +51,8 @@ QStringList percentagesOfType(int t, OddsMode mode);
 
 // Percentages of type t from its odds; the swaps of the draw-aware mode are told in one
 // message.
-void PROGNOSE_Quoten_In_Prozente(int t, predictions::OddsMode mode);
+void convertOddsToPercentages(int t, predictions::OddsMode mode);
 
 // Percentages, odds, fair percentage and the derived results of percentage table t into
 // type u (odds-table results and limits are not copied).
-void PROGNOSE_Prognoseart_Kopieren(int t, int u);
+void copyPredictionKind(int t, int u);

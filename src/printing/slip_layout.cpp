@@ -243,7 +243,7 @@ void DRUCKEN_Benutzereinstellungen_Einlesen(SlipPrintSettings& st, const QString
             INI_SetBoolean(sSektion, QStringLiteral("Ausrichtung waagerecht"), true, sIniDatei);
         else
             INI_SetBoolean(sSektion, QStringLiteral("Ausrichtung senkrecht"), true, sIniDatei);
-        INI_DeleteKey(sSektion, QStringLiteral("Ausrichtung"), sIniDatei);
+        iniDeleteKey(sSektion, QStringLiteral("Ausrichtung"), sIniDatei);
     }
     st.logEinzugWaagerecht = INI_FUNC_logGetBoolean(sSektion, QStringLiteral("Ausrichtung waagerecht"), false, sIniDatei);
     st.logEinzugSenkrecht = INI_FUNC_logGetBoolean(sSektion, QStringLiteral("Ausrichtung senkrecht"), true, sIniDatei);

@@ -96,7 +96,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
 // Result text and message of a run (the report of every run; the message box only with
 // result messages wanted). Sets g_RK_sHinweis, the per-mode figures and the best mode.
-void RK_Ergebnis_Melden(bool logOptimalSuche);
+void reportRankResult(bool logOptimalSuche);
 
 } // namespace reductions
 

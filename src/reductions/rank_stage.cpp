@@ -153,12 +153,12 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
     oForm.refreshViews();
     view.showResults();
     if (reduce)
-        RK_Ergebnis_Melden(view.optimalChecked());
+        reportRankResult(view.optimalChecked());
 }
 
 namespace reductions {
 
-void RK_Ergebnis_Melden(bool logOptimalSuche)
+void reportRankResult(bool logOptimalSuche)
 {
     RankView& view = rankView();
     const QString rank = QString::number(g_RK_iRang);

@@ -135,10 +135,10 @@ std::vector<QStringList> SimulationGrid::gridLines() const
 
 void SimulationGrid::ZK_GridSimulation_Drucken()
 {
-    const QStringList lines = ZK_Simulationsdruck_Zeilen(gridLines(), g_TIPP_sAktTippOhnePfad);
+    const QStringList lines = simulationPrintLines(gridLines(), g_TIPP_sAktTippOhnePfad);
     auto target = platform::openPrinter(QStringLiteral("Simulationen mit der Brevalonkürzung"));
     if (target)
-        ZK_Simulationsdruck_Ausgeben(*target, lines);
+        printSimulationLines(*target, lines);
 }
 
 } // namespace reductions

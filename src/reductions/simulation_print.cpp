@@ -35,7 +35,7 @@ void baseTipFilterLines(QStringList& out)
 {
     const int gt = filters::kKindGT;
     for (int b = 1; b <= 20; ++b) {
-        if (BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(gt, b) == 0)
+        if (markedGameCount(gt, b) == 0)
             continue;
         QString ranks;
         for (int e = 1; e <= 15; ++e)
@@ -68,7 +68,7 @@ int simulationNormalisedScore(double score, int rows)
     return int(core::Int(score * 72.0 / rows + 0.5));
 }
 
-QStringList ZK_Simulationsdruck_Zeilen(const std::vector<QStringList>& gridLines, const QString& sTippName)
+QStringList simulationPrintLines(const std::vector<QStringList>& gridLines, const QString& sTippName)
 {
     enum { kDiff = 3, kRows = 4, kTrf13 = 11, kLast = 16 };
     QStringList out;
@@ -126,7 +126,7 @@ QStringList ZK_Simulationsdruck_Zeilen(const std::vector<QStringList>& gridLines
     return out;
 }
 
-bool ZK_Simulationsdruck_Ausgeben(platform::PrintTarget& target, const QStringList& lines)
+bool printSimulationLines(platform::PrintTarget& target, const QStringList& lines)
 {
     target.setFont(platform::PrintFont{QStringLiteral("Courier New"), 10.0});
     for (const QString& line : lines) {

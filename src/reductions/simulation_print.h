@@ -19,9 +19,9 @@ double simulationScore(int t13, int t12, int t11, int t10);
 int simulationNormalisedScore(double score, int rows);
 
 // The lines of the printout; each grid line holds its cells in column order (INDEX first).
-QStringList ZK_Simulationsdruck_Zeilen(const std::vector<QStringList>& gridLines, const QString& sTippName);
+QStringList simulationPrintLines(const std::vector<QStringList>& gridLines, const QString& sTippName);
 
 // Prints the lines in Courier New 10 on the target and closes the document.
-bool ZK_Simulationsdruck_Ausgeben(platform::PrintTarget& target, const QStringList& lines);
+bool printSimulationLines(platform::PrintTarget& target, const QStringList& lines);
 
 } // namespace reductions

@@ -204,7 +204,7 @@ double mixWeight()
 
 } // namespace reductions
 
-bool ZK_Wunschprozente_Gewichtet_Mischen(const WishSources& src)
+bool mixWishPercentagesWeighted(const WishSources& src)
 {
     const double w = mixWeight();
     const int m = g_ZK_iBlockdivisor[1];

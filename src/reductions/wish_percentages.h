@@ -31,7 +31,7 @@ void ZK_Wunschprozente_Errechnen(const reductions::WishSources& sources, int iWP
 // Kind 5 as the weighted mix of prognosis table 1 with the state after the earlier stages
 // (instead of the individual table): fills slot 5, then slots 7 and 8. False when a game's
 // third share came out negative (the message has been shown; later games keep their texts).
-bool ZK_Wunschprozente_Gewichtet_Mischen(const reductions::WishSources& sources);
+bool mixWishPercentagesWeighted(const reductions::WishSources& sources);
 
 namespace reductions {
 // The weight of the mix: "WP Interne Gewichtung" (0 becomes 2.25), or the letter marks of a

@@ -26,11 +26,11 @@ using bettypes::kAllgemein;
 
 QString iniOrdner() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
 
-QString zweistellig(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
+QString twoDigits(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
 
 } // namespace
 
-std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
+std::vector<BetTypeEntry> betTypeMenuEntries()
 {
     const QString& P = g_MAIN_sProgrammIni;
     const bool logAlphabetisch = INI_FUNC_logGetBoolean(kWETTART, QStringLiteral("Sortierung alphabetisch"), false, P);
@@ -43,7 +43,7 @@ std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
 
     QStringList sortiert;
     for (const QString& sName : platform::listEntries(iniOrdner(), QStringLiteral("WETTART-????.INI"))) {
-        if (sortiert.size() >= kMaxWettartEintraege)
+        if (sortiert.size() >= kMaxBetTypeEntries)
             break;
         const QString sGross = sName.toUpper();
         if (sGross.contains(g_WETTART_sWettartKZ.toUpper()) || sAusgelassen.toUpper().contains(sGross.mid(8, 4)))
@@ -57,15 +57,15 @@ std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
     if (!logAlphabetisch)
         std::reverse(sortiert.begin(), sortiert.end());
 
-    std::vector<WettartEintrag> eintraege;
+    std::vector<BetTypeEntry> eintraege;
     for (const QString& s : sortiert) {
-        WettartEintrag e;
+        BetTypeEntry e;
         e.sPfad = (iniOrdner() + s.mid(15)).toUpper();
         e.sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), e.sPfad);
         const QString sAnzahl = INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), e.sPfad);
         const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), e.sPfad);
         const QString sBez = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), e.sPfad);
-        e.sCaption = e.sLandKZ + zweistellig(sAnzahl) + QStringLiteral(" - ") + sLand;
+        e.sCaption = e.sLandKZ + twoDigits(sAnzahl) + QStringLiteral(" - ") + sLand;
         if (!sBez.isEmpty())
             e.sCaption += QStringLiteral(" - ") + sBez;
         eintraege.push_back(e);
@@ -73,12 +73,12 @@ std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege()
     return eintraege;
 }
 
-bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad)
+bool saveBetTypeSwitch(const QString& sPfad)
 {
     g_TIPP_sAktTippMitPfad.clear();
     const QString sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), sPfad);
     const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), sPfad);
-    const QString sAnzahl = zweistellig(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
+    const QString sAnzahl = twoDigits(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
     const QString sErwartet = iniOrdner() + QStringLiteral("WETTART-") + sLandKZ + sAnzahl + QStringLiteral(".INI");
     if (sPfad.isEmpty() || platform::normalizedPath(sPfad).toUpper() != platform::normalizedPath(sErwartet).toUpper())
         return false;
@@ -94,7 +94,7 @@ bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad)
 void MAIN_Spielplan_Nummerierung_Einlesen()
 {
     const QString& W = g_WETTART_sWettartIni;
-    const bettypes::Allgemein d = bettypes::defaults(g_WETTART_sLandKZ);
+    const bettypes::GeneralData d = bettypes::defaults(g_WETTART_sLandKZ);
     g_WETTART_logSpielplanNummer = false;
     const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.logNummerierung[1], W);
     const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.logNummerierung[2], W);
@@ -110,7 +110,7 @@ void MAIN_Spielplan_Nummerierung_Einlesen()
     }
 }
 
-void MAIN_Spielausfall_Einlesen()
+void readCancelledGames()
 {
     const bool logRegel1 = g_WETTART_sLandKZ == QLatin1String("AT") || bettypes::isGerman(g_WETTART_sLandKZ);
     const QString s = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Spielausfall"),

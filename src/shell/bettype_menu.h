@@ -8,9 +8,9 @@
 
 namespace shell {
 
-inline constexpr int kMaxWettartEintraege = 15;
+inline constexpr int kMaxBetTypeEntries = 15;
 
-struct WettartEintrag {
+struct BetTypeEntry {
     QString sPfad;     // full path in upper case
     QString sLandKZ;
     QString sCaption;  // "<code> - <country>[ - <description>]"
@@ -18,18 +18,18 @@ struct WettartEintrag {
 
 // The other bet types for entries 8..22, in menu order. Takes the current bet type off the
 // list of bet types the menu leaves out (and writes that list back).
-std::vector<WettartEintrag> MAIN_FUNC_WettartEintraege();
+std::vector<BetTypeEntry> betTypeMenuEntries();
 
 // Steps of the switch that store it: clears the current tip, checks that the file's contents
 // match its name, writes the new bet type into the program settings and "Letzter Aufruf"
 // into the file. False when the file cannot be switched to.
-bool MAIN_FUNC_logWettartWechselSpeichern(const QString& sPfad);
+bool saveBetTypeSwitch(const QString& sPfad);
 
 // Reads the numbering keys of the bet-type file into g_WETTART_logSpielplanNummer; a file
 // without any numbering gets year/week written, with a message.
 void MAIN_Spielplan_Nummerierung_Einlesen();
 
 // Reads the cancelled-match rule into g_WETTART_logSpielausfall2.
-void MAIN_Spielausfall_Einlesen();
+void readCancelledGames();
 
 } // namespace shell

@@ -37,7 +37,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     return l;
 }
 
-QFont schrift(const char* family, double size, bool bold = false)
+QFont makeFont(const char* family, double size, bool bold = false)
 {
     QFont f(QString::fromUtf8(family));
     f.setPointSizeF(size);
@@ -66,20 +66,20 @@ frm3About::frm3About(QWidget* owner) : QDialog(owner)
     picIcon->setPixmap(windowIcon().pixmap(96, 96));
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->installEventFilter(this);
-    lblTitle = label(this, "lblTitle", QStringLiteral("Kelvora III"), 2040, 120, 5265, 975, schrift("Britannic Bold", 48), Qt::AlignHCenter);
-    lblSubTitel = label(this, "lblSubTitel", QStringLiteral("Software für die Ergebniswette"), 2040, 1140, 5265, 420, schrift("Arial", 17.25),
+    lblTitle = label(this, "lblTitle", QStringLiteral("Kelvora III"), 2040, 120, 5265, 975, makeFont("Britannic Bold", 48), Qt::AlignHCenter);
+    lblSubTitel = label(this, "lblSubTitel", QStringLiteral("Software für die Ergebniswette"), 2040, 1140, 5265, 420, makeFont("Arial", 17.25),
                         Qt::AlignHCenter);
-    label(this, "lblPlus", QStringLiteral("      >>>>>>"), 2040, 1605, 1305, 360, schrift("Arial", 12, true));
-    label(this, "Label2", QStringLiteral("von Profi's für Profi's !"), 3240, 1605, 2865, 360, schrift("Arial", 12, true), Qt::AlignHCenter);
-    label(this, "lblMinus", QStringLiteral("<<<<<<"), 6000, 1605, 945, 360, schrift("Arial", 12, true), Qt::AlignRight);
-    QFont f = schrift("Verdana", 9.75, true);
+    label(this, "lblPlus", QStringLiteral("      >>>>>>"), 2040, 1605, 1305, 360, makeFont("Arial", 12, true));
+    label(this, "Label2", QStringLiteral("von Profi's für Profi's !"), 3240, 1605, 2865, 360, makeFont("Arial", 12, true), Qt::AlignHCenter);
+    label(this, "lblMinus", QStringLiteral("<<<<<<"), 6000, 1605, 945, 360, makeFont("Arial", 12, true), Qt::AlignRight);
+    QFont f = makeFont("Verdana", 9.75, true);
     f.setUnderline(true);
     label(this, "Label4_1", QStringLiteral("Vertrieb und Support"), 7560, 240, 2535, 240, f);
     lstDisclaimerA = label(this, "lstDisclaimerA", QStringLiteral("KelvoraIII\nProgrammbetreuung\nim Programmordner: \\Dokumente"),
-                           7440, 480, 2820, 1575, schrift("Verdana", 8));
+                           7440, 480, 2820, 1575, makeFont("Verdana", 8));
     lstDisclaimerA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblVersion = label(this, "lblVersion", QStringLiteral("Aktuelles Release ") + g_MAIN_sProgrammVersion, 10320, 240, 4545, 300,
-                       schrift("Verdana", 12, true), Qt::AlignHCenter);
+                       makeFont("Verdana", 12, true), Qt::AlignHCenter);
 
     auto button = [this](const char* name, const QString& text, int x, const char* hint) {
         auto* b = new QPushButton(text, this);

@@ -102,7 +102,7 @@ QPixmap logoPixmap()
 
 } // namespace
 
-frm3Main* MAIN_FUNC_Hauptfenster()
+frm3Main* theMainWindow()
 {
     return g_pHauptfenster;
 }
@@ -112,10 +112,10 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frm3Main"));
     g_pHauptfenster = this;
     widgets::setMainWindow(this);
-    MAIN_Befehl_Registrieren(shell::kCommandSwitchBetType, [this](const QString& sNr) {
+    registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
-        if (j >= 1 && j <= shell::kMaxWettartEintraege)
-            MAIN_Wettart_Wechseln(m_sWettartPfad[size_t(j)]);
+        if (j >= 1 && j <= shell::kMaxBetTypeEntries)
+            MAIN_Wettart_Wechseln(m_sBetTypePath[size_t(j)]);
     });
 
     auto* surface = new GradientBackground(this);
@@ -161,7 +161,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
 frm3Main::~frm3Main()
 {
     core::setCorrectionNotifier({});
-    MAIN_Befehl_Registrieren(shell::kCommandSwitchBetType, {});
+    registerCommand(shell::kCommandSwitchBetType, {});
     if (g_pHauptfenster == this)
         g_pHauptfenster = nullptr;
     if (widgets::mainWindow() == this)
@@ -194,7 +194,7 @@ void frm3Main::buildMenu()
         QStyle::SP_FileDialogListView, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
     };
 
-    const auto& def = shell::MAIN_Menue_Definition();
+    const auto& def = shell::mainMenuDefinition();
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         const shell::MenuButton& k = def[b];
         MenuButton& kn = m_buttons[b];
@@ -253,19 +253,19 @@ void frm3Main::buildMenu()
 
 void frm3Main::enableEntries()
 {
-    const auto& def = shell::MAIN_Menue_Definition();
+    const auto& def = shell::mainMenuDefinition();
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         const shell::MenuButton& k = def[b];
         MenuButton& kn = m_buttons[b];
         if (!k.logDropDown) {
-            kn.button->setEnabled(MAIN_FUNC_logVerfuegbar(k.sRequires));
+            kn.button->setEnabled(isWindowOrCommandAvailable(k.sRequires));
             continue;
         }
         for (std::size_t i = 1; i < k.entries.size(); ++i) {
             const shell::MenuEntry& e = k.entries[i];
             if (e.sCaption == QLatin1String("-") && !e.logDisabled)
                 continue;
-            kn.items[i]->setEnabled(!e.logDisabled && MAIN_FUNC_logVerfuegbar(e.sRequires));
+            kn.items[i]->setEnabled(!e.logDisabled && isWindowOrCommandAvailable(e.sRequires));
         }
     }
 }
@@ -370,7 +370,7 @@ void frm3Main::Form_Load()
 
 void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
-    WETTART_Kontext_Aufbauen(this);
+    buildBetTypeContext(this);
     MAIN_Vollbasisdateien_Aufbauen();
 }
 
@@ -379,7 +379,7 @@ void frm3Main::MAIN_Wettart_Neu_Einlesen()
     MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
     TIPP_Alle_Tippdaten_Initialisieren();
     shell::MAIN_Spielplan_Nummerierung_Einlesen();
-    shell::MAIN_Spielausfall_Einlesen();
+    shell::readCancelledGames();
 }
 
 void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
@@ -389,18 +389,18 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
     MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
 
-    const std::vector<shell::WettartEintrag> eintraege = shell::MAIN_FUNC_WettartEintraege();
-    for (int j = 1; j <= shell::kMaxWettartEintraege; ++j) {
+    const std::vector<shell::BetTypeEntry> eintraege = shell::betTypeMenuEntries();
+    for (int j = 1; j <= shell::kMaxBetTypeEntries; ++j) {
         QAction* a = menuEntry(7, 7 + j);
         if (j <= int(eintraege.size())) {
-            const shell::WettartEintrag& e = eintraege[size_t(j - 1)];
-            m_sWettartPfad[j] = e.sPfad;
+            const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
+            m_sBetTypePath[j] = e.sPfad;
             a->setText(e.sCaption);
             a->setVisible(true);
             a->setEnabled(true);
             MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
         } else {
-            m_sWettartPfad[j].clear();
+            m_sBetTypePath[j].clear();
             a->setText(QString());
             a->setVisible(false);
         }
@@ -409,7 +409,7 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
 
 void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
 {
-    if (!shell::MAIN_FUNC_logWettartWechselSpeichern(sPfad))
+    if (!shell::saveBetTypeSwitch(sPfad))
         return;
     showLogo(false);
     ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Wettart laden"), g_WETTART_sLandKZ);
@@ -423,17 +423,17 @@ void frm3Main::Form_Activate()
 {
     // A window opened from the activation runs the activation that follows its closing in
     // this loop, never by re-entering it; a call while it runs asks for one more pass.
-    if (m_logAktivierungLaeuft) {
-        m_logAktivierungNochmals = true;
+    if (m_logActivationRunning) {
+        m_logActivationAgain = true;
         return;
     }
-    m_logAktivierungLaeuft = true;
+    m_logActivationRunning = true;
     bool logBeendet = false;
     for (int iDurchlauf = 1; !logBeendet; ++iDurchlauf) {
-        m_logAktivierungNochmals = false;
-        logBeendet = activationPass(iDurchlauf) && !m_logAktivierungNochmals;
+        m_logActivationAgain = false;
+        logBeendet = activationPass(iDurchlauf) && !m_logActivationAgain;
     }
-    m_logAktivierungLaeuft = false;
+    m_logActivationRunning = false;
 }
 
 bool frm3Main::activationPass(int iDurchlauf)
@@ -462,10 +462,10 @@ bool frm3Main::activationPass(int iDurchlauf)
     // has closed without it.
     bettypes::repairPredictionNames();
     if (!platform::fileExists(g_WETTART_sUserIni)) {
-        if (iDurchlauf == 1 && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser"))) {
+        if (iDurchlauf == 1 && windowExists(QStringLiteral("frm3WettartUser"))) {
             // Modal, the activation that follows its closing is the next pass; a window that
             // does not block has set the file up on showing, and this activation goes on.
-            MAIN_Fenster_Oeffnen(QStringLiteral("frm3WettartUser"));
+            openRegisteredWindow(QStringLiteral("frm3WettartUser"));
             if (widgets::openMode() == widgets::OpenMode::Modal)
                 return false;
             if (!platform::fileExists(g_WETTART_sUserIni))
@@ -478,7 +478,7 @@ bool frm3Main::activationPass(int iDurchlauf)
     enableEntries(); // entries whose windows have become available since
     MAIN_Menue_Spielplaene_Aktualisieren();
     TIPPDATEI_Tipphistory_Aktualisieren(false);
-    MAIN_Menue_Zuletzt_Verwendet_Fuellen();
+    fillRecentTipsMenu();
 
     g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
@@ -517,9 +517,9 @@ void frm3Main::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // The window system frames the window after it is shown; a frame larger than the one
     // estimated at loading must not push the status bar below the screen's edge.
-    if (!event->spontaneous() && !m_logEingepasst) {
-        m_logEingepasst = true;
-        QTimer::singleShot(300, this, [this] { ANZEIGE_Hauptfenster_Einpassen(this); });
+    if (!event->spontaneous() && !m_logFitted) {
+        m_logFitted = true;
+        QTimer::singleShot(300, this, [this] { fitMainWindow(this); });
     }
 }
 
@@ -565,7 +565,7 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
             m_buttons[b].menu->setFont(f);
     }
     m_iSymbolSize = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
-    const int iPixel = shell::MAIN_FUNC_iSymbolPixel(m_iSymbolSize);
+    const int iPixel = shell::iconPixels(m_iSymbolSize);
     Coolbar1->setIconSize(QSize(iPixel, iPixel));
     // The bar passes its symbol size on to its own actions only: every button gets it, and all
     // nine the same size, so the one without a menu does not sit higher with a smaller picture.
@@ -633,13 +633,13 @@ void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButto
     QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
-    const int iNr = WETTART_FUNC_iFlaggenNr(sLandKZ);
+    const int iNr = flagNumber(sLandKZ);
     a->setIcon(iNr > 0 ? ImageList3232[iNr] : QIcon());
 }
 
 // ---------------------------------------------------------------- entries changed at run time
 
-void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
+void frm3Main::fillRecentTipsMenu()
 {
     for (int i = shell::kFirstRecentEntry; i <= shell::kLastRecentEntry; ++i)
         menuEntry(1, i)->setVisible(false);
@@ -648,7 +648,7 @@ void frm3Main::MAIN_Menue_Zuletzt_Verwendet_Fuellen()
     QStringList recentList;
     for (int k = 1; k <= 20; ++k)
         recentList << g_TIPPDATEI_sTipphistory[k];
-    const auto entries = shell::MAIN_FUNC_ZuletztEintraege(recentList, iAnzahl);
+    const auto entries = shell::recentMenuEntries(recentList, iAnzahl);
     for (const auto& e : entries) {
         QAction* a = menuEntry(1, e.iMenueEintrag);
         a->setText(e.sCaption);
@@ -709,7 +709,7 @@ void frm3Main::MAIN_Menue_Drucken_Einstellen()
     QAction* a2 = menuEntry(4, 2);
     if (g_WETTART_logTippscheindruck) {
         a1->setText(QStringLiteral("Normalschein drucken"));
-        a1->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
+        a1->setEnabled(windowExists(QStringLiteral("frm3ScheinDruck")));
         a2->setVisible(true);
     } else {
         a1->setText(QStringLiteral("Kein Tippscheindruck möglich"));
@@ -783,7 +783,7 @@ void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
 
 void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
 {
-    if (!MAIN_Fenster_Oeffnen(sFensterName)) {
+    if (!openRegisteredWindow(sFensterName)) {
         // Nothing opened: no wait notice may stay behind.
         ANZEIGE_BitteWarten_Anzeigen(QString());
         showLogo(true);
@@ -828,7 +828,7 @@ void frm3Main::runCommand(int iButton, int iItem)
             openWindow(QStringLiteral("frm3SpielPlan"));
     } else if (iButton == 2 && iItem == 8) {
         showLogo(false);
-        if (MAIN_Befehl_Ausfuehren(shell::kCommandFixtureDownload, QStringLiteral("1;3")))
+        if (executeCommand(shell::kCommandFixtureDownload, QStringLiteral("1;3")))
             Form_Activate();
     } else if (iButton == 3) {
         if (iItem >= 1 && iItem <= 18 && filterParts[iItem]) {
@@ -836,14 +836,14 @@ void frm3Main::runCommand(int iButton, int iItem)
             MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterParts[iItem]), false);
         }
     } else if (iButton == 7 && iItem >= shell::kFirstBetTypeEntry) {
-        MAIN_Befehl_Ausfuehren(shell::kCommandSwitchBetType, QString::number(iItem - 7));
+        executeCommand(shell::kCommandSwitchBetType, QString::number(iItem - 7));
     } else if (iButton == 8 && iItem == 2) {
         MAIN_Release_Informationen_Anzeigen();
     } else if (iButton == 8 && iItem == 3) {
         MAIN_Update_Starten();
     } else if (iButton >= 1 && iButton <= shell::kButtonCount) {
         // Every other entry opens the window it names; after a "Systeme" window the bet type is loaded anew.
-        const auto& entries = shell::MAIN_Menue_Definition()[iButton].entries;
+        const auto& entries = shell::mainMenuDefinition()[iButton].entries;
         if (iItem >= 1 && iItem < int(entries.size()) && entries[iItem].sRequires.startsWith(QLatin1String("frm3"))) {
             showLogo(false);
             openWindow(entries[iItem].sRequires, iButton == 6);
@@ -857,7 +857,7 @@ void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
 {
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
     g_MAIN_sFensterKZ = sTeilKZ.left(2);
-    const QString sTitel = shell::MAIN_FUNC_sTippfensterTitel(sTeilKZ.left(2));
+    const QString sTitel = shell::tipWindowTitle(sTeilKZ.left(2));
     if (!sTitel.isEmpty())
         g_MAIN_sFensterTitel = sTitel;
 
@@ -890,14 +890,14 @@ void frm3Main::MAIN_Neuen_Tipp_Anlegen()
 {
     const QString sVorher = g_TIPP_sAktTippMitPfad;
     showLogo(false);
-    MAIN_Befehl_Ausfuehren(shell::kCommandNewTip);
+    executeCommand(shell::kCommandNewTip);
     if (!g_TIPP_sAktTippMitPfad.isEmpty()) {
         if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
             ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Neuer Tipp"));
             MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
             return;
         }
-        if (TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) != TIPPDATEI_FUNC_sProgrammform(sVorher)) {
+        if (programFormOfPath(g_TIPP_sAktTippMitPfad) != programFormOfPath(sVorher)) {
             QStringList z{QString(), QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad,
                           QStringLiteral("Soll dieser Tipp geöffnet werden?")};
             if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Neuanlage mit diesem Namen nicht möglich")) ==
@@ -917,7 +917,7 @@ void frm3Main::MAIN_Tippdatei_Oeffnen()
     r.title = QStringLiteral("Öffnen...");
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
     r.startFolder = g_WETTART_sTippOrdner;
-    QString sPfad = TIPPDATEI_FUNC_sProgrammform(platform::askFileName(r, this));
+    QString sPfad = programFormOfPath(platform::askFileName(r, this));
     if (sPfad.contains(QLatin1String(".INI"))) {
         sPfad.replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
         if (!platform::fileExists(sPfad)) {
@@ -974,7 +974,7 @@ void frm3Main::MAIN_Update_Starten()
     showLogo(false);
     const QString sProgramm = platform::programFolder() + QStringLiteral("\\update.exe");
     if (!platform::fileExists(sProgramm))
-        MAIN_Befehl_Ausfuehren(QStringLiteral("FTP_Update_Herunterladen"), platform::programFolder());
+        executeCommand(QStringLiteral("FTP_Update_Herunterladen"), platform::programFolder());
     const QString sTitel = QStringLiteral("KelvoraIII - Updateinfo");
     if (!platform::fileExists(sProgramm)) {
         QStringList z{QString(),

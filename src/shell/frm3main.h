@@ -50,7 +50,7 @@ public:
     void MAIN_Menue_Darstellung_Einlesen();
     void MAIN_Menue_Spielplaene_Aktualisieren();
     void MAIN_Menue_Drucken_Einstellen();
-    void MAIN_Menue_Zuletzt_Verwendet_Fuellen();
+    void fillRecentTipsMenu();
     void MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu);
     void MAIN_Neuen_Tipp_Anlegen();
     void MAIN_Tippdatei_Oeffnen();
@@ -114,11 +114,11 @@ private:
     std::array<QLabel*, 8> m_panels{};
     int m_iSymbolSize = 4;
     bool m_logCommandRunning = false; // a chosen menu entry is running
-    bool m_logAktivierungLaeuft = false;   // the activation is running
-    bool m_logAktivierungNochmals = false; // the activation was asked for while it ran
-    bool m_logEingepasst = false;     // the first placement was checked against the framed window
-    std::array<QString, 16> m_sWettartPfad{}; // (1..15) master file of bet-type entry 7 + j
+    bool m_logActivationRunning = false;   // the activation is running
+    bool m_logActivationAgain = false; // the activation was asked for while it ran
+    bool m_logFitted = false;     // the first placement was checked against the framed window
+    std::array<QString, 16> m_sBetTypePath{}; // (1..15) master file of bet-type entry 7 + j
 };
 
 // The main window while it exists (nullptr otherwise).
-frm3Main* MAIN_FUNC_Hauptfenster();
+frm3Main* theMainWindow();

@@ -169,16 +169,16 @@ void setHint(QWidget* w, const char* hint)
 frm3User::frm3User(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3User"));
-    aufbauen();
+    buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     // Printers: errors ignored, the lists then stay empty.
     const QStringList drucker = platform::installedPrinters();
     txtDruckerTippscheine->addItems(drucker);
     txtDruckerTipplisten->addItems(drucker);
     // Leads on to the slip parameters only where that window exists: closing the settings
     // for a window that cannot open would leave the user nowhere.
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && windowExists(QStringLiteral("frm3Scheinparameter")));
     // Controls without a hint of their own show the texts beside them; check boxes show
     // theirs under the mouse too.
     widgets::setTag(chkInitialen, widgets::tag(txtInitialen));
@@ -191,7 +191,7 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     resize(groesse);
 }
 
-void frm3User::aufbauen()
+void frm3User::buildUi()
 {
     // With the desktop's fonts the frames need about twice the window's fixed size, so they
     // are shown on pages, whole frames each (frameTipp's lower half on a page of its own),
@@ -304,10 +304,10 @@ void frm3User::aufbauen()
     listeSpalte->addWidget(lblWettarten);
     // The list keeps its collapsed place in the layout; expanded it lies over the controls
     // beside and below it, growing to the left, so the frame keeps its size.
-    m_listePlatz = new QWidget(frameSpielplan);
-    m_listePlatz->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
-    m_listePlatz->installEventFilter(this);
-    listeSpalte->addWidget(m_listePlatz);
+    m_listPlace = new QWidget(frameSpielplan);
+    m_listPlace->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
+    m_listPlace->installEventFilter(this);
+    listeSpalte->addWidget(m_listPlace);
     listeSpalte->addStretch(1);
     gridWettarten = named(new widgets::DataGrid(frameSpielplan), "gridWettarten");
     gridWettarten->installEventFilter(this);
@@ -508,7 +508,7 @@ void frm3User::aufbauen()
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optBevorzugtePrognArt_Click(i); });
     for (const auto& [i, o] : optZKBrevalonKriterium)
         connect(o.data(), &QRadioButton::clicked, this, [i = i] { g_ZK_iWPKuerzungsziel = i; });
-    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGarantieRang = s.toInt(); });
+    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGuaranteeRank = s.toInt(); });
     connect(chkTippplanVorschlagNeuanlage, &QCheckBox::clicked, this, &frm3User::chkTippplanVorschlagNeuanlage_Click);
     for (const auto& [i, o] : optButtonSize)
         connect(o.data(), &QRadioButton::clicked, this, [this] {
@@ -520,7 +520,7 @@ void frm3User::aufbauen()
     connect(chkFettschrift, &QCheckBox::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(txtFontsize, &QLineEdit::textEdited, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(gridWettarten, &widgets::DataGrid::cellClicked, this, [this](int, const QString& key) {
-        if (!USER_FUNC_logWettartenlisteAufgeklappt()) {
+        if (!isBetTypeListExpanded()) {
             USER_Wettartenliste_Umschalten(true);
             gridWettarten->setFocus();
         } else if (key != QLatin1String("Nehmen")) {
@@ -528,7 +528,7 @@ void frm3User::aufbauen()
         }
     });
     connect(gridWettarten->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        const bool logAuf = !USER_FUNC_logWettartenlisteAufgeklappt();
+        const bool logAuf = !isBetTypeListExpanded();
         USER_Wettartenliste_Umschalten(logAuf);
         if (logAuf)
             gridWettarten->setFocus();
@@ -537,8 +537,8 @@ void frm3User::aufbauen()
 
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listePlatz && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        wettartenlistePlatzieren();
+    if (watched == m_listPlace && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeBetTypeList();
     if (watched == gridWettarten) {
         // A click decides by itself (a header click on the collapsed list would otherwise
         // expand it on the focus and collapse it again at once).
@@ -576,12 +576,12 @@ void frm3User::Form_Activate()
     }
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();
-    m_eingabenStand = eingabenStand();
-    seiteZeigen(txtInitialen);
+    m_savedInputState = currentInputState();
+    showPage(txtInitialen);
     txtInitialen->setFocus();
 }
 
-void frm3User::seiteZeigen(QWidget* control)
+void frm3User::showPage(QWidget* control)
 {
     for (int i = 0; i < tabSeiten->count(); ++i)
         if (tabSeiten->widget(i)->isAncestorOf(control))
@@ -590,14 +590,14 @@ void frm3User::seiteZeigen(QWidget* control)
 
 // Keyed by control, not by position: showing a page or raising the bet-type list reorders
 // the window's widgets, and that is no change of the inputs.
-EingabenStand frm3User::eingabenStand()
+InputState frm3User::currentInputState()
 {
-    EingabenStand stand = YV_FUNC_mapEingabenStand(this);
+    InputState stand = captureInputState(this);
     stand.insert(QStringLiteral("gridWettarten/ausgeblendet"), {USER_FUNC_sAusgeblendeteWettarten()});
     return stand;
 }
 
-void frm3User::einlesenAus(const QString& P)
+void frm3User::readFrom(const QString& P)
 {
     // Every option group starts empty, so that a group whose keys are all off shows none.
     for (auto* o : findChildren<QRadioButton*>()) {
@@ -623,15 +623,15 @@ void frm3User::einlesenAus(const QString& P)
         } else if (c == QLatin1String("txtInitialen")) {
             txtInitialen->setText(INI_FUNC_sGetString(sSek, sKey, QStringLiteral("INITIALEN"), P).toUpper());
         } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-            m_iBasissystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
-            m_iGarantieRang = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
-            if (m_iBasissystem > 1 && m_iGarantieRang < 2)
-                m_iGarantieRang = 2;
-            const int iRang = m_iGarantieRang;
-            if (auto* o = optBevorzugtesBasissystem(m_iBasissystem))
+            m_iBaseSystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
+            m_iGuaranteeRank = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
+            if (m_iBaseSystem > 1 && m_iGuaranteeRank < 2)
+                m_iGuaranteeRank = 2;
+            const int iRang = m_iGuaranteeRank;
+            if (auto* o = optBevorzugtesBasissystem(m_iBaseSystem))
                 o->setChecked(true);
-            txtBevorzugterGarantieRang->setEnabled(m_iBasissystem != 1);
-            if (m_iBasissystem == 1)
+            txtBevorzugterGarantieRang->setEnabled(m_iBaseSystem != 1);
+            if (m_iBaseSystem == 1)
                 txtBevorzugterGarantieRang->setLimits(1, 1);
             else
                 txtBevorzugterGarantieRang->setLimits(2, 4);
@@ -645,7 +645,7 @@ void frm3User::einlesenAus(const QString& P)
             if (iTab < 1 || iTab > 6)
                 iTab = 1;
             txtBevorzugtePrognTab->setText(kTabellen.mid(iTab - 1, 1));
-            prognosetabelleVorbelegen();
+            presetPredictionTable();
         } else if (c == QLatin1String("optZKBrevalonKriterium")) {
             g_ZK_iWPKuerzungsziel = INI_FUNC_iGetInteger(sSek, sKey, 0, P);
             if (auto* o = optZKBrevalonKriterium(g_ZK_iWPKuerzungsziel))
@@ -668,7 +668,7 @@ void frm3User::einlesenAus(const QString& P)
             t->clear();
 }
 
-void frm3User::USER_Einstellungen_Einlesen() { einlesenAus(g_MAIN_sProgrammIni); }
+void frm3User::USER_Einstellungen_Einlesen() { readFrom(g_MAIN_sProgrammIni); }
 
 void frm3User::USER_Einstellungen_Schreiben()
 {
@@ -695,15 +695,15 @@ void frm3User::USER_Einstellungen_Schreiben()
             } else if (c == QLatin1String("gridWettarten")) {
                 const QString sListe = USER_FUNC_sAusgeblendeteWettarten();
                 if (sListe.isEmpty())
-                    INI_DeleteKey(sSek, sKey, P);
+                    iniDeleteKey(sSek, sKey, P);
                 else
                     INI_SetString(sSek, sKey, sListe, P);
             } else if (c == QLatin1String("txtInitialen")) {
                 INI_SetString(sSek, sKey, txtInitialen->text(), P);
             } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-                INI_SetInteger(sSek, sKey, m_iBasissystem, P);
+                INI_SetInteger(sSek, sKey, m_iBaseSystem, P);
             } else if (c == QLatin1String("txtBevorzugterGarantieRang")) {
-                INI_SetInteger(sSek, sKey, m_iGarantieRang, P);
+                INI_SetInteger(sSek, sKey, m_iGuaranteeRank, P);
             } else if (c == QLatin1String("optBevorzugtePrognArt")) {
                 INI_SetInteger(sSek, sKey, g_USER_iBevorzugtePrognoseart, P);
             } else if (c == QLatin1String("txtBevorzugtePrognTab")) {
@@ -718,7 +718,7 @@ void frm3User::USER_Einstellungen_Schreiben()
             }
         }
     }
-    m_eingabenStand = eingabenStand();
+    m_savedInputState = currentInputState();
     g_FILTERKONTROLLE_logDeaktiviert = chkFilterKontrolle->isChecked();
     g_FILTERUNG_logErfolgBeiBlockende = chkAnzeigeBeiBlockEnde->isChecked();
     USER_Bevorzugte_Einstellungen_Einlesen();
@@ -730,11 +730,11 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         QStringList z{QString(), QStringLiteral("Geben Sie Ihre Initialen oder ein Kurzwort ein. Das ist eine"),
                       QStringLiteral("Individualisierungs-Maßnahme u.a. beim Vorschlag neuer Tippnamen.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Initialen eingeben!"));
-        seiteZeigen(txtInitialen);
+        showPage(txtInitialen);
         txtInitialen->setFocus();
         return false;
     }
-    if (eingabenStand() == m_eingabenStand)
+    if (currentInputState() == m_savedInputState)
         return true;
     const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
     if (iAntwort == vbCancel)
@@ -777,7 +777,7 @@ void frm3User::USER_Wettartenliste_Aufbauen()
     USER_Wettartenliste_Umschalten(false);
 }
 
-bool frm3User::USER_FUNC_logWettartenlisteAufgeklappt() const
+bool frm3User::isBetTypeListExpanded() const
 {
     return gridWettarten->property("aufgeklappt").toBool();
 }
@@ -788,13 +788,13 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
     lblWettarten->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
     gridWettarten->setColumnVisible(QStringLiteral("Wettartbez"), logAuf);
     gridWettarten->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
-    wettartenlistePlatzieren();
+    placeBetTypeList();
     gridWettarten->update();
 }
 
-void frm3User::wettartenlistePlatzieren()
+void frm3User::placeBetTypeList()
 {
-    const QRect platz = m_listePlatz->geometry();
+    const QRect platz = m_listPlace->geometry();
     gridWettarten->move(platz.right() + 1 - gridWettarten->width(), platz.top());
     gridWettarten->raise();
 }
@@ -828,7 +828,7 @@ void frm3User::optDruckScheinNummer_Click(int i)
 
 void frm3User::optBevorzugtesBasissystem_Click(int i)
 {
-    m_iBasissystem = i;
+    m_iBaseSystem = i;
     txtBevorzugterGarantieRang->setEnabled(i != 1);
     if (i == 1) {
         txtBevorzugterGarantieRang->setLimits(1, 1);
@@ -843,7 +843,7 @@ void frm3User::optBevorzugtesBasissystem_Click(int i)
     }
 }
 
-void frm3User::prognosetabelleVorbelegen()
+void frm3User::presetPredictionTable()
 {
     int iBuchstabe = 0, iTabelle = 0;
     PROGNOSE_Prognosetabelle_Vorbelegen(txtBevorzugtePrognTab, g_USER_iBevorzugtePrognoseart, iBuchstabe, iTabelle);
@@ -852,7 +852,7 @@ void frm3User::prognosetabelleVorbelegen()
 void frm3User::optBevorzugtePrognArt_Click(int i)
 {
     g_USER_iBevorzugtePrognoseart = i;
-    prognosetabelleVorbelegen();
+    presetPredictionTable();
 }
 
 void frm3User::chkTippplanVorschlagNeuanlage_Click()
@@ -865,7 +865,7 @@ void frm3User::chkTippplanVorschlagNeuanlage_Click()
 
 void frm3User::USER_Menüdarstellung_Anwenden()
 {
-    frm3Main* frm = MAIN_FUNC_Hauptfenster();
+    frm3Main* frm = theMainWindow();
     if (!frm)
         return;
     frm->Coolbar1->setEnabled(true);
@@ -890,7 +890,7 @@ void frm3User::cmdStandard_Click()
     sLeer.replace(QStringLiteral(".INI"), QStringLiteral(".TMP"));
     sLeer += QStringLiteral(".INI");
     g_MAIN_sProgrammIni = sLeer;
-    einlesenAus(sLeer);
+    readFrom(sLeer);
     API_FUNC_logDateien_Loeschen(sLeer);
     g_MAIN_sProgrammIni = sIni;
 }
@@ -905,7 +905,7 @@ void frm3User::cmdBeenden_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logSchliessen = true;
+    m_logClosing = true;
     close();
 }
 
@@ -915,17 +915,17 @@ void frm3User::cmdWettartÖffnen_Click()
 {
     auto* menu = new widgets::PopupMenu(this);
     menu->setObjectName(QStringLiteral("mnuWettartÖffnen"));
-    for (const shell::WettartEintrag& e : shell::MAIN_FUNC_WettartEintraege()) {
+    for (const shell::BetTypeEntry& e : shell::betTypeMenuEntries()) {
         const QString sPfad = e.sPfad;
         QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())
                 return;
-            m_logSchliessen = true;
+            m_logClosing = true;
             close();
             if (auto* main = qobject_cast<frm3Main*>(widgets::mainWindow()))
                 main->MAIN_Wettart_Wechseln(sPfad);
         });
-        a->setIcon(core::flagIcon(WETTART_FUNC_iFlaggenNr(e.sLandKZ)));
+        a->setIcon(core::flagIcon(flagNumber(e.sLandKZ)));
     }
     if (menu->isEmpty())
         menu->addAction(QStringLiteral("Keine weitere Wettart vorhanden"))->setEnabled(false);
@@ -936,18 +936,18 @@ void frm3User::cmdTippscheinParameter_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logSchliessen = true;
+    m_logClosing = true;
     close();
-    MAIN_Fenster_Oeffnen(QStringLiteral("frm3Scheinparameter"));
+    openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
 }
 
 void frm3User::closeEvent(QCloseEvent* event)
 {
-    if (!m_logSchliessen && !USER_FUNC_logSchliessenErlaubt()) {
+    if (!m_logClosing && !USER_FUNC_logSchliessenErlaubt()) {
         event->ignore();
         return;
     }
-    m_logSchliessen = true;
+    m_logClosing = true;
     event->accept();
     QDialog::closeEvent(event);
 }

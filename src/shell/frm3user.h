@@ -36,11 +36,11 @@ public:
     void USER_Menüdarstellung_Anwenden();
     void USER_Wettartenliste_Aufbauen();
     void USER_Wettartenliste_Umschalten(bool logAufklappen);
-    bool USER_FUNC_logWettartenlisteAufgeklappt() const;
+    bool isBetTypeListExpanded() const;
     // Codes of the unticked bet types, each followed by ";".
     QString USER_FUNC_sAusgeblendeteWettarten() const;
     // Brings the page holding the control to the front.
-    void seiteZeigen(QWidget* control);
+    void showPage(QWidget* control);
 
     widgets::Frame* frameWettart = nullptr;
     widgets::TextBox* txtLandName = nullptr;
@@ -127,7 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void aufbauen();
+    void buildUi();
     void Form_Activate();
     void cmdStandard_Click();
     void cmdUserIniSpeichern_Click();
@@ -138,14 +138,14 @@ private:
     void optBevorzugtesBasissystem_Click(int index);
     void optBevorzugtePrognArt_Click(int index);
     void chkTippplanVorschlagNeuanlage_Click();
-    void prognosetabelleVorbelegen();
-    void einlesenAus(const QString& sDatei);
-    void wettartenlistePlatzieren();
-    EingabenStand eingabenStand();
+    void presetPredictionTable();
+    void readFrom(const QString& sDatei);
+    void placeBetTypeList();
+    InputState currentInputState();
 
-    QWidget* m_listePlatz = nullptr;   // the collapsed list's place in the layout
-    EingabenStand m_eingabenStand;   // the inputs as last read or saved
-    bool m_logSchliessen = false;
-    int m_iBasissystem = 1;
-    int m_iGarantieRang = 1;
+    QWidget* m_listPlace = nullptr;   // the collapsed list's place in the layout
+    InputState m_savedInputState;   // the inputs as last read or saved
+    bool m_logClosing = false;
+    int m_iBaseSystem = 1;
+    int m_iGuaranteeRank = 1;
 };

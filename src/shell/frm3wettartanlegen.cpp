@@ -103,32 +103,32 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
     l->addWidget(cmdNeuanlage, 6, 0);
     l->addWidget(cmdBeenden, 6, 1);
 
-    connect(txtLandKZ, &QComboBox::editTextChanged, this, &frm3WettartAnlegen::landKZGeaendert);
-    connect(txtSpieleProTipp, &QLineEdit::textChanged, this, &frm3WettartAnlegen::dateinameBerechnen);
-    connect(cmdNeuanlage, &QPushButton::clicked, this, &frm3WettartAnlegen::anlegen);
+    connect(txtLandKZ, &QComboBox::editTextChanged, this, &frm3WettartAnlegen::countryCodeChanged);
+    connect(txtSpieleProTipp, &QLineEdit::textChanged, this, &frm3WettartAnlegen::computeFileName);
+    connect(cmdNeuanlage, &QPushButton::clicked, this, &frm3WettartAnlegen::createFile);
     connect(cmdBeenden, &QPushButton::clicked, this, &QDialog::reject);
 
     setMinimumWidth(widgets::twipsToPixels(5400));
     setFixedSize(sizeHint());
-    dateinameBerechnen();
+    computeFileName();
     widgets::tagControlsFromCaptions(this);
 }
 
-void frm3WettartAnlegen::dateinameBerechnen()
+void frm3WettartAnlegen::computeFileName()
 {
-    m_sDateiname = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
-    m_sDateipfad = platform::programFolder() + QStringLiteral("\\INI\\") + m_sDateiname;
-    cmdWettartDatei->setText(m_sDateiname);
+    m_sFileName = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
+    m_sFilePath = platform::programFolder() + QStringLiteral("\\INI\\") + m_sFileName;
+    cmdWettartDatei->setText(m_sFileName);
 }
 
-void frm3WettartAnlegen::landKZGeaendert(const QString& sText)
+void frm3WettartAnlegen::countryCodeChanged(const QString& sText)
 {
     // Upper case only.
     if (sText != sText.toUpper()) {
         txtLandKZ->setEditText(sText.toUpper());
         return;
     }
-    dateinameBerechnen();
+    computeFileName();
     const int i = txtLandKZ->findText(sText, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (!sText.isEmpty() && i >= 0)
         txtLand->setText(txtLandKZ->model()->index(i, 1).data().toString());
@@ -143,7 +143,7 @@ void frm3WettartAnlegen::showEvent(QShowEvent* event)
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
 }
 
-void frm3WettartAnlegen::anlegen()
+void frm3WettartAnlegen::createFile()
 {
     const QString sLandKZ = txtLandKZ->currentText();
     const int iSpiele = txtSpieleProTipp->text().trimmed().toInt();
@@ -163,7 +163,7 @@ void frm3WettartAnlegen::anlegen()
         txtLandKZ->setFocus();
         return;
     }
-    dateinameBerechnen();
+    computeFileName();
     const QString sKZ = sLandKZ + (QStringLiteral("00") + QString::number(iSpiele)).right(2);
     const auto ergebnis = bettypes::createBetType(platform::programFolder() + QStringLiteral("\\INI"), g_MAIN_sProgrammIni, sLandKZ,
                                                   txtLand->text(), iSpiele);
@@ -174,12 +174,12 @@ void frm3WettartAnlegen::anlegen()
         return;
     }
     if (ergebnis == bettypes::NewBetType::Failed) {
-        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + m_sDateiname +
+        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + m_sFileName +
                          QStringLiteral(" konnte nicht angelegt werden.\r\nBitte prüfen Sie, ob der Ordner INI beschreibbar ist; es wurde nichts geändert."),
                      vbFehlerHinweis, QStringLiteral("Neuanlage Wettart"));
         return;
     }
     yvMsgBoxText(QStringLiteral("Eine neue Wettart wurde erfolgreich angelegt\r\nKelvora muss neu gestartet werden.\r\nKelvora wird jetzt beendet."),
-                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + m_sDateiname);
+                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + m_sFileName);
     API_Programm_Beenden();
 }

@@ -17,9 +17,9 @@ public:
     explicit frm3WettartAnlegen(QWidget* owner = nullptr);
 
     // Name and path of the file to be created, shown on cmdWettartDatei.
-    void dateinameBerechnen();
-    QString dateiname() const { return m_sDateiname; }
-    QString dateipfad() const { return m_sDateipfad; }
+    void computeFileName();
+    QString masterFileName() const { return m_sFileName; }
+    QString masterFilePath() const { return m_sFilePath; }
 
     QLabel* lblNeuanlage = nullptr;
     QComboBox* txtLandKZ = nullptr; // code box with the country list
@@ -34,9 +34,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void landKZGeaendert(const QString& sText);
-    void anlegen();
+    void countryCodeChanged(const QString& sText);
+    void createFile();
 
-    QString m_sDateiname;
-    QString m_sDateipfad;
+    QString m_sFileName;
+    QString m_sFilePath;
 };

@@ -45,7 +45,7 @@ widgets::TextBox* masterBox(QWidget* parent, const QString& name, int maxLength)
     return t;
 }
 
-QPushButton* knopf(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -60,7 +60,7 @@ T* benannt(T* w, const QString& name)
     return w;
 }
 
-QString notiz()
+QString noteText()
 {
     // Lines from index 1 on; a blank line follows lines 7 and 9.
     QStringList z{
@@ -88,14 +88,14 @@ QString notiz()
 frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3Wettarten"));
-    aufbauen();
+    buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     widgets::tagControlsFromCaptions(this);
     widgets::showCheckBoxHintsOnHover(this);
 }
 
-void frm3Wettarten::aufbauen()
+void frm3Wettarten::buildUi()
 {
     // The data scroll where the screen is too small; the window's buttons stay in view.
     auto* inhalt = new QWidget(this);
@@ -104,13 +104,13 @@ void frm3Wettarten::aufbauen()
 
     auto* frameWettart = benannt(new QGroupBox(QStringLiteral("Wettart"), this), QStringLiteral("frameWettart"));
     auto* lw = new QHBoxLayout(frameWettart);
-    cmdWettartDatei = knopf(frameWettart, QStringLiteral("cmdWettartDatei"), QString());
+    cmdWettartDatei = makeButton(frameWettart, QStringLiteral("cmdWettartDatei"), QString());
     txtLand = masterBox(frameWettart, QStringLiteral("txtLand"), 30);
     txtLandKZ = masterBox(frameWettart, QStringLiteral("txtLandKZ"), 2);
     txtSpieleProTipp = masterBox(frameWettart, QStringLiteral("txtSpieleProTipp"), 2);
     for (auto* t : {txtLand, txtLandKZ, txtSpieleProTipp})
         t->setReadOnly(true);
-    cmdWettartNeu = knopf(frameWettart, QStringLiteral("cmdWettartNeu"), QStringLiteral("&Neue Wettart anlegen"));
+    cmdWettartNeu = makeButton(frameWettart, QStringLiteral("cmdWettartNeu"), QStringLiteral("&Neue Wettart anlegen"));
     widgets::setTag(cmdWettartNeu, QStringLiteral("0,Neue Wettart anlegen"));
     Image1 = benannt(new QLabel(frameWettart), QStringLiteral("Image1"));
     lw->addWidget(cmdWettartDatei);
@@ -158,7 +158,7 @@ void frm3Wettarten::aufbauen()
     };
     txtRemisSymbol = masterBox(frameWettartAllgemein, QStringLiteral("txtRemisSymbol"), 1);
     feld(txtRemisSymbol, QStringLiteral("Symbol für das Unentschieden (0=Deutschland, andere Länder: X)"));
-    connect(txtRemisSymbol, &QLineEdit::textChanged, this, &frm3Wettarten::remisGeaendert);
+    connect(txtRemisSymbol, &QLineEdit::textChanged, this, &frm3Wettarten::drawSymbolChanged);
     txtWABezeichnung = masterBox(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
     feld(txtWABezeichnung, QStringLiteral("Bezeichnung für diese Wettart"));
     auto pruef = [&](const QString& name, const QString& text) {
@@ -200,11 +200,11 @@ void frm3Wettarten::aufbauen()
         gridWettartRegelungen->addColumn(QString::fromUtf8(s[0]), QString::fromUtf8(s[1]), QString::fromLatin1(s[2]).toInt());
     lr->addWidget(gridWettartRegelungen, 1);
     auto* knoepfe = new QHBoxLayout;
-    cmdRegelungNeuanlage = knopf(frameRegelungen, QStringLiteral("cmdRegelungNeuanlage"), QStringLiteral("Regelung neuanlegen"));
-    cmdRegelungBearbeiten = knopf(frameRegelungen, QStringLiteral("cmdRegelungBearbeiten"), QStringLiteral("Regelung bearbeiten"));
-    cmdRegelungLöschen = knopf(frameRegelungen, QStringLiteral("cmdRegelungLöschen"), QStringLiteral("Regelung &löschen"));
-    cmdRegelungSpeichern = knopf(frameRegelungen, QStringLiteral("cmdRegelungSpeichern"), QStringLiteral("Regelung speichern"));
-    cmdRegelungAbbrechen = knopf(frameRegelungen, QStringLiteral("cmdRegelungAbbrechen"), QStringLiteral("Bearbeitung beenden"));
+    cmdRegelungNeuanlage = makeButton(frameRegelungen, QStringLiteral("cmdRegelungNeuanlage"), QStringLiteral("Regelung neuanlegen"));
+    cmdRegelungBearbeiten = makeButton(frameRegelungen, QStringLiteral("cmdRegelungBearbeiten"), QStringLiteral("Regelung bearbeiten"));
+    cmdRegelungLöschen = makeButton(frameRegelungen, QStringLiteral("cmdRegelungLöschen"), QStringLiteral("Regelung &löschen"));
+    cmdRegelungSpeichern = makeButton(frameRegelungen, QStringLiteral("cmdRegelungSpeichern"), QStringLiteral("Regelung speichern"));
+    cmdRegelungAbbrechen = makeButton(frameRegelungen, QStringLiteral("cmdRegelungAbbrechen"), QStringLiteral("Bearbeitung beenden"));
     for (auto* b : {cmdRegelungNeuanlage, cmdRegelungBearbeiten, cmdRegelungLöschen, cmdRegelungSpeichern, cmdRegelungAbbrechen})
         knoepfe->addWidget(b);
     lr->addLayout(knoepfe);
@@ -213,7 +213,7 @@ void frm3Wettarten::aufbauen()
 
     frameWettartAusschüttung = benannt(new QGroupBox(QStringLiteral("Ausschüttungs-Regelungen"), this),
                                        QStringLiteral("frameWettartAusschüttung"));
-    regelFelder(frameWettartAusschüttung);
+    ruleFields(frameWettartAusschüttung);
     haupt->addWidget(frameWettartAusschüttung);
 
     auto* warnung = new QLabel(QStringLiteral("ACHTUNG: Die Wettart-Stammdaten sollten normalerweise nur vom Software-Hersteller "
@@ -225,8 +225,8 @@ void frm3Wettarten::aufbauen()
     haupt->addWidget(warnung);
     auto* frameWechsel = benannt(new QWidget(this), QStringLiteral("frameWechsel"));
     auto* lx = new QHBoxLayout(frameWechsel);
-    cmdSpeichern = knopf(frameWechsel, QStringLiteral("cmdSpeichern"), QStringLiteral("Stammdaten speichern"));
-    cmdBeenden = knopf(frameWechsel, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
+    cmdSpeichern = makeButton(frameWechsel, QStringLiteral("cmdSpeichern"), QStringLiteral("Stammdaten speichern"));
+    cmdBeenden = makeButton(frameWechsel, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
     lx->addStretch(1);
     lx->addWidget(cmdSpeichern);
     lx->addWidget(cmdBeenden);
@@ -234,27 +234,27 @@ void frm3Wettarten::aufbauen()
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
 
     connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
-        if (!m_logFuellen && r > 0)
-            zeileGewechselt(r);
+        if (!m_logFilling && r > 0)
+            rowChanged(r);
     });
-    connect(cmdRegelungNeuanlage, &QPushButton::clicked, this, &frm3Wettarten::neuanlage);
-    connect(cmdRegelungBearbeiten, &QPushButton::clicked, this, [this] { bearbeitungBeginnen(gridWettartRegelungen->currentRowNumber()); });
-    connect(cmdRegelungSpeichern, &QPushButton::clicked, this, &frm3Wettarten::speichernGeklickt);
-    connect(cmdRegelungAbbrechen, &QPushButton::clicked, this, &frm3Wettarten::abbrechenGeklickt);
-    connect(cmdRegelungLöschen, &QPushButton::clicked, this, &frm3Wettarten::loeschenGeklickt);
+    connect(cmdRegelungNeuanlage, &QPushButton::clicked, this, &frm3Wettarten::addRule);
+    connect(cmdRegelungBearbeiten, &QPushButton::clicked, this, [this] { beginEditing(gridWettartRegelungen->currentRowNumber()); });
+    connect(cmdRegelungSpeichern, &QPushButton::clicked, this, &frm3Wettarten::saveClicked);
+    connect(cmdRegelungAbbrechen, &QPushButton::clicked, this, &frm3Wettarten::cancelClicked);
+    connect(cmdRegelungLöschen, &QPushButton::clicked, this, &frm3Wettarten::deleteClicked);
     connect(cmdSpeichern, &QPushButton::clicked, this, [this] {
         if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
             WETTARTEN_Allgemein_Schreiben();
     });
     connect(cmdBeenden, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdWettartNeu, &QPushButton::clicked, this, [this] { MAIN_Fenster_Oeffnen(QStringLiteral("frm3WettartAnlegen")); });
-    cmdWettartNeu->setEnabled(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartAnlegen")));
+    connect(cmdWettartNeu, &QPushButton::clicked, this, [this] { openRegisteredWindow(QStringLiteral("frm3WettartAnlegen")); });
+    cmdWettartNeu->setEnabled(windowExists(QStringLiteral("frm3WettartAnlegen")));
 }
 
-QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
+QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
 {
     auto* l = new QGridLayout(frame);
-    cmdRegelung = knopf(frame, QStringLiteral("cmdRegelung"), QString());
+    cmdRegelung = makeButton(frame, QStringLiteral("cmdRegelung"), QString());
     cmdRegelung->hide();
     l->addWidget(cmdRegelung, 0, 0, 1, 2);
     auto zahl = [&](const QString& name, int len, const char* hinweis) {
@@ -294,14 +294,14 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
     cmdBeginndatum->setFocusPolicy(Qt::NoFocus);
     widgets::setTag(cmdBeginndatum, widgets::tag(txtBeginndatum));
     ldatum->addWidget(cmdBeginndatum);
-    connect(cmdBeginndatum, &QToolButton::clicked, this, &frm3Wettarten::beginndatumWaehlen);
+    connect(cmdBeginndatum, &QToolButton::clicked, this, &frm3Wettarten::chooseBeginDate);
     reihe(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ, txtBeginnWW, beginn});
     reihe(QStringLiteral("bis Jahr/Wo."), {txtEndeJJJJ, txtEndeWW, txtEndeDatum});
     for (auto* t : {txtBeginnJJJJ, txtBeginnWW, txtBeginndatum, txtEndeJJJJ, txtEndeWW, txtEndeDatum})
-        connect(t, &QLineEdit::editingFinished, this, &frm3Wettarten::gueltigkeitUebernehmen);
+        connect(t, &QLineEdit::editingFinished, this, &frm3Wettarten::applyValidity);
 
     txtWährung = zahl(QStringLiteral("txtWährung"), 3, "Währungskürzel");
-    connect(txtWährung, &QLineEdit::textChanged, this, &frm3Wettarten::waehrungGeaendert);
+    connect(txtWährung, &QLineEdit::textChanged, this, &frm3Wettarten::currencyChanged);
     txtEinsatzJeTipp = zahl(QStringLiteral("txtEinsatzJeTipp"), 9, "Kosten für eine Tippreihe");
     txtAuszahlungsMinimum = zahl(QStringLiteral("txtAuszahlungsMinimum"), 9, "Mindestauszahlungsbetrag (Bsp. Spanien 1 Euro)");
     txtRundungsstufe = zahl(QStringLiteral("txtRundungsstufe"), 9, "Auf welchen Betrag wird gerundet (in Deutschland auf 0,10 Euro)");
@@ -326,7 +326,7 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
     reihe(QStringLiteral("Zusätzlicher Abzug:"), {picRundung, txtGrenzeZusatzAbschlag, txtProzentsatzZusatzabschlag});
     txtAnzahlGewinnränge = zahl(QStringLiteral("txtAnzahlGewinnränge"), 1, "Anzahl der Gewinnränge");
     txtAnzahlGewinnränge->setLimits(1, 7);
-    connect(txtAnzahlGewinnränge, &QLineEdit::textChanged, this, &frm3Wettarten::raengeGeaendert);
+    connect(txtAnzahlGewinnränge, &QLineEdit::textChanged, this, &frm3Wettarten::rankCountChanged);
     txtAusschüttungsProzentsatz = zahl(QStringLiteral("txtAusschüttungsProzentsatz"), 3, "Insgesamte Ausschüttung für alle Gewinnränge");
     txtAusschüttungsProzentsatz->setLimits(1, 100);
     reihe(QStringLiteral("Anzahl Ränge / Ausschüttung:"), {txtAnzahlGewinnränge, txtAusschüttungsProzentsatz});
@@ -370,13 +370,13 @@ QWidget* frm3Wettarten::regelFelder(QGroupBox* frame)
 void frm3Wettarten::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_logAktiviert)
+    if (m_logActivated)
         return;
-    m_logAktiviert = true;
-    WETTARTEN_Aktivieren();
+    m_logActivated = true;
+    activate();
 }
 
-void frm3Wettarten::WETTARTEN_Aktivieren()
+void frm3Wettarten::activate()
 {
     g_MAIN_sFormName = objectName();
     QStringList info{QString(),
@@ -396,8 +396,8 @@ void frm3Wettarten::WETTARTEN_Aktivieren()
     txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele).rightJustified(2, QLatin1Char('0')));
     txtLand->setText(g_WETTART_sLandname);
     cmdWettartDatei->setText(YV_FUNC_sDateiname(g_WETTART_sWettartIni));
-    uebersichtFuellen();
-    m_logBearbeitung = false;
+    fillOverview();
+    m_logEditing = false;
     const bool logAktiv = !g_WETTART_sLandKZ.isEmpty();
     frameWettartAusschüttung->setEnabled(false);
     cmdRegelung->hide();
@@ -415,29 +415,29 @@ void frm3Wettarten::WETTARTEN_Aktivieren()
     }
     // General edits not yet saved survive the return from rule editing; they are asked for
     // when the window closes.
-    if (m_sAllgemeinStand.isEmpty() || allgemeinStand() == m_sAllgemeinStand)
+    if (m_sGeneralState.isEmpty() || generalState() == m_sGeneralState)
         WETTARTEN_Allgemein_Einlesen();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
     cmdRegelungNeuanlage->setEnabled(bettypes::firstFreeRule(o) > 0);
     // The window opens on the rule in force (newest by its begin), not on the last of the run.
-    m_iRegelungNr = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
-    zeileGewechselt(m_iRegelungNr);
-    m_logFuellen = true;
-    gridWettartRegelungen->setCurrentCell(m_iRegelungNr, QStringLiteral("Nr"));
-    m_logFuellen = false;
+    m_iRuleNumber = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
+    rowChanged(m_iRuleNumber);
+    m_logFilling = true;
+    gridWettartRegelungen->setCurrentCell(m_iRuleNumber, QStringLiteral("Nr"));
+    m_logFilling = false;
     g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
     g_MAIN_sFensterKZ = QStringLiteral("WS");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
-    yvMsgBoxText(notiz(), vbOKOnly, kHinweisTitel);
+    yvMsgBoxText(noteText(), vbOKOnly, kHinweisTitel);
 }
 
-void frm3Wettarten::uebersichtFuellen()
+void frm3Wettarten::fillOverview()
 {
-    m_logFuellen = true;
+    m_logFilling = true;
     gridWettartRegelungen->setLockUpdate(true);
     gridWettartRegelungen->clearRows();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
-    for (int n = 1; n <= bettypes::kMaxRegeln; ++n) {
+    for (int n = 1; n <= bettypes::kMaxRules; ++n) {
         const int r = gridWettartRegelungen->addRow();
         const QString werte[7] = {QString::number(n),   o[n].sBeginnjahr, o[n].sBeginnwoche, o[n].sBeginndatum,
                                   o[n].sEndejahr, o[n].sEndewoche,  o[n].sEndedatum};
@@ -448,12 +448,12 @@ void frm3Wettarten::uebersichtFuellen()
     gridWettartRegelungen->setLockUpdate(false);
     gridWettartRegelungen->refresh();
     gridWettartRegelungen->widenColumnsToContents(); // the headings in the platform's font
-    m_logFuellen = false;
+    m_logFilling = false;
 }
 
-void frm3Wettarten::zeileGewechselt(int r)
+void frm3Wettarten::rowChanged(int r)
 {
-    if (m_logBearbeitung)
+    if (m_logEditing)
         return;
     WETTARTEN_Regelung_Einlesen(r);
     cmdRegelungLöschen->setEnabled(bettypes::mayDeleteRule(g_WETTART_sWettartIni, r));
@@ -462,8 +462,8 @@ void frm3Wettarten::zeileGewechselt(int r)
 
 void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 {
-    m_regel = bettypes::read(g_WETTART_sWettartIni, n);
-    const bettypes::Regel& r = m_regel;
+    m_rule = bettypes::read(g_WETTART_sWettartIni, n);
+    const bettypes::Rule& r = m_rule;
     txtBeginnJJJJ->setText(r.sBeginnjahr);
     txtBeginnWW->setText(r.sBeginnwoche);
     txtBeginndatum->setText(r.sBeginndatum);
@@ -489,14 +489,14 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
     }
     for (int i = 1; i <= 2; ++i)
         optAusschüttungsBezug(i)->setChecked(r.logBezug[i]);
-    m_dFaktorAnteilRang = r.dFaktor;
+    m_dRankShareFactor = r.dFaktor;
     frameWettartAusschüttung->setTitle(QStringLiteral("Ausschüttung Regelung Nr. ") + QString::number(n));
-    m_sRegelStand = regelStand();
+    m_sRuleState = ruleState();
 }
 
 void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
 {
-    bettypes::Regel r = m_regel;
+    bettypes::Rule r = m_rule;
     r.sBeginnjahr = txtBeginnJJJJ->text();
     r.sBeginnwoche = txtBeginnWW->text();
     r.sBeginndatum = txtBeginndatum->text();
@@ -524,7 +524,7 @@ void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
     }
     for (int i = 1; i <= 2; ++i)
         r.logBezug[i] = optAusschüttungsBezug(i)->isChecked();
-    r.dFaktor = m_dFaktorAnteilRang;
+    r.dFaktor = m_dRankShareFactor;
     bettypes::write(g_WETTART_sWettartIni, n, r, txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
 }
 
@@ -533,9 +533,9 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
     std::array<int, 8> anteil{};
     for (int k = 1; k <= 7; ++k)
         anteil[k] = txtProzentAnteil[k]->text().toInt();
-    const bettypes::Pruefung p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
+    const bettypes::RuleCheck p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
-    m_dFaktorAnteilRang = p.dFaktor;
+    m_dRankShareFactor = p.dFaktor;
     if (!p.logOk)
         yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
     return p.logOk;
@@ -543,19 +543,19 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
 
 bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
 {
-    if (regelStand() == m_sRegelStand)
+    if (ruleState() == m_sRuleState)
         return true;
-    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRegelungNr));
+    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRuleNumber));
     if (iAntwort == vbCancel)
         return false;
     if (iAntwort == vbYes)
-        WETTARTEN_Regelung_Schreiben(m_iRegelungNr);
+        WETTARTEN_Regelung_Schreiben(m_iRuleNumber);
     return true;
 }
 
-bool frm3Wettarten::regelBearbeitungVerlassen()
+bool frm3Wettarten::leaveRuleEditing()
 {
-    if (regelStand() == m_sRegelStand)
+    if (ruleState() == m_sRuleState)
         return true;
     if (WETTARTEN_FUNC_logRegelungPrüfen())
         return WETTARTEN_FUNC_logRegelungSpeicherungsabfrage();
@@ -563,12 +563,12 @@ bool frm3Wettarten::regelBearbeitungVerlassen()
                         QStringLiteral("Sicherheitsabfrage")) == vbYes;
 }
 
-void frm3Wettarten::bearbeitungBeginnen(int n)
+void frm3Wettarten::beginEditing(int n)
 {
     if (n <= 0)
         return;
-    m_iRegelungNr = n;
-    m_logBearbeitung = true;
+    m_iRuleNumber = n;
+    m_logEditing = true;
     frameWettartAusschüttung->setEnabled(true);
     frameWettartAllgemein->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdWettartNeu, gridWettartRegelungen, cmdRegelungNeuanlage, cmdRegelungBearbeiten,
@@ -578,50 +578,50 @@ void frm3Wettarten::bearbeitungBeginnen(int n)
     cmdRegelungAbbrechen->setEnabled(true);
     cmdRegelung->setText(QStringLiteral("Regelung Nr. ") + QString::number(n));
     cmdRegelung->show();
-    raengeGeaendert();
+    rankCountChanged();
     txtBeginnJJJJ->setFocus();
 }
 
-void frm3Wettarten::neuanlage()
+void frm3Wettarten::addRule()
 {
     const int n = bettypes::firstFreeRule(bettypes::readOverview(g_WETTART_sWettartIni));
     if (n == 0)
         return;
-    m_logFuellen = true;
+    m_logFilling = true;
     gridWettartRegelungen->setCurrentCell(n, QStringLiteral("Nr"));
-    m_logFuellen = false;
+    m_logFilling = false;
     WETTARTEN_Regelung_Einlesen(n);
-    bearbeitungBeginnen(n);
+    beginEditing(n);
 }
 
-void frm3Wettarten::speichernGeklickt()
+void frm3Wettarten::saveClicked()
 {
     // Unchanged: nothing to store, back to browsing.
-    if (regelStand() != m_sRegelStand && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
+    if (ruleState() != m_sRuleState && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
         return;
-    WETTARTEN_Aktivieren();
+    activate();
 }
 
-void frm3Wettarten::abbrechenGeklickt()
+void frm3Wettarten::cancelClicked()
 {
-    if (regelBearbeitungVerlassen())
-        WETTARTEN_Aktivieren();
+    if (leaveRuleEditing())
+        activate();
 }
 
-void frm3Wettarten::loeschenGeklickt()
+void frm3Wettarten::deleteClicked()
 {
     const int n = gridWettartRegelungen->currentRowNumber();
     if (yvMsgBoxText(QStringLiteral("Soll diese Regelung gelöscht werden?"), vbYesNo,
                      QStringLiteral("Regelung Nr. ") + QString::number(n) + QStringLiteral(" löschen")) != vbYes)
         return;
     bettypes::write(g_WETTART_sWettartIni, n, bettypes::emptyRule(), txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
-    m_iRegelungNr = 0;
-    WETTARTEN_Aktivieren();
+    m_iRuleNumber = 0;
+    activate();
 }
 
-void frm3Wettarten::raengeGeaendert()
+void frm3Wettarten::rankCountChanged()
 {
-    if (!m_logBearbeitung)
+    if (!m_logEditing)
         return;
     const int n = txtAnzahlGewinnränge->text().toInt();
     for (int k = 1; k <= 7; ++k) {
@@ -631,43 +631,43 @@ void frm3Wettarten::raengeGeaendert()
     }
 }
 
-void frm3Wettarten::waehrungGeaendert()
+void frm3Wettarten::currencyChanged()
 {
     const QString e = txtWährung->text().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0 ? QStringLiteral("€") : QString();
     for (auto* t : {txtAuszahlungsMinimum, txtEinsatzJeTipp, txtRundungsstufe})
         t->setUnitText(e);
 }
 
-void frm3Wettarten::remisGeaendert()
+void frm3Wettarten::drawSymbolChanged()
 {
     const QString s = txtRemisSymbol->text().toUpper();
     optReihenfolge(1)->setText(QStringLiteral("1-") + s + QStringLiteral("-2"));
     optReihenfolge(2)->setText(QStringLiteral("1-2-") + s);
 }
 
-void frm3Wettarten::beginndatumWaehlen()
+void frm3Wettarten::chooseBeginDate()
 {
     widgets::showDatePopup(cmdBeginndatum, txtBeginndatum, [this] {
-        if (m_logBearbeitung)
-            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
+        if (m_logEditing)
+            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
     });
 }
 
-void frm3Wettarten::gueltigkeitUebernehmen()
+void frm3Wettarten::applyValidity()
 {
-    if (!m_logBearbeitung)
+    if (!m_logEditing)
         return;
     const std::pair<widgets::TextBox*, int> felder[] = {{txtBeginnJJJJ, 1}, {txtBeginnWW, 2}, {txtBeginndatum, 3},
                                                         {txtEndeJJJJ, 4},   {txtEndeWW, 5},   {txtEndeDatum, 6}};
     for (const auto& [t, c] : felder)
         if (t == sender())
-            gridWettartRegelungen->setCellText(m_iRegelungNr, QString::fromUtf8(kSpalten[c][0]), t->text());
+            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[c][0]), t->text());
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 {
-    m_allgemein = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
-    const bettypes::Allgemein& a = m_allgemein;
+    m_general = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
+    const bettypes::GeneralData& a = m_general;
     txtWABezeichnung->setText(a.sBezeichnung);
     txtRemisSymbol->setText(a.sRemisSymbol);
     chkTippscheinDruck->setValue(a.iTippscheinDruck);
@@ -683,12 +683,12 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
     txtSpieldauer->setText(a.sSpieldauer);
     txtAnnahmePuffer->setText(a.sAnnahmePuffer);
     gridSpieltage->load(a.tage);
-    m_sAllgemeinStand = allgemeinStand();
+    m_sGeneralState = generalState();
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 {
-    bettypes::Allgemein a = m_allgemein;
+    bettypes::GeneralData a = m_general;
     a.sBezeichnung = txtWABezeichnung->text();
     a.sRemisSymbol = txtRemisSymbol->text().toUpper();
     a.iTippscheinDruck = chkTippscheinDruck->value();
@@ -705,13 +705,13 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
     a.sAnnahmePuffer = txtAnnahmePuffer->text();
     gridSpieltage->store(a.tage);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
-    m_allgemein = a;
-    m_sAllgemeinStand = allgemeinStand();
+    m_general = a;
+    m_sGeneralState = generalState();
 }
 
-QString frm3Wettarten::regelStand() const { return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAusschüttung); }
+QString frm3Wettarten::ruleState() const { return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAusschüttung); }
 
-QString frm3Wettarten::allgemeinStand() const
+QString frm3Wettarten::generalState() const
 {
     return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAllgemein);
 }
@@ -719,12 +719,12 @@ QString frm3Wettarten::allgemeinStand() const
 bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 {
     // A rule being edited is never dropped silently: checked and asked for first.
-    if (m_logBearbeitung) {
-        if (!regelBearbeitungVerlassen())
+    if (m_logEditing) {
+        if (!leaveRuleEditing())
             return false;
-        m_logBearbeitung = false;
+        m_logEditing = false;
     }
-    if (allgemeinStand() == m_sAllgemeinStand)
+    if (generalState() == m_sGeneralState)
         return true;
     if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
         WETTARTEN_Allgemein_Schreiben();
@@ -734,10 +734,10 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 void frm3Wettarten::closeEvent(QCloseEvent* event)
 {
     // The close masterBox takes the same way as the close button.
-    if (!m_logSchliessen && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
+    if (!m_logClosing && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;
     }
-    m_logSchliessen = true;
+    m_logClosing = true;
     QDialog::closeEvent(event);
 }

@@ -25,7 +25,7 @@ public:
     explicit frm3Wettarten(QWidget* owner = nullptr);
 
     // Reads the overview, the general data and the rule shown first; back to browsing.
-    void WETTARTEN_Aktivieren();
+    void activate();
     void WETTARTEN_Regelung_Einlesen(int n);
     void WETTARTEN_Regelung_Schreiben(int n);
     bool WETTARTEN_FUNC_logRegelungPrüfen();
@@ -36,8 +36,8 @@ public:
     void WETTARTEN_Allgemein_Einlesen();
     void WETTARTEN_Allgemein_Schreiben();
 
-    bool bearbeitet() const { return m_logBearbeitung; }
-    int regelungNr() const { return m_iRegelungNr; }
+    bool isEditing() const { return m_logEditing; }
+    int ruleNumber() const { return m_iRuleNumber; }
 
     QPushButton* cmdWettartDatei = nullptr;
     widgets::TextBox* txtLand = nullptr;
@@ -98,33 +98,33 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void aufbauen();
-    QWidget* regelFelder(QGroupBox* frame);
-    void uebersichtFuellen();
-    void zeileGewechselt(int r);
-    void bearbeitungBeginnen(int n);
-    void neuanlage();
-    void speichernGeklickt();
-    void abbrechenGeklickt();
-    void loeschenGeklickt();
-    void raengeGeaendert();
-    void waehrungGeaendert();
-    void remisGeaendert();
-    void gueltigkeitUebernehmen();
-    void beginndatumWaehlen();
+    void buildUi();
+    QWidget* ruleFields(QGroupBox* frame);
+    void fillOverview();
+    void rowChanged(int r);
+    void beginEditing(int n);
+    void addRule();
+    void saveClicked();
+    void cancelClicked();
+    void deleteClicked();
+    void rankCountChanged();
+    void currencyChanged();
+    void drawSymbolChanged();
+    void applyValidity();
+    void chooseBeginDate();
     // Leaves the rule editing: false when the user wants to go on editing.
-    bool regelBearbeitungVerlassen();
-    QString regelStand() const;
-    QString allgemeinStand() const;
+    bool leaveRuleEditing();
+    QString ruleState() const;
+    QString generalState() const;
 
-    bettypes::Allgemein m_allgemein;
-    bettypes::Regel m_regel;
-    std::array<double, 8> m_dFaktorAnteilRang{};
-    int m_iRegelungNr = 0;
-    bool m_logBearbeitung = false;
-    bool m_logAktiviert = false;
-    bool m_logSchliessen = false;
-    bool m_logFuellen = false;
-    QString m_sRegelStand;
-    QString m_sAllgemeinStand;
+    bettypes::GeneralData m_general;
+    bettypes::Rule m_rule;
+    std::array<double, 8> m_dRankShareFactor{};
+    int m_iRuleNumber = 0;
+    bool m_logEditing = false;
+    bool m_logActivated = false;
+    bool m_logClosing = false;
+    bool m_logFilling = false;
+    QString m_sRuleState;
+    QString m_sGeneralState;
 };

@@ -53,9 +53,9 @@ void hint(QWidget* w, const char* text) { widgets::setTag(w, QStringLiteral("0,"
 frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3WettartUser"));
-    aufbauen();
+    buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    Image1->setPixmap(core::flagIcon(WETTART_FUNC_iFlaggenNr(g_WETTART_sLandKZ)).pixmap(32, 32));
+    Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     const bool logZwischenablage = g_WETTART_sLandKZ == QLatin1String("1X") || g_WETTART_sLandKZ == QLatin1String("MB");
     lblZwischenAblage->setVisible(logZwischenablage);
     txtMaxTippsZwischenablage->setVisible(logZwischenablage);
@@ -63,7 +63,7 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     widgets::showCheckBoxHintsOnHover(this);
 }
 
-void frm3WettartUser::dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)
+void frm3WettartUser::chooseFile(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)
 {
     platform::FileDialogRequest r;
     r.title = QStringLiteral("Öffnen...");
@@ -75,7 +75,7 @@ void frm3WettartUser::dateiWaehlen(widgets::TextBox* ziel, const QString& sFilte
         ziel->setText(platform::displayPath(sPfad));
 }
 
-void frm3WettartUser::ligenUeberschreiben()
+void frm3WettartUser::overwriteLeagues()
 {
     if (yvMsgBoxText(QStringLiteral("Sollen alle Ligadateien, in denen sich die aktuell zugehörigen Mannschaften befinden,\r\n"
                                     "durch die von Kelvora bereitgestellten Standard-Dateien überschrieben werden?\r\n"
@@ -93,7 +93,7 @@ void frm3WettartUser::ligenUeberschreiben()
                  QStringLiteral("Standard-Dateien für Spielplan-Eingabe"), QString(), 0, 0, QString(), -2, 20);
 }
 
-void frm3WettartUser::aufbauen()
+void frm3WettartUser::buildUi()
 {
     auto* inhalt = new QWidget(this);
     inhalt->setObjectName(QStringLiteral("picInhalt"));
@@ -148,7 +148,7 @@ void frm3WettartUser::aufbauen()
         lblAnzahl[i] = new QLabel(frameUser);
         zeile->addWidget(txtAnzahl[i]);
         zeile->addWidget(lblAnzahl[i]);
-        connect(txtAnzahl[i], &QLineEdit::textChanged, this, &frm3WettartUser::einheitenSetzen);
+        connect(txtAnzahl[i], &QLineEdit::textChanged, this, &frm3WettartUser::setUnits);
     }
     zeile->addStretch(1);
     zeile = new QHBoxLayout;
@@ -248,7 +248,7 @@ void frm3WettartUser::aufbauen()
     cmdOverwriteKV3Ligen->setObjectName(QStringLiteral("cmdOverwriteKV3Ligen"));
     cmdOverwriteKV3Ligen->setAutoDefault(false);
     hint(cmdOverwriteKV3Ligen, "Standard-Ligadateien aus KV3-Ligen werden eingesetzt");
-    connect(cmdOverwriteKV3Ligen, &QPushButton::clicked, this, &frm3WettartUser::ligenUeberschreiben);
+    connect(cmdOverwriteKV3Ligen, &QPushButton::clicked, this, &frm3WettartUser::overwriteLeagues);
     liga->addWidget(cmdOverwriteKV3Ligen);
     liga->addStretch(1);
     haupt->addWidget(frameUser);
@@ -260,7 +260,7 @@ void frm3WettartUser::aufbauen()
     const char* spNamen[4] = {"", "txtSpielplanAktuell", "txtSpielplanVorwoche", "txtSpielplanFolgewoche"};
     const char* spTexte[4] = {"", "Aktuelle VA:", "Letzte Veranst.", "Folge Veranst."};
     // A row: label, path field, its search button (file dialog) and its delete button.
-    auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& knopf,
+    auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& makeButton,
                                    const QString& suche, const QString& filter, const QString& ordner) {
         l->addWidget(new QLabel(label, parent), r, 0);
         t->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -269,10 +269,10 @@ void frm3WettartUser::aufbauen()
         s->setObjectName(suche);
         s->setAutoDefault(false);
         hint(s, "Datei auswählen");
-        connect(s, &QPushButton::clicked, this, [this, t, filter, ordner] { dateiWaehlen(t, filter, ordner); });
+        connect(s, &QPushButton::clicked, this, [this, t, filter, ordner] { chooseFile(t, filter, ordner); });
         l->addWidget(s, r, 2);
         auto* b = new QPushButton(QStringLiteral("X"), parent);
-        b->setObjectName(knopf);
+        b->setObjectName(makeButton);
         b->setAutoDefault(false);
         hint(b, "Eintrag leeren - gespeichert wird erst mit 'User-Daten speichern'");
         connect(b, &QPushButton::clicked, t, &QLineEdit::clear);
@@ -307,7 +307,7 @@ void frm3WettartUser::aufbauen()
     auto* aussen = widgets::scrollingContent(this, inhalt);
     auto* knoepfe = new QHBoxLayout;
     aussen->addLayout(knoepfe);
-    auto knopf = [this, knoepfe](const char* name, const QString& text, const char* tip) {
+    auto makeButton = [this, knoepfe](const char* name, const QString& text, const char* tip) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromUtf8(name));
         b->setAutoDefault(false);
@@ -315,18 +315,18 @@ void frm3WettartUser::aufbauen()
         knoepfe->addWidget(b);
         return b;
     };
-    cmdStandard = knopf("cmdStandard", QStringLiteral("Standardwerte"), "Standardwerte werden eingesetzt");
-    cmdUserSpeichern = knopf("cmdUserSpeichern", QStringLiteral("User-Daten speichern"),
+    cmdStandard = makeButton("cmdStandard", QStringLiteral("Standardwerte"), "Standardwerte werden eingesetzt");
+    cmdUserSpeichern = makeButton("cmdUserSpeichern", QStringLiteral("User-Daten speichern"),
                              "Speichern der Anwenderbezogenen Einstellungen für diese Wettart");
-    cmdTippscheinParameter = knopf("cmdTippscheinParameter", QStringLiteral("Einstellungen Tippscheindruck"),
+    cmdTippscheinParameter = makeButton("cmdTippscheinParameter", QStringLiteral("Einstellungen Tippscheindruck"),
                                    "Wechsel zu den Tippschein-Druckparametern");
-    cmdTipphistorieLöschen = knopf("cmdTipphistorieLöschen", QStringLiteral("Tipp-Historie löschen"), "Die gesamte Tipp-Historie löschen");
-    cmdBeenden = knopf("cmdBeenden", QStringLiteral("Schli&eßen"), "Programm beenden - Rückkehr ins Menü");
+    cmdTipphistorieLöschen = makeButton("cmdTipphistorieLöschen", QStringLiteral("Tipp-Historie löschen"), "Die gesamte Tipp-Historie löschen");
+    cmdBeenden = makeButton("cmdBeenden", QStringLiteral("Schli&eßen"), "Programm beenden - Rückkehr ins Menü");
     // Leads on to the slip parameters only where that window exists: closing the settings
     // for a window that cannot open would leave the user nowhere.
-    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    cmdTippscheinParameter->setEnabled(g_WETTART_logTippscheindruck && windowExists(QStringLiteral("frm3Scheinparameter")));
 
-    connect(chkTippplanVorschlagNeuanlageWettart, &QCheckBox::clicked, this, &frm3WettartUser::vorschlagGeklickt);
+    connect(chkTippplanVorschlagNeuanlageWettart, &QCheckBox::clicked, this, &frm3WettartUser::proposalClicked);
     connect(cmdTipphistorieLöschen, &QPushButton::clicked, this, [this] {
         for (int i = 1; i <= 20; ++i)
             txtAktuellerTipp[i]->clear();
@@ -341,20 +341,20 @@ void frm3WettartUser::aufbauen()
             return;
         // The recent fixture lists and tips are the user's history, not settings: they stay.
         bettypes::Settings s = bettypes::defaults();
-        anzeigen(s, false);
+        showSettings(s, false);
     });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] {
         if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
             return;
-        m_logSchliessen = true;
+        m_logClosing = true;
         close();
     });
     connect(cmdTippscheinParameter, &QPushButton::clicked, this, [this] {
         if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
             return;
-        m_logSchliessen = true;
+        m_logClosing = true;
         close();
-        MAIN_Fenster_Oeffnen(QStringLiteral("frm3Scheinparameter"));
+        openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
     });
 
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
@@ -363,9 +363,9 @@ void frm3WettartUser::aufbauen()
 void frm3WettartUser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_logAktiviert)
+    if (m_logActivated)
         return;
-    m_logAktiviert = true;
+    m_logActivated = true;
     g_MAIN_sFormName = objectName();
     g_MAIN_sFensterTitel = QStringLiteral("Anwenderdaten ") + YV_FUNC_sDateiname(g_WETTART_sUserIni);
     g_MAIN_sFensterKZ = QStringLiteral("WA");
@@ -376,7 +376,7 @@ void frm3WettartUser::showEvent(QShowEvent* event)
     cmdLand->setText(g_WETTART_sLandname);
     txtBezeichnung->setText(INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), g_WETTART_sWettartIni));
     WETTARTUSER_UserIni_Einlesen();
-    if (!m_logSchliessen)
+    if (!m_logClosing)
         chkTippplanVorschlagNeuanlageWettart->setFocus();
 }
 
@@ -384,16 +384,16 @@ void frm3WettartUser::WETTARTUSER_UserIni_Einlesen()
 {
     // A missing file is set up with every default; the window has nothing to edit then.
     if (bettypes::createMissing()) {
-        m_logSchliessen = true;
+        m_logClosing = true;
         close();
         return;
     }
-    m_gelesen = bettypes::read();
-    anzeigen(m_gelesen, true);
-    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+    m_lastRead = bettypes::read();
+    showSettings(m_lastRead, true);
+    m_sInputState = YV_FUNC_sEingabenStand(this);
 }
 
-void frm3WettartUser::anzeigen(const bettypes::Settings& s, bool logMitListen)
+void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListen)
 {
     if (logMitListen) {
         for (int i = 1; i <= 20; ++i)
@@ -411,9 +411,9 @@ void frm3WettartUser::anzeigen(const bettypes::Settings& s, bool logMitListen)
     for (auto* t : txtAnzahl)
         t->setEnabled(logVorschlag);
     txtBevorzugterEinsJeTipp->setText(s.sEinsatz);
-    txtBevorzugterEinsJeTipp->setEnabled(m_gelesen.logEinsatzAenderbar || s.logEinsatzAenderbar);
+    txtBevorzugterEinsJeTipp->setEnabled(m_lastRead.logEinsatzAenderbar || s.logEinsatzAenderbar);
     chkQuotenAutomatik->setChecked(s.iQuotenAutomatik != 0);
-    chkQuotenAutomatik->setEnabled(m_gelesen.logQuotenAutomatikErlaubt || s.logQuotenAutomatikErlaubt);
+    chkQuotenAutomatik->setEnabled(m_lastRead.logQuotenAutomatikErlaubt || s.logQuotenAutomatikErlaubt);
     chk12XDarstellung->setChecked(s.i12X != 0);
     chk12XDarstellung->setEnabled(g_WETTART_sLandKZ == QLatin1String("AT"));
     txtLigaOrdner->setText(s.sLigaOrdner);
@@ -435,12 +435,12 @@ void frm3WettartUser::anzeigen(const bettypes::Settings& s, bool logMitListen)
         txtStatistikVon[i]->setText(s.sStatVon[i]);
         txtStatistikBis[i]->setText(s.sStatBis[i]);
     }
-    einheitenSetzen();
+    setUnits();
 }
 
-bettypes::Settings frm3WettartUser::einsammeln() const
+bettypes::Settings frm3WettartUser::collectSettings() const
 {
-    bettypes::Settings s = m_gelesen;
+    bettypes::Settings s = m_lastRead;
     for (int i = 1; i <= 20; ++i)
         s.sTipp[i] = txtAktuellerTipp[i]->text();
     for (int i = 1; i <= 3; ++i)
@@ -477,16 +477,16 @@ bettypes::Settings frm3WettartUser::einsammeln() const
 
 void frm3WettartUser::WETTARTUSER_UserIni_Schreiben()
 {
-    const bettypes::Settings s = einsammeln();
+    const bettypes::Settings s = collectSettings();
     if (bettypes::write(s))
-        m_gelesen = s;
-    m_sEingabenStand = YV_FUNC_sEingabenStand(this);
+        m_lastRead = s;
+    m_sInputState = YV_FUNC_sEingabenStand(this);
     USER_Bevorzugte_Einstellungen_Einlesen();
 }
 
 bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 {
-    if (YV_FUNC_sEingabenStand(this) == m_sEingabenStand)
+    if (YV_FUNC_sEingabenStand(this) == m_sInputState)
         return true;
     const int iAntwort = yvMsgBoxText(kUserFrage, vbYesNoCancel, kUserFrageTitel);
     if (iAntwort == vbCancel)
@@ -499,15 +499,15 @@ bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 void frm3WettartUser::closeEvent(QCloseEvent* event)
 {
     // The close userBox goes through the same question as the close button (nothing is lost).
-    if (!m_logSchliessen && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
+    if (!m_logClosing && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;
     }
-    m_logSchliessen = true;
+    m_logClosing = true;
     QDialog::closeEvent(event);
 }
 
-void frm3WettartUser::vorschlagGeklickt()
+void frm3WettartUser::proposalClicked()
 {
     const bool on = chkTippplanVorschlagNeuanlageWettart->isChecked();
     const int n = g_WETTART_iAnzSpiele;
@@ -518,7 +518,7 @@ void frm3WettartUser::vorschlagGeklickt()
         t->setEnabled(on);
 }
 
-void frm3WettartUser::anzahlVerlassen(int iFeld)
+void frm3WettartUser::countFieldLeft(int iFeld)
 {
     bettypes::PresetCounts c{txtAnzahl[0]->text().toInt(), txtAnzahl[1]->text().toInt(), txtAnzahl[2]->text().toInt()};
     c = bettypes::balancePreset(c, static_cast<PresetField>(iFeld), g_WETTART_iAnzSpiele);
@@ -527,7 +527,7 @@ void frm3WettartUser::anzahlVerlassen(int iFeld)
     txtAnzahl[2]->setText(QString::number(c.threeWays));
 }
 
-void frm3WettartUser::einheitenSetzen()
+void frm3WettartUser::setUnits()
 {
     for (int i = 0; i < 3; ++i)
         lblAnzahl[i]->setText(bettypes::presetUnit(static_cast<PresetField>(i), txtAnzahl[i]->text().toInt()));
@@ -538,6 +538,6 @@ bool frm3WettartUser::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut)
         for (int i = 0; i < 3; ++i)
             if (watched == txtAnzahl[i])
-                anzahlVerlassen(i);
+                countFieldLeft(i);
     return QDialog::eventFilter(watched, event);
 }

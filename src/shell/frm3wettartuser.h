@@ -25,7 +25,7 @@ public:
     // True when the window may close (nothing changed, or the question answered).
     bool WETTARTUSER_FUNC_logSpeicherungsabfrage();
     // Keeps the preset summing to the number of games after the field was left.
-    void anzahlVerlassen(int iFeld);
+    void countFieldLeft(int iFeld);
 
     QPushButton* cmdLand = nullptr;
     widgets::TextBox* txtBezeichnung = nullptr;
@@ -66,16 +66,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void aufbauen();
-    void anzeigen(const bettypes::Settings& s, bool logMitListen);
-    bettypes::Settings einsammeln() const;
-    void einheitenSetzen();
-    void vorschlagGeklickt();
-    void dateiWaehlen(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner);
-    void ligenUeberschreiben();
+    void buildUi();
+    void showSettings(const bettypes::Settings& s, bool logMitListen);
+    bettypes::Settings collectSettings() const;
+    void setUnits();
+    void proposalClicked();
+    void chooseFile(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner);
+    void overwriteLeagues();
 
-    bettypes::Settings m_gelesen;
-    QString m_sEingabenStand;
-    bool m_logSchliessen = false;
-    bool m_logAktiviert = false;
+    bettypes::Settings m_lastRead;
+    QString m_sInputState;
+    bool m_logClosing = false;
+    bool m_logActivated = false;
 };

@@ -122,13 +122,13 @@ std::vector<MenuButton> buildButtons()
 
 } // namespace
 
-const std::vector<MenuButton>& MAIN_Menue_Definition()
+const std::vector<MenuButton>& mainMenuDefinition()
 {
     static const std::vector<MenuButton> k = buildButtons();
     return k;
 }
 
-int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse)
+int iconPixels(int iSymbolgroesse)
 {
     switch (iSymbolgroesse) {
     case 1: return 20;
@@ -138,7 +138,7 @@ int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse)
     }
 }
 
-QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ)
+QString tipWindowTitle(const QString& sTeilKZ)
 {
     static const struct { const char* kz; const char* title; } title[] = {
         {"TP", "Tipp-Plan und Tipp-Basis"}, {"TZ", "Tippzeichenfilter"}, {"GT", "Grundtipp-Filter"},
@@ -151,7 +151,7 @@ QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ)
     return QString();
 }
 
-std::vector<RecentEntry> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl)
+std::vector<RecentEntry> recentMenuEntries(const QStringList& sListe1bis20, int iAnzahl)
 {
     std::vector<RecentEntry> v;
     const int n = std::min({iAnzahl, 20, int(sListe1bis20.size())});

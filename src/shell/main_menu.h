@@ -27,7 +27,7 @@ struct MenuButton {
 };
 
 // Buttons 1..9 (index 0 unused).
-const std::vector<MenuButton>& MAIN_Menue_Definition();
+const std::vector<MenuButton>& mainMenuDefinition();
 
 // Button and entry of the recent tips: entry 6 + k of button 1 for k = 1..20.
 inline constexpr int kFirstRecentEntry = 7;
@@ -41,13 +41,13 @@ inline const QString kCommandFixtureDownload = QStringLiteral("SPIELPLAN_Spielpl
 inline const QString kCommandSwitchBetType = QStringLiteral("MAIN_Wettart_Wechseln");
 
 // Button size in pixels for a symbol size 1..4; any other size counts as 4.
-int MAIN_FUNC_iSymbolPixel(int iSymbolgroesse);
+int iconPixels(int iSymbolgroesse);
 
 // Caption colour of greyed menu-bar entries.
 inline constexpr const char* kDisabledCaptionColor = "#4a4a4a";
 
 // The title of a tip-window part code; an empty text for an unknown code.
-QString MAIN_FUNC_sTippfensterTitel(const QString& sTeilKZ);
+QString tipWindowTitle(const QString& sTeilKZ);
 
 // One shown recent-tip entry.
 struct RecentEntry {
@@ -59,6 +59,6 @@ struct RecentEntry {
 // The recent-tip entries to show for the list (entries 1..20 of g_TIPPDATEI_sTipphistory)
 // and the stored count "Anzahl Dateien Tipphistory" (at most 20 are shown; entries
 // without a "\" are skipped).
-std::vector<RecentEntry> MAIN_FUNC_ZuletztEintraege(const QStringList& sListe1bis20, int iAnzahl);
+std::vector<RecentEntry> recentMenuEntries(const QStringList& sListe1bis20, int iAnzahl);
 
 } // namespace shell

@@ -43,15 +43,15 @@ double readDouble(const char* sSektion, const char* sKey, double dDefault)
 // activation runs again and reads the settings as they were saved.
 void openGeneralSettings()
 {
-    if (MAIN_Fenster_Oeffnen(QStringLiteral("frm3User")) && widgets::openMode() == widgets::OpenMode::Modal) {
-        if (frm3Main* frm = MAIN_FUNC_Hauptfenster())
+    if (openRegisteredWindow(QStringLiteral("frm3User")) && widgets::openMode() == widgets::OpenMode::Modal) {
+        if (frm3Main* frm = theMainWindow())
             frm->Form_Activate();
     }
 }
 
 } // namespace
 
-void MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(bool logABC, const QString& D)
+void setBaseTipSignsAndFilterNames(bool logABC, const QString& D)
 {
     auto& z = g_TIPP_sGrundtippZeichen;
     if (logABC) {
@@ -120,10 +120,10 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     }
 
     // 3.-5. Base-tip letters and the criterion labels.
-    MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(readBool("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
+    setBaseTipSignsAndFilterNames(readBool("ALLGEMEIN", "A-B-C", true), g_WETTART_sTippzeichen[0]);
 
     // 6. The sequence tables for the draw symbol and these letters.
-    SQ_Sequenztabellen_Aufbauen(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
+    buildSequenceTables(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
 
     // 7. The switches, in this order.
     g_SPIELPLAN_logArchivToTippAutomatik = readBool("SPIEL-PLAN", "Spielplan ArchivToTipp Automatik", false);

@@ -12,7 +12,7 @@
 void MAIN_Generelle_Einstellungen_Einlesen();
 
 // The base-tip letters and both label tables (part of the reader above, testable alone).
-void MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(bool logABC, const QString& sRemis);
+void setBaseTipSignsAndFilterNames(bool logABC, const QString& sRemis);
 
 // Reads the preferred stake (user settings of the bet type), prediction kind and distribution.
 void USER_Bevorzugte_Einstellungen_Einlesen();

@@ -137,11 +137,11 @@ void WeekdayGrid::resetRow(int row)
     setCellText(row, kZeitEnde, kSpaet);
 }
 
-void WeekdayGrid::load(const std::array<bettypes::Wochentag, 8>& tage)
+void WeekdayGrid::load(const std::array<bettypes::Weekday, 8>& tage)
 {
     const QSignalBlocker block(this);
     for (int r = 1; r <= 7; ++r) {
-        const bettypes::Wochentag& t = tage[r];
+        const bettypes::Weekday& t = tage[r];
         setCellChecked(r, kCheck, t.logAnfangstag);
         setCellText(r, kZeitAnfang, t.sStartErstes);
         setCellText(r, kBis, t.sEndetag);
@@ -149,10 +149,10 @@ void WeekdayGrid::load(const std::array<bettypes::Wochentag, 8>& tage)
     }
 }
 
-void WeekdayGrid::store(std::array<bettypes::Wochentag, 8>& tage) const
+void WeekdayGrid::store(std::array<bettypes::Weekday, 8>& tage) const
 {
     for (int r = 1; r <= 7; ++r) {
-        bettypes::Wochentag& t = tage[r];
+        bettypes::Weekday& t = tage[r];
         t.logAnfangstag = cellChecked(r, kCheck);
         t.sStartErstes = cellText(r, kZeitAnfang);
         t.sEndetag = cellText(r, kBis);

@@ -39,7 +39,7 @@ void addEntry(QHash<QString, F>& h, const QString& sName, F f)
 
 } // namespace
 
-void MAIN_Fenster_Registrieren(const QString& sFensterName, WindowFactory factory)
+void registerWindow(const QString& sFensterName, WindowFactory factory)
 {
     if (factory)
         windowNames().insert(sFensterName.toLower(), sFensterName);
@@ -55,12 +55,12 @@ QStringList registeredWindows()
     return names;
 }
 
-bool MAIN_FUNC_logFensterVorhanden(const QString& sFensterName)
+bool windowExists(const QString& sFensterName)
 {
     return factories().contains(sFensterName.toLower());
 }
 
-bool MAIN_Fenster_Oeffnen(const QString& sFensterName)
+bool openRegisteredWindow(const QString& sFensterName)
 {
     const auto it = factories().constFind(sFensterName.toLower());
     if (it == factories().constEnd())
@@ -73,12 +73,12 @@ bool MAIN_Fenster_Oeffnen(const QString& sFensterName)
     return true;
 }
 
-void MAIN_Befehl_Registrieren(const QString& sBefehl, MenuCommand command)
+void registerCommand(const QString& sBefehl, MenuCommand command)
 {
     addEntry(commands(), sBefehl, std::move(command));
 }
 
-bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument)
+bool executeCommand(const QString& sBefehl, const QString& sArgument)
 {
     const auto it = commands().constFind(sBefehl);
     if (it == commands().constEnd())
@@ -87,7 +87,7 @@ bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument)
     return true;
 }
 
-bool MAIN_FUNC_logVerfuegbar(const QString& sName)
+bool isWindowOrCommandAvailable(const QString& sName)
 {
-    return sName.isEmpty() || MAIN_FUNC_logFensterVorhanden(sName) || commands().contains(sName);
+    return sName.isEmpty() || windowExists(sName) || commands().contains(sName);
 }

@@ -13,24 +13,24 @@ class QWidget;
 using WindowFactory = std::function<QDialog*(QWidget* owner)>;
 
 // Registers (or with an empty factory removes) the factory of a window such as "frm3SpielPlan".
-void MAIN_Fenster_Registrieren(const QString& sFensterName, WindowFactory factory);
+void registerWindow(const QString& sFensterName, WindowFactory factory);
 
 // The names of all registered windows, sorted.
 QStringList registeredWindows();
 
 // True when a factory for the window is registered.
-bool MAIN_FUNC_logFensterVorhanden(const QString& sFensterName);
+bool windowExists(const QString& sFensterName);
 
 // Loads the window and shows it modally with the main window as owner. Returns false when
 // the window is not available; the dialog is deleted when it has closed.
-bool MAIN_Fenster_Oeffnen(const QString& sFensterName);
+bool openRegisteredWindow(const QString& sFensterName);
 
 // Commands of other areas that the menu runs (a download, a new tip, a bet-type switch
 // with its argument). Registered the same way; an empty function removes it.
 using MenuCommand = std::function<void(const QString& sArgument)>;
-void MAIN_Befehl_Registrieren(const QString& sBefehl, MenuCommand command);
+void registerCommand(const QString& sBefehl, MenuCommand command);
 // Runs the command; false when it is not available.
-bool MAIN_Befehl_Ausfuehren(const QString& sBefehl, const QString& sArgument = QString());
+bool executeCommand(const QString& sBefehl, const QString& sArgument = QString());
 
 // True when a window or a command of that name is available.
-bool MAIN_FUNC_logVerfuegbar(const QString& sName);
+bool isWindowOrCommandAvailable(const QString& sName);

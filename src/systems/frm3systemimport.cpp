@@ -277,9 +277,9 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
             cmdÜbertragenInVorschauTabelle->setEnabled(filled);
     });
     connect(cmdVorschauDateiInhaltLöschen, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Dateiinhalt_Leeren);
-    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
+    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, &frm3SystemImport::readClipboard);
     auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(paste, &QShortcut::activated, this, &frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen);
+    connect(paste, &QShortcut::activated, this, &frm3SystemImport::readClipboard);
     connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] {
         if (m_logPasted || kind() == systems::ImportKind::None)
             SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
@@ -630,7 +630,7 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschautext_In_Vorschautabelle()
     setPreview(std::move(rows));
 }
 
-void frm3SystemImport::SYSTEMIMPORT_Zwischenablage_Einlesen()
+void frm3SystemImport::readClipboard()
 {
     auto symbol = [](int i, const char* fallback) {
         return g_WETTART_sTippzeichen[std::size_t(i)].isEmpty() ? QString::fromLatin1(fallback) : g_WETTART_sTippzeichen[std::size_t(i)];

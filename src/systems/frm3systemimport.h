@@ -84,7 +84,7 @@ public:
     void cmdDateiLöschen_Click();
     void SYSTEMIMPORT_Dateiinhalt_Leeren();
     void SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
-    void SYSTEMIMPORT_Zwischenablage_Einlesen();
+    void readClipboard();
     void SYSTEMIMPORT_Vorschau_In_Importtabelle();
     // The system editor: counts and command states, rows typed, read from files, cleared,
     // checked for incomplete rows, and its complete rows made preview rows.

@@ -445,12 +445,12 @@ bool storeResult(const QString& iniPath, const Stored& r)
         for (const QString& s : r.rankTexts)
             parts << s;
         ok = INI_SetString(calc::kGar, QStringLiteral("Pro Rang"), parts.join(u';'), iniPath) && ok;
-        INI_DeleteSection(calc::kTotal, iniPath);
+        iniDeleteSection(calc::kTotal, iniPath);
         ok = INI_SetInteger(calc::kTotal, QStringLiteral("Anzahl Gewinnraenge"), core::CInt(r.ranks), iniPath) && ok;
         INI_SetInteger(calc::kTotal, calc::kCount, int(r.total.size()), iniPath);
         for (int i = 1; i <= int(r.total.size()); ++i)
             INI_SetString(calc::kTotal, lineKey(i), u'*' + r.total.at(i - 1), iniPath);
-        INI_DeleteSection(calc::kDetail, iniPath);
+        iniDeleteSection(calc::kDetail, iniPath);
         INI_SetInteger(calc::kDetail, calc::kCount, int(r.detail.size()), iniPath);
         INI_SetInteger(calc::kDetail, QStringLiteral("Zusammenfassen ab Rang"), core::CInt(r.summaryFrom), iniPath);
         INI_SetInteger(calc::kDetail, QStringLiteral("Separierung"), r.separation, iniPath);

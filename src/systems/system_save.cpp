@@ -92,8 +92,8 @@ std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, con
     if (replacing) {
         // Guarantees and structure belonged to the rows just replaced.
         platform::removeFile(siblingPath(sSystemDatei, QStringLiteral(".GAR")));
-        INI_DeleteSection(QStringLiteral("GARANTIE"), sIni);
-        INI_DeleteSection(QStringLiteral("STRUKTUR"), sIni);
+        iniDeleteSection(QStringLiteral("GARANTIE"), sIni);
+        iniDeleteSection(QStringLiteral("STRUKTUR"), sIni);
     }
     const QString a = QStringLiteral("ALLGEMEIN");
     const QString e = QStringLiteral("ECKDATEN");

@@ -214,7 +214,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     for (const auto& [key, caption] : items) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(key));
-        widgets::connectMenuItem(a, this, [this, k = QString::fromLatin1(key)] { TIPPIMPORT_Speichern(k); });
+        widgets::connectMenuItem(a, this, [this, k = QString::fromLatin1(key)] { saveImportedRows(k); });
     }
     cmdImportTippSpeichern->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdImportTippSpeichern, &QWidget::customContextMenuRequested, menu,
@@ -245,7 +245,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTextdateien->installEventFilter(this);
     connect(cmdDateiLöschen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Textdateien_Löschen(); });
     connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
-    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, [this] { TIPPIMPORT_Text_Aus_Zwischenablage(); });
+    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, [this] { pasteFromClipboard(); });
     connect(cmdVorschauDateiInhaltLöschen, &QPushButton::clicked, this, [this] {
         txtVorschauDateiInhalt->clear();
         cmdÜbertragenInVorschauTabelle->setEnabled(false);
@@ -263,7 +263,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     });
     connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_In_Import_Übertragen(); });
     connect(cmdTippreihenImportLöschen, &QPushButton::clicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
-    connect(cmdImportTippSpeichern, &QPushButton::clicked, this, [this] { TIPPIMPORT_Speichern(QStringLiteral("mnuSpeichern")); });
+    connect(cmdImportTippSpeichern, &QPushButton::clicked, this, [this] { saveImportedRows(QStringLiteral("mnuSpeichern")); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] {
         if (yvMsgBoxText(QStringLiteral("Soll der Vorgang abgebrochen werden?"), vbYesNo, QStringLiteral("Abbrechen")) == vbYes)
             m_logAbbruch = true;
@@ -449,7 +449,7 @@ void frm3TippImport::cmdAuswahl_Click()
     QApplication::processEvents();
 }
 
-void frm3TippImport::TIPPIMPORT_Text_Aus_Zwischenablage()
+void frm3TippImport::pasteFromClipboard()
 {
     QString text = platform::clipboardText();
     if (text.trimmed().isEmpty()) {
@@ -571,7 +571,7 @@ bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frm3TippImport::TIPPIMPORT_Speichern(const QString& sKey)
+void frm3TippImport::saveImportedRows(const QString& sKey)
 {
     tipfiles::WindowRun run(this);
     tables.buildTip(run);

@@ -60,11 +60,11 @@ public:
     void TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen);
     void TIPPIMPORT_Textdateien_Löschen();
     void cmdAuswahl_Click();
-    void TIPPIMPORT_Text_Aus_Zwischenablage();
+    void pasteFromClipboard();
     void TIPPIMPORT_Vorschau_Füllen();
     void TIPPIMPORT_Vorschau_In_Import_Übertragen();
     void cmdTippreihenImportLöschen_Click();
-    void TIPPIMPORT_Speichern(const QString& sKey);
+    void saveImportedRows(const QString& sKey);
     void cmdBeenden_Click();
 
 protected:

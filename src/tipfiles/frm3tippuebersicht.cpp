@@ -305,7 +305,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
         const QString p = m_sTippOrdner + file;
         if (p == m_sAktTippMitPfad)
             gridTippdateien->setRowBackColor(r, widgets::kOrange);
-        if (TIPPDATEI_FUNC_sProgrammform(p) == TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad) && !g_TIPP_sAktTippMitPfad.isEmpty())
+        if (programFormOfPath(p) == programFormOfPath(g_TIPP_sAktTippMitPfad) && !g_TIPP_sAktTippMitPfad.isEmpty())
             select = r;
     }
     tipfiles::numberListRows(gridTippdateien);
@@ -509,7 +509,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Laden_Über_Windows()
             return;
         }
     }
-    g_TIPP_sAktTippMitPfad = TIPPDATEI_FUNC_sProgrammform(r);
+    g_TIPP_sAktTippMitPfad = programFormOfPath(r);
     TIPPINI_Allgemein_Einlesen(g_TIPP_sAktTippMitPfad);
     TIPPINI_Eckdaten_Einlesen(g_TIPP_sAktTippMitPfad);
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();

@@ -246,7 +246,7 @@ void TIPPDATEI_Neuen_Tipp_Anlegen()
         antwort.remove(QStringLiteral(".TIPP"));
     if (antwort.isEmpty())
         return;
-    g_TIPP_sAktTippMitPfad = TIPPDATEI_FUNC_sProgrammform(antwort + QStringLiteral(".TIPP"));
+    g_TIPP_sAktTippMitPfad = programFormOfPath(antwort + QStringLiteral(".TIPP"));
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
 }
 

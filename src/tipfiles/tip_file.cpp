@@ -220,7 +220,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
     // The matrix is reset just before the plan is listed, and only when the listing does not
     // write every row anyway: a pass over the whole matrix fewer for a full plan.
     if (logMitIni) {
-        TIPP_Alle_Tippdaten_Ausser_Zeilen_Initialisieren();
+        resetTipDataExceptRows();
         // The set's folder is locked: no other instance changes the settings file meanwhile.
         platform::ProfileReadScope scope;
         TIPPINI_Tipp_Komplett_Einlesen(sPfad);

@@ -62,10 +62,10 @@ bool TIPPDATEI_Als_Importierten_Tipp_Speichern(core::Progress& progress, const t
     IniWriteBatch batch;
     INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Ursprung"), QStringLiteral("Importierter Tipp"), g_TIPP_sAktTippMitPfad);
     for (const char* s : kResultSections)
-        INI_DeleteSection(QString::fromLatin1(s), g_TIPP_sAktTippMitPfad);
+        iniDeleteSection(QString::fromLatin1(s), g_TIPP_sAktTippMitPfad);
     for (const char* s : kInputSections)
         if (QLatin1String(s) != QLatin1String("GT-FILTER EINGABEWERTE"))
-            INI_DeleteSection(QString::fromLatin1(s), g_TIPP_sAktTippMitPfad);
+            iniDeleteSection(QString::fromLatin1(s), g_TIPP_sAktTippMitPfad);
     return true;
 }
 
@@ -92,14 +92,14 @@ void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(core::Progress& progress, cons
     IniWriteBatch batch;
     const QString& p = g_TIPP_sAktTippMitPfad;
     for (const char* s : kResultSections)
-        INI_DeleteSection(QString::fromLatin1(s), p);
+        iniDeleteSection(QString::fromLatin1(s), p);
     // Control tips are told by their file name; a folder such as "TIPPS-QUOTEN" says nothing.
     const QString name = YV_FUNC_sDateiname(INI_FUNC_sIniDatei(p)).toUpper();
     const bool controlTip = name.contains(QStringLiteral("-KTR")) || name.contains(QStringLiteral("-Q"));
     if (!logEingabewerteBehalten || controlTip)
         for (const char* s : kInputSections)
             if (!logEingabewerteBehalten || QLatin1String(s) != QLatin1String("GT-FILTER EINGABEWERTE"))
-                INI_DeleteSection(QString::fromLatin1(s), p);
+                iniDeleteSection(QString::fromLatin1(s), p);
     if (!logPrognoseBehalten)
         TIPPINI_Spielplan_Schreiben(p, QStringLiteral("SPIEL-PLAN"), 0);
 }

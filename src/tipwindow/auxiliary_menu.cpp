@@ -64,8 +64,8 @@ bool Filtereingabewerte_Kopieren(const QString& sTeilKZ, const QString& sQuellTi
         values << INI_FUNC_sGetStringLang(section, key, QString(), quelle);
     }
     platform::ProfileWriteBatch batch;
-    bool ok = INI_DeleteSection(section, ziel);
-    ok = INI_DeleteSection(sTeilKZ + QStringLiteral("-FILTER ERGEBNISSE"), ziel) && ok;
+    bool ok = iniDeleteSection(section, ziel);
+    ok = iniDeleteSection(sTeilKZ + QStringLiteral("-FILTER ERGEBNISSE"), ziel) && ok;
     for (qsizetype i = 0; i < keys.size(); ++i)
         ok = INI_SetString(section, keys[i], values[i], ziel) && ok;
     return batch.commit() && ok;

@@ -162,7 +162,7 @@ void FilterBlockInputs::gridFilterblöcke_HeaderDblClick(int iBlockNr)
     g_BLOCKFILTER_iAktBlockNr[k] = iBlockNr;
     resetFromKind();
     // Block b takes the b most certain games; a block that has games gives those back.
-    const bool none = BLOCKFILTER_FUNC_iAnzahlMarkierteSpiele(k, iBlockNr) == 0;
+    const bool none = markedGameCount(k, iBlockNr) == 0;
     for (int g = 1; g <= tipplan::gridGames(); ++g) {
         const int rank = g_TIPPPLAN_sRangfolge[g].trimmed().toInt();
         if (rank <= iBlockNr)

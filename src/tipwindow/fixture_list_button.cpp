@@ -73,7 +73,7 @@ void FixtureListButton::exchange(int iModus, bool logFrage)
         r.title = QStringLiteral("Öffnen...");
         r.filter = code + QStringLiteral("*.INI|") + code + QStringLiteral("*.ini|");
         r.startFolder = g_WETTART_sSpielplanOrdner;
-        return TIPPDATEI_FUNC_sProgrammform(platform::askFileName(r, this));
+        return programFormOfPath(platform::askFileName(r, this));
     };
     a.transferPrognosisToPlan = [this] { emit prognosisTransferWanted(); };
     bool cancelled = false;

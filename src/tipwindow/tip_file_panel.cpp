@@ -83,7 +83,7 @@ QString askTipWindowFile(QWidget* parent, const QString& sTitel, const QString& 
         if (!YV_FUNC_sDateiname(path).contains(u'.'))
             path += ext;
     }
-    return TIPPDATEI_FUNC_sProgrammform(path);
+    return programFormOfPath(path);
 }
 
 TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Datei"), parent)

@@ -206,9 +206,9 @@ void WinEvaluationPanel::saveRowsAsTip()
     QString path = chosenPath(platform::askFileName(request, this), QStringLiteral(".TIPP"));
     if (path.isEmpty())
         return;
-    path = TIPPDATEI_FUNC_sProgrammform(path);
+    path = programFormOfPath(path);
     // The win rows go into a tip of their own; the open tip's files are never replaced by them.
-    if (path == TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad)) {
+    if (path == programFormOfPath(g_TIPP_sAktTippMitPfad)) {
         yvMsgBoxText(QStringLiteral("Die Gewinnreihen können nicht in die Datei des geöffneten Tipps gespeichert werden:\r\n") + path +
                          QStringLiteral("\r\nBitte einen anderen Dateinamen wählen."),
                      vbOKOnly, QStringLiteral("Gewinnreihen als Tipp speichern"));

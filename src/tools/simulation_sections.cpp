@@ -106,7 +106,7 @@ QString resultLine(const WeekResult& w)
     return f.join(u';');
 }
 
-bool clearResultLines(const QString& sIniDatei) { return INI_DeleteSection(kSimulation, sIniDatei); }
+bool clearResultLines(const QString& sIniDatei) { return iniDeleteSection(kSimulation, sIniDatei); }
 
 bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei)
 {

@@ -180,7 +180,7 @@ TEST_F(SlipLayoutWindowTest, DamagedLayoutIsRefusedWithAGermanMessage)
 TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)
 {
     kvtest::recordedPrinter(QStringLiteral("Laser"));
-    ASSERT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Scheinparameter")));
+    ASSERT_TRUE(windowExists(QStringLiteral("frm3Scheinparameter")));
     EXPECT_TRUE(mainWindow()->menuEntry(4, entryNumber(QStringLiteral("Tippschein-Druckparameter")))->isEnabled());
     boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
     mainMenu(4, entryNumber(QStringLiteral("Normalschein drucken")));
@@ -212,7 +212,7 @@ TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)
     QPushButton* settingsButton = user->cmdTippscheinParameter;
     ASSERT_NE(settingsButton, nullptr);
     EXPECT_TRUE(settingsButton->isEnabled());
-    user->seiteZeigen(settingsButton);
+    user->showPage(settingsButton);
     kvtest::click(settingsButton);
     kvtest::processEvents();
     EXPECT_NE(shownLayoutWindow(), nullptr);

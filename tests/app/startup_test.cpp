@@ -32,12 +32,12 @@ protected:
         if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
             folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
         g_iEndeAufrufe = 0;
-        API_Programm_Beenden_EndeSetzen(&countExit);
+        setProgramExitFunction(&countExit);
     }
     void TearDown() override
     {
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
         platform::setSystemNumberSymbolsForTest({});
         platform::setNumberSymbolSwitchFailsForTest(false);
         platform::setProcessNumberSymbols(QStringLiteral(","), QStringLiteral("."));
@@ -50,7 +50,7 @@ TEST(VersionText, LastDigitsAndTwoDigitRevision)
 {
     struct Case { int major, minor, revision; const char* text; };
     for (const Case& f : {Case{3, 0, 70, "3.0.70"}, Case{13, 10, 5, "3.0.05"}, Case{3, 1, 7, "3.1.07"}})
-        EXPECT_EQ(MAIN_FUNC_sVersionstext(f.major, f.minor, f.revision), QString::fromLatin1(f.text));
+        EXPECT_EQ(versionText(f.major, f.minor, f.revision), QString::fromLatin1(f.text));
 }
 
 // Components are checked in their order and only up to the first that fails; the hint
@@ -84,7 +84,7 @@ TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
         kvtest::MessageBoxResponder boxes;
         if (f.sKey)
             boxes.expect(QString::fromLatin1(f.sKey));
-        EXPECT_EQ(MAIN_FUNC_logKomponentenPruefen(&checkComponent), f.sKey == nullptr);
+        EXPECT_EQ(checkComponents(&checkComponent), f.sKey == nullptr);
         EXPECT_EQ(QStringList(g_sGeprueft.begin(), g_sGeprueft.end()), alle.mid(0, f.iGeprueft));
         if (f.sKey) {
             EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
@@ -92,7 +92,7 @@ TEST_F(StartupTest, ComponentCheckStopsAtTheFirstFailure)
     }
     // The controls are part of the program: the real check passes.
     kvtest::MessageBoxResponder boxes;
-    EXPECT_TRUE(MAIN_FUNC_logKomponentenPruefen());
+    EXPECT_TRUE(checkComponents());
 }
 
 TEST_F(StartupTest, CreatesFoldersAndSetsPaths)
@@ -102,7 +102,7 @@ TEST_F(StartupTest, CreatesFoldersAndSetsPaths)
     boxes.expect(QStringLiteral("Der \\INI\\-Ordner fehlte und wurde angelegt"))
         .expect(QStringLiteral("SysInfTab.ini"));
 
-    ASSERT_TRUE(MAIN_Starten());
+    ASSERT_TRUE(runStartup());
 
     EXPECT_EQ(g_MAIN_sProgrammVersion, QStringLiteral("3.0.70"));
     for (const char* sub : {"INI", "StandardSysteme", "ProfiSysteme", "EigenSysteme", "SEQUENZEN/02", "SEQUENZEN/03",
@@ -127,7 +127,7 @@ TEST_F(StartupTest, TheUsersSharedSyndicateFolderIsTheSyndicateFolder)
     qputenv("HOME", home.path().toUtf8());
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny();
-    const bool started = MAIN_Starten();
+    const bool started = runStartup();
     qputenv("HOME", homeBefore);
     ASSERT_TRUE(started);
     EXPECT_EQ(QDir::cleanPath(g_TG_sDropBoxPfad), QDir::cleanPath(home.path() + QStringLiteral("/Dropbox")));
@@ -142,7 +142,7 @@ TEST_F(StartupTest, SwitchesNumberSymbolsAndExitGivesTheUsersBack)
     platform::setSystemNumberSymbolsForTest({QStringLiteral("."), QStringLiteral(",")});
     platform::setProcessNumberSymbols(QStringLiteral("."), QStringLiteral(","));
     kvtest::MessageBoxResponder boxes;
-    ASSERT_TRUE(MAIN_Starten());
+    ASSERT_TRUE(runStartup());
 
     EXPECT_EQ(g_YV_sTausenderzeichenBenutzer, QStringLiteral(","));
     EXPECT_EQ(g_YV_sDezimalzeichenBenutzer, QStringLiteral("."));
@@ -164,12 +164,12 @@ TEST_F(StartupTest, FailedSwitchAsksWhetherToEnd)
         g_iEndeAufrufe = 0;
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Die Umstellung auf deutsche Zeichen hat nicht geklappt. Programm beenden?"), iAnswer);
-        const bool logGestartet = MAIN_Starten();
+        const bool logGestartet = runStartup();
         EXPECT_EQ(logGestartet, iAnswer == vbNo);
         EXPECT_EQ(g_iEndeAufrufe, iAnswer == vbYes ? 1 : 0);
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Tausenderpunkt/Dezimalsymbol"));
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Tausenderpunkt war ',' und ist nun ','")));
-        MAIN_Instanzsperre_Freigeben();
+        releaseInstanceLock();
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
         g_iEndeAufrufe = 0;
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QString::fromLatin1(f.sKey), f.iAnswer);
-        EXPECT_EQ(MAIN_Starten(), f.logLaeuft) << f.sKey << " " << (f.sWert ? f.sWert : "-");
+        EXPECT_EQ(runStartup(), f.logLaeuft) << f.sKey << " " << (f.sWert ? f.sWert : "-");
         EXPECT_EQ(g_iEndeAufrufe, f.logLaeuft ? 0 : 1);
     }
 }
@@ -203,10 +203,10 @@ TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
 TEST_F(StartupTest, OnlyOneInstanceHoldsTheLock)
 {
     kvtest::MessageBoxResponder boxes;
-    ASSERT_TRUE(MAIN_Starten());
+    ASSERT_TRUE(runStartup());
     QLockFile second(platform::resolvePath(platform::programFolder() + QStringLiteral("/KelvoraIII.lock")));
     EXPECT_FALSE(second.tryLock(0));
-    MAIN_Instanzsperre_Freigeben();
+    releaseInstanceLock();
     EXPECT_TRUE(second.tryLock(0));
 }
 

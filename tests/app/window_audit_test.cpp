@@ -308,7 +308,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
     for (const QString& name : names) {
         if (name == QLatin1String("frm3TippErstellung"))
             continue; // its parts are audited one by one below
-        ASSERT_TRUE(MAIN_Fenster_Oeffnen(name)) << name.toStdString();
+        ASSERT_TRUE(openRegisteredWindow(name)) << name.toStdString();
         kvtest::processEvents();
         QWidget* w = shownWindow(name);
         if (!w) // windows that refuse to open in this state (a message said why)

@@ -28,7 +28,7 @@ protected:
     {
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_iAnzSpiele = 7;
-        WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+        setDerivedBetTypeValues(QStringLiteral("0"));
     }
     QString basen(const QString& name) const { return folder.file(QStringLiteral("BASEN/") + name); }
     kvtest::TempProgramFolder folder{false};
@@ -112,7 +112,7 @@ TEST_F(BaseFilesTest, OnlyTheMissingLargerFilesAreBuiltAndANewDrawSymbolMakesANe
     EXPECT_TRUE(folder.exists(QStringLiteral("BASEN/VOLL102-06.TXT")));
     EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/VOLL102-05.TXT")), QByteArray("kept"));
 
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("VOLL1X2-07.TXT")).expect(QStringLiteral("erfolgreich"));
     MAIN_Vollbasisdateien_Aufbauen();
@@ -130,19 +130,19 @@ TEST_F(BaseFilesTest, AFileThatCannotBeWrittenIsToldAndNotCalledDone)
 
 TEST_F(BaseFilesTest, SequenceTables)
 {
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
-    SQ_Sequenztabellen_Aufbauen(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
+    buildSequenceTables(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
     EXPECT_EQ(g_SQ_sSequenzZeichen[2][4], QStringLiteral("X1"));
     EXPECT_EQ(g_SQ_sSequenzGT[2][4], QStringLiteral("BA"));
     EXPECT_EQ(g_SQ_sSequenzZeichen[6][729], QStringLiteral("222222"));
     EXPECT_EQ(g_SQ_sSequenzZeichen[1][2], QStringLiteral("X"));
     // New class letters take effect at once.
-    SQ_Sequenztabellen_Aufbauen(QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("Ü"));
+    buildSequenceTables(QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("Ü"));
     EXPECT_EQ(g_SQ_sSequenzGT[3][6], QStringLiteral("GAÜ"));
     // Fewer than six games: only the lengths up to the game count.
     g_WETTART_iAnzSpiele = 4;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
-    SQ_Sequenztabellen_Aufbauen(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    setDerivedBetTypeValues(QStringLiteral("0"));
+    buildSequenceTables(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
     EXPECT_EQ(g_SQ_sSequenzZeichen[4][81], QStringLiteral("2222"));
     EXPECT_TRUE(g_SQ_sSequenzZeichen[5][1].isEmpty());
 }

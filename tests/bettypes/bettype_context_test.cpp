@@ -35,7 +35,7 @@ protected:
 TEST_F(BettypeContextTest, ShippedDE13FillsEveryValue)
 {
     kvtest::MessageBoxResponder boxes;
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     const QString P = platform::programFolder();
 
     EXPECT_EQ(g_WETTART_sLandKZ, QStringLiteral("DE"));
@@ -148,7 +148,7 @@ TEST_F(BettypeContextTest, MissingBetTypeFallsBackToDE13)
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QString::fromLatin1(sIni));
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("In der KelvoraIII.INI fehlten die Angaben zur aktuellen Wettart."));
-        WETTART_Kontext_Aufbauen(nullptr);
+        buildBetTypeContext(nullptr);
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Hinweis - Installation evtl. unvollständig"));
         EXPECT_EQ(boxes.last().text, sText);
         EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE13"));
@@ -167,7 +167,7 @@ TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
                      QStringLiteral("[Wettart]\nLand-Kennzeichen=IT\nLandname=Italien\nAnzahl Spiele=9\n"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."));
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     EXPECT_EQ(boxes.last().text,
               QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:IT09\r\n \r\nDiese Datei ") +
                   platform::programFolder() +
@@ -210,7 +210,7 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
         wettart(QString::fromLatin1(f.land), 15, QString::fromUtf8(f.master));
         g_WETTART_nSpielFarbe.fill(7);
         kvtest::MessageBoxResponder boxes;
-        WETTART_Kontext_Aufbauen(nullptr);
+        buildBetTypeContext(nullptr);
         const QString kz = QString::fromLatin1(f.land) + QStringLiteral("15");
         const QString P = platform::programFolder().toUpper();
         EXPECT_EQ(g_WETTART_sWettartKZ, kz);
@@ -241,7 +241,7 @@ TEST_F(BettypeContextTest, AustriaUsesStoredRanksAndThe12XFlag)
             QStringLiteral("[Regelung 2]\nBeginnjahr=2021\nEinsatz je Tipp=0,4\nAnzahl Gewinnränge=5\n"
                            "Faktor Anteil Rang 1=0,5\nFaktor Anteil Rang 5=0,25\nFaktor Anteil Rang 6=0,9\n"));
     kvtest::MessageBoxResponder boxes;
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("AT12"));
     EXPECT_EQ(g_WETTART_iAnzHauptspiele, 12);
     EXPECT_FALSE(g_WETTART_logDeutsch);
@@ -280,7 +280,7 @@ TEST_F(BettypeContextTest, PrizeRulesByCountry)
     for (const Case& f : cases) {
         wettart(QString::fromLatin1(f.land), 9, QString::fromUtf8(f.master));
         kvtest::MessageBoxResponder boxes;
-        WETTART_Kontext_Aufbauen(nullptr);
+        buildBetTypeContext(nullptr);
         SCOPED_TRACE(f.land);
         EXPECT_EQ(g_WETTART_iAnzGewinnraenge, f.ranksStored);
         EXPECT_EQ(g_WETTART_iAnzRaenge, f.ranks);
@@ -296,11 +296,11 @@ TEST_F(BettypeContextTest, BetTypeWithoutRuleKeepsRuleValuesButNotItsRowCount)
     wettart(QStringLiteral("DE"), 9, QStringLiteral("[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=0,75\nAnzahl Gewinnränge=3\n"),
             QStringLiteral("[SPIEL-PLAN]\nErgebnisschutz=-1\n"));
     kvtest::MessageBoxResponder boxes;
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     EXPECT_TRUE(g_SPIELPLAN_logErgebnisschutz);
 
     wettart(QStringLiteral("FR"), 7, QStringLiteral("[ALLGEMEIN]\nRemissymbol=N\n"), QStringLiteral(""));
-    WETTART_Kontext_Aufbauen(nullptr);
+    buildBetTypeContext(nullptr);
     EXPECT_DOUBLE_EQ(g_WETTART_dEinsatzJeTipp, 0.75); // from the bet type before
     EXPECT_EQ(g_WETTART_iAnzRaenge, 3);
     EXPECT_EQ(g_WETTART_nBasiswert100, 218700);      // 3^7 * 100, not the 9-game value
@@ -317,7 +317,7 @@ TEST(BettypeDerived, DrawSymbolsAndGameCounts)
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = 15;
     g_WETTART_nSpielFarbe.fill(7);
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("N"));
+    setDerivedBetTypeValues(QStringLiteral("N"));
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
     EXPECT_EQ(g_WETTART_iAnzHauptspiele, 13);
     EXPECT_EQ(g_WETTART_nSpielFarbe[13], 0xFFFFFF);
@@ -329,7 +329,7 @@ TEST(BettypeDerived, DrawSymbolsAndGameCounts)
     g_WETTART_sLandKZ = QStringLiteral("1X");
     g_WETTART_iAnzSpiele = 7;
     g_WETTART_nSpielFarbe.fill(7);
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("1X07"));
     EXPECT_EQ(g_WETTART_nSpielFarbe[7], 0xFFFFFF);
     EXPECT_EQ(g_WETTART_nSpielFarbe[8], 7); // above the game count: left as it was
@@ -348,7 +348,7 @@ TEST(BettypeDerived, FlagNumbers)
     struct Case { const char* kz; int nr; };
     for (const Case& f : {Case{"FR", 1}, Case{"DE", 2}, Case{"GE", 2}, Case{"ES", 3}, Case{"CH", 4}, Case{"MB", 5},
                           Case{"1X", 5}, Case{"AT", 6}, Case{"SU", 7}, Case{"IT", 0}, Case{"", 0}})
-        EXPECT_EQ(WETTART_FUNC_iFlaggenNr(QString::fromLatin1(f.kz)), f.nr) << f.kz;
+        EXPECT_EQ(flagNumber(QString::fromLatin1(f.kz)), f.nr) << f.kz;
 }
 
 } // namespace

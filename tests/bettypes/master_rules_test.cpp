@@ -37,7 +37,7 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
     };
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), QStringLiteral("[Wettart]\nBezeichnung=Test\n"));
     for (const Case& f : cases) {
-        const bettypes::Allgemein a = bettypes::read(W(), QString::fromLatin1(f.land));
+        const bettypes::GeneralData a = bettypes::read(W(), QString::fromLatin1(f.land));
         EXPECT_EQ(a.sBezeichnung, QStringLiteral("Test"));
         EXPECT_EQ(a.sRemisSymbol, QString::fromLatin1(f.remis)) << f.land;
         EXPECT_EQ(a.iTippscheinDruck, 1) << f.land;
@@ -63,7 +63,7 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
                                         "[TIPPSCHEIN-EINGABEWERTE DE-NW-0]\nA=1\n[SPIEL-PLAN]\nQUOTEN-NIVEAU GRENZEN=1;2\n");
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), rest);
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
-    bettypes::Allgemein a = bettypes::read(W(), QStringLiteral("DE"));
+    bettypes::GeneralData a = bettypes::read(W(), QStringLiteral("DE"));
     a.iQuotenAutomatik = 0;
     bettypes::write(a, W(), U(), 0.5);
     const QString w = folder.readText(QStringLiteral("INI/WETTART-XX13.INI"));
@@ -75,7 +75,7 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
     EXPECT_TRUE(g_WETTART_logTippscheindruck);
 
     // Read back: the same values; writing them again changes no byte.
-    const bettypes::Allgemein b = bettypes::read(W(), QStringLiteral("DE"));
+    const bettypes::GeneralData b = bettypes::read(W(), QStringLiteral("DE"));
     EXPECT_EQ(b.iQuotenAutomatik, 0);
     EXPECT_EQ(b.tage[7].sKZ, QStringLiteral("SA"));
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/WETTART-XX13.INI"));
@@ -84,7 +84,7 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
 
     // With the higher price allowed the user's stake stays.
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
-    bettypes::Allgemein c = b;
+    bettypes::GeneralData c = b;
     c.iHoehererPreis = 1;
     c.iQuotenAutomatik = 1;
     bettypes::write(c, W(), U(), 0.5);
@@ -103,12 +103,12 @@ TEST_F(MasterFileTest, ShippedMasterFilesRoundTripByteForByte)
         bettypes::write(bettypes::read(w, land), w, shipped.file(QStringLiteral("INI/USER-X.INI")), 0.5);
         const int n = bettypes::newestRule(w);
         ASSERT_GT(n, 0) << kz;
-        const bettypes::Regel r = bettypes::read(w, n);
+        const bettypes::Rule r = bettypes::read(w, n);
         bettypes::write(w, n, r, land, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), w),
                           QString::fromLatin1(kz).mid(2).toInt());
         EXPECT_EQ(shipped.readFile(rel), vorher) << kz;
         // The stored factors are what the check derives from the shares.
-        const bettypes::Pruefung p = bettypes::check(r.sBeginnjahr, QString::number(r.iAnzRaenge),
+        const bettypes::RuleCheck p = bettypes::check(r.sBeginnjahr, QString::number(r.iAnzRaenge),
                                                          QString::number(r.iAusschuettung), r.iProzentAnteil, r.logBezug[1]);
         ASSERT_TRUE(p.logOk) << kz << p.sMeldung.toStdString();
         for (int i = 1; i <= 7; ++i)
@@ -146,7 +146,7 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
         {"first rank", "1", "50", {0, 35}, false, true, "", {0, 0.175}},
     };
     for (const CheckCase& c : cases) {
-        const bettypes::Pruefung p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.ranks),
+        const bettypes::RuleCheck p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.ranks),
                                                          QString::fromLatin1(c.auszahlung), c.anteil, c.bezugEinsatz);
         EXPECT_EQ(p.logOk, c.ok) << c.name;
         EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.message)) << c.name;

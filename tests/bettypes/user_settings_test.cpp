@@ -30,7 +30,7 @@ protected:
                          QStringLiteral("[Wettart]\nLand-Kennzeichen=%1\nLandname=X\nAnzahl Spiele=%2\n").arg(land).arg(spiele));
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny();
-        WETTART_Kontext_Aufbauen(nullptr);
+        buildBetTypeContext(nullptr);
     }
     kvtest::TempProgramFolder folder;
 };

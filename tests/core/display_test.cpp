@@ -119,7 +119,7 @@ TEST(WindowPlacement, AFramedMainWindowBeyondTheWorkAreaIsPulledBack)
     const QRect area = main.screen()->availableGeometry();
     main.move(area.left() + 50, area.top() + 50);
     main.resize(area.width(), area.height());
-    ANZEIGE_Hauptfenster_Einpassen(&main);
+    fitMainWindow(&main);
     EXPECT_TRUE(area.contains(main.frameGeometry()));
 }
 
@@ -321,7 +321,7 @@ int g_ends = 0;
 
 TEST(DisplayHelpers, DiagnosticPrompt)
 {
-    API_Programm_Beenden_EndeSetzen([] { ++g_ends; });
+    setProgramExitFunction([] { ++g_ends; });
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Weitermachen?"), vbYes)
         .expect(QStringLiteral("Meldung nur für YV: GT_Filterung"), vbNo)
@@ -338,7 +338,7 @@ TEST(DisplayHelpers, DiagnosticPrompt)
     EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
     EXPECT_EQ(boxes.last().text, QStringLiteral("iBlock=21"));   // an error notice is not padded
     EXPECT_EQ(g_ends, 1);
-    API_Programm_Beenden_EndeSetzen(nullptr);
+    setProgramExitFunction(nullptr);
 }
 
 } // namespace
@@ -347,7 +347,7 @@ TEST(DisplayHelpers, DiagnosticPrompt)
 // yellow cross on blue.
 TEST(CountryFlags, FinlandHasABlueCrossOnWhite)
 {
-    ASSERT_EQ(WETTART_FUNC_iFlaggenNr(QStringLiteral("SU")), 7);
+    ASSERT_EQ(flagNumber(QStringLiteral("SU")), 7);
     const QImage flag = core::flagIcon(7).pixmap(32, 32).toImage();
     const struct {
         QPoint at;

@@ -243,8 +243,8 @@ TEST_F(IniAccess, WritersStoreTheirTexts)
     EXPECT_EQ(stored(), QStringLiteral("[W]\r\nc1=1\r\nc2=0\r\nb1=-1\r\nb0=0\r\ni=-5\r\nn=1234567\r\nd=1234,5\r\ne=0,30000000000000004\r\n"
                                        "s=Größe €\r\nleer=\r\n"));
     EXPECT_TRUE(folder.readFile(QStringLiteral("INI/Test.INI")).contains("s=Gr\xF6\xDF" "e \x80\r\n"));
-    EXPECT_TRUE(INI_DeleteKey(QStringLiteral("W"), QStringLiteral("leer"), file));
-    EXPECT_TRUE(INI_DeleteSection(QStringLiteral("w"), file));
+    EXPECT_TRUE(iniDeleteKey(QStringLiteral("W"), QStringLiteral("leer"), file));
+    EXPECT_TRUE(iniDeleteSection(QStringLiteral("w"), file));
     EXPECT_EQ(stored(), QString());
 }
 
@@ -285,7 +285,7 @@ TEST_F(IniAccess, BatchedWritesReachTheFileOnceWithTheSameBytes)
         IniWriteBatch batch;
         EXPECT_TRUE(INI_SetLong(QStringLiteral("W"), QStringLiteral("n"), 7, QStringLiteral("<KV3-ORDNER>\\INI\\TEST.TIPP")));
         EXPECT_TRUE(INI_SetDouble(QStringLiteral("w"), QStringLiteral("d"), 2.5, file));
-        EXPECT_TRUE(INI_DeleteKey(QStringLiteral("W"), QStringLiteral("alt"), file));
+        EXPECT_TRUE(iniDeleteKey(QStringLiteral("W"), QStringLiteral("alt"), file));
         EXPECT_EQ(INI_FUNC_nGetLong(QStringLiteral("W"), QStringLiteral("n"), 0, file), 7);
         EXPECT_EQ(stored(), QStringLiteral("[W]\r\nalt=1\r\n"));
         EXPECT_TRUE(batch.commit());

@@ -65,8 +65,8 @@ TEST(FullSystemHits, WorkedExamples)
 
 TEST(Vocabulary, TablesHoldTheirTexts)
 {
-    MAIN_Tipparten_Und_Autoren_Fuellen();
-    MAIN_Vokabeltabellen_Fuellen();
+    fillTipKindsAndAuthors();
+    fillVocabularyTables();
     EXPECT_EQ(g_SYSTEM_sTippArt[5], "Importierter Tipp");
     EXPECT_TRUE(g_SYSTEM_sAutor[250].isEmpty());
     for (int k = 251; k <= 255; ++k)

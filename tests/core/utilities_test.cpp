@@ -303,14 +303,14 @@ struct NamedSnapshotWindow : SnapshotWindow {
 TEST(Snapshot, KeyedSnapshotIgnoresTheOrderOfTheWidgets)
 {
     NamedSnapshotWindow w;
-    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    const InputState before = captureInputState(&w.frm);
     EXPECT_EQ(before.value("/frame/txtC"), QStringList{"c"}); // the unnamed picture adds nothing
     EXPECT_EQ(before.value("/grid"), (QStringList{"00", "01", "10", "11"}));
     w.txtA->raise();
     w.frame->lower();
     w.txtB->raise();
     w.picture->lower();
-    EXPECT_EQ(YV_FUNC_mapEingabenStand(&w.frm), before);
+    EXPECT_EQ(captureInputState(&w.frm), before);
 }
 
 TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
@@ -325,9 +325,9 @@ TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         NamedSnapshotWindow w;
-        const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+        const InputState before = captureInputState(&w.frm);
         change(w);
-        EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);
+        EXPECT_NE(captureInputState(&w.frm), before);
     }
 }
 
@@ -335,10 +335,10 @@ TEST(Snapshot, KeyedSnapshotSeesEverySingleChange)
 TEST(Snapshot, KeyedSnapshotKeepsUnnamedInputsApart)
 {
     SnapshotWindow w;
-    const EingabenStand before = YV_FUNC_mapEingabenStand(&w.frm);
+    const InputState before = captureInputState(&w.frm);
     EXPECT_EQ(before.value("/QLineEdit"), QStringList{"a"});
     w.txtD->setText("a");
-    EXPECT_NE(YV_FUNC_mapEingabenStand(&w.frm), before);
+    EXPECT_NE(captureInputState(&w.frm), before);
 }
 
 TEST(Snapshot, InputsDirectlyInAContainer)

@@ -364,7 +364,7 @@ TEST_F(Middle, DifferenceBatchKeepsAnExistingTextFile)
     thirteenGamePlan();
     folder.writeFile(QStringLiteral("TIPPS/MEIN.TXT"), "1021021021021\r\n");
     Window w;
-    ASSERT_TRUE(DF_Vergleichsdatei_Tipptextdatei(w, folder.file(QStringLiteral("TIPPS/MEIN.TIPP")).toUpper()));
+    ASSERT_TRUE(compareWithTipTextFile(w, folder.file(QStringLiteral("TIPPS/MEIN.TIPP")).toUpper()));
     EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/MEIN.TXT")), QByteArray("1021021021021\r\n"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][1][0], 13);
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][1][14], QStringLiteral("1"));
@@ -660,11 +660,11 @@ TEST_F(Middle, WholePercentagesAndCaptions)
     EXPECT_EQ(wholePercentages(1, 2, 4), (std::array<int, 3>{14, 29, 57}));
     g_WQ_sMin[1] = QStringLiteral("0,5");
     g_WQ_sMax[1] = QStringLiteral("2");
-    EXPECT_EQ(WQ_FUNC_sProgrammfunktion_Beschriftung(), QStringLiteral("Wahrsch.- filter [1]"));
+    EXPECT_EQ(probabilityFunctionCaption(), QStringLiteral("Wahrsch.- filter [1]"));
     g_WQ_sMin[1] = QStringLiteral("-1");
     g_WQ_sMax[1].clear();
     g_WQ_sMin[2] = QStringLiteral("1000");
-    EXPECT_EQ(WQ_FUNC_sProgrammfunktion_Beschriftung(), QStringLiteral("Quoten- filter [1]"));
+    EXPECT_EQ(probabilityFunctionCaption(), QStringLiteral("Quoten- filter [1]"));
 }
 
 TEST_F(Middle, ChecksAgainstResultsAgreeWithTheRuns)

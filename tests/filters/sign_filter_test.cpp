@@ -127,7 +127,7 @@ void referenceStage(Reference& ref, int kindIndex)
     for (int b = 1; b <= 20; ++b)
         if (g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] > 0)
             for (int r = 1; r <= 12; ++r)
-                if (BLOCKFILTER_FUNC_logBedingung(kindIndex, b, r))
+                if (blockCondition(kindIndex, b, r))
                     referenceCriterion(ref, kindIndex, b, r);
 }
 

@@ -10,7 +10,7 @@ TEST(TipPlanFilterGrid, SelectionAndHitsOfTheCurrentBlock)
 {
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = 13;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
     g_TIPP_sGrundtippZeichen = {QString(), QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("Ü"), QString()};
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("1X");
     g_TIPPPLAN_sGrundtipp[2] = QStringLiteral("1X2");

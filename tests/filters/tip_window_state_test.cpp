@@ -17,7 +17,7 @@ protected:
         FilterTest::SetUp();
         g_WETTART_sLandKZ = QStringLiteral("DE");
         g_WETTART_iAnzSpiele = 13;
-        WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+        setDerivedBetTypeValues(QStringLiteral("0"));
     }
 };
 

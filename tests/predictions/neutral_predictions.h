@@ -12,7 +12,7 @@ inline void neutralPredictions(int n)
     fixtures::g_prediction.reset();
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = n;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+    setDerivedBetTypeValues(QStringLiteral("0"));
     g_PROGNOSE_iGrundtippRegelNull = 0;
     g_PROGNOSE_logWQRundung = false;
     g_PROGNOSE_iPrognTab = 1;

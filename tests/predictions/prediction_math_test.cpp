@@ -84,7 +84,7 @@ TEST_F(PredictionTest, MarksOfPercentagesOddsAndTendencies)
 
     // Extra games of DE15 get an order but no marks; an X draw shows in the text.
     g_WETTART_iAnzSpiele = 15;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("X"));
+    setDerivedBetTypeValues(QStringLiteral("X"));
     percentages(1, 14, 70, 20, 10);
     evaluateTable(Kind::Percentages, 1);
     EXPECT_EQ(g_PROGNOSE_vvGrundtipp[1][14], QStringLiteral("1-X-2"));
@@ -190,7 +190,7 @@ TEST_F(PredictionTest, TendenciesToPercentages)
     g_PROGNOSE_sTendenz[1] = QStringLiteral("6-3-1");
     g_PROGNOSE_sTendenz[2] = QStringLiteral("5-3-3");
     g_PROGNOSE_sTendenz[3] = QStringLiteral("--3-3");
-    PROGNOSE_Tendenzen_In_Prozente(3);
+    convertTendenciesToPercentages(3);
     const auto row = [](int g) {
         return QStringList{g_PROGNOSE_vvProzent[3][g][1], g_PROGNOSE_vvProzent[3][g][0], g_PROGNOSE_vvProzent[3][g][2]};
     };
@@ -211,7 +211,7 @@ TEST_F(PredictionTest, PercentagesToOdds)
     EXPECT_FALSE(oddsFromPercentages(100, 0, 0));
 
     percentages(2, 1, 50, 30, 20);
-    ASSERT_TRUE(PROGNOSE_Prozente_In_Quoten(2));
+    ASSERT_TRUE(convertPercentagesToOdds(2));
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[2][1][1], 2.0);
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[2][1][0], 3.33);
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[2][1][2], 5.0);
@@ -227,7 +227,7 @@ TEST_F(PredictionTest, PercentagesToOdds)
     g_PROGNOSE_vvProzent[2][1][1] = QStringLiteral("60");
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("keine Quoten"));
-    EXPECT_FALSE(PROGNOSE_Prozente_In_Quoten(2));
+    EXPECT_FALSE(convertPercentagesToOdds(2));
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Spiel 4, Spiel 6")));
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[2][1][0], before);
 }
@@ -254,7 +254,7 @@ TEST_F(PredictionTest, PercentagesToTendencies)
     g_PROGNOSE_sTendenz[2] = QStringLiteral("7-2-1");
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Von Hand umsetzen"));
-    PROGNOSE_Prozente_In_Tendenzen(3);
+    convertPercentagesToTendencies(3);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Spiel 2, Spiel 5")));
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], QStringLiteral("5-3-2"));
@@ -292,7 +292,7 @@ TEST_F(PredictionTest, OddsToPercentagesInBothModes)
     odds(4, 9, 3.70, 2.20, 3.65);
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Umrechnungsfehler 20,7"));
-    PROGNOSE_Quoten_In_Prozente(4, OddsMode::DrawNotLowest);
+    convertOddsToPercentages(4, OddsMode::DrawNotLowest);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Umrechnungsfehler 12,9")));
     EXPECT_EQ(g_PROGNOSE_vvProzent[4][7][0], QStringLiteral("12"));

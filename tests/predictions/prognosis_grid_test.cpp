@@ -17,7 +17,7 @@ void de15WithTable(const QString& draw, int table)
 {
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = g_WETTART_iLetzteSpielNr = 15;
-    WETTART_Abgeleitete_Werte_Setzen(draw);
+    setDerivedBetTypeValues(draw);
     fixtures::g_prediction.reset();
     PROGNOSE_Ergebnistabelle_Zurücksetzen(table);
 }

@@ -44,7 +44,7 @@ TEST_F(TableChooser, PreSelectionByKindAndPreferredTable)
         if (*c.preferred)
             INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), QString::fromUtf8(c.preferred), g_MAIN_sProgrammIni);
         else
-            INI_DeleteKey(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), g_MAIN_sProgrammIni);
+            iniDeleteKey(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), g_MAIN_sProgrammIni);
         QLineEdit field;
         field.setText(QString::fromUtf8(c.field));
         int letter = -1, table = -1;

@@ -80,7 +80,7 @@ TEST_F(SimulationGridTest, PrintListsTotalRowsByTipRowsAndSumsPerDifference)
          QString(), QString(), QString(), QString(), QStringLiteral("9"), QStringLiteral("9")},
     };
     lines[1][7] = QStringLiteral("123456"); // a long cell keeps its last four characters
-    const QStringList out = ZK_Simulationsdruck_Zeilen(lines, QStringLiteral("Mein Tipp"));
+    const QStringList out = simulationPrintLines(lines, QStringLiteral("Mein Tipp"));
     const QStringList expected = {
         rule('='),
         QStringLiteral("    Mein Tipp  Simulationen mit der Brevalonkürzung"),
@@ -118,7 +118,7 @@ TEST_F(SimulationGridTest, BaseTipFilterBlocksHeadThePrint)
     g_BLOCKFILTER_iSpielauswahl[filters::kKindGT][4][14] = 1; // rank 2 only
     g_BLOCKFILTER_sMinimum[filters::kKindGT][4][1] = QStringLiteral("2");
     g_BLOCKFILTER_sMaximum[filters::kKindGT][4][3] = QStringLiteral("1");
-    const QStringList out = ZK_Simulationsdruck_Zeilen({}, QStringLiteral("T"));
+    const QStringList out = simulationPrintLines({}, QStringLiteral("T"));
     ASSERT_GE(out.size(), 6);
     EXPECT_EQ(out[3].toStdString(), QStringLiteral("    GT-Filter RF: 1 2 3 4 5 6 7 8 9 1  Anz A: . - .  Anz B: . - .  Anz C: . - .  Anz V: . - .").toStdString());
     EXPECT_EQ(out[4].toStdString(), (QStringLiteral("    GT-Filter RF: 2") + QString(18, ' ')

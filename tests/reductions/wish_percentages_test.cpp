@@ -106,7 +106,7 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
     set(src.struktur[2], "40 %", "60 %", "");       // sign 2 gone: the prognosis is fitted to 63/37/0
     set(src.prozentA[3], "10 %", "10 %", "80 %");
     set(src.struktur[3], "", "", "100 %");          // only sign 2 left
-    ASSERT_TRUE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    ASSERT_TRUE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(g_ZK_dPrognoseGewichtung[0], 2.25);
     EXPECT_EQ(cells(5, 1), QStringLiteral(" 47 %| 30 %| 23 %"));
     EXPECT_EQ(cells(5, 2), QStringLiteral(" 56 %| 44 %|  0 %"));
@@ -116,7 +116,7 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
     g_ZK_iBlockdivisor[1] = 10;
     set(src.prozentA[1], "88 %", "5 %", "7 %");
     set(src.struktur[1], "88 %", "5 %", "7 %");
-    ASSERT_TRUE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    ASSERT_TRUE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(cells(5, 1), QStringLiteral(" 80 %| 10 %| 10 %"));
 
     // Two rounded shares above 100: the message, and the mix ends there.
@@ -126,7 +126,7 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
     set(src.prozentA[1], "60 %", "45 %", "0 %");
     set(src.struktur[1], "60 %", "45 %", "1 %");
     g_ZK_sWunschprozente[5][2][1] = QStringLiteral("kept");
-    EXPECT_FALSE(ZK_Wunschprozente_Gewichtet_Mischen(src));
+    EXPECT_FALSE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(g_ZK_sWunschprozente[5][2][1], QStringLiteral("kept"));
 }
 

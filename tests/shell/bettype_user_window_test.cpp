@@ -45,7 +45,7 @@ using BetTypeUserWindowTest = BetTypeWindowTest;
 
 TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartUser")));
     kvtest::MessageBoxResponder boxes;
     auto w = std::make_unique<frm3WettartUser>(frm.get());
     kvtest::showWindow(w.get());
@@ -62,7 +62,7 @@ TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
     EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("10"));
     EXPECT_EQ(w->lblAnzahl[0]->text(), QStringLiteral("Bank"));
     w->txtAnzahl[1]->setText(QStringLiteral("6"));
-    w->anzahlVerlassen(1);
+    w->countFieldLeft(1);
     EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("6"));
 
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);

@@ -48,7 +48,7 @@ protected:
         if (mitBibliotheken())
             folder.installLibrarySamples();
         g_iEnden = 0;
-        API_Programm_Beenden_EndeSetzen(&keinEnde);
+        setProgramExitFunction(&keinEnde);
         vorherModus = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     }
@@ -62,16 +62,16 @@ protected:
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
         widgets::setOpenMode(vorherModus);
     }
     virtual bool mitBibliotheken() const { return true; }
     frm3Main* starten()
     {
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        EXPECT_TRUE(MAIN_Starten());
+        releaseInstanceLock();
+        EXPECT_TRUE(runStartup());
         frm = std::make_unique<frm3Main>();
         kvtest::showWindow(frm.get());
         frm->Form_Activate();
@@ -267,7 +267,7 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     // The menu preview reaches the main window at once.
     kvtest::click(u->optButtonSize(0));
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
-    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::MAIN_FUNC_iSymbolPixel(1), shell::MAIN_FUNC_iSymbolPixel(1)));
+    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::iconPixels(1), shell::iconPixels(1)));
 }
 
 // The window's default size fits a 1280 x 800 screen (title bar and a panel left over): no
@@ -343,9 +343,9 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
             }
     }
     // The expanded bet-type list lies over its frame's controls, inside the frame.
-    u->seiteZeigen(u->gridWettarten);
+    u->showPage(u->gridWettarten);
     kvtest::click(u->gridWettarten->horizontalHeader()->viewport());
-    ASSERT_TRUE(u->USER_FUNC_logWettartenlisteAufgeklappt());
+    ASSERT_TRUE(u->isBetTypeListExpanded());
     const QRect liste(u->gridWettarten->mapTo(u->frameSpielplan, QPoint(0, 0)), u->gridWettarten->size());
     EXPECT_TRUE(u->frameSpielplan->rect().contains(liste));
     EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));
@@ -382,7 +382,7 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
         SCOPED_TRACE(c.control->objectName().toStdString());
         core::setStatusPanelText(2, QString());
         core::setStatusPanelText(3, QString());
-        u->seiteZeigen(c.control);
+        u->showPage(c.control);
         if (c.hover)
             kvtest::hover(c.control);
         else

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(InfoWindowsTest, GamblingNoticeShowsItsShippedDocument)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Spielsucht")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3Spielsucht")));
     frm3Spielsucht w;
     kvtest::showWindow(&w);
     EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Spielen mit Verantwortung")));
@@ -46,7 +46,7 @@ TEST_F(InfoWindowsTest, GamblingNoticeShowsItsShippedDocument)
 
 TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3About")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3About")));
     frm3About w;
     kvtest::showWindow(&w);
     {

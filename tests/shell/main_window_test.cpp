@@ -55,16 +55,16 @@ protected:
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), kProgrammIni);
         folder.installLibrarySamples();
         g_iEnde = 0;
-        API_Programm_Beenden_EndeSetzen(&countExit);
+        setProgramExitFunction(&countExit);
         modeBefore = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-        ASSERT_TRUE(MAIN_Starten());
+        ASSERT_TRUE(runStartup());
     }
     void TearDown() override
     {
         frm.reset();
-        MAIN_Instanzsperre_Freigeben();
-        API_Programm_Beenden_EndeSetzen(nullptr);
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
         widgets::setOpenMode(modeBefore);
     }
 
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
     EXPECT_TRUE(bar->isEnabled());
     const char* captions[] = {nullptr, "Tipps", "Spielpläne", "Filter", "Drucken", "Gewinne", "Systeme", "Wettart", "Hilfe", "Spielsucht"};
     for (int b = 1; b <= 9; ++b) {
-        auto* k = kvtest::control<QToolButton>(f, shell::MAIN_Menue_Definition()[b].sKey);
+        auto* k = kvtest::control<QToolButton>(f, shell::mainMenuDefinition()[b].sKey);
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->text(), QString::fromUtf8(captions[b]));
     }
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
 TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
 {
     frm3Main* f = oeffnen();
-    const auto& def = shell::MAIN_Menue_Definition();
+    const auto& def = shell::mainMenuDefinition();
     for (int b = 1; b <= 9; ++b) {
         for (std::size_t i = 1; i < def[b].entries.size(); ++i) {
             const auto& e = def[b].entries[i];
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             ASSERT_NE(a, nullptr) << b << "/" << i;
             if (e.sCaption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && !MAIN_FUNC_logVerfuegbar(e.sRequires)) {
+            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && !isWindowOrCommandAvailable(e.sRequires)) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
 TEST_F(MainWindowTest, RegisteredWindowIsEnabledAndOpensWithTheMainWindowAsOwner)
 {
     QPointer<QDialog> opened;
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), [&](QWidget* owner) {
+    registerWindow(QStringLiteral("frm3About"), [&](QWidget* owner) {
         opened = new QDialog(owner);
         opened->setObjectName(QStringLiteral("frm3About"));
         return opened.data();
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, RegisteredWindowIsEnabledAndOpensWithTheMainWindowAsOwner
     EXPECT_EQ(opened->parentWidget(), f);
     EXPECT_TRUE(opened->isVisible());
     opened->close();
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3About"), {});
+    registerWindow(QStringLiteral("frm3About"), {});
     f->Form_Activate();
     EXPECT_FALSE(info->isEnabled());
 }
@@ -243,14 +243,14 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     EXPECT_TRUE(f->Coolbar1->isEnabled());
 
     // With a tip but without the tip window nothing opens, and no wait notice stays behind.
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
+    registerWindow(QStringLiteral("frm3TippErstellung"), {});
     folder.writeFile(QStringLiteral("TIPPS/DE13/T.TIPP"), "x");
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/T.TIPP"));
     g_MAIN_logTippFensterOeffnen = true;
     f->Form_Activate();
     EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
     EXPECT_TRUE(f->logoVisible());
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [](QWidget* o) -> QDialog* { return new frm3TippErstellung(o); });
+    registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* o) -> QDialog* { return new frm3TippErstellung(o); });
 }
 
 TEST_F(MainWindowTest, RecentTipsFillTheMenuAndNameTheCurrentTip)
@@ -294,10 +294,10 @@ TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
         recentList << (i == 3 ? QStringLiteral("OHNE-ORDNER.TIPP") : QStringLiteral("C:\\K\\TIPPS\\T%1.TIPP").arg(i));
     struct Case { int anzahl; std::size_t shown; };
     for (const Case& f : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{25, 19}}) {
-        const auto v = shell::MAIN_FUNC_ZuletztEintraege(recentList, f.anzahl);
+        const auto v = shell::recentMenuEntries(recentList, f.anzahl);
         EXPECT_EQ(v.size(), f.shown) << f.anzahl;
     }
-    const auto v = shell::MAIN_FUNC_ZuletztEintraege(recentList, 20);
+    const auto v = shell::recentMenuEntries(recentList, 20);
     EXPECT_EQ(v[2].iMenueEintrag, 10); // the third list entry had no "\": its menu entry stays hidden
     EXPECT_EQ(v[0].sCaption, QStringLiteral("T1.TIPP"));
     EXPECT_EQ(v[0].sHinweis, QStringLiteral("Speicherort: ") + platform::displayPath(QStringLiteral("C:\\K\\TIPPS\\")));
@@ -307,12 +307,12 @@ TEST(MainMenuRules, SymbolSizesAndTipWindowTitles)
 {
     struct SizeCase { int s, px; };
     for (const SizeCase& g : {SizeCase{1, 20}, SizeCase{2, 28}, SizeCase{3, 36}, SizeCase{4, 52}, SizeCase{0, 52}, SizeCase{7, 52}})
-        EXPECT_EQ(shell::MAIN_FUNC_iSymbolPixel(g.s), g.px) << g.s;
+        EXPECT_EQ(shell::iconPixels(g.s), g.px) << g.s;
     struct TitleCase { const char* kz; const char* title; };
     for (const TitleCase& t : {TitleCase{"SQ", "Sequenzenfilter"}, TitleCase{"GT", "Grundtipp-Filter"},
                            TitleCase{"WQ", "Wahrscheinlichkeits- und Quoten-Filter"}, TitleCase{"GW", "Gewinnauswertung"},
                            TitleCase{"XX", ""}})
-        EXPECT_EQ(shell::MAIN_FUNC_sTippfensterTitel(QString::fromLatin1(t.kz)), QString::fromUtf8(t.title));
+        EXPECT_EQ(shell::tipWindowTitle(QString::fromLatin1(t.kz)), QString::fromUtf8(t.title));
 }
 
 TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
@@ -464,7 +464,7 @@ TEST_F(MainWindowTest, AutomaticAssignmentNamesTheEntriesByTheArchiveDates)
     EXPECT_TRUE(sHinweis.startsWith(QStringLiteral("Speicherort: ")) && sHinweis.endsWith(QStringLiteral("/SPIELPLAN/DE13/")))
         << sHinweis.toStdString();
     // The download entry runs a registered command.
-    EXPECT_TRUE(MAIN_FUNC_logVerfuegbar(shell::kCommandFixtureDownload));
+    EXPECT_TRUE(isWindowOrCommandAvailable(shell::kCommandFixtureDownload));
 }
 
 TEST_F(MainWindowTest, LogoAndWaitNoticeCentredOnTheOuterWindow)
@@ -496,9 +496,9 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
     // Stand-ins that record what the opened window would read.
     QStringList opened;
     QList<QPointer<QDialog>> window;
-    auto factory = [&](const QString& sName, std::function<QString()> lesen) {
-        MAIN_Fenster_Registrieren(sName, [&, sName, lesen](QWidget* owner) {
-            opened << sName + QLatin1Char(':') + lesen();
+    auto factory = [&](const QString& sName, std::function<QString()> readValue) {
+        registerWindow(sName, [&, sName, readValue](QWidget* owner) {
+            opened << sName + QLatin1Char(':') + readValue();
             window << new QDialog(owner);
             return window.last().data();
         });
@@ -556,8 +556,8 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindowsWithTheirSettings)
     for (const auto& d : window)
         if (d)
             d->close();
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3SpielPlan"), {});
+    registerWindow(QStringLiteral("frm3TippErstellung"), {});
+    registerWindow(QStringLiteral("frm3SpielPlan"), {});
 }
 
 TEST_F(MainWindowTest, OpeningAndCreatingTips)
@@ -565,11 +565,11 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     folder.writeFile(QStringLiteral("TIPPS/DE13/A.TIPP"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/A.INI"), "x");
     folder.writeFile(QStringLiteral("TIPPS/DE13/B.TIPP"), "x");
-    const QString a = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
-    const QString b = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
+    const QString a = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP")));
+    const QString b = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/B.TIPP")));
     int iGeoeffnet = 0;
     QList<QPointer<QDialog>> window;
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), [&](QWidget* owner) {
+    registerWindow(QStringLiteral("frm3TippErstellung"), [&](QWidget* owner) {
         ++iGeoeffnet;
         window << new QDialog(owner);
         return window.last().data();
@@ -605,14 +605,14 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
 
     // "Neuen Tipp anlegen": the name the user gives decides.
     QString sAnswer;
-    MAIN_Befehl_Registrieren(shell::kCommandNewTip, [&](const QString&) {
+    registerCommand(shell::kCommandNewTip, [&](const QString&) {
         if (!sAnswer.isEmpty())
             g_TIPP_sAktTippMitPfad = sAnswer;
     });
     f->Form_Activate(); // the entry becomes available
     EXPECT_TRUE(f->menuEntry(1, 1)->isEnabled());
     struct NewCase { QString before, answer; const char* question; int questionAnswer; int opened; };
-    const QString neu = TIPPDATEI_FUNC_sProgrammform(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
+    const QString neu = programFormOfPath(folder.file(QStringLiteral("TIPPS/DE13/NEU.TIPP")));
     for (const NewCase& c : {NewCase{a, QString(), nullptr, 0, 0},               // cancelled
                          NewCase{a, neu, nullptr, 0, 1},                     // a new name opens the new tip
                          NewCase{a, a, nullptr, 0, 0},                       // the current tip's own name: nothing
@@ -636,8 +636,8 @@ TEST_F(MainWindowTest, OpeningAndCreatingTips)
     for (const auto& d : window)
         if (d)
             d->close();
-    MAIN_Befehl_Registrieren(shell::kCommandNewTip, {});
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3TippErstellung"), {});
+    registerCommand(shell::kCommandNewTip, {});
+    registerWindow(QStringLiteral("frm3TippErstellung"), {});
 }
 
 TEST_F(MainWindowTest, BetTypeMenuListsTheOtherBetTypesWithTheirFlags)

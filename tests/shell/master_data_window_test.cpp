@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3Wettarten")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3Wettarten")));
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
@@ -62,8 +62,8 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     EXPECT_EQ(folder.readFile(kIni), vorher);
 
     kvtest::click(w->cmdRegelungNeuanlage);
-    ASSERT_TRUE(w->bearbeitet());
-    EXPECT_EQ(w->regelungNr(), 2);
+    ASSERT_TRUE(w->isEditing());
+    EXPECT_EQ(w->ruleNumber(), 2);
     w->txtBeginnJJJJ->setText(QStringLiteral("2024"));
     w->txtBeginnWW->setText(QStringLiteral("10"));
     // The date button: a calendar, the chosen day in the field and in the overview.
@@ -82,13 +82,13 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     w->optAusschüttungsBezug(2)->setChecked(true);
     boxes.expect(QStringLiteral("3. Rang ist jedoch kein Prozentsatz"));
     kvtest::click(w->cmdRegelungSpeichern);
-    EXPECT_TRUE(w->bearbeitet());
+    EXPECT_TRUE(w->isEditing());
     EXPECT_EQ(folder.readFile(kIni), vorher);
 
     w->txtProzentAnteil[3]->setText(QStringLiteral("20"));
     boxes.expect(QStringLiteral("Regelung Nr. 2"), vbYes).expect(kNotiz);
     kvtest::click(w->cmdRegelungSpeichern);
-    EXPECT_FALSE(w->bearbeitet());
+    EXPECT_FALSE(w->isEditing());
     const QString text = folder.readText(kIni);
     EXPECT_TRUE(text.contains(QStringLiteral("[Regelung 2]\r\nBeginnjahr=2024\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Faktor Anteil Rang 1=0,25\r\n")));
@@ -113,14 +113,14 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     kvtest::click(w->cmdRegelungBearbeiten);
-    ASSERT_TRUE(w->bearbeitet());
+    ASSERT_TRUE(w->isEditing());
     w->txtEinsatzJeTipp->setText(QStringLiteral("0,75"));
 
     // The close box no longer drops the rule: Cancel keeps editing, Yes stores it.
     boxes.expect(QStringLiteral("Regelung Nr. 1"), vbCancel);
     w->close();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->bearbeitet());
+    EXPECT_TRUE(w->isEditing());
     boxes.expect(QStringLiteral("Regelung Nr. 1"), vbYes);
     w->close();
     EXPECT_FALSE(w->isVisible());

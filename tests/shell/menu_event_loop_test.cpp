@@ -59,7 +59,7 @@ protected:
 TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuWorking)
 {
     frm3Main* f = program_->mainWindow();
-    ASSERT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartUser")));
+    ASSERT_TRUE(windowExists(QStringLiteral("frm3WettartUser")));
     ASSERT_FALSE(folder_.exists(QStringLiteral("INI/USER-DE15.INI")));
     const int entry = betTypeEntry(f, QStringLiteral("DE15"));
     ASSERT_GT(entry, 0);
@@ -96,7 +96,7 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
 // switched to once the window has closed.
 TEST_F(MenuEventLoopTest, GeneralSettingsSwitchTheBetType)
 {
-    ASSERT_TRUE(MAIN_Fenster_Oeffnen(QStringLiteral("frm3User")));
+    ASSERT_TRUE(openRegisteredWindow(QStringLiteral("frm3User")));
     QPointer<frm3User> u;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* candidate = qobject_cast<frm3User*>(w); candidate && candidate->isVisible())

@@ -29,7 +29,7 @@ protected:
         BetTypeWindowTest::SetUp();
         g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
         g_iNewTypeExits = 0;
-        API_Programm_Beenden_EndeSetzen(&countNewTypeExit);
+        setProgramExitFunction(&countNewTypeExit);
         programmIni = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
         w = std::make_unique<frm3WettartAnlegen>(frm.get());
         kvtest::showWindow(w.get());
@@ -37,8 +37,8 @@ protected:
     void TearDown() override
     {
         w.reset();
-        API_Programm_Beenden_EndeSetzen(nullptr);
-        MAIN_Instanzsperre_Freigeben();
+        setProgramExitFunction(nullptr);
+        releaseInstanceLock();
     }
 
     void eingeben(const QString& sKZ, const QString& sSpiele, const QString& sLand)
@@ -61,7 +61,7 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         frm3Wettarten stamm(frm.get());
         kvtest::showWindow(&stamm);
         EXPECT_TRUE(stamm.cmdWettartNeu->isEnabled());
-        EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3WettartAnlegen")));
+        EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartAnlegen")));
     }
     EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-.INI"));
 

@@ -97,7 +97,7 @@ TEST_F(ProgramSettingsTest, StoredValuesAreRead)
 
 TEST(BaseTipLetters, LabelsFollowLettersAndDrawSymbol)
 {
-    MAIN_Grundtippzeichen_Und_Filterbezeichnungen_Setzen(true, QStringLiteral("X"));
+    setBaseTipSignsAndFilterNames(true, QStringLiteral("X"));
     struct Case { const std::array<QString, 13>& tabelle; int scheme; const char* text; };
     const Case cases[] = {
         {g_GT_sFilterBezeichnung, 1, "Grundtipp (A)"},   {g_GT_sFilterBezeichnung, 2, "Ausweichtipp (B)"},

@@ -24,10 +24,10 @@ StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgeme
                          .arg(games)
                          + allgemein);
     folder.installLibrarySamples();
-    API_Programm_Beenden_EndeSetzen(&noExit);
+    setProgramExitFunction(&noExit);
     modeBefore_ = widgets::openMode();
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-    started_ = MAIN_Starten();
+    started_ = runStartup();
     if (!started_)
         return;
     main_ = std::make_unique<frm3Main>();
@@ -38,8 +38,8 @@ StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgeme
 StartedProgram::~StartedProgram()
 {
     main_.reset();
-    MAIN_Instanzsperre_Freigeben();
-    API_Programm_Beenden_EndeSetzen(nullptr);
+    releaseInstanceLock();
+    setProgramExitFunction(nullptr);
     widgets::setOpenMode(modeBefore_);
 }
 

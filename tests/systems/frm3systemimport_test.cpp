@@ -115,7 +115,7 @@ TEST(SystemImportWindow, TypedSystemSavedAndLaidOntoATip)
     // system's positions by their ranks.
     g_WETTART_sLandKZ = QStringLiteral("DE");
     g_WETTART_iAnzSpiele = 3;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0"));
+    setDerivedBetTypeValues(QStringLiteral("0"));
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(3));
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
         vvTipp(r, 0) = 255;

@@ -42,7 +42,7 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         QDir().mkpath(folder.path() + u'/' + QString::fromLatin1(f));
     folder.writeFile(QStringLiteral("TIPPS/XY05/A.TXT"), "10210\r\n10210\r\n22221\r\n");
     folder.writeFile(QStringLiteral("TIPPS/XY05/B.TXT"), "1021\r\n");
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippImport")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3TippImport")));
 
     frm3TippImport w;
     showWindow(&w);

@@ -78,7 +78,7 @@ void selectRows(widgets::DataGrid* grid, std::initializer_list<int> rows)
 
 TEST_F(Overview, IsReachedFromTheMainMenu)
 {
-    EXPECT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippUebersicht")));
+    EXPECT_TRUE(windowExists(QStringLiteral("frm3TippUebersicht")));
 }
 
 TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
@@ -250,7 +250,7 @@ TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
     click(w.cmdTippLaden);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(g_MAIN_logTippFensterOeffnen);
-    EXPECT_EQ(TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad), TIPPDATEI_FUNC_sProgrammform(tips + QStringLiteral("D13.TIPP")));
+    EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), programFormOfPath(tips + QStringLiteral("D13.TIPP")));
 }
 
 TEST(WeekRollover, NamesMoveToTheNextCalendarWeek)
@@ -306,8 +306,8 @@ TEST_F(Overview, RolloverMovesTheWholeSetAndTemplatesAreCopied)
 // not part of the program, its item is disabled and a click on it keeps the overview open.
 TEST_F(Overview, SlipPrintingItemStaysDisabledWhileItsWindowIsMissing)
 {
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), WindowFactory()); // as before the program registers it
-    ASSERT_FALSE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
+    registerWindow(QStringLiteral("frm3ScheinDruck"), WindowFactory()); // as before the program registers it
+    ASSERT_FALSE(windowExists(QStringLiteral("frm3ScheinDruck")));
     listTips({QStringLiteral("A")}, QStringLiteral("A"));
     frm3TippUebersicht w;
     showWindow(&w);

@@ -149,7 +149,7 @@ TEST_F(TipSave, TheQuestionDecidesAndNoSavesNothing)
     EXPECT_EQ(w.saves, 1);
     EXPECT_TRUE(platform::fileExists(path(QStringLiteral("FRAGE.TIPP"))));
     EXPECT_TRUE(platform::fileExists(path(QStringLiteral("FRAGE.TXT"))));
-    EXPECT_EQ(TIPPDATEI_FUNC_sTipphistoryEintrag(1), TIPPDATEI_FUNC_sProgrammform(path(QStringLiteral("FRAGE.TIPP"))));
+    EXPECT_EQ(TIPPDATEI_FUNC_sTipphistoryEintrag(1), programFormOfPath(path(QStringLiteral("FRAGE.TIPP"))));
     const QString user = QString::fromLatin1(bytesOf(g_WETTART_sUserIni));
     EXPECT_TRUE(user.contains(QStringLiteral("Letzter Tipp=FRAGE.TIPP")));
     EXPECT_TRUE(user.contains(QStringLiteral("Wettart13=True")));

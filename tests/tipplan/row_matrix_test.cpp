@@ -207,10 +207,10 @@ TEST(RowMatrix, ZeroGamesEndsTheProgramAfterTheMessage)
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(2));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("iAnzSpiele=0"));
-    API_Programm_Beenden_EndeSetzen(&noteExit);
+    setProgramExitFunction(&noteExit);
     g_beendet = false;
     EXPECT_FALSE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(0));
-    API_Programm_Beenden_EndeSetzen(nullptr);
+    setProgramExitFunction(nullptr);
     EXPECT_TRUE(g_beendet);
     EXPECT_EQ(vvTipp.games(), 2); // nothing else changed
 }

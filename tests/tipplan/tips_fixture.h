@@ -21,7 +21,7 @@ inline void setBetType(int n, const QString& draw = QStringLiteral("0"), const Q
 {
     g_WETTART_sLandKZ = land;
     g_WETTART_iAnzSpiele = n;
-    WETTART_Abgeleitete_Werte_Setzen(draw);
+    setDerivedBetTypeValues(draw);
 }
 
 // The plan of games 1.. from base tips, counted.

@@ -305,9 +305,9 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     boxes.expect("Speicherung der Gewinnreihen als Tipp erfolgreich", vbOK);
     kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
     EXPECT_TRUE(boxes.last().text.startsWith("4 Tippreihen wurden als Kelvora-Tipp gespeichert."));
-    const QString gew = TIPPDATEI_FUNC_sProgrammform(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP"));
-    EXPECT_EQ(TIPPDATEI_FUNC_sProgrammform(g_TIPP_sAktTippMitPfad), gew);
-    EXPECT_EQ(TIPPDATEI_FUNC_sProgrammform(TIPPDATEI_FUNC_sTipphistoryEintrag(0)), gew);
+    const QString gew = programFormOfPath(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP"));
+    EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), gew);
+    EXPECT_EQ(programFormOfPath(TIPPDATEI_FUNC_sTipphistoryEintrag(0)), gew);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
 

@@ -117,7 +117,7 @@ protected:
     }
     void TearDown() override
     {
-        systems::setWindowOpener(&MAIN_Fenster_Oeffnen);
+        systems::setWindowOpener(&openRegisteredWindow);
         TipWindowFixture::TearDown();
     }
 

@@ -42,8 +42,8 @@ TEST_F(SlipPrintingTest, ButtonAndItemStayDisabledUntilTheSlipWindowExists)
 {
     startProgram();
     // The program registers the slip window: taken out again for this test.
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), WindowFactory());
-    ASSERT_FALSE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3ScheinDruck")));
+    registerWindow(QStringLiteral("frm3ScheinDruck"), WindowFactory());
+    ASSERT_FALSE(windowExists(QStringLiteral("frm3ScheinDruck")));
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     weekFixtureList();
@@ -63,7 +63,7 @@ TEST_F(SlipPrintingTest, ButtonAndItemStayDisabledUntilTheSlipWindowExists)
     EXPECT_EQ(boxes.count(), boxesBefore);
 
     // Once the window is registered the same menu offers it.
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), [](QWidget* owner) -> QDialog* { return new QDialog(owner); });
+    registerWindow(QStringLiteral("frm3ScheinDruck"), [](QWidget* owner) -> QDialog* { return new QDialog(owner); });
     QTimer::singleShot(20, arrow->menu(), [menu = arrow->menu()] { menu->hide(); });
     bool enabledWhenShown = false;
     const QMetaObject::Connection watch = QObject::connect(arrow->menu(), &QMenu::aboutToShow, arrow->menu(), [&enabledWhenShown, menu = arrow->menu()] {
@@ -72,7 +72,7 @@ TEST_F(SlipPrintingTest, ButtonAndItemStayDisabledUntilTheSlipWindowExists)
     kvtest::clickAt(arrow, QPoint(arrow->width() / 2, arrow->height() / 2));
     kvtest::processEvents();
     QObject::disconnect(watch);
-    MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), WindowFactory());
+    registerWindow(QStringLiteral("frm3ScheinDruck"), WindowFactory());
     EXPECT_TRUE(enabledWhenShown);
     EXPECT_TRUE(w->cmdProgrammfunktion(9)->isEnabled());
 }

@@ -285,7 +285,7 @@ TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.allgemein);
         for (const char* key : {"Filtererfolg-Anzeige Sekunden", "Dreiwegsprung", "Bearbeitung sofort freigeben"})
-            INI_DeleteKey(QStringLiteral("ALLGEMEIN"), QString::fromUtf8(key), g_MAIN_sProgrammIni);
+            iniDeleteKey(QStringLiteral("ALLGEMEIN"), QString::fromUtf8(key), g_MAIN_sProgrammIni);
         for (const QString& line : QString::fromUtf8(c.allgemein).split(u'\n', Qt::SkipEmptyParts))
             INI_SetString(QStringLiteral("ALLGEMEIN"), line.section(u'=', 0, 0), line.section(u'=', 1), g_MAIN_sProgrammIni);
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 EINSTELLUNG.TIPP"));

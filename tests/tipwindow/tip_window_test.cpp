@@ -97,7 +97,7 @@ protected:
 
 TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 {
-    ASSERT_TRUE(MAIN_FUNC_logFensterVorhanden(QStringLiteral("frm3TippErstellung")));
+    ASSERT_TRUE(windowExists(QStringLiteral("frm3TippErstellung")));
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NEU.TIPP"));
     ASSERT_NE(w, nullptr);
@@ -353,8 +353,8 @@ TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
 {
     // Slip printing is offered only with its window: a stand-in for this test.
     struct SlipWindowStandIn {
-        SlipWindowStandIn() { MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), [](QWidget* o) -> QDialog* { return new QDialog(o); }); }
-        ~SlipWindowStandIn() { MAIN_Fenster_Registrieren(QStringLiteral("frm3ScheinDruck"), WindowFactory()); }
+        SlipWindowStandIn() { registerWindow(QStringLiteral("frm3ScheinDruck"), [](QWidget* o) -> QDialog* { return new QDialog(o); }); }
+        ~SlipWindowStandIn() { registerWindow(QStringLiteral("frm3ScheinDruck"), WindowFactory()); }
     } slipWindow;
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GW.TIPP"));
