@@ -961,8 +961,8 @@ void frm3SpielPlan::showStoredMessage()
         return;
     if (!sAktSpielplanPfad.isEmpty()) {
         IniWriteBatch batch;
-        INI_DeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), sAktSpielplanPfad);
-        INI_DeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), sAktSpielplanPfad);
+        iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), sAktSpielplanPfad);
+        iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), sAktSpielplanPfad);
     }
     g_SPIELPLAN_sInfoTitel.clear();
     g_SPIELPLAN_sInfoText.clear();
