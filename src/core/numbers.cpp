@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -265,13 +266,14 @@ std::optional<int> plainDigits(QStringView text)
 {
     if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
-    int v = 0;
+    // Unsigned, because the loop runs on over non-digits too; nine digits always fit an int.
+    std::uint32_t v = 0;
     bool digits = true;
     for (QChar c : text) {
         digits = digits && c >= u'0' && c <= u'9';
-        v = v * 10 + (c.unicode() - u'0');
+        v = v * 10u + std::uint32_t(c.unicode() - u'0');
     }
-    return digits ? std::optional<int>(v) : std::nullopt;
+    return digits ? std::optional<int>(int(v)) : std::nullopt;
 }
 
 double Val(QStringView text)

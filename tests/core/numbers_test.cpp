@@ -87,6 +87,7 @@ TEST(NumberParse, PlainDigitsAreWhatValReads)
         {"0", 0}, {"7", 7}, {"00012", 12}, {"999999999", 999999999}, {"1234567890", std::nullopt},
         {"", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"-3", std::nullopt}, {"+3", std::nullopt},
         {"1.5", std::nullopt}, {"12x", std::nullopt}, {"\u0663", std::nullopt},
+        {"-53333333", std::nullopt}, {"\uffff\uffff\uffff\uffff\uffff\uffff\uffff\uffff\uffff", std::nullopt},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
