@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace filters {
@@ -158,17 +160,38 @@ void TipCountsPanel::BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgr
 ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picWechsel"));
-    auto* layout = new QHBoxLayout(this);
+    // Two rows of buttons, so that every caption fits at the tip window's size.
+    auto* rows = new QGridLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(3);
     for (int i = 0; i <= 10; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("cmdProgrammfunktion_") + QString::number(i));
         b->setText(QString::fromUtf16(kPartCaptions[i]));
         widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
         cmdProgrammfunktion.set(i, b);
-        layout->addWidget(b);
+        if (i != 9)
+            rows->addWidget(b, i / 6, i % 6);
         paint(i, QColor(252, 252, 251), QColor(240, 240, 235));
         connect(b, &QPushButton::clicked, this, [this, i] { emit functionClicked(i); });
     }
+    // The print button has its menu behind a small arrow of its own.
+    printArrow_ = new QToolButton(this);
+    printArrow_->setObjectName(QStringLiteral("cmdProgrammfunktion_9_Menü"));
+    printArrow_->setArrowType(Qt::DownArrow);
+    printArrow_->setPopupMode(QToolButton::InstantPopup);
+    auto* printPair = new QHBoxLayout;
+    printPair->setSpacing(0);
+    printPair->addWidget(cmdProgrammfunktion(9), 1);
+    printPair->addWidget(printArrow_);
+    rows->addLayout(printPair, 1, 3);
+    for (int c = 0; c < 6; ++c)
+        rows->setColumnStretch(c, 1);
+}
+
+void ProgramFunctionBar::setPrintMenu(QMenu* menu)
+{
+    printArrow_->setMenu(menu);
 }
 
 void ProgramFunctionBar::paint(int i, const QColor& from, const QColor& to)

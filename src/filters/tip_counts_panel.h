@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QMenu;
+class QToolButton;
+
 namespace filters {
 
 class TipCountsPanel : public QWidget {
@@ -58,6 +61,8 @@ public:
     // The gradient of a button: start, end (and the same for its disabled state).
     QColor colourFrom(int i) const;
     QColor colourTo(int i) const;
+    // The small arrow beside the print button opens this menu.
+    void setPrintMenu(QMenu* menu);
 
 signals:
     // The probability and odds filter and the two reductions set the captions of their buttons.
@@ -66,6 +71,8 @@ signals:
 
 private:
     void paint(int i, const QColor& from, const QColor& to);
+
+    QToolButton* printArrow_;
 };
 
 } // namespace filters

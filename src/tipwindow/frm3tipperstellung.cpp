@@ -77,7 +77,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QHBoxLayout>
@@ -86,7 +85,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QToolButton>
 
 namespace {
 
@@ -339,7 +337,7 @@ void frm3TippErstellung::buildLayout()
                        static_cast<QWidget*>(winPanel_)})
         w->setGeometry(0, 0, widgets::twipsToPixels(6830), widgets::twipsToPixels(6300));
 
-    // Part buttons; the print button has its menu behind a small arrow of its own.
+    // Part buttons; the print button's arrow opens the print menu.
     programFunctions = new filters::ProgramFunctionBar(this);
     picWechsel = programFunctions;
     for (int i = 0; i <= 10; ++i)
@@ -352,11 +350,7 @@ void frm3TippErstellung::buildLayout()
         item->setObjectName(QStringLiteral("mnuProgrammfunktion_9_%1").arg(k));
         widgets::connectMenuItem(item, this, [this, k] { cmdProgrammfunktion_MenuClick(k); });
     }
-    auto* printArrow = new QToolButton(picWechsel);
-    printArrow->setObjectName(QStringLiteral("cmdProgrammfunktion_9_Menü"));
-    printArrow->setArrowType(Qt::DownArrow);
-    printArrow->setPopupMode(QToolButton::InstantPopup);
-    printArrow->setMenu(printMenu);
+    programFunctions->setPrintMenu(printMenu);
     // Slip printing closes this window for its own: while that window is not part of the
     // program, its button and item stay disabled instead of closing the tip for nothing.
     const auto enableSlipPrinting = [this, printMenu] {
@@ -369,21 +363,6 @@ void frm3TippErstellung::buildLayout()
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
         enableSlipPrinting();
     });
-    // Two rows of buttons, so that every caption fits at the window's size.
-    delete picWechsel->layout();
-    auto* partRows = new QGridLayout(picWechsel);
-    partRows->setContentsMargins(4, 2, 4, 2);
-    partRows->setSpacing(3);
-    for (int i = 0; i <= 10; ++i)
-        if (i != 9)
-            partRows->addWidget(cmdProgrammfunktion(i), i / 6, i % 6);
-    auto* printPair = new QHBoxLayout;
-    printPair->setSpacing(0);
-    printPair->addWidget(cmdProgrammfunktion(9), 1);
-    printPair->addWidget(printArrow);
-    partRows->addLayout(printPair, 1, 3);
-    for (int c = 0; c < 6; ++c)
-        partRows->setColumnStretch(c, 1);
     connect(programFunctions, &filters::ProgramFunctionBar::functionClicked, this, [this](int i) { cmdProgrammfunktion_Click(i); });
 
     buildBottomStrip();

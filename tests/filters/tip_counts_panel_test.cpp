@@ -3,6 +3,9 @@
 #include "core/program_settings_values.h"
 #include "filter_fixture.h"
 #include "widgets/control_tags.h"
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
 
 using CountsPanelTest = kvtest::FilterTest;
 
@@ -56,6 +59,18 @@ TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
         EXPECT_EQ(bar.cmdProgrammfunktion(b.button)->text(), QString::fromUtf8(b.caption)) << b.button;
         EXPECT_EQ(widgets::tag(bar.cmdProgrammfunktion(b.button)), QString::fromUtf8(b.hint)) << b.button;
     }
+    // The print button shares its cell with the arrow that opens the print menu.
+    QMenu printMenu;
+    bar.setPrintMenu(&printMenu);
+    auto* arrow = bar.findChild<QToolButton*>(QStringLiteral("cmdProgrammfunktion_9_Menü"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->menu(), &printMenu);
+    bar.resize(900, 80);
+    bar.show();
+    QApplication::processEvents();
+    EXPECT_GT(bar.cmdProgrammfunktion(9)->y(), bar.cmdProgrammfunktion(0)->y());
+    EXPECT_GT(arrow->y(), bar.cmdProgrammfunktion(0)->geometry().bottom());
+    EXPECT_GE(arrow->x(), bar.cmdProgrammfunktion(9)->geometry().right());
     bar.showProbabilityCaption();
     EXPECT_EQ(bar.cmdProgrammfunktion(5)->text(), "Quoten- filter");
     int others = 0;
