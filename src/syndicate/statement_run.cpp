@@ -40,13 +40,13 @@ QString amountOrBlank(const std::optional<Money>& amount)
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString weekTemplate(int year, int week)
+// The week's folder below the syndicate folder; the numbers go into the names only, never
+// into the user's part of the path.
+QString weekFolder(int year, int week, const QString& kind)
 {
-    QString t = g_TG_sTGOrdner
-                + QStringLiteral("_Marvento/JJJJ-WW-KV3-TG/JJJJ-WW-KV3-TG-Gesamtabrechnung/JJJJ-WW-KV3-TG-XXXX.txt");
-    t.replace(QStringLiteral("JJJJ"), QString::number(year));
-    t.replace(QStringLiteral("WW"), twoDigits(week));
-    return t;
+    const QString yearWeek = QString::number(year) + QLatin1Char('-') + twoDigits(week);
+    return g_TG_sTGOrdner + QStringLiteral("_Marvento/") + yearWeek + QStringLiteral("-KV3-TG/") + yearWeek
+           + QStringLiteral("-KV3-TG-") + kind + QLatin1Char('/');
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
@@ -292,15 +292,14 @@ QString statementRow(const StatementEntry& e)
 
 QString weekStatementPath(int year, int week, const QString& name)
 {
-    QString p = weekTemplate(year, week);
-    p.replace(QStringLiteral("KV3-TG-XXXX"), safeFolderName(name));
-    p.replace(QStringLiteral("-Gesamtabrechnung/"), QStringLiteral("-Einzelabrechnungen/"));
-    return p;
+    return weekFolder(year, week, QStringLiteral("Einzelabrechnungen")) + QString::number(year) + QLatin1Char('-')
+           + twoDigits(week) + QLatin1Char('-') + safeFolderName(name) + QStringLiteral(".txt");
 }
 
 QString weekChangesPath(int year, int week)
 {
-    return weekTemplate(year, week).replace(QStringLiteral("XXXX"), QStringLiteral("Änderungen"));
+    return weekFolder(year, week, QStringLiteral("Gesamtabrechnung")) + QString::number(year) + QLatin1Char('-')
+           + twoDigits(week) + QStringLiteral("-KV3-TG-Änderungen.txt");
 }
 
 // ---- the run ----

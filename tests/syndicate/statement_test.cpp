@@ -296,6 +296,9 @@ TEST(StatementPagesLayout, YearEndWeeksAreShownAsTheFirstWeek)
     EXPECT_TRUE(pages.lines[5].contains(QStringLiteral("2020-01-Q77A-13DW720 - 12"))) << pages.lines[5].toStdString();
 }
 
+// The user's folder holds the letters of the week templates: they must stay as they are.
+#define TG_ROOT "Tipps JJJJ-WW XXXX"
+
 namespace {
 
 // A quarter of 20 members in a temporary syndicate tree, at Wednesday of week 9 of 2021.
@@ -304,7 +307,7 @@ protected:
     void SetUp() override
     {
         syndicateState.reset();
-        g_TG_sDropBoxPfad = folder.path() + QLatin1Char('/');
+        g_TG_sDropBoxPfad = folder.path() + QStringLiteral("/" TG_ROOT "/");
         setCalendar(clock.now());
         const QString tag = g_TG_sQuartalKennung;
         ASSERT_EQ(tag, QStringLiteral("2021-Q1"));
@@ -319,7 +322,7 @@ protected:
             if (i % 7 == 0)
                 payments << paymentLine(QStringLiteral("2021.02.17"), k, QStringLiteral("Auszahlung"), QStringLiteral("-10.00"),
                                         QStringLiteral("0.00"));
-            QDir().mkpath(folder.file(QStringLiteral("KV3-TG/Muster%1_Max").arg(i)));
+            QDir().mkpath(folder.file(QStringLiteral(TG_ROOT "/KV3-TG/Muster%1_Max").arg(i)));
         }
         for (int w = 1; w <= 9; ++w) {
             const QDate monday = mondayOfWeek(2021, w);
@@ -345,7 +348,7 @@ protected:
                     bookings << bookingLine(w, kennung(i), QStringLiteral("Q25B"), QStringLiteral("2,4"), QStringLiteral("S"));
             }
         }
-        QDir().mkpath(folder.path() + QStringLiteral("/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1"));
+        QDir().mkpath(folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1"));
         writeTable(table(QStringLiteral("Liste.txt")), {QStringLiteral("1;Q25A;Zehnerwette"), QStringLiteral("2;Q25B;Zehnerwette")});
         writeTable(table(QStringLiteral("Mitspieler.txt")), members);
         writeTable(table(QStringLiteral("VA-Daten.txt")), draws);
@@ -365,13 +368,13 @@ protected:
     static QString kennung(int i) { return QStringLiteral("%1-AA").arg(10000 + i); }
     QString table(const QString& name) const
     {
-        return folder.path() + QStringLiteral("/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + name;
+        return folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + name;
     }
     // Every file below the syndicate folder with its bytes.
     std::map<QString, QByteArray> tree() const
     {
         std::map<QString, QByteArray> files;
-        QDirIterator it(folder.path() + QStringLiteral("/KV3-TG"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             files[path] = folder.readFile(path.mid(folder.path().size() + 1));
@@ -423,10 +426,10 @@ TEST_F(StatementQuarter, AllMembersTwiceGiveIdenticalFilesAndRecountedBalances)
     EXPECT_EQ(tree(), first);
 
     // the member without a playing contract gets nothing; the others one balance line each
-    const QStringList saldo = folder.readText(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Mitspieler-Saldo.txt"))
+    const QStringList saldo = folder.readText(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Mitspieler-Saldo.txt"))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(saldo.size(), 19);
-    const QStringList closing = folder.readText(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Endsaldo.txt"))
+    const QStringList closing = folder.readText(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Endsaldo.txt"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(closing.size(), 19);
     for (int i = 1; i <= 19; ++i) {
@@ -440,12 +443,12 @@ TEST_F(StatementQuarter, AllMembersTwiceGiveIdenticalFilesAndRecountedBalances)
     EXPECT_TRUE(closing[0].contains(QStringLiteral("-1"))) << closing[0].toStdString();
 
     // text statements of a week, and the first week's change list holding every booked share
-    const QString week9 = QStringLiteral("KV3-TG/_Marvento/2021-09-KV3-TG/");
+    const QString week9 = QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/2021-09-KV3-TG/");
     const QString text = folder.readText(week9 + QStringLiteral("2021-09-KV3-TG-Einzelabrechnungen/2021-09-Muster2_Max.txt"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("10002-AA  ;Muster2_Max - Kontostand Vorwoche"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2021-09-Q25B-13DW (z.Z. 600)-2,4 Tippreihen [S] ;          ;     -1,27;     -1,27;")))
         << text.toStdString();
-    const QStringList changes = folder.readText(QStringLiteral("KV3-TG/_Marvento/2021-01-KV3-TG/2021-01-KV3-TG-Gesamtabrechnung/"
+    const QStringList changes = folder.readText(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/2021-01-KV3-TG/2021-01-KV3-TG-Gesamtabrechnung/"
                                                                "2021-01-KV3-TG-Änderungen.txt"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(changes.size(), 19);
@@ -453,7 +456,7 @@ TEST_F(StatementQuarter, AllMembersTwiceGiveIdenticalFilesAndRecountedBalances)
     EXPECT_EQ(changes[0].size(), 57);
 
     // every PDF is sound and shows the figures of the text statements
-    const QString pdf = folder.file(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/2021-Q1-KV3-TG-Abrechnung-Muster2_Max.pdf"));
+    const QString pdf = folder.file(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/2021-Q1-KV3-TG-Abrechnung-Muster2_Max.pdf"));
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     ASSERT_TRUE(check.waitForFinished(20000));
@@ -466,14 +469,14 @@ TEST_F(StatementQuarter, AllMembersTwiceGiveIdenticalFilesAndRecountedBalances)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("Toto-Veranstaltung 09/2021 vom 06./07.03.2021 (vorläufig)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Gesamteinsatz aller KV3-TGs z.Z. 1.320 Tippreihen")));
-    EXPECT_FALSE(folder.exists(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/2021-Q1-KV3-TG-Abrechnung-Muster20_Max.pdf")));
+    EXPECT_FALSE(folder.exists(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/2021-Q1-KV3-TG-Abrechnung-Muster20_Max.pdf")));
 }
 
 TEST_F(StatementQuarter, OneMemberDistributedAndTheChangeListsGone)
 {
     runStatements(QString(), false);
-    const QString changes = QStringLiteral("KV3-TG/_Marvento/2021-01-KV3-TG/2021-01-KV3-TG-Gesamtabrechnung/2021-01-KV3-TG-Änderungen.txt");
-    const QString saldo = QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Mitspieler-Saldo.txt");
+    const QString changes = QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/2021-01-KV3-TG/2021-01-KV3-TG-Gesamtabrechnung/2021-01-KV3-TG-Änderungen.txt");
+    const QString saldo = QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Mitspieler-Saldo.txt");
     ASSERT_TRUE(folder.exists(changes));
     const QByteArray balances = folder.readFile(saldo);
 
@@ -485,7 +488,7 @@ TEST_F(StatementQuarter, OneMemberDistributedAndTheChangeListsGone)
     EXPECT_EQ(folder.readFile(saldo), balances);
 
     TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(3), -1, path);
-    EXPECT_EQ(path, folder.path() + QStringLiteral("/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf"));
+    EXPECT_EQ(path, folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf"));
     EXPECT_TRUE(QFileInfo::exists(path));
 
     // nobody of that Kennung: nothing written, the caller's path stays
@@ -519,10 +522,10 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
         kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
         EXPECT_TRUE(boxes.saw(QStringLiteral("Fertig")));
         EXPECT_TRUE(opened.isEmpty());
-        EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Endsaldo.txt")));
+        EXPECT_TRUE(folder.exists(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Endsaldo.txt")));
         // the accounting: the statements, then the previous and the current week's documents
         kvtest::click(w, QStringLiteral("cmdTGAbrechnung"));
-        const QString pdfs = folder.path() + QStringLiteral("/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/");
+        const QString pdfs = folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/");
         EXPECT_EQ(opened, QStringList{pdfs + QStringLiteral("KV3-TG-Abrechnung-2021-09.pdf")});
         for (const char* week : {"08", "09"}) {
             const QString pdf = pdfs + QStringLiteral("KV3-TG-Abrechnung-2021-") + QLatin1String(week) + QStringLiteral(".pdf");
@@ -544,7 +547,7 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
     chooser->setCurrentIndex(chooser->findData(kennung(3)));
     kvtest::control<QCheckBox>(w, QStringLiteral("chkVerteilen"))->setChecked(true);
     kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
-    EXPECT_EQ(opened, QStringList{folder.path() + QStringLiteral("/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")});
+    EXPECT_EQ(opened, QStringList{folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")});
     delete w;
 }
 
