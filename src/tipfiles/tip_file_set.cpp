@@ -105,28 +105,9 @@ QString pendingPath(const QString& sPfad, const QString& sEndung)
 
 bool writeFlushed(const QString& path, const char* data, std::size_t size)
 {
-    const QString target = platform::resolvePath(path);
-    const QByteArray temp = QFile::encodeName(target + QStringLiteral(".tmp"));
-    // A new file gets the permissions the user's umask gives; a replaced one keeps its own.
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.constData());
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    const bool ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
-        ::unlink(temp.constData());
-        return false;
-    }
-    return syncFolderOf(path);
+    // The platform's writer: temporary file beside the target under the folder lock (which
+    // nests in the lock the save holds), flushed, renamed, folder synced.
+    return platform::writeFileAtomically(path, QByteArray::fromRawData(data, qsizetype(size)), platform::Durability::Flushed);
 }
 
 bool settlePendingSave(const QString& sPfad)
@@ -137,7 +118,7 @@ bool settlePendingSave(const QString& sPfad)
     const QString gar = pendingPath(sPfad, kGar);
     const QString stem = setStem(sPfad);
     for (const QString& p : {rows, ini, gar})
-        platform::removeFile(p + QStringLiteral(".tmp")); // a write cut off before its rename
+        platform::removeFile(p + QStringLiteral(".tmp")); // left by a save of an earlier version
     if (!exists(rows)) {
         // The new set was never complete: the old one stands.
         platform::removeFile(ini);

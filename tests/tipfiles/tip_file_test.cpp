@@ -448,6 +448,34 @@ TEST_F(TipFile, ReadOnlySetIsNotReplacedAndTheFailureIsTold)
         EXPECT_EQ(modeOfFile(tipfiles::setStem(path) + QLatin1String(ext)), 0444u) << ext;
 }
 
+TEST_F(TipFile, FailedWriteOfTheNewRowsLeavesTheOldSetAndNoStrayFile)
+{
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString path = tipPath(QStringLiteral("STOERUNG.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+    const QByteArray rows = bytesOf(path), ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+    const QStringList before = QDir(tipfiles::setFolder(path)).entryList(QDir::Files | QDir::Hidden);
+    const QString pendingRows = QFileInfo(platform::resolvePath(tipfiles::pendingPath(path, QStringLiteral(".TIPP")))).fileName();
+    for (const platform::FileStep failing : {platform::FileStep::Open, platform::FileStep::Write, platform::FileStep::Sync,
+                                             platform::FileStep::Close, platform::FileStep::Rename}) {
+        SCOPED_TRACE(int(failing));
+        // The rows file of the new set fails; its temporary file carries the pending name.
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& local) {
+            return step == failing && local.contains(pendingRows) ? EIO : 0;
+        });
+        g_TIPP_sNotizen = QStringLiteral("geändert");
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("konnte nicht gespeichert werden"));
+            EXPECT_FALSE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+        }
+        platform::setFileFaultForTest({});
+        EXPECT_EQ(bytesOf(path), rows);
+        EXPECT_EQ(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")), ini);
+        EXPECT_EQ(QDir(tipfiles::setFolder(path)).entryList(QDir::Files | QDir::Hidden), before);
+    }
+}
+
 TEST_F(TipFile, AnotherInstanceWaitsWhileASaveIsBetweenItsFiles)
 {
     // A second instance opening the tip while this one has written the pending settings but
