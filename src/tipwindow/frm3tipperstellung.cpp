@@ -373,6 +373,7 @@ void frm3TippErstellung::buildLayout()
     placePlanArea();
     placeFilterArea();
     placeAuxiliaryArea();
+    placeFrameSwitches();
     installHitColouring();
     placeFixtureArea();
     adoptPlacedControls();

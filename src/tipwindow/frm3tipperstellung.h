@@ -353,6 +353,7 @@ private:
 
     // The auxiliary menu and the fixture-list button.
     void placeAuxiliaryArea();
+    void placeFrameSwitches();
 public:
     tipwindow::AuxiliaryArea* auxiliaryArea() const { return auxiliary_; }
 private:
