@@ -317,6 +317,8 @@ public:
     void optRKModusABCDE_GotFocus(int iIndex);
     void optRKModusABCDE_Click(int iIndex);
     void gridSequenzen_CaptionClick();
+    // The 27 creations with one to three nine-sequence files in the shown sequence block, then the print.
+    void sequenceSimulationSeries();
     void gridSequenzen_DoubleClick(int iZeile);
 
     // ---- BlockFilterView: the block display goes to the panel of the kind ----
