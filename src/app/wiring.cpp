@@ -67,8 +67,10 @@
 #include "systems/frm3systemuebersicht.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipwindow/frame_switches.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_area_state.h"
+#include "tools/syndicate_winnings_list.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -147,6 +149,7 @@ void wireProgram()
         [](const QString& sPfad) { TIPPINI_Spielplan_Schreiben(sPfad, QStringLiteral("SPIEL-PLAN"), 0); });
     registerWindow(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
     fixturewindow::setTipWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3TippErstellung")); });
+    tipwindow::setWinningsListEntry(&TG_Gewinnliste_Eintragen);
     registerWindow(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
     registerWindow(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     registerWindow(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });

@@ -373,6 +373,7 @@ void frm3TippErstellung::buildLayout()
     placePlanArea();
     placeFilterArea();
     placeAuxiliaryArea();
+    placeFrameSwitches();
     installHitColouring();
     placeFixtureArea();
     adoptPlacedControls();
@@ -919,11 +920,14 @@ void frm3TippErstellung::ZK_GridSimulation_Anzeigen(bool logAnzeigen)
 
 void frm3TippErstellung::frameFilterart_Simulation(int iFrame)
 {
-    if (iFrame != 9)
+    if (iFrame != 9 && iFrame != 5)
         return;
     if (yvMsgBoxText(QStringLiteral("Simulation"), vbYesNo) != vbYes)
         return;
-    ZK_GridSimulation_Anzeigen(true);
+    if (iFrame == 5)
+        sequenceSimulationSeries();
+    else
+        ZK_GridSimulation_Anzeigen(true);
 }
 
 // The titles of the criterion frames that the block model shows for the part.

@@ -317,6 +317,8 @@ public:
     void optRKModusABCDE_GotFocus(int iIndex);
     void optRKModusABCDE_Click(int iIndex);
     void gridSequenzen_CaptionClick();
+    // The 27 creations with one to three nine-sequence files in the shown sequence block, then the print.
+    void sequenceSimulationSeries();
     void gridSequenzen_DoubleClick(int iZeile);
 
     // ---- BlockFilterView: the block display goes to the panel of the kind ----
@@ -353,6 +355,7 @@ private:
 
     // The auxiliary menu and the fixture-list button.
     void placeAuxiliaryArea();
+    void placeFrameSwitches();
 public:
     tipwindow::AuxiliaryArea* auxiliaryArea() const { return auxiliary_; }
 private:

@@ -19,3 +19,5 @@ struct TipFileAreaState {
 inline TipFileAreaState tipFileAreaState;
 
 inline auto& g_TIPP_logSpeichernOhneDialog = tipFileAreaState.g_TIPP_logSpeichernOhneDialog;
+// The quick-save switch of the fixture frame's menu is the same switch.
+inline auto& g_TIPPDATEI_logSchnellspeichern = tipFileAreaState.g_TIPP_logSpeichernOhneDialog;

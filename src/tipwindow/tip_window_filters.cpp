@@ -23,6 +23,8 @@
 #include "filters/difference_panel.h"
 #include "filters/limit_check.h"
 #include "filters/pipeline.h"
+#include "filters/tip_create_panel.h"
+#include "reductions/simulation_grid.h"
 #include "filters/probability_analysis_grids.h"
 #include "filters/probability_filter.h"
 #include "filters/probability_panel.h"
@@ -123,6 +125,8 @@ void frm3TippErstellung::placeFilterArea()
 
     // A click on the sequence table's caption runs the nine-sequence test series.
     connect(sequencePanel, &filters::SequencePanel::captionClicked, this, [this] { gridSequenzen_CaptionClick(); });
+    sequencePanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sequencePanel, &QWidget::customContextMenuRequested, this, [this] { frameFilterart_Simulation(5); });
     connect(sequencePanel->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int row, const QString&) { gridSequenzen_DoubleClick(row); });
 
@@ -498,6 +502,31 @@ void frm3TippErstellung::gridSequenzen_CaptionClick()
     sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
     sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
     cmdTippErstellen_Click();
+}
+
+void frm3TippErstellung::sequenceSimulationSeries()
+{
+    // Nine steps of one file, nine of two neighbours, nine of three: 9, 18 and 27 sequences.
+    static const char* const steps[27] = {"A",   "B",   "C",   "D",   "E",   "F",   "G",   "H",   "I",
+                                          "AB",  "BC",  "CD",  "DE",  "EF",  "FG",  "GH",  "HI",  "IA",
+                                          "ABC", "DEF", "GHI", "ADG", "BEH", "CFI", "AEI", "BFG", "CDH"};
+    // Every file is looked for first: a missing one stops the series before its first creation.
+    QString files[9];
+    for (int i = 0; i < 9; ++i) {
+        files[i] = nineSequenceFile(QChar(u'A' + i));
+        if (files[i].isEmpty())
+            return;
+    }
+    for (const char* step : steps) {
+        sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
+        for (const char* c = step; *c; ++c)
+            sequencePanel->SQ_Sequenzenmenü_Ausführen(8, files[*c - 'A']);
+        // Built anew from the sequence part on, without the create command's question each step.
+        if (!tipCreate->rowsMustBeCreated())
+            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("SQ"));
+        cmdTippErstellen_Click();
+    }
+    simulationGrid->ZK_GridSimulation_Drucken();
 }
 
 void frm3TippErstellung::gridSequenzen_DoubleClick(int iZeile)

@@ -38,6 +38,7 @@
 #include "tipplan/tip_state.h"
 #include "evaluation/tip_slips_view.h"
 #include "filters/sign_filter.h"
+#include "platform/print_target.h"
 #include "reductions/random_panel.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/filter_block_inputs.h"
@@ -51,6 +52,7 @@
 #include "widgets/data_grid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <array>
@@ -508,6 +510,63 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
     emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
+}
+
+// The simulation gesture on the sequence filter: after "Simulation" Yes, 27 creations with
+// one, two and three of the nine-sequence files in the shown block, then the grid's print.
+TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
+{
+    kvtest::click(w->cmdTippErstellen);
+    part(3);
+    selectAllGames(1);
+    kvtest::click(w->sequencePanel->optSequenzenGroesse(4));
+    g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
+    // File of letter i holds the four-sign sequences 9i+1 .. 9i+9.
+    auto seriesFile = [&](int i) {
+        QByteArray text;
+        for (int k = 1; k <= 9; ++k)
+            text += g_SQ_sSequenzZeichen[4][std::size_t(9 * i + k)].toLatin1() + "\r\n";
+        folder.writeFile(QStringLiteral("Sequenzen/04/KV-SQ-04-09-%1.TXT").arg(QChar(u'A' + i)), text);
+    };
+    for (int i = 0; i < 8; ++i)
+        seriesFile(i);
+    auto gesture = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->sequencePanel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w->sequencePanel, &event);
+        kvtest::processEvents();
+    };
+    auto record = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(record);
+
+    // No: nothing happens. A missing file stops the series before its first step.
+    boxes.expect(QStringLiteral("Simulation"), vbNo);
+    gesture();
+    boxes.expect(QStringLiteral("Simulation"), vbYes).expect(QStringLiteral("KV-SQ-04-09-I.TXT ist nicht vorhanden"));
+    gesture();
+    EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][0], 0);
+    EXPECT_FALSE(record->ended);
+
+    seriesFile(8);
+    boxes.clear();
+    boxes.relaxed().allowAny(vbOK);
+    boxes.expect(QStringLiteral("Simulation"), vbYes);
+    gesture();
+    // Each loaded file says so: the files of the steps in their order.
+    QString loaded;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.contains(QStringLiteral("Sequenzen wurden aktiviert")))
+            loaded += b.text.mid(b.text.indexOf(QStringLiteral("KV-SQ-04-09-")) + 12, 1);
+    EXPECT_EQ(loaded, "ABCDEFGHI" "ABBCCDDEEFFGGHHIIA" "ABCDEFGHIADGBEHCFIAEIBFGCDH");
+    // The last step leaves C, D and H chosen, and its creation ran.
+    for (int k = 1; k <= 81; ++k) {
+        const int letter = (k - 1) / 9;
+        EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], letter == 2 || letter == 3 || letter == 7 ? 1 : 0) << k;
+    }
+    EXPECT_FALSE(g_TIPP_logSQAusstehend);
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Tipp-Erstellung durchführen")));
+    EXPECT_TRUE(record->ended);
+    ASSERT_GE(record->lines().size(), 2);
+    EXPECT_TRUE(record->lines()[1].contains(QStringLiteral("Simulationen mit der Brevalonkürzung")));
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Small tools behind the context menus of three frames of the tip window: the syndicate's
+// winnings list (hit-balance choice), emptying the tip's text file (block frame) and the
+// quick-save switch (fixture frame).
+#include <functional>
+
+class frm3TippErstellung;
+
+namespace tipwindow {
+// The winnings-list entry lives in a higher layer; the program installs it.
+void setWinningsListEntry(std::function<void(frm3TippErstellung&)> entry);
+} // namespace tipwindow
+
+// Empties the current tip's text file (<name>.TXT); a missing file is created empty.
+void TIPPDATEI_Textdatei_Leeren();
+// Inverts the quick-save switch.
+void TIPPDATEI_Schnellspeichern_Umschalten();
