@@ -50,6 +50,7 @@
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tools/frm3simulation.h"
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
@@ -69,6 +70,8 @@
 #include "systems/window_link.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_area_state.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tools/quick_evaluation.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
 
@@ -148,6 +151,8 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3SpielPlan"), [](QWidget* owner) -> QDialog* { return new frm3SpielPlan(owner); });
     fixturewindow::setTipWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3TippErstellung")); });
     registerWindow(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
+    tipwindow::setQuickEvaluation(&SIMULATION_Schnellauswertung);
+    registerWindow(QStringLiteral("frm3Simulation"), [](QWidget* owner) -> QDialog* { return new frm3Simulation(owner); });
     registerWindow(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     registerWindow(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
     registerWindow(QStringLiteral("frm3TG"), [](QWidget* owner) -> QDialog* { return new frm3TG(owner); });
