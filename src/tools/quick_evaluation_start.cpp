@@ -9,8 +9,6 @@
 #include "tools/quick_evaluation.h"
 #include "widgets/window_opener.h"
 
-#include <memory>
-
 namespace {
 
 // The run request outlives neither a run nor the showing of the results that follows it:
@@ -22,8 +20,9 @@ struct QuickStartRequestClear {
 // Shows the simulation window modally; true when its start command was given.
 bool quickStartShowWindow()
 {
-    std::unique_ptr<frm3Simulation> window(new frm3Simulation(widgets::currentOwner()));
-    widgets::openWindow(window.get());
+    auto* window = new frm3Simulation(widgets::currentOwner());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    widgets::openWindow(window);
     return g_YV_logKeineMeldungen;
 }
 
