@@ -50,6 +50,7 @@
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tools/frm3simulation.h"
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
@@ -70,6 +71,8 @@
 #include "tipwindow/frame_switches.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_area_state.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tools/quick_evaluation.h"
 #include "tools/syndicate_winnings_list.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
@@ -151,6 +154,8 @@ void wireProgram()
     fixturewindow::setTipWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3TippErstellung")); });
     tipwindow::setWinningsListEntry(&TG_Gewinnliste_Eintragen);
     registerWindow(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
+    tipwindow::setQuickEvaluation(&SIMULATION_Schnellauswertung);
+    registerWindow(QStringLiteral("frm3Simulation"), [](QWidget* owner) -> QDialog* { return new frm3Simulation(owner); });
     registerWindow(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     registerWindow(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });
     registerWindow(QStringLiteral("frm3TG"), [](QWidget* owner) -> QDialog* { return new frm3TG(owner); });

@@ -26,6 +26,7 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -106,12 +107,43 @@ void compactChoiceFrame(QWidget* frame)
 
 namespace tipwindow {
 
+namespace {
+
+std::function<void()>& infoQuickEvaluation()
+{
+    static std::function<void()> run;
+    return run;
+}
+
+} // namespace
+
+void setQuickEvaluation(std::function<void()> run) { infoQuickEvaluation() = std::move(run); }
+
 TipInfoPanel::TipInfoPanel(QWidget* window, bool& typingFlag) : QGroupBox(QStringLiteral("Prognose"), window), typing_(typingFlag)
 {
     setObjectName(QStringLiteral("frameINFO"));
     buildViews();
     buildChoices(window);
     setHints();
+    mnuSchnellauswertung = new widgets::PopupMenu(this);
+    mnuSchnellauswertung->setObjectName(QStringLiteral("mnuSchnellauswertung"));
+    widgets::connectMenuItem(mnuSchnellauswertung->addAction(QStringLiteral("Schnellauswertung über die Archiv-Statistik ...")),
+                             this, [] {
+                                 // A copy: the evaluation may replace the installed function while it runs.
+                                 const std::function<void()> run = infoQuickEvaluation();
+                                 if (run)
+                                     run();
+                             });
+}
+
+void TipInfoPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!infoQuickEvaluation()) {
+        QGroupBox::contextMenuEvent(event);
+        return;
+    }
+    mnuSchnellauswertung->popup(event->globalPos());
+    event->accept();
 }
 
 void TipInfoPanel::buildViews()

@@ -28,6 +28,10 @@ class StructureGrid;
 
 namespace tipwindow {
 
+// The quick evaluation over the archive statistics; a higher layer installs it and the
+// frame's context menu offers it while it is installed (an empty function removes it).
+void setQuickEvaluation(std::function<void()> run);
+
 class TipInfoPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -67,6 +71,7 @@ public:
     QLineEdit* txtTippreihenAuswahl;              // rows listed
     QPushButton* cmdOffeneSpiele;                 // "Offene Spiele" / "Tippreihen"
     QPushButton* cmdTippAnzeigeGröße;             // narrow / wide (picture 6309 / 6308)
+    QMenu* mnuSchnellauswertung;                  // the frame's context menu
 
     // The fixture the views evaluate against.
     void setFixtureSource(std::function<evaluation::FixtureCells()> source);
@@ -126,6 +131,9 @@ signals:
     void rowsPerSlipChanged(int iFelder, bool logGetippt);
     // The box shows another count, whoever changed it.
     void rowsPerSlipShown(int iFelder);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildViews();

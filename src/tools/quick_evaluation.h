@@ -32,3 +32,8 @@ std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QStr
                                       const std::vector<RowSigns>& rows, int nGespielt);
 
 } // namespace tools
+
+// The quick evaluation as the tip window starts it: the sign-order check, the simulation
+// window for the parameters, the run over the archive statistics and the window again with
+// the results. The silent mode is off afterwards, whatever way the run ended.
+void SIMULATION_Schnellauswertung();

@@ -112,6 +112,7 @@ const Exception kExceptions[] = {
     {"tipfiles/tip_settings.cpp", "owners", kRegistry},
     {"tipplan/tip_basis.cpp", "none", kNullObject},
     {"tipplan/tip_window_link.cpp", "none", kNullObject},
+    {"tipwindow/tip_info_panel.cpp", "run", kWiring},
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/control_tags.cpp", "filter", kWiring},
     {"widgets/text_box.cpp", "d", kWiring},

@@ -1,0 +1,428 @@
+#include "tools/frm3simulation.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/main_state.h"
+#include "core/recent_tips.h"
+#include "core/window_placement.h"
+#include "core/window_titles.h"
+#include "core/windows_helpers.h"
+#include "platform/path_resolver.h"
+#include "tipfiles/new_tip.h"
+#include "tipfiles/tip_settings.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tools/simulation_results.h"
+#include "tools/simulation_sections.h"
+#include "widgets/twips.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kSimWindowBlue(0, 0, 255);
+const QColor kSimWindowRed(255, 0, 0);
+
+widgets::TextBox* simWindowNumberBox(QWidget* parent, const QString& name, double lo, double hi, int digits)
+{
+    auto* t = new widgets::TextBox(parent);
+    t->setObjectName(name);
+    t->setLimits(lo, hi);
+    t->setNumberFormat(QStringLiteral("0"));
+    t->setMaxLength(digits);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QString(digits + 2, u'0')) + 8);
+    return t;
+}
+
+QLabel* simWindowLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// The archived fixture lists of the bet type, oldest first: (year, week) of each.
+std::vector<std::pair<int, int>> simWindowArchive()
+{
+    std::vector<std::pair<int, int>> out;
+    if (g_WETTART_sSpielplanOrdner.isEmpty() || g_WETTART_sWettartKZ.isEmpty())
+        return out;
+    for (const QString& name : platform::listEntries(g_WETTART_sSpielplanOrdner, g_WETTART_sWettartKZ + QStringLiteral("*.INI")))
+        out.emplace_back(name.mid(15, 4).toInt(), name.mid(20, 2).toInt());
+    return out;
+}
+
+// The rendering of entries 1..9 of a base-filter table: the value when above 0, else "-".
+QString simWindowDigits(const std::array<int, 10>& values)
+{
+    QString s;
+    for (int i = 1; i <= 9; ++i)
+        s += values[std::size_t(i)] > 0 ? QString::number(values[std::size_t(i)]) : QStringLiteral("-");
+    return s;
+}
+
+} // namespace
+
+frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm3Simulation"));
+    setWindowTitle(QStringLiteral("Simulation"));
+    auto* main = new QVBoxLayout(this);
+
+    // The evaluated period and the return labels.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    Picture1->setBackgroundRole(QPalette::Button);
+    auto* period = new QHBoxLayout(Picture1);
+    sevLabelAuswertezeitrraum = simWindowLabel(Picture1, QStringLiteral("sevLabelAuswertezeitrraum"), QStringLiteral("Auswertungs-Zeitraum:"));
+    txtJJJJvonAW = simWindowNumberBox(Picture1, QStringLiteral("txtJJJJvonAW"), 2004, 2099, 4);
+    txtWWvonAW = simWindowNumberBox(Picture1, QStringLiteral("txtWWvonAW"), 1, 53, 2);
+    txtJJJJBisAW = simWindowNumberBox(Picture1, QStringLiteral("txtJJJJBisAW"), 2004, 2099, 4);
+    txtWWbisAW = simWindowNumberBox(Picture1, QStringLiteral("txtWWbisAW"), 1, 53, 2);
+    for (widgets::TextBox* t : {txtJJJJvonAW, txtWWvonAW, txtJJJJBisAW, txtWWbisAW})
+        t->setReadOnly(true);
+    lblRücklaufProzente14 = simWindowLabel(Picture1, QStringLiteral("lblRücklaufProzente14"), QStringLiteral("Rücklauf:"));
+    lblRücklaufProzente24 = simWindowLabel(Picture1, QStringLiteral("lblRücklaufProzente24"), QStringLiteral("Rücklauf:"));
+    period->addWidget(sevLabelAuswertezeitrraum);
+    period->addWidget(new QLabel(QStringLiteral("von"), Picture1));
+    period->addWidget(txtJJJJvonAW);
+    period->addWidget(txtWWvonAW);
+    period->addWidget(new QLabel(QStringLiteral("bis"), Picture1));
+    period->addWidget(txtJJJJBisAW);
+    period->addWidget(txtWWbisAW);
+    period->addSpacing(20);
+    period->addWidget(lblRücklaufProzente14);
+    period->addSpacing(20);
+    period->addWidget(lblRücklaufProzente24);
+    period->addStretch(1);
+
+    // Parameters and commands.
+    frameSimulation = new widgets::Frame(QStringLiteral("Simulation"), this);
+    frameSimulation->setObjectName(QStringLiteral("frameSimulation"));
+    auto* sim = new QGridLayout(frameSimulation);
+    const char16_t* const options[] = {u"Neue Simulation über alle vorhandenen Spielpläne",
+                                       u"bisherige Simulation fortführen bis letzte Veranstaltung",
+                                       u"Neue Simulation für folgenden vorgegebenen Zeitraum:"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* o = new widgets::OptionButton(QString::fromUtf16(options[i - 1]), frameSimulation);
+        o->setObjectName(QStringLiteral("optSimZeitraum_") + QString::number(i));
+        optSimZeitraum.set(i, o);
+        sim->addWidget(o, i - 1, 0, 1, 2);
+        connect(o, &QRadioButton::clicked, this, [this, i] { optSimZeitraum_Click(i); });
+    }
+    optSimZeitraum(3)->setChecked(true);
+    auto* span = new QHBoxLayout;
+    txtJJJJVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtJJJJVon"), 2004, 2099, 4);
+    txtWWVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtWWVon"), 1, 53, 2);
+    txtJJJJBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtJJJJBis"), 2004, 2099, 4);
+    txtWWBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtWWBis"), 1, 53, 2);
+    span->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel1"), QStringLiteral("von Jahr/Woche:")));
+    span->addWidget(txtJJJJVon);
+    span->addWidget(txtWWVon);
+    span->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel3"), QStringLiteral("bis")));
+    span->addWidget(txtJJJJBis);
+    span->addWidget(txtWWBis);
+    span->addStretch(1);
+    sim->addLayout(span, 3, 0, 1, 2);
+    auto* levels = new QHBoxLayout;
+    txtQuotenNiveauVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtQuotenNiveauVon"), 1, 7, 1);
+    txtQuotenNiveauBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtQuotenNiveauBis"), 1, 7, 1);
+    levels->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel2"), QStringLiteral("Nur Spielpläne auswerten mit")));
+    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau von"), frameSimulation));
+    levels->addWidget(txtQuotenNiveauVon);
+    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau bis"), frameSimulation));
+    levels->addWidget(txtQuotenNiveauBis);
+    levels->addStretch(1);
+    sim->addLayout(levels, 4, 0, 1, 2);
+    chkQuotenkorrektur = new widgets::CheckBox(QStringLiteral("Trefferbilanz mit Quoten-Korrektur (fikt. Einsatz und Treffer)"), frameSimulation);
+    chkQuotenkorrektur->setObjectName(QStringLiteral("chkQuotenkorrektur"));
+    sim->addWidget(chkQuotenkorrektur, 0, 2);
+    auto* fee = new QHBoxLayout;
+    chkScheingebühr = new widgets::CheckBox(QStringLiteral("Scheingebühren berücksichtigen"), frameSimulation);
+    chkScheingebühr->setObjectName(QStringLiteral("chkScheingebühr"));
+    txtScheingebühr = new widgets::TextBox(frameSimulation);
+    txtScheingebühr->setObjectName(QStringLiteral("txtScheingebühr"));
+    txtScheingebühr->setNumberFormat(QStringLiteral("#,##0.00"));
+    txtScheingebühr->setMaxLength(6);
+    txtScheingebühr->setUnitText(QStringLiteral("je Schein"));
+    fee->addWidget(chkScheingebühr);
+    fee->addWidget(txtScheingebühr);
+    sim->addLayout(fee, 1, 2);
+    txtAbbruchAbfrageSekunden = simWindowNumberBox(frameSimulation, QStringLiteral("txtAbbruchAbfrageSekunden"), 0, 99, 2);
+    txtAbbruchAbfrageSekunden->setFixedWidth(QWIDGETSIZE_MAX);
+    txtAbbruchAbfrageSekunden->setMinimumWidth(0);
+    txtAbbruchAbfrageSekunden->setUnitText(
+        QStringLiteral("Wie viele Sekunden soll die Abbruch-Abfrage anzeigt werden (0=gar nicht, 99= unbegrenzt)"));
+    sim->addWidget(txtAbbruchAbfrageSekunden, 2, 2);
+    auto* commands = new QHBoxLayout;
+    cmdSimulationStarten = new QPushButton(QStringLiteral("Simulation starten"), frameSimulation);
+    cmdSimulationStarten->setObjectName(QStringLiteral("cmdSimulationStarten"));
+    cmdBeenden = new QPushButton(QStringLiteral("Schli&eßen"), frameSimulation);
+    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
+    commands->addStretch(1);
+    commands->addWidget(cmdSimulationStarten);
+    commands->addWidget(cmdBeenden);
+    sim->addLayout(commands, 4, 2);
+    sim->setColumnStretch(2, 1);
+    connect(cmdSimulationStarten, &QPushButton::clicked, this, [this] { cmdSimulationStarten_Click(); });
+    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+
+    // The tip's base-filter parameters and file information.
+    auto* info = new QGridLayout;
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    lblQuotenNiveau = simWindowLabel(this, QStringLiteral("lblQuotenNiveau"), QString());
+    lbl81erBlöcke = simWindowLabel(this, QStringLiteral("lbl81erBlöcke"), QString());
+    lblMindestdifferenz = simWindowLabel(this, QStringLiteral("lblMindestdifferenz"), QString());
+    lblGruppierung = simWindowLabel(this, QStringLiteral("lblGruppierung"), QString());
+    for (QLabel* l : {lblQuotenNiveau, lbl81erBlöcke, lblMindestdifferenz, lblGruppierung})
+        l->setFont(courier);
+    lblFavoritenSumme = simWindowLabel(this, QStringLiteral("lblFavoritenSumme"), QString());
+    lblFavoritenSummenBereich = simWindowLabel(this, QStringLiteral("lblFavoritenSummenBereich"), QString());
+    lblDateiNameOhnePfad = simWindowLabel(this, QStringLiteral("lblDateiNameOhnePfad"), QStringLiteral("kein Tipp vorhanden"));
+    lblStandVom = simWindowLabel(this, QStringLiteral("lblStandVom"), QStringLiteral("Stand vom:"));
+    lblStandVomDatum = simWindowLabel(this, QStringLiteral("lblStandVomDatum"), QStringLiteral("Datum"));
+    lblStandvomUhrzeit = simWindowLabel(this, QStringLiteral("lblStandvomUhrzeit"), QStringLiteral("Uhrzeit"));
+    lblSpeicherort = simWindowLabel(this, QStringLiteral("lblSpeicherort"), QStringLiteral("unbekannt"));
+    info->addWidget(lblQuotenNiveau, 0, 0);
+    info->addWidget(lbl81erBlöcke, 1, 0);
+    info->addWidget(lblMindestdifferenz, 2, 0);
+    info->addWidget(lblGruppierung, 0, 1);
+    info->addWidget(lblFavoritenSumme, 1, 1);
+    info->addWidget(lblFavoritenSummenBereich, 2, 1);
+    auto* file = new QHBoxLayout;
+    file->addWidget(lblDateiNameOhnePfad);
+    file->addWidget(lblStandVom);
+    file->addWidget(lblStandVomDatum);
+    file->addWidget(lblStandvomUhrzeit);
+    file->addStretch(1);
+    info->addLayout(file, 0, 2);
+    info->addWidget(lblSpeicherort, 1, 2);
+    info->setColumnStretch(2, 1);
+
+    gridSimulationsErgebnis = new widgets::DataGrid(this);
+    gridSimulationsErgebnis->setObjectName(QStringLiteral("gridSimulationsErgebnis"));
+    gridSimulationsErgebnis->setVisible(false);
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(0);
+    for (int c = 1; c <= 16; ++c) {
+        gridFooter[std::size_t(c)] = simWindowLabel(this, QStringLiteral("gridSimulationsErgebnisFooter_") + QString::number(c), QString());
+        gridFooter[std::size_t(c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridFooter[std::size_t(c)]->setAutoFillBackground(true);
+        QPalette p = gridFooter[std::size_t(c)]->palette();
+        p.setColor(QPalette::Window, QColor(0xD8, 0xE4, 0xF8));
+        gridFooter[std::size_t(c)]->setPalette(p);
+        footer->addWidget(gridFooter[std::size_t(c)]);
+    }
+    footer->addStretch(1);
+
+    main->addWidget(Picture1);
+    main->addWidget(frameSimulation);
+    main->addWidget(new QLabel(QStringLiteral("Simulationsergebnis"), this));
+    main->addWidget(gridSimulationsErgebnis, 1);
+    main->addLayout(footer);
+    main->addLayout(info);
+    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    Form_Load();
+}
+
+void frm3Simulation::Form_Load()
+{
+    sTippIni_ = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".INI"), 1, -1, 1);
+    TIPPINI_Basisparameter_Einlesen(sTippIni_);
+    const tools::BacktestParameters p = tools::readWindowParameters(sTippIni_);
+    txtQuotenNiveauVon->setValue(p.niveauVon);
+    txtQuotenNiveauBis->setValue(p.niveauBis);
+    chkScheingebühr->setChecked(p.scheingebühr);
+    chkQuotenkorrektur->setChecked(p.quotenkorrektur);
+    txtScheingebühr->setValue(p.dScheingebühr);
+    txtAbbruchAbfrageSekunden->setValue(p.anzeigeAbfrage);
+
+    SIMULATION_Grid_Vorbereiten();
+    SIMULATION_Ergebnisse_Anzeigen();
+
+    const QStringList lines = tools::readResultLines(sTippIni_);
+    if (!lines.isEmpty()) {
+        const QStringList first = lines.first().split(u';');
+        const QStringList last = lines.last().split(u';');
+        txtJJJJvonAW->setValue(first.value(0).trimmed().toInt());
+        txtWWvonAW->setValue(first.value(1).trimmed().toInt());
+        txtJJJJBisAW->setValue(last.value(0).trimmed().toInt());
+        txtWWbisAW->setValue(last.value(1).trimmed().toInt());
+    }
+    TIPPDATEI_Dateiinfo_Anzeigen(this);
+    showBaseFilterParameters();
+}
+
+void frm3Simulation::showBaseFilterParameters()
+{
+    QString levels;
+    for (int q = 1; q <= 7; ++q)
+        levels += g_BASISFILTER_iQuotenniveau[std::size_t(q)] == 1 ? QString::number(q) : QStringLiteral("-");
+    lblQuotenNiveau->setText(QStringLiteral("Quotenniveaus: ") + levels);
+    lbl81erBlöcke->setText(QStringLiteral("81er-Blöcke: ") + simWindowDigits(g_BASISFILTER_iAnzBlöcke81));
+    lblMindestdifferenz->setText(QStringLiteral("Mindestdifferenzen: ") + simWindowDigits(g_BASISFILTER_iMindestdifferenz));
+    lblGruppierung->setText(QString::number(g_BASISFILTER_iAnzTrefferJeFilterung));
+    lblFavoritenSumme->setText(QStringLiteral("Favoritensumme-Mittel: ") + QString::number(g_BASISFILTER_iFavoritensumme[0]));
+    lblFavoritenSummenBereich->setText(QStringLiteral("FavSumBereich: ") + QString::number(g_BASISFILTER_iFavoritensumme[1]) +
+                                       QStringLiteral(" - ") + QString::number(g_BASISFILTER_iFavoritensumme[2]));
+}
+
+void frm3Simulation::SIMULATION_Grid_Vorbereiten()
+{
+    gridSimulationsErgebnis->setVisible(true);
+    if (gridSimulationsErgebnis->gridColumnCount() == 0)
+        SIMULATION_Grid_Einrichten();
+    gridSimulationsErgebnis->clearRows();
+}
+
+void frm3Simulation::SIMULATION_Grid_Einrichten()
+{
+    struct Column { const char16_t* caption; int width; };
+    static const Column columns[16] = {{u"Jahr", 600}, {u"W", 400}, {u"Q", 300}, {u"Q", 400},
+                                       {u"1.", 500}, {u"2.", 600}, {u"3.", 700}, {u"4.", 800},
+                                       {u"1. Rang", 1000}, {u"2. Rang", 1100}, {u"3. Rang", 1200}, {u"4. Rang", 1300},
+                                       {u"Rücklauf", 1400}, {u"Einsatz", 1400}, {u"Bilanz", 1400}, {u"Gew%", 1400}};
+    QFont bold = gridSimulationsErgebnis->font();
+    bold.setBold(true);
+    gridSimulationsErgebnis->setFont(bold);
+    const QColor header(0xD8, 0xE4, 0xF8);
+    for (int c = 0; c < 16; ++c) {
+        const QString key = QString::fromUtf16(tools::kSimulationColumns[std::size_t(c)]);
+        const Qt::Alignment align = c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter);
+        gridSimulationsErgebnis->addColumn(key, QString::fromUtf16(columns[c].caption), columns[c].width,
+                                           widgets::ColumnKind::Text, align);
+        gridSimulationsErgebnis->setColumnEditable(key, false);
+        gridSimulationsErgebnis->setColumnBackColor(key, palette().color(QPalette::ToolTipBase));
+        gridSimulationsErgebnis->setColumnHeaderLook(key, header, QColor(Qt::black), false);
+        gridFooter[std::size_t(c + 1)]->setFixedWidth(widgets::twipsToPixels(columns[c].width));
+    }
+}
+
+void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
+{
+    widgets::DataGrid* g = gridSimulationsErgebnis;
+    g->clearRows();
+    g->setLockUpdate(true);
+    const tools::SimulationDisplay d = tools::simulationDisplay(tools::readResultLines(sTippIni_));
+    for (int i : d.rewritten)
+        tools::writeResultLine(i + 1, d.storedLines.at(i), sTippIni_);
+    for (std::size_t i = 0; i < d.rows.size(); ++i) {
+        const int row = g->addRow();
+        for (int c = 0; c < 16; ++c)
+            g->setCellText(row, QString::fromUtf16(tools::kSimulationColumns[std::size_t(c)]), d.rows[i].value(c));
+        if (int(i) < d.weekRows) {
+            const QColor colour = d.weekPositive[i] ? kSimWindowBlue : kSimWindowRed;
+            g->setCellForeColor(row, QStringLiteral("Bilanz"), colour);
+            g->setCellForeColor(row, QStringLiteral("Ergebnis"), colour);
+        }
+    }
+    for (int r = 1; r <= 4; ++r) {
+        QLabel* f = gridFooter[std::size_t(8 + r)];
+        if (!d.shareText[std::size_t(r)].isEmpty())
+            f->setText(d.shareText[std::size_t(r)]);
+        QPalette p = f->palette();
+        p.setColor(QPalette::WindowText, d.shareReached[std::size_t(r)] ? kSimWindowBlue : kSimWindowRed);
+        f->setPalette(p);
+    }
+    g->setLockUpdate(false);
+    g->refresh();
+    if (!d.totalPercent.isEmpty())
+        gridFooter[16]->setText(d.totalPercent);
+    lblRücklaufProzente14->setText(d.label14);
+    lblRücklaufProzente24->setText(d.label24);
+}
+
+void frm3Simulation::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
+}
+
+void frm3Simulation::Form_Activate()
+{
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterTitel = QStringLiteral("Simulation");
+    g_MAIN_sFensterKZ = QStringLiteral("SI");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    const int option = txtJJJJBisAW->value() != 0 ? 2 : 1;
+    optSimZeitraum(option)->setChecked(true);
+    optSimZeitraum_Click(option);
+}
+
+void frm3Simulation::setPeriodBoxes(bool editable)
+{
+    for (widgets::TextBox* t : {txtJJJJVon, txtWWVon, txtJJJJBis, txtWWBis}) {
+        t->setReadOnly(!editable);
+        t->setEnabled(editable);
+    }
+}
+
+void frm3Simulation::optSimZeitraum_Click(int iIndex)
+{
+    if (iIndex == 2 && txtJJJJBisAW->text().trimmed().isEmpty())
+        iIndex = 1;
+    const auto archive = simWindowArchive();
+    if (iIndex == 1) {
+        if (!archive.empty()) {
+            txtJJJJVon->setValue(archive.front().first);
+            txtWWVon->setValue(archive.front().second);
+            txtJJJJBis->setValue(archive.back().first);
+            txtWWBis->setValue(archive.back().second);
+        }
+        setPeriodBoxes(false);
+    } else if (iIndex == 2) {
+        const std::pair<int, int> last{int(txtJJJJBisAW->value()), int(txtWWbisAW->value())};
+        const auto at = std::find(archive.begin(), archive.end(), last);
+        if (at != archive.end() && at + 1 != archive.end()) {
+            txtJJJJVon->setValue((at + 1)->first);
+            txtWWVon->setValue((at + 1)->second);
+        }
+        if (!archive.empty()) {
+            txtJJJJBis->setValue(archive.back().first);
+            txtWWBis->setValue(archive.back().second);
+        }
+        setPeriodBoxes(false);
+    } else {
+        setPeriodBoxes(true);
+        txtJJJJVon->setFocus();
+    }
+}
+
+void frm3Simulation::cmdSimulationStarten_Click()
+{
+    tools::BacktestParameters p;
+    p.vonJahr = int(txtJJJJVon->value());
+    p.vonWoche = int(txtWWVon->value());
+    p.bisJahr = int(txtJJJJBis->value());
+    p.bisWoche = int(txtWWBis->value());
+    p.niveauVon = int(txtQuotenNiveauVon->value());
+    p.niveauBis = int(txtQuotenNiveauBis->value());
+    p.scheingebühr = chkScheingebühr->isChecked();
+    p.quotenkorrektur = chkQuotenkorrektur->isChecked();
+    p.dScheingebühr = txtScheingebühr->value();
+    p.anzeigeAbfrage = int(txtAbbruchAbfrageSekunden->value());
+    tools::writeParameters(p, sTippIni_);
+
+    const QString text = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".TXT"), 1, -1, 1);
+    if (!text.contains(QStringLiteral("-SIMULATION.TXT"), Qt::CaseInsensitive)) {
+        const QString simulationText = API_FUNC_sErsetzen(text, QStringLiteral(".TXT"), QStringLiteral("-SIMULATION.TXT"), 1, -1, 1);
+        if (optSimZeitraum(1)->isChecked())
+            API_FUNC_logDateien_Loeschen(simulationText);
+    }
+    // The run request: the caller runs when it finds the silent mode set after the window closed.
+    coreState.g_YV_logKeineMeldungen = true;
+    accept();
+}
+
+void frm3Simulation::cmdBeenden_Click()
+{
+    coreState.g_YV_logKeineMeldungen = false;
+    reject();
+}

@@ -1,0 +1,113 @@
+#include "tools/simulation_results.h"
+
+#include "core/numbers.h"
+#include "core/utilities.h"
+#include "tools/simulation_sections.h"
+
+namespace tools {
+
+const std::array<const char16_t*, 16> kSimulationColumns = {
+    u"JAHR", u"Woche", u"QN", u"FKZ", u"Rang1", u"Rang2", u"Rang3", u"Rang4",
+    u"Quote1", u"Quote2", u"Quote3", u"Quote4", u"Rücklauf", u"Einsatz", u"Bilanz", u"Ergebnis"};
+
+namespace {
+
+// A back-test line has 15 fields; the favourite sum (field 3) is what a quick-evaluation line adds.
+constexpr int kSimResultsFieldsWithoutSum = 15;
+constexpr int kSimResultsFields = 16;
+
+struct SimResultsLevel {
+    std::array<long long, 5> hits{};
+    std::array<double, 5> winnings{};
+    double total = 0, stake = 0, balance = 0;
+};
+
+QString simResultsField(const QStringList& f, int i) { return i < f.size() ? f.at(i) : QString(); }
+
+// An amount of the line; a field that holds no number counts 0.
+double simResultsAmount(const QStringList& f, int i)
+{
+    try {
+        return YV_FUNC_dZahl_Aus_Text(simResultsField(f, i).trimmed());
+    } catch (const core::ConversionError&) {
+        return 0;
+    }
+}
+
+QStringList simResultsSumRow(const QString& year, const QString& week, const QString& level, const SimResultsLevel& s)
+{
+    QStringList cells{year, week, level, QString()};
+    for (int r = 1; r <= 4; ++r)
+        cells << core::Format(double(s.hits[std::size_t(r)]), u"###,##0");
+    for (int r = 1; r <= 4; ++r)
+        cells << core::Format(s.winnings[std::size_t(r)], u"###,##0");
+    cells << core::Format(s.total, u"#,##0.00") << core::Format(s.stake, u"#,##0.00")
+          << core::Format(s.balance, u"#,##0.00")
+          << core::Format(returnPercent(s.total, s.stake), u"#0.00") + QStringLiteral("%");
+    return cells;
+}
+
+} // namespace
+
+SimulationDisplay simulationDisplay(const QStringList& lines)
+{
+    SimulationDisplay d;
+    // Index 0 is the total over all lines, 1..7 the odds levels.
+    std::array<SimResultsLevel, 8> sums{};
+    for (const QString& line : lines) {
+        QStringList f = line.split(u';');
+        // Decided by the number of fields, not by the size of field 3: a quick-evaluation line
+        // with a favourite sum below 300 would otherwise lose its return field.
+        if (f.size() == kSimResultsFieldsWithoutSum) {
+            f.insert(3, QStringLiteral("500"));
+            d.rewritten.push_back(int(d.storedLines.size()));
+        }
+        d.storedLines << f.join(u';');
+        const int level = int(core::Val(simResultsField(f, 2)));
+        // A level outside 1..7 counts in the total only (level 0 is the total itself).
+        std::vector<SimResultsLevel*> into{&sums[0]};
+        if (level >= 1 && level <= 7)
+            into.push_back(&sums[std::size_t(level)]);
+        const double balance = simResultsAmount(f, 14);
+        for (SimResultsLevel* s : into) {
+            for (int r = 1; r <= 4; ++r) {
+                s->hits[std::size_t(r)] += (long long)core::Val(simResultsField(f, 3 + r));
+                s->winnings[std::size_t(r)] += simResultsAmount(f, 7 + r);
+            }
+            s->total += simResultsAmount(f, 12);
+            s->stake += simResultsAmount(f, 13);
+            s->balance += balance;
+        }
+        QStringList cells = f.mid(0, kSimResultsFields);
+        while (cells.size() < kSimResultsFields)
+            cells << QString();
+        d.rows.push_back(cells);
+        d.weekPositive.push_back(balance >= 0);
+    }
+    d.weekRows = int(d.rows.size());
+    for (int b = 1; b <= 7; ++b)
+        d.rows.push_back(simResultsSumRow(QStringLiteral("Quoten"), QStringLiteral("-Niv"), QString::number(b), sums[std::size_t(b)]));
+    d.rows.push_back(simResultsSumRow(QStringLiteral("Quoten"), QStringLiteral("-Niv"), QStringLiteral("SU"), sums[0]));
+
+    static constexpr std::array<double, 5> threshold = {0, 35, 20, 20, 25};
+    std::array<double, 5> share{};
+    const SimResultsLevel& all = sums[0];
+    for (int r = 1; r <= 4; ++r) {
+        if (all.stake != 0) {
+            share[std::size_t(r)] = all.winnings[std::size_t(r)] * 100.0 / all.stake;
+            d.shareText[std::size_t(r)] = core::Format(share[std::size_t(r)], u"#,##0.00") + QStringLiteral("%");
+        }
+        d.shareReached[std::size_t(r)] = share[std::size_t(r)] >= threshold[std::size_t(r)];
+    }
+    // Break-even is a return of 100 %: the labels need a stake, not a balance other than 0.
+    if (all.stake > 0) {
+        const QString percent = core::Format(returnPercent(all.total, all.stake), u"#,##0.00") + QStringLiteral("%");
+        d.totalPercent = percent;
+        d.label14 = QStringLiteral("Rücklauf 1-4:  ") + percent;
+        d.label24 = QStringLiteral("Rücklauf 2-4:  ") + core::Format(share[2] + share[3] + share[4], u"#,##0.00") +
+                    QStringLiteral("%");
+    }
+    return d;
+}
+
+} // namespace tools

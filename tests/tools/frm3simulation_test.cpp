@@ -1,0 +1,184 @@
+// The simulation window: period options over the archive, the start command with its keys,
+// its run request and the simulation text file, the close command, the shown results.
+#include "tools/frm3simulation.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/recent_tips.h"
+#include "platform/profile_file.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tools/simulation_sections.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class SimulationWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_WETTART_sWettartKZ = QStringLiteral("DE13");
+        g_WETTART_sSpielplanOrdner = folder.file(QStringLiteral("SPIELPLAN/DE13")) + QLatin1Char('/');
+        g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/A.TIPP"));
+        for (const char* week : {"2020-01", "2020-02", "2020-03", "2020-04"})
+            folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-%1.INI").arg(QLatin1String(week)), QStringLiteral("[X]\r\n"));
+        folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-Spezial.txt"), QString());
+        folder.writeText(QStringLiteral("TIPPS/DE13/A.TIPP"), QString());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        coreState.g_YV_logKeineMeldungen = false;
+        platform::profileClearCache();
+        betTypeState.reset();
+        tipFilesState.reset();
+        g_TIPP_sAktTippMitPfad.clear();
+    }
+    QString ini() const { return folder.file(QStringLiteral("TIPPS/DE13/A.INI")); }
+    // Result lines of the weeks, as a back-test writes them.
+    void results(const std::vector<std::pair<int, int>>& weeks)
+    {
+        int n = 0;
+        for (auto [year, week] : weeks) {
+            tools::WeekResult w;
+            w.jahr = QString::number(year);
+            w.woche = QString::number(week).rightJustified(2, u'0');
+            w.niveau = 2;
+            w.treffer = {0, 0, 1, 2};
+            w.gewinn = {0, 0, 20, 5};
+            w.kosten = 50;
+            tools::writeResultLine(++n, tools::resultLine(w), ini());
+        }
+    }
+    frm3Simulation* open()
+    {
+        window = std::make_unique<frm3Simulation>();
+        kvtest::showWindow(window.get());
+        return window.get();
+    }
+    // Start year/week and end year/week as the period boxes hold them ("" for an empty box).
+    QStringList period() const
+    {
+        return {window->txtJJJJVon->text(), window->txtWWVon->text(), window->txtJJJJBis->text(), window->txtWWBis->text()};
+    }
+
+    kvtest::TempProgramFolder folder{false};
+    kvtest::MessageBoxResponder boxes;
+    std::unique_ptr<frm3Simulation> window;
+};
+
+} // namespace
+
+TEST_F(SimulationWindow, WithoutResultsANewSimulationOverTheWholeArchiveIsProposed)
+{
+    frm3Simulation* w = open();
+    EXPECT_TRUE(w->txtJJJJvonAW->text().isEmpty());
+    EXPECT_TRUE(w->txtJJJJBisAW->text().isEmpty());
+    EXPECT_TRUE(w->optSimZeitraum(1)->isChecked());
+    EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
+    EXPECT_FALSE(w->txtJJJJVon->isEnabled());
+
+    // The user's own period: editable, the contents kept; option 1 refills them, 2 acts as 1.
+    kvtest::click(w->optSimZeitraum(3));
+    ASSERT_TRUE(w->txtJJJJVon->isEnabled());
+    EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
+    kvtest::typeText(w->txtWWVon, QStringLiteral("3"));
+    EXPECT_EQ(period().at(1), QStringLiteral("3"));
+    kvtest::click(w->optSimZeitraum(2));
+    EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
+    EXPECT_FALSE(w->txtWWVon->isEnabled());
+
+    // The tip's base-filter parameters at their defaults.
+    EXPECT_TRUE(w->lblQuotenNiveau->text().endsWith(QStringLiteral("1234567")));
+    EXPECT_TRUE(w->lbl81erBlöcke->text().endsWith(QStringLiteral("111111111")));
+    EXPECT_TRUE(w->lblMindestdifferenz->text().endsWith(QStringLiteral("222222111")));
+    EXPECT_EQ(w->lblGruppierung->text(), QStringLiteral("20"));
+    EXPECT_TRUE(w->lblFavoritenSumme->text().endsWith(QStringLiteral("500")));
+    EXPECT_TRUE(w->lblFavoritenSummenBereich->text().endsWith(QStringLiteral("0 - 999")));
+    EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount(), 8);
+    EXPECT_TRUE(w->lblRücklaufProzente14->text().isEmpty());
+}
+
+TEST_F(SimulationWindow, ContinuingStartsAfterTheLastResultAndEndsAtTheNewestList)
+{
+    struct Case { std::vector<std::pair<int, int>> weeks; QStringList period; };
+    const Case cases[] = {
+        {{{2020, 1}, {2020, 3}}, {"2020", "4", "2020", "4"}}, // exactly one list after the last result
+        {{{2020, 2}, {2020, 4}}, {"", "", "2020", "4"}},      // results up to the newest list: start unchanged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weeks.back().second);
+        tools::clearResultLines(ini());
+        results(c.weeks);
+        frm3Simulation* w = open();
+        EXPECT_TRUE(w->optSimZeitraum(2)->isChecked());
+        EXPECT_EQ(period(), c.period);
+        EXPECT_EQ(w->txtJJJJvonAW->text(), QStringLiteral("2020"));
+        EXPECT_EQ(w->txtWWvonAW->text(), QString::number(c.weeks.front().second));
+        EXPECT_EQ(w->txtWWbisAW->text(), QString::number(c.weeks.back().second));
+        // The back-test lines are shown with the favourite sum 500, which is stored with them.
+        EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount(), 2 + 8);
+        EXPECT_EQ(w->gridSimulationsErgebnis->cellText(1, QStringLiteral("FKZ")), QStringLiteral("500"));
+        EXPECT_EQ(tools::readResultLines(ini()).at(0).split(u';').at(3), QStringLiteral("500"));
+        EXPECT_EQ(w->lblRücklaufProzente14->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
+        EXPECT_EQ(w->lblRücklaufProzente24->text(), QStringLiteral("Rücklauf 2-4:  50,00%"));
+        EXPECT_EQ(w->gridFooter[16]->text(), QStringLiteral("50,00%"));
+        EXPECT_EQ(w->gridFooter[11]->text(), QStringLiteral("40,00%"));
+    }
+}
+
+TEST_F(SimulationWindow, StartStoresTheTenKeysInOrderRaisesTheRequestAndHandlesTheTextFile)
+{
+    struct Case { int option; const char* tip; bool deleted; };
+    const Case cases[] = {
+        {1, "TIPPS/DE13/A.TIPP", true},
+        {3, "TIPPS/DE13/A.TIPP", false},
+        {1, "TIPPS/DE13/B-SIMULATION.TIPP", false}, // its text path already names a simulation file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        g_TIPP_sAktTippMitPfad = folder.file(QString::fromLatin1(c.tip));
+        QString text = QString::fromLatin1(c.tip).replace(QStringLiteral(".TIPP"), QStringLiteral(".TXT"));
+        if (!text.contains(QStringLiteral("-SIMULATION")))
+            text.replace(QStringLiteral(".TXT"), QStringLiteral("-SIMULATION.TXT"));
+        folder.writeText(text, QStringLiteral("Woche 1\r\n"));
+        frm3Simulation* w = open();
+        kvtest::click(w->optSimZeitraum(c.option));
+        kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("2"));
+        kvtest::click(w->chkScheingebühr);
+        kvtest::typeText(w->txtAbbruchAbfrageSekunden, QStringLiteral("99"));
+        kvtest::click(w->cmdSimulationStarten);
+        EXPECT_TRUE(g_YV_logKeineMeldungen);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(folder.exists(text), !c.deleted);
+        coreState.g_YV_logKeineMeldungen = false;
+        platform::profileClearCache();
+    }
+    // A.INI as the second start left it: the fee box ticked again after the first start cleared it.
+    const QString stored = folder.readText(QStringLiteral("TIPPS/DE13/A.INI"));
+    const QStringList keys = {"SIM von Jahr=2020", "SIM von Woche=1", "SIM bis Jahr=2020", "SIM bis Woche=4",
+                              "SIM Quotenniveau von=2", "SIM Quotenniveau bis=7", "SIM Scheingebühr berücksichtigen=1",
+                              "SIM Quotenkorrektur durchführen=1", "SIM Scheingebühr=0,5", "SIM Anzeige Abfrage=99"};
+    qsizetype at = 0;
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const qsizetype found = stored.indexOf(key, at);
+        EXPECT_GE(found, at);
+        at = std::max(at, found);
+    }
+}
+
+TEST_F(SimulationWindow, ClosingWritesNothingAndClearsTheRequest)
+{
+    coreState.g_YV_logKeineMeldungen = true;
+    frm3Simulation* w = open();
+    kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("4"));
+    kvtest::click(w->cmdBeenden);
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/A.INI")));
+}

@@ -1,0 +1,203 @@
+// The quick evaluation as the user starts it: from the tip window's information frame, through
+// the simulation window shown before and after the run; the silent mode never outlives it.
+#include "tools/quick_evaluation.h"
+
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/recent_tips.h"
+#include "evaluation/evaluation_state.h"
+#include "fixtures/prediction_state.h"
+#include "platform/profile_file.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/tip_window_fixture.h"
+#include "support/ui_helpers.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tools/frm3simulation.h"
+#include "tools/simulation_sections.h"
+#include "widgets/window_opener.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lets events run for up to two seconds until `done` holds (a menu opens on a timer).
+template <class Done>
+void waitUntil(Done done)
+{
+    for (int i = 0; i < 200 && !done(); ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void predictionOrders(const QString& order)
+{
+    g_PROGNOSE_iTabElementNr = 1;
+    for (int g = 1; g <= 15; ++g)
+        g_PROGNOSE_vvGrundtipp[1][g] = QStringLiteral("1-0-2");
+    g_PROGNOSE_vvGrundtipp[1][7] = order;
+}
+
+// Acts on each simulation window shown modally in turn: records its week rows and clicks
+// the next of the given buttons.
+class ModalSimulationWindows {
+public:
+    explicit ModalSimulationWindows(QStringList buttons) : buttons_(std::move(buttons))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+        timer_.start(10);
+    }
+    std::vector<int> weekRows;
+    std::vector<bool> silentWhileShown;
+
+private:
+    void act()
+    {
+        auto* w = qobject_cast<frm3Simulation*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible() || w == handled_ || buttons_.isEmpty())
+            return;
+        handled_ = w;
+        weekRows.push_back(w->gridSimulationsErgebnis->gridRowCount() - 8);
+        silentWhileShown.push_back(g_YV_logKeineMeldungen);
+        kvtest::click(w, buttons_.takeFirst());
+    }
+    QStringList buttons_;
+    QTimer timer_;
+    QPointer<frm3Simulation> handled_;
+};
+
+class QuickEvaluationStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_WETTART_sWettartKZ = QStringLiteral("DE13");
+        g_WETTART_sSpielplanOrdner = folder.file(QStringLiteral("SPIELPLAN/DE13")) + QLatin1Char('/');
+        g_WETTART_iAnzSpiele = 13;
+        g_WETTART_iAnzRaenge = 4;
+        g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/A.TIPP"));
+        folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2020-05.INI"), QStringLiteral("[X]\r\n"));
+        folder.writeText(QStringLiteral("TIPPS/DE13/A.TIPP"), QString());
+        widgets::setOpenMode(widgets::OpenMode::Modal);
+    }
+    void TearDown() override
+    {
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+        kvtest::deleteWindows(QStringLiteral("frm3Simulation"));
+        coreState.g_YV_logKeineMeldungen = false;
+        platform::profileClearCache();
+        betTypeState.reset();
+        evaluationState.reset();
+        fixtures::g_prediction.reset();
+        g_TIPP_sAktTippMitPfad.clear();
+    }
+    QString ini() const { return folder.file(QStringLiteral("TIPPS/DE13/A.INI")); }
+    void statistics()
+    {
+        folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-Spezial.txt"),
+                         QStringLiteral("2020;05;3;512,5;1;1111111111111;0;4;9;20;1.234,50;100,00;10,00;2,00;0;0;0\r\n"
+                                        "2020;06;2;498;1;1111111111111;0;4;9;20;1.234,50;100,00;10,00;2,00;0;0;0\r\n"));
+    }
+
+    kvtest::TempProgramFolder folder{false};
+};
+
+} // namespace
+
+TEST_F(QuickEvaluationStart, APredictionOtherThan102IsRefusedBeforeTheWindowShows)
+{
+    predictionOrders(QStringLiteral("1-X-2"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Für die Schnellauswertung muss die Prognose auf 1-0-2 in allen Spielen eingestellt sein!"));
+    ModalSimulationWindows windows({QStringLiteral("cmdBeenden")});
+    SIMULATION_Schnellauswertung();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Unerlaubte Eingabe"));
+    EXPECT_TRUE(windows.weekRows.empty());
+}
+
+TEST_F(QuickEvaluationStart, ARunWritesAWeekPerStatisticsLineAndShowsThemWithTheSilentModeOff)
+{
+    struct Case { const char* what; QStringList buttons; int lines; };
+    const Case cases[] = {
+        {"closed", {"cmdBeenden"}, 1},                                    // previous results stay
+        {"run, results closed", {"cmdSimulationStarten", "cmdBeenden"}, 2},
+        {"run, started again on the results", {"cmdSimulationStarten", "cmdSimulationStarten"}, 2},
+    };
+    predictionOrders(QStringLiteral("1-0-2"));
+    statistics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tools::clearResultLines(ini());
+        tools::writeResultLine(1, QStringLiteral("2019;01;1;    0;    0;    0;    0;0,00;0,00;0,00;0,00;0,00;1,00;-1,00;0,00%"), ini());
+        ModalSimulationWindows windows(c.buttons);
+        SIMULATION_Schnellauswertung();
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        EXPECT_EQ(tools::readResultLines(ini()).size(), c.lines);
+        ASSERT_EQ(windows.weekRows.size(), std::size_t(c.buttons.size()));
+        EXPECT_EQ(windows.weekRows.front(), 1);
+        if (c.buttons.size() == 2) {
+            EXPECT_EQ(windows.weekRows.back(), 2);
+            EXPECT_EQ(tools::readResultLines(ini()).at(1).section(u';', 0, 3), QStringLiteral("2020;06;2;498"));
+        }
+        EXPECT_EQ(windows.silentWhileShown, std::vector<bool>(windows.weekRows.size(), false));
+    }
+}
+
+TEST_F(QuickEvaluationStart, WithoutTheStatisticsFileThePreviousResultsStayAndTheUserIsTold)
+{
+    predictionOrders(QStringLiteral("1-0-2"));
+    tools::writeResultLine(1, QStringLiteral("2019;01;1;500;    0;    0;    0;    0;0,00;0,00;0,00;0,00;0,00;1,00;-1,00;0,00%"), ini());
+    // The box reaches the user: in silent mode it would be answered unseen.
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("DE13-Spezial.txt"));
+    ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten")});
+    SIMULATION_Schnellauswertung();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    EXPECT_EQ(tools::readResultLines(ini()).size(), 1);
+}
+
+class QuickEvaluationFromTipWindow : public kvtest::TipWindowFixture {};
+
+TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
+{
+    startProgram();
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    frm3TippErstellung* w = openTip(QStringLiteral("SIM.TIPP"));
+    ASSERT_TRUE(w);
+    tipwindow::TipInfoPanel* frame = w->infoPanel();
+    ASSERT_TRUE(frame);
+    boxes.clear();
+    predictionOrders(QStringLiteral("0-1-2"));
+    kvtest::chooseWhenShown(frame->mnuSchnellauswertung, frame->mnuSchnellauswertung->actions().at(0));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(frame, &event);
+    // The menu's command runs once the menu has closed.
+    waitUntil([&] { return boxes.count() > 0; });
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Für die Schnellauswertung muss die Prognose auf 1-0-2")));
+
+    // With the prediction in base-tip classes the simulation window opens.
+    predictionOrders(QStringLiteral("1-0-2"));
+    kvtest::chooseWhenShown(frame->mnuSchnellauswertung, frame->mnuSchnellauswertung->actions().at(0));
+    QApplication::sendEvent(frame, &event);
+    QWidget* shown = nullptr;
+    waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frm3Simulation") && top->isVisible())
+                shown = top;
+        return shown != nullptr;
+    });
+    ASSERT_TRUE(shown);
+    kvtest::click(shown, QStringLiteral("cmdBeenden"));
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
