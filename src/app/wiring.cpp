@@ -68,6 +68,7 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tools/frm3basisfilter.h"
 #include "tipwindow/tip_file_area_state.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tipplan_state.h"
@@ -158,6 +159,7 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3TGTippdaten"), [](QWidget* owner) -> QDialog* { return new frm3TGTippdaten(owner); });
     registerWindow(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
     registerWindow(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
+    registerWindow(QStringLiteral("frm3Basisfilter"), [](QWidget* owner) -> QDialog* { return new frm3Basisfilter(owner); });
     registerWindow(QStringLiteral("frm3WettartAnlegen"),
                               [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }
