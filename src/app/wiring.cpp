@@ -67,6 +67,7 @@
 #include "systems/frm3systemuebersicht.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipwindow/base_filter_batch.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tools/frm3basisfilter.h"
 #include "tipwindow/tip_file_area_state.h"
@@ -160,6 +161,7 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
     registerWindow(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
     registerWindow(QStringLiteral("frm3Basisfilter"), [](QWidget* owner) -> QDialog* { return new frm3Basisfilter(owner); });
+    tipwindow::setBaseFilterWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3Basisfilter")); });
     registerWindow(QStringLiteral("frm3WettartAnlegen"),
                               [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }
