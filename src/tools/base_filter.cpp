@@ -107,6 +107,12 @@ void baseEmitLine(BaseFilterRun& run, int d, const std::vector<int>& prefix, con
     run.listLines << QString::number(run.lineCount) + u';' + line;
 }
 
+void baseTellUnwritten(const QString& path)
+{
+    yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" kann nicht geschrieben werden."),
+                 vbOKOnly | vbExclamation, QStringLiteral("Basisfilter"));
+}
+
 } // namespace
 
 void BaseFilterRun::start(int t)
@@ -366,9 +372,7 @@ bool baseFilterRunAll(const BaseFilterInputs& inputs, const QString& sIni)
         }
     }
     if (!platform::writeCp1252File(run.selectionPath, selection)) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(run.selectionPath)
-                         + QStringLiteral(" kann nicht geschrieben werden."),
-                     vbOKOnly | vbExclamation, QStringLiteral("Basisfilter"));
+        baseTellUnwritten(run.selectionPath);
         return false;
     }
 
@@ -389,9 +393,7 @@ bool baseFilterRunAll(const BaseFilterInputs& inputs, const QString& sIni)
     for (const QString& l : run.listLines)
         list += l + QStringLiteral("\r\n");
     if (!platform::writeCp1252File(baseFilterListPath(), list)) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(baseFilterListPath())
-                         + QStringLiteral(" kann nicht geschrieben werden."),
-                     vbOKOnly | vbExclamation, QStringLiteral("Basisfilter"));
+        baseTellUnwritten(baseFilterListPath());
         return false;
     }
     // The run's lines replace every earlier one.
