@@ -7,6 +7,7 @@
 #include "core/core_state.h"
 #include "core/ini_access.h"
 #include "core/recent_tips.h"
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -15,7 +16,11 @@
 #include "support/ui_helpers.h"
 #include "tipfiles/tipfiles_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace tools;
@@ -265,6 +270,44 @@ TEST_F(BaseFilterTest, WindowRunSelectsWeeksWritesTheListAndReplacesEarlierLines
     EXPECT_EQ(INI_FUNC_iGetInteger("BASIS-PARAMETER", "Favoritensumme 1-9 Mittel", 0, ini), 410);
     EXPECT_EQ(INI_FUNC_iGetInteger("BASIS-PARAMETER", "Favoritensumme 1-9 von", 0, ini), 3);
     EXPECT_EQ(INI_FUNC_iGetInteger("BASIS-PARAMETER", "Favoritensumme 1-9 bis", 0, ini), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BaseFilterTest, UnwritableListIsToldAndKeepsTheStoredLines)
+{
+    folder.writeText("SPIELPLAN/DE13/DE13-SPEZIAL.txt", "2020;01;3; 410;1;1111111111111;0\r\n");
+    folder.writeText("SPIELPLAN/DE13/DE13-FKZ.txt", "410\r\n");
+    folder.writeText("TIPPS/DE13/T.INI", "[BASIS]\r\n#001=1;81;1\r\n");
+    const QString ini = g_WETTART_sTippOrdner + QStringLiteral("T.INI");
+    platform::setFileFaultForTest([](platform::FileStep step, const QString& path) {
+        return step != platform::FileStep::Read && path.contains(QLatin1String("GTX-FILTER")) ? EACCES : 0;
+    });
+    BaseFilterInputs in;
+    in.levels[3] = 1;
+    in.hits = 2;
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("kann nicht geschrieben werden"));
+    EXPECT_FALSE(baseFilterRunAll(in, ini));
+    platform::setFileFaultForTest({});
+    EXPECT_EQ(INI_FUNC_sGetString("BASIS", "#001", "", ini), "1;81;1");
+}
+
+TEST_F(BaseFilterTest, EmptyLevelFileDisablesItsLevelAndCloseEndsTheWindow)
+{
+    folder.writeText("TIPPS/DE13/_GT-NIV5.TXT", QString());
+    auto* w = new frm3Basisfilter();
+    QPointer<frm3Basisfilter> alive(w);
+    kvtest::showWindow(w);
+    EXPECT_EQ(w->chkQuotenNiveau(5)->text(), "Quoten-Niveau 5");
+    EXPECT_FALSE(w->chkQuotenNiveau(5)->isEnabled());
+    EXPECT_TRUE(w->chkQuotenNiveau(4)->isEnabled());
+    EXPECT_EQ(w->cmdBeenden->text(), "Schli&eßen");
+    kvtest::click(w->cmdBeenden);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
 
 } // namespace
