@@ -68,8 +68,10 @@
 #include "systems/frm3systemuebersicht.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipwindow/base_filter_batch.h"
 #include "tipwindow/frame_switches.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tools/frm3basisfilter.h"
 #include "tipwindow/tip_file_area_state.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tools/quick_evaluation.h"
@@ -166,6 +168,8 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3TGTippdaten"), [](QWidget* owner) -> QDialog* { return new frm3TGTippdaten(owner); });
     registerWindow(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
     registerWindow(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
+    registerWindow(QStringLiteral("frm3Basisfilter"), [](QWidget* owner) -> QDialog* { return new frm3Basisfilter(owner); });
+    tipwindow::setBaseFilterWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3Basisfilter")); });
     registerWindow(QStringLiteral("frm3WettartAnlegen"),
                               [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }

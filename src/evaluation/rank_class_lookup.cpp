@@ -44,9 +44,10 @@ QString rankClassMatch(const QString& row, const QStringList& lines)
         const QStringList fields = line.split(u';');
         bool candidate = false;
         for (int p = 1; p <= 9; ++p) {
-            if (p + 1 >= fields.size() || fields[p + 1].isEmpty())
+            // Fields: running number, minimum difference, target rows, classes of ranks 1..9.
+            if (p + 2 >= fields.size() || fields[p + 2].isEmpty())
                 break;
-            candidate = row.mid(p - 1, 1) == fields[p + 1];
+            candidate = row.mid(p - 1, 1) == fields[p + 2];
             if (!candidate)
                 break;
         }

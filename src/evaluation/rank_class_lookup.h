@@ -24,7 +24,8 @@ QChar hitClass(const QString& signA, const QString& signB, const QString& signC,
 // rank; a rank without a row or a row without a hit adds nothing (the row is then shorter).
 QString rankClassRow(const std::vector<RankedGame>& rows, int n);
 
-// The last line of the pattern file that matches the row: fields 2..10 (split at ";") hold
+// The last line of the pattern file that matches the row: after the running number, the
+// minimum difference and the target rows, fields 3..11 (split at ";", counted from 0) hold
 // the classes of ranks 1..9; an empty or missing field ends the comparison of a line, which
 // matches when at least one field was compared and all compared fields equal the row.
 // Empty when none matches.

@@ -1,4 +1,5 @@
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/base_filter_batch.h"
 #include "tipwindow/plan_area.h"
 #include "reductions/simulation_grid.h"
 #include "tipwindow/stretch_placement.h"
@@ -507,6 +508,7 @@ void frm3TippErstellung::adoptPlacedControls()
 void frm3TippErstellung::buildBottomStrip()
 {
     tipFile_ = new tipwindow::TipFilePanel(this);
+    connect(tipFile_->cmdTippDateiName, &QPushButton::clicked, this, [this] { BASISFILTER_Stapellauf_Durchführen(); });
 
     frameBasissystemMini = namedFrame(QStringLiteral("frameBasissystemMini"), QStringLiteral("Basis"), this);
     new QVBoxLayout(frameBasissystemMini);
@@ -1276,4 +1278,12 @@ void frm3TippErstellung::resetTipFrom(const QString& sTeil)
 {
     filters::RunWindow::resetTipFrom(sTeil);
     plan_->tipResetFrom(sTeil);
+}
+
+void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
+{
+    tipwindow::openBaseFilterWindow();
+    const QString sIni = QString(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral(".INI"));
+    if (tipwindow::baseFilterLines(sIni).isEmpty())
+        yvMsgBoxText(QStringLiteral("Es gibt nix zu tun"), vbOKOnly);
 }

@@ -161,6 +161,8 @@ public:
     void cmdProgrammfunktion_Click(int iIndex);
     void cmdProgrammfunktion_MenuClick(int iItem);
     void cmdTippErstellen_Click();
+    // The click of the tip-file name: the base-filter window first, then the stored lines.
+    void BASISFILTER_Stapellauf_Durchführen();
     void frameTippErstellen_DblClick();
     void cmdTippBearbeiten_Click();
 

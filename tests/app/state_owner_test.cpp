@@ -110,6 +110,7 @@ const Exception kExceptions[] = {
     {"tipfiles/tip_file.cpp", "buffer", kScratch},
     {"tipfiles/tip_settings.cpp", "g_resultComplete", kWiring},
     {"tipfiles/tip_settings.cpp", "owners", kRegistry},
+    {"tipwindow/base_filter_batch.cpp", "g_baseFilterWindowOpener", kWiring},
     {"tipplan/tip_basis.cpp", "none", kNullObject},
     {"tipplan/tip_window_link.cpp", "none", kNullObject},
     {"tipwindow/tip_info_panel.cpp", "run", kWiring},

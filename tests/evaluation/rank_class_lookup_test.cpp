@@ -42,7 +42,7 @@ TEST(RankClassLookup, RowTakesTheFirstRowOfEachRankAndSkipsWhatIsMissing)
         EXPECT_EQ(rankClassRow(c.rows, c.n), c.row) << c.name;
 }
 
-TEST(RankClassLookup, MatchComparesFieldsTwoToTenAndKeepsTheLastMatch)
+TEST(RankClassLookup, MatchComparesTheClassFieldsAfterNumberDifferenceAndTargetAndKeepsTheLastMatch)
 {
     struct Case {
         const char* name;
@@ -50,15 +50,16 @@ TEST(RankClassLookup, MatchComparesFieldsTwoToTenAndKeepsTheLastMatch)
         QStringList lines;
         QString match;
     } const cases[] = {
-        {"two fields match every row with that start", "1021", {"a;b;1;0"}, "a;b;1;0"},
-        {"a row with another start does not match", "1221", {"a;b;1;0"}, ""},
-        {"empty field 2 never matches and keeps the earlier match", "10", {"x;y;1;0", "p;q;;1"}, "x;y;1;0"},
-        {"of two matching lines the later", "10", {"a;b;1", "c;d;1;0", "e;f;2"}, "c;d;1;0"},
-        {"a line without field 2", "1", {"a;b", "a"}, ""},
-        {"difference after the first fields", "101", {"a;b;1;0;2"}, ""},
-        {"an empty field ends the comparison", "102", {"a;b;1;;2"}, "a;b;1;;2"},
-        {"fields beyond the row do not match", "1", {"a;b;1;0"}, ""},
-        {"only ranks 1 to 9 are compared", "1021021021", {"a;b;1;0;2;1;0;2;1;0;2;2"}, "a;b;1;0;2;1;0;2;1;0;2;2"},
+        {"two fields match every row with that start", "1021", {"n;a;b;1;0"}, "n;a;b;1;0"},
+        {"a row with another start does not match", "1221", {"n;a;b;1;0"}, ""},
+        {"an empty first class field never matches and keeps the earlier match", "10", {"n;x;y;1;0", "n;p;q;;1"}, "n;x;y;1;0"},
+        {"of two matching lines the later", "10", {"n;a;b;1", "n;c;d;1;0", "n;e;f;2"}, "n;c;d;1;0"},
+        {"a line without a class field", "1", {"n;a;b", "n;a"}, ""},
+        {"the list as the base-filter window writes it", "1102", {"7;2;162;1;1;V;;;;;;", "8;2;162;1;1;0;;;;;;"}, "8;2;162;1;1;0;;;;;;"},
+        {"difference after the first fields", "101", {"n;a;b;1;0;2"}, ""},
+        {"an empty field ends the comparison", "102", {"n;a;b;1;;2"}, "n;a;b;1;;2"},
+        {"fields beyond the row do not match", "1", {"n;a;b;1;0"}, ""},
+        {"only ranks 1 to 9 are compared", "1021021021", {"n;a;b;1;0;2;1;0;2;1;0;2;2"}, "n;a;b;1;0;2;1;0;2;1;0;2;2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rankClassMatch(c.row, c.lines), c.match) << c.name;
@@ -72,9 +73,9 @@ TEST(RankClassLookup, TextShowsTheMatchOnlyForACompleteRowAndAnExistingFile)
     EXPECT_EQ(rankClassLookupText("10", 2, folder), "RF-Reihe: 10\r\nSequenz: ");
     QFile file(folder + "GTX-FILTER.TXT");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(platform::toCp1252(QStringLiteral("Muster;Ä;1;0\r\nAnders;B;2\r\n")));
+    file.write(platform::toCp1252(QStringLiteral("1;Muster;Ä;1;0\r\n2;Anders;B;2\r\n")));
     file.close();
-    EXPECT_EQ(rankClassLookupText("10", 2, folder), "RF-Reihe: 10\r\nSequenz: Muster Ä 1 0");
+    EXPECT_EQ(rankClassLookupText("10", 2, folder), "RF-Reihe: 10\r\nSequenz: 1 Muster Ä 1 0");
     EXPECT_EQ(rankClassLookupText("10", 3, folder), "RF-Reihe: 10\r\nSequenz: ");
     EXPECT_EQ(rankClassLookupText("01", 2, folder), "RF-Reihe: 01\r\nSequenz: ");
 }

@@ -218,11 +218,11 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
         w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
     w->planArea()->PROGNOSE_Prognose_Anzeigen();
-    ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "Muster;A;2;1;1\r\nAnders;B;1;1\r\n"));
+    ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "1;Muster;A;2;1;1\r\n2;Anders;B;1;1\r\n"));
     boxes.expect(QStringLiteral("RF-Reihe"));
     kvtest::click(w->fixtureGrid->lblDIV12);
     ASSERT_EQ(boxes.count(), 3);
-    EXPECT_EQ(boxes.last().text, "RF-Reihe: 2111111111111\r\nSequenz: Muster A 2 1 1");
+    EXPECT_EQ(boxes.last().text, "RF-Reihe: 2111111111111\r\nSequenz: 1 Muster A 2 1 1");
 }
 
 } // namespace
