@@ -1,4 +1,11 @@
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
+#include "filters/block_filter_panel.h"
+#include "filters/probability_panel.h"
+#include "filters/result_row_forecast.h"
+#include "filters/tip_counts_panel.h"
+#include "reductions/random_panel.h"
+#include "reductions/simulation_grid.h"
 #include "tipwindow/plan_area.h"
 #include "reductions/simulation_grid.h"
 #include "tipwindow/stretch_placement.h"
@@ -273,6 +280,9 @@ frm3TippErstellung::~frm3TippErstellung()
     tipplan::setPlanViewsRefresh(nullptr);
     planGrid->host = {};
     widgets::silenceChildren(this);
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
+    delete filter_;
 }
 
 void frm3TippErstellung::buildLayout()
@@ -391,13 +401,13 @@ void frm3TippErstellung::connectAreas()
             plan_->optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
         PROGNOSE_Prognosehinweis_Anzeigen(20);
     });
-    connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { filter_->blockPanel()->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
     connect(info_, &tipwindow::TipInfoPanel::filterChoiceShown, this, [this] {
         if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
-            countsPanel->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
+            filter_->countsPanel()->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
                                                           g_BLOCKFILTER_iProgrammfunktion);
         else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
-            countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
+            filter_->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     });
     connect(info_, &tipwindow::TipInfoPanel::winEvaluationWanted, this, [this] {
         cmdProgrammfunktion_Click(8);
@@ -423,7 +433,7 @@ void frm3TippErstellung::connectAreas()
     connect(winEvaluation->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, threshold);
     threshold();
     connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
-    connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
+    connect(filter_->blockPanel(), &filters::BlockFilterPanel::selectionShown, this,
             [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
 }
 
@@ -487,7 +497,7 @@ static void scrollContents(QWidget* container)
 
 void frm3TippErstellung::adoptPlacedControls()
 {
-    filters::TipCountsPanel* panel = countsPanel;
+    filters::TipCountsPanel* panel = filter_->countsPanel();
     frameFilterErfolge = panel;
     // The counts have their own place in the bottom strip, whichever area built them: in the
     // block-filter area they took the room of the criterion rows.
@@ -496,7 +506,7 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->show();
     }
     ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
-    info_->setFilterView(blockPanel->gridFilterblöcke, panel->frameFilterErfolgINFO);
+    info_->setFilterView(filter_->blockPanel()->gridFilterblöcke, panel->frameFilterErfolgINFO);
     compactRows(panel);
     compactRows(panel->frameFilterErfolgINFO);
     for (QWidget* c : {picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)})
@@ -687,7 +697,7 @@ void frm3TippErstellung::Form_Activate()
     // The part shown gets the inputs of this tip: the current block of a block filter, the
     // W/Q, rank and random inputs of the other parts.
     BLOCKFILTER_Aktuellen_Block_Prüfen(0, 3);
-    filterAreaShown(g_MAIN_sFensterKZ);
+    filter_->filterAreaShown(g_MAIN_sFensterKZ);
     if (const PartLayout* part = partLayout(g_MAIN_sFensterKZ); part && !part->blockArea)
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(part->button);
     checkTipNameWeek();
@@ -713,8 +723,8 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     // The random-reduction panel shows what the tip holds (or what a new tip was preset to),
     // so that no reduction runs that the panel does not show.
-    if (randomPanel)
-        randomPanel->ZK_Eingabewerte_Anzeigen();
+    if (filter_ && filter_->randomPanel())
+        filter_->randomPanel()->ZK_Eingabewerte_Anzeigen();
     tipFile_->showTipName(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
     // The counts per stage of the tip read (or of the empty new tip), not of the one before.
@@ -763,11 +773,11 @@ void frm3TippErstellung::resultsChanged(int iSpiel)
 // shown: both mark bounds that the results already break.
 void frm3TippErstellung::resultForecastAndChecks()
 {
-    wqForecast->WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab);
-    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
+    filter_->wqForecast()->WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab);
+    filter_->probabilityPanel()->WQ_FILTERKONTROLLE_Durchführen(15, 16);
     const PartLayout* part = partLayout(g_MAIN_sFensterKZ);
     if (part && part->blockArea)
-        blockPanel->FILTERKONTROLLE_Durchführen(0);
+        filter_->blockPanel()->FILTERKONTROLLE_Durchführen(0);
 }
 
 // ---- the part switch ----
@@ -882,7 +892,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     } else {
         yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
     }
-    filterAreaShown(sTeil);
+    filter_->filterAreaShown(sTeil);
     evaluationAreaShown(sTeil);
     plan_->planAreaShown(sTeil);
     emit partArranged(sTeil);
@@ -1242,7 +1252,7 @@ void frm3TippErstellung::placeAuxiliaryArea()
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::partWanted, this, &frm3TippErstellung::arrangeForPart);
     connect(auxiliary_, &tipwindow::AuxiliaryArea::probabilityInputsTaken, this, [this] {
-        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        filter_->probabilityPanel()->WQ_Eingabewerte_Anzeigen();
         showWQBounds();
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::viewsStale, this, [this] {
@@ -1263,8 +1273,8 @@ void frm3TippErstellung::placePlanArea()
     plan_ = new tipwindow::PlanArea(*this, *planGrid, *fixtureGrid, *programFunctions, frameTippplanFürEingabe, picBlockfilter, this);
     connect(plan_, &tipwindow::PlanArea::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
     connect(plan_, &tipwindow::PlanArea::prognosisShown, this, [this](int iOption, int iTabelle) {
-        if (wqForecast)
-            wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
+        if (filter_ && filter_->wqForecast())
+            filter_->wqForecast()->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
     });
 }
 
@@ -1273,3 +1283,40 @@ void frm3TippErstellung::resetTipFrom(const QString& sTeil)
     filters::RunWindow::resetTipFrom(sTeil);
     plan_->tipResetFrom(sTeil);
 }
+
+// ---- the filter area ----
+
+void frm3TippErstellung::placeFilterArea()
+{
+    filter_ = new tipwindow::FilterArea(*this, *fixtureGrid, *programFunctions, *plan_,
+                                        {frameBlockfilter, picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)},
+                                        {cmdTippErstellen, cmdTippBearbeiten}, this);
+    connect(filter_, &tipwindow::FilterArea::simulationWanted, this, [this] { frameFilterart_Simulation(9); });
+    connect(filter_, &tipwindow::FilterArea::createWanted, this, [this] { cmdTippErstellen_Click(); });
+    connect(filter_, &tipwindow::FilterArea::playedStructureWanted, this, [this] {
+        info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        info_->showStructure(6, 2);
+        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
+    });
+}
+
+bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+{
+    return filter_->invalidLimit(iZeile, sTitel, sTooltip);
+}
+void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) { filter_->showBlock(iArt, iBlockNr, logNullWerteAnzeigen); }
+void frm3TippErstellung::showSelection(int iArt, int iBlockNr) { filter_->showSelection(iArt, iBlockNr); }
+void frm3TippErstellung::showCounts(int iBlockNr) { filter_->showCounts(iBlockNr); }
+void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+{
+    filter_->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
+}
+void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { filter_->clearResultLabels(iVonZeile, iBisZeile); }
+void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { filter_->showSequenceCounts(iBlockNr, iMaxH); }
+void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
+{
+    filter_->showWQCounts(iZeile, sBetroffen, sGefiltert);
+}
+void frm3TippErstellung::showWQBounds() { filter_->showWQBounds(); }
+void frm3TippErstellung::redrawWQGrids() { filter_->redrawWQGrids(); }
+void frm3TippErstellung::setDifferenceModeCaption(const QString& sCaption) { filter_->setDifferenceModeCaption(sCaption); }

@@ -50,6 +50,7 @@ class FixtureListButton;
 class TipInfoPanel;
 class AuxiliaryArea;
 class PlanArea;
+class FilterArea;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -291,35 +292,15 @@ public:
 private:
     // -- end of the plan area --
 
-    // tip_window_filters.cpp: the panels of the filter and reduction stages.
+    // The filter area: the panels of the filter and reduction stages with their handlers.
     void placeFilterArea();
+    tipwindow::FilterArea* filter_ = nullptr;
+
 public:
-    filters::BlockFilterPanel* blockPanel = nullptr;         // in frameBlockfilter
-    filters::SequencePanel* sequencePanel = nullptr;         // frameFilterart(5)
-    filters::DifferencePanel* differencePanel = nullptr;     // frameFilterart(6)
-    filters::TipCountsPanel* countsPanel = nullptr;
-    filters::ProbabilityPanel* probabilityPanel = nullptr;   // in picSpRkZk(1)
-    filters::ProbabilityAnalysisGrids* wqAnalysis = nullptr;
-    QMenu* mnuWQAnalyse = nullptr;                           // items 1..5
-    widgets::ControlArray<QLabel> lblGefiltertWQ;
-    reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
-    reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
+    tipwindow::FilterArea* filterArea() const { return filter_; }
     reductions::SimulationGrid* simulationGrid = nullptr;    // in frameBrevalonSimulation
-    tipwindow::RangePreviewPanel* rangePreview = nullptr;    // frameVorschau, in place of frameTippplanFürFilter
-    tipwindow::FilterBlockInputs* blockInputs = nullptr;     // game choice, clearing, range buttons
 
-    // The filter area follows the part shown (called at the end of arrangeForPart).
-    void filterAreaShown(const QString& sTeil);
-    void optWQFilterungOnOff_click(int iIndex);
-    void optWQPrognArt_Click(int iIndex);
-    void txtWQPrognTab_Change();
-    void cmdWQAnalyse_MenuItem(int iItem);
-    void optRKModusABCDE_GotFocus(int iIndex);
-    void optRKModusABCDE_Click(int iIndex);
-    void gridSequenzen_CaptionClick();
-    void gridSequenzen_DoubleClick(int iZeile);
-
-    // ---- BlockFilterView: the block display goes to the panel of the kind ----
+    // ---- BlockFilterView: the block display goes to the filter area ----
     bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
     void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
     void showSelection(int iArt, int iBlockNr) override;
@@ -333,22 +314,6 @@ public:
     void redrawWQGrids() override;
 
 private:
-    void exportWQTable(int iItem);
-    void quickExportWQTable(bool odds);
-    // The user's optimal-mode default in its check box while no reduction is set.
-    void showOptimalDefault();
-    QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
-    // Disarms the panels' calls into the window before its members go: a box that loses
-    // the focus while the dialog closes must not call back into a half-destroyed window.
-    void disarmFilterArea();
-    struct FilterAreaGuard {
-        frm3TippErstellung* window = nullptr;
-        ~FilterAreaGuard()
-        {
-            if (window)
-                window->disarmFilterArea();
-        }
-    } filterAreaGuard_;
     // -- end of the filter area --
 
     // The auxiliary menu and the fixture-list button.
@@ -380,13 +345,10 @@ private:
     bool logOhneSpeicherAbfrage = false;
     // Frames and controls the window places and wires but shows to nobody else.
     QGroupBox* frameBlockfilter;          // block buttons of the block filters (placed by their area)
-    widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
     QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
     QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
     QWidget* partPanels;                  // the right-hand area that holds the part containers
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
-    filters::ResultRowForecastView* wqForecast = nullptr;
-    widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
     bool activating_ = false;
 };

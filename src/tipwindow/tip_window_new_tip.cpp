@@ -1,5 +1,6 @@
 // The tip-creation window: the presets of a new tip and the hint that tells them.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "bettypes/master_file.h"
 
@@ -131,8 +132,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
     TIPPPLAN_Wege_Auswerten();
-    if (randomPanel)
-        randomPanel->resultGrid->setTwoDecimals(false); // whole percentages
+    if (filter_ && filter_->randomPanel())
+        filter_->randomPanel()->resultGrid->setTwoDecimals(false); // whole percentages
 
     // 8. The random-reduction proposal. A preferred reduction of "keine" means none: the row
     // count the settings keep beside it must not cut a new tip that nobody asked to cut.
@@ -141,8 +142,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
         g_ZK_nAnzahlGewünscht = 0;
     if (g_ZK_nAnzahlGewünscht > 0) {
         g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
-        if (randomPanel)
-            randomPanel->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
+        if (filter_ && filter_->randomPanel())
+            filter_->randomPanel()->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
         g_ZK_iKürzungsart = 1;
     }
 

@@ -25,6 +25,7 @@
 #include "systems/frm3garantie.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -143,9 +144,9 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
 
     // ---- a tip-sign block: at most two away wins ----
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     kvtest::clickCell(blocks, 1, QStringLiteral("FB1"), Qt::RightButton); // all games of block 1
-    kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("2"));
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
     kvtest::click(w->cmdTippErstellen);
     const std::vector<Row> kept = kvtest::playedSignRows();
     const int expected = kvtest::countRows(all, [](const Row& r) { return kvtest::signCount(r, 2) <= 2; });

@@ -14,6 +14,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "widgets/data_grid.h"
 
 #include <QFontMetrics>
@@ -92,7 +93,7 @@ TEST_F(NewTipPresetsTest, WithoutAPreferredReductionTheFirstCreationKeepsEveryRo
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 0);
-    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(0)->isChecked());
+    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(0)->isChecked());
     kvtest::click(w->cmdTippErstellen);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 11664);
     EXPECT_EQ(g_TIPP_nAnzEntfZK, 0);
@@ -107,8 +108,8 @@ TEST_F(NewTipPresetsTest, APreferredReductionIsShownInThePanel)
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 1);
-    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(1)->isChecked());
-    EXPECT_EQ(w->randomPanel->txtZKVorgabeTipps->value(), 36);
+    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(1)->isChecked());
+    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKVorgabeTipps->value(), 36);
 }
 
 TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)

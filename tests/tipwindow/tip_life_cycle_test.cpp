@@ -30,6 +30,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
@@ -257,8 +258,8 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     w = openIn(QStringLiteral("TZ"), QStringLiteral("2026-11 GRENZEN.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
-    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "0");
-    EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "11");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "0");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(1)->text(), "11");
 }
 
 TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)

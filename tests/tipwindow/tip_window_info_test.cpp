@@ -15,6 +15,7 @@
 #include "support/ui_helpers.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 
@@ -234,7 +235,7 @@ TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
     kvtest::click(info->optStrukturAnzeigen(2));
     kvtest::click(info->optStrukturProzAbs(1));
     ASSERT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 2);
-    w->randomPanel->showPlayedStructure();
+    w->filterArea()->randomPanel()->showPlayedStructure();
     EXPECT_TRUE(info->optStrukturAnzeigen(6)->isChecked());
     EXPECT_TRUE(info->optStrukturProzAbs(2)->isChecked());
     EXPECT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 6);

@@ -27,6 +27,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
@@ -258,9 +259,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The count and run rows of TZ name the signs, those of GT the base-tip classes.
         if (r.kind <= 1) {
             const bool tz = r.kind == 0;
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
         }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
@@ -396,7 +397,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_WETTART_logTippscheindruck = false;
 
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
-    EXPECT_TRUE(w->countsPanel->frameFilterErfolgINFO->isVisible());
+    EXPECT_TRUE(w->filterArea()->countsPanel()->frameFilterErfolgINFO->isVisible());
     EXPECT_FALSE(w->infoPanel()->frameStrukturAuswahl->isVisible());
     EXPECT_EQ(w->infoPanel()->title(), "Prognose");
     EXPECT_FALSE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
@@ -450,10 +451,10 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_TIPP_nAnzEntfSQ = 1234;
     g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = 6;
-    w->countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
+    w->filterArea()->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
-    EXPECT_EQ(w->countsPanel->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(w->filterArea()->countsPanel()->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
     EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
     EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
     EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
@@ -564,7 +565,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     ASSERT_NE(w, nullptr);
 
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     EXPECT_TRUE(w->infoPanel()->viewFilterblöcke->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
     kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
@@ -711,7 +712,7 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     g_ZK_sSimErgebnis[2] = QStringLiteral("09-1\tSUM\t1\t36");
     auto rightClick = [&] {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
-        QApplication::sendEvent(w->randomPanel, &menu);
+        QApplication::sendEvent(w->filterArea()->randomPanel(), &menu);
         kvtest::processEvents();
     };
     // No leaves everything as it was.
