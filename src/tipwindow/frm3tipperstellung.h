@@ -42,6 +42,7 @@ class TipPlanFilterGrid;
 }
 class QMenu;
 class QComboBox;
+class OddsLevelButtons;
 namespace tipwindow {
 class TipFileSaveLink;
 class TipFilePanel;
@@ -122,29 +123,33 @@ public:
     explicit frm3TippErstellung(QWidget* owner = nullptr);
     ~frm3TippErstellung() override;
 
-    // ---- frame areas (containers of the panels) ----
-    QGroupBox* frameSpielplan;
-    QGroupBox* frameTippplanFürEingabe;
-    QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
-    widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
-    QGroupBox* frameBrevalonSimulation;   // stands in for the fixture and middle frames while a simulation shows
-    QGroupBox* frameTippErstellen;
-    QWidget* picWechsel;
-
-    // ---- controls ----
-    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
-    QPushButton* cmdTippErstellen;
-    QPushButton* cmdTippBearbeiten;
-    QPushButton* cmdAbbrechen;
-    QPushButton* cmdBitteWarten;
-    QProgressBar* progBar;
-    QLabel* lblHinweis;
-    QLineEdit* txtEinsatzJeTipp;
-
-    evaluation::TipFixtureGrid* fixtureGrid;
-    evaluation::WinEvaluationView* winEvaluation;
-    tipplan::TipPlanInputGrid* planGrid;
-    filters::TipCreatePanel* tipCreate;                          // frameTippErstellen
+    // ---- frame areas and controls (built by the window, read by its tests and areas) ----
+    QGroupBox* frameSpielplan() const { return frameSpielplan_; }
+    QGroupBox* frameTippplanFürEingabe() const { return frameTippplanFürEingabe_; }
+    QWidget* picBlockfilter() const { return picBlockfilter_; }
+    QGroupBox* frameBrevalonSimulation() const { return frameBrevalonSimulation_; }
+    QGroupBox* frameTippErstellen() const { return frameTippErstellen_; }
+    QWidget* picWechsel() const { return picWechsel_; }
+    QPushButton* cmdTippErstellen() const { return cmdTippErstellen_; }
+    QPushButton* cmdTippBearbeiten() const { return cmdTippBearbeiten_; }
+    QPushButton* cmdAbbrechen() const { return cmdAbbrechen_; }
+    QPushButton* cmdBitteWarten() const { return cmdBitteWarten_; }
+    QProgressBar* progBar() const { return progBar_; }
+    QLabel* lblHinweis() const { return lblHinweis_; }
+    QLineEdit* txtEinsatzJeTipp() const { return txtEinsatzJeTipp_; }
+    evaluation::TipFixtureGrid* fixtureGrid() const { return fixtureGrid_; }
+    evaluation::WinEvaluationView* winEvaluation() const { return winEvaluation_; }
+    tipplan::TipPlanInputGrid* planGrid() const { return planGrid_; }
+    filters::TipCreatePanel* tipCreate() const { return tipCreate_; }
+    QCheckBox* chkTrefferAutomatik() const { return chkTrefferAutomatik_; }
+    QPushButton* cmdTrefferAuswerten() const { return cmdTrefferAuswerten_; }
+    OddsLevelButtons* oddsLevels() const { return oddsLevels_; }
+    QFrame* LineGrid0() const { return LineGrid0_; }
+    reductions::SimulationGrid* simulationGrid() const { return simulationGrid_; }
+    QWidget* picSpRkZk(int i) const { return picSpRkZk_(i); }
+    QPushButton* cmdProgrammfunktion(int i) const { return cmdProgrammfunktion_(i); }
+    // The typing flag that the numeric boxes of the window share.
+    bool typingFlag() const { return logTastatureingabe_; }
 
     // ---- life cycle ----
     void Form_Activate();
@@ -240,11 +245,6 @@ private:
     void widenEvaluation(bool logBreit);
 public:
     tipwindow::WinEvaluationPanel* winEvaluationPanel() const { return winPanel_; }
-    QCheckBox* chkTrefferAutomatik = nullptr;
-    QPushButton* cmdTrefferAuswerten = nullptr;
-    class OddsLevelButtons* oddsLevels = nullptr;
-    // The typing flag that the numeric boxes of the window share.
-    bool logTastatureingabe = false;
 
     // Closes the wide views before another view of the middle frame is shown.
     void Breite_Ansichten_Zurücksetzen();
@@ -260,7 +260,6 @@ public:
     void SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit);
     // The fixture frame's controls: the flag switches the grid's width (a result being typed
     // is kept), the labels open the guarantee table, the tip's folder, the rank-class lookup.
-    QFrame* LineGrid0 = nullptr;   // the super match's separator line of the fixture grid (its own)
     void Image1_Click();
     void lblDIV_Click(int iIndex);
     // Austrian bet types: the fixture's game numbers in the row headers of the grids with a row per game.
@@ -298,7 +297,6 @@ private:
 
 public:
     tipwindow::FilterArea* filterArea() const { return filter_; }
-    reductions::SimulationGrid* simulationGrid = nullptr;    // in frameBrevalonSimulation
 
     // ---- BlockFilterView: the block display goes to the filter area ----
     bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
@@ -350,5 +348,31 @@ private:
     QWidget* partPanels;                  // the right-hand area that holds the part containers
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
+    // The window's frames and controls (read through the accessors above).
+    QGroupBox* frameSpielplan_ = nullptr;
+    QGroupBox* frameTippplanFürEingabe_ = nullptr;
+    QWidget* picBlockfilter_ = nullptr;             // criterion inputs of TZ, GT, SQ, DF (placed by their area)
+    widgets::ControlArray<QWidget> picSpRkZk_;      // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
+    QGroupBox* frameBrevalonSimulation_ = nullptr;  // stands in for the fixture and middle frames while a simulation shows
+    QGroupBox* frameTippErstellen_ = nullptr;
+    QWidget* picWechsel_ = nullptr;
+    widgets::ControlArray<QPushButton> cmdProgrammfunktion_; // 0..10
+    QPushButton* cmdTippErstellen_ = nullptr;
+    QPushButton* cmdTippBearbeiten_ = nullptr;
+    QPushButton* cmdAbbrechen_ = nullptr;
+    QPushButton* cmdBitteWarten_ = nullptr;
+    QProgressBar* progBar_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
+    QLineEdit* txtEinsatzJeTipp_ = nullptr;
+    evaluation::TipFixtureGrid* fixtureGrid_ = nullptr;
+    evaluation::WinEvaluationView* winEvaluation_ = nullptr;
+    tipplan::TipPlanInputGrid* planGrid_ = nullptr;
+    filters::TipCreatePanel* tipCreate_ = nullptr;  // frameTippErstellen
+    QCheckBox* chkTrefferAutomatik_ = nullptr;
+    QPushButton* cmdTrefferAuswerten_ = nullptr;
+    OddsLevelButtons* oddsLevels_ = nullptr;
+    QFrame* LineGrid0_ = nullptr;                   // the super match's separator line of the fixture grid (its own)
+    reductions::SimulationGrid* simulationGrid_ = nullptr;
+    bool logTastatureingabe_ = false;
     bool activating_ = false;
 };

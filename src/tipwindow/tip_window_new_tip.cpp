@@ -148,7 +148,7 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     }
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
-    planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    planGrid_->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
     plan_->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))
@@ -160,7 +160,7 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
     if (INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen"), true, g_MAIN_sProgrammIni)) {
         tipwindow::NewTipHintDialog::Facts f;
         f.name = tipFile_->txtDateiname->text();
-        f.week = fixtureGrid->txtWWJJJJ->text();
+        f.week = fixtureGrid_->txtWWJJJJ->text();
         f.basisKind = g_TIPP_iBasisSystemart;
         f.guarantee = g_TIPP_iBasisGarantie;
         f.banks = g_TIPP_iAnzBänke;
@@ -181,10 +181,10 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
             checkQuietly(plan_->basisPanel->optBasisSystem(1));
             checkQuietly(plan_->basisPanel->optGarRang(1));
             TIPPPLAN_Wege_Auswerten();
-            planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+            planGrid_->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
             plan_->optPrognoseArt_Click(0);
             plan_->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
         }
     }
-    planGrid->DoEdit(1, tipplan::kColA);
+    planGrid_->DoEdit(1, tipplan::kColA);
 }

@@ -135,9 +135,9 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(4, QStringLiteral("Gast")), QStringLiteral("Gast 4"));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, QStringLiteral("Gast")), QStringLiteral("Gast 4"));
 
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> all = kvtest::playedSignRows();
     EXPECT_EQ(int(all.size()), 8 * 27); // every row of the plan, nothing cut unasked
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 216);
@@ -147,7 +147,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     kvtest::clickCell(blocks, 1, QStringLiteral("FB1"), Qt::RightButton); // all games of block 1
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> kept = kvtest::playedSignRows();
     const int expected = kvtest::countRows(all, [](const Row& r) { return kvtest::signCount(r, 2) <= 2; });
     ASSERT_GT(expected, 0);
@@ -173,18 +173,18 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- the results: the first played row wins; the prize quotes typed under the grid ----
     const Row result = kept.front();
     for (int g = 1; g <= 13; ++g)
-        kvtest::typeIntoCell(w->fixtureGrid->gridSpielplan, g, QStringLiteral("TorErg"),
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, QStringLiteral("TorErg"),
                              result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
     const double quotes[] = {0, 25000, 800, 60, 12};
     for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
-        kvtest::typeText(w->fixtureGrid->txtQuote(r), QString::number(quotes[r], 'f', 0));
-    EXPECT_EQ(w->fixtureGrid->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+        kvtest::typeText(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
+    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
 
     // ---- the winnings: every listed row is paid its rank's quote ----
     kvtest::click(w->cmdProgrammfunktion(8));
-    widgets::DataGrid* wins = w->winEvaluation->gridGewinnauswertung;
+    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_GE(wins->gridRowCount(), 1);
     EXPECT_EQ(wins->cellText(1, QStringLiteral("Treffer")), QStringLiteral("13"));
     EXPECT_EQ(wins->cellText(1, QStringLiteral("GEWINN")), QStringLiteral("25.000,00"));

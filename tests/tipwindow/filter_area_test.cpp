@@ -108,7 +108,7 @@ protected:
     }
     void create()
     {
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
@@ -129,7 +129,7 @@ protected:
 TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
 
     // Tip signs: at most one away win over all games.
@@ -262,7 +262,7 @@ TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
 
 TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(1);
     // Paging wraps around at both ends.
     kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(0));
@@ -283,7 +283,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logSQAusstehend);
     kvtest::click(w->filterArea()->sequencePanel()->table->optGewählt);
     EXPECT_EQ(g_SQ_iAnzeige[4], 1);
@@ -304,7 +304,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
         kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
     }
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
     kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(3));
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
@@ -316,13 +316,13 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     // With every result in (all home wins), the bounds are checked against the result row:
     // it differs from the comparison row in 4 games.
     for (int g = 1; g <= kGames; ++g)
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     const filters::CheckColours colours = filters::checkColours(false);
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("4"));
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.green);
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("5"));
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
     kvtest::click(w->filterArea()->differencePanel()->chkDFGTDifferenzen);
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
@@ -332,7 +332,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 
 TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), 3, g_MAIN_sProgrammIni);
     part(5);
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
@@ -351,7 +351,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // changes the settings.
     kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
     kvtest::typeText(w->filterArea()->probabilityPanel()->txtMax(16), QStringLiteral("400000"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logWQAusstehend);
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
@@ -359,7 +359,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     EXPECT_TRUE(w->filterArea()->probabilityPanel()->txtMax(16)->text().isEmpty());
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     EXPECT_TRUE(g_TIPP_logWQAusstehend);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
@@ -415,7 +415,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 
 TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(6);
     // The status bar shows the hint of the control under the mouse or with the focus.
     QString hint;
@@ -429,7 +429,7 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
     for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->filterArea()->rankPanel()->optRKRang(2), w->filterArea()->rankPanel()->optRKRang(2),
                                                                       w->filterArea()->rankPanel()->optRKModusABCDE(2), w->filterArea()->rankPanel()->optRKModusABCDE(2)}) {
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         ASSERT_FALSE(g_TIPP_logRKAusstehend);
         kvtest::click(o);
         EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
@@ -471,7 +471,7 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(3);
     selectAllGames(1);
     kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
@@ -518,7 +518,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(1);
     widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
     auto clickCell = [&](int game, int block) {
@@ -654,7 +654,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
 // prognosis table.
 TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     g_WETTART_logTippscheindruck = true;
     w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
@@ -691,9 +691,9 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 // of the plain click; its third item is the hint switch of the auxiliary menu.
 TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
-    const QList<QAction*> items = w->tipCreate->mnuTippErstellen->actions();
+    const QList<QAction*> items = w->tipCreate()->mnuTippErstellen->actions();
     ASSERT_EQ(items.size(), 3);
     // At most one "2" in games 9..13, filed without a reset: only a run through TZ applies it.
     for (int g = 9; g <= kGames; ++g)
@@ -708,7 +708,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
     } steps[] = {{2, 1, "Filtern ab GT-Filter", 243}, {1, 1, "Filtern ab TZ-Filter", 112}, {8, 2, nullptr, 112}};
     for (const Step& s : steps) {
         part(s.part);
-        w->tipCreate->refreshCreateMenu();
+        w->tipCreate()->refreshCreateMenu();
         EXPECT_EQ(items[0]->isVisible(), s.caption != nullptr);
         if (s.caption) {
             EXPECT_EQ(items[0]->text(), QString::fromUtf8(s.caption));
@@ -724,7 +724,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 
     g_FILTERUNG_iErfolgSekunden = 0;
     g_FILTERUNG_logErfolgMeldung = false;
-    w->tipCreate->refreshCreateMenu();
+    w->tipCreate()->refreshCreateMenu();
     EXPECT_EQ(items[2]->text(), QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
     EXPECT_FALSE(items[2]->isChecked());
     items[2]->trigger();
@@ -732,7 +732,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Filtererfolg-Anzeige Sekunden"), QString(),
                                   g_MAIN_sProgrammIni),
               QStringLiteral("5"));
-    w->tipCreate->refreshCreateMenu();
+    w->tipCreate()->refreshCreateMenu();
     EXPECT_TRUE(items[2]->isChecked());
 }
 
@@ -743,7 +743,7 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
                              "lblQuoteVorher_1", "lblQuoteVorher_2", "lblQuoteNachher_2", "lblFilterArtBez_0", "lblFilterArtBez_5",
                              "lblFilterArtBez_6", "lblFilterArtBez_7"})
         EXPECT_NE(w->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(w->cmdBitteWarten->text(), QStringLiteral("Bitte warten!"));
+    EXPECT_EQ(w->cmdBitteWarten()->text(), QStringLiteral("Bitte warten!"));
     EXPECT_EQ(w->filterArea()->sequencePanel()->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
 
@@ -751,7 +751,7 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
 // at once, so the lengths that fit can be chosen, then the table and the file button work.
 TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFile)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(3);
     filters::SequencePanel* sq = w->filterArea()->sequencePanel();
     EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");

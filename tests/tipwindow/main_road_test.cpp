@@ -147,7 +147,7 @@ protected:
     // The create button; then what the window shows against the rows and the stage counters.
     void create()
     {
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         checkShownCounts();
     }
 
@@ -156,7 +156,7 @@ protected:
         const std::vector<Row> played = playedRows();
         const int n = int(played.size());
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, n);
-        EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+        EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->filterArea()->countsPanel();
         EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
@@ -191,7 +191,7 @@ protected:
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
-        kvtest::typeIntoCell(w->fixtureGrid->gridSpielplan, game, QStringLiteral("TorErg"), result);
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, QStringLiteral("TorErg"), result);
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -211,8 +211,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(3, "Heim"), "Heim 3");
-    widgets::DataGrid* plan = w->planGrid->gridTippplanFürEingabe;
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, "Heim"), "Heim 3");
+    widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
         return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
             + w->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
@@ -349,7 +349,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
         winners += hits[std::size_t(h)];
     }
     EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
-    widgets::DataGrid* gw = w->winEvaluation->gridGewinnauswertung;
+    widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
 
