@@ -25,7 +25,9 @@
 #include "fixtures/prediction_state.h"
 #include "platform/path_resolver.h"
 #include "core/recent_tips.h"
+#include "reductions/random_reduction.h"
 #include "reductions/rank_panel.h"
+#include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -790,4 +792,23 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
         ticked += g_SQ_iSequenzAuswahl[1][2][k] != 0;
     EXPECT_EQ(ticked, 2);
     EXPECT_EQ(sq->lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
+}
+
+// The area clears what leads into the window when the window goes: the reductions fall back
+// to their empty views, and a box that held the focus with typed text reaches nothing on its
+// way out.
+TEST_F(FilterAreaTest, ClosingTheWindowLeavesNoViewOfItsPanelsBehind)
+{
+    kvtest::click(w->cmdTippErstellen());
+    part(7);
+    const reductions::RankPanel* rank = w->filterArea()->rankPanel();
+    const reductions::RandomPanel* random = w->filterArea()->randomPanel();
+    ASSERT_EQ(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
+    ASSERT_EQ(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
+    kvtest::focusIn(w->filterArea()->randomPanel()->txtZKPrognTab);
+    w->filterArea()->randomPanel()->txtZKPrognTab->insert(QStringLiteral("b"));
+    w.reset();
+    EXPECT_NE(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
+    EXPECT_NE(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
+    EXPECT_FALSE(reductions::rankView().optimalChecked());
 }
