@@ -1,5 +1,12 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/base_filter_batch.h"
+#include "tipwindow/filter_area.h"
+#include "filters/block_filter_panel.h"
+#include "filters/probability_panel.h"
+#include "filters/result_row_forecast.h"
+#include "filters/tip_counts_panel.h"
+#include "reductions/random_panel.h"
+#include "reductions/simulation_grid.h"
 #include "tipwindow/plan_area.h"
 #include "reductions/simulation_grid.h"
 #include "tipwindow/stretch_placement.h"
@@ -102,7 +109,7 @@ struct PartLayout {
     int kind;
     bool blockArea;
     bool planInput;
-    int panel;   // picSpRkZk index, 0 = none
+    int panel;   // picSpRkZk_ index, 0 = none
     const char* view;
     const char* choice;
 };
@@ -257,7 +264,7 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     readDisplayOptions();
     // Drawn for 15360 x 9030 twips; larger, the grids take the room.
     const QSize design(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
-    tipwindow::keepWidth(frameTippErstellen); // the evaluation pair waits beyond its right edge
+    tipwindow::keepWidth(frameTippErstellen_); // the evaluation pair waits beyond its right edge
     new tipwindow::StretchPlacement(this, design, widgets::twipsToPixels(6330));
     new tipwindow::StretchPlacement(partPanels, QSize());
     new tipwindow::StretchPlacement(info_->picMittelGridAuswahl, QSize());
@@ -272,78 +279,81 @@ frm3TippErstellung::~frm3TippErstellung()
     // Deleting the panels moves the focus, and the plan grid evaluates its cell on leaving it:
     // nothing may reach this window's views any more.
     tipplan::setPlanViewsRefresh(nullptr);
-    planGrid->host = {};
+    planGrid_->host = {};
     widgets::silenceChildren(this);
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
+    delete filter_;
 }
 
 void frm3TippErstellung::buildLayout()
 {
-    frameSpielplan = namedFrame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
-    fixtureGrid = new evaluation::TipFixtureGrid(frameSpielplan);
-    (new QVBoxLayout(frameSpielplan))->addWidget(fixtureGrid);
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
+    frameSpielplan_ = namedFrame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
+    fixtureGrid_ = new evaluation::TipFixtureGrid(frameSpielplan_);
+    (new QVBoxLayout(frameSpielplan_))->addWidget(fixtureGrid_);
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::resultsChanged, this, [this](int g) { resultsChanged(g); });
     // A typed prize quote makes the winnings stale as a result does (no game of its own).
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::quotesChanged, this, [this] { resultsChanged(-1); });
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::quotesChanged, this, [this] { resultsChanged(-1); });
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, this, &frm3TippErstellung::gameChosen);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
-    connect(fixtureGrid->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, this, [this](int g, const QString& key) {
+    connect(fixtureGrid_->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, this, [this](int g, const QString& key) {
         if (key != QLatin1String("Spieltag") && key != QLatin1String("TorErg") && key != QLatin1String("TotoKZ"))
             gameChosen(g);
     });
-    widgets::setTag(frameSpielplan,
+    widgets::setTag(frameSpielplan_,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
-    info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe);
-    info_->setFixtureSource([this] { return fixtureGrid->cells(); });
-    frameBrevalonSimulation = namedFrame(QStringLiteral("frameBrevalonSimulation"), QStringLiteral("Simulation Brevalonkürzungen"), this);
-    frameBrevalonSimulation->hide();
-    simulationGrid = new reductions::SimulationGrid(frameBrevalonSimulation);
-    (new QVBoxLayout(frameBrevalonSimulation))->addWidget(simulationGrid);
-    connect(simulationGrid, &reductions::SimulationGrid::hideWanted, this, [this] { ZK_GridSimulation_Anzeigen(false); });
+    info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe_);
+    info_->setFixtureSource([this] { return fixtureGrid_->cells(); });
+    frameBrevalonSimulation_ = namedFrame(QStringLiteral("frameBrevalonSimulation"), QStringLiteral("Simulation Brevalonkürzungen"), this);
+    frameBrevalonSimulation_->hide();
+    simulationGrid_ = new reductions::SimulationGrid(frameBrevalonSimulation_);
+    (new QVBoxLayout(frameBrevalonSimulation_))->addWidget(simulationGrid_);
+    connect(simulationGrid_, &reductions::SimulationGrid::hideWanted, this, [this] { ZK_GridSimulation_Anzeigen(false); });
 
     // The part containers share the right-hand area; the part shown decides which is visible.
     partPanels = new QWidget(this);
     partPanels->setObjectName(QStringLiteral("picTeilbereiche"));
-    frameTippplanFürEingabe = namedFrame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
-    planGrid = new tipplan::TipPlanInputGrid(*this, *this, frameTippplanFürEingabe);
-    auto* planBox = new QVBoxLayout(frameTippplanFürEingabe);
+    frameTippplanFürEingabe_ = namedFrame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels);
+    planGrid_ = new tipplan::TipPlanInputGrid(*this, *this, frameTippplanFürEingabe_);
+    auto* planBox = new QVBoxLayout(frameTippplanFürEingabe_);
     planBox->setSpacing(2);
     planBox->setContentsMargins(4, 2, 4, 2);
-    planBox->addWidget(planGrid, 1);
+    planBox->addWidget(planGrid_, 1);
     auto* stake = new QHBoxLayout;
-    txtEinsatzJeTipp = new QLineEdit(frameTippplanFürEingabe);
-    txtEinsatzJeTipp->setObjectName(QStringLiteral("txtEinsatzJeTipp"));
-    txtEinsatzJeTipp->setMaxLength(6);
-    connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
-        if (const auto v = core::parseInForce(txtEinsatzJeTipp->text()))
+    txtEinsatzJeTipp_ = new QLineEdit(frameTippplanFürEingabe_);
+    txtEinsatzJeTipp_->setObjectName(QStringLiteral("txtEinsatzJeTipp"));
+    txtEinsatzJeTipp_->setMaxLength(6);
+    connect(txtEinsatzJeTipp_, &QLineEdit::editingFinished, this, [this] {
+        if (const auto v = core::parseInForce(txtEinsatzJeTipp_->text()))
             g_TIPP_dEinsatzJeTipp = *v;
         info_->hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
         info_->hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
     });
-    stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe));
-    stake->addWidget(txtEinsatzJeTipp);
+    stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe_));
+    stake->addWidget(txtEinsatzJeTipp_);
     planBox->addLayout(stake);
-    picBlockfilter = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels);
-    frameBlockfilter = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter);
+    picBlockfilter_ = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels);
+    frameBlockfilter = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter_);
     widgets::setTag(frameBlockfilter, QStringLiteral("1,Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
-    picBlockfilter->layout()->addWidget(frameBlockfilter);
-    picSpRkZk.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels));
-    picSpRkZk.set(2, container(QStringLiteral("picSpRkZk_2"), QStringLiteral("Rangkürzung"), partPanels));
-    picSpRkZk.set(3, container(QStringLiteral("picSpRkZk_3"), QStringLiteral("Zufallskürzung"), partPanels));
-    winPanel_ = new tipwindow::WinEvaluationPanel(partPanels, logTastatureingabe);
-    winEvaluation = winPanel_->view;
-    winEvaluation->setFixtureSource([this] { return fixtureGrid->cells(); });
-    for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
+    picBlockfilter_->layout()->addWidget(frameBlockfilter);
+    picSpRkZk_.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels));
+    picSpRkZk_.set(2, container(QStringLiteral("picSpRkZk_2"), QStringLiteral("Rangkürzung"), partPanels));
+    picSpRkZk_.set(3, container(QStringLiteral("picSpRkZk_3"), QStringLiteral("Zufallskürzung"), partPanels));
+    winPanel_ = new tipwindow::WinEvaluationPanel(partPanels, logTastatureingabe_);
+    winEvaluation_ = winPanel_->view;
+    winEvaluation_->setFixtureSource([this] { return fixtureGrid_->cells(); });
+    for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe_), picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3),
                        static_cast<QWidget*>(winPanel_)})
         w->setGeometry(0, 0, widgets::twipsToPixels(6830), widgets::twipsToPixels(6300));
 
     // Part buttons; the print button's arrow opens the print menu.
     programFunctions = new filters::ProgramFunctionBar(this);
-    picWechsel = programFunctions;
+    picWechsel_ = programFunctions;
     for (int i = 0; i <= 10; ++i)
-        cmdProgrammfunktion.set(i, programFunctions->cmdProgrammfunktion(i));
-    auto* printMenu = new widgets::PopupMenu(picWechsel);
+        cmdProgrammfunktion_.set(i, programFunctions->cmdProgrammfunktion(i));
+    auto* printMenu = new widgets::PopupMenu(picWechsel_);
     printMenu->setObjectName(QStringLiteral("mnuProgrammfunktion_9"));
     const char16_t* const printItems[] = {u"Tippscheine drucken", u"Tippliste drucken", u"Tippliste als PDF erstellen"};
     for (int k = 1; k <= 3; ++k) {
@@ -357,7 +367,7 @@ void frm3TippErstellung::buildLayout()
     const auto enableSlipPrinting = [this, printMenu] {
         const bool available = systems::windowAvailable(QStringLiteral("frm3ScheinDruck"));
         printMenu->actions().constFirst()->setEnabled(available);
-        cmdProgrammfunktion(9)->setEnabled(available);
+        cmdProgrammfunktion_(9)->setEnabled(available);
     };
     enableSlipPrinting();
     connect(printMenu, &QMenu::aboutToShow, this, [this, enableSlipPrinting] {
@@ -393,13 +403,13 @@ void frm3TippErstellung::connectAreas()
             plan_->optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
         PROGNOSE_Prognosehinweis_Anzeigen(20);
     });
-    connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
+    connect(info_, &tipwindow::TipInfoPanel::filterBlocksShown, this, [this] { filter_->blockPanel()->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });
     connect(info_, &tipwindow::TipInfoPanel::filterChoiceShown, this, [this] {
         if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
-            countsPanel->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
+            filter_->countsPanel()->BLOCKFILTER_Filtererfolge_Anzeigen(g_BLOCKFILTER_iAktBlockNr[g_BLOCKFILTER_iFilterArtNr],
                                                           g_BLOCKFILTER_iProgrammfunktion);
         else if (g_BLOCKFILTER_iProgrammfunktion == 5 || g_BLOCKFILTER_iProgrammfunktion == 6)
-            countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
+            filter_->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     });
     connect(info_, &tipwindow::TipInfoPanel::winEvaluationWanted, this, [this] {
         cmdProgrammfunktion_Click(8);
@@ -415,17 +425,17 @@ void frm3TippErstellung::connectAreas()
     connect(info_, &tipwindow::TipInfoPanel::widthChanged, this, &frm3TippErstellung::infoWidthChanged);
     connect(info_, &tipwindow::TipInfoPanel::refreshWanted, this, [this] { ANZEIGE_Tippfenster_Ansichten_Aktualisieren(); });
     connect(info_, &tipwindow::TipInfoPanel::oddsCorrectionChanged, this,
-            [this] { winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+            [this] { winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
     connect(info_, &tipwindow::TipInfoPanel::rowsPerSlipChanged, this, [this](int, bool typed) { infoRowsPerSlipChanged(typed); });
     // The rows listed follow the win evaluation's choice of rows from a number of hits on.
     const auto threshold = [this] {
-        info_->setRowThreshold(winEvaluation->optGWTippreihenAnzeige[3]->isChecked(), winEvaluation->txtGWAnzAbTrf->value());
+        info_->setRowThreshold(winEvaluation_->optGWTippreihenAnzeige[3]->isChecked(), winEvaluation_->txtGWAnzAbTrf->value());
     };
-    connect(winEvaluation->optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, threshold);
-    connect(winEvaluation->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, threshold);
+    connect(winEvaluation_->optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, threshold);
+    connect(winEvaluation_->txtGWAnzAbTrf, &QSpinBox::valueChanged, this, threshold);
     threshold();
-    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid->lblDIV16, &QLabel::setText);
-    connect(blockPanel, &filters::BlockFilterPanel::selectionShown, this,
+    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_->lblDIV16, &QLabel::setText);
+    connect(filter_->blockPanel(), &filters::BlockFilterPanel::selectionShown, this,
             [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
 }
 
@@ -489,7 +499,7 @@ static void scrollContents(QWidget* container)
 
 void frm3TippErstellung::adoptPlacedControls()
 {
-    filters::TipCountsPanel* panel = countsPanel;
+    filters::TipCountsPanel* panel = filter_->countsPanel();
     frameFilterErfolge = panel;
     // The counts have their own place in the bottom strip, whichever area built them: in the
     // block-filter area they took the room of the criterion rows.
@@ -498,10 +508,10 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->show();
     }
     ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
-    info_->setFilterView(blockPanel->gridFilterblöcke, panel->frameFilterErfolgINFO);
+    info_->setFilterView(filter_->blockPanel()->gridFilterblöcke, panel->frameFilterErfolgINFO);
     compactRows(panel);
     compactRows(panel->frameFilterErfolgINFO);
-    for (QWidget* c : {picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3)})
+    for (QWidget* c : {picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)})
         scrollContents(c);
 }
 
@@ -515,66 +525,66 @@ void frm3TippErstellung::buildBottomStrip()
 
     // The create frame: its controls sit at fixed places; the evaluation pair waits outside
     // the frame's visible width until the win evaluation swaps them in.
-    tipCreate = new filters::TipCreatePanel(this);
-    frameTippErstellen = tipCreate;
-    createPage = new QWidget(tipCreate);
+    tipCreate_ = new filters::TipCreatePanel(this);
+    frameTippErstellen_ = tipCreate_;
+    createPage = new QWidget(tipCreate_);
     createPage->setObjectName(QStringLiteral("picTippErstellen"));
-    tipCreate->layout()->addWidget(createPage);
-    tipCreate->layout()->setContentsMargins(2, 2, 2, 2);
-    lblHinweis = tipCreate->lblHinweis;
-    progBar = tipCreate->progBar;
-    cmdTippErstellen = tipCreate->cmdTippErstellen;
-    cmdTippBearbeiten = tipCreate->cmdTippBearbeiten;
-    cmdBitteWarten = tipCreate->cmdBitteWarten;
-    cmdAbbrechen = tipCreate->cmdAbbrechen;
-    for (QWidget* w : {static_cast<QWidget*>(lblHinweis), static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
-                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen), static_cast<QWidget*>(progBar)}) {
+    tipCreate_->layout()->addWidget(createPage);
+    tipCreate_->layout()->setContentsMargins(2, 2, 2, 2);
+    lblHinweis_ = tipCreate_->lblHinweis;
+    progBar_ = tipCreate_->progBar;
+    cmdTippErstellen_ = tipCreate_->cmdTippErstellen;
+    cmdTippBearbeiten_ = tipCreate_->cmdTippBearbeiten;
+    cmdBitteWarten_ = tipCreate_->cmdBitteWarten;
+    cmdAbbrechen_ = tipCreate_->cmdAbbrechen;
+    for (QWidget* w : {static_cast<QWidget*>(lblHinweis_), static_cast<QWidget*>(cmdTippErstellen_), static_cast<QWidget*>(cmdTippBearbeiten_),
+                       static_cast<QWidget*>(cmdBitteWarten_), static_cast<QWidget*>(cmdAbbrechen_), static_cast<QWidget*>(progBar_)}) {
         const bool hidden = w->isHidden();
         w->setParent(createPage);
         w->setVisible(!hidden);
     }
-    ANZEIGE_Control_Platzieren(lblHinweis, 15, 0, 1760, 450);
-    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
-                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen)})
+    ANZEIGE_Control_Platzieren(lblHinweis_, 15, 0, 1760, 450);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen_), static_cast<QWidget*>(cmdTippBearbeiten_),
+                       static_cast<QWidget*>(cmdBitteWarten_), static_cast<QWidget*>(cmdAbbrechen_)})
         ANZEIGE_Control_Platzieren(w, 90, 480, 1680, 480);
-    ANZEIGE_Control_Platzieren(progBar, 90, 990, 1680, 120);
+    ANZEIGE_Control_Platzieren(progBar_, 90, 990, 1680, 120);
     QFont small = createPage->font();
     small.setPointSizeF(small.pointSizeF() * 0.7);
     createPage->setFont(small);
     for (QWidget* w : createPage->findChildren<QWidget*>())
         w->setFont(small);
-    widgets::setTag(cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
-    connect(tipCreate, &filters::TipCreatePanel::createClicked, this, [this] { cmdTippErstellen_Click(); });
-    connect(tipCreate, &filters::TipCreatePanel::editClicked, this, [this] { cmdTippBearbeiten_Click(); });
+    widgets::setTag(cmdTippErstellen_, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
+    connect(tipCreate_, &filters::TipCreatePanel::createClicked, this, [this] { cmdTippErstellen_Click(); });
+    connect(tipCreate_, &filters::TipCreatePanel::editClicked, this, [this] { cmdTippBearbeiten_Click(); });
     // The create button's menu: a run from the part shown or from the start, without the
     // question of the plain click; the hint switch is the auxiliary menu's.
     auto runFrom = [this](const QString& sTeilKZ) {
-        planGrid->commitEdit();
+        planGrid_->commitEdit();
         FILTERUNG_FUNC_logTippZurücksetzenAb(*this, sTeilKZ);
         TIPP_Gesamt_Filterung_Durchführen(*this);
     };
-    connect(tipCreate, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
-    connect(tipCreate, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
-    connect(tipCreate, &filters::TipCreatePanel::hintSwitchChosen, this, [this] {
+    connect(tipCreate_, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
+    connect(tipCreate_, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
+    connect(tipCreate_, &filters::TipCreatePanel::hintSwitchChosen, this, [this] {
         auxiliary_->menu()->choose(3);
     });
-    connect(tipCreate, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
-    tipCreate->installEventFilter(this);
-    cmdTippBearbeiten->installEventFilter(this);
+    connect(tipCreate_, &filters::TipCreatePanel::stateSet, this, [this](bool released) { tipStateSet(released); });
+    tipCreate_->installEventFilter(this);
+    cmdTippBearbeiten_->installEventFilter(this);
 }
 
 // The fixed places of the frames, in twips.
 void frm3TippErstellung::placeFrames()
 {
-    ANZEIGE_Control_Platzieren(frameSpielplan, 60, 0, 4390, 6300);
+    ANZEIGE_Control_Platzieren(frameSpielplan_, 60, 0, 4390, 6300);
     ANZEIGE_Control_Platzieren(info_, 4510, 0, 3915, 6300);
-    ANZEIGE_Control_Platzieren(frameBrevalonSimulation, 60, 0, 8350, 6360);
+    ANZEIGE_Control_Platzieren(frameBrevalonSimulation_, 60, 0, 8350, 6360);
     ANZEIGE_Control_Platzieren(partPanels, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);
     ANZEIGE_Control_Platzieren(info_->picMittelGridAuswahl, 4510, 6360, 3915, 1440);
     ANZEIGE_Control_Platzieren(frameBasissystemMini, 8470, 6360, 1080, 1440);
-    ANZEIGE_Control_Platzieren(frameTippErstellen, 13430, 6360, 1870, 1440);
-    ANZEIGE_Control_Platzieren(picWechsel, 0, 7875, 15360, 1155);
+    ANZEIGE_Control_Platzieren(frameTippErstellen_, 13430, 6360, 1870, 1440);
+    ANZEIGE_Control_Platzieren(picWechsel_, 0, 7875, 15360, 1155);
 }
 
 void frm3TippErstellung::readDisplayOptions()
@@ -594,18 +604,18 @@ void frm3TippErstellung::readDisplayOptions()
         INI_FUNC_logGetBoolean(allgemein, QStringLiteral("Bearbeitung sofort freigeben"), false, g_MAIN_sProgrammIni);
     auxiliary_->menu()->setLoadCaptions();
     showAutomaticTooltip();
-    connect(chkTrefferAutomatik, &QCheckBox::toggled, this, [this] { showAutomaticTooltip(); });
-    winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
+    connect(chkTrefferAutomatik_, &QCheckBox::toggled, this, [this] { showAutomaticTooltip(); });
+    winEvaluation_->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
     // A stake other than the bet type's only where the bet type allows a higher row price.
-    txtEinsatzJeTipp->setEnabled(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
-    txtEinsatzJeTipp->setMaxLength(6);
+    txtEinsatzJeTipp_->setEnabled(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
+    txtEinsatzJeTipp_->setMaxLength(6);
 }
 
 void frm3TippErstellung::showAutomaticTooltip()
 {
-    chkTrefferAutomatik->setToolTip(chkTrefferAutomatik->isChecked() ? QStringLiteral("Automatik ist an")
+    chkTrefferAutomatik_->setToolTip(chkTrefferAutomatik_->isChecked() ? QStringLiteral("Automatik ist an")
                                                                      : QStringLiteral("Automatik ist aus"));
-    cmdTrefferAuswerten->setEnabled(!chkTrefferAutomatik->isChecked());
+    cmdTrefferAuswerten_->setEnabled(!chkTrefferAutomatik_->isChecked());
 }
 
 // The rows per slip: the tip's own setting, else the user's (12 when none is stored).
@@ -670,8 +680,8 @@ void frm3TippErstellung::Form_Activate()
         TIPPPLAN_Tippplan_Merken();
         Tippfenster_Aktualisieren();
         // A stored tip opens locked for editing (unless the setting releases it at once).
-        tipCreate->TIPP_Fensterstatus_Setzen(true, g_TIPP_logErzeugenNotwendig);
-        tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+        tipCreate_->TIPP_Fensterstatus_Setzen(true, g_TIPP_logErzeugenNotwendig);
+        tipCreate_->TIPP_Fensterstatus_Setzen(false, false);
         showEditingHints();
     } else {
         g_TIPP_logBearbeitungGesperrt = false;
@@ -684,13 +694,13 @@ void frm3TippErstellung::Form_Activate()
         if (g_TIPP_iBasisSystemart < 1 || g_TIPP_iBasisSystemart > 4)
             g_TIPP_iBasisSystemart = 1;
         Tippfenster_Aktualisieren();
-        tipCreate->TIPP_Fensterstatus_Setzen(true, true);
+        tipCreate_->TIPP_Fensterstatus_Setzen(true, true);
         g_TIPP_logTippGeändert = true;
     }
     // The part shown gets the inputs of this tip: the current block of a block filter, the
     // W/Q, rank and random inputs of the other parts.
     BLOCKFILTER_Aktuellen_Block_Prüfen(0, 3);
-    filterAreaShown(g_MAIN_sFensterKZ);
+    filter_->filterAreaShown(g_MAIN_sFensterKZ);
     if (const PartLayout* part = partLayout(g_MAIN_sFensterKZ); part && !part->blockArea)
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(part->button);
     checkTipNameWeek();
@@ -699,25 +709,25 @@ void frm3TippErstellung::Form_Activate()
 
 void frm3TippErstellung::Tippfenster_Aktualisieren()
 {
-    txtEinsatzJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
-    winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
+    txtEinsatzJeTipp_->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
+    winEvaluation_->setStake(g_TIPP_dEinsatzJeTipp);
     g_SPIELPLAN_sArchivdatei = SPIELPLAN_FUNC_sArchivdatei();
     // Results entered in the archive since the tip was stored come in by themselves.
     if (g_TIPP_logBearbeitungGesperrt && g_SPIELPLAN_logArchivToTippAutomatik)
         auxiliary_->fixtureListButton()->exchange(1, false);
-    fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
     // What the tip holds: results typed later are found against it at the save question.
-    g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+    g_SPIELPLAN_sGridInhalt = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt();
     const QString felder = rowsPerSlipSetting();
     info_->showTip(felder);
-    winEvaluation->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(felder);
+    winEvaluation_->TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(felder);
     placeSuperMatchLines();
-    planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
-    planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+    planGrid_->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
+    planGrid_->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     // The random-reduction panel shows what the tip holds (or what a new tip was preset to),
     // so that no reduction runs that the panel does not show.
-    if (randomPanel)
-        randomPanel->ZK_Eingabewerte_Anzeigen();
+    if (filter_ && filter_->randomPanel())
+        filter_->randomPanel()->ZK_Eingabewerte_Anzeigen();
     tipFile_->showTipName(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
     // The counts per stage of the tip read (or of the empty new tip), not of the one before.
@@ -732,7 +742,7 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
     STRUKTUR_Ermitteln();
     plan_->PROGNOSE_Prognose_Anzeigen();
     info_->refreshViews();
-    winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+    winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     // The game grids may have made their rows anew: Austrian game numbers again.
     SPIELPLAN_Tippgrids_Spielnummern_Setzen();
     QApplication::processEvents();
@@ -740,7 +750,7 @@ void frm3TippErstellung::ANZEIGE_Tippfenster_Ansichten_Aktualisieren()
 
 void frm3TippErstellung::resultsChanged(int iSpiel)
 {
-    fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Übernehmen();
     clearRowGrids();
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
@@ -756,9 +766,9 @@ void frm3TippErstellung::resultsChanged(int iSpiel)
     // In the win evaluation without its automatic the cleared views wait for "Treffer ermitteln".
     if (g_MAIN_sFensterKZ != QLatin1String("GW")) {
         ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    } else if (chkTrefferAutomatik->isChecked()) {
+    } else if (chkTrefferAutomatik_->isChecked()) {
         ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
     }
 }
 
@@ -766,18 +776,18 @@ void frm3TippErstellung::resultsChanged(int iSpiel)
 // shown: both mark bounds that the results already break.
 void frm3TippErstellung::resultForecastAndChecks()
 {
-    wqForecast->WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab);
-    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
+    filter_->wqForecast()->WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab);
+    filter_->probabilityPanel()->WQ_FILTERKONTROLLE_Durchführen(15, 16);
     const PartLayout* part = partLayout(g_MAIN_sFensterKZ);
     if (part && part->blockArea)
-        blockPanel->FILTERKONTROLLE_Durchführen(0);
+        filter_->blockPanel()->FILTERKONTROLLE_Durchführen(0);
 }
 
 // ---- the part switch ----
 
 void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
 {
-    planGrid->commitEdit(); // a value still being typed is kept
+    planGrid_->commitEdit(); // a value still being typed is kept
     if (g_BLOCKFILTER_iFilterArtNr == 99)
         g_BLOCKFILTER_iFilterArtNr = 0;
     if (iIndex == 0) {
@@ -789,11 +799,11 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
         BLOCKFILTER_Aktuellen_Block_Prüfen(k, k);
         BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[k]);
-        fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+        fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     } else if (iIndex >= 5 && iIndex <= 7) {
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
     } else if (iIndex == 8) {
-        if (!tipCreate->rowsMustBeCreated()) {
+        if (!tipCreate_->rowsMustBeCreated()) {
             arrangeForPart(QStringLiteral("GW"));
             return;
         }
@@ -847,13 +857,13 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
     g_ANZEIGE_sAktTeil = sTeil;
 
     const bool gw = sTeil == QLatin1String("GW");
-    ANZEIGE_Control_Platzieren(lblHinweis, gw ? 2060 : 15, -1, -1, -1);
-    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen), static_cast<QWidget*>(cmdTippBearbeiten),
-                       static_cast<QWidget*>(cmdBitteWarten), static_cast<QWidget*>(cmdAbbrechen)})
+    ANZEIGE_Control_Platzieren(lblHinweis_, gw ? 2060 : 15, -1, -1, -1);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTippErstellen_), static_cast<QWidget*>(cmdTippBearbeiten_),
+                       static_cast<QWidget*>(cmdBitteWarten_), static_cast<QWidget*>(cmdAbbrechen_)})
         ANZEIGE_Control_Platzieren(w, gw ? 2060 : 90, -1, -1, -1);
-    ANZEIGE_Control_Platzieren(cmdTrefferAuswerten, gw ? 90 : 2060, -1, -1, -1);
-    ANZEIGE_Control_Platzieren(chkTrefferAutomatik, gw ? 90 : 2060, -1, -1, -1);
-    frameTippErstellen->setTitle(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
+    ANZEIGE_Control_Platzieren(cmdTrefferAuswerten_, gw ? 90 : 2060, -1, -1, -1);
+    ANZEIGE_Control_Platzieren(chkTrefferAutomatik_, gw ? 90 : 2060, -1, -1, -1);
+    frameTippErstellen_->setTitle(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
 
     g_FILTERKONTROLLE_nFarbeGelb =
         g_TIPP_logFilterungLäuft || g_TIPP_logSperreAngezeigt || g_TIPP_logTippGesperrt ? 0x80FFFFu : 0xFFFFu;
@@ -865,7 +875,7 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         if (sTeil != QLatin1String("ZK"))
             ANZEIGE_Simulationsbereich_Anzeigen();
         for (int i = 1; i <= 3; ++i)
-            picSpRkZk(i)->setVisible(part->panel == i);
+            picSpRkZk_(i)->setVisible(part->panel == i);
         winPanel_->setVisible(gw);
         g_MAIN_sFensterTitel = QString::fromUtf16(part->title);
         g_BLOCKFILTER_iProgrammfunktion = part->function;
@@ -876,16 +886,16 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
         info_->showPart(sTeil);
         if (gw) {
             QApplication::processEvents();
-            winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
+            winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(false);
         }
         if (sTeil == QLatin1String("TP"))
-            planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+            planGrid_->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
         if (!part->blockArea)
-            fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+            fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     } else {
         yvMsgBoxText(QStringLiteral("ANZEIGE_Form_Anpassen - ") + sTeil);
     }
-    filterAreaShown(sTeil);
+    filter_->filterAreaShown(sTeil);
     evaluationAreaShown(sTeil);
     plan_->planAreaShown(sTeil);
     emit partArranged(sTeil);
@@ -899,24 +909,24 @@ void frm3TippErstellung::arrangeForPart(const QString& sTeil)
 
 void frm3TippErstellung::ANZEIGE_Simulationsbereich_Anzeigen()
 {
-    if (frameBrevalonSimulation->isHidden())
+    if (frameBrevalonSimulation_->isHidden())
         return;
     ZK_GridSimulation_Anzeigen(false);
 }
 
 void frm3TippErstellung::ZK_GridSimulation_Anzeigen(bool logAnzeigen)
 {
-    simulationGrid->gridBrevalonSimulation->clearRows();
+    simulationGrid_->gridBrevalonSimulation->clearRows();
     if (logAnzeigen) {
-        frameSpielplan->hide();
+        frameSpielplan_->hide();
         info_->hide();
-        simulationGrid->fillFromStoredRows();
-        frameBrevalonSimulation->show();
-        frameBrevalonSimulation->raise();
+        simulationGrid_->fillFromStoredRows();
+        frameBrevalonSimulation_->show();
+        frameBrevalonSimulation_->raise();
         return;
     }
-    frameBrevalonSimulation->hide();
-    frameSpielplan->show();
+    frameBrevalonSimulation_->hide();
+    frameSpielplan_->show();
     info_->show();
 }
 
@@ -927,7 +937,7 @@ void frm3TippErstellung::frameFilterart_Simulation(int iFrame)
     if (yvMsgBoxText(QStringLiteral("Simulation"), vbYesNo) != vbYes)
         return;
     if (iFrame == 5)
-        sequenceSimulationSeries();
+        filter_->sequenceSimulationSeries();
     else
         ZK_GridSimulation_Anzeigen(true);
 }
@@ -949,10 +959,10 @@ void frm3TippErstellung::setFrameTitles(const QString& sTeil)
 
 void frm3TippErstellung::ANZEIGE_Blockfilterbereich_Anzeigen(bool logBlockfilter, bool logTippplanEingabe)
 {
-    picBlockfilter->setVisible(logBlockfilter);
+    picBlockfilter_->setVisible(logBlockfilter);
     frameBlockfilter->setVisible(logBlockfilter);
     info_->viewFilterblöcke->setVisible(logBlockfilter && info_->shownView() == QLatin1String("filter"));
-    frameTippplanFürEingabe->setVisible(logTippplanEingabe);
+    frameTippplanFürEingabe_->setVisible(logTippplanEingabe);
 }
 
 QString frm3TippErstellung::partShown() const
@@ -964,11 +974,11 @@ QString frm3TippErstellung::partShown() const
 
 void frm3TippErstellung::cmdTippErstellen_Click()
 {
-    planGrid->commitEdit();
+    planGrid_->commitEdit();
     if (filters::refuseEmptyPlan())
         return;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
-    if (!tipCreate->rowsMustBeCreated()) {
+    if (!tipCreate_->rowsMustBeCreated()) {
         const QString title = QStringLiteral("Tipp-Erstellung durchführen");
         if (g_MAIN_sFensterKZ == QLatin1String("TP")) {
             QStringList z{QString(), QStringLiteral("Die Tippreihen sind bereits vollständig erstellt worden. Dennoch kann"),
@@ -1007,7 +1017,7 @@ void frm3TippErstellung::cmdTippBearbeiten_Click()
         if (g_FILTERUNG_sTeilName[j] == g_MAIN_sFensterTitel)
             sTeil = g_FILTERUNG_sTeilKZ[j];
     if (TIPP_Hinweis_Tippänderung_Anzeigen(sTeil))
-        tipCreate->TIPP_Fensterstatus_Setzen(true, false);
+        tipCreate_->TIPP_Fensterstatus_Setzen(true, false);
 }
 
 // A click on a game in a block-filter part chooses it for the current block or takes it out;
@@ -1016,7 +1026,7 @@ void frm3TippErstellung::gameChosen(int g)
 {
     static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
     const int kind = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockParts.contains(g_MAIN_sFensterKZ) || !cmdTippBearbeiten->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+    if (!blockParts.contains(g_MAIN_sFensterKZ) || !cmdTippBearbeiten_->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
         return;
     const int block = g_BLOCKFILTER_iAktBlockNr[kind];
     if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))
@@ -1025,14 +1035,14 @@ void frm3TippErstellung::gameChosen(int g)
     int& chosen = g_BLOCKFILTER_iSpielauswahl[kind][block][g];
     chosen = chosen == 0 ? 1 : 0;
     BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
-    fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
 }
 
 // The panels take changes only while the tip is open for editing; results and the win
 // evaluation stay usable on a locked tip.
 void frm3TippErstellung::tipStateSet(bool released)
 {
-    for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe), picBlockfilter, picSpRkZk(1), picSpRkZk(2), picSpRkZk(3),
+    for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe_), picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3),
                        static_cast<QWidget*>(frameBasissystemMini)})
         w->setEnabled(released);
     // A stored tip released for editing offers the prognosis transfer.
@@ -1042,15 +1052,15 @@ void frm3TippErstellung::tipStateSet(bool released)
 
 bool frm3TippErstellung::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tipCreate && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == tipCreate_ && event->type() == QEvent::MouseButtonDblClick) {
         frameTippErstellen_DblClick();
         return true;
     }
-    if (watched == cmdTippBearbeiten) {
+    if (watched == cmdTippBearbeiten_) {
         if (event->type() == QEvent::Enter && !g_TIPP_logTippGesperrt)
-            cmdTippBearbeiten->setText(QStringLiteral("Bearbeitung zulassen"));
+            cmdTippBearbeiten_->setText(QStringLiteral("Bearbeitung zulassen"));
         else if (event->type() == QEvent::Leave)
-            cmdTippBearbeiten->setText(QStringLiteral("Bearbeitung ist gesperrt"));
+            cmdTippBearbeiten_->setText(QStringLiteral("Bearbeitung ist gesperrt"));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -1068,36 +1078,36 @@ void frm3TippErstellung::keyPressEvent(QKeyEvent* event)
 
 // ---- the window interfaces of the pipeline ----
 
-void frm3TippErstellung::setBarVisible(bool visible) { progBar->setVisible(visible); }
-void frm3TippErstellung::setRange(int maximum) { progBar->setRange(0, maximum); }
-void frm3TippErstellung::setValue(int value) { progBar->setValue(std::min(value, progBar->maximum())); }
-void frm3TippErstellung::setHint(const QString& text) { lblHinweis->setText(text); }
+void frm3TippErstellung::setBarVisible(bool visible) { progBar_->setVisible(visible); }
+void frm3TippErstellung::setRange(int maximum) { progBar_->setRange(0, maximum); }
+void frm3TippErstellung::setValue(int value) { progBar_->setValue(std::min(value, progBar_->maximum())); }
+void frm3TippErstellung::setHint(const QString& text) { lblHinweis_->setText(text); }
 bool frm3TippErstellung::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void frm3TippErstellung::processEvents() { QApplication::processEvents(); }
 void frm3TippErstellung::refreshViews() { ANZEIGE_Tippfenster_Ansichten_Aktualisieren(); }
-void frm3TippErstellung::setCreateFrameCaption(const QString& sCaption) { frameTippErstellen->setTitle(sCaption); }
+void frm3TippErstellung::setCreateFrameCaption(const QString& sCaption) { frameTippErstellen_->setTitle(sCaption); }
 
 void frm3TippErstellung::showHintState(bool logWarten, const QString& sHinweis)
 {
-    tipCreate->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis);
+    tipCreate_->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis);
 }
 
 void frm3TippErstellung::clearRowGrids()
 {
     info_->clearViews();
-    winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+    winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Leeren();
 }
 
 void frm3TippErstellung::clearTipRows() { info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
 
-void frm3TippErstellung::showRunning(bool logLäuft) { tipCreate->FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
-void frm3TippErstellung::showCancelButton(bool logLäuft) { tipCreate->FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
+void frm3TippErstellung::showRunning(bool logLäuft) { tipCreate_->FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
+void frm3TippErstellung::showCancelButton(bool logLäuft) { tipCreate_->FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
 void frm3TippErstellung::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(this, sSperrKey, logSperren); }
 
 filters::SaveState frm3TippErstellung::saveState()
 {
     filters::SaveState s;
-    s.rowsIncomplete = tipCreate->rowsMustBeCreated();
+    s.rowsIncomplete = tipCreate_->rowsMustBeCreated();
     s.played = g_TIPP_nAnzTippsGespielt;
     s.tipChanged = g_TIPP_logTippGeändert;
     s.tipExists = platform::fileExists(g_TIPP_sAktTippMitPfad);
@@ -1105,17 +1115,17 @@ filters::SaveState frm3TippErstellung::saveState()
     s.name = g_TIPP_sAktTippOhnePfad;
     s.weekYear = g_SPIELPLAN_sVAKennung;
     // Results typed since the tip was shown or saved are found against the grid's snapshot.
-    s.resultsChanged = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt() != g_SPIELPLAN_sGridInhalt;
+    s.resultsChanged = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt() != g_SPIELPLAN_sGridInhalt;
     s.archiveName = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_SPIELPLAN_sArchivdatei)).toUpper();
     return s;
 }
 
 void frm3TippErstellung::saveTip()
 {
-    fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Übernehmen();
     if (TIPPDATEI_Tipp_Schreiben(*this, tipfiles::frameLockOf(*this), g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele)) {
         g_TIPP_logTippGeändert = false;
-        g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+        g_SPIELPLAN_sGridInhalt = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt();
     }
 }
 
@@ -1124,7 +1134,7 @@ void frm3TippErstellung::saveResults()
 {
     if (!g_SPIELPLAN_logTippToArchiv || !platform::fileExists(g_SPIELPLAN_sArchivdatei))
         return;
-    fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Übernehmen();
     TIPPINI_Spielplan_Schreiben(QStringLiteral("_AKTUELLER-SPIELPLAN_"), g_SPIELPLAN_sArchivdatei, -1);
 }
 
@@ -1137,7 +1147,7 @@ void frm3TippErstellung::showEditingHints()
         return;
     const auto release = [this] {
         if (g_TIPP_logSperreAngezeigt)
-            tipCreate->TIPP_Fensterstatus_Setzen(true, false);
+            tipCreate_->TIPP_Fensterstatus_Setzen(true, false);
     };
     if (TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(g_MAIN_sFensterKZ, g_TIPP_logBearbeitungSofortFreigeben))
         release();
@@ -1188,27 +1198,27 @@ void frm3TippErstellung::infoWidthChanged(bool logBreit)
     QList<QWidget*> partPanel;
     const QString teil = g_MAIN_sFensterKZ;
     if (teil == QLatin1String("TP"))
-        partPanel = {frameTippplanFürEingabe};
+        partPanel = {frameTippplanFürEingabe_};
     else if (teil == QLatin1String("WQ"))
-        partPanel = {picSpRkZk(1)};
+        partPanel = {picSpRkZk_(1)};
     else if (teil == QLatin1String("TZ") || teil == QLatin1String("GT") || teil == QLatin1String("SQ") || teil == QLatin1String("DF"))
-        partPanel = {picBlockfilter, frameBlockfilter};
+        partPanel = {picBlockfilter_, frameBlockfilter};
     else if (teil == QLatin1String("RK"))
-        partPanel = {picSpRkZk(2)};
+        partPanel = {picSpRkZk_(2)};
     else if (teil == QLatin1String("ZK"))
-        partPanel = {picSpRkZk(3)};
+        partPanel = {picSpRkZk_(3)};
     else if (teil == QLatin1String("GW"))
         partPanel = {winPanel_};
     if (logBreit) {
         for (QWidget* w : partPanel)
             w->hide();
-        for (QWidget* w : {static_cast<QWidget*>(frameSpielplan), static_cast<QWidget*>(frameTippplanFürEingabe), picSpRkZk(1),
-                           picSpRkZk(2), picSpRkZk(3), static_cast<QWidget*>(winPanel_)})
+        for (QWidget* w : {static_cast<QWidget*>(frameSpielplan_), static_cast<QWidget*>(frameTippplanFürEingabe_), picSpRkZk_(1),
+                           picSpRkZk_(2), picSpRkZk_(3), static_cast<QWidget*>(winPanel_)})
             w->hide();
     } else {
         for (QWidget* w : partPanel)
             w->show();
-        frameSpielplan->show();
+        frameSpielplan_->show();
     }
 }
 
@@ -1217,16 +1227,16 @@ void frm3TippErstellung::infoRowsPerSlipChanged(bool logGetippt)
     if (!logGetippt)
         Breite_Ansichten_Zurücksetzen();
     evaluation::TipSlipsView* slips = info_->tipSlips;
-    if (chkTrefferAutomatik->isChecked()) {
+    if (chkTrefferAutomatik_->isChecked()) {
         slips->TIPPREIHEN_Anzahl_Tippscheine_Errechnen();
         slips->TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
         info_->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {
         slips->TIPPREIHEN_GridTippscheine_Leeren(false);
         info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
         info_->openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     }
 }
 
@@ -1234,21 +1244,21 @@ void frm3TippErstellung::placeSuperMatchLines()
 {
     const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
     info_->setSuperMatchLine(after);
-    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(plan_->gridPrognose), planGrid->gridTippplanFürEingabe,
+    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(plan_->gridPrognose), planGrid_->gridTippplanFürEingabe,
                                  plan_->planFilterGrid->gridTippplanImFilterfenster})
         g->setLineAfterRow(after);
 }
 
 void frm3TippErstellung::placeAuxiliaryArea()
 {
-    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid, frameSpielplan, *info_, this);
+    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid_, frameSpielplan_, *info_, this);
     connect(auxiliary_, &tipwindow::AuxiliaryArea::releaseWanted, this, [this] {
-        if (!cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
+        if (!cmdTippBearbeiten_->isHidden() && !g_TIPP_logTippGesperrt)
             cmdTippBearbeiten_Click();
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::partWanted, this, &frm3TippErstellung::arrangeForPart);
     connect(auxiliary_, &tipwindow::AuxiliaryArea::probabilityInputsTaken, this, [this] {
-        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        filter_->probabilityPanel()->WQ_Eingabewerte_Anzeigen();
         showWQBounds();
     });
     connect(auxiliary_, &tipwindow::AuxiliaryArea::viewsStale, this, [this] {
@@ -1260,17 +1270,17 @@ void frm3TippErstellung::placeAuxiliaryArea()
         arrangeForPart(QStringLiteral("TP"));
         plan_->cmdPrognoseÜbertragen_Click();
     });
-    if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan->layout()))
+    if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan_->layout()))
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }
 
 void frm3TippErstellung::placePlanArea()
 {
-    plan_ = new tipwindow::PlanArea(*this, *planGrid, *fixtureGrid, *programFunctions, frameTippplanFürEingabe, picBlockfilter, this);
+    plan_ = new tipwindow::PlanArea(*this, *planGrid_, *fixtureGrid_, *programFunctions, frameTippplanFürEingabe_, picBlockfilter_, this);
     connect(plan_, &tipwindow::PlanArea::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
     connect(plan_, &tipwindow::PlanArea::prognosisShown, this, [this](int iOption, int iTabelle) {
-        if (wqForecast)
-            wqForecast->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
+        if (filter_ && filter_->wqForecast())
+            filter_->wqForecast()->WQ_Quotenvorhersage_Anzeigen(iOption, iTabelle);
     });
 }
 
@@ -1287,3 +1297,48 @@ void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
     if (tipwindow::baseFilterLines(sIni).isEmpty())
         yvMsgBoxText(QStringLiteral("Es gibt nix zu tun"), vbOKOnly);
 }
+
+// ---- the filter area ----
+
+void frm3TippErstellung::placeFilterArea()
+{
+    filter_ = new tipwindow::FilterArea(*this, *fixtureGrid_, *programFunctions, *plan_,
+                                        {frameBlockfilter, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
+                                        {cmdTippErstellen_, cmdTippBearbeiten_}, this);
+    connect(filter_, &tipwindow::FilterArea::simulationWanted, this, [this] { frameFilterart_Simulation(9); });
+    connect(filter_, &tipwindow::FilterArea::createWanted, this, [this] { cmdTippErstellen_Click(); });
+    connect(filter_, &tipwindow::FilterArea::sequenceSimulationWanted, this, [this] { frameFilterart_Simulation(5); });
+    connect(filter_, &tipwindow::FilterArea::seriesStepLoaded, this, [this] {
+        // Built anew from the sequence part on, without the create command's question each step.
+        if (!tipCreate_->rowsMustBeCreated())
+            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("SQ"));
+        cmdTippErstellen_Click();
+    });
+    connect(filter_, &tipwindow::FilterArea::seriesFinished, this, [this] { simulationGrid_->ZK_GridSimulation_Drucken(); });
+    connect(filter_, &tipwindow::FilterArea::playedStructureWanted, this, [this] {
+        info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
+        info_->showStructure(6, 2);
+        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
+    });
+}
+
+bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+{
+    return filter_->invalidLimit(iZeile, sTitel, sTooltip);
+}
+void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) { filter_->showBlock(iArt, iBlockNr, logNullWerteAnzeigen); }
+void frm3TippErstellung::showSelection(int iArt, int iBlockNr) { filter_->showSelection(iArt, iBlockNr); }
+void frm3TippErstellung::showCounts(int iBlockNr) { filter_->showCounts(iBlockNr); }
+void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+{
+    filter_->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
+}
+void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { filter_->clearResultLabels(iVonZeile, iBisZeile); }
+void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { filter_->showSequenceCounts(iBlockNr, iMaxH); }
+void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
+{
+    filter_->showWQCounts(iZeile, sBetroffen, sGefiltert);
+}
+void frm3TippErstellung::showWQBounds() { filter_->showWQBounds(); }
+void frm3TippErstellung::redrawWQGrids() { filter_->redrawWQGrids(); }
+void frm3TippErstellung::setDifferenceModeCaption(const QString& sCaption) { filter_->setDifferenceModeCaption(sCaption); }

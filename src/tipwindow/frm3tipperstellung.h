@@ -42,6 +42,7 @@ class TipPlanFilterGrid;
 }
 class QMenu;
 class QComboBox;
+class OddsLevelButtons;
 namespace tipwindow {
 class TipFileSaveLink;
 class TipFilePanel;
@@ -50,6 +51,7 @@ class FixtureListButton;
 class TipInfoPanel;
 class AuxiliaryArea;
 class PlanArea;
+class FilterArea;
 } // namespace tipwindow
 namespace widgets {
 class DropDownButton;
@@ -121,29 +123,33 @@ public:
     explicit frm3TippErstellung(QWidget* owner = nullptr);
     ~frm3TippErstellung() override;
 
-    // ---- frame areas (containers of the panels) ----
-    QGroupBox* frameSpielplan;
-    QGroupBox* frameTippplanFürEingabe;
-    QWidget* picBlockfilter;              // criterion inputs of TZ, GT, SQ, DF (placed by their area)
-    widgets::ControlArray<QWidget> picSpRkZk; // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
-    QGroupBox* frameBrevalonSimulation;   // stands in for the fixture and middle frames while a simulation shows
-    QGroupBox* frameTippErstellen;
-    QWidget* picWechsel;
-
-    // ---- controls ----
-    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
-    QPushButton* cmdTippErstellen;
-    QPushButton* cmdTippBearbeiten;
-    QPushButton* cmdAbbrechen;
-    QPushButton* cmdBitteWarten;
-    QProgressBar* progBar;
-    QLabel* lblHinweis;
-    QLineEdit* txtEinsatzJeTipp;
-
-    evaluation::TipFixtureGrid* fixtureGrid;
-    evaluation::WinEvaluationView* winEvaluation;
-    tipplan::TipPlanInputGrid* planGrid;
-    filters::TipCreatePanel* tipCreate;                          // frameTippErstellen
+    // ---- frame areas and controls (built by the window, read by its tests and areas) ----
+    QGroupBox* frameSpielplan() const { return frameSpielplan_; }
+    QGroupBox* frameTippplanFürEingabe() const { return frameTippplanFürEingabe_; }
+    QWidget* picBlockfilter() const { return picBlockfilter_; }
+    QGroupBox* frameBrevalonSimulation() const { return frameBrevalonSimulation_; }
+    QGroupBox* frameTippErstellen() const { return frameTippErstellen_; }
+    QWidget* picWechsel() const { return picWechsel_; }
+    QPushButton* cmdTippErstellen() const { return cmdTippErstellen_; }
+    QPushButton* cmdTippBearbeiten() const { return cmdTippBearbeiten_; }
+    QPushButton* cmdAbbrechen() const { return cmdAbbrechen_; }
+    QPushButton* cmdBitteWarten() const { return cmdBitteWarten_; }
+    QProgressBar* progBar() const { return progBar_; }
+    QLabel* lblHinweis() const { return lblHinweis_; }
+    QLineEdit* txtEinsatzJeTipp() const { return txtEinsatzJeTipp_; }
+    evaluation::TipFixtureGrid* fixtureGrid() const { return fixtureGrid_; }
+    evaluation::WinEvaluationView* winEvaluation() const { return winEvaluation_; }
+    tipplan::TipPlanInputGrid* planGrid() const { return planGrid_; }
+    filters::TipCreatePanel* tipCreate() const { return tipCreate_; }
+    QCheckBox* chkTrefferAutomatik() const { return chkTrefferAutomatik_; }
+    QPushButton* cmdTrefferAuswerten() const { return cmdTrefferAuswerten_; }
+    OddsLevelButtons* oddsLevels() const { return oddsLevels_; }
+    QFrame* LineGrid0() const { return LineGrid0_; }
+    reductions::SimulationGrid* simulationGrid() const { return simulationGrid_; }
+    QWidget* picSpRkZk(int i) const { return picSpRkZk_(i); }
+    QPushButton* cmdProgrammfunktion(int i) const { return cmdProgrammfunktion_(i); }
+    // The typing flag that the numeric boxes of the window share.
+    bool typingFlag() const { return logTastatureingabe_; }
 
     // ---- life cycle ----
     void Form_Activate();
@@ -241,11 +247,6 @@ private:
     void widenEvaluation(bool logBreit);
 public:
     tipwindow::WinEvaluationPanel* winEvaluationPanel() const { return winPanel_; }
-    QCheckBox* chkTrefferAutomatik = nullptr;
-    QPushButton* cmdTrefferAuswerten = nullptr;
-    class OddsLevelButtons* oddsLevels = nullptr;
-    // The typing flag that the numeric boxes of the window share.
-    bool logTastatureingabe = false;
 
     // Closes the wide views before another view of the middle frame is shown.
     void Breite_Ansichten_Zurücksetzen();
@@ -261,7 +262,6 @@ public:
     void SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit);
     // The fixture frame's controls: the flag switches the grid's width (a result being typed
     // is kept), the labels open the guarantee table, the tip's folder, the rank-class lookup.
-    QFrame* LineGrid0 = nullptr;   // the super match's separator line of the fixture grid (its own)
     void Image1_Click();
     void lblDIV_Click(int iIndex);
     // Austrian bet types: the fixture's game numbers in the row headers of the grids with a row per game.
@@ -293,37 +293,14 @@ public:
 private:
     // -- end of the plan area --
 
-    // tip_window_filters.cpp: the panels of the filter and reduction stages.
+    // The filter area: the panels of the filter and reduction stages with their handlers.
     void placeFilterArea();
+    tipwindow::FilterArea* filter_ = nullptr;
+
 public:
-    filters::BlockFilterPanel* blockPanel = nullptr;         // in frameBlockfilter
-    filters::SequencePanel* sequencePanel = nullptr;         // frameFilterart(5)
-    filters::DifferencePanel* differencePanel = nullptr;     // frameFilterart(6)
-    filters::TipCountsPanel* countsPanel = nullptr;
-    filters::ProbabilityPanel* probabilityPanel = nullptr;   // in picSpRkZk(1)
-    filters::ProbabilityAnalysisGrids* wqAnalysis = nullptr;
-    QMenu* mnuWQAnalyse = nullptr;                           // items 1..5
-    widgets::ControlArray<QLabel> lblGefiltertWQ;
-    reductions::RankPanel* rankPanel = nullptr;              // in picSpRkZk(2)
-    reductions::RandomPanel* randomPanel = nullptr;          // in picSpRkZk(3)
-    reductions::SimulationGrid* simulationGrid = nullptr;    // in frameBrevalonSimulation
-    tipwindow::RangePreviewPanel* rangePreview = nullptr;    // frameVorschau, in place of frameTippplanFürFilter
-    tipwindow::FilterBlockInputs* blockInputs = nullptr;     // game choice, clearing, range buttons
+    tipwindow::FilterArea* filterArea() const { return filter_; }
 
-    // The filter area follows the part shown (called at the end of arrangeForPart).
-    void filterAreaShown(const QString& sTeil);
-    void optWQFilterungOnOff_click(int iIndex);
-    void optWQPrognArt_Click(int iIndex);
-    void txtWQPrognTab_Change();
-    void cmdWQAnalyse_MenuItem(int iItem);
-    void optRKModusABCDE_GotFocus(int iIndex);
-    void optRKModusABCDE_Click(int iIndex);
-    void gridSequenzen_CaptionClick();
-    // The 27 creations with one to three nine-sequence files in the shown sequence block, then the print.
-    void sequenceSimulationSeries();
-    void gridSequenzen_DoubleClick(int iZeile);
-
-    // ---- BlockFilterView: the block display goes to the panel of the kind ----
+    // ---- BlockFilterView: the block display goes to the filter area ----
     bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
     void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
     void showSelection(int iArt, int iBlockNr) override;
@@ -337,22 +314,6 @@ public:
     void redrawWQGrids() override;
 
 private:
-    void exportWQTable(int iItem);
-    void quickExportWQTable(bool odds);
-    // The user's optimal-mode default in its check box while no reduction is set.
-    void showOptimalDefault();
-    QChar sqSeriesLetter_;   // the nine-sequence file the test series loaded last
-    // Disarms the panels' calls into the window before its members go: a box that loses
-    // the focus while the dialog closes must not call back into a half-destroyed window.
-    void disarmFilterArea();
-    struct FilterAreaGuard {
-        frm3TippErstellung* window = nullptr;
-        ~FilterAreaGuard()
-        {
-            if (window)
-                window->disarmFilterArea();
-        }
-    } filterAreaGuard_;
     // -- end of the filter area --
 
     // The auxiliary menu and the fixture-list button.
@@ -385,13 +346,36 @@ private:
     bool logOhneSpeicherAbfrage = false;
     // Frames and controls the window places and wires but shows to nobody else.
     QGroupBox* frameBlockfilter;          // block buttons of the block filters (placed by their area)
-    widgets::ControlArray<QPushButton> cmdWQFilterINFO;      // 0..2
     QGroupBox* frameBasissystemMini;      // short basis display (placed by the plan area)
     QWidget* frameFilterErfolge;          // the counts per stage (the filter area's panel when it has one)
     QWidget* partPanels;                  // the right-hand area that holds the part containers
     QWidget* createPage;                                         // the create frame's controls at fixed places
     filters::ProgramFunctionBar* programFunctions;               // picWechsel
-    filters::ResultRowForecastView* wqForecast = nullptr;
-    widgets::ControlArray<QLabel> lblBetroffenWQ;            // 15, 16
+    // The window's frames and controls (read through the accessors above).
+    QGroupBox* frameSpielplan_ = nullptr;
+    QGroupBox* frameTippplanFürEingabe_ = nullptr;
+    QWidget* picBlockfilter_ = nullptr;             // criterion inputs of TZ, GT, SQ, DF (placed by their area)
+    widgets::ControlArray<QWidget> picSpRkZk_;      // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
+    QGroupBox* frameBrevalonSimulation_ = nullptr;  // stands in for the fixture and middle frames while a simulation shows
+    QGroupBox* frameTippErstellen_ = nullptr;
+    QWidget* picWechsel_ = nullptr;
+    widgets::ControlArray<QPushButton> cmdProgrammfunktion_; // 0..10
+    QPushButton* cmdTippErstellen_ = nullptr;
+    QPushButton* cmdTippBearbeiten_ = nullptr;
+    QPushButton* cmdAbbrechen_ = nullptr;
+    QPushButton* cmdBitteWarten_ = nullptr;
+    QProgressBar* progBar_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
+    QLineEdit* txtEinsatzJeTipp_ = nullptr;
+    evaluation::TipFixtureGrid* fixtureGrid_ = nullptr;
+    evaluation::WinEvaluationView* winEvaluation_ = nullptr;
+    tipplan::TipPlanInputGrid* planGrid_ = nullptr;
+    filters::TipCreatePanel* tipCreate_ = nullptr;  // frameTippErstellen
+    QCheckBox* chkTrefferAutomatik_ = nullptr;
+    QPushButton* cmdTrefferAuswerten_ = nullptr;
+    OddsLevelButtons* oddsLevels_ = nullptr;
+    QFrame* LineGrid0_ = nullptr;                   // the super match's separator line of the fixture grid (its own)
+    reductions::SimulationGrid* simulationGrid_ = nullptr;
+    bool logTastatureingabe_ = false;
     bool activating_ = false;
 };

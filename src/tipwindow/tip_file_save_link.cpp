@@ -13,7 +13,7 @@ namespace tipwindow {
 QString TipFileSaveLink::fileNameText() { return panel_.txtDateiname->text(); }
 void TipFileSaveLink::takeFixtureGrid()
 {
-    w_.fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
+    w_.fixtureGrid()->SPIELPLAN_GridSpielplan_Übernehmen();
     // Notes still being typed go into the saved tip.
     g_TIPP_sNotizen = panel_.txtEigeneNotiz->toPlainText();
 }

@@ -56,51 +56,51 @@ void frm3TippErstellung::placeEvaluationArea()
     // The twin box of the slip view passes its value on without starting this box's handling.
     connect(info_, &tipwindow::TipInfoPanel::rowsPerSlipShown, winPanel_, &tipwindow::WinEvaluationPanel::followRowsPerSlip);
     // The stake typed in the plan part is the stake the win evaluation shows and pays at.
-    connect(txtEinsatzJeTipp, &QLineEdit::editingFinished, this, [this] {
-        winPanel_->txtGWEinsJeTipp->setText(txtEinsatzJeTipp->text());
-        winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    connect(txtEinsatzJeTipp_, &QLineEdit::editingFinished, this, [this] {
+        winPanel_->txtGWEinsJeTipp->setText(txtEinsatzJeTipp_->text());
+        winEvaluation_->setStake(g_TIPP_dEinsatzJeTipp);
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     });
 
     // The hit evaluation in the create frame.
-    chkTrefferAutomatik = new QCheckBox(QStringLiteral("Treffer-Automatik"), createPage);
-    chkTrefferAutomatik->setObjectName(QStringLiteral("chkTrefferAutomatik"));
-    widgets::setTag(chkTrefferAutomatik, QStringLiteral("0,Automatische Gewinnauswertung ein- oder ausschalten"));
-    chkTrefferAutomatik->setChecked(INI_FUNC_iGetCheckBox(kAllgemein, kAutomatikKey, 1, g_MAIN_sProgrammIni) == 1);
-    cmdTrefferAuswerten = new QPushButton(QStringLiteral("Treffer ermitteln"), createPage);
-    cmdTrefferAuswerten->setObjectName(QStringLiteral("cmdTrefferAuswerten"));
-    cmdTrefferAuswerten->setEnabled(!chkTrefferAutomatik->isChecked());
-    ANZEIGE_Control_Platzieren(chkTrefferAutomatik, 2060, 0, 1680, 400);
-    ANZEIGE_Control_Platzieren(cmdTrefferAuswerten, 2060, 480, 1680, 480);
-    connect(chkTrefferAutomatik, &QCheckBox::clicked, this, [this] { chkTrefferAutomatik_Click(); });
-    connect(cmdTrefferAuswerten, &QPushButton::clicked, this, [this] { cmdTrefferAuswerten_Click(); });
+    chkTrefferAutomatik_ = new QCheckBox(QStringLiteral("Treffer-Automatik"), createPage);
+    chkTrefferAutomatik_->setObjectName(QStringLiteral("chkTrefferAutomatik"));
+    widgets::setTag(chkTrefferAutomatik_, QStringLiteral("0,Automatische Gewinnauswertung ein- oder ausschalten"));
+    chkTrefferAutomatik_->setChecked(INI_FUNC_iGetCheckBox(kAllgemein, kAutomatikKey, 1, g_MAIN_sProgrammIni) == 1);
+    cmdTrefferAuswerten_ = new QPushButton(QStringLiteral("Treffer ermitteln"), createPage);
+    cmdTrefferAuswerten_->setObjectName(QStringLiteral("cmdTrefferAuswerten"));
+    cmdTrefferAuswerten_->setEnabled(!chkTrefferAutomatik_->isChecked());
+    ANZEIGE_Control_Platzieren(chkTrefferAutomatik_, 2060, 0, 1680, 400);
+    ANZEIGE_Control_Platzieren(cmdTrefferAuswerten_, 2060, 480, 1680, 480);
+    connect(chkTrefferAutomatik_, &QCheckBox::clicked, this, [this] { chkTrefferAutomatik_Click(); });
+    connect(cmdTrefferAuswerten_, &QPushButton::clicked, this, [this] { cmdTrefferAuswerten_Click(); });
 
     // The odds level beside the hit balance; a row of the balance shows its prize rank's level.
     evaluation::HitBalanceView* const hitBalance = info_->hitBalance;
-    oddsLevels = new OddsLevelButtons(info_);
-    info_->addBelowViews(oddsLevels);
+    oddsLevels_ = new OddsLevelButtons(info_);
+    info_->addBelowViews(oddsLevels_);
     widgets::setTag(hitBalance->gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
     connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this, hitBalance](int row, const QString&) {
         core::showHint(widgets::tag(hitBalance->gridTrefferbilanz));
-        oddsLevels->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row);
+        oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row);
     });
-    connect(hitBalance, &evaluation::HitBalanceView::filled, this, [this] { oddsLevels->SPIELPLAN_Quotenniveau_Rang_Anzeigen(0); });
+    connect(hitBalance, &evaluation::HitBalanceView::filled, this, [this] { oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(0); });
 }
 
 void frm3TippErstellung::installHitColouring()
 {
-    winEvaluation->setColourHitsSource([this] { return info_->colourHits(0); });
+    winEvaluation_->setColourHitsSource([this] { return info_->colourHits(0); });
 }
 
 void frm3TippErstellung::gwAnzTippfelderGeändert(const QString& felder, bool logGetippt)
 {
     info_->takeRowsPerSlip(felder, logGetippt);
-    if (chkTrefferAutomatik->isChecked()) {
+    if (chkTrefferAutomatik_->isChecked()) {
         info_->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {
         info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     }
 }
 
@@ -131,10 +131,10 @@ void frm3TippErstellung::evaluationAreaShown(const QString& sTeil)
 
 void frm3TippErstellung::chkTrefferAutomatik_Click()
 {
-    const bool on = chkTrefferAutomatik->isChecked();
+    const bool on = chkTrefferAutomatik_->isChecked();
     INI_SetCheckBox(kAllgemein, kAutomatikKey, on ? 1 : 0, g_MAIN_sProgrammIni);
-    cmdTrefferAuswerten->setEnabled(!on);
-    chkTrefferAutomatik->setText(on ? QStringLiteral("Automatik ist ein") : QStringLiteral("Automatik ist aus"));
+    cmdTrefferAuswerten_->setEnabled(!on);
+    chkTrefferAutomatik_->setText(on ? QStringLiteral("Automatik ist ein") : QStringLiteral("Automatik ist aus"));
     if (on)
         trefferAuswerten(true);
 }
@@ -149,8 +149,8 @@ void frm3TippErstellung::trefferAuswerten(bool logGewinnlisteLeeren)
     info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren();
     info_->hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
     if (logGewinnlisteLeeren)
-        winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
+        winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     QApplication::processEvents();
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
-    winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    winEvaluation_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
 }

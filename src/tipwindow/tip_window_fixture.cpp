@@ -71,12 +71,12 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
 
 void frm3TippErstellung::placeFixtureArea()
 {
-    fixtureGrid->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan->width()) - kGridMarginTwips);
+    fixtureGrid_->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan_->width()) - kGridMarginTwips);
     // The fixture grid lays its own separator line, inside its rows, so that it scrolls along.
-    LineGrid0 = fixtureGrid->LineGrid0;
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::filled, this, &frm3TippErstellung::fixtureGridFilled);
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::image1Clicked, this, &frm3TippErstellung::Image1_Click);
-    connect(fixtureGrid, &evaluation::TipFixtureGrid::oddsLevelLabelClicked, this, [this] { lblDIV_Click(12); });
+    LineGrid0_ = fixtureGrid_->LineGrid0;
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::filled, this, &frm3TippErstellung::fixtureGridFilled);
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::image1Clicked, this, &frm3TippErstellung::Image1_Click);
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::oddsLevelLabelClicked, this, [this] { lblDIV_Click(12); });
     ANZEIGE_Landesflagge_Anzeigen(this);
 
     connect(tipFile_, &tipwindow::TipFilePanel::folderLinkClicked, this, [this] { lblDIV_Click(20); });
@@ -90,30 +90,30 @@ void frm3TippErstellung::fixtureGridFilled()
 
 bool frm3TippErstellung::spielplanBreit() const
 {
-    return fixtureGrid->gridWidthTwips() > 7000;
+    return fixtureGrid_->gridWidthTwips() > 7000;
 }
 
 void frm3TippErstellung::SPIELPLAN_GridSpielplan_Größe_Anpassen(bool logBreit)
 {
-    widgets::DataGrid* grid = fixtureGrid->gridSpielplan;
-    fixtureGrid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
+    widgets::DataGrid* grid = fixtureGrid_->gridSpielplan;
+    fixtureGrid_->commitOpenResultEdit(); // whoever switches, a typed result is not lost
     grid->setLockUpdate(true);
     grid->clearRows();
     info_->setVisible(!logBreit);
-    ANZEIGE_Control_Platzieren(frameSpielplan, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
+    ANZEIGE_Control_Platzieren(frameSpielplan_, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
     grid->setColumnWidthTwips(QStringLiteral("Strich"), logBreit ? 210 : 170);
     // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
-    fixtureGrid->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan->width()) - kGridMarginTwips);
+    fixtureGrid_->setGridWidthTwips(widgets::pixelsToTwips(frameSpielplan_->width()) - kGridMarginTwips);
     grid->setLockUpdate(false);
-    fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
     // The new rows show the games chosen in the current block again.
-    fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+    fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
 }
 
 void frm3TippErstellung::Image1_Click()
 {
     // A result still being typed is entered before the rows are made anew.
-    fixtureGrid->commitOpenResultEdit();
+    fixtureGrid_->commitOpenResultEdit();
     if (spielplanBreit()) {
         SPIELPLAN_GridSpielplan_Größe_Anpassen(false);
         ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
@@ -135,7 +135,7 @@ void frm3TippErstellung::lblDIV_Click(int iIndex)
         yvMsgBoxText(platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)), vbOKOnly, QStringLiteral("Speicherort des Tipps: ") + file);
     } else if (iIndex == 12) {
         const int n = g_WETTART_iAnzSpiele;
-        const QString row = evaluation::rankClassRow(rankedGames(*plan_->gridPrognose, fixtureGrid->cells(), n), n);
+        const QString row = evaluation::rankClassRow(rankedGames(*plan_->gridPrognose, fixtureGrid_->cells(), n), n);
         yvMsgBoxText(evaluation::rankClassLookupText(row, n, g_WETTART_sTippOrdner));
     }
 }
@@ -147,7 +147,7 @@ void frm3TippErstellung::SPIELPLAN_Tippgrids_Spielnummern_Setzen()
 {
     if (g_WETTART_sLandKZ != QLatin1String("AT"))
         return;
-    widgets::DataGrid* const grids[] = {fixtureGrid->gridSpielplan, planGrid->gridTippplanFürEingabe,
+    widgets::DataGrid* const grids[] = {fixtureGrid_->gridSpielplan, planGrid_->gridTippplanFürEingabe,
                                         plan_->planFilterGrid ? plan_->planFilterGrid->gridTippplanImFilterfenster : nullptr, plan_->gridPrognose,
                                         info_->structureView->gridStruktur};
     for (widgets::DataGrid* grid : grids) {

@@ -1,5 +1,6 @@
 // The tip-creation window: the presets of a new tip and the hint that tells them.
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "bettypes/master_file.h"
 
@@ -131,8 +132,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
     TIPPPLAN_Wege_Auswerten();
-    if (randomPanel)
-        randomPanel->resultGrid->setTwoDecimals(false); // whole percentages
+    if (filter_ && filter_->randomPanel())
+        filter_->randomPanel()->resultGrid->setTwoDecimals(false); // whole percentages
 
     // 8. The random-reduction proposal. A preferred reduction of "keine" means none: the row
     // count the settings keep beside it must not cut a new tip that nobody asked to cut.
@@ -141,13 +142,13 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
         g_ZK_nAnzahlGewünscht = 0;
     if (g_ZK_nAnzahlGewünscht > 0) {
         g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
-        if (randomPanel)
-            randomPanel->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
+        if (filter_ && filter_->randomPanel())
+            filter_->randomPanel()->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
         g_ZK_iKürzungsart = 1;
     }
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
-    planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    planGrid_->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
     plan_->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))
@@ -159,7 +160,7 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
     if (INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen"), true, g_MAIN_sProgrammIni)) {
         tipwindow::NewTipHintDialog::Facts f;
         f.name = tipFile_->txtDateiname->text();
-        f.week = fixtureGrid->txtWWJJJJ->text();
+        f.week = fixtureGrid_->txtWWJJJJ->text();
         f.basisKind = g_TIPP_iBasisSystemart;
         f.guarantee = g_TIPP_iBasisGarantie;
         f.banks = g_TIPP_iAnzBänke;
@@ -180,10 +181,10 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
             checkQuietly(plan_->basisPanel->optBasisSystem(1));
             checkQuietly(plan_->basisPanel->optGarRang(1));
             TIPPPLAN_Wege_Auswerten();
-            planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+            planGrid_->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
             plan_->optPrognoseArt_Click(0);
             plan_->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
         }
     }
-    planGrid->DoEdit(1, tipplan::kColA);
+    planGrid_->DoEdit(1, tipplan::kColA);
 }

@@ -69,6 +69,6 @@ void frm3TippErstellung::placeFrameSwitches()
     quick->setObjectName(QStringLiteral("mnuSchnellspeichern"));
     quick->setCheckable(true);
     connect(quick, &QAction::triggered, this, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
-    tipwindow::switchesFrameMenu(frameSpielplan, QStringLiteral("mnuSpielplan"), quick,
+    tipwindow::switchesFrameMenu(frameSpielplan_, QStringLiteral("mnuSpielplan"), quick,
                                  [quick] { quick->setChecked(g_TIPPDATEI_logSchnellspeichern); });
 }

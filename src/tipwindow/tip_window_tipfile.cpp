@@ -33,7 +33,7 @@ void frm3TippErstellung::placeTipFileArea()
     });
     connect(tipFile_, &tipwindow::TipFilePanel::notesWidened, this, &frm3TippErstellung::widenForNotes);
     connect(tipFile_, &tipwindow::TipFilePanel::notesEdited, this,
-            [this] { lblHinweis->setText(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
+            [this] { lblHinweis_->setText(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
 }
 
 // Called when the window has shown a tip (loaded or new): the file frame, and the presets
@@ -73,10 +73,10 @@ void frm3TippErstellung::widenForNotes(bool logBreit)
         const QRect was = tipwindow::designGeometry(tipFile_);
         // The fixture frame keeps its room while hidden, and the tip-file frame leaves a place
         // holder of its size in the layout: nothing else moves while the notes are open.
-        QSizePolicy keep = frameSpielplan->sizePolicy();
+        QSizePolicy keep = frameSpielplan_->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
-        frameSpielplan->setSizePolicy(keep);
-        frameSpielplan->hide();
+        frameSpielplan_->setSizePolicy(keep);
+        frameSpielplan_->hide();
         if (grid) {
             const int idx = grid->indexOf(tipFile_);
             if (idx >= 0) {
@@ -90,7 +90,7 @@ void frm3TippErstellung::widenForNotes(bool logBreit)
         tipFile_->setGeometry(was.x(), 0, was.width(), widgets::twipsToPixels(7800));
         return;
     }
-    frameSpielplan->show();
+    frameSpielplan_->show();
     if (grid && notesRow_ >= 0) {
         delete notesPlace_;
         notesPlace_ = nullptr;
@@ -102,5 +102,5 @@ void frm3TippErstellung::tipFileSaved()
 {
     TIPPDATEI_Dateiname_In_Statusleiste();
     // The saved tip holds the results shown: they count as changed again only when typed anew.
-    g_SPIELPLAN_sGridInhalt = fixtureGrid->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+    g_SPIELPLAN_sGridInhalt = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt();
 }

@@ -81,7 +81,7 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         boxes.expect(QStringLiteral("Soll der Tipp %1 gespeichert werden?").arg(name), vbYes).expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
         kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
         return w;

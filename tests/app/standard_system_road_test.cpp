@@ -61,7 +61,7 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
 
     kvtest::click(w->planArea()->basisPanel->optBasisSystem(2));
     kvtest::click(w->planArea()->basisPanel->optGarRang(3));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
     EXPECT_GT(g_TIPP_nAnzTippsGespielt, 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 6); // the rank-3 system the basis panel lists

@@ -25,6 +25,7 @@
 #include "systems/frm3garantie.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -134,19 +135,19 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(4, QStringLiteral("Gast")), QStringLiteral("Gast 4"));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, QStringLiteral("Gast")), QStringLiteral("Gast 4"));
 
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> all = kvtest::playedSignRows();
     EXPECT_EQ(int(all.size()), 8 * 27); // every row of the plan, nothing cut unasked
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 216);
 
     // ---- a tip-sign block: at most two away wins ----
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     kvtest::clickCell(blocks, 1, QStringLiteral("FB1"), Qt::RightButton); // all games of block 1
-    kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("2"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
+    kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> kept = kvtest::playedSignRows();
     const int expected = kvtest::countRows(all, [](const Row& r) { return kvtest::signCount(r, 2) <= 2; });
     ASSERT_GT(expected, 0);
@@ -172,18 +173,18 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- the results: the first played row wins; the prize quotes typed under the grid ----
     const Row result = kept.front();
     for (int g = 1; g <= 13; ++g)
-        kvtest::typeIntoCell(w->fixtureGrid->gridSpielplan, g, QStringLiteral("TorErg"),
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, QStringLiteral("TorErg"),
                              result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
     const double quotes[] = {0, 25000, 800, 60, 12};
     for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
-        kvtest::typeText(w->fixtureGrid->txtQuote(r), QString::number(quotes[r], 'f', 0));
-    EXPECT_EQ(w->fixtureGrid->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+        kvtest::typeText(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
+    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
 
     // ---- the winnings: every listed row is paid its rank's quote ----
     kvtest::click(w->cmdProgrammfunktion(8));
-    widgets::DataGrid* wins = w->winEvaluation->gridGewinnauswertung;
+    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_GE(wins->gridRowCount(), 1);
     EXPECT_EQ(wins->cellText(1, QStringLiteral("Treffer")), QStringLiteral("13"));
     EXPECT_EQ(wins->cellText(1, QStringLiteral("GEWINN")), QStringLiteral("25.000,00"));

@@ -51,7 +51,7 @@ TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
     frm3TippErstellung* w = openTip(QStringLiteral("DRUCK.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    click(w->cmdTippErstellen);
+    click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     auto record = recordedPrinter();
 

@@ -108,9 +108,9 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        click(w->cmdTippErstellen);
+        click(w->cmdTippErstellen());
         for (int g = 1; g <= 13; ++g)
-            w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+            w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
         click(w->cmdProgrammfunktion(8));
         return w;
     }

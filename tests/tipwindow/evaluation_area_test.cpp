@@ -98,7 +98,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 GW.TIPP"));
     ASSERT_NE(w, nullptr);
-    evaluation::WinEvaluationView* gw = w->winEvaluation;
+    evaluation::WinEvaluationView* gw = w->winEvaluation();
     // All nine rows reach the lowest prize rank; the best comes first.
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
     EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, "Treffer"), "13");
@@ -161,21 +161,21 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
     // "Treffer ermitteln"; switching it on evaluates at once.
-    ASSERT_TRUE(w->chkTrefferAutomatik->isChecked());
-    EXPECT_FALSE(w->cmdTrefferAuswerten->isEnabled());
-    kvtest::click(w->chkTrefferAutomatik);
+    ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
+    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
+    kvtest::click(w->chkTrefferAutomatik());
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Automatik Gewinnauswertung", 1, g_MAIN_sProgrammIni), 0);
-    EXPECT_EQ(w->chkTrefferAutomatik->text(), "Automatik ist aus");
-    EXPECT_TRUE(w->cmdTrefferAuswerten->isEnabled());
+    EXPECT_EQ(w->chkTrefferAutomatik()->text(), "Automatik ist aus");
+    EXPECT_TRUE(w->cmdTrefferAuswerten()->isEnabled());
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 0);
     EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
-    kvtest::click(w->cmdTrefferAuswerten);
+    kvtest::click(w->cmdTrefferAuswerten());
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
-    kvtest::click(w->chkTrefferAutomatik);
-    EXPECT_EQ(w->chkTrefferAutomatik->text(), "Automatik ist ein");
-    EXPECT_FALSE(w->cmdTrefferAuswerten->isEnabled());
+    kvtest::click(w->chkTrefferAutomatik());
+    EXPECT_EQ(w->chkTrefferAutomatik()->text(), "Automatik ist ein");
+    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
 }
 
@@ -189,18 +189,18 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     ASSERT_NE(w, nullptr);
     kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "Quoten-Niveau 4");
+    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
     widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
-    EXPECT_EQ(w->oddsLevels->lblDIV17->text(), "3. Rang Quo.Niv. 7");
+    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "3. Rang Quo.Niv. 7");
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(w->oddsLevels->picture(i), 6206) << i;
+        EXPECT_EQ(w->oddsLevels()->picture(i), 6206) << i;
 
     for (int i = 1; i <= 3; ++i) {
         boxes.expect("Hinweise zum Quotenniveau und zur Quotenkorrektur", vbOK);
-        kvtest::click(w->oddsLevels->cmdQuotenNiveau(i));
+        kvtest::click(w->oddsLevels()->cmdQuotenNiveau(i));
     }
     const kvtest::RecordedBox& box = boxes.last();
     EXPECT_TRUE(box.text.contains("Ein grüner Haken steht für neutral.\r\n\r\nBei der Ermittlung"));
@@ -269,7 +269,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WOCHE12.TIPP"));
     ASSERT_NE(w, nullptr);
     const QString open = g_TIPP_sAktTippMitPfad;
-    evaluation::WinEvaluationView* gw = w->winEvaluation;
+    evaluation::WinEvaluationView* gw = w->winEvaluation();
     kvtest::click(gw->optGWTippreihenAnzeige[4]);
     kvtest::typeText(gw->txtGWAnzAbTrf, "12");
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 4);

@@ -25,7 +25,9 @@
 #include "fixtures/prediction_state.h"
 #include "platform/path_resolver.h"
 #include "core/recent_tips.h"
+#include "reductions/random_reduction.h"
 #include "reductions/rank_panel.h"
+#include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -44,6 +46,7 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
@@ -101,7 +104,7 @@ protected:
     // A right click on the block's column of the block grid switches all its games.
     void selectAllGames(int block)
     {
-        widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
+        widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
         const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
         ASSERT_GT(column, 0);
         const QRect cell = g->visualRect(g->model()->index(0, column - 1));
@@ -109,7 +112,7 @@ protected:
     }
     void create()
     {
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
@@ -130,30 +133,30 @@ protected:
 TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
 
     // Tip signs: at most one away win over all games.
     part(1);
     selectAllGames(1);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], kGames);
-    kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("1"));
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("1"));
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
     create();
     const auto awayWins = [](const Row& r) { return kvtest::signCount(r, 2); };
     const int afterTZ = count(all, [&](const Row& r) { return awayWins(r) <= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterTZ);
     EXPECT_EQ(g_TIPP_nAnzEntfTZ, 243 - afterTZ);
-    EXPECT_EQ(w->blockPanel->lblGefiltert(3)->text().trimmed(), QString::number(243 - afterTZ));
+    EXPECT_EQ(w->filterArea()->blockPanel()->lblGefiltert(3)->text().trimmed(), QString::number(243 - afterTZ));
 
     // Sequences: the alternating pairs must occur at least once, so only the row without any
     // change of sign goes.
     part(3);
     selectAllGames(1);
-    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->sequencePanel->cmdWechselSeq);
-    EXPECT_EQ(w->blockPanel->txtMin(13)->text(), "1");
+    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(13)->text(), "1");
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
     const int afterSQ = count(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
@@ -167,10 +170,10 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     {
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-        kvtest::click(w->differencePanel->cmdDateiDifferenzen);
+        kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
     }
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[3][1][0], kGames);
-    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("2"));
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("2"));
     create();
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
     const auto differences = [&](const Row& r) { return kvtest::differences(r, cmp); };
@@ -193,19 +196,19 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
         return t;
     });
     part(5);
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
     EXPECT_EQ(g_WQ_iGewünscht, 1);
-    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
     EXPECT_EQ(g_WQ_iPrognoseArt, 2);
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("a"));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "A");
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("a"));
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "A");
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);
     const std::vector<Row> beforeWQ = playedRows();
     ASSERT_EQ(int(beforeWQ.size()), afterDF);
     // Home wins are twice as likely as the others: against the even table a row's p-value is
     // 1,5^8 for the banks times 1,5 per home win and 0,75 per other sign of the open games,
     // so the minimum 20 keeps the rows with two home wins or more there.
-    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
     EXPECT_EQ(g_WQ_sMin[1], "20");
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
@@ -215,15 +218,15 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, expectedWQ);
     EXPECT_EQ(g_TIPP_nAnzEntfWQ, afterDF - expectedWQ);
     EXPECT_EQ(g_WQ_nGefiltert[1], g_TIPP_nAnzEntfWQ);
-    EXPECT_EQ(w->lblGefiltertWQ(15)->text().trimmed(), QString::number(g_WQ_nGefiltert[1]));
+    EXPECT_EQ(w->filterArea()->lblGefiltertWQ(15)->text().trimmed(), QString::number(g_WQ_nGefiltert[1]));
     const int afterWQ = g_TIPP_nAnzTippsGespielt;
 
     // A rank reduction to the second rank: fewer rows, and each row played before lies within
     // one sign of a row kept.
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
-    kvtest::click(w->rankPanel->optRKRang(2));
+    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
     EXPECT_EQ(g_RK_iRang, 2);
     create();
     EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
@@ -240,11 +243,11 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     for (bool pending : {g_TIPP_logTZAusstehend, g_TIPP_logSQAusstehend, g_TIPP_logDFAusstehend, g_TIPP_logWQAusstehend,
                          g_TIPP_logRKAusstehend})
         EXPECT_FALSE(pending);
-    EXPECT_EQ(w->probabilityPanel->txtMin(15)->text(), "20");
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtMin(15)->text(), "20");
     part(4);
-    EXPECT_EQ(w->blockPanel->txtMin(14)->text(), "2");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(14)->text(), "2");
     part(1);
-    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "1");
 }
 
 // Enter in the sequence table runs nothing: no unrelated button of the window (the
@@ -252,7 +255,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
 TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
 {
     part(3);
-    widgets::DataGrid* g = w->sequencePanel->table->gridSequenzen;
+    widgets::DataGrid* g = w->filterArea()->sequencePanel()->table->gridSequenzen;
     kvtest::focusIn(g);
     kvtest::pressKey(g, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     kvtest::pressKey(g, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
@@ -263,33 +266,33 @@ TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
 
 TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(1);
     // Paging wraps around at both ends.
-    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(0));
+    kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(0));
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 20);
-    EXPECT_TRUE(w->blockPanel->frameFilterart(1)->title().endsWith("Block-Nr. 20"));
-    kvtest::click(w->blockPanel->cmdFilterBlockWechsel(1));
+    EXPECT_TRUE(w->filterArea()->blockPanel()->frameFilterart(1)->title().endsWith("Block-Nr. 20"));
+    kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(1));
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 1);
-    EXPECT_EQ(w->blockPanel->frameFilterart(1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
+    EXPECT_EQ(w->filterArea()->blockPanel()->frameFilterart(1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
 
     // In the sequence filter the option pair stores no negation; the sequence table's
     // base-tip switch resets from its block, the display option does not.
     part(3);
-    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Gruppen-Beding.");
-    kvtest::click(w->blockPanel->cmdBlockNr(4));
+    EXPECT_EQ(w->filterArea()->blockPanel()->optNegierung(1)->text(), "Gruppen-Beding.");
+    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(4));
     selectAllGames(4);
-    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->sequencePanel->cmdWechselSeq);
-    kvtest::click(w->blockPanel->optNegierung(1));
+    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logSQAusstehend);
-    kvtest::click(w->sequencePanel->table->optGewählt);
+    kvtest::click(w->filterArea()->sequencePanel()->table->optGewählt);
     EXPECT_EQ(g_SQ_iAnzeige[4], 1);
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    kvtest::click(w->sequencePanel->chkSQGTSequenzen);
+    kvtest::click(w->filterArea()->sequencePanel()->chkSQGTSequenzen);
     EXPECT_EQ(g_SQ_iTZoderGT[4], 1);
     EXPECT_TRUE(g_TIPP_logSQAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockSQ, 4);
@@ -297,35 +300,35 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     // The difference filter: negation marks the frame and resets from the block; so does its
     // base-tip switch.
     part(4);
-    EXPECT_EQ(w->blockPanel->optNegierung(1)->text(), "Filter-Negierung");
+    EXPECT_EQ(w->filterArea()->blockPanel()->optNegierung(1)->text(), "Filter-Negierung");
     folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
     for (int b : {3, 2}) {
-        kvtest::click(w->blockPanel->cmdBlockNr(b));
+        kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(b));
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-        kvtest::click(w->differencePanel->cmdDateiDifferenzen);
+        kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
     }
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
-    kvtest::click(w->blockPanel->cmdBlockNr(3));
-    kvtest::click(w->blockPanel->optNegierung(1));
+    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(3));
+    kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[3][3], 1);
-    EXPECT_TRUE(w->blockPanel->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
+    EXPECT_TRUE(w->filterArea()->blockPanel()->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockDF, 3);
-    kvtest::click(w->blockPanel->cmdBlockNr(2));
+    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(2));
     // With every result in (all home wins), the bounds are checked against the result row:
     // it differs from the comparison row in 4 games.
     for (int g = 1; g <= kGames; ++g)
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     const filters::CheckColours colours = filters::checkColours(false);
-    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("4"));
-    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.green);
-    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("5"));
-    EXPECT_EQ(w->blockPanel->minLook(14).back, colours.red);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("4"));
+    EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.green);
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("5"));
+    EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
-    kvtest::click(w->differencePanel->chkDFGTDifferenzen);
+    kvtest::click(w->filterArea()->differencePanel()->chkDFGTDifferenzen);
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockDF, 2);
@@ -333,47 +336,47 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 
 TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), 3, g_MAIN_sProgrammIni);
     part(5);
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
-    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "C"); // the preferred table when empty
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "C"); // the preferred table when empty
     EXPECT_EQ(g_WQ_iPrognoseTab, 3);
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("E"));
-    kvtest::click(w->probabilityPanel->optWQPrognArt(3));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "E"); // a table entered is kept
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("E"));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(3));
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "E"); // a table entered is kept
     EXPECT_EQ(g_WQ_iPrognoseTab, 5);
     // A table that is no letter A..F is not taken.
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("5"));
-    EXPECT_EQ(w->probabilityPanel->txtWQPrognTab->text(), "E");
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("5"));
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "E");
 
     // Switching off with bounds deletes them and resets the tip; without bounds it only
     // changes the settings.
-    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
-    kvtest::typeText(w->probabilityPanel->txtMax(16), QStringLiteral("400000"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMax(16), QStringLiteral("400000"));
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_FALSE(g_TIPP_logWQAusstehend);
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
     EXPECT_TRUE(g_WQ_sMax[2].isEmpty());
-    EXPECT_TRUE(w->probabilityPanel->txtMax(16)->text().isEmpty());
+    EXPECT_TRUE(w->filterArea()->probabilityPanel()->txtMax(16)->text().isEmpty());
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     EXPECT_TRUE(g_TIPP_logWQAusstehend);
-    kvtest::click(w->cmdTippErstellen);
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(0));
+    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
 
     // Exports: the proposed names, the columns class, before, after; an existing file is
     // replaced only on Yes.
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
-    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("C"));
-    kvtest::click(w->probabilityPanel->cmdWQAnalyse);
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("C"));
+    kvtest::click(w->filterArea()->probabilityPanel()->cmdWQAnalyse);
     g_TIPP_sAktTippOhnePfad = QStringLiteral("WOCHE12");
     const QString path = folder.file(QStringLiteral("TIPPS/WQ.TXT"));
-    QList<QAction*> items = w->mnuWQAnalyse->actions();
+    QList<QAction*> items = w->filterArea()->mnuWQAnalyse()->actions();
     ASSERT_EQ(items.size(), 5);
     {
         kvtest::FileDialogResponder dialogs;
@@ -394,8 +397,8 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
         items[3]->trigger();
     }
     EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/WQ.TXT")), written);
-    EXPECT_TRUE(w->probabilityPanel->optWQPrognArt(0)->isEnabled());
-    kvtest::click(w->probabilityPanel->optWQPrognArt(0));
+    EXPECT_TRUE(w->filterArea()->probabilityPanel()->optWQPrognArt(0)->isEnabled());
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(0));
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     {
         kvtest::FileDialogResponder dialogs;
@@ -409,73 +412,73 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // The quick export of a double-click never replaces the last one and says where it wrote.
     for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
         boxes.expect(QString::fromLatin1(name));
-        emit w->wqAnalysis->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, QStringLiteral("Vorher"));
+        emit w->filterArea()->wqAnalysis()->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, QStringLiteral("Vorher"));
         EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
     }
 }
 
 TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(6);
     // The status bar shows the hint of the control under the mouse or with the focus.
     QString hint;
     widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
-    kvtest::hover(w->rankPanel->optRKRang(2));
+    kvtest::hover(w->filterArea()->rankPanel()->optRKRang(2));
     EXPECT_EQ(hint, "3,Kürzung auf die 2. Rang-Garantie");
-    kvtest::focusIn(w->rankPanel->chkRKOptimalModus);
+    kvtest::focusIn(w->filterArea()->rankPanel()->chkRKOptimalModus);
     EXPECT_EQ(hint, "4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen");
     widgets::setHintHandler({});
-    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
-    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->rankPanel->optRKRang(2), w->rankPanel->optRKRang(2),
-                                                                      w->rankPanel->optRKModusABCDE(2), w->rankPanel->optRKModusABCDE(2)}) {
-        kvtest::click(w->cmdTippErstellen);
+    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->filterArea()->rankPanel()->optRKRang(2), w->filterArea()->rankPanel()->optRKRang(2),
+                                                                      w->filterArea()->rankPanel()->optRKModusABCDE(2), w->filterArea()->rankPanel()->optRKModusABCDE(2)}) {
+        kvtest::click(w->cmdTippErstellen());
         ASSERT_FALSE(g_TIPP_logRKAusstehend);
         kvtest::click(o);
         EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
     }
     // The percent range and the number of rows exclude each other.
-    kvtest::typeText(w->rankPanel->txtRKVorgabeTipps, QStringLiteral("500"));
+    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeTipps, QStringLiteral("500"));
     EXPECT_EQ(g_RK_nVorgabeTipps, 500);
     EXPECT_EQ(g_RK_iVorgabeProzVon, 0);
     EXPECT_EQ(g_RK_iVorgabeProzBis, 0);
-    EXPECT_TRUE(w->rankPanel->txtRKVorgabeProzBis->text().isEmpty());
-    kvtest::typeText(w->rankPanel->txtRKVorgabeProzBis, QStringLiteral("90"));
+    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeProzBis->text().isEmpty());
+    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeProzBis, QStringLiteral("90"));
     EXPECT_EQ(g_RK_iVorgabeProzBis, 90);
     EXPECT_EQ(g_RK_nVorgabeTipps, 0);
-    EXPECT_TRUE(w->rankPanel->txtRKVorgabeTipps->text().isEmpty());
+    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeTipps->text().isEmpty());
 
     // The optimal mode: every mode option off and disabled, remembered for the next window.
-    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
     EXPECT_EQ(g_RK_iModus, 0);
     for (int m = 1; m <= 5; ++m) {
-        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isChecked()) << m;
-        EXPECT_FALSE(w->rankPanel->optRKModusABCDE(m)->isEnabled()) << m;
+        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isChecked()) << m;
+        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isEnabled()) << m;
     }
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Rangkürzung Modus Optimal", 0, g_MAIN_sProgrammIni), 1);
-    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
     EXPECT_EQ(g_RK_iModus, 1);
-    EXPECT_TRUE(w->rankPanel->optRKModusABCDE(1)->isChecked());
-    kvtest::click(w->rankPanel->chkRKOptimalModus);
+    EXPECT_TRUE(w->filterArea()->rankPanel()->optRKModusABCDE(1)->isChecked());
+    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
 
     // The next window presets it, and a reduction switched on there starts in it.
     g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 NEXT.TIPP");
     w = std::make_unique<frm3TippErstellung>();
     kvtest::showWindow(w.get());
-    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
-    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
+    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
+    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
     EXPECT_EQ(g_RK_iGewünscht, 1);
     EXPECT_EQ(g_RK_iModus, 0);
-    EXPECT_EQ(w->rankPanel->chkRKOptimalModus->value(), 1);
+    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
 }
 
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(3);
     selectAllGames(1);
-    kvtest::click(w->sequencePanel->optSequenzenGroesse(4));
+    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
     // Files C and D hold the four-sign sequences 1..9 and 10..18.
     for (char letter : {'C', 'D'}) {
         QByteArray text;
@@ -486,8 +489,8 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
 
     // Without a file chosen in full only the caption changes.
-    kvtest::click(w->sequencePanel->cmdSequenzenCaption);
-    EXPECT_EQ(w->sequencePanel->cmdSequenzenCaption->text(), "Neuner-Sequenzen ");
+    kvtest::click(w->filterArea()->sequencePanel()->cmdSequenzenCaption);
+    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdSequenzenCaption->text(), "Neuner-Sequenzen ");
     EXPECT_TRUE(g_TIPP_logSQAusstehend); // the block is pending, and nothing was run
 
     // With the sequences of C chosen, a click loads D and creates the tip.
@@ -495,8 +498,8 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
         g_SQ_iSequenzAuswahl[1][4][k] = 1;
     g_SQ_iSequenzAuswahl[1][4][0] = 9;
     boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
-    kvtest::click(w->sequencePanel->cmdSequenzenCaption);
-    EXPECT_EQ(w->sequencePanel->cmdSequenzenCaption->text(), "Neuner-Sequenzen C");
+    kvtest::click(w->filterArea()->sequencePanel()->cmdSequenzenCaption);
+    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdSequenzenCaption->text(), "Neuner-Sequenzen C");
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
@@ -505,10 +508,10 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
     boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
-    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(3, QStringLiteral("Nehmen"));
+    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(3, QStringLiteral("Nehmen"));
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
     boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
-    emit w->sequencePanel->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
+    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
 }
 
@@ -516,10 +519,10 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 // one, two and three of the nine-sequence files in the shown block, then the grid's print.
 TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(3);
     selectAllGames(1);
-    kvtest::click(w->sequencePanel->optSequenzenGroesse(4));
+    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
     g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
     // File of letter i holds the four-sign sequences 9i+1 .. 9i+9.
     auto seriesFile = [&](int i) {
@@ -531,8 +534,8 @@ TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
     for (int i = 0; i < 8; ++i)
         seriesFile(i);
     auto gesture = [&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->sequencePanel->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w->sequencePanel, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->filterArea()->sequencePanel()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w->filterArea()->sequencePanel(), &event);
         kvtest::processEvents();
     };
     auto record = std::make_shared<platform::PrintRecord>();
@@ -576,9 +579,9 @@ TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
 TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(1);
-    widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
+    widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
     auto clickCell = [&](int game, int block) {
         const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
         const QRect cell = g->visualRect(g->model()->index(game - 1, column - 1));
@@ -593,15 +596,15 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     clickCell(10, 2);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][10], 0);
     // "D" with one three-way chosen gives them all back; again, it takes all five.
-    kvtest::click(w->blockInputs->cmdAlleBkZwDw(3));
+    kvtest::click(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 0);
-    kvtest::click(w->blockInputs->cmdAlleBkZwDw(3));
+    kvtest::click(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 5);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][1], 0);
 
     // The preview of row 1 ("1" count over games 9..13) in place of the plan frame.
-    tipwindow::RangePreviewPanel* p = w->rangePreview;
-    kvtest::click(w->blockPanel->cmdRange(1));
+    tipwindow::RangePreviewPanel* p = w->filterArea()->rangePreview();
+    kvtest::click(w->filterArea()->blockPanel()->cmdRange(1));
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(w->planArea()->frameTippplanFürFilter->isVisible());
     EXPECT_EQ(p->listVorschau->count(), 8);
@@ -627,44 +630,44 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     p->listVorschau_DblClick();
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(w->planArea()->frameTippplanFürFilter->isVisible());
-    EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "1");
-    EXPECT_EQ(w->blockPanel->txtMax(1)->text(), "2");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(1)->text(), "1");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(1)->text(), "2");
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][2][1], "1");
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][1], "2");
     create();
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243 - outside);
 
     // The arrows wrap; the focus of a min field closes the preview.
-    kvtest::click(w->blockInputs->cmdVorschau);
+    kvtest::click(w->filterArea()->blockInputs()->cmdVorschau);
     EXPECT_EQ(p->m_iFilterZeile, 1);
     kvtest::click(p->cmdVorschauUp);
     EXPECT_EQ(p->m_iFilterZeile, 12);
     kvtest::click(p->cmdVorschauDown);
     EXPECT_EQ(p->m_iFilterZeile, 1);
     EXPECT_TRUE(p->isVisible());
-    kvtest::focusIn(w->blockPanel->txtMin(6));
+    kvtest::focusIn(w->filterArea()->blockPanel()->txtMin(6));
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(p->m_iFilterZeile, 6);
 
     // Clearing the row resets the tip-sign filter; clearing an empty row changes nothing.
-    kvtest::click(w->blockPanel->cmdDelBereich(1));
+    kvtest::click(w->filterArea()->blockPanel()->cmdDelBereich(1));
     EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][2][1].isEmpty());
-    EXPECT_TRUE(w->blockPanel->txtMax(1)->text().isEmpty());
+    EXPECT_TRUE(w->filterArea()->blockPanel()->txtMax(1)->text().isEmpty());
     EXPECT_TRUE(g_TIPP_logTZAusstehend);
     create();
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243);
-    kvtest::click(w->blockPanel->cmdDelBereich(1));
+    kvtest::click(w->filterArea()->blockPanel()->cmdDelBereich(1));
     EXPECT_FALSE(g_TIPP_logTZAusstehend);
 
     // A double click on frame 2 clears its rows when one holds a value.
-    kvtest::typeText(w->blockPanel->txtMax(7), QStringLiteral("3"));
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMax(7), QStringLiteral("3"));
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][7], "3");
-    QWidget* frame = w->blockPanel->frameFilterart(2);
+    QWidget* frame = w->filterArea()->blockPanel()->frameFilterart(2);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), frame->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(frame, &dbl);
     EXPECT_TRUE(g_BLOCKFILTER_sMaximum[0][2][7].isEmpty());
-    EXPECT_TRUE(w->blockPanel->txtMax(7)->text().isEmpty());
+    EXPECT_TRUE(w->filterArea()->blockPanel()->txtMax(7)->text().isEmpty());
 }
 
 // Tip-sign and probability settings taken over from another tip are in the model and the
@@ -693,8 +696,8 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
     EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], 3);
-    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "1");
-    EXPECT_EQ(w->blockPanel->gridFilterblöcke->cellText(2, QStringLiteral("FB1")), "X");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "1");
+    EXPECT_EQ(w->filterArea()->blockPanel()->gridFilterblöcke->cellText(2, QStringLiteral("FB1")), "X");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
     {
@@ -705,14 +708,14 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "WQ");
     EXPECT_EQ(g_WQ_sMin[1], "12");
-    EXPECT_EQ(w->probabilityPanel->txtMin(15)->text(), "12");
+    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtMin(15)->text(), "12");
 }
 
 // The slip view in the middle frame, the fixture-list menu of the tip and the random panel's
 // prognosis table.
 TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     g_WETTART_logTippscheindruck = true;
     w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
@@ -733,25 +736,25 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 
     // Source "Prz" needs a table: the preferred one is preset.
     part(7);
-    kvtest::click(w->randomPanel->optZKFilterungOnOff(1));
-    kvtest::click(w->randomPanel->optZKWunschPrz(2));
-    EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "A");
+    kvtest::click(w->filterArea()->randomPanel()->optZKFilterungOnOff(1));
+    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(2));
+    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKPrognTab->text(), "A");
     EXPECT_EQ(g_ZK_iPrognoseTab, 1);
-    kvtest::click(w->randomPanel->optZKWunschPrz(3));
-    kvtest::typeText(w->randomPanel->txtZKPrognTab, QStringLiteral("c"));
-    EXPECT_EQ(w->randomPanel->txtZKPrognTab->text(), "C");
+    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(3));
+    kvtest::typeText(w->filterArea()->randomPanel()->txtZKPrognTab, QStringLiteral("c"));
+    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKPrognTab->text(), "C");
     EXPECT_EQ(g_ZK_iPrognoseTab, 3);
-    kvtest::click(w->randomPanel->optZKWunschPrz(4));
-    EXPECT_TRUE(w->randomPanel->txtZKPrognTab->text().isEmpty());
+    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(4));
+    EXPECT_TRUE(w->filterArea()->randomPanel()->txtZKPrognTab->text().isEmpty());
 }
 
 // The create button's menu runs from the part shown or from the start, without the question
 // of the plain click; its third item is the hint switch of the auxiliary menu.
 TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
-    const QList<QAction*> items = w->tipCreate->mnuTippErstellen->actions();
+    const QList<QAction*> items = w->tipCreate()->mnuTippErstellen->actions();
     ASSERT_EQ(items.size(), 3);
     // At most one "2" in games 9..13, filed without a reset: only a run through TZ applies it.
     for (int g = 9; g <= kGames; ++g)
@@ -766,7 +769,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
     } steps[] = {{2, 1, "Filtern ab GT-Filter", 243}, {1, 1, "Filtern ab TZ-Filter", 112}, {8, 2, nullptr, 112}};
     for (const Step& s : steps) {
         part(s.part);
-        w->tipCreate->refreshCreateMenu();
+        w->tipCreate()->refreshCreateMenu();
         EXPECT_EQ(items[0]->isVisible(), s.caption != nullptr);
         if (s.caption) {
             EXPECT_EQ(items[0]->text(), QString::fromUtf8(s.caption));
@@ -782,7 +785,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 
     g_FILTERUNG_iErfolgSekunden = 0;
     g_FILTERUNG_logErfolgMeldung = false;
-    w->tipCreate->refreshCreateMenu();
+    w->tipCreate()->refreshCreateMenu();
     EXPECT_EQ(items[2]->text(), QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
     EXPECT_FALSE(items[2]->isChecked());
     items[2]->trigger();
@@ -790,7 +793,7 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Filtererfolg-Anzeige Sekunden"), QString(),
                                   g_MAIN_sProgrammIni),
               QStringLiteral("5"));
-    w->tipCreate->refreshCreateMenu();
+    w->tipCreate()->refreshCreateMenu();
     EXPECT_TRUE(items[2]->isChecked());
 }
 
@@ -801,17 +804,17 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
                              "lblQuoteVorher_1", "lblQuoteVorher_2", "lblQuoteNachher_2", "lblFilterArtBez_0", "lblFilterArtBez_5",
                              "lblFilterArtBez_6", "lblFilterArtBez_7"})
         EXPECT_NE(w->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(w->cmdBitteWarten->text(), QStringLiteral("Bitte warten!"));
-    EXPECT_EQ(w->sequencePanel->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
+    EXPECT_EQ(w->cmdBitteWarten()->text(), QStringLiteral("Bitte warten!"));
+    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
 
 // The games of a sequence block chosen with the three-way button "D": the panel takes them
 // at once, so the lengths that fit can be chosen, then the table and the file button work.
 TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFile)
 {
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     part(3);
-    filters::SequencePanel* sq = w->sequencePanel;
+    filters::SequencePanel* sq = w->filterArea()->sequencePanel();
     EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
     kvtest::click(w.get(), QStringLiteral("cmdAlleBkZwDw_3"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[2][1][0], 5);
@@ -827,13 +830,13 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
 
     // Before a length the file button says what comes first; no dialog opens.
     boxes.expect(QStringLiteral("Keine Sequenzentabelle"));
-    kvtest::click(w->sequencePanel->cmdFileSequenzen);
+    kvtest::click(w->filterArea()->sequencePanel()->cmdFileSequenzen);
     EXPECT_TRUE(boxes.last().text.contains("Sequenzengröße")) << boxes.last().text.toStdString();
 
     kvtest::click(sq->optSequenzenGroesse(2));
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 2);
     for (QWidget* c : std::initializer_list<QWidget*>{sq->optSQFilterMethode(0), sq->optSQFilterMethode(1), sq->optSQFilterMethode(2),
-                                                      sq->table->gridSequenzen, sq->table->optAlle, w->blockPanel->txtMin(13)})
+                                                      sq->table->gridSequenzen, sq->table->optAlle, w->filterArea()->blockPanel()->txtMin(13)})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_EQ(sq->lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
 
@@ -842,10 +845,29 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
     folder.writeFile(QStringLiteral("BASEN/SYS-WECHSEL.TXT"), "10\r\n01\r\n");
     kvtest::FileDialogResponder dialogs;
     dialogs.answer(folder.file(QStringLiteral("BASEN/SYS-WECHSEL.TXT")));
-    kvtest::click(w->sequencePanel->cmdFileSequenzen);
+    kvtest::click(w->filterArea()->sequencePanel()->cmdFileSequenzen);
     int ticked = 0;
     for (int k = 1; k <= 9; ++k)
         ticked += g_SQ_iSequenzAuswahl[1][2][k] != 0;
     EXPECT_EQ(ticked, 2);
     EXPECT_EQ(sq->lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
+}
+
+// The area clears what leads into the window when the window goes: the reductions fall back
+// to their empty views, and a box that held the focus with typed text reaches nothing on its
+// way out.
+TEST_F(FilterAreaTest, ClosingTheWindowLeavesNoViewOfItsPanelsBehind)
+{
+    kvtest::click(w->cmdTippErstellen());
+    part(7);
+    const reductions::RankPanel* rank = w->filterArea()->rankPanel();
+    const reductions::RandomPanel* random = w->filterArea()->randomPanel();
+    ASSERT_EQ(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
+    ASSERT_EQ(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
+    kvtest::focusIn(w->filterArea()->randomPanel()->txtZKPrognTab);
+    w->filterArea()->randomPanel()->txtZKPrognTab->insert(QStringLiteral("b"));
+    w.reset();
+    EXPECT_NE(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
+    EXPECT_NE(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
+    EXPECT_FALSE(reductions::rankView().optimalChecked());
 }

@@ -37,6 +37,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/data_grid.h"
@@ -146,7 +147,7 @@ protected:
     // The create button; then what the window shows against the rows and the stage counters.
     void create()
     {
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         checkShownCounts();
     }
 
@@ -155,9 +156,9 @@ protected:
         const std::vector<Row> played = playedRows();
         const int n = int(played.size());
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, n);
-        EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+        EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
-        filters::TipCountsPanel* c = w->countsPanel;
+        filters::TipCountsPanel* c = w->filterArea()->countsPanel();
         EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
         EXPECT_EQ(shown(c->txtAnzTippsVorher(1)), 243);
         EXPECT_EQ(shown(c->txtAnzEntfernt(1)), -g_TIPP_nAnzEntfTZ);
@@ -181,7 +182,7 @@ protected:
     // A right click on the block's column of the block grid switches all its games on.
     void selectAllGames(int block)
     {
-        widgets::DataGrid* g = w->blockPanel->gridFilterblöcke;
+        widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
         const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
         ASSERT_GT(column, 0);
         kvtest::clickCell(g, 1, g->columnKey(column), Qt::RightButton);
@@ -190,7 +191,7 @@ protected:
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
-        kvtest::typeIntoCell(w->fixtureGrid->gridSpielplan, game, QStringLiteral("TorErg"), result);
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, QStringLiteral("TorErg"), result);
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -210,8 +211,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(3, "Heim"), "Heim 3");
-    widgets::DataGrid* plan = w->planGrid->gridTippplanFürEingabe;
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, "Heim"), "Heim 3");
+    widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
         return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
             + w->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
@@ -238,60 +239,60 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- tip signs: at most one away win over all games ----
     part(1);
     selectAllGames(1);
-    kvtest::typeText(w->blockPanel->txtMax(3), QStringLiteral("1"));
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("1"));
     create();
     const auto awayWins = [](const Row& r) { return kvtest::signCount(r, 2); };
     const int afterTZ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterTZ);
-    EXPECT_EQ(shown(w->blockPanel->lblGefiltert(3)->text()), 243 - afterTZ);
+    EXPECT_EQ(shown(w->filterArea()->blockPanel()->lblGefiltert(3)->text()), 243 - afterTZ);
 
     // ---- sequences: alternating pairs at least once ----
     part(3);
     selectAllGames(1);
-    kvtest::click(w->sequencePanel->optSequenzenGroesse(2));
+    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->sequencePanel->cmdWechselSeq);
+    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
     const int afterSQ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterSQ);
-    EXPECT_EQ(shown(w->blockPanel->lblGefiltert(13)->text()), afterTZ - afterSQ);
+    EXPECT_EQ(shown(w->filterArea()->blockPanel()->lblGefiltert(13)->text()), afterTZ - afterSQ);
 
     // ---- differences: at least two against the comparison row of a file ----
     part(4);
     folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
     dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-    kvtest::click(w->differencePanel->cmdDateiDifferenzen);
-    kvtest::typeText(w->blockPanel->txtMin(14), QStringLiteral("2"));
+    kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
+    kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("2"));
     create();
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
     const auto differences = [&](const Row& r) { return kvtest::differences(r, cmp); };
     const auto keptToDF = [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1 && differences(r) >= 2; };
     const int afterDF = roadCount(all, keptToDF);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterDF);
-    EXPECT_EQ(shown(w->blockPanel->lblGefiltert(14)->text()), afterSQ - afterDF);
+    EXPECT_EQ(shown(w->filterArea()->blockPanel()->lblGefiltert(14)->text()), afterSQ - afterDF);
 
     // ---- probability on the list's percentages: at least two home wins in the open games ----
     part(5);
-    kvtest::click(w->probabilityPanel->optWQFilterungOnOff(1));
-    kvtest::click(w->probabilityPanel->optWQPrognArt(2));
-    kvtest::typeText(w->probabilityPanel->txtWQPrognTab, QStringLiteral("A"));
-    kvtest::typeText(w->probabilityPanel->txtMin(15), QStringLiteral("20"));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
+    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("A"));
+    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
     const int afterWQ = roadCount(all, [&](const Row& r) { return keptToDF(r) && homeWins(r) >= 2; });
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, afterWQ);
-    EXPECT_EQ(shown(w->lblGefiltertWQ(15)->text()), afterDF - afterWQ);
+    EXPECT_EQ(shown(w->filterArea()->lblGefiltertWQ(15)->text()), afterDF - afterWQ);
 
     // ---- a rank reduction to the second rank: every row of before within one sign of a kept row ----
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->rankPanel->optRKFilterungOnOff(1));
-    kvtest::click(w->rankPanel->optRKRang(2));
+    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
     create();
     const std::vector<Row> kept = playedRows();
     EXPECT_LT(int(kept.size()), afterWQ);
-    EXPECT_EQ(shown(w->countsPanel->txtAnzTippsVorher(4)), afterWQ);
+    EXPECT_EQ(shown(w->filterArea()->countsPanel()->txtAnzTippsVorher(4)), afterWQ);
     EXPECT_EQ(kvtest::rowsFartherThanOneSign(beforeRK, kept), 0);
     const int played = int(kept.size());
 
@@ -348,7 +349,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
         winners += hits[std::size_t(h)];
     }
     EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
-    widgets::DataGrid* gw = w->winEvaluation->gridGewinnauswertung;
+    widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
 

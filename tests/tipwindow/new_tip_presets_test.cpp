@@ -14,6 +14,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "widgets/data_grid.h"
 
 #include <QFontMetrics>
@@ -72,7 +73,7 @@ TEST_F(NewTipPresetsTest, TheNewTipTakesThePresetPlanOfTheUserSettings)
         EXPECT_EQ(gamesWithWays(1), p.banks);
         EXPECT_EQ(gamesWithWays(2), p.twoWays);
         EXPECT_EQ(gamesWithWays(3), p.threeWays);
-        widgets::DataGrid* plan = w->planGrid->gridTippplanFürEingabe;
+        widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
         EXPECT_EQ(plan->gridRowCount(), 13);
         // The sign switch shows its circle arrow in the grid's own font, not a letter of a symbol font.
         const QString symbol = plan->cellText(1, QStringLiteral("W"));
@@ -92,8 +93,8 @@ TEST_F(NewTipPresetsTest, WithoutAPreferredReductionTheFirstCreationKeepsEveryRo
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 0);
-    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(0)->isChecked());
-    kvtest::click(w->cmdTippErstellen);
+    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(0)->isChecked());
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 11664);
     EXPECT_EQ(g_TIPP_nAnzEntfZK, 0);
     EXPECT_FALSE(boxes.saw(QStringLiteral("Zufallskürzung")));
@@ -107,8 +108,8 @@ TEST_F(NewTipPresetsTest, APreferredReductionIsShownInThePanel)
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 1);
-    EXPECT_TRUE(w->randomPanel->optZKFilterungOnOff(1)->isChecked());
-    EXPECT_EQ(w->randomPanel->txtZKVorgabeTipps->value(), 36);
+    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(1)->isChecked());
+    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKVorgabeTipps->value(), 36);
 }
 
 TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)
@@ -121,11 +122,11 @@ TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         boxes.expect(QStringLiteral("Tipp-Plan ist leer"));
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("kein Spiel belegt"))) << boxes.last().text.toStdString();
         EXPECT_EQ(gamesWithWays(0), 13);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
-        EXPECT_EQ(w->cmdTippErstellen->text(), QStringLiteral("Tippreihen erstellen"));
+        EXPECT_EQ(w->cmdTippErstellen()->text(), QStringLiteral("Tippreihen erstellen"));
         // Looking at another part leaves the plan as it is.
         kvtest::click(w->cmdProgrammfunktion(7));
         kvtest::click(w->cmdProgrammfunktion(0));

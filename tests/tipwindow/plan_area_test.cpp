@@ -113,7 +113,7 @@ protected:
         }
         window = openTip(QStringLiteral("2026-11 PLAN.TIPP"));
         ASSERT_NE(window, nullptr);
-        grid = window->planGrid->gridTippplanFürEingabe;
+        grid = window->planGrid()->gridTippplanFürEingabe;
     }
     void TearDown() override
     {
@@ -129,7 +129,7 @@ protected:
         for (int g = 1; g <= 11; ++g)
             typeSigns(grid, "1\n");
         typeSigns(grid, "102102");
-        window->planGrid->commitEdit();
+        window->planGrid()->commitEdit();
         kvtest::processEvents();
     }
     QString shownCounts() const
@@ -151,7 +151,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[13], "102");
     EXPECT_EQ(shownCounts(), "11/0/2");
-    kvtest::click(window->cmdTippErstellen);
+    kvtest::click(window->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     // A tip built on an own system keeps its plan frame.
@@ -174,20 +174,20 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     // Leaving the grid while a sign is typed takes the sign and ends the editing.
     planClickCell(grid, 12, QStringLiteral("A"));
     typeSigns(grid, "2");
-    window->txtEinsatzJeTipp->setFocus();
+    window->txtEinsatzJeTipp()->setFocus();
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(grid, &out);
     kvtest::processEvents();
-    EXPECT_EQ(window->planGrid->editRow(), 0);
+    EXPECT_EQ(window->planGrid()->editRow(), 0);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "2");
     EXPECT_EQ(shownCounts(), "12/0/1");
 
     // A click on a sign cell starts its edit, a click on the rank cell ends it.
     planClickCell(grid, 12, QStringLiteral("A"));
-    EXPECT_EQ(window->planGrid->editRow(), 12);
-    EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("A")));
+    EXPECT_EQ(window->planGrid()->editRow(), 12);
+    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(QStringLiteral("A")));
     planClickCell(grid, 12, QStringLiteral("RF"));
-    EXPECT_EQ(window->planGrid->editColumn(), grid->columnNumber(QStringLiteral("RF")));
+    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(QStringLiteral("RF")));
 }
 
 TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)

@@ -37,8 +37,8 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
         std::function<QColor()> firstSign;
     } cases[] = {
         {0, [w] {
-             w->winEvaluation->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-             return w->winEvaluation->gridGewinnauswertung->cellBackColor(1, QStringLiteral("Tipp1"));
+             w->winEvaluation()->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+             return w->winEvaluation()->gridGewinnauswertung->cellBackColor(1, QStringLiteral("Tipp1"));
          }},
         {4, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
@@ -72,8 +72,8 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("QUOTEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* list = w->winEvaluation->gridGewinnauswertung;
-    widgets::TextBox* first = w->fixtureGrid->txtQuote(1);
+    widgets::DataGrid* list = w->winEvaluation()->gridGewinnauswertung;
+    widgets::TextBox* first = w->fixtureGrid()->txtQuote(1);
     ASSERT_EQ(first->text(), "10.000,00");
     const struct {
         const char* typed;
@@ -102,8 +102,8 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
     g_SPIELPLAN_dGewinnquote.fill(0);
     w = openTip(QStringLiteral("QUOTEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid->txtQuote(1)->text(), "250,00");
-    EXPECT_FALSE(w->fixtureGrid->txtQuote(1)->isReadOnly());
+    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), "250,00");
+    EXPECT_FALSE(w->fixtureGrid()->txtQuote(1)->isReadOnly());
 }
 
 TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
@@ -111,11 +111,11 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* list = w->winEvaluation->gridGewinnauswertung;
+    widgets::DataGrid* list = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "10.000,00");
     // As for a bet type that allows a higher row price.
-    w->txtEinsatzJeTipp->setEnabled(true);
-    kvtest::typeText(w->txtEinsatzJeTipp, QStringLiteral("1,00"));
+    w->txtEinsatzJeTipp()->setEnabled(true);
+    kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,00"));
     EXPECT_EQ(w->winEvaluationPanel()->txtGWEinsJeTipp->text(), "1,00");
     EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "20.000,00");
 }
@@ -126,9 +126,9 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
     ASSERT_NE(w, nullptr);
     g_WETTART_logTippscheindruck = true;
-    if (w->chkTrefferAutomatik->isChecked())
-        kvtest::click(w->chkTrefferAutomatik);
-    kvtest::typeText(w->winEvaluation->txtGWAnzTippfelder, QStringLiteral("4"));
+    if (w->chkTrefferAutomatik()->isChecked())
+        kvtest::click(w->chkTrefferAutomatik());
+    kvtest::typeText(w->winEvaluation()->txtGWAnzTippfelder, QStringLiteral("4"));
     EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 4);
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
     w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);

@@ -144,7 +144,7 @@ protected:
     void createNineRows(frm3TippErstellung* w)
     {
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     }
 
@@ -216,7 +216,7 @@ TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 1);
     EXPECT_EQ(g_SYSTEM_iAuswahlZW, 0);
     EXPECT_EQ(g_SYSTEM_iAuswahlDW, 0);
-    EXPECT_EQ(w->planGrid->gridTippplanFürEingabe->gridRowCount(), 13);
+    EXPECT_EQ(w->planGrid()->gridTippplanFürEingabe->gridRowCount(), 13);
 }
 
 TEST_F(TipFileAreaTest, AnsweringNoToThePresetsGivesAnEmptyPlan)
@@ -423,11 +423,11 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     // Notes: the frame widens while the box has the focus; leaving unchanged changes nothing.
     const QRect info = w->infoPanel()->geometry();
     kvtest::focusIn(w->tipFilePanel()->txtEigeneNotiz);
-    EXPECT_TRUE(w->frameSpielplan->isHidden());
+    EXPECT_TRUE(w->frameSpielplan()->isHidden());
     EXPECT_EQ(w->tipFilePanel()->y(), 0);
     EXPECT_EQ(w->infoPanel()->geometry(), info);
     leaveFocus(w->tipFilePanel()->txtEigeneNotiz);
-    EXPECT_FALSE(w->frameSpielplan->isHidden());
+    EXPECT_FALSE(w->frameSpielplan()->isHidden());
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     kvtest::focusIn(w->tipFilePanel()->txtEigeneNotiz);
     kvtest::typeText(w->tipFilePanel()->txtEigeneNotiz, QStringLiteral("Nur ein Versuch"), true, false);

@@ -30,6 +30,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
@@ -63,7 +64,7 @@ protected:
         frm3TippErstellung* w = openTip(name + QStringLiteral(".TIPP"));
         ASSERT_NE(w, nullptr);
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect("Export - Ausgabe in Textdatei", vbOK);
@@ -139,7 +140,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     const QByteArray before = tipFile(file);
-    typeResult(w->fixtureGrid->gridSpielplan, 1, QStringLiteral("TorErg"), QStringLiteral("0:0"));
+    typeResult(w->fixtureGrid()->gridSpielplan, 1, QStringLiteral("TorErg"), QStringLiteral("0:0"));
     ASSERT_EQ(g_SPIELPLAN_sTotoKZ[1], "0");
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbNo);
     w->close();
@@ -151,8 +152,8 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(1, "TorErg"), "");
-    typeResult(w->fixtureGrid->gridSpielplan, 2, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "TorErg"), "");
+    typeResult(w->fixtureGrid()->gridSpielplan, 2, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes);
     w->close();
     EXPECT_FALSE(w->isVisible());
@@ -160,7 +161,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(2, "TorErg"), "2:1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, "TorErg"), "2:1");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], "1");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
@@ -178,7 +179,7 @@ TEST_F(TipLifeCycleTest, WithTippToArchivTheSavedResultsGoIntoTheArchiveListToo)
     g_SPIELPLAN_logTippToArchiv = true;
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ARCHIV.TIPP"));
     ASSERT_NE(w, nullptr);
-    typeResult(w->fixtureGrid->gridSpielplan, 5, QStringLiteral("TorErg"), QStringLiteral("1:2"));
+    typeResult(w->fixtureGrid()->gridSpielplan, 5, QStringLiteral("TorErg"), QStringLiteral("1:2"));
     boxes.expect(QStringLiteral("Eingaben/Änderungen bei den Spielergebnissen speichern?"), vbYes);
     w->close();
     const QString archive = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(SPIELPLAN_FUNC_sArchivdatei())).toUpper();
@@ -198,16 +199,16 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NACHLADEN.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     g_TIPP_logTippGeändert = false;
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
     w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(1, "TorErg"), "3:0");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "TorErg"), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
@@ -226,7 +227,7 @@ TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheA
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOMATIK.TIPP"));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(4, "TorErg"), automatic ? "1:0" : "");
+        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, "TorErg"), automatic ? "1:0" : "");
         EXPECT_EQ(g_TIPP_logTippGeändert, automatic);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -247,7 +248,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
     g_BLOCKFILTER_sMinimum[0][1][1] = QStringLiteral("11");
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     boxes.expect(QStringLiteral("gespeichert werden?"), vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
     kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
     w->close();
@@ -257,8 +258,8 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     w = openIn(QStringLiteral("TZ"), QStringLiteral("2026-11 GRENZEN.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_MAIN_sFensterKZ, "TZ");
-    EXPECT_EQ(w->blockPanel->txtMax(3)->text(), "0");
-    EXPECT_EQ(w->blockPanel->txtMin(1)->text(), "11");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "0");
+    EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(1)->text(), "11");
 }
 
 TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)
@@ -307,19 +308,19 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     g_WETTART_vHoehererPreis = false;
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 LADEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->winEvaluation->txtGWAnzAbTrf->maximum(), g_WETTART_iAnzSpiele);
-    EXPECT_FALSE(w->txtEinsatzJeTipp->isEnabled());
-    EXPECT_EQ(w->chkTrefferAutomatik->toolTip(), "Automatik ist an");
-    EXPECT_FALSE(w->cmdTrefferAuswerten->isEnabled());
-    w->chkTrefferAutomatik->setChecked(false);
-    EXPECT_EQ(w->chkTrefferAutomatik->toolTip(), "Automatik ist aus");
-    EXPECT_TRUE(w->cmdTrefferAuswerten->isEnabled());
+    EXPECT_EQ(w->winEvaluation()->txtGWAnzAbTrf->maximum(), g_WETTART_iAnzSpiele);
+    EXPECT_FALSE(w->txtEinsatzJeTipp()->isEnabled());
+    EXPECT_EQ(w->chkTrefferAutomatik()->toolTip(), "Automatik ist an");
+    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
+    w->chkTrefferAutomatik()->setChecked(false);
+    EXPECT_EQ(w->chkTrefferAutomatik()->toolTip(), "Automatik ist aus");
+    EXPECT_TRUE(w->cmdTrefferAuswerten()->isEnabled());
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
 
     g_WETTART_vHoehererPreis = true;
     w = openTip(QStringLiteral("2026-11 LADEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->txtEinsatzJeTipp->isEnabled());
+    EXPECT_TRUE(w->txtEinsatzJeTipp()->isEnabled());
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleasesTheTip)
@@ -340,8 +341,8 @@ TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleases
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().title.trimmed(), c.title);
-        EXPECT_TRUE(w->cmdTippBearbeiten->isHidden());
-        EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+        EXPECT_TRUE(w->cmdTippBearbeiten()->isHidden());
+        EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     }
 
@@ -351,7 +352,7 @@ TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleases
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(w->cmdTippBearbeiten->isVisible());
+    EXPECT_TRUE(w->cmdTippBearbeiten()->isVisible());
 }
 
 TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomatic)
@@ -361,23 +362,23 @@ TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomati
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GEWINN.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     for (int g = 1; g <= 12; ++g)
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     kvtest::click(w->cmdProgrammfunktion(8));
     ASSERT_EQ(g_MAIN_sFensterKZ, "GW");
-    auto* gw = w->winEvaluation->gridGewinnauswertung;
+    auto* gw = w->winEvaluation()->gridGewinnauswertung;
 
-    ASSERT_TRUE(w->chkTrefferAutomatik->isChecked());
-    w->fixtureGrid->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
+    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     ASSERT_GE(gw->gridRowCount(), 1);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
 
-    kvtest::click(w->chkTrefferAutomatik);
-    ASSERT_FALSE(w->chkTrefferAutomatik->isChecked());
-    w->fixtureGrid->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("0:1"));
+    kvtest::click(w->chkTrefferAutomatik());
+    ASSERT_FALSE(w->chkTrefferAutomatik()->isChecked());
+    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("0:1"));
     EXPECT_EQ(gw->gridRowCount(), 0);
-    kvtest::click(w->cmdTrefferAuswerten);
+    kvtest::click(w->cmdTrefferAuswerten());
     EXPECT_GE(gw->gridRowCount(), 1);
 }
 
@@ -387,12 +388,12 @@ TEST_F(TipLifeCycleTest, DeletingAllResultsTakesTheWindowsPrognosisForTheOddsChe
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 LOESCHEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    w->fixtureGrid->enterResult(1, QStringLiteral("TorErg"), QStringLiteral("1:0"));
+    w->fixtureGrid()->enterResult(1, QStringLiteral("TorErg"), QStringLiteral("1:0"));
     g_WQ_iPrognoseArt = 3;
     g_WQ_iPrognoseTab = 4;
     g_PROGNOSE_iPrognTab = 9; // outside 1..6
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
-    w->fixtureGrid->SPIELPLAN_Spielergebnisse_Löschen(QStringLiteral("TorErg"));
+    w->fixtureGrid()->SPIELPLAN_Spielergebnisse_Löschen(QStringLiteral("TorErg"));
     int ticked = 0;
     while (ticked <= 3 && !(w->planArea()->optPrognoseArt(ticked) && w->planArea()->optPrognoseArt(ticked)->isChecked()))
         ++ticked;
@@ -413,7 +414,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
     EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(1, "Heim"), "Heim 1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "Heim"), "Heim 1");
 
     struct Case {
         int item;
@@ -422,7 +423,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     };
     const Case cases[] = {{4, "Tor-Ergebnisse für diesen Tipp eingeben/ändern", "TorErg"},
                           {5, "Toto-Kennziffern für diesen Tipp eingeben/ändern", "TotoKZ"}};
-    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         boxes.expect(QString::fromUtf8(c.title), vbYes);

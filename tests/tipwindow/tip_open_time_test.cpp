@@ -40,7 +40,7 @@ TEST_F(TipOpenTime, DISABLED_FullTipAgainstReadingItsRowsFile)
     frm3TippErstellung* w = openTip(name);
     ASSERT_NE(w, nullptr);
     fullPlan(w);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
     int played = 0;
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {

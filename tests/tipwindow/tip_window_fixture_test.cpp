@@ -51,7 +51,7 @@ TEST_F(FixtureFrameTest, EventFieldsOddsLevelAndPrizeQuotes)
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    evaluation::TipFixtureGrid* f = w->fixtureGrid;
+    evaluation::TipFixtureGrid* f = w->fixtureGrid();
     g_SPIELPLAN_sVABeginnDatum = QStringLiteral("14.03.2026");
     g_SPIELPLAN_sVAEndeDatum = QStringLiteral("15.03.2026");
     g_SPIELPLAN_dGewinnquote[1] = 1234.5678;
@@ -92,7 +92,7 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     struct Case {
         const char* handicap;
         bool shown;
@@ -100,7 +100,7 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
     } const cases[] = {{"1:0", true, 6, 7, 1300}, {"", false, 5, 6, 1490}};
     for (const Case& c : cases) {
         g_SPIELPLAN_sTorErgebnisHCP[5] = QString::fromLatin1(c.handicap);
-        w->fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+        w->fixtureGrid()->SPIELPLAN_GridSpielplan_Anzeigen();
         EXPECT_EQ(!grid->isColumnHidden(grid->columnNumber("TorHCP") - 1), c.shown);
         if (c.shown) {
             EXPECT_EQ(visualColumn(grid, "TorHCP"), 5);
@@ -116,7 +116,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     ASSERT_FALSE(w->spielplanBreit());
     grid->setCurrentCell(2, QStringLiteral("TorErg"));
     grid->edit(grid->currentIndex());
@@ -124,10 +124,10 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("2:1"));
 
-    kvtest::click(w->fixtureGrid->Image1);
+    kvtest::click(w->fixtureGrid()->Image1);
     EXPECT_TRUE(w->spielplanBreit());
     EXPECT_TRUE(w->infoPanel()->isHidden());
-    EXPECT_EQ(w->frameSpielplan->width(), widgets::twipsToPixels(8390));
+    EXPECT_EQ(w->frameSpielplan()->width(), widgets::twipsToPixels(8390));
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(210));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_FALSE(grid->indexWidget(grid->currentIndex()));
@@ -136,7 +136,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_EQ(grid->cellText(2, "TotoKZ"), "1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[2], "2:1");
 
-    kvtest::click(w->fixtureGrid->Image1);
+    kvtest::click(w->fixtureGrid()->Image1);
     EXPECT_FALSE(w->spielplanBreit());
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
@@ -152,11 +152,11 @@ TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
     const int block = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(block, 1);
     g_BLOCKFILTER_iSpielauswahl[0][block][3] = 1;
-    w->fixtureGrid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
-    kvtest::click(w->fixtureGrid->Image1);
+    w->fixtureGrid()->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+    kvtest::click(w->fixtureGrid()->Image1);
     ASSERT_TRUE(w->spielplanBreit());
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellBackColor(3, "Heim"), QColor(192, 255, 255));
-    EXPECT_NE(w->fixtureGrid->gridSpielplan->cellBackColor(4, "Heim"), QColor(192, 255, 255));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, "Heim"), QColor(192, 255, 255));
+    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, "Heim"), QColor(192, 255, 255));
 }
 
 TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
@@ -165,7 +165,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     ASSERT_TRUE(w);
     for (int g = 1; g <= 13; ++g)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
-    widgets::DataGrid* const grids[] = {w->fixtureGrid->gridSpielplan, w->planGrid->gridTippplanFürEingabe,
+    widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
                                         w->planArea()->planFilterGrid->gridTippplanImFilterfenster, w->planArea()->gridPrognose,
                                         w->infoPanel()->structureView->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
@@ -184,7 +184,7 @@ TEST_F(FixtureFrameTest, SuperMatchRowsAreLabelledAsGoals)
 {
     frm3TippErstellung* w = openWeekTip(15);
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     ASSERT_EQ(grid->gridRowCount(), 15);
     EXPECT_EQ(grid->rowLabel(14), "H");
     EXPECT_EQ(grid->rowLabel(15), "G");
@@ -206,7 +206,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
 
     // No result known: the row stays empty and nothing is looked up.
     boxes.expect(QStringLiteral("RF-Reihe"));
-    kvtest::click(w->fixtureGrid->lblDIV12);
+    kvtest::click(w->fixtureGrid()->lblDIV12);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "RF-Reihe: \r\nSequenz: ");
 
@@ -215,12 +215,12 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
     for (int g = 1; g <= 13; ++g) {
         g_PROGNOSE_vvGrundtipp[table][g] = QStringLiteral("1-0-2");
         g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
     w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "1;Muster;A;2;1;1\r\n2;Anders;B;1;1\r\n"));
     boxes.expect(QStringLiteral("RF-Reihe"));
-    kvtest::click(w->fixtureGrid->lblDIV12);
+    kvtest::click(w->fixtureGrid()->lblDIV12);
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, "RF-Reihe: 2111111111111\r\nSequenz: 1 Muster A 2 1 1");
 }

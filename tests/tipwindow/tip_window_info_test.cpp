@@ -15,6 +15,7 @@
 #include "support/ui_helpers.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 
@@ -36,7 +37,7 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         return w;
     }
 
@@ -67,8 +68,8 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
     for (int g = 1; g <= 11; ++g)
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
-    w->fixtureGrid->enterResult(12, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
+    w->fixtureGrid()->enterResult(12, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
     EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled()); // all rows are listed
 
@@ -79,9 +80,9 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
         EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
     EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "3");
     // The caption in the line of the prize quotes says what the colours show.
-    QLabel* hitCaption = w->fixtureGrid->lblDIV16;
+    QLabel* hitCaption = w->fixtureGrid()->lblDIV16;
     EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
-    EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid->txtQuote(1)->geometry().center().y());
+    EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid()->txtQuote(1)->geometry().center().y());
     ASSERT_TRUE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
     EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
 
@@ -102,7 +103,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     // The last open match gets its result while the open matches are shown: the rows come back.
     kvtest::click(w->infoPanel()->cmdOffeneSpiele);
     ASSERT_TRUE(w->infoPanel()->openMatches->isVisible());
-    w->fixtureGrid->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("1:1"));
+    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("1:1"));
     EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
     EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
     EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());
@@ -133,8 +134,8 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
         EXPECT_EQ(w->infoPanel()->tippAnzeigeBreit(), l.wide);
         EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
         EXPECT_EQ(w->infoPanel()->geometry(), QRect(pixels(l.left), w->infoPanel()->y(), pixels(l.width), w->infoPanel()->height()));
-        EXPECT_EQ(w->frameSpielplan->isVisible(), !l.wide);
-        EXPECT_EQ(w->frameTippplanFürEingabe->isVisible(), !l.wide);
+        EXPECT_EQ(w->frameSpielplan()->isVisible(), !l.wide);
+        EXPECT_EQ(w->frameTippplanFürEingabe()->isVisible(), !l.wide);
         EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
     }
 
@@ -193,7 +194,7 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
     ASSERT_NE(w, nullptr);
     widgets::DataGrid* const grids[] = {w->infoPanel()->structureView->gridStruktur, w->infoPanel()->tipSlips->gridTippscheine,
-                                        w->infoPanel()->openMatches->gridStrukturOffeneSpiele, w->planGrid->gridTippplanFürEingabe};
+                                        w->infoPanel()->openMatches->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
         w->Tippfenster_Aktualisieren();
@@ -234,7 +235,7 @@ TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
     kvtest::click(info->optStrukturAnzeigen(2));
     kvtest::click(info->optStrukturProzAbs(1));
     ASSERT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 2);
-    w->randomPanel->showPlayedStructure();
+    w->filterArea()->randomPanel()->showPlayedStructure();
     EXPECT_TRUE(info->optStrukturAnzeigen(6)->isChecked());
     EXPECT_TRUE(info->optStrukturProzAbs(2)->isChecked());
     EXPECT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 6);
@@ -286,7 +287,7 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     kvtest::typeText(slips->txtAktuellerScheinNr, QString(), false, true);
     EXPECT_EQ(slips->currentSlip(), 3);
     EXPECT_NE(slips->lblTippsVonBis->text(), first);
-    EXPECT_FALSE(w->logTastatureingabe);
+    EXPECT_FALSE(w->typingFlag());
 
     kvtest::typeText(w->infoPanel()->txtAnzTippfelder, QStringLiteral("3"), true, false);
     EXPECT_EQ(slips->rowsPerSlip(), 2);

@@ -27,6 +27,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
@@ -86,7 +87,7 @@ protected:
         frm3TippErstellung* w = openTip(name);
         if (w) {
             nineRowPlan(w);
-            kvtest::click(w->cmdTippErstellen);
+            kvtest::click(w->cmdTippErstellen());
         }
         return w;
     }
@@ -102,8 +103,8 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NEU.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->gridRowCount(), 13);
-    EXPECT_EQ(w->fixtureGrid->gridSpielplan->cellText(3, "Heim"), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->gridRowCount(), 13);
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, "Heim"), "Heim 3");
 
     // The plan: eleven banks and two three-ways, nine rows.
     for (int g = 1; g <= 13; ++g) {
@@ -112,9 +113,9 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     }
     TIPPPLAN_Wege_Auswerten();
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
 
@@ -124,7 +125,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     g_BLOCKFILTER_iSpielauswahl[0][1][0] = 13;
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
     ASSERT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 4);
@@ -132,7 +133,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
-        w->fixtureGrid->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, "Treffer").toInt() >= 11, true);
 
@@ -149,7 +150,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 
     // The win evaluation lists the winning rows, the best first, with their winnings.
     kvtest::click(w->cmdProgrammfunktion(8));
-    auto* gw = w->winEvaluation->gridGewinnauswertung;
+    auto* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_GE(gw->gridRowCount(), 3);
     EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
     EXPECT_EQ(gw->cellText(1, "GEWINN"), "10.000,00");
@@ -183,22 +184,22 @@ TEST_F(TipWindowTest, GrowsWithItsWindowAndKeepsItsArrangement)
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GROSS.TIPP"));
     ASSERT_NE(w, nullptr);
-    const QRect createFrame = w->frameTippErstellen->geometry(), fixtures = w->frameSpielplan->geometry();
-    const QRect strip = w->picWechsel->geometry();
+    const QRect createFrame = w->frameTippErstellen()->geometry(), fixtures = w->frameSpielplan()->geometry();
+    const QRect strip = w->picWechsel()->geometry();
     w->resize(1240, 700);
     kvtest::processEvents();
-    EXPECT_EQ(w->picWechsel->geometry(), QRect(0, strip.y() + 98, 1240, strip.height()));
-    EXPECT_EQ(w->frameTippErstellen->height(), createFrame.height());
-    EXPECT_EQ(w->frameTippErstellen->y(), createFrame.y() + 98);
-    EXPECT_NEAR(w->frameTippErstellen->geometry().right(), createFrame.right() * 1240 / 1024, 2);
-    EXPECT_GT(w->frameSpielplan->height(), fixtures.height() + 90);
-    EXPECT_GT(w->frameSpielplan->width(), fixtures.width());
-    const widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    EXPECT_EQ(w->picWechsel()->geometry(), QRect(0, strip.y() + 98, 1240, strip.height()));
+    EXPECT_EQ(w->frameTippErstellen()->height(), createFrame.height());
+    EXPECT_EQ(w->frameTippErstellen()->y(), createFrame.y() + 98);
+    EXPECT_NEAR(w->frameTippErstellen()->geometry().right(), createFrame.right() * 1240 / 1024, 2);
+    EXPECT_GT(w->frameSpielplan()->height(), fixtures.height() + 90);
+    EXPECT_GT(w->frameSpielplan()->width(), fixtures.width());
+    const widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height()); // 13 games without scrolling
     w->resize(w->minimumSize());
     kvtest::processEvents();
-    EXPECT_EQ(w->frameTippErstellen->geometry(), createFrame);
-    EXPECT_EQ(w->frameSpielplan->geometry(), fixtures);
+    EXPECT_EQ(w->frameTippErstellen()->geometry(), createFrame);
+    EXPECT_EQ(w->frameSpielplan()->geometry(), fixtures);
 }
 
 // What each part shows: its areas, the middle-frame view and choice, the create frame.
@@ -209,8 +210,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     const QPoint createFrame(widgets::twipsToPixels(13430), widgets::twipsToPixels(6360));
-    EXPECT_EQ(w->frameTippErstellen->pos(), createFrame);
-    EXPECT_EQ(w->picWechsel->pos(), QPoint(0, widgets::twipsToPixels(7875)));
+    EXPECT_EQ(w->frameTippErstellen()->pos(), createFrame);
+    EXPECT_EQ(w->picWechsel()->pos(), QPoint(0, widgets::twipsToPixels(7875)));
 
     struct Row {
         int button;
@@ -237,20 +238,20 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         // A shown simulation area closes on every part but the random reduction.
-        w->frameBrevalonSimulation->show();
-        w->frameSpielplan->hide();
+        w->frameBrevalonSimulation()->show();
+        w->frameSpielplan()->hide();
         kvtest::click(w->cmdProgrammfunktion(r.button));
         const bool zk = QString(r.code) == "ZK";
-        EXPECT_EQ(w->frameBrevalonSimulation->isHidden(), !zk);
-        EXPECT_EQ(w->frameSpielplan->isHidden(), zk);
-        w->frameBrevalonSimulation->hide();
-        w->frameSpielplan->show();
+        EXPECT_EQ(w->frameBrevalonSimulation()->isHidden(), !zk);
+        EXPECT_EQ(w->frameSpielplan()->isHidden(), zk);
+        w->frameBrevalonSimulation()->hide();
+        w->frameSpielplan()->show();
         EXPECT_EQ(g_MAIN_sFensterKZ, r.code);
         EXPECT_EQ(g_ANZEIGE_sAktTeil, r.code);
         EXPECT_EQ(g_MAIN_sFensterTitel, QString::fromUtf8(r.title));
         EXPECT_EQ(g_BLOCKFILTER_iFilterArtNr, r.kind);
-        EXPECT_EQ(w->picBlockfilter->isVisible(), r.blockArea);
-        EXPECT_EQ(w->frameTippplanFürEingabe->isVisible(), r.planInput);
+        EXPECT_EQ(w->picBlockfilter()->isVisible(), r.blockArea);
+        EXPECT_EQ(w->frameTippplanFürEingabe()->isVisible(), r.planInput);
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(w->picSpRkZk(i)->isVisible(), r.panel == i) << i;
         EXPECT_EQ(w->winEvaluationPanel()->isVisible(), QString(r.code) == "GW");
@@ -258,9 +259,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The count and run rows of TZ name the signs, those of GT the base-tip classes.
         if (r.kind <= 1) {
             const bool tz = r.kind == 0;
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
-            EXPECT_EQ(w->blockPanel->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
+            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
         }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
@@ -271,9 +272,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         }
         // The win evaluation swaps the pair of commands in the create frame.
         const bool gw = QString(r.code) == "GW";
-        EXPECT_EQ(w->frameTippErstellen->title(), gw ? "Auswertung" : "Tipp-Erstellung");
-        EXPECT_EQ(w->cmdTippErstellen->x(), widgets::twipsToPixels(gw ? 2060 : 90));
-        EXPECT_EQ(w->lblHinweis->x(), widgets::twipsToPixels(gw ? 2060 : 15));
+        EXPECT_EQ(w->frameTippErstellen()->title(), gw ? "Auswertung" : "Tipp-Erstellung");
+        EXPECT_EQ(w->cmdTippErstellen()->x(), widgets::twipsToPixels(gw ? 2060 : 90));
+        EXPECT_EQ(w->lblHinweis()->x(), widgets::twipsToPixels(gw ? 2060 : 15));
         // scripts/window_screenshots.sh asks for a picture of every part.
         if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
             w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
@@ -298,13 +299,13 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
     boxes.clear();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(boxes.count(), 0); // rows to create: no question
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     // In TP only Yes and No; No leaves the rows alone.
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(boxes.last().buttons, vbYesNo);
     EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
 
@@ -312,41 +313,41 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     kvtest::click(w->cmdProgrammfunktion(3));
     boxes.clear();
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbCancel);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(boxes.last().buttons, vbYesNoCancel);
     EXPECT_TRUE(boxes.last().text.contains("bei [NEIN] ab Sequenzenfilter"));
-    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(g_MAIN_sFensterKZ, "SQ"); // the run comes back to the part it started in
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbYes);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
 
     // A double-click on the create frame rebuilds from the plan without a question.
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("102");
     g_TIPP_iWegeJeSpiel[1] = 3;
     TIPPPLAN_Wege_Auswerten();
     boxes.clear();
-    windowClickAt(w->frameTippErstellen, QPoint(5, 5), true);
+    windowClickAt(w->frameTippErstellen(), QPoint(5, 5), true);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 27);
-    EXPECT_EQ(w->cmdTippErstellen->text(), "Tippreihen vollständig");
+    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
 
     // A locked tip: the lock button offers the release on hover and releases on a click.
-    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
-    EXPECT_FALSE(w->cmdTippErstellen->isVisible());
-    EXPECT_FALSE(w->frameTippplanFürEingabe->isEnabled());
-    kvtest::hover(w->cmdTippBearbeiten);
-    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung zulassen");
+    w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
+    EXPECT_FALSE(w->cmdTippErstellen()->isVisible());
+    EXPECT_FALSE(w->frameTippplanFürEingabe()->isEnabled());
+    kvtest::hover(w->cmdTippBearbeiten());
+    EXPECT_EQ(w->cmdTippBearbeiten()->text(), "Bearbeitung zulassen");
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w->cmdTippBearbeiten, &leave);
-    EXPECT_EQ(w->cmdTippBearbeiten->text(), "Bearbeitung ist gesperrt");
-    kvtest::click(w->cmdTippBearbeiten);
-    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
-    EXPECT_TRUE(w->frameTippplanFürEingabe->isEnabled());
+    QApplication::sendEvent(w->cmdTippBearbeiten(), &leave);
+    EXPECT_EQ(w->cmdTippBearbeiten()->text(), "Bearbeitung ist gesperrt");
+    kvtest::click(w->cmdTippBearbeiten());
+    EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
+    EXPECT_TRUE(w->frameTippplanFürEingabe()->isEnabled());
 }
 
 TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
@@ -396,7 +397,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_WETTART_logTippscheindruck = false;
 
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
-    EXPECT_TRUE(w->countsPanel->frameFilterErfolgINFO->isVisible());
+    EXPECT_TRUE(w->filterArea()->countsPanel()->frameFilterErfolgINFO->isVisible());
     EXPECT_FALSE(w->infoPanel()->frameStrukturAuswahl->isVisible());
     EXPECT_EQ(w->infoPanel()->title(), "Prognose");
     EXPECT_FALSE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
@@ -424,7 +425,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
     EXPECT_EQ(w->infoPanel()->shownView(), "prognose");
     w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
-    EXPECT_TRUE(w->frameTippplanFürEingabe->isVisible());
+    EXPECT_TRUE(w->frameTippplanFürEingabe()->isVisible());
     EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
 
     // The file name on its button: cut with a tooltip when too long, whole otherwise.
@@ -450,10 +451,10 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_TIPP_nAnzEntfSQ = 1234;
     g_TIPP_nAnzEntfDF = 0;
     g_TIPP_nAnzEntfWQ = 6;
-    w->countsPanel->ANZEIGE_FilterErfolg_Anzeigen();
+    w->filterArea()->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
-    EXPECT_EQ(w->countsPanel->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(w->filterArea()->countsPanel()->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
     EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
     EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
     EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
@@ -486,7 +487,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     g_SPIELPLAN_sTotoKZ[4] = QStringLiteral("1");
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 SPIEL.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* grid = w->fixtureGrid->gridSpielplan;
+    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
 
     // Cancelling game 4 under rule 2 empties its result; taking it back restores the weekday.
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
@@ -520,7 +521,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
         windowClickAt(grid->viewport(), grid->visualRect(index).center(), true);
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
     }
-    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
     windowClickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
 
@@ -546,7 +547,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(current().first, 13);
 
     // The heading "Tor" offers to delete all results, "Heimmannschaft" does nothing.
-    w->fixtureGrid->enterResult(2, QStringLiteral("TorErg"), QStringLiteral("2:2"));
+    w->fixtureGrid()->enterResult(2, QStringLiteral("TorErg"), QStringLiteral("2:2"));
     boxes.clear();
     clickHeading(grid, QStringLiteral("Heim"));
     EXPECT_EQ(boxes.count(), 0);
@@ -564,7 +565,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     ASSERT_NE(w, nullptr);
 
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->blockPanel->gridFilterblöcke;
+    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     EXPECT_TRUE(w->infoPanel()->viewFilterblöcke->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
     kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
@@ -586,13 +587,13 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
-    windowClickCell(w->fixtureGrid->gridSpielplan, 7, QStringLiteral("Heim"));
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
     EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
     // Each click of a double-click on a team toggles the game once.
-    windowClickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"), true);
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, QStringLiteral("Gast"), true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
-    windowClickCell(w->fixtureGrid->gridSpielplan, 8, QStringLiteral("Gast"));
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, QStringLiteral("Gast"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 1);
 
     // The plan part shows the prognosis grid as the middle frame's view.
@@ -602,12 +603,12 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // A stored tip shown in the plan part offers the transfer once it is released.
     g_TIPP_logBearbeitungGesperrt = true;
-    w->tipCreate->TIPP_Fensterstatus_Setzen(false, false);
+    w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
     w->planArea()->planAreaShown(QStringLiteral("TP"));
     EXPECT_TRUE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
     boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
-    kvtest::click(w->cmdTippBearbeiten);
-    EXPECT_TRUE(w->cmdTippErstellen->isVisible());
+    kvtest::click(w->cmdTippBearbeiten());
+    EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
     EXPECT_FALSE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
 }
 
@@ -637,7 +638,7 @@ TEST_F(PartSwitchTime, DISABLED_AgainstOnePassOverTheRows)
     FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
     QElapsedTimer t;
     t.start();
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     const qint64 create = t.nsecsElapsed();
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
 
@@ -711,19 +712,19 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     g_ZK_sSimErgebnis[2] = QStringLiteral("09-1\tSUM\t1\t36");
     auto rightClick = [&] {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
-        QApplication::sendEvent(w->randomPanel, &menu);
+        QApplication::sendEvent(w->filterArea()->randomPanel(), &menu);
         kvtest::processEvents();
     };
     // No leaves everything as it was.
     boxes.expect(QStringLiteral("Simulation"), vbNo);
     rightClick();
-    EXPECT_TRUE(w->frameBrevalonSimulation->isHidden());
-    EXPECT_FALSE(w->frameSpielplan->isHidden());
+    EXPECT_TRUE(w->frameBrevalonSimulation()->isHidden());
+    EXPECT_FALSE(w->frameSpielplan()->isHidden());
 
     boxes.expect(QStringLiteral("Simulation"), vbYes);
     rightClick();
-    EXPECT_FALSE(w->frameBrevalonSimulation->isHidden());
-    EXPECT_TRUE(w->frameSpielplan->isHidden());
+    EXPECT_FALSE(w->frameBrevalonSimulation()->isHidden());
+    EXPECT_TRUE(w->frameSpielplan()->isHidden());
     EXPECT_TRUE(w->infoPanel()->isHidden());
     auto* grid = w->findChild<widgets::DataGrid*>(QStringLiteral("gridBrevalonSimulation"));
     ASSERT_NE(grid, nullptr);
@@ -733,8 +734,8 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &twice);
     kvtest::processEvents();
-    EXPECT_TRUE(w->frameBrevalonSimulation->isHidden());
-    EXPECT_FALSE(w->frameSpielplan->isHidden());
+    EXPECT_TRUE(w->frameBrevalonSimulation()->isHidden());
+    EXPECT_FALSE(w->frameSpielplan()->isHidden());
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(g_ZK_sSimErgebnis[2], QStringLiteral("09-1\tSUM\t1\t36"));
 }

@@ -125,16 +125,16 @@ TEST_F(FrameSwitches, QuickSaveSwitchOfTheFixtureFrame)
     frm3TippErstellung* w = openTip(QStringLiteral("SCHNELL#001.TIPP"));
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(g_TIPPDATEI_logSchnellspeichern);
-    auto* menu = w->frameSpielplan->findChild<QMenu*>(QStringLiteral("mnuSpielplan"));
+    auto* menu = w->frameSpielplan()->findChild<QMenu*>(QStringLiteral("mnuSpielplan"));
     ASSERT_NE(menu, nullptr);
     for (const bool expected : {true, false, true}) {
-        chooseFromFrameMenu(w->frameSpielplan, QStringLiteral("mnuSpielplan"), QStringLiteral("mnuSchnellspeichern"));
+        chooseFromFrameMenu(w->frameSpielplan(), QStringLiteral("mnuSpielplan"), QStringLiteral("mnuSchnellspeichern"));
         EXPECT_EQ(g_TIPPDATEI_logSchnellspeichern, expected);
         EXPECT_EQ(menu->actions().front()->isChecked(), expected);
     }
     // While it is on, the save-as command saves under the next number without a dialog.
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen);
+    kvtest::click(w->cmdTippErstellen());
     w->tipFilePanel()->saveAs(false);
     EXPECT_TRUE(dialogs.requests().empty());
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("SCHNELL#002.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();

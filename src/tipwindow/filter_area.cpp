@@ -1,9 +1,8 @@
-// The tip-creation window: the panels of the filter and reduction stages with their commands.
-// The panels are built with their stages; this file places them, routes the block display of
-// the pipeline to the panel of the shown kind and binds the commands the window owns.
-#include "tipwindow/frm3tipperstellung.h"
+// The filter area of the tip window: the panels of the filter and reduction stages are built
+// with their stages; the area places them, routes the block display of the pipeline to the
+// panel of the shown kind and binds the commands of the panels.
+#include "tipwindow/filter_area.h"
 #include "tipwindow/plan_area.h"
-#include "tipwindow/tip_info_panel.h"
 #include "bettypes/master_file.h"
 
 #include "core/bettype_values.h"
@@ -101,55 +100,62 @@ int programFunction()
 static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
                             const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable);
 
-void frm3TippErstellung::placeFilterArea()
+tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtureGrid& fixtureGrid,
+                                  filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
+                                  const FilterAreaButtons& buttons, QWidget* window)
+    : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan), places_(places),
+      buttons_(buttons), window_(window)
 {
-    auto resultSign = [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")); };
-    auto matchDay = [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); };
+    QGroupBox* frameBlockfilter = places.blockFrame;
+    QWidget* picBlockfilter = places.blockInputs;
+    auto resultSign = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("TotoKZ")); };
+    auto matchDay = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("Spieltag")); };
 
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
     frameBlockfilter->setTitle(QStringLiteral("Filterblock-Auswahl"));
     frameBlockfilter->setToolTip(QStringLiteral("Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
-    blockPanel = new filters::BlockFilterPanel(frameBlockfilter);
-    (new QVBoxLayout(frameBlockfilter))->addWidget(blockPanel);
-    blockPanel->setRunWindow(this);
-    blockPanel->resultSign = resultSign;
-    blockPanel->matchDay = matchDay;
-    sequencePanel = new filters::SequencePanel(*blockPanel, picBlockfilter);
-    sequencePanel->setObjectName(QStringLiteral("picSPFilterSQ"));
-    differencePanel = new filters::DifferencePanel(*blockPanel, picBlockfilter);
-    differencePanel->setObjectName(QStringLiteral("picSPFilterDF"));
-    countsPanel = new filters::TipCountsPanel(picBlockfilter);
-    countsPanel->setObjectName(QStringLiteral("frameFilterErfolge"));
-    connect(blockPanel, &filters::BlockFilterPanel::countsRequested, this,
-            [this](int b) { countsPanel->BLOCKFILTER_Tippanzahlen_Anzeigen(b, programFunction()); });
+    blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
+    (new QVBoxLayout(frameBlockfilter))->addWidget(blockPanel_);
+    blockPanel_->setRunWindow(&run_);
+    blockPanel_->resultSign = resultSign;
+    blockPanel_->matchDay = matchDay;
+    sequencePanel_ = new filters::SequencePanel(*blockPanel_, picBlockfilter);
+    sequencePanel_->setObjectName(QStringLiteral("picSPFilterSQ"));
+    differencePanel_ = new filters::DifferencePanel(*blockPanel_, picBlockfilter);
+    differencePanel_->setObjectName(QStringLiteral("picSPFilterDF"));
+    countsPanel_ = new filters::TipCountsPanel(picBlockfilter);
+    countsPanel_->setObjectName(QStringLiteral("frameFilterErfolge"));
+    connect(blockPanel_, &filters::BlockFilterPanel::countsRequested, this,
+            [this](int b) { countsPanel_->BLOCKFILTER_Tippanzahlen_Anzeigen(b, programFunction()); });
 
     // A click on the sequence table's caption runs the nine-sequence test series.
-    connect(sequencePanel, &filters::SequencePanel::captionClicked, this, [this] { gridSequenzen_CaptionClick(); });
-    sequencePanel->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sequencePanel, &QWidget::customContextMenuRequested, this, [this] { frameFilterart_Simulation(5); });
-    connect(sequencePanel->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
+    connect(sequencePanel_, &filters::SequencePanel::captionClicked, this, [this] { gridSequenzen_CaptionClick(); });
+    // A right click on the sequence panel offers the simulation series.
+    sequencePanel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sequencePanel_, &QWidget::customContextMenuRequested, this, [this] { emit sequenceSimulationWanted(); });
+    connect(sequencePanel_->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int row, const QString&) { gridSequenzen_DoubleClick(row); });
 
     auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter->layout());
-    blockBox->insertWidget(1, sequencePanel, 1);
-    blockBox->insertWidget(2, differencePanel, 1);
-    blockBox->insertWidget(3, countsPanel);
+    blockBox->insertWidget(1, sequencePanel_, 1);
+    blockBox->insertWidget(2, differencePanel_, 1);
+    blockBox->insertWidget(3, countsPanel_);
     if (QWidget* note = picBlockfilter->findChild<QWidget*>(QStringLiteral("picBlockfilter_Platz")))
         note->hide();
 
     // ---- probability and odds filter ----
-    auto* wq = new QWidget(picSpRkZk(1));
+    auto* wq = new QWidget(places.probability);
     wq->setObjectName(QStringLiteral("picWQFilter"));
     auto* wqBox = new QVBoxLayout(wq);
-    wqForecast = new filters::ResultRowForecastView(wq);
-    wqForecast->resultSign = resultSign;
-    probabilityPanel = new filters::ProbabilityPanel(*this, *wqForecast, wq);
-    probabilityPanel->resultSign = resultSign;
-    probabilityPanel->matchDay = matchDay;
-    probabilityPanel->prognosisTable = [this](int iArt) {
+    wqForecast_ = new filters::ResultRowForecastView(wq);
+    wqForecast_->resultSign = resultSign;
+    probabilityPanel_ = new filters::ProbabilityPanel(run_, *wqForecast_, wq);
+    probabilityPanel_->resultSign = resultSign;
+    probabilityPanel_->matchDay = matchDay;
+    probabilityPanel_->prognosisTable = [this](int iArt) {
         // The box shows the tip's table (a tip just loaded must not take the letter of the last
         // one); an empty box takes the preferred table, and its letter becomes the setting.
-        auto* box = probabilityPanel->txtWQPrognTab;
+        auto* box = probabilityPanel_->txtWQPrognTab;
         const QString letter = g_WQ_iPrognoseTab >= 1 && g_WQ_iPrognoseTab <= 6
                                    ? QString(QChar(u'A' + g_WQ_iPrognoseTab - 1))
                                    : QString();
@@ -158,32 +164,32 @@ void frm3TippErstellung::placeFilterArea()
         int iTabNr = 0;
         PROGNOSE_Prognosetabelle_Vorbelegen(box, iArt, g_WQ_iPrognoseTab, iTabNr);
     };
-    probabilityPanel->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
+    probabilityPanel_->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
     for (int i = 0; i <= 1; ++i)
-        connect(probabilityPanel->optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { optWQFilterungOnOff_click(i); });
+        connect(probabilityPanel_->optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { optWQFilterungOnOff_click(i); });
     for (int k = 0; k <= 3; ++k)
-        connect(probabilityPanel->optWQPrognArt(k), &QRadioButton::clicked, this, [this, k] { optWQPrognArt_Click(k); });
-    connect(probabilityPanel->txtWQPrognTab, &QLineEdit::textEdited, this, [this] { txtWQPrognTab_Change(); });
-    connect(probabilityPanel->cmdWQAnalyse, &QPushButton::clicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
-    mnuWQAnalyse = new widgets::PopupMenu(wq);
+        connect(probabilityPanel_->optWQPrognArt(k), &QRadioButton::clicked, this, [this, k] { optWQPrognArt_Click(k); });
+    connect(probabilityPanel_->txtWQPrognTab, &QLineEdit::textEdited, this, [this] { txtWQPrognTab_Change(); });
+    connect(probabilityPanel_->cmdWQAnalyse, &QPushButton::clicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
+    mnuWQAnalyse_ = new widgets::PopupMenu(wq);
     const char* items[] = {"Tipp-Analyse durchführen", "Export Wahrscheinlichkeits-Tabelle im Textformat",
                            "Export Wahrscheinlichkeits-Tabelle im Excelformat", "Export Quotentabelle im Textformat",
                            "Export Quoten-Tabelle im Excelformat"};
     for (int k = 1; k <= 5; ++k)
-        widgets::connectMenuItem(mnuWQAnalyse->addAction(QString::fromUtf8(items[k - 1])), this,
+        widgets::connectMenuItem(mnuWQAnalyse_->addAction(QString::fromUtf8(items[k - 1])), this,
                 [this, k] { cmdWQAnalyse_MenuItem(k); });
     auto* menuButton = button(QStringLiteral("cmdWQAnalyseMenü"), QStringLiteral("▼"), wq);
-    menuButton->setMenu(mnuWQAnalyse);
-    connect(probabilityPanel, &filters::ProbabilityPanel::boundsChanged, this,
-            [this] { programFunctions->showProbabilityCaption(); });
+    menuButton->setMenu(mnuWQAnalyse_);
+    connect(probabilityPanel_, &filters::ProbabilityPanel::boundsChanged, this,
+            [this] { functions_.showProbabilityCaption(); });
     for (int r = 15; r <= 16; ++r) {
         const QString nr = QString::number(r);
         auto* hit = new QLabel(wq);
         hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
         auto* gone = new QLabel(wq);
         gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
-        lblBetroffenWQ.set(r, hit);
-        lblGefiltertWQ.set(r, gone);
+        lblBetroffenWQ_.set(r, hit);
+        lblGefiltertWQ_.set(r, gone);
     }
     auto* tools = new QHBoxLayout;
     tools->addWidget(menuButton);
@@ -192,93 +198,88 @@ void frm3TippErstellung::placeFilterArea()
     for (int j = 0; j <= 2; ++j) {
         auto* b = button(QStringLiteral("cmdWQFilterINFO_%1").arg(j), QStringLiteral("?"), wq);
         widgets::setTag(b, QString::fromUtf8(infoHints[j]));
-        cmdWQFilterINFO.set(j, b);
+        cmdWQFilterINFO_.set(j, b);
         tools->addWidget(b);
         const QString key = QString::fromUtf8(infoKeys[j]);
         connect(b, &QPushButton::clicked, this, [key] { yvMsgBox(key); });
     }
     for (int r = 15; r <= 16; ++r) {
-        tools->addWidget(lblBetroffenWQ(r));
-        tools->addWidget(lblGefiltertWQ(r));
+        tools->addWidget(lblBetroffenWQ_(r));
+        tools->addWidget(lblGefiltertWQ_(r));
     }
-    connect(wqForecast->cmdWQErgebnis, &QPushButton::clicked, this, [this] {
+    connect(wqForecast_->cmdWQErgebnis, &QPushButton::clicked, this, [this] {
         const QString lines = QStringLiteral("Wenn alle Spielergebnisse bekannt sind, kann verglichen werden,\r\n"
                                              "wie stark sich die berechneten und die realen Quoten voneinander\r\n"
                                              "unterscheiden. Die Quote für den untersten Rang sollte dabei\r\n"
                                              "am ehesten zutreffen.\r\n\r\n");
-        yvMsgBoxText(lines + wqForecast->cmdWQErgebnis->toolTip(), vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
+        yvMsgBoxText(lines + wqForecast_->cmdWQErgebnis->toolTip(), vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
     });
-    wqAnalysis = new filters::ProbabilityAnalysisGrids(wq);
-    connect(wqAnalysis->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
+    wqAnalysis_ = new filters::ProbabilityAnalysisGrids(wq);
+    connect(wqAnalysis_->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int, const QString&) { quickExportWQTable(false); });
-    connect(wqAnalysis->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
+    connect(wqAnalysis_->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int, const QString&) { quickExportWQTable(true); });
-    wqBox->addWidget(probabilityPanel);
+    wqBox->addWidget(probabilityPanel_);
     wqBox->addLayout(tools);
-    wqBox->addWidget(wqForecast);
-    wqBox->addWidget(wqAnalysis, 1);
-    fill(picSpRkZk(1), wq);
+    wqBox->addWidget(wqForecast_);
+    wqBox->addWidget(wqAnalysis_, 1);
+    fill(places.probability, wq);
 
     // ---- rank reduction ----
-    rankPanel = new reductions::RankPanel(picSpRkZk(2));
-    rankPanel->setObjectName(QStringLiteral("picRangkürzung"));
-    reductions::setRankView(rankPanel);
-    filterAreaGuard_.window = this;
-    rankPanel->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("RK")); };
-    rankPanel->resultSigns = [this, resultSign] {
+    rankPanel_ = new reductions::RankPanel(places.rank);
+    rankPanel_->setObjectName(QStringLiteral("picRangkürzung"));
+    reductions::setRankView(rankPanel_);
+    rankPanel_->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); };
+    rankPanel_->resultSigns = [this, resultSign] {
         QStringList signs;
         for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
             signs << resultSign(g);
         return signs;
     };
-    rankPanel->buttonCaption = [this](const QString& s) { programFunctions->showRankCaption(s); };
+    rankPanel_->buttonCaption = [this](const QString& s) { functions_.showRankCaption(s); };
     // The optimal mode is the user's default for the next window too.
-    connect(rankPanel->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
-        INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
+    connect(rankPanel_->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
+        INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel_->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
     });
     showOptimalDefault();
-    fill(picSpRkZk(2), rankPanel);
+    fill(places.rank, rankPanel_);
 
     // ---- random reduction ----
-    randomPanel = new reductions::RandomPanel(picSpRkZk(3));
-    randomPanel->setObjectName(QStringLiteral("picZufallskürzung"));
-    reductions::setRandomView(randomPanel);
-    randomPanel->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("ZK")); };
-    randomPanel->buttonCaption = [this](const QString& s) { programFunctions->showRandomCaption(s); };
+    randomPanel_ = new reductions::RandomPanel(places.random);
+    randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
+    reductions::setRandomView(randomPanel_);
+    randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
+    randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
     wireRandomPanel(
-        *randomPanel, resultSign, [this](int g) { return fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
-        [this] { return plan_->txtPrognTab->currentText(); });
-    randomPanel->showPlayedStructure = [this] {
-        info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-        info_->showStructure(6, 2);
-        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
-    };
-    randomPanel->openParameters = [this] {
-        auto* dialog = new frm3ZKParameter(this);
+        *randomPanel_, resultSign, [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
+        [this] { return plan_.txtPrognTab->currentText(); });
+    randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
+    randomPanel_->openParameters = [this] {
+        auto* dialog = new frm3ZKParameter(window_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         widgets::openWindow(dialog);
     };
-    fill(picSpRkZk(3), randomPanel);
+    fill(places.random, randomPanel_);
     // A right click on the panel is its simulation gesture; the double click switches the part.
-    randomPanel->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(randomPanel, &QWidget::customContextMenuRequested, this, [this] { frameFilterart_Simulation(9); });
+    randomPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
 
     // ---- range preview and the inputs of the block filters ----
-    rangePreview = new tipwindow::RangePreviewPanel(*this, *blockPanel, plan_->frameTippplanFürFilter, cmdTippErstellen, picBlockfilter);
-    picBlockfilter->layout()->addWidget(rangePreview);
-    blockInputs = new tipwindow::FilterBlockInputs(*this, this, *blockPanel, *rangePreview, plan_->frameTippplanFürFilter);
-    blockInputs->createVisible = [this] { return !cmdTippErstellen->isHidden(); };
-    blockInputs->editButtonHidden = [this] { return cmdTippBearbeiten->isHidden(); };
-    blockInputs->clearProbabilityBounds = [this] {
+    rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, plan_.frameTippplanFürFilter, buttons_.create, picBlockfilter);
+    picBlockfilter->layout()->addWidget(rangePreview_);
+    blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, plan_.frameTippplanFürFilter);
+    blockInputs_->createVisible = [this] { return !buttons_.create->isHidden(); };
+    blockInputs_->editButtonHidden = [this] { return buttons_.edit->isHidden(); };
+    blockInputs_->clearProbabilityBounds = [this] {
         const bool any = !(g_WQ_sMin[1].isEmpty() && g_WQ_sMax[1].isEmpty() && g_WQ_sMin[2].isEmpty() && g_WQ_sMax[2].isEmpty());
-        probabilityPanel->deleteBound(15);
-        probabilityPanel->deleteBound(16);
+        probabilityPanel_->deleteBound(15);
+        probabilityPanel_->deleteBound(16);
         return any;
     };
-    blockInputs->differenceShown = [this](int b) { differencePanel->DF_Filterblock_Anzeigen(b); };
+    blockInputs_->differenceShown = [this](int b) { differencePanel_->DF_Filterblock_Anzeigen(b); };
     for (int r = 15; r <= 16; ++r)
-        for (widgets::TextBox* box : {probabilityPanel->txtMin(r), probabilityPanel->txtMax(r)})
-            blockInputs->watchField(box, r);
+        for (widgets::TextBox* box : {probabilityPanel_->txtMin(r), probabilityPanel_->txtMax(r)})
+            blockInputs_->watchField(box, r);
 }
 
 // The hooks of the random-reduction panel that read the tip's prognosis tables and results.
@@ -354,39 +355,37 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
     });
 }
 
-void frm3TippErstellung::disarmFilterArea()
+tipwindow::FilterArea::~FilterArea()
 {
-    for (QObject* o : findChildren<QObject*>())
-        disconnect(o, nullptr, this, nullptr);
-    blockPanel->setRunWindow(nullptr);
-    blockPanel->resultSign = blockPanel->matchDay = {};
-    blockInputs->disarm();
-    probabilityPanel->resultSign = probabilityPanel->matchDay = {};
-    probabilityPanel->prognosisTable = {};
-    probabilityPanel->planPrognosis = {};
-    wqForecast->resultSign = {};
-    rankPanel->resetFromRK = {};
-    rankPanel->resultSigns = {};
-    rankPanel->buttonCaption = {};
-    randomPanel->resetFromZK = {};
-    randomPanel->buttonCaption = {};
-    randomPanel->showPlayedStructure = {};
-    randomPanel->openParameters = {};
+    blockPanel_->setRunWindow(nullptr);
+    blockPanel_->resultSign = blockPanel_->matchDay = {};
+    blockInputs_->disarm();
+    probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
+    probabilityPanel_->prognosisTable = {};
+    probabilityPanel_->planPrognosis = {};
+    wqForecast_->resultSign = {};
+    rankPanel_->resetFromRK = {};
+    rankPanel_->resultSigns = {};
+    rankPanel_->buttonCaption = {};
+    randomPanel_->resetFromZK = {};
+    randomPanel_->buttonCaption = {};
+    randomPanel_->showPlayedStructure = {};
+    randomPanel_->openParameters = {};
     reductions::setRankView(nullptr);
     reductions::setRandomView(nullptr);
 }
 
-void frm3TippErstellung::filterAreaShown(const QString& sTeil)
+void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
 {
     const QString t = sTeil.left(2).toUpper();
     const int kind = t == QLatin1String("TZ") ? 0 : t == QLatin1String("GT") ? 1 : t == QLatin1String("SQ") ? 2 : t == QLatin1String("DF") ? 3 : 99;
     // The preview belongs to one row of one part: another part closes it.
-    ANZEIGE_Vorschau_Schliessen(this);
-    blockInputs->cmdVorschau->setVisible(kind <= 1);
-    sequencePanel->setVisible(kind == 2);
-    differencePanel->setVisible(kind == 3);
+    ANZEIGE_Vorschau_Schliessen(window_);
+    blockInputs_->cmdVorschau->setVisible(kind <= 1);
+    sequencePanel_->setVisible(kind == 2);
+    differencePanel_->setVisible(kind == 3);
     for (int f = 1; f <= 6; ++f)
-        blockPanel->frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
+        blockPanel_->frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
     if (kind <= 3) {
         if (kind <= 1) {
             const QString base = kind == 0 ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
@@ -399,75 +398,75 @@ void frm3TippErstellung::filterAreaShown(const QString& sTeil)
                 const QString sign = kind == 1 ? g_TIPP_sGrundtippZeichen[std::size_t(i)]
                                    : i == 2    ? g_WETTART_sTippzeichen[0]
                                                : QString::number(i == 1 ? 1 : 2);
-                blockPanel->cmdDelBereich(i)->setText(sign);
-                blockPanel->cmdDelBereich(i + 4)->setText(sign);
+                blockPanel_->cmdDelBereich(i)->setText(sign);
+                blockPanel_->cmdDelBereich(i + 4)->setText(sign);
             }
         }
         g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");
         g_BLOCKFILTER_sRahmenTitel[6] = QStringLiteral("Differenzen");
-        blockPanel->optNegierung(1)->setText(kind == 2 ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));
+        blockPanel_->optNegierung(1)->setText(kind == 2 ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));
         if (kind == 3) {
-            const QSignalBlocker quiet(differencePanel->chkDFSchnellmodus);
-            differencePanel->chkDFSchnellmodus->setValue(g_DF_logSchnellmodus);
+            const QSignalBlocker quiet(differencePanel_->chkDFSchnellmodus);
+            differencePanel_->chkDFSchnellmodus->setValue(g_DF_logSchnellmodus);
         }
         BLOCKFILTER_Aktuellen_Block_Prüfen(kind, kind);
-        blockPanel->BLOCKFILTER_Filterblockübersicht_Anzeigen();
-        BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[kind]);
+        blockPanel_->BLOCKFILTER_Filterblockübersicht_Anzeigen();
+        BLOCKFILTER_Filterblock_Anzeigen(run_, g_BLOCKFILTER_iAktBlockNr[kind]);
     } else if (t == QLatin1String("WQ")) {
-        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        probabilityPanel_->WQ_Eingabewerte_Anzeigen();
         redrawWQGrids();
-        programFunctions->showProbabilityCaption();
+        functions_.showProbabilityCaption();
     } else if (t == QLatin1String("RK")) {
-        rankPanel->RK_Eingabewerte_Anzeigen();
-        rankPanel->RK_GridRangkürzung_Anzeigen();
+        rankPanel_->RK_Eingabewerte_Anzeigen();
+        rankPanel_->RK_GridRangkürzung_Anzeigen();
         if (g_RK_iGewünscht == 0)
             showOptimalDefault();
     } else if (t == QLatin1String("ZK")) {
-        randomPanel->ZK_Hinweis_Anzeigen();
-        randomPanel->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        randomPanel_->ZK_Hinweis_Anzeigen();
+        randomPanel_->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
     }
 }
 
 // ---- block display: the pipeline shows a block through the panel of its kind ----
 
-bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
+bool tipwindow::FilterArea::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
 {
-    return blockPanel->invalidLimit(iZeile, sTitel, sTooltip);
+    return blockPanel_->invalidLimit(iZeile, sTitel, sTooltip);
 }
 
-void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
+void tipwindow::FilterArea::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
 {
     if (iArt == tipplan::kKindSQ)
-        sequencePanel->SQ_Filterblock_Anzeigen(iBlockNr);
+        sequencePanel_->SQ_Filterblock_Anzeigen(iBlockNr);
     else if (iArt == tipplan::kKindDF)
-        differencePanel->DF_Filterblock_Anzeigen(iBlockNr);
+        differencePanel_->DF_Filterblock_Anzeigen(iBlockNr);
     else
-        blockPanel->showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
+        blockPanel_->showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
 }
 
 // The sequence panel takes a changed game selection itself: the lengths that fit the games,
 // its rule sentence and its control states follow the selection only there.
-void frm3TippErstellung::showSelection(int iArt, int iBlockNr)
+void tipwindow::FilterArea::showSelection(int iArt, int iBlockNr)
 {
-    if (iArt == tipplan::kKindSQ && sequencePanel && g_BLOCKFILTER_iFilterArtNr == tipplan::kKindSQ)
-        sequencePanel->SQ_Spielauswahl_Übernehmen(iBlockNr);
+    if (iArt == tipplan::kKindSQ && sequencePanel_ && g_BLOCKFILTER_iFilterArtNr == tipplan::kKindSQ)
+        sequencePanel_->SQ_Spielauswahl_Übernehmen(iBlockNr);
     else
-        blockPanel->showSelection(iArt, iBlockNr);
+        blockPanel_->showSelection(iArt, iBlockNr);
 }
 
-void frm3TippErstellung::showCounts(int iBlockNr)
+void tipwindow::FilterArea::showCounts(int iBlockNr)
 {
-    countsPanel->BLOCKFILTER_Tippanzahlen_Anzeigen(iBlockNr, programFunction());
+    countsPanel_->BLOCKFILTER_Tippanzahlen_Anzeigen(iBlockNr, programFunction());
 }
 
-void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
+void tipwindow::FilterArea::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
 {
-    blockPanel->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
+    blockPanel_->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
 }
 
-void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel->clearResultLabels(iVonZeile, iBisZeile); }
+void tipwindow::FilterArea::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel_->clearResultLabels(iVonZeile, iBisZeile); }
 
-void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel->table->showAnalysisColumns(iMaxH); }
+void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->table->showAnalysisColumns(iMaxH); }
 
 // ---- sequence table: the nine-sequence files ----
 
@@ -483,11 +482,11 @@ static QString nineSequenceFile(QChar letter)
     return {};
 }
 
-void frm3TippErstellung::gridSequenzen_CaptionClick()
+void tipwindow::FilterArea::gridSequenzen_CaptionClick()
 {
     const int b = g_BLOCKFILTER_iAktBlockNr[tipplan::kKindSQ];
     const QString letters = SQ_FUNC_sSequenzdateien_Erkennen(b);
-    sequencePanel->cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters);
+    sequencePanel_->cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters);
     const QChar found = letters.size() == 1 ? letters.at(0) : QChar();
     if (!sqSeriesLetter_.isNull() && sqSeriesLetter_ != found)
         yvMsgBoxText(QStringLiteral("Vortipp bzgl. Seq-Vergabe überprüfen"));
@@ -499,12 +498,12 @@ void frm3TippErstellung::gridSequenzen_CaptionClick()
     if (file.isEmpty())
         return;
     sqSeriesLetter_ = next;
-    sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
-    sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
-    cmdTippErstellen_Click();
+    sequencePanel_->SQ_Sequenzenmenü_Ausführen(5, QString());
+    sequencePanel_->SQ_Sequenzenmenü_Ausführen(8, file);
+    emit createWanted();
 }
 
-void frm3TippErstellung::sequenceSimulationSeries()
+void tipwindow::FilterArea::sequenceSimulationSeries()
 {
     // Nine steps of one file, nine of two neighbours, nine of three: 9, 18 and 27 sequences.
     static const char* const steps[27] = {"A",   "B",   "C",   "D",   "E",   "F",   "G",   "H",   "I",
@@ -518,25 +517,22 @@ void frm3TippErstellung::sequenceSimulationSeries()
             return;
     }
     for (const char* step : steps) {
-        sequencePanel->SQ_Sequenzenmenü_Ausführen(5, QString());
+        sequencePanel_->SQ_Sequenzenmenü_Ausführen(5, QString());
         for (const char* c = step; *c; ++c)
-            sequencePanel->SQ_Sequenzenmenü_Ausführen(8, files[*c - 'A']);
-        // Built anew from the sequence part on, without the create command's question each step.
-        if (!tipCreate->rowsMustBeCreated())
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("SQ"));
-        cmdTippErstellen_Click();
+            sequencePanel_->SQ_Sequenzenmenü_Ausführen(8, files[*c - 'A']);
+        emit seriesStepLoaded();
     }
-    simulationGrid->ZK_GridSimulation_Drucken();
+    emit seriesFinished();
 }
 
-void frm3TippErstellung::gridSequenzen_DoubleClick(int iZeile)
+void tipwindow::FilterArea::gridSequenzen_DoubleClick(int iZeile)
 {
     // Rows 1..9 stand for the files A..I; a row beyond names a file that does not exist.
     if (iZeile < 1 || iZeile > 26)
         return;
     const QString file = nineSequenceFile(QChar(u'@' + iZeile));
     if (!file.isEmpty())
-        sequencePanel->SQ_Sequenzenmenü_Ausführen(8, file);
+        sequencePanel_->SQ_Sequenzenmenü_Ausführen(8, file);
 }
 
 // ---- probability and odds filter ----
@@ -548,48 +544,48 @@ static int tableLetterNumber(const QString& text)
     return t.size() == 1 && t.at(0) >= u'A' && t.at(0) <= u'F' ? t.at(0).unicode() - u'A' + 1 : 0;
 }
 
-void frm3TippErstellung::optWQFilterungOnOff_click(int iIndex)
+void tipwindow::FilterArea::optWQFilterungOnOff_click(int iIndex)
 {
     g_WQ_iGewünscht = iIndex;
     if (iIndex != 0) {
         // The filter takes the table of the window's prognosis box.
-        if (!plan_->txtPrognTab->currentText().isEmpty())
-            g_WQ_iPrognoseTab = tableLetterNumber(plan_->txtPrognTab->currentText());
-        probabilityPanel->WQ_Eingabewerte_Anzeigen();
+        if (!plan_.txtPrognTab->currentText().isEmpty())
+            g_WQ_iPrognoseTab = tableLetterNumber(plan_.txtPrognTab->currentText());
+        probabilityPanel_->WQ_Eingabewerte_Anzeigen();
     } else {
         g_WQ_iPrognoseArt = 0;
-        probabilityPanel->WQ_Eingabewerte_Anzeigen();
-        probabilityPanel->deleteBound(15);
-        probabilityPanel->deleteBound(16);
+        probabilityPanel_->WQ_Eingabewerte_Anzeigen();
+        probabilityPanel_->deleteBound(15);
+        probabilityPanel_->deleteBound(16);
     }
-    programFunctions->showProbabilityCaption();
+    functions_.showProbabilityCaption();
 }
 
-void frm3TippErstellung::optWQPrognArt_Click(int iIndex)
+void tipwindow::FilterArea::optWQPrognArt_Click(int iIndex)
 {
-    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(probabilityPanel->optWQPrognArt(iIndex)));
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
+    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(probabilityPanel_->optWQPrognArt(iIndex)));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("WQ"));
     // The panel's kind options are not exclusive by themselves: the others are unchosen here.
-    for (const auto& [j, o] : probabilityPanel->optWQPrognArt)
+    for (const auto& [j, o] : probabilityPanel_->optWQPrognArt)
         if (o && j != iIndex) {
             const QSignalBlocker quiet(o);
             o->setChecked(false);
         }
-    g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel->optWQPrognArt, iIndex, tipplan::buttonFace());
-    probabilityPanel->WQ_Eingabewerte_Anzeigen();
-    probabilityPanel->WQ_FILTERKONTROLLE_Durchführen(15, 16);
+    g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel_->optWQPrognArt, iIndex, tipplan::buttonFace());
+    probabilityPanel_->WQ_Eingabewerte_Anzeigen();
+    probabilityPanel_->WQ_FILTERKONTROLLE_Durchführen(15, 16);
 }
 
-void frm3TippErstellung::txtWQPrognTab_Change()
+void tipwindow::FilterArea::txtWQPrognTab_Change()
 {
-    g_WQ_iPrognoseTab = tableLetterNumber(probabilityPanel->txtWQPrognTab->text());
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
-    probabilityPanel->WQ_Eingabewerte_Anzeigen();
-    WQ_Wahrscheinlichkeitsanalyse_Löschen(*this);
-    WQ_Quotenanalyse_Löschen(*this);
+    g_WQ_iPrognoseTab = tableLetterNumber(probabilityPanel_->txtWQPrognTab->text());
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("WQ"));
+    probabilityPanel_->WQ_Eingabewerte_Anzeigen();
+    WQ_Wahrscheinlichkeitsanalyse_Löschen(run_);
+    WQ_Quotenanalyse_Löschen(run_);
 }
 
-void frm3TippErstellung::cmdWQAnalyse_MenuItem(int iItem)
+void tipwindow::FilterArea::cmdWQAnalyse_MenuItem(int iItem)
 {
     if (iItem >= 2 && iItem <= 5) {
         exportWQTable(iItem);
@@ -597,16 +593,16 @@ void frm3TippErstellung::cmdWQAnalyse_MenuItem(int iItem)
     }
     if (iItem != 1)
         return;
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("WQ"));
-    TIPP_Gesamt_Filterung_Durchführen(*this, QStringLiteral("WQ"), 0);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("WQ"));
+    TIPP_Gesamt_Filterung_Durchführen(run_, QStringLiteral("WQ"), 0);
     int signs[16];
     std::fill(std::begin(signs), std::end(signs), -1);
     for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g) {
-        const QString s = fixtureGrid->gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
+        const QString s = fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
         if (!s.isEmpty())
             signs[g] = filters::signValueOrNone(s.at(0));
     }
-    WQ_Tippanalyse_Durchführen(*this, signs);
+    WQ_Tippanalyse_Durchführen(run_, signs);
     redrawWQGrids();
 }
 
@@ -627,13 +623,13 @@ static systems::ExportTable analysisTable(const widgets::DataGrid* grid, const Q
     return t;
 }
 
-void frm3TippErstellung::exportWQTable(int iItem)
+void tipwindow::FilterArea::exportWQTable(int iItem)
 {
     const bool odds = iItem >= 4;
     const bool excel = iItem == 3 || iItem == 5;
     const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
     const QString namePart = odds ? QStringLiteral("-QUOTEN-") : QStringLiteral("-PWERTE-");
-    const QString t = probabilityPanel->txtWQPrognTab->text();
+    const QString t = probabilityPanel_->txtWQPrognTab->text();
     const QString kinds[4] = {QStringLiteral("KEINE"), QStringLiteral("AMT-TDZ"), QStringLiteral("PRZ-TAB-") + t,
                               QStringLiteral("QUO-TAB-") + t};
     QString proposal = g_TIPP_sAktTippOhnePfad + namePart + kinds[std::clamp(g_WQ_iPrognoseArt, 0, 3)];
@@ -646,7 +642,7 @@ void frm3TippErstellung::exportWQTable(int iItem)
     request.startFolder = g_WETTART_sTippOrdner;
     request.fileName = proposal;
     core::checkTypedName(request);
-    const QString chosen = platform::askFileName(request, this);
+    const QString chosen = platform::askFileName(request, window_);
     if (chosen.isEmpty())
         return;
     const QString path = systems::exportPath(chosen, ext);
@@ -656,7 +652,7 @@ void frm3TippErstellung::exportWQTable(int iItem)
                         vbYesNo, QStringLiteral("Datei überschreiben?"))
                != vbYes)
         return;
-    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const widgets::DataGrid* grid = odds ? wqAnalysis_->gridQuotenfilter : wqAnalysis_->gridWahrscheinlichkeitsFilter;
     const systems::ExportTable data = analysisTable(grid, table);
     if (!platform::writeFileAtomically(path, excel ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")),
                                        platform::Durability::Flushed)) {
@@ -671,7 +667,7 @@ void frm3TippErstellung::exportWQTable(int iItem)
                  vbOKOnly, excel ? QStringLiteral("Export ins Excel-Format") : QStringLiteral("Export ins Textformat"));
 }
 
-void frm3TippErstellung::quickExportWQTable(bool odds)
+void tipwindow::FilterArea::quickExportWQTable(bool odds)
 {
     // Never over the last one: a new name in the tips folder, and the user is told where.
     const QString base = g_WETTART_sTippOrdner + (odds ? QStringLiteral("QUOTEN") : QStringLiteral("PWERTE"));
@@ -680,7 +676,7 @@ void frm3TippErstellung::quickExportWQTable(bool odds)
     for (int n = 2; platform::fileExists(path); ++n)
         path = base + QStringLiteral(" (%1)").arg(n) + ext;
     const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
-    const widgets::DataGrid* grid = odds ? wqAnalysis->gridQuotenfilter : wqAnalysis->gridWahrscheinlichkeitsFilter;
+    const widgets::DataGrid* grid = odds ? wqAnalysis_->gridQuotenfilter : wqAnalysis_->gridWahrscheinlichkeitsFilter;
     const systems::ExportTable data = analysisTable(grid, table);
     const bool written = platform::writeFileAtomically(
         path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")), platform::Durability::Flushed);
@@ -689,42 +685,34 @@ void frm3TippErstellung::quickExportWQTable(bool odds)
                  vbOKOnly, table);
 }
 
-void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
+void tipwindow::FilterArea::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
 {
-    if (QLabel* l = lblBetroffenWQ(iZeile))
+    if (QLabel* l = lblBetroffenWQ_(iZeile))
         l->setText(sBetroffen);
-    if (QLabel* l = lblGefiltertWQ(iZeile))
+    if (QLabel* l = lblGefiltertWQ_(iZeile))
         l->setText(sGefiltert);
 }
 
-void frm3TippErstellung::showWQBounds()
+void tipwindow::FilterArea::showWQBounds()
 {
     for (int r = 15; r <= 16; ++r) {
-        probabilityPanel->txtMin(r)->setText(g_WQ_sMin[r - 14]);
-        probabilityPanel->txtMax(r)->setText(g_WQ_sMax[r - 14]);
+        probabilityPanel_->txtMin(r)->setText(g_WQ_sMin[r - 14]);
+        probabilityPanel_->txtMax(r)->setText(g_WQ_sMax[r - 14]);
     }
 }
 
-void frm3TippErstellung::redrawWQGrids()
+void tipwindow::FilterArea::redrawWQGrids()
 {
-    wqAnalysis->WQ_GridWahrscheinlichkeitsFilter_Anzeigen();
-    wqAnalysis->WQ_GridQuotenfilter_Anzeigen();
+    wqAnalysis_->WQ_GridWahrscheinlichkeitsFilter_Anzeigen();
+    wqAnalysis_->WQ_GridQuotenfilter_Anzeigen();
 }
 
-// ---- rank reduction: the public handlers of the mode options ----
+// ---- rank reduction ----
 
-void frm3TippErstellung::showOptimalDefault()
+void tipwindow::FilterArea::showOptimalDefault()
 {
-    const QSignalBlocker quiet(rankPanel->chkRKOptimalModus);
-    rankPanel->chkRKOptimalModus->setValue(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1 ? 1 : 0);
+    const QSignalBlocker quiet(rankPanel_->chkRKOptimalModus);
+    rankPanel_->chkRKOptimalModus->setValue(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1 ? 1 : 0);
 }
 
-void frm3TippErstellung::optRKModusABCDE_GotFocus(int iIndex)
-{
-    if (auto* o = rankPanel->optRKModusABCDE(iIndex))
-        ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));
-}
-
-void frm3TippErstellung::optRKModusABCDE_Click(int iIndex) { rankPanel->optRKModusABCDE_Click(iIndex); }
-
-void frm3TippErstellung::setDifferenceModeCaption(const QString& sCaption) { differencePanel->chkDFSchnellmodus->setText(sCaption); }
+void tipwindow::FilterArea::setDifferenceModeCaption(const QString& sCaption) { differencePanel_->chkDFSchnellmodus->setText(sCaption); }
