@@ -213,6 +213,26 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
 }
 
+// The tip-file frame's context menu starts the run on the tip in the window.
+TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
+{
+    startProgram();
+    writeArchive(5);
+    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    writeSpan(2010, 2, 2010, 4, 1, 7);
+    registerStandIn(true);
+    QAction* item = w->tipFilePanel()->mnuSimulation;
+    EXPECT_EQ(item->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+    item->trigger();
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    const QStringList lines = tools::readResultLines(tipIni());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;02;2;")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2010;04;4;")));
+}
+
 TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
 {
     startProgram();
