@@ -10,12 +10,14 @@
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 #include "predictions/plan_transfer.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace tools {
 
@@ -140,6 +142,10 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     const BacktestParameters p = readRunParameters(ini);
     const std::vector<BacktestWeek> weeks = backtestWeeks(p);
     int written = 0;
+    // The lines reach the disk a year of weeks at a time (and before each continue question):
+    // one write of the tip's settings per line made the writing cost more than the replay.
+    std::optional<platform::ProfileWriteBatch> batch;
+    batch.emplace();
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
@@ -160,6 +166,11 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
             --written;
             break;
         }
+        if (written % 52 == 0 || p.anzeigeAbfrage != 0) {
+            if (!batch->commit())
+                break;
+            batch.emplace();
+        }
         if (hooks.weekDone)
             hooks.weekDone(w);
         if (p.anzeigeAbfrage != 0) {
@@ -170,6 +181,11 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
         }
     }
     coreState.g_YV_logKeineMeldungen = false;
+    if (!batch->commit())
+        yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
+                         + QStringLiteral("\r\ngespeichert werden."),
+                     vbExclamation, QStringLiteral("Simulation"));
+    batch.reset();
     if (hooks.showSimulationWindow)
         hooks.showSimulationWindow();
     return written;
