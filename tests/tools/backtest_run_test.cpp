@@ -182,6 +182,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     ASSERT_EQ(written, 30);
+    platform::profileClearCache(); // the lines as they are on the disk
     const QStringList lines = tools::readResultLines(tipIni());
     ASSERT_EQ(lines.size(), 30);
 
