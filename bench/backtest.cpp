@@ -18,6 +18,7 @@
 #include "tools/backtest_run.h"
 
 #include "full_plan.h"
+#include "../tests/support/archive_weeks.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,33 +31,6 @@
 namespace {
 
 constexpr int kWeeks = 520;
-
-QByteArray weekList(int year, int week, int level, std::mt19937& rnd)
-{
-    const auto games = [](auto value) {
-        QString s;
-        for (int g = 0; g <= 15; ++g)
-            s += (g == 0 || g > 13 ? QString() : value(g)) + u';';
-        return s;
-    };
-    QString t = QStringLiteral("[SPIEL-PLAN]\r\nVA Kennung=%1/%2\r\nQuotenniveau=%3\r\n").arg(week).arg(year).arg(level);
-    t += QStringLiteral("Heim=") + games([](int g) { return QStringLiteral("Heimverein %1").arg(g); }) + "\r\n";
-    t += QStringLiteral("Gast=") + games([](int g) { return QStringLiteral("Gastverein %1").arg(g); }) + "\r\n";
-    t += QStringLiteral("Toto-Kennziffer=") + games([&](int) { return QString::number(rnd() % 3); }) + "\r\n";
-    t += QStringLiteral("Anzahl Gewinner=;%1;%2;%3;%4;;;\r\n").arg(rnd() % 6).arg(20 + rnd() % 400).arg(400 + rnd() % 4000).arg(3000 + rnd() % 30000);
-    t += QStringLiteral("Gewinnquoten=;%1,00;%2,50;%3,10;%4,20;;;\r\n").arg(5000 + rnd() % 90000).arg(100 + rnd() % 900).arg(10 + rnd() % 90).arg(1 + rnd() % 9);
-    for (int type = 1; type <= 6; ++type) {
-        int percent[16][3];
-        for (auto& p : percent) {
-            p[0] = 20 + int(rnd() % 30);
-            p[1] = 20 + int(rnd() % 30);
-            p[2] = 100 - p[0] - p[1];
-        }
-        for (int o = 0; o <= 2; ++o)
-            t += QStringLiteral("Prognose ProzentArt %1/%2=").arg(type).arg(o) + games([&](int g) { return QString::number(percent[g][o]); }) + "\r\n";
-    }
-    return platform::toCp1252(t);
-}
 
 double seconds(const std::function<void()>& f)
 {
@@ -89,7 +63,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kWeeks; ++i)
         platform::writeFileAtomically(g_WETTART_sSpielplanOrdner +
                                           QStringLiteral("DE13-SPIELPLAN-%1-%2.INI").arg(2010 + i / 52).arg(i % 52 + 1, 2, 10, QChar(u'0')),
-                                      weekList(2010 + i / 52, i % 52 + 1, i % 7 + 1, rnd));
+                                      kvtest::archiveWeekList(2010 + i / 52, i % 52 + 1, i % 7 + 1, rnd));
     platform::profileClearCache();
 
     // Six banks and seven three-ways: 2,187 rows a week.
