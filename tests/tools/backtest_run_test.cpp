@@ -80,6 +80,16 @@ protected:
         boxes.allowAny(vbYes);
         return openTip(name);
     }
+    // The program with `weeks` archived lists and a new nine-row tip in the window.
+    frm3TippErstellung* nineRowTipOverArchive(int weeks)
+    {
+        startProgram();
+        writeArchive(weeks);
+        frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+        if (w)
+            nineRowPlan(w);
+        return w;
+    }
     static tools::BacktestHooks hooks()
     {
         tools::BacktestHooks h;
@@ -134,11 +144,8 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
 // window, creating the tip and switching to the win evaluation give.
 TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 {
-    startProgram();
-    writeArchive(30);
-    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    frm3TippErstellung* w = nineRowTipOverArchive(30);
     ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
     writeSpan(2010, 1, 2010, 30, 1, 7);
     registerStandIn(true);
     int written = 0;
@@ -184,11 +191,8 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 // The tip-file frame's context menu starts the run on the tip in the window.
 TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
 {
-    startProgram();
-    writeArchive(5);
-    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    frm3TippErstellung* w = nineRowTipOverArchive(5);
     ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
     writeSpan(2010, 2, 2010, 4, 1, 7);
     registerStandIn(true);
     QAction* item = w->tipFilePanel()->mnuSimulation;
@@ -203,11 +207,8 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
 
 TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
 {
-    startProgram();
-    writeArchive(4);
-    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    frm3TippErstellung* w = nineRowTipOverArchive(4);
     ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
     ASSERT_TRUE(tools::writeResultLine(1, QStringLiteral("alt"), tipIni()));
 
     // Closed without a start: nothing runs and the earlier lines stay.
