@@ -111,6 +111,7 @@ const Exception kExceptions[] = {
     {"tipfiles/tip_settings.cpp", "g_resultComplete", kWiring},
     {"tipfiles/tip_settings.cpp", "owners", kRegistry},
     {"tipplan/tip_basis.cpp", "none", kNullObject},
+    {"tipwindow/backtest_command.cpp", "command", kWiring},
     {"tipplan/tip_window_link.cpp", "none", kNullObject},
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/control_tags.cpp", "filter", kWiring},
