@@ -140,6 +140,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     const QString ini = backtestTipIni();
     clearResultLines(ini);
     const BacktestParameters p = readRunParameters(ini);
+    g_SPIELPLAN_iQuotenkorrektur = hooks.quotenkorrekturChecked && hooks.quotenkorrekturChecked() ? 1 : 0;
     const std::vector<BacktestWeek> weeks = backtestWeeks(p);
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
@@ -149,7 +150,6 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
-        g_SPIELPLAN_iQuotenkorrektur = hooks.quotenkorrekturChecked && hooks.quotenkorrekturChecked() ? 1 : 0;
         backtestLoadWeek(w.datei);
         if (!backtestCreateTip())
             break;
