@@ -59,6 +59,9 @@
 #include "shell/frm3wettartuser.h"
 #include "shell/main_menu.h"
 #include "systems/frm3garantie.h"
+#include "tipwindow/backtest_command.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tools/backtest_run.h"
 #include "systems/frm3garantieberechnen.h"
 #include "systems/frm3garantietabelle.h"
 #include "systems/guarantee_state.h"
@@ -144,6 +147,12 @@ void wireProgram()
     systems::setWindowQuery(&windowExists);
     registerWindow(QStringLiteral("frm3SystemImport"), [](QWidget* owner) -> QDialog* { return new frm3SystemImport(owner); });
     registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
+    tipwindow::installBacktestCommand([](frm3TippErstellung& w) {
+        tools::BacktestHooks hooks;
+        hooks.showSimulationWindow = [] { openRegisteredWindow(QStringLiteral("frm3Simulation")); };
+        hooks.quotenkorrekturChecked = [&w] { return w.infoPanel()->chkQuotenkorrektur->isChecked(); };
+        tools::SIMULATION_Wochen_Durchlaufen(hooks);
+    });
     // A tip keeps its own copy of its fixture list, results and prognosis included.
     tipfiles::registerSectionOwner(
         5,

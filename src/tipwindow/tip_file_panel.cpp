@@ -1,5 +1,7 @@
 #include "tipwindow/tip_file_panel.h"
 
+#include "tipwindow/backtest_command.h"
+
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
@@ -121,6 +123,18 @@ TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Dat
     lblDIV20->setEnabled(false);
     placeTwips(lblDIV20, 2900, 15, 1100, 210);
     buildSaveMenu();
+    mnuTippDatei = new widgets::PopupMenu(this);
+    mnuTippDatei->setObjectName(QStringLiteral("mnuTippDatei"));
+    mnuSimulation = mnuTippDatei->addItem(QStringLiteral("Simulation über archivierte Spielpläne ..."), this, [this] {
+        if (tipwindow::backtestCommandInstalled())
+            emit backtestWanted();
+    });
+    mnuSimulation->setObjectName(QStringLiteral("mnuSimulation"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        mnuSimulation->setEnabled(tipwindow::backtestCommandInstalled());
+        mnuTippDatei->popup(mapToGlobal(at));
+    });
     wire();
     showTip();
 }

@@ -2,6 +2,8 @@
 // The tip-file frame of the tip window: load, save, save as, delete, restore, new tip, the
 // tip's notes and name. It runs its own commands and tells the window by signals what the
 // window has to do afterwards (show the chosen tip, close, make room for the notes).
+#include "widgets/popup_menu.h"
+
 #include <QGroupBox>
 #include <QString>
 
@@ -39,6 +41,9 @@ public:
     QPlainTextEdit* txtEigeneNotiz;
     widgets::TextBox* txtDateiname;
     QPushButton* cmdTippDateiName;
+    // The frame's context menu: the back-test over the archived weeks.
+    widgets::PopupMenu* mnuTippDatei;
+    QAction* mnuSimulation;
     widgets::TextBox* txtDateiDialogButton; // hidden; its dialog serves every file dialog
     QLabel* lblDIV20;                       // "Speicherort:", opens the tip's folder
 
@@ -62,6 +67,8 @@ signals:
     void tipReloadWanted();
     // A new tip was named: the window starts it at the tip plan.
     void newTipChosen();
+    // The back-test over the archived weeks was chosen.
+    void backtestWanted();
     // The tip is gone (deleted, nothing chosen in the overview): the window closes unasked.
     void leaveWanted();
     // The notes are typed: the frame needs the height of the window (true) or gives it back.

@@ -9,6 +9,7 @@
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tip_save.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/backtest_command.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_file_save_link.h"
@@ -21,6 +22,12 @@ void frm3TippErstellung::placeTipFileArea()
     saveLink_ = std::make_shared<tipwindow::TipFileSaveLink>(*this, *tipFile_);
     tipFile_->setSaveWindow(saveLink_.get());
     connect(tipFile_, &tipwindow::TipFilePanel::tipChosen, this, &frm3TippErstellung::Form_Activate);
+    connect(tipFile_, &tipwindow::TipFilePanel::backtestWanted, this, [this] {
+        tipwindow::runBacktestCommand(*this);
+        // The window shows the list, rows and evaluation of the last week replayed.
+        fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+        refreshViews();
+    });
     connect(tipFile_, &tipwindow::TipFilePanel::tipReloadWanted, this, &frm3TippErstellung::reloadTip);
     connect(tipFile_, &tipwindow::TipFilePanel::newTipChosen, this, [this] {
         g_MAIN_sFensterKZ = QStringLiteral("TP");

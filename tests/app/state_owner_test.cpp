@@ -112,6 +112,7 @@ const Exception kExceptions[] = {
     {"tipfiles/tip_settings.cpp", "owners", kRegistry},
     {"tipwindow/base_filter_batch.cpp", "g_baseFilterWindowOpener", kWiring},
     {"tipplan/tip_basis.cpp", "none", kNullObject},
+    {"tipwindow/backtest_command.cpp", "command", kWiring},
     {"tipplan/tip_window_link.cpp", "none", kNullObject},
     {"tipwindow/tip_info_panel.cpp", "run", kWiring},
     {"widgets/control_tags.cpp", "h", kWiring},

@@ -1,0 +1,115 @@
+// The back-test over ten years of generated weekly lists (13 games): weeks per second of the
+// whole run (load the week, create the tip, evaluate, write the line) against one evaluation
+// pass of the tip's rows per week.
+#include "app/wiring.h"
+#include "core/bettype_values.h"
+#include "core/core_state.h"
+#include "core/main_state.h"
+#include "bettypes/bettype_context.h"
+#include "core/message_box.h"
+#include "core/recent_tips.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+#include "tools/backtest_run.h"
+
+#include "full_plan.h"
+#include "../tests/support/archive_weeks.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr int kWeeks = 520;
+
+double seconds(const std::function<void()>& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app::wireProgram();
+    QTemporaryDir folder;
+    platform::setProgramFolder(folder.path());
+    core::setPresenter([](const widgets::MessageRequest&) { return widgets::MessageAnswer{}; });
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    g_WETTART_logDeutsch = true;
+    g_WETTART_iAnzRaenge = 4;
+    g_WETTART_sSpielplanOrdner = folder.path() + QStringLiteral("/SPIELPLAN/DE13/");
+    g_MAIN_sProgrammIni = folder.path() + QStringLiteral("/INI/KelvoraIII.INI");
+    platform::createFolder(folder.path() + QStringLiteral("/INI"));
+    platform::createFolder(folder.path() + QStringLiteral("/TIPPS"));
+    platform::createFolder(g_WETTART_sSpielplanOrdner);
+    std::mt19937 rnd(35);
+    for (int i = 0; i < kWeeks; ++i)
+        platform::writeFileAtomically(g_WETTART_sSpielplanOrdner +
+                                          QStringLiteral("DE13-SPIELPLAN-%1-%2.INI").arg(2010 + i / 52).arg(i % 52 + 1, 2, 10, QChar(u'0')),
+                                      kvtest::archiveWeekList(2010 + i / 52, i % 52 + 1, i % 7 + 1, rnd));
+    platform::profileClearCache();
+
+    // Six banks and seven three-ways: 2,187 rows a week.
+    bench::fullThreeWayPlan(13, [](int g) {
+        if (g <= 6) {
+            g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
+            g_TIPP_iWegeJeSpiel[g] = 1;
+        }
+    });
+    g_TIPP_sAktTippMitPfad = folder.path() + QStringLiteral("/TIPPS/BACKTEST.TIPP");
+    tools::BacktestParameters p;
+    p.vonJahr = 2010;
+    p.vonWoche = 1;
+    p.bisJahr = 2019;
+    p.bisWoche = 52;
+    p.anzeigeAbfrage = 0;
+    tools::writeParameters(p, folder.path() + QStringLiteral("/TIPPS/BACKTEST.INI"));
+
+    setDerivedBetTypeValues(QStringLiteral("0"));
+    g_TIPP_iBasisSystemart = 1; // the full system of the plan
+    tools::BacktestHooks hooks;
+    bool started = false;
+    hooks.showSimulationWindow = [&started] {
+        coreState.g_YV_logKeineMeldungen = !started; // the first showing starts, the second shows
+        started = true;
+    };
+    int lines = 0;
+    const double run = seconds([&] { lines = tools::SIMULATION_Wochen_Durchlaufen(hooks); });
+    const int played = g_TIPP_nAnzTippsGespielt;
+    double pass = 1e9;
+    for (int r = 0; r < 3; ++r)
+        pass = std::min(pass, seconds([] {
+                            for (int w = 0; w < kWeeks; ++w)
+                                tools::backtestEvaluate();
+                        }));
+    // Where a week's time goes: loading the list, creating the tip, evaluating it.
+    double load = 0, create = 0, evaluate = 0;
+    for (const tools::BacktestWeek& w : tools::backtestWeeks(p)) {
+        load += seconds([&] { tools::backtestLoadWeek(w.datei); });
+        create += seconds([] { tools::backtestCreateTip(); });
+        evaluate += seconds([] { tools::backtestEvaluate(); });
+    }
+    std::printf("per week: load %.2f ms, create %.2f ms, evaluate %.3f ms\n", load * 1e3 / kWeeks, create * 1e3 / kWeeks,
+                evaluate * 1e3 / kWeeks);
+    std::printf("back-test 520 weeks of 13 games (%d played rows a week): %.0f ms, %.0f weeks/s, %d lines\n", played, run * 1e3,
+                lines / run, lines);
+    std::printf("one evaluation pass per week: %.1f ms, %.0f weeks/s; ratio %.0fx\n", pass * 1e3, kWeeks / pass, run / pass);
+    return 0;
+}

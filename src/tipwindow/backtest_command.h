@@ -1,0 +1,17 @@
+#pragma once
+// The back-test started from the tip-file frame belongs to a layer above the tip window; the
+// program installs it here at start-up. Until then the frame's menu item stays disabled.
+#include <functional>
+
+class frm3TippErstellung;
+
+namespace tipwindow {
+
+using BacktestCommand = std::function<void(frm3TippErstellung&)>;
+// Installs (or with an empty function removes) the back-test.
+void installBacktestCommand(BacktestCommand command);
+bool backtestCommandInstalled();
+// Runs the back-test on the window; false when none is installed.
+bool runBacktestCommand(frm3TippErstellung& w);
+
+} // namespace tipwindow

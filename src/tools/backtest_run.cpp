@@ -1,0 +1,194 @@
+#include "tools/backtest_run.h"
+
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/message_box.h"
+#include "core/recent_tips.h"
+#include "evaluation/fixture_archive.h"
+#include "evaluation/hit_balance.h"
+#include "filters/pipeline.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
+#include "platform/path_resolver.h"
+#include "platform/profile_file.h"
+#include "predictions/plan_transfer.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_model.h"
+#include "tipplan/tip_state.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace tools {
+
+namespace {
+
+// Clears the silent mode when the run ends, by any way out: left on, every later question of
+// the program would be answered Yes unseen.
+struct BacktestSilentOff {
+    ~BacktestSilentOff() { coreState.g_YV_logKeineMeldungen = false; }
+};
+
+QString backtestTipIni()
+{
+    QString s = g_TIPP_sAktTippMitPfad;
+    if (s.endsWith(QLatin1String(".TIPP"), Qt::CaseInsensitive))
+        s.chop(5);
+    return s + QStringLiteral(".INI");
+}
+
+bool backtestDigits(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche)
+{
+    // "<code>-SPIELPLAN-" comes before the year, "-" between year and week.
+    const qsizetype at = sWettartKZ.size() + 11;
+    const QString y = sDateiname.mid(at, 4), w = sDateiname.mid(at + 5, 2);
+    if (!backtestDigits(y) || !backtestDigits(w))
+        return false;
+    jahr = y.toInt();
+    woche = w.toInt();
+    return true;
+}
+
+std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p)
+{
+    std::vector<BacktestWeek> out;
+    const QString code = g_WETTART_sWettartKZ;
+    const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, code + QStringLiteral("*.INI"));
+    const long from = long(p.vonJahr) * 100 + p.vonWoche, to = long(p.bisJahr) * 100 + p.bisWoche;
+    for (const QString& name : names) {
+        int jahr = 0, woche = 0;
+        if (!backtestWeekOfName(name, code, jahr, woche))
+            continue;
+        const long at = long(jahr) * 100 + woche;
+        if (at < from || at > to)
+            continue;
+        const int niveau =
+            INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, g_WETTART_sSpielplanOrdner + name);
+        if (niveau < p.niveauVon || niveau > p.niveauBis)
+            continue;
+        const qsizetype at4 = code.size() + 11;
+        out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau});
+    }
+    return out;
+}
+
+void backtestLoadWeek(const QString& sDatei)
+{
+    SilentMessages silent;
+    evaluation::ArchiveWindow a;
+    a.sEventId = g_SPIELPLAN_sVAKennung;
+    a.sSimulationDatei = sDatei;
+    a.transferPrognosisToPlan = [] {
+        // The window's transfer asks whether the rows stay; silently that is Yes.
+        g_PROGNOSE_logOhneTippreihenÜbertragung = true;
+        PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
+        g_PROGNOSE_logOhneTippreihenÜbertragung = false;
+    };
+    bool cancelled = false;
+    evaluation::SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(a, 12, false, cancelled);
+}
+
+bool backtestCreateTip()
+{
+    SilentMessages silent;
+    if (filters::planIsEmpty())
+        return false;
+    TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
+    // The question whether the whole creation shall run again is answered Yes: from the plan on.
+    FILTERUNG_FUNC_logTippZurücksetzenAb(filters::noWindow(), QStringLiteral("TP"));
+    TIPP_Gesamt_Filterung_Durchführen(filters::noWindow());
+    return true;
+}
+
+BacktestEvaluation backtestEvaluate()
+{
+    BacktestEvaluation e;
+    e.created = true;
+    e.gespielt = g_TIPP_nAnzTippsGespielt;
+    const evaluation::HitBalance b = evaluation::computeHitBalance(6, g_TIPP_dEinsatzJeTipp, evaluation::fromFixtureList(), false);
+    const int R = std::max(0, g_WETTART_iAnzRaenge);
+    for (int k = 1; k <= R && k <= int(b.rows.size()); ++k) {
+        const evaluation::HitBalanceRow& r = b.rows[std::size_t(k - 1)];
+        e.treffer.push_back(b.empty ? 0 : b.counts[std::size_t(r.hits)]);
+        e.gewinn.push_back(r.gewinn);
+    }
+    e.total = b.total;
+    return e;
+}
+
+int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
+{
+    BacktestSilentOff silentOff;
+    coreState.g_YV_logKeineMeldungen = false;
+    if (hooks.showSimulationWindow)
+        hooks.showSimulationWindow();
+    if (!g_YV_logKeineMeldungen)
+        return -1;
+
+    const QString ini = backtestTipIni();
+    clearResultLines(ini);
+    const BacktestParameters p = readRunParameters(ini);
+    g_SPIELPLAN_iQuotenkorrektur = hooks.quotenkorrekturChecked && hooks.quotenkorrekturChecked() ? 1 : 0;
+    const std::vector<BacktestWeek> weeks = backtestWeeks(p);
+    int written = 0;
+    // The lines reach the disk a year of weeks at a time (and before each continue question):
+    // one write of the tip's settings per line made the writing cost more than the replay.
+    std::optional<platform::ProfileWriteBatch> batch;
+    batch.emplace();
+    for (const BacktestWeek& w : weeks) {
+        if (!g_YV_logKeineMeldungen)
+            break;
+        backtestLoadWeek(w.datei);
+        if (!backtestCreateTip())
+            break;
+        g_SPIELPLAN_iQuotenkorrektur = p.quotenkorrektur ? 1 : 0;
+        const BacktestEvaluation e = backtestEvaluate();
+        WeekResult r;
+        r.jahr = w.jahr;
+        r.woche = w.woche;
+        r.niveau = w.niveau;
+        r.treffer = e.treffer;
+        r.gewinn = e.gewinn;
+        r.kosten = weekCost(e.gespielt, p.feeInForce());
+        if (!writeResultLine(++written, resultLine(r), ini)) {
+            --written;
+            break;
+        }
+        if (written % 52 == 0 || p.anzeigeAbfrage != 0) {
+            if (!batch->commit())
+                break;
+            batch.emplace();
+        }
+        if (hooks.weekDone)
+            hooks.weekDone(w);
+        if (p.anzeigeAbfrage != 0) {
+            coreState.g_YV_logKeineMeldungen = false;
+            const int answer = yvMsgBoxText(QStringLiteral("Simulation fortführen"), vbYesNo, QStringLiteral("Abbruch-Möglichkeit"),
+                                            QString(), 0, 0, QString(), -2, p.anzeigeAbfrage == 99 ? 0 : p.anzeigeAbfrage);
+            coreState.g_YV_logKeineMeldungen = answer != vbNo;
+        }
+    }
+    coreState.g_YV_logKeineMeldungen = false;
+    if (!batch->commit())
+        yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
+                         + QStringLiteral("\r\ngespeichert werden."),
+                     vbExclamation, QStringLiteral("Simulation"));
+    batch.reset();
+    if (hooks.showSimulationWindow)
+        hooks.showSimulationWindow();
+    return written;
+}
+
+} // namespace tools

@@ -1,0 +1,63 @@
+#pragma once
+// The back-test: the current tip replayed over the archived fixture lists of a span of weeks
+// and a range of odds levels. Each week's list becomes the tip's list, the tip is created anew
+// through the whole filter pipeline without a window, the played rows are evaluated against
+// the week's results and quotes, and one result line per week goes into [SIMULATION].
+#include "tools/simulation_sections.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace tools {
+
+// One archived fixture list the run replays.
+struct BacktestWeek {
+    QString datei;          // file name inside the fixture folder
+    QString jahr, woche;    // as in the file name
+    int niveau = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
+};
+
+// Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
+// either is not a number at its place.
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche);
+
+// The lists of the fixture folder inside the span (bounds included, year first) and the
+// level range, in ascending order of their names.
+std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p);
+
+// What the win evaluation of one week gives for the played rows.
+struct BacktestEvaluation {
+    bool created = false;           // the tip's rows could be created
+    int gespielt = 0;               // played rows
+    std::vector<int> treffer;       // per prize rank 1..n
+    std::vector<double> gewinn;     // per prize rank 1..n
+    double total = 0;
+};
+
+// Makes the week's list (with its predictions) the tip's fixture list, the way the tip
+// window's archive exchange does for a replay: a changed ranking takes the week's prediction
+// into the plan and moves the block games with their ranking positions. Runs silently.
+void backtestLoadWeek(const QString& sDatei);
+// Creates the tip anew from its plan through every stage of the pipeline (no window).
+bool backtestCreateTip();
+// The hit balance of the played rows with the week's quotes (corrected when
+// g_SPIELPLAN_iQuotenkorrektur is 1).
+BacktestEvaluation backtestEvaluate();
+
+// What the run needs of the tip window.
+struct BacktestHooks {
+    // Shows the simulation window modally; a start there switches the silent mode on.
+    std::function<void()> showSimulationWindow;
+    // The tip window's odds-correction check box.
+    std::function<bool()> quotenkorrekturChecked;
+    // After each week (for the window to refresh); may be empty.
+    std::function<void(const BacktestWeek&)> weekDone;
+};
+
+// The back-test run. Gives the number of week lines written, or -1 when the simulation
+// window was closed without a start. The silent mode is off when it returns, whatever ended
+// the run.
+int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks);
+
+} // namespace tools

@@ -1,0 +1,240 @@
+// The back-test over archived weeks: which lists a span and a level range take, that each
+// week's line holds what recreating the tip by hand and evaluating it in the tip window gives,
+// and that the silent mode never outlives a run.
+#include "core/core_state.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "evaluation/hit_balance_view.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/profile_file.h"
+#include "shell/window_registry.h"
+#include "support/archive_weeks.h"
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/tip_window_fixture.h"
+#include "tipwindow/fixture_list_button.h"
+#include "tipwindow/tip_info_panel.h"
+#include "tools/backtest_run.h"
+
+#include <QDialog>
+#include <random>
+
+namespace {
+
+QString backtestListName(int year, int week)
+{
+    return QStringLiteral("DE13-SPIELPLAN-%1-%2.INI").arg(year).arg(week, 2, 10, QChar(u'0'));
+}
+
+// The simulation window as far as the run sees it: a start switches the silent mode on.
+void registerStandIn(bool start)
+{
+    registerWindow(QStringLiteral("frm3Simulation"), [start](QWidget* owner) {
+        if (start)
+            coreState.g_YV_logKeineMeldungen = true;
+        return new QDialog(owner);
+    });
+}
+
+class BacktestRunTest : public kvtest::TipWindowFixture {
+protected:
+    void TearDown() override
+    {
+        registerWindow(QStringLiteral("frm3Simulation"), {});
+        kvtest::TipWindowFixture::TearDown();
+    }
+    // Weeks 1..count of 2010 onward (52 a year), level (w % 7) + 1.
+    void writeArchive(int count)
+    {
+        std::mt19937 rnd(35);
+        for (int i = 0; i < count; ++i) {
+            const int year = 2010 + i / 52, week = i % 52 + 1;
+            ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + backtestListName(year, week),
+                                                      kvtest::archiveWeekList(year, week, i % 7 + 1, rnd)));
+        }
+        platform::profileClearCache();
+    }
+    void writeSpan(int vonJahr, int vonWoche, int bisJahr, int bisWoche, int niveauVon, int niveauBis, int frage = 0)
+    {
+        tools::BacktestParameters p;
+        p.vonJahr = vonJahr;
+        p.vonWoche = vonWoche;
+        p.bisJahr = bisJahr;
+        p.bisWoche = bisWoche;
+        p.niveauVon = niveauVon;
+        p.niveauBis = niveauBis;
+        p.anzeigeAbfrage = frage;
+        ASSERT_TRUE(tools::writeParameters(p, tipIni()));
+    }
+    static QString tipIni()
+    {
+        QString s = g_TIPP_sAktTippMitPfad;
+        s.chop(5);
+        return s + QStringLiteral(".INI");
+    }
+    // A new tip of that name in the window, its hints box answered.
+    frm3TippErstellung* newTip(const QString& name)
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        return openTip(name);
+    }
+    // The program with `weeks` archived lists and a new nine-row tip in the window.
+    frm3TippErstellung* nineRowTipOverArchive(int weeks)
+    {
+        startProgram();
+        writeArchive(weeks);
+        frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+        if (w)
+            nineRowPlan(w);
+        return w;
+    }
+    static tools::BacktestHooks hooks()
+    {
+        tools::BacktestHooks h;
+        h.showSimulationWindow = [] { openRegisteredWindow(QStringLiteral("frm3Simulation")); };
+        return h;
+    }
+};
+
+TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
+{
+    startProgram();
+    std::mt19937 rnd(1);
+    struct File {
+        const char* name;
+        int level; // -1: no "Quotenniveau"
+    };
+    const File files[] = {{"DE13-SPIELPLAN-2004-04.INI", 3}, {"DE13-SPIELPLAN-2004-05.INI", 3},
+                          {"DE13-SPIELPLAN-2004-12.INI", 0}, {"DE13-SPIELPLAN-2004-13.INI", -1},
+                          {"DE13-SPIELPLAN-2004-14.INI", 7}, {"DE13-SPIELPLAN-20X4-15.INI", 3},
+                          {"DE13-SPIELPLAN-2005-01.INI", 2}, {"DE13-SPIELPLAN-2005-02.INI", 4}};
+    for (const File& f : files)
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + QString::fromLatin1(f.name),
+                                                  kvtest::archiveWeekList(2004, 1, f.level, rnd)));
+    platform::profileClearCache();
+    struct Case {
+        int vonJahr, vonWoche, bisJahr, bisWoche, von, bis;
+        QStringList weeks; // "year-week" taken
+    };
+    const Case cases[] = {
+        {2004, 5, 2005, 1, 1, 7, {"2004-05", "2004-14", "2005-01"}}, // week 5 as a number; bounds included
+        {2004, 5, 2005, 1, 0, 7, {"2004-05", "2004-12", "2004-13", "2004-14", "2005-01"}}, // no level counts as 0
+        {2004, 1, 2005, 52, 3, 3, {"2004-04", "2004-05"}},
+        {2004, 1, 2005, 52, 5, 6, {}},
+        {2006, 1, 2007, 1, 1, 7, {}},
+    };
+    for (const Case& c : cases) {
+        tools::BacktestParameters p;
+        p.vonJahr = c.vonJahr;
+        p.vonWoche = c.vonWoche;
+        p.bisJahr = c.bisJahr;
+        p.bisWoche = c.bisWoche;
+        p.niveauVon = c.von;
+        p.niveauBis = c.bis;
+        QStringList got;
+        for (const tools::BacktestWeek& w : tools::backtestWeeks(p))
+            got << w.jahr + u'-' + w.woche;
+        EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.von << ".." << c.bis;
+    }
+}
+
+// Every week of the run holds the hits and winnings that loading the week's list in the tip
+// window, creating the tip and switching to the win evaluation give.
+TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(30);
+    ASSERT_NE(w, nullptr);
+    writeSpan(2010, 1, 2010, 30, 1, 7);
+    registerStandIn(true);
+    int written = 0;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        written = tools::SIMULATION_Wochen_Durchlaufen(hooks());
+    }
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    ASSERT_EQ(written, 30);
+    platform::profileClearCache(); // the lines as they are on the disk
+    const QStringList lines = tools::readResultLines(tipIni());
+    ASSERT_EQ(lines.size(), 30);
+
+    auto* button = w->findChild<tipwindow::FixtureListButton*>();
+    ASSERT_NE(button, nullptr);
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    int prizeWeeks = 0;
+    for (int week : {1, 7, 13, 22, 30}) {
+        SCOPED_TRACE(week);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(2010, week));
+        button->exchange(11, true);
+        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdProgrammfunktion(8));
+        tools::WeekResult r;
+        r.jahr = QStringLiteral("2010");
+        r.woche = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
+        r.niveau = (week - 1) % 7 + 1;
+        for (int k = 1; k <= 4; ++k) {
+            r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("TREFFER")))));
+            r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("GEWINN"))));
+        }
+        prizeWeeks += r.gewinn[3] > 0 || r.gewinn[2] > 0;
+        r.kosten = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
+        EXPECT_EQ(lines[week - 1], tools::resultLine(r));
+    }
+    EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
+}
+
+// The tip-file frame's context menu starts the run on the tip in the window.
+TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(5);
+    ASSERT_NE(w, nullptr);
+    writeSpan(2010, 2, 2010, 4, 1, 7);
+    registerStandIn(true);
+    QAction* item = w->tipFilePanel()->mnuSimulation;
+    EXPECT_EQ(item->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+    item->trigger();
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    const QStringList lines = tools::readResultLines(tipIni());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;02;2;")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2010;04;4;")));
+}
+
+TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(4);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(tools::writeResultLine(1, QStringLiteral("alt"), tipIni()));
+
+    // Closed without a start: nothing runs and the earlier lines stay.
+    registerStandIn(false);
+    EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), -1);
+    EXPECT_EQ(tools::readResultLines(tipIni()), QStringList{QStringLiteral("alt")});
+
+    // A No to the continue question ends the run after its week; the mode is off afterwards.
+    registerStandIn(true);
+    writeSpan(2010, 1, 2010, 4, 1, 7, 99);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Simulation fortführen"), vbYes).expect(QStringLiteral("Simulation fortführen"), vbNo);
+        EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 2);
+    }
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+    EXPECT_EQ(tools::readResultLines(tipIni()).size(), 2);
+
+    // An empty plan stops the run: the mode is still switched off.
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g].clear();
+        g_TIPP_iWegeJeSpiel[g] = 0;
+    }
+    writeSpan(2010, 1, 2010, 4, 1, 7, 0);
+    EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 0);
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+} // namespace

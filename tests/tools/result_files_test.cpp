@@ -1,0 +1,119 @@
+// The tip result file: its name shared by tips that differ in their first 8 characters, the
+// line's fields in their widths, and the running balances per odds level carried from line to line.
+#include "core/bettype_values.h"
+#include "fixtures/prediction_state.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "tools/result_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TipResultFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_WETTART_iAnzSpiele = 13;
+        g_WETTART_iAnzRaenge = 4;
+        for (int g = 1; g <= 13; ++g)
+            for (int o = 0; o <= 2; ++o)
+                fixtures::g_prediction.vvQuote[1][g][o] = 2.0 + o;
+        folder.writeFile(QStringLiteral("TIPPS/LIESMICH.TXT"), {}); // the tip folder exists
+    }
+    // A balance of four prize ranks: rows per rank, quote per rank, winnings = rows x quote.
+    tools::TipResultInput input(const QString& name, int level, int played, std::array<int, 4> rows,
+                                std::array<double, 4> quotes) const
+    {
+        tools::TipResultInput in;
+        in.sTippMitPfad = folder.file(QStringLiteral("TIPPS")) + u'/' + name;
+        in.niveau = level;
+        in.gespielt = played;
+        for (int k = 0; k < 4; ++k) {
+            evaluation::HitBalanceRow r;
+            r.treffer = QString::number(rows[std::size_t(k)]);
+            r.quote = QString::number(quotes[std::size_t(k)], 'f', 2).replace(u'.', u',');
+            r.gewinn = rows[std::size_t(k)] * quotes[std::size_t(k)];
+            in.balance.total += r.gewinn;
+            in.balance.rows.push_back(r);
+        }
+        return in;
+    }
+    QStringList lines(const QString& relative) const
+    {
+        QStringList l = folder.readText(relative).split(QStringLiteral("\r\n"));
+        l.removeAll(QString());
+        return l;
+    }
+    kvtest::TempProgramFolder folder;
+};
+
+TEST_F(TipResultFileTest, NameDropsTheFirstEightCharacters)
+{
+    struct Case {
+        const char* tip;
+        const char* file;
+    };
+    const Case cases[] = {{"/T/20260314WOCHE.TIPP", "/T/WOCHE.TEST"},
+                          {"/T/20260321WOCHE.TIPP", "/T/WOCHE.TEST"},
+                          {"/T/20260321-WOCHE.TIPP", "/T/-WOCHE.TEST"},
+                          {"/T/20260321.TIPP", "/T/20260321.TEST"},
+                          {"/T/ABC.TIPP", "/T/ABC.TEST"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(tools::tipResultFile(QString::fromLatin1(c.tip)), QString::fromLatin1(c.file)) << c.tip;
+}
+
+TEST_F(TipResultFileTest, RunningBalancesAddUpPerLevel)
+{
+    // 24 rows: cost 12,00 + 2 x 0,35 = 12,70; winnings 2 x 10,50 = 21,00; balance 8,30.
+    ASSERT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314WOCHE.TIPP", 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})),
+              tools::TipResultWrite::Written);
+    // 100 rows: cost 50,00 + 9 x 0,35 = 53,15; winnings 1 x 40.000,00; balance 39.946,85.
+    ASSERT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260321WOCHE.TIPP", 5, 100, {0, 1, 0, 0}, {0, 40000, 0, 0})),
+              tools::TipResultWrite::Written);
+    const QStringList l = lines(QStringLiteral("TIPPS/WOCHE.TEST"));
+    ASSERT_EQ(l.size(), 2);
+    const auto money = [](const char* s) { return QStringLiteral("%1").arg(QString::fromLatin1(s), 15); };
+    const QStringList first = l[0].split(u';');
+    ASSERT_EQ(first.size(), 26);
+    EXPECT_EQ(first.mid(0, 3), (QStringList{"20260314WOCHE.TIPP", "3", QStringLiteral("%1").arg("24", 9)}));
+    EXPECT_EQ(first[6], money("10,50"));
+    EXPECT_EQ(first[10], QStringLiteral("%1").arg("2", 9));
+    EXPECT_EQ(first.mid(15, 3), (QStringList{money("21,00"), money("12,70"), money("8,30")}));
+    EXPECT_EQ(first.mid(18), (QStringList{money("8,30"), money("0,00"), money("0,00"), money("8,30"), money("0,00"),
+                                          money("0,00"), money("0,00"), money("0,00")}));
+    const QStringList second = l[1].split(u';');
+    ASSERT_EQ(second.size(), 26);
+    EXPECT_EQ(second.mid(15, 3), (QStringList{money("40.000,00"), money("53,15"), money("39.946,85")}));
+    EXPECT_EQ(second.mid(18), (QStringList{money("39.955,15"), money("0,00"), money("0,00"), money("8,30"), money("0,00"),
+                                           money("39.946,85"), money("0,00"), money("0,00")}));
+}
+
+TEST_F(TipResultFileTest, WritesOnlyWhatItCanStandBy)
+{
+    // No played rows: cost 0 and the balance is the winnings.
+    ASSERT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314LEER.TIPP", 1, 0, {0, 0, 0, 0}, {0, 0, 0, 0})),
+              tools::TipResultWrite::Written);
+    EXPECT_TRUE(lines(QStringLiteral("TIPPS/LEER.TEST"))[0].contains(QStringLiteral("           0,00;           0,00;           0,00;")));
+
+    // No odds level, or odds still at their defaults: nothing is written.
+    EXPECT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314OHNE.TIPP", 0, 9, {}, {})), tools::TipResultWrite::NotEvaluable);
+    fixtures::g_prediction.vvQuote[1][7][0] = fixtures::g_prediction.vvQuote[1][7][1] = fixtures::g_prediction.vvQuote[1][7][2] = 3.0;
+    EXPECT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314OHNE.TIPP", 2, 9, {}, {})), tools::TipResultWrite::NotEvaluable);
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/OHNE.TEST")));
+    fixtures::g_prediction.vvQuote[1][7][0] = 2.0;
+
+    // A last line without the running balances (edited, or of another bet type): the file stays
+    // as it is and the user is told, rather than restarting the sums at 0.
+    const QByteArray edited = "20260307ALT.TIPP;3;        9;1;2\r\n";
+    folder.writeFile(QStringLiteral("TIPPS/ALT.TEST"), edited);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("enthält keine laufenden Salden"), vbOK);
+        EXPECT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314ALT.TIPP", 3, 9, {}, {})),
+                  tools::TipResultWrite::SumsUnreadable);
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/ALT.TEST")), edited);
+}
+
+} // namespace
