@@ -25,7 +25,7 @@ void frm3TippErstellung::placeTipFileArea()
     connect(tipFile_, &tipwindow::TipFilePanel::backtestWanted, this, [this] {
         tipwindow::runBacktestCommand(*this);
         // The window shows the list, rows and evaluation of the last week replayed.
-        fixtureGrid->SPIELPLAN_GridSpielplan_Anzeigen();
+        fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
         refreshViews();
     });
     connect(tipFile_, &tipwindow::TipFilePanel::tipReloadWanted, this, &frm3TippErstellung::reloadTip);

@@ -171,7 +171,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(2010, week));
         button->exchange(11, true);
-        kvtest::click(w->cmdTippErstellen);
+        kvtest::click(w->cmdTippErstellen());
         kvtest::click(w->cmdProgrammfunktion(8));
         tools::WeekResult r;
         r.jahr = QStringLiteral("2010");
