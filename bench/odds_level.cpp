@@ -22,6 +22,7 @@
 #include "sequential_pass.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,10 +92,12 @@ void setUpArchive()
     g_WETTART_logDeutsch = true;
     g_WETTART_iAnzSpiele = g_WETTART_iAnzHauptspiele = 13;
     g_WETTART_iAnzRaenge = 4;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0")); // sign symbols the predictions show
+    setDerivedBetTypeValues(QStringLiteral("0")); // sign symbols the predictions show
     g_WETTART_sWettartIni = g_folder->path() + QStringLiteral("/INI/WETTART-DE13.INI");
     g_WETTART_sSpielplanOrdner = g_folder->path() + QStringLiteral("/SPIELPLAN/DE13/");
     g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
+    // The user settings file holds the slot of the list the window opens with.
+    g_WETTART_sUserIni = g_folder->path() + QStringLiteral("/INI/USER-DE13.INI");
     platform::createFolder(g_folder->path() + QStringLiteral("/INI"));
     platform::createFolder(g_WETTART_sSpielplanOrdner);
     std::mt19937 rnd(30);
@@ -166,7 +169,11 @@ void printWindowToolRatios()
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     w.show();
+    w.activateWindow();
     QCoreApplication::processEvents();
+    // A window that has not shown its list yet derives no predictions: the tools would rate nothing.
+    if (w.txtWWJJJJ->text() != u"52/2019")
+        std::printf("the window shows no list (%s): the tools below rate nothing\n", qPrintable(w.txtWWJJJJ->text()));
     const auto seconds = [](const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
