@@ -7,8 +7,6 @@
 #include "platform/path_resolver.h"
 #include "predictions/evaluation.h"
 #include "predictions/prediction_tables.h"
-#include "predictions/ranking.h"
-#include "predictions/sign_order.h"
 
 #include <algorithm>
 
@@ -37,15 +35,8 @@ std::optional<std::array<fixtures::RankedGame, 16>> archivedWeekGames(const QStr
         g_PROGNOSE_iPrognTab = 1;
     const int t = g_PROGNOSE_iPrognTab;
     // The same order of derivations as the window's evaluation: each option's table in turn.
-    for (int o = ShowNoPrognosis; o <= ShowOdds; ++o) {
-        switch (o) {
-        case ShowNoPrognosis: PROGNOSE_Ergebnistabelle_Zurücksetzen(0); break;
-        case ShowTendencies: SPIELPLAN_Tendenz_Zeichenfolge_Ermitteln(); break;
-        case ShowPercentages: SPIELPLAN_Prozent_Zeichenfolge_Ermitteln(); break;
-        default: SPIELPLAN_Quoten_Zeichenfolge_Ermitteln(); break;
-        }
-        SPIELPLAN_Rangfolge_Ermitteln(o);
-    }
+    for (int o = ShowNoPrognosis; o <= ShowOdds; ++o)
+        deriveOptionTable(o);
     const int table = optionTable(std::clamp(option, 0, 3), t);
     auto& p = fixtures::g_prediction;
     const int outcome[3] = {1, 0, 2};
