@@ -19,6 +19,7 @@
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
+#include "predictions/week_derivation.h"
 #include "sequential_pass.h"
 
 #include <QApplication>
@@ -190,6 +191,13 @@ void printWindowToolRatios()
                     output.isEmpty() ? 0 : lines(output));
     };
     const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
+    // The values the tools take of each week, derived without the window (one core).
+    int derived = 0;
+    timed("week derivation without the window 520 weeks", [&] {
+        for (const QString& f : g_files)
+            derived += predictions::archivedWeekGames(f, 0).has_value();
+    }, QString());
+    std::printf("week derivation read %d weeks\n", derived);
     timed("special statistics 520 weeks", [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
           g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
     timed("level hit-class files 520 weeks (favourite series, 4 passes)", [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
