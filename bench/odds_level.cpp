@@ -19,9 +19,11 @@
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
+#include "predictions/week_derivation.h"
 #include "sequential_pass.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,10 +93,12 @@ void setUpArchive()
     g_WETTART_logDeutsch = true;
     g_WETTART_iAnzSpiele = g_WETTART_iAnzHauptspiele = 13;
     g_WETTART_iAnzRaenge = 4;
-    WETTART_Abgeleitete_Werte_Setzen(QStringLiteral("0")); // sign symbols the predictions show
+    setDerivedBetTypeValues(QStringLiteral("0")); // sign symbols the predictions show
     g_WETTART_sWettartIni = g_folder->path() + QStringLiteral("/INI/WETTART-DE13.INI");
     g_WETTART_sSpielplanOrdner = g_folder->path() + QStringLiteral("/SPIELPLAN/DE13/");
     g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
+    // The user settings file holds the slot of the list the window opens with.
+    g_WETTART_sUserIni = g_folder->path() + QStringLiteral("/INI/USER-DE13.INI");
     platform::createFolder(g_folder->path() + QStringLiteral("/INI"));
     platform::createFolder(g_WETTART_sSpielplanOrdner);
     std::mt19937 rnd(30);
@@ -166,7 +170,11 @@ void printWindowToolRatios()
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     w.show();
+    w.activateWindow();
     QCoreApplication::processEvents();
+    // A window that has not shown its list yet derives no predictions: the tools would rate nothing.
+    if (w.txtWWJJJJ->text() != u"52/2019")
+        std::printf("the window shows no list (%s): the tools below rate nothing\n", qPrintable(w.txtWWJJJJ->text()));
     const auto seconds = [](const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
@@ -183,6 +191,13 @@ void printWindowToolRatios()
                     output.isEmpty() ? 0 : lines(output));
     };
     const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
+    // The values the tools take of each week, derived without the window (one core).
+    int derived = 0;
+    timed("week derivation without the window 520 weeks", [&] {
+        for (const QString& f : g_files)
+            derived += predictions::archivedWeekGames(f, 0).has_value();
+    }, QString());
+    std::printf("week derivation read %d weeks\n", derived);
     timed("special statistics 520 weeks", [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
           g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
     timed("level hit-class files 520 weeks (favourite series, 4 passes)", [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },

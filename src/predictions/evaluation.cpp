@@ -217,6 +217,17 @@ TypeButtonColour typeButtonColour(int a, int shownType, const std::array<bool, 1
     return isProtected ? TypeButtonColour::LightOrange : TypeButtonColour::LightGreen;
 }
 
+void deriveOptionTable(int option)
+{
+    switch (option) {
+    case ShowNoPrognosis: PROGNOSE_Ergebnistabelle_Zurücksetzen(0); break;
+    case ShowTendencies: SPIELPLAN_Tendenz_Zeichenfolge_Ermitteln(); break;
+    case ShowPercentages: SPIELPLAN_Prozent_Zeichenfolge_Ermitteln(); break;
+    default: SPIELPLAN_Quoten_Zeichenfolge_Ermitteln(); break;
+    }
+    SPIELPLAN_Rangfolge_Ermitteln(option);
+}
+
 Evaluation evaluate(int shownOption, const StatArea areas[4])
 {
     Evaluation e;
@@ -225,13 +236,7 @@ Evaluation evaluate(int shownOption, const StatArea areas[4])
     e.hasData = tablesWithData();
     for (int o = ShowNoPrognosis; o <= ShowOdds; ++o) {
         const int table = optionTable(o, t);
-        switch (o) {
-        case ShowNoPrognosis: PROGNOSE_Ergebnistabelle_Zurücksetzen(0); break;
-        case ShowTendencies: SPIELPLAN_Tendenz_Zeichenfolge_Ermitteln(); break;
-        case ShowPercentages: SPIELPLAN_Prozent_Zeichenfolge_Ermitteln(); break;
-        default: SPIELPLAN_Quoten_Zeichenfolge_Ermitteln(); break;
-        }
-        SPIELPLAN_Rangfolge_Ermitteln(o);
+        deriveOptionTable(o);
         if (o == shownOption)
             e.shownTable = table;
         const RankPositions positions = rankPositions(table, n);

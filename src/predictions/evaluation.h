@@ -12,6 +12,8 @@ namespace predictions {
 // Display options and the table each one evaluates.
 enum DisplayOption { ShowNoPrognosis = 0, ShowTendencies = 1, ShowPercentages = 2, ShowOdds = 3 };
 int optionTable(int option, int shownType);
+// The sign orders and the ranking of the option's table, from the list in memory.
+void deriveOptionTable(int option);
 
 // Value of a result text: its leading number ("1" 1, "0" and "X" 0, "2" 2, "" 0).
 int resultValue(const QString& sTotoKZ);

@@ -4,6 +4,7 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
@@ -18,6 +19,8 @@
 #include "support/ftp_server.h"
 #include "support/recorded_printer.h"
 #include "predictions/prediction_input_grids.h"
+#include "predictions/prognosis_grid.h"
+#include "predictions/week_derivation.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
@@ -988,3 +991,96 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesF
 }
 
 } // namespace
+
+namespace {
+
+// What an archive tool reads of the window's grids for one game.
+QString shownGame(frm3SpielPlan& w, int g)
+{
+    QStringList cells;
+    for (const char* key : {"RF", "A_G", "B_A", "C_Ü"})
+        cells << w.gridPrognose->cellText(g, QString::fromUtf8(key));
+    cells << w.gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+    for (const char* key : {"PRZ1", "PRZ0", "PRZ2"})
+        cells << QString::number(core::Val(w.frameProzente->gridProzentPrognose->cellText(g, QString::fromLatin1(key))));
+    return cells.join(u' ');
+}
+
+QString derivedGame(const fixtures::RankedGame& r, frm3SpielPlan& w, int g)
+{
+    // The second and third sign are not kept by the derivation; the window's cells stand in for
+    // them, and the hit class must follow from them as the display marks it.
+    QStringList cells{r.rank == 0 ? QString() : QString::number(r.rank), r.likelySign,
+                      w.gridPrognose->cellText(g, QStringLiteral("B_A")), w.gridPrognose->cellText(g, QStringLiteral("C_Ü")), r.result};
+    for (double v : r.percent)
+        cells << QString::number(v);
+    return cells.join(u' ');
+}
+
+} // namespace
+
+// The archive tools derive each week without the window: the ranking, likely sign, result,
+// hit class and percentages equal what the window shows for the same list and option.
+TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
+{
+    const QString folder = g_WETTART_sSpielplanOrdner;
+    QStringList paths;
+    // Percentages with ties and a favourite away win, odds with a draw favourite, tendencies, and
+    // results with a missing game and draws.
+    for (int week : {20, 21, 22}) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("%1/2019").arg(week);
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+            const int sign = (g * week) % 3;
+            if (!(week == 21 && g == 5))
+                g_SPIELPLAN_sTotoKZ[g] = QString::number(sign);
+            const int a = 20 + (g * 7 + week) % 40, b = 15 + (g * 3 + week) % 25;
+            g_PROGNOSE_vvProzent[1][g][1] = QString::number(week == 22 && g < 4 ? 40 : a);
+            g_PROGNOSE_vvProzent[1][g][0] = QString::number(week == 22 && g < 4 ? 30 : b);
+            g_PROGNOSE_vvProzent[1][g][2] = QString::number(100 - (week == 22 && g < 4 ? 70 : a + b));
+            g_PROGNOSE_vvQuote[1][g][1] = 1.5 + ((g + week) % 5) * 0.4;
+            g_PROGNOSE_vvQuote[1][g][0] = 2.8 + (g % 3) * 0.3;
+            g_PROGNOSE_vvQuote[1][g][2] = 2.0 + ((g * week) % 7) * 0.5;
+            fixtures::g_prediction.sTendenz[g] = QStringLiteral("%1-%2-%3").arg(3 + g % 4).arg(2 + week % 3).arg(10 - (3 + g % 4) - (2 + week % 3));
+        }
+        const QString path = folder + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week);
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+        paths << path;
+    }
+    fixtures::g_fixtureList.reset();
+    fixtures::g_prediction.reset();
+    frm3SpielPlan w;
+    for (const QString& path : paths) {
+        for (int option = 0; option <= 3; ++option) {
+            SPIELPLAN_Aktualitätspfad_Speichern(1, path);
+            g_SPIELPLAN_iAnsicht = 1;
+            if (!w.isVisible())
+                showWindow(&w);
+            else
+                w.Form_Activate();
+            w.optPrognoseArt(option)->setChecked(true);
+            std::array<QString, 16> shown;
+            for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
+                shown[std::size_t(g)] = shownGame(w, g);
+            const auto derived = predictions::archivedWeekGames(path, option);
+            ASSERT_TRUE(derived.has_value());
+            for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
+                const fixtures::RankedGame& r = (*derived)[std::size_t(g)];
+                EXPECT_EQ(derivedGame(r, w, g), shown[std::size_t(g)]) << path.toStdString() << " option " << option << " game " << g;
+                const QString result = w.gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+                const char cls = result.isEmpty()                                                          ? 0
+                                 : result == w.gridPrognose->cellText(g, QStringLiteral("C_Ü"))            ? 'C'
+                                 : result == w.gridPrognose->cellText(g, QStringLiteral("B_A"))            ? 'B'
+                                 : result == w.gridPrognose->cellText(g, QStringLiteral("A_G"))            ? 'A'
+                                                                                                           : 0;
+                EXPECT_EQ(r.hitClass, cls) << path.toStdString() << " option " << option << " game " << g;
+            }
+        }
+    }
+    EXPECT_FALSE(predictions::archivedWeekGames(folder + QStringLiteral("DE13-SPIELPLAN-2019-99.INI"), 2).has_value());
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
