@@ -18,6 +18,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <utility>
 #endif
 
 using namespace filters;
@@ -318,7 +319,7 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
     const std::uint8_t* rows = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     std::vector<BoundCounts> partCounts(kProbabilityPartsPerRound);
 
     // Each part starts its own chain of products; a row's values do not depend on where the

@@ -13,6 +13,7 @@
 #include <functional>
 #include <type_traits>
 #include <vector>
+#include <utility>
 
 namespace filters {
 
@@ -80,7 +81,7 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
     const std::uint8_t* base = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
     // Held locally: the state stores could otherwise alias the list's own pointer.
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kChunk = 8192;
     for (int p = 1; p <= total;) {
@@ -116,7 +117,7 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
     const int total = g_TIPP_nAnzKombiTippPlan;
     const std::uint8_t* const base = vvTipp.data();
     std::uint8_t* const states = vvTipp.states();
-    const std::int32_t* const pos = vvPosNr.data();
+    const std::int32_t* const pos = std::as_const(vvPosNr).data();
     const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kBatch = 1 << 20;
     constexpr std::size_t kGrain = std::size_t(1) << 14;
