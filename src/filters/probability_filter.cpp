@@ -271,7 +271,8 @@ struct RowWalk {
     __m128d below, atOrAbove;
 };
 
-// Counts and marks one row by its verdict (see walkRows).
+// Counts and marks one row by its verdict; a local of the walk, so that its counters stay in
+// registers across the stores of the codes.
 struct RowJudge {
     int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
     std::uint8_t sink = 0; // the store of a row that keeps its code goes here
@@ -364,30 +365,12 @@ BoundCounts walkRows(const RowWalk& w, const PairChain& from0, std::size_t from,
     const std::ptrdiff_t stride = w.stride;
     const std::int32_t* const pos = w.pos;
     const __m128d below = w.below, atOrAbove = w.atOrAbove;
-    int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
-    std::uint8_t sink = 0; // the store of a row that keeps its code goes here
+    RowJudge judge;
     for (std::size_t k = from; k < to; ++k) {
         const std::int32_t r = pos[k];
-        std::uint8_t* state = states + r;
-        const std::uint8_t code = *state;
-        const int out = chain.template outside<ThreeTail>(rows + std::ptrdiff_t(r) * stride, below, atOrAbove)
-                        & -int(code != kCodeOutside);
-        const int outW = out & 1, outQ = out >> 1;
-        outsideW += outW;
-        outsideQ += outQ;
-        const int take = int(code == 0) & int(out != 0);
-        takenW += take & outW;
-        takenQ += take & (outW ^ 1);
-        std::uint8_t* target = take ? state : &sink;
-        static_assert(kCodeQ - kCodeW == 4);
-        *target = std::uint8_t(kCodeQ - 4 * outW);
+        judge.judge(states + r, chain.template outside<ThreeTail>(rows + std::ptrdiff_t(r) * stride, below, atOrAbove));
     }
-    BoundCounts c;
-    c.betroffen[1] = outsideW;
-    c.betroffen[2] = outsideQ;
-    c.gefiltert[1] = takenW;
-    c.gefiltert[2] = takenQ;
-    return c;
+    return judge.counts();
 }
 
 #endif
