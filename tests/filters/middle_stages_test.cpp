@@ -1153,8 +1153,9 @@ void poolPlan(bool full)
     for (int g = 1; g <= 10; ++g)
         tips << (full || g <= 6 ? QStringLiteral("102") : QStringLiteral("1"));
     plan(tips);
+    // Read as const: the full plan keeps its positions known as the row order.
     for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; p += 7)
-        vvTipp.state(vvPosNr[p]) = 5;
+        vvTipp.state(std::as_const(vvPosNr)[p]) = 5;
 }
 
 struct StageResult {
