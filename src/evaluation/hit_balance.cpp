@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include <utility>
 
 namespace evaluation {
 
@@ -167,7 +168,7 @@ int countHits(const ViewCodes& codes, std::array<int, 16>& counts)
                 ++local[0][std::size_t(bin(r, hits(row)))];
         });
     } else {
-        const std::int32_t* pos = vvPosNr.data();
+        const std::int32_t* pos = std::as_const(vvPosNr).data();
         const std::size_t count = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
         parts.assign(std::size_t(platform::partCount(count, kPartRows)), Bins{});
         platform::parallelRanges(count, kPartRows, [&](std::size_t begin, std::size_t end, int part) {

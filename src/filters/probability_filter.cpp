@@ -18,6 +18,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <utility>
 #endif
 
 using namespace filters;
@@ -240,6 +241,18 @@ public:
         return _mm_movemask_pd(_mm_or_pd(_mm_cmplt_pd(v, below), _mm_cmpge_pd(v, atOrAbove)));
     }
 
+    // The product over the games before the last three (n >= 4) of a row, cached as by outside.
+    [[gnu::always_inline]] __m128d head(const std::uint8_t* signs)
+    {
+        const int g = firstDifferent_(signs);
+        for (int h = std::min(g, cached_ + 1); h < tail_; ++h)
+            product_[h] = _mm_mul_pd(product_[h - 1], factor_[h][signs[h] & 3]);
+        cached_ = tail_ - 1;
+        return product_[tail_ - 1];
+    }
+    int tail() const { return tail_; }
+    const __m128d* factors(int game) const { return factor_[game]; }
+
 private:
     __m128d factor_[16][4];
     __m128d product_[16];
@@ -258,6 +271,87 @@ struct RowWalk {
     __m128d below, atOrAbove;
 };
 
+// Counts and marks one row by its verdict; a local of the walk, so that its counters stay in
+// registers across the stores of the codes.
+struct RowJudge {
+    int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
+    std::uint8_t sink = 0; // the store of a row that keeps its code goes here
+    [[gnu::always_inline]] void judge(std::uint8_t* state, int verdict)
+    {
+        const std::uint8_t code = *state;
+        const int out = verdict & -int(code != kCodeOutside);
+        const int outW = out & 1, outQ = out >> 1;
+        outsideW += outW;
+        outsideQ += outQ;
+        const int take = int(code == 0) & int(out != 0);
+        takenW += take & outW;
+        takenQ += take & (outW ^ 1);
+        std::uint8_t* target = take ? state : &sink;
+        static_assert(kCodeQ - kCodeW == 4);
+        *target = std::uint8_t(kCodeQ - 4 * outW);
+    }
+    BoundCounts counts() const
+    {
+        BoundCounts c;
+        c.betroffen[1] = outsideW;
+        c.betroffen[2] = outsideQ;
+        c.gefiltert[1] = takenW;
+        c.gefiltert[2] = takenQ;
+        return c;
+    }
+};
+
+// Plan positions [from, to) when position k is row k and n >= 4: the rows come in blocks of 27
+// that differ only in the last three games (row - 1 = 27 * block + 9 * digit of game n - 2 +
+// 3 * digit of game n - 1 + digit of game n, digits 0, 1, 2 standing for the signs 1, 0, 2).
+// A block reads only its first row, for the product over the games before them, and
+// multiplies its last three games as a tree, each product in the same order as the chain.
+BoundCounts walkNaturalRows(const RowWalk& w, const PairChain& from0, std::size_t from, std::size_t to)
+{
+    PairChain chain = from0;
+    const std::uint8_t* const rows = w.rows;
+    std::uint8_t* const states = w.states;
+    const std::ptrdiff_t stride = w.stride;
+    const __m128d below = w.below, atOrAbove = w.atOrAbove;
+    const __m128d scale = _mm_set_pd(1.0, 100.0), up = _mm_set1_pd(0.99999);
+    const int t = chain.tail();
+    static constexpr int kSign[3] = {1, 0, 2};
+    __m128d f[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int d = 0; d < 3; ++d)
+            f[i][d] = chain.factors(t + i)[kSign[d]];
+    const auto verdict = [&](__m128d v) {
+        v = _mm_add_pd(_mm_mul_pd(v, scale), up);
+        return _mm_movemask_pd(_mm_or_pd(_mm_cmplt_pd(v, below), _mm_cmpge_pd(v, atOrAbove)));
+    };
+    RowJudge judge;
+    std::size_t k = from;
+    // Rows before the first whole block and after the last one go one by one.
+    const auto single = [&](std::size_t end) {
+        for (; k < end; ++k)
+            judge.judge(states + k, chain.template outside<true>(rows + std::ptrdiff_t(k) * stride, below, atOrAbove));
+    };
+    single(std::min(to, (from - 1 + 26) / 27 * 27 + 1));
+    for (; k + 27 <= to; k += 27) {
+        const __m128d head = chain.head(rows + std::ptrdiff_t(k) * stride);
+        // The verdicts first, the stores of the codes after them: nothing of the products has
+        // to be read again after a store.
+        int out[27];
+        for (int a = 0; a < 3; ++a) {
+            const __m128d pa = _mm_mul_pd(head, f[0][a]);
+            for (int b = 0; b < 3; ++b) {
+                const __m128d pb = _mm_mul_pd(pa, f[1][b]);
+                for (int c = 0; c < 3; ++c)
+                    out[9 * a + 3 * b + c] = verdict(_mm_mul_pd(pb, f[2][c]));
+            }
+        }
+        for (int i = 0; i < 27; ++i)
+            judge.judge(states + k + i, out[i]);
+    }
+    single(to);
+    return judge.counts();
+}
+
 // Judges plan positions [from, to) with a chain of its own. Everything it reads is held in
 // locals: the byte stores of the codes would otherwise make the compiler read it afresh.
 // Rows outside the plan are judged as well and their verdict dropped, since whether a row
@@ -271,30 +365,12 @@ BoundCounts walkRows(const RowWalk& w, const PairChain& from0, std::size_t from,
     const std::ptrdiff_t stride = w.stride;
     const std::int32_t* const pos = w.pos;
     const __m128d below = w.below, atOrAbove = w.atOrAbove;
-    int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;
-    std::uint8_t sink = 0; // the store of a row that keeps its code goes here
+    RowJudge judge;
     for (std::size_t k = from; k < to; ++k) {
         const std::int32_t r = pos[k];
-        std::uint8_t* state = states + r;
-        const std::uint8_t code = *state;
-        const int out = chain.template outside<ThreeTail>(rows + std::ptrdiff_t(r) * stride, below, atOrAbove)
-                        & -int(code != kCodeOutside);
-        const int outW = out & 1, outQ = out >> 1;
-        outsideW += outW;
-        outsideQ += outQ;
-        const int take = int(code == 0) & int(out != 0);
-        takenW += take & outW;
-        takenQ += take & (outW ^ 1);
-        std::uint8_t* target = take ? state : &sink;
-        static_assert(kCodeQ - kCodeW == 4);
-        *target = std::uint8_t(kCodeQ - 4 * outW);
+        judge.judge(states + r, chain.template outside<ThreeTail>(rows + std::ptrdiff_t(r) * stride, below, atOrAbove));
     }
-    BoundCounts c;
-    c.betroffen[1] = outsideW;
-    c.betroffen[2] = outsideQ;
-    c.gefiltert[1] = takenW;
-    c.gefiltert[2] = takenQ;
-    return c;
+    return judge.counts();
 }
 
 #endif
@@ -318,17 +394,19 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
     const std::uint8_t* rows = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     std::vector<BoundCounts> partCounts(kProbabilityPartsPerRound);
+    const bool natural = std::ptrdiff_t(vvPosNr.knownIdentity()) >= std::ptrdiff_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
 
     // Each part starts its own chain of products; a row's values do not depend on where the
     // chain starts, so every split gives the same codes and counts.
-    auto part = [&, belowW, aboveW, belowQ, aboveQ, rows, states, stride, pos](std::size_t begin, std::size_t end, int slot) {
+    auto part = [&, belowW, aboveW, belowQ, aboveQ, rows, states, stride, pos, natural](std::size_t begin, std::size_t end, int slot) {
 #if defined(__SSE2__)
         const PairChain chain(table, n, base, factor1);
         const RowWalk walk{rows, states, stride, pos, _mm_set_pd(belowQ, belowW), _mm_set_pd(aboveQ, aboveW)};
-        partCounts[std::size_t(slot)] = chain.threeTail() ? walkRows<true>(walk, chain, begin + 1, end + 1)
-                                                          : walkRows<false>(walk, chain, begin + 1, end + 1);
+        partCounts[std::size_t(slot)] = natural && n >= 4 ? walkNaturalRows(walk, chain, begin + 1, end + 1)
+                                        : chain.threeTail() ? walkRows<true>(walk, chain, begin + 1, end + 1)
+                                                            : walkRows<false>(walk, chain, begin + 1, end + 1);
 #else
         // Counted in locals without branches: whether a row lies outside is hard to foresee.
         int outsideW = 0, outsideQ = 0, takenW = 0, takenQ = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -235,6 +236,13 @@ struct Kernel {
     std::vector<std::uint8_t> joined;
     std::uint16_t lowWeight[256] = {};  // half 0's index per byte mask
     std::uint32_t highWeight[256] = {}; // half 1's index, and the joined sign's weight above bit 16
+    // The matrix holds the full variation in row-number order (game 1 the highest base-3
+    // digit), so row r - 1 = q * tail + t with the games of half 1 in t and those of half 0 in
+    // q: the indices come from the row number alone, without streaming the 16-byte rows.
+    std::uint32_t tail = 1;
+    std::uint64_t tailReciprocal = std::uint64_t(1) << 40; // q = ((r - 1) * this) >> 40
+    std::vector<std::uint16_t> byQuotient;                 // half 0's index per q
+    std::vector<std::uint32_t> byTail;                     // half 1's index and joined weight per t
 };
 
 // The tested run lengths of a half (see someRunWithin): the first half carries its last run
@@ -375,6 +383,37 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, const HalfDigits& digits, 
         kn.lowWeight[m] = digits.byteWeights(0)[m];
         kn.highWeight[m] = digits.byteWeights(1)[m] | ((m & afterBit) ? size0 << 16 : 0u);
     }
+
+    // The tables by row number, read off the matrix's own rows so that they agree with the
+    // byte masks by construction.
+    const int n = vvTipp.games();
+    if (n < 1)
+        return;
+    kn.tail = 1;
+    for (int g = 8; g <= n; ++g)
+        kn.tail *= 3;
+    // Exact for row numbers below 2^24 (3^15 < 2^24) since the tail is at most 3^8 < 2^16.
+    kn.tailReciprocal = ((std::uint64_t(1) << 40) + kn.tail - 1) / kn.tail;
+    const auto masks = [n](const std::uint8_t* row, unsigned& one, unsigned& two) {
+        one = two = 0;
+        for (int c = 1; c <= n; ++c) {
+            one |= unsigned(row[c] & 1u) << c;
+            two |= unsigned((row[c] >> 1) & 1u) << c;
+        }
+    };
+    const std::size_t quotients = std::size_t(vvTipp.lastRow() / kn.tail);
+    kn.byQuotient.resize(quotients);
+    for (std::size_t q = 0; q < quotients; ++q) {
+        unsigned one, two;
+        masks(vvTipp.row(std::ptrdiff_t(q * kn.tail + 1)), one, two);
+        kn.byQuotient[q] = std::uint16_t(kn.lowWeight[one & 0xffu] + 2u * kn.lowWeight[two & 0xffu]);
+    }
+    kn.byTail.resize(kn.tail);
+    for (std::uint32_t t = 0; t < kn.tail; ++t) {
+        unsigned one, two;
+        masks(vvTipp.row(std::ptrdiff_t(t + 1)), one, two);
+        kn.byTail[t] = kn.highWeight[one >> 8] + 2u * kn.highWeight[two >> 8];
+    }
 }
 
 // Counters of one part: rows a criterion removes, and rows it gives its code.
@@ -392,17 +431,18 @@ void addBytes(std::int64_t* to, __m128i counts)
         to[i] += b[i];
 }
 
-// The pass over plan positions [from, to); Shift moves the runs' second lanes onto their criteria.
-template <int Shift>
+// The pass over plan positions [from, to); Shift moves the runs' second lanes onto their
+// criteria; Natural: position p is row p.
+template <int Shift, bool Natural>
 void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to)
 {
-    const std::uint8_t* base = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
-    const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     const __m128i* joined = reinterpret_cast<const __m128i*>(kn.joined.data());
-    const std::uint16_t* const lowWeight = kn.lowWeight;
-    const std::uint32_t* const highWeight = kn.highWeight;
+    const std::uint16_t* const byQuotient = kn.byQuotient.data();
+    const std::uint32_t* const byTail = kn.byTail.data();
+    const std::uint32_t tail = kn.tail;
+    const std::uint64_t reciprocal = kn.tailReciprocal;
     const __m128i* laneB = reinterpret_cast<const __m128i*>(kn.half[1].lanes.data());
     const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.low));
     const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(kn.high));
@@ -426,17 +466,14 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
         const std::size_t end = std::min(to, block + 255);
         __m128i removes = _mm_setzero_si128(), gives = _mm_setzero_si128();
         for (std::size_t p = block; p < end; ++p) {
-            std::uint8_t* state = states + pos[p];
+            const std::uint32_t r = Natural ? std::uint32_t(p) : std::uint32_t(pos[p]);
+            std::uint8_t* state = states + r;
             const std::uint8_t code = *state;
             if (code == tipplan::kCodeOutside)
                 continue;
-            const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
-            // Bit 0 of every byte (sign 1) and bit 1 (sign 2) moved to the top of their bytes.
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-            const unsigned one = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
-            const unsigned two = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
-            const unsigned upper = highWeight[one >> 8] + 2u * highWeight[two >> 8];
-            const unsigned a = lowWeight[one & 0xffu] + 2u * lowWeight[two & 0xffu] + (upper >> 16);
+            const std::uint32_t q = std::uint32_t((std::uint64_t(r - 1) * reciprocal) >> 40);
+            const unsigned upper = byTail[r - 1 - q * tail];
+            const unsigned a = byQuotient[q] + (upper >> 16);
             const __m128i x = joined[a], y = laneB[upper & 0xffffu];
             const __m128i value0 = _mm_add_epi8(x, y);
             const __m128i second = _mm_srli_si128(_mm_max_epu8(x, y), Shift);
@@ -464,7 +501,7 @@ void passPlain(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::si
     const std::uint8_t* base = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     for (std::size_t p = from; p < to; ++p) {
         std::uint8_t& state = states[pos[p]];
         const std::uint8_t code = state;
@@ -500,17 +537,26 @@ void passPlain(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::si
     }
 }
 
-void pass(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to)
+#if defined(__SSE2__)
+template <bool Natural>
+bool passVector(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to)
+{
+    switch (kn.shift) {
+    case 8: passShifted<8, Natural>(kn, digits, tally, from, to); return true;
+    case 9: passShifted<9, Natural>(kn, digits, tally, from, to); return true;
+    case 10: passShifted<10, Natural>(kn, digits, tally, from, to); return true;
+    case 11: passShifted<11, Natural>(kn, digits, tally, from, to); return true;
+    case 12: passShifted<12, Natural>(kn, digits, tally, from, to); return true;
+    default: return false;
+    }
+}
+#endif
+
+void pass(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to, bool natural)
 {
 #if defined(__SSE2__)
-    switch (kn.shift) {
-    case 8: passShifted<8>(kn, digits, tally, from, to); return;
-    case 9: passShifted<9>(kn, digits, tally, from, to); return;
-    case 10: passShifted<10>(kn, digits, tally, from, to); return;
-    case 11: passShifted<11>(kn, digits, tally, from, to); return;
-    case 12: passShifted<12>(kn, digits, tally, from, to); return;
-    default: break;
-    }
+    if (!kn.byTail.empty() && (natural ? passVector<true>(kn, digits, tally, from, to) : passVector<false>(kn, digits, tally, from, to)))
+        return;
 #endif
     passPlain(kn, digits, tally, from, to);
 }
@@ -530,10 +576,11 @@ bool runCriteriaPass(int iArt, int iBlockNr, const std::vector<int>& rows, const
     // depend on how the parts are spread over the threads.
     const std::size_t total = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     std::vector<Tally> tallies(kPartsPerRound);
+    const bool natural = std::size_t(vvPosNr.knownIdentity()) >= total;
     std::size_t done = 0;
     return platform::parallelRounds(
         total, kPartRows, kPartsPerRound,
-        [&](std::size_t begin, std::size_t end, int slot) { pass(kn, digits, tallies[std::size_t(slot)], begin + 1, end + 1); },
+        [&](std::size_t begin, std::size_t end, int slot) { pass(kn, digits, tallies[std::size_t(slot)], begin + 1, end + 1, natural); },
         [&](std::size_t reached) {
             for (Tally& tally : tallies) {
                 for (int i = 0; i < kn.nCriteria; ++i) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <type_traits>
 #include <vector>
+#include <utility>
 
 namespace filters {
 
@@ -80,7 +81,7 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
     const std::uint8_t* base = vvTipp.data();
     std::uint8_t* states = vvTipp.states();
     // Held locally: the state stores could otherwise alias the list's own pointer.
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kChunk = 8192;
     for (int p = 1; p <= total;) {
@@ -116,7 +117,9 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
     const int total = g_TIPP_nAnzKombiTippPlan;
     const std::uint8_t* const base = vvTipp.data();
     std::uint8_t* const states = vvTipp.states();
-    const std::int32_t* const pos = vvPosNr.data();
+    const std::int32_t* const pos = std::as_const(vvPosNr).data();
+    // Positions in row order need not be read: position q is row q.
+    const bool natural = vvPosNr.knownIdentity() >= total;
     const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kBatch = 1 << 20;
     constexpr std::size_t kGrain = std::size_t(1) << 14;
@@ -129,7 +132,7 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
         const int end = std::min(total + 1, p + kBatch);
         const std::size_t count = std::size_t(end - p);
         parts.assign(std::size_t(std::max(platform::partCount(count, kGrain), 1)), Part{Local{}, 0});
-        platform::parallelRanges(count, kGrain, [&parts, &perRow, base, states, pos, stride, p, code](std::size_t b, std::size_t e, int part) {
+        platform::parallelRanges(count, kGrain, [&parts, &perRow, base, states, pos, natural, stride, p, code](std::size_t b, std::size_t e, int part) {
             // Copies on this stack: the row stores cannot alias them (the closure's members
             // they could, and would be read again after every store).
             const PerRow test = perRow;
@@ -144,7 +147,7 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
             std::uint8_t* pending[64];
             int nPending = 0, marked = 0;
             for (int q = p + int(b), last = p + int(e); q < last; ++q) {
-                const std::int32_t r = order[q];
+                const std::int32_t r = natural ? q : order[q];
                 std::uint8_t* s = state + r;
                 const std::uint8_t now = *s;
                 if (now == tipplan::kCodeOutside)

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -92,7 +93,7 @@ void countSignsPerCodePlain(int n, int rows)
     const std::uint8_t* base = vvTipp.data();
     const std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     for (int p = 1; p <= rows; ++p) {
         const std::uint8_t* row = base + std::ptrdiff_t(pos[p]) * stride;
         const int code = states[pos[p]];
@@ -136,7 +137,7 @@ void countSignsPerCode(int n, int rows)
     const std::uint8_t* base = vvTipp.data();
     const std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     // Rows are read as 16 bytes: the matrix has 16 bytes of slack behind its last row.
     constexpr std::size_t kPartRows = 65536;
     std::vector<PartSigns> parts(std::size_t(platform::partCount(std::size_t(std::max(rows, 0)), kPartRows)));

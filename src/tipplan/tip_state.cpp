@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 // Each rows-before counter from the previous one less the previous stage's removed rows.
 void tipplan::rowsBeforeChain()
@@ -67,7 +68,7 @@ void countCodes(int (&perCode)[256])
     if (n <= 0 || vvTipp.empty())
         return;
     const std::uint8_t* states = vvTipp.states();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     for (int p = 1; p <= n; ++p)
         ++perCode[states[pos[p]]];
 }
@@ -164,7 +165,7 @@ void tipplan::giveBackCodes(int from, int to)
     for (int c = 0; c < 256; ++c)
         map[c] = std::uint8_t(c >= from && c <= to ? 0 : c);
     std::uint8_t* states = vvTipp.states();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
         std::uint8_t& code = states[pos[p]];
         code = map[code];

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+#include <utility>
 
 namespace tipwindow {
 
@@ -130,7 +131,7 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
     const std::uint8_t* base = vvTipp.data();
     const std::uint8_t* states = vvTipp.states();
     const std::ptrdiff_t stride = vvTipp.stride();
-    const std::int32_t* pos = vvPosNr.data();
+    const std::int32_t* pos = std::as_const(vvPosNr).data();
     constexpr std::size_t kPartRows = 16384;
     for (int from = 1; from <= n; from += step) {
         const int to = std::min(n, from + step - 1);

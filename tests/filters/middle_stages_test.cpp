@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 #include <functional>
 
@@ -1045,20 +1046,29 @@ TEST_F(Middle, SignCountsInLanesEqualThePlainCount)
     }
 }
 
-// Random codes (some rows outside the plan) in a shuffled order: the filter's codes and counts
-// against the plain product per row, on one thread, two and all.
+// Random codes (some rows outside the plan) in a shuffled order and in row order: the filter's
+// codes and counts against the plain product per row, on one thread, two and all.
 TEST_F(Middle, ProbabilityRowsEqualThePlainProductsOnEveryThreadCount)
 {
     std::mt19937 rng(29);
-    for (int n : {2, 3, 10, 11}) {
-        SCOPED_TRACE(n);
+    const struct {
+        int n;
+        bool rowOrder;
+    } cases[] = {{2, false}, {3, false}, {10, false}, {11, false}, {4, true}, {10, true}, {11, true}};
+    for (const auto& tc : cases) {
+        const int n = tc.n;
+        SCOPED_TRACE(::testing::Message() << n << (tc.rowOrder ? " in row order" : " shuffled"));
         betType(n);
         const int all = int(vvTipp.lastRow());
         std::vector<std::uint8_t> start(std::size_t(all) + 1);
         for (int r = 1; r <= all; ++r)
             start[std::size_t(r)] = std::uint8_t(rng() % 5 == 0 ? 255 : rng() % 4 == 0 ? 1 + rng() % 200 : 0);
-        std::shuffle(&vvPosNr[1], &vvPosNr[1] + all, rng);
-        g_TIPP_nAnzKombiTippPlan = all - int(rng() % std::uint32_t(all / 4 + 1));
+        if (tc.rowOrder)
+            vvPosNr.markIdentity(all);
+        else
+            std::shuffle(&vvPosNr[1], &vvPosNr[1] + all, rng);
+        // A plan that ends inside a block of rows sharing all but their last three games.
+        g_TIPP_nAnzKombiTippPlan = all - int(rng() % std::uint32_t(all / 4 + 1)) - (tc.rowOrder ? 5 : 0);
         wq::Table t;
         for (int g = 1; g <= 15; ++g) {
             const double a = 0.1 + 0.5 * double(rng() % 1000) / 1000.0, b = 0.1 + 0.3 * double(rng() % 1000) / 1000.0;
@@ -1074,7 +1084,7 @@ TEST_F(Middle, ProbabilityRowsEqualThePlainProductsOnEveryThreadCount)
         std::vector<std::uint8_t> want = start;
         int betroffen[3] = {}, gefiltert[3] = {};
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-            const std::int32_t r = vvPosNr[k];
+            const std::int32_t r = std::as_const(vvPosNr)[k];
             if (want[std::size_t(r)] == 255)
                 continue;
             const wq::RowValues v = wq::rowValues(t, vvTipp.row(r), n, std::pow(3.0, n), 0.5);
@@ -1143,8 +1153,9 @@ void poolPlan(bool full)
     for (int g = 1; g <= 10; ++g)
         tips << (full || g <= 6 ? QStringLiteral("102") : QStringLiteral("1"));
     plan(tips);
+    // Read as const: the full plan keeps its positions known as the row order.
     for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; p += 7)
-        vvTipp.state(vvPosNr[p]) = 5;
+        vvTipp.state(std::as_const(vvPosNr)[p]) = 5;
 }
 
 struct StageResult {

@@ -81,7 +81,7 @@ void referenceCriterion(Reference& ref, int kindIndex, int b, int r)
     }
 
     for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
-        const int row = vvPosNr[p];
+        const int row = std::as_const(vvPosNr)[p]; // a read keeps the list known as natural order
         if (ref.code[std::size_t(row)] == 255)
             continue;
         bool remove = false;
@@ -261,7 +261,8 @@ TEST_F(SignRun, FirstCriterionKeepsItsCode)
 TEST_F(SignRun, OnePassEqualsRowByRowReference)
 {
     // Small plans of 4..6 games, and every sixth round 9..12 games with seven of them open,
-    // so that the selected games also reach the row bytes 8..15.
+    // so that the selected games also reach the row bytes 8..15; full plans of both sizes
+    // (positions in row order) and partial ones (positions a subset of the rows).
     const QStringList choices = {"1", "0", "2", "10", "X2", "21", "N1", "102", "X12", "210", "201"};
     const QStringList open = {"10", "X2", "21", "N1", "12", "102", "X12", "210", "201", "021"};
     QRandomGenerator rnd(20261213);
@@ -280,11 +281,15 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
             // Every twelfth round all games three-way: the pass then spans many parts.
             if (round % 12 == 11)
                 for (int g = 0; g < n; ++g)
-                    tips[g] = open[5 + int(rnd.bounded(5))];
+                    tips[g] = round % 24 == 23 ? (void(rnd.bounded(5)), QStringLiteral("102")) : open[5 + int(rnd.bounded(5))];
         } else {
             const int n = 4 + int(rnd.bounded(3));
             for (int g = 0; g < n; ++g)
                 tips << choices[int(rnd.bounded(choices.size()))];
+            // Now and then a small full plan: every row in natural order, none in the second half.
+            if (round % 12 == 4)
+                for (int g = 0; g < n; ++g)
+                    tips[g] = QStringLiteral("102");
         }
         const int n = int(tips.size());
         plan(tips);
