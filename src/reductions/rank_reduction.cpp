@@ -336,6 +336,7 @@ struct RankWork {
     std::vector<int> classStart, freeInClass;
     std::vector<std::int32_t> ball;                // rows within the rank of the row just taken
     std::vector<std::uint8_t> ballFree;
+    std::vector<std::int32_t> prefetchRows;        // the same for rows further on, to fetch early
 };
 
 // Rows within 1..radius wrong signs of a row of n games.
@@ -710,6 +711,8 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         return removed;
     };
     w.ballFree.resize(ball.size());
+    w.prefetchRows.resize(std::size_t(ballSize(n, std::min(s.rank - 1, 2))));
+    std::int32_t* const prefetchRows = w.prefetchRows.data();
 
     while (F > 0) {
         // The class of this pass.
@@ -725,10 +728,18 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
         if (classMode == 1 && !countClasses) {
             countClasses = true;
+            // In row order, part by part: the lists by class would jump through the flags.
+            constexpr std::size_t kCountGrain = std::size_t(1) << 16;
+            std::vector<int> counts(std::size_t(platform::partCount(rows, kCountGrain)) * width, 0);
+            platform::parallelRanges(rows, kCountGrain, [&, fl](std::size_t b, std::size_t e, int part) {
+                int count[kMaxClasses + 1] = {};
+                for (std::size_t i = b; i < e; ++i)
+                    count[classes[i + 1]] += (fl[i] & kLive) >> 1;
+                std::copy(count, count + width, counts.data() + std::size_t(part) * width);
+            });
             w.freeInClass.assign(width, 0);
-            for (const std::int32_t i : w.classRows)
-                if (fl[i] & kLive)
-                    ++w.freeInClass[classes[i + 1]];
+            for (std::size_t at = 0; at < counts.size(); ++at)
+                w.freeInClass[at % width] += counts[at];
         }
         if (classMode == 1) {
             int most = 0;
@@ -740,10 +751,43 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
 
         // Sweep the class in list order.
-        const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
+        // A few free rows ahead are looked up early and the rows around them fetched into
+        // the cache while the rows before them are taken. A row that is not free when
+        // looked up cannot become free again, so passing it over early changes nothing.
+        const std::int32_t* ahead = w.classRows.data() + w.classStart[std::size_t(c)];
         const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
-        for (; list != listEnd; ++list) {
-            const std::int64_t x = *list;
+        constexpr int kSlots = 8;
+        struct Upcoming {
+            std::int32_t row;
+            int digit[16];
+        } upcoming[kSlots];
+        const int lookahead = s.rank >= 3 ? 2 : kSlots - 1;
+        int head = 0, queued = 0;
+        auto lookUp = [&, fl]() {
+            while (ahead != listEnd) {
+                const std::int32_t y = *ahead++;
+                if (!(fl[y] & kFree))
+                    continue;
+                Upcoming& u = upcoming[(head + queued++) % kSlots];
+                u.row = y;
+                geo.digitsOf(y, u.digit);
+                if (s.rank >= 2) {
+                    const std::int32_t* const end = listBall(listBall, u.digit, y, std::min(s.rank - 1, 2), 1, prefetchRows);
+                    for (const std::int32_t* z = prefetchRows; z != end; ++z)
+                        __builtin_prefetch(fl + *z, 1);
+                }
+                return;
+            }
+        };
+        while (true) {
+            while (queued < lookahead && ahead != listEnd)
+                lookUp();
+            if (queued == 0)
+                break;
+            const Upcoming& u = upcoming[head];
+            head = (head + 1) % kSlots;
+            --queued;
+            const std::int64_t x = u.row;
             if (!(fl[x] & kFree))
                 continue;
             if (P < L) {
@@ -754,8 +798,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 ++R;
                 ++B;
             }
-            int digit[16];
-            geo.digitsOf(x, digit);
+            const int* const digit = u.digit;
             if (s.rank >= 2)
                 R += coverAround(digit, x, s.rank - 1);
             const int C = P + B;
