@@ -733,9 +733,11 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         return removed;
     };
     w.ballFree.resize(ball.size());
-    // Up to two wrong signs the rows listed for fetching are the whole ball and are kept.
-    const bool keepBall = s.rank <= 3;
-    const std::size_t aheadStride = std::size_t(ballSize(n, std::min(s.rank - 1, 2)));
+    // At rank 2 the rows around the next free rows are listed and fetched ahead, and kept
+    // for the sweep. At rank 3 and above the balls are so large that fetching ahead of rows
+    // that may be covered before their turn cost more than it saved (measured).
+    const bool keepBall = s.rank == 2;
+    const std::size_t aheadStride = keepBall ? std::size_t(ballSize(n, 1)) : 0;
     w.prefetchRows.resize(kAheadSlots * aheadStride);
     std::int32_t* const prefetchRows = w.prefetchRows.data();
 
@@ -787,7 +789,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             int digit[16];
             const std::int32_t* ballEnd;
         } upcoming[kSlots];
-        const int lookahead = s.rank >= 3 ? 2 : kSlots - 1;
+        const int lookahead = keepBall ? kSlots - 1 : 1;
         int head = 0, queued = 0;
         auto lookUp = [&, fl]() {
             while (ahead != listEnd) {
@@ -798,9 +800,9 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 Upcoming& u = upcoming[slot];
                 u.row = y;
                 geo.digitsOf(y, u.digit);
-                if (s.rank >= 2) {
+                if (keepBall) {
                     std::int32_t* const listed = prefetchRows + std::size_t(slot) * aheadStride;
-                    u.ballEnd = listBall(listBall, u.digit, y, std::min(s.rank - 1, 2), 1, listed);
+                    u.ballEnd = listBall(listBall, u.digit, y, 1, 1, listed);
                     // Only the flags of free rows are written when the row is taken.
                     for (const std::int32_t* z = listed; z != u.ballEnd; ++z)
                         __builtin_prefetch(fl + (isFree(*z) ? *z : y), 1);
