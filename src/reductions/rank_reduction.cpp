@@ -324,7 +324,6 @@ constexpr std::uint8_t kLive = 2;      // free and in the plan's list: the rows 
 constexpr std::uint8_t kRemoved = 4;   // what the run did to the row
 constexpr std::uint8_t kPlayed = 8;
 constexpr int kMaxClasses = 255;       // a class is one byte of the base file
-constexpr int kAheadSlots = 8;         // free rows of a class looked up ahead of the sweep
 
 struct RankWork {
     std::vector<std::uint8_t> flags;               // 32 bytes beyond the last row for vector loads
@@ -337,10 +336,6 @@ struct RankWork {
     std::vector<int> classStart, freeInClass;
     std::vector<std::int32_t> ball;                // rows within the rank of the row just taken
     std::vector<std::uint8_t> ballFree;
-    std::vector<std::int32_t> prefetchRows;        // the same for rows further on, to fetch early
-    // kFree once more, one bit a row: the sweep reads the rows around each taken row, and
-    // an eighth of the bytes stays in the cache where the flags do not.
-    std::vector<std::uint64_t> freeBits;
 };
 
 // Rows within 1..radius wrong signs of a row of n games.
@@ -643,18 +638,6 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     });
     int F = int(freeRows);
-    const std::size_t words = (rows + 63) / 64;
-    w.freeBits.resize(words);
-    platform::parallelRanges(words, std::size_t(1) << 10, [&, fl](std::size_t b, std::size_t e, int) {
-        std::uint64_t* const out = w.freeBits.data();
-        for (std::size_t word = b; word < e; ++word) {
-            std::uint64_t v = 0;
-            const std::size_t first = word * 64, last = std::min(first + 64, rows);
-            for (std::size_t i = first; i < last; ++i)
-                v |= std::uint64_t(fl[i] & kFree) << (i - first);
-            out[word] = v;
-        }
-    });
 
     const int before = s.anzTippsVorRK;
     int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
@@ -683,12 +666,9 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // class are only counted once the passes choose by them.
     bool countClasses = false;
     // fl by value: the byte stores would otherwise make the compiler load it again.
-    std::uint64_t* const bits = w.freeBits.data();
-    auto isFree = [bits](std::int64_t y) { return (bits[y >> 6] >> (y & 63)) & 1; };
-    auto leave = [&, fl, bits](std::int64_t y, std::uint8_t how) {
+    auto leave = [&, fl](std::int64_t y, std::uint8_t how) {
         const std::uint8_t was = fl[y];
         fl[y] = how;
-        bits[y >> 6] &= ~(std::uint64_t(1) << (y & 63));
         if (was & kLive) {
             --F;
             if (countClasses)
@@ -715,31 +695,21 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
         return out;
     };
-    // `listed`: the ball when already listed, else nullptr.
-    auto coverAround = [&, fl, ballRows](const int* digit, std::int64_t x, int depth, const std::int32_t* listed,
-                                         const std::int32_t* listedEnd) -> int {
-        const std::int32_t* const rowsOf = listed ? listed : ballRows;
-        const std::int32_t* const end = listed ? listedEnd : listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
-        const std::size_t size = std::size_t(end - rowsOf);
+    auto coverAround = [&, fl, ballRows](const int* digit, std::int64_t x, int depth) -> int {
+        const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
+        const std::size_t size = std::size_t(end - ballRows);
         std::uint8_t* const freeFlags = w.ballFree.data();
         for (std::size_t j = 0; j < size; ++j)
-            freeFlags[j] = std::uint8_t(isFree(rowsOf[j]));
+            freeFlags[j] = fl[ballRows[j]] & kFree;
         int removed = 0;
         for (std::size_t j = 0; j < size; ++j)
             if (freeFlags[j]) {
-                leave(rowsOf[j], kRemoved);
+                leave(ballRows[j], kRemoved);
                 ++removed;
             }
         return removed;
     };
     w.ballFree.resize(ball.size());
-    // At rank 2 the rows around the next free rows are listed and fetched ahead, and kept
-    // for the sweep. At rank 3 and above the balls are so large that fetching ahead of rows
-    // that may be covered before their turn cost more than it saved (measured).
-    const bool keepBall = s.rank == 2;
-    const std::size_t aheadStride = keepBall ? std::size_t(ballSize(n, 1)) : 0;
-    w.prefetchRows.resize(kAheadSlots * aheadStride);
-    std::int32_t* const prefetchRows = w.prefetchRows.data();
 
     while (F > 0) {
         // The class of this pass.
@@ -778,48 +748,11 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
 
         // Sweep the class in list order.
-        // A few free rows ahead are looked up early and the rows around them fetched into
-        // the cache while the rows before them are taken. A row that is not free when
-        // looked up cannot become free again, so passing it over early changes nothing.
-        const std::int32_t* ahead = w.classRows.data() + w.classStart[std::size_t(c)];
+        const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
         const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
-        constexpr int kSlots = kAheadSlots;
-        struct Upcoming {
-            std::int32_t row;
-            int digit[16];
-            const std::int32_t* ballEnd;
-        } upcoming[kSlots];
-        const int lookahead = keepBall ? kSlots - 1 : 1;
-        int head = 0, queued = 0;
-        auto lookUp = [&, fl]() {
-            while (ahead != listEnd) {
-                const std::int32_t y = *ahead++;
-                if (!isFree(y))
-                    continue;
-                const int slot = (head + queued++) % kSlots;
-                Upcoming& u = upcoming[slot];
-                u.row = y;
-                geo.digitsOf(y, u.digit);
-                if (keepBall) {
-                    std::int32_t* const listed = prefetchRows + std::size_t(slot) * aheadStride;
-                    u.ballEnd = listBall(listBall, u.digit, y, 1, 1, listed);
-                    // Only the flags of free rows are written when the row is taken.
-                    for (const std::int32_t* z = listed; z != u.ballEnd; ++z)
-                        __builtin_prefetch(fl + (isFree(*z) ? *z : y), 1);
-                }
-                return;
-            }
-        };
-        while (true) {
-            while (queued < lookahead && ahead != listEnd)
-                lookUp();
-            if (queued == 0)
-                break;
-            const Upcoming& u = upcoming[head];
-            head = (head + 1) % kSlots;
-            --queued;
-            const std::int64_t x = u.row;
-            if (!isFree(x))
+        for (; list != listEnd; ++list) {
+            const std::int64_t x = *list;
+            if (!(fl[x] & kFree))
                 continue;
             if (P < L) {
                 leave(x, kPlayed);
@@ -829,10 +762,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 ++R;
                 ++B;
             }
-            const int* const digit = u.digit;
+            int digit[16];
+            geo.digitsOf(x, digit);
             if (s.rank >= 2)
-                R += keepBall ? coverAround(digit, x, s.rank - 1, prefetchRows + std::size_t(&u - upcoming) * aheadStride, u.ballEnd)
-                              : coverAround(digit, x, s.rank - 1, nullptr, nullptr);
+                R += coverAround(digit, x, s.rank - 1);
             const int C = P + B;
             const int V = R + P;
             if (s.resultsKnown) {
