@@ -1,4 +1,4 @@
-// The reductions on a full 13-game plan of three-ways: the rank reduction at ranks 2 and 3
+// The reductions on a full plan of three-ways (13 games unless told): the rank reduction at ranks 2 and 3
 // in every mode, the optimal-mode search and the random reduction towards desired
 // percentages, each against a plain sequential pass over the same bytes.
 #include "app/wiring.h"
@@ -31,11 +31,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int kGames = 13;
+// 13 games by default; `--games <n>` measures another size (15: the matrix in memory).
+int kGames = 13;
 
 struct TipWindow : filters::RunWindow {
     bool isTipWindow() const override { return true; }
@@ -45,8 +48,10 @@ TipWindow g_window;
 QTemporaryDir* g_folder = nullptr;
 
 // A full plan of three-ways over n games.
-void setUpPlan(int games = kGames)
+void setUpPlan(int games = 0)
 {
+    if (games == 0)
+        games = kGames;
     static int done = 0;
     if (done == games)
         return;
@@ -230,6 +235,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     app::wireProgram();
+    if (argc > 2 && std::string(argv[1]) == "--games") {
+        kGames = std::max(4, std::min(15, std::atoi(argv[2])));
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc > 1 && std::string(argv[1]) == "--rows-table") {
         rowsTable();
         delete g_folder;

@@ -280,10 +280,20 @@ struct RankGeometry {
             rows *= 3;
         }
     }
+    // Three digits per division: the chain of dependent divisions is a third as long.
     void digitsOf(std::int64_t i, int* digit) const
     {
-        for (int g = n; g >= 1; --g, i /= 3)
-            digit[g] = int(i % 3);
+        std::uint32_t v = std::uint32_t(i);
+        int g = n;
+        for (; g >= 3; g -= 3) {
+            const std::uint32_t r = v % 27;
+            v /= 27;
+            digit[g] = int(r % 3);
+            digit[g - 1] = int(r / 3 % 3);
+            digit[g - 2] = int(r / 9);
+        }
+        for (; g >= 1; --g, v /= 3)
+            digit[g] = int(v % 3);
     }
 };
 
@@ -324,7 +334,21 @@ struct RankWork {
     std::vector<std::uint8_t> blockMost;
     std::vector<std::int32_t> classRows;           // the same, grouped by class
     std::vector<int> classStart, freeInClass;
+    std::vector<std::int32_t> ball;                // rows within the rank of the row just taken
+    std::vector<std::uint8_t> ballFree;
 };
+
+// Rows within 1..radius wrong signs of a row of n games.
+std::int64_t ballSize(int n, int radius)
+{
+    std::int64_t size = 0, choose = 1, twos = 1;
+    for (int j = 1; j <= radius && j <= n; ++j) {
+        choose = choose * (n - j + 1) / j;
+        twos *= 2;
+        size += choose * twos;
+    }
+    return size;
+}
 
 RankWork& rankWork()
 {
@@ -651,23 +675,41 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 --w.freeInClass[classes[y + 1]];
         }
     };
-    // Removes every free row within 1..depth wrong signs of row x; returns how many.
-    auto coverAround = [&, fl](auto& self, const int* digit, std::int64_t x, int depth, int firstGame) -> int {
-        int removed = 0;
+    // Removes every free row within 1..depth wrong signs of row x; returns how many. The
+    // rows of the ball are listed first and their flags read in one branch-free sweep, so
+    // that the cache misses overlap instead of waiting behind a mispredicted branch each.
+    // Every row of the ball is listed once, so the order of leaving changes nothing.
+    std::vector<std::int32_t>& ball = w.ball;
+    ball.resize(std::size_t(ballSize(n, s.rank - 1)));
+    std::int32_t* const ballRows = ball.data();
+    auto listBall = [&](auto& self, const int* digit, std::int32_t x, int depth, int firstGame, std::int32_t* out)
+        -> std::int32_t* {
         for (int g = firstGame; g <= n; ++g) {
             const std::int64_t* step = geo.step[g][digit[g]];
             for (int k = 0; k < 2; ++k) {
-                const std::int64_t y = x + step[k];
-                if (fl[y] & kFree) {
-                    leave(y, kRemoved);
-                    ++removed;
-                }
+                const std::int32_t y = x + std::int32_t(step[k]);
+                *out++ = y;
                 if (depth > 1)
-                    removed += self(self, digit, y, depth - 1, g + 1);
+                    out = self(self, digit, y, depth - 1, g + 1, out);
             }
         }
+        return out;
+    };
+    auto coverAround = [&, fl, ballRows](const int* digit, std::int64_t x, int depth) -> int {
+        const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
+        const std::size_t size = std::size_t(end - ballRows);
+        std::uint8_t* const freeFlags = w.ballFree.data();
+        for (std::size_t j = 0; j < size; ++j)
+            freeFlags[j] = fl[ballRows[j]] & kFree;
+        int removed = 0;
+        for (std::size_t j = 0; j < size; ++j)
+            if (freeFlags[j]) {
+                leave(ballRows[j], kRemoved);
+                ++removed;
+            }
         return removed;
     };
+    w.ballFree.resize(ball.size());
 
     while (F > 0) {
         // The class of this pass.
@@ -683,10 +725,18 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
         if (classMode == 1 && !countClasses) {
             countClasses = true;
+            // In row order, part by part: the lists by class would jump through the flags.
+            constexpr std::size_t kCountGrain = std::size_t(1) << 16;
+            std::vector<int> counts(std::size_t(platform::partCount(rows, kCountGrain)) * width, 0);
+            platform::parallelRanges(rows, kCountGrain, [&, fl](std::size_t b, std::size_t e, int part) {
+                int count[kMaxClasses + 1] = {};
+                for (std::size_t i = b; i < e; ++i)
+                    count[classes[i + 1]] += (fl[i] & kLive) >> 1;
+                std::copy(count, count + width, counts.data() + std::size_t(part) * width);
+            });
             w.freeInClass.assign(width, 0);
-            for (const std::int32_t i : w.classRows)
-                if (fl[i] & kLive)
-                    ++w.freeInClass[classes[i + 1]];
+            for (std::size_t at = 0; at < counts.size(); ++at)
+                w.freeInClass[at % width] += counts[at];
         }
         if (classMode == 1) {
             int most = 0;
@@ -715,7 +765,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             int digit[16];
             geo.digitsOf(x, digit);
             if (s.rank >= 2)
-                R += coverAround(coverAround, digit, x, s.rank - 1, 1);
+                R += coverAround(digit, x, s.rank - 1);
             const int C = P + B;
             const int V = R + P;
             if (s.resultsKnown) {
