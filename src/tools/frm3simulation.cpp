@@ -330,6 +330,11 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
     }
     g->setLockUpdate(false);
     g->refresh();
+    // The level rows' "Quoten"/"-Niv" and large sums need more than the designed widths in
+    // the bold font; the footer's cells stay under their columns.
+    g->widenColumnsToContents();
+    for (int c = 0; c < 16; ++c)
+        gridFooter[std::size_t(c + 1)]->setFixedWidth(g->columnWidth(c));
     if (!d.totalPercent.isEmpty())
         gridFooter[16]->setText(d.totalPercent);
     lblRücklaufProzente14->setText(d.label14);
