@@ -1350,6 +1350,7 @@ void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
     result.unchanged += older.unchanged;
     result.notes << older.notes;
     result.failed << older.failed;
+    result.damaged << older.damaged;
     m_logStapeldurchlauf = false;
     fixturewindow::tellBatchResult(result);
     // The batch leaves the last list it read in memory: the window shows its own list again.

@@ -681,6 +681,79 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
     EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), expected.vvProzent[t][1][1]);
 }
 
+// An archive of three older lists, the middle one damaged (its header lost): the batch
+// skips it unread and unwritten, names it in its one message, and converts the other two to
+// what the single-list conversion gives on their odds.
+TEST_F(FixtureWindowTest, BatchSkipsADamagedListNamesItAndConvertsTheOthers)
+{
+    const auto write = [](const QString& name, const QString& key, double q1, double q0, double q2) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = key;
+        for (int t = 1; t <= 6; ++t)
+            for (int g = 1; g <= 13; ++g)
+                g_PROGNOSE_vvQuote[t][g][1] = q1 + 0.1 * g, g_PROGNOSE_vvQuote[t][g][0] = q0, g_PROGNOSE_vvQuote[t][g][2] = q2;
+        EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, 0));
+    };
+    const QString good[2] = {QStringLiteral("DE13-SPIELPLAN-2019-09.INI"), QStringLiteral("DE13-SPIELPLAN-2019-11.INI")};
+    write(good[0], QStringLiteral("09/2019"), 1.40, 4.50, 7.00);
+    write(good[1], QStringLiteral("11/2019"), 2.20, 3.30, 3.10);
+    // The damaged list keeps its odds but its event key is overwritten with zero bytes.
+    const QString damagedName = QStringLiteral("DE13-SPIELPLAN-2019-10.INI");
+    write(damagedName, QStringLiteral("10/2019"), 1.70, 3.60, 4.80);
+    QByteArray damaged = folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName);
+    const QByteArray key("VA Kennung=10/2019");
+    ASSERT_GE(damaged.indexOf(key), 0);
+    damaged.replace(damaged.indexOf(key), key.size(), QByteArray(key.size(), '\0'));
+    folder_->writeFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName, damaged);
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const int t = g_PROGNOSE_iPrognTab;
+
+    // The single-list conversion applied by hand to each good list as stored.
+    const auto percentages = [t](const QString& name) {
+        fixtures::g_prediction.reset();
+        int mitPrognose = 0;
+        TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, mitPrognose, false);
+        QStringList p;
+        for (int g = 1; g <= 13; ++g)
+            p << g_PROGNOSE_vvProzent[t][g][1] << g_PROGNOSE_vvProzent[t][g][0] << g_PROGNOSE_vvProzent[t][g][2];
+        return p;
+    };
+    QStringList expected[2];
+    {
+        const auto shown = fixtures::g_prediction;
+        const auto list = fixtures::g_fixtureList;
+        for (int i = 0; i < 2; ++i) {
+            fixtures::g_prediction.reset();
+            int mitPrognose = 0;
+            TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + good[i], mitPrognose, false);
+            predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest);
+            for (int g = 1; g <= 13; ++g)
+                expected[i] << g_PROGNOSE_vvProzent[t][g][1] << g_PROGNOSE_vvProzent[t][g][0] << g_PROGNOSE_vvProzent[t][g][2];
+        }
+        fixtures::g_prediction = shown;
+        fixtures::g_fixtureList = list;
+    }
+
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Stapeldurchlauf"));
+    clickAt(w.frameProzente, QPoint(1, 1));
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("übersprungen und unverändert gelassen:\r\n") + damagedName)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 Spielpläne wurden umgerechnet und gespeichert"))) << text.toStdString();
+    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName), damaged);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(good[i].toStdString());
+        EXPECT_FALSE(expected[i].contains(QString()));
+        EXPECT_EQ(percentages(good[i]), expected[i]);
+    }
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+}
+
 TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
 {
     storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
