@@ -625,60 +625,80 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
 }
 
-// The file-name button recomputes the shown list without a question: a refused clipboard
-// leaves the odds in the window, which are made fair and turned into percentages exactly as
-// the single fair-odds and conversion steps do by hand.
+// The file-name button recomputes the shown list without a question: the bookmaker's odds
+// from the clipboard (a refused clipboard leaves the odds in the window), made fair and turned
+// into percentages exactly as the single fair-odds and conversion steps do by hand.
 TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQuestion)
 {
     const double odds[][3] = {{1.80, 3.40, 4.20}, {2.50, 3.10, 2.80}, {1.30, 8.70, 8.75}, {3.0, 3.0, 3.0}};
-    fixturewindow::clearList();
-    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-    for (int t = 1; t <= 6; ++t)
-        for (int g = 1; g <= 13; ++g) {
-            const double* q = odds[(g - 1) % 4];
-            g_PROGNOSE_vvQuote[t][g][1] = q[0], g_PROGNOSE_vvQuote[t][g][0] = q[1], g_PROGNOSE_vvQuote[t][g][2] = q[2];
-        }
-    const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
-    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-    fixtures::g_fixtureList.reset();
-    fixtures::g_prediction.reset();
-    g_SPIELPLAN_iAnsicht = 1;
-    frm3SpielPlan w;
-    showWindow(&w);
-    const int t = g_PROGNOSE_iPrognTab;
-    ASSERT_GE(t, 1);
+    const struct {
+        const char* landKZ;
+        const char* clipboard;
+        const char* refusal; // the box of a refused clipboard, or nothing
+        double game1[3];     // odds of game 1 before they are made fair
+    } cases[] = {
+        {"DE", "1\tX\t2\r\n", "Falsche Wettart", {1.80, 3.40, 4.20}},
+        {"MB", "#12/2019 1\tX\t2\r\n1\t15:30\tA vs B\t45/\t30/\t25/\r\n", nullptr, {2.22, 3.33, 4.00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.landKZ);
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
+        for (int t = 1; t <= 6; ++t)
+            for (int g = 1; g <= 13; ++g) {
+                const double* q = odds[(g - 1) % 4];
+                g_PROGNOSE_vvQuote[t][g][1] = q[0], g_PROGNOSE_vvQuote[t][g][0] = q[1], g_PROGNOSE_vvQuote[t][g][2] = q[2];
+            }
+        const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+        SPIELPLAN_Aktualitätspfad_Speichern(1, path);
+        fixtures::g_fixtureList.reset();
+        fixtures::g_prediction.reset();
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        const int t = g_PROGNOSE_iPrognTab;
+        ASSERT_GE(t, 1);
 
-    // The expected values: the fair odds of each game, then the draw-aware conversion of them.
-    auto expected = fixtures::g_prediction;
-    {
-        auto shown = fixtures::g_prediction;
-        for (int g = 1; g <= 13; ++g) {
-            double* q = fixtures::g_prediction.vvQuote[t][g];
-            const predictions::FairRow f = predictions::fairRow(q[1], q[0], q[2]);
-            q[1] = f.q1, q[0] = f.q0, q[2] = f.q2;
+        // The expected values: the fair odds of each game, then the draw-aware conversion of them.
+        auto expected = fixtures::g_prediction;
+        {
+            const auto shown = fixtures::g_prediction;
+            double* q1 = fixtures::g_prediction.vvQuote[t][1];
+            q1[1] = c.game1[0], q1[0] = c.game1[1], q1[2] = c.game1[2];
+            for (int g = 1; g <= 13; ++g) {
+                double* q = fixtures::g_prediction.vvQuote[t][g];
+                const predictions::FairRow f = predictions::fairRow(q[1], q[0], q[2]);
+                q[1] = f.q1, q[0] = f.q0, q[2] = f.q2;
+            }
+            predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest);
+            expected = fixtures::g_prediction;
+            fixtures::g_prediction = shown;
         }
-        predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest);
-        expected = fixtures::g_prediction;
-        fixtures::g_prediction = shown;
-    }
 
-    platform::setClipboardText(QStringLiteral("1\tX\t2\r\n"));
-    MessageBoxResponder boxes; // any other box (a question) fails the test
-    boxes.expect(QStringLiteral("Falsche Wettart"));
-    click(w.cmdSpielplanDatei);
-    EXPECT_EQ(boxes.count(), 1);
-    EXPECT_FALSE(w.m_logNeuberechnungLäuft);
-    for (int g = 1; g <= 13; ++g) {
-        SCOPED_TRACE(g);
-        for (int o = 0; o <= 2; ++o) {
-            EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[t][g][o], expected.vvQuote[t][g][o]);
-            EXPECT_EQ(g_PROGNOSE_vvProzent[t][g][o], expected.vvProzent[t][g][o]);
+        const QString landKZ = g_WETTART_sLandKZ;
+        g_WETTART_sLandKZ = QString::fromLatin1(c.landKZ);
+        platform::setClipboardText(QString::fromUtf8(c.clipboard));
+        {
+            MessageBoxResponder boxes; // any other box (a question) fails the test
+            if (c.refusal)
+                boxes.expect(QString::fromUtf8(c.refusal));
+            click(w.cmdSpielplanDatei);
+            EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
         }
+        g_WETTART_sLandKZ = landKZ;
+        EXPECT_FALSE(w.m_logNeuberechnungLäuft);
+        for (int g = 1; g <= 13; ++g) {
+            SCOPED_TRACE(g);
+            for (int o = 0; o <= 2; ++o) {
+                EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[t][g][o], expected.vvQuote[t][g][o]);
+                EXPECT_EQ(g_PROGNOSE_vvProzent[t][g][o], expected.vvProzent[t][g][o]);
+            }
+        }
+        // The unfair games did change: the recompute is no no-op on these odds.
+        EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
+        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), expected.vvProzent[t][1][1]);
     }
-    // The unfair games did change: the recompute is no no-op on these odds.
-    EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), expected.vvProzent[t][1][1]);
 }
 
 // An archive of three older lists, the middle one damaged (its header lost): the batch
