@@ -35,14 +35,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 using namespace kvtest;
 
 namespace {
 
 class FixtureWindowTest : public FixtureTest {
 protected:
-    // Writes the list of event `key` into the archive file `name` and records it for `view`.
-    QString storeList(const QString& name, const QString& key, int view)
+    // Writes the list of event `key` into the archive file `name` and records it for `view`;
+    // `fill` adds to the list in memory before it is written.
+    QString storeList(const QString& name, const QString& key, int view, const std::function<void()>& fill = {})
     {
         fixturewindow::clearList();
         g_SPIELPLAN_sVAKennung = key;
@@ -50,6 +53,8 @@ protected:
             g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
             g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
         }
+        if (fill)
+            fill();
         const QString path = g_WETTART_sSpielplanOrdner + name;
         EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
         SPIELPLAN_Aktualitätspfad_Speichern(view, path);
@@ -642,18 +647,13 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.landKZ);
-        fixturewindow::clearList();
-        g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-        for (int t = 1; t <= 6; ++t)
-            for (int g = 1; g <= 13; ++g) {
-                const double* q = odds[(g - 1) % 4];
-                g_PROGNOSE_vvQuote[t][g][1] = q[0], g_PROGNOSE_vvQuote[t][g][0] = q[1], g_PROGNOSE_vvQuote[t][g][2] = q[2];
-            }
-        const QString path = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-12.INI");
-        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-        SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-        fixtures::g_fixtureList.reset();
-        fixtures::g_prediction.reset();
+        storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1, [&odds] {
+            for (int t = 1; t <= 6; ++t)
+                for (int g = 1; g <= 13; ++g) {
+                    const double* q = odds[(g - 1) % 4];
+                    g_PROGNOSE_vvQuote[t][g][1] = q[0], g_PROGNOSE_vvQuote[t][g][0] = q[1], g_PROGNOSE_vvQuote[t][g][2] = q[2];
+                }
+        });
         g_SPIELPLAN_iAnsicht = 1;
         frm3SpielPlan w;
         showWindow(&w);
