@@ -1,6 +1,8 @@
 #include "fixturewindow/batch_conversion.h"
 
+#include "bettypes/master_file.h"
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/message_box.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/prediction_state.h"
@@ -9,6 +11,7 @@
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace fixturewindow {
@@ -24,12 +27,30 @@ QStringList olderLists(const QString& path)
     return older;
 }
 
+bool readableList(const QString& path)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return !INI_FUNC_sGetString(bettypes::kSpielplan, QStringLiteral("VA Kennung"), QString(),
+                                fixtures::sectionFile(fixtures::kAktuellerSpielplan, path))
+                .trimmed()
+                .isEmpty();
+}
+
 BatchResult convertOlderLists(const QString& path, int type)
 {
     BatchResult result;
     if (type < 1 || type > 6)
         return result;
     for (const QString& list : olderLists(path)) {
+        const QString name = QFileInfo(QString(list).replace(u'\\', u'/')).fileName();
+        // Read as it is, a damaged list would come back as an empty one and be written over
+        // what is left of it.
+        if (!readableList(list)) {
+            result.damaged << name;
+            continue;
+        }
         int mitPrognose = 0;
         TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, list, mitPrognose, false);
         QString shot = prognosisSnapshot();
@@ -38,7 +59,6 @@ BatchResult convertOlderLists(const QString& path, int type)
             for (int o = 0; o <= 2; ++o)
                 before << fixtures::g_prediction.vvProzent[type][g][o];
         const QStringList notes = predictions::percentagesOfType(type, predictions::OddsMode::DrawNotLowest);
-        const QString name = QFileInfo(QString(list).replace(u'\\', u'/')).fileName();
         for (const QString& n : notes)
             result.notes << name + QStringLiteral(": ") + n;
         bool changed = false;
@@ -64,9 +84,12 @@ void tellBatchResult(const BatchResult& result)
                    QString::number(result.unchanged) + QStringLiteral(" blieben unverändert.");
     if (!result.notes.isEmpty())
         text += QStringLiteral("\r\n\r\nHinweise der Umrechnung:\r\n") + result.notes.join(QStringLiteral("\r\n"));
+    if (!result.damaged.isEmpty())
+        text += QStringLiteral("\r\n\r\nBeschädigt oder nicht lesbar, daher übersprungen und unverändert gelassen:\r\n") +
+                result.damaged.join(QStringLiteral("\r\n"));
     if (!result.failed.isEmpty())
         text += QStringLiteral("\r\n\r\nNicht gespeichert werden konnten:\r\n") + result.failed.join(QStringLiteral("\r\n"));
-    yvMsgBoxText(text, result.failed.isEmpty() ? vbOKOnly : vbOKOnly | vbExclamation, QStringLiteral("Stapeldurchlauf"));
+    yvMsgBoxText(text, result.failed.isEmpty() && result.damaged.isEmpty() ? vbOKOnly : vbOKOnly | vbExclamation, QStringLiteral("Stapeldurchlauf"));
 }
 
 } // namespace fixturewindow

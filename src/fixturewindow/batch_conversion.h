@@ -8,6 +8,9 @@
 
 namespace fixturewindow {
 
+// False for a list file that cannot be opened or carries no event key ("VA Kennung").
+bool readableList(const QString& path);
+
 // The archive lists of the bet type older than `path` (by name), newest first.
 QStringList olderLists(const QString& path);
 
@@ -16,6 +19,7 @@ struct BatchResult {
     int unchanged = 0;     // lists read and left alone
     QStringList notes;     // conversion notes ("Umrechnungsfehler 20,7") with their list
     QStringList failed;    // lists that could not be written
+    QStringList damaged;   // lists skipped unread and unwritten: unreadable or without event key
 };
 
 // Converts the lists, one after the other. The list in memory is that of the last list

@@ -508,6 +508,7 @@ void frm3SpielPlan::Form_Load()
             [this](int i, const QString&) { cmdSpielplanspeichern_MenuClick(i); });
     cmdSpielplanDatei = button(this, QStringLiteral("cmdSpielplanDatei"), QString());
     cmdSpielplanDatei->setFlat(true);
+    connect(cmdSpielplanDatei, &QPushButton::clicked, this, [this] { SPIELPLAN_Buchmacherliste_Neu_Berechnen(); });
     cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"));
     widgets::setTag(cmdTippfenster, QStringLiteral("0,Wechsel zum aktuellen Tipp"));
     cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
@@ -1313,7 +1314,7 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
-    if (!m_logStapeldurchlauf && !m_logUmrechnungOhneRueckfrage) {
+    if (!m_logStapeldurchlauf && !m_logNeuberechnungLäuft) {
         const auto menu = fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab);
         const fixturewindow::After after = fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item);
         if (after == fixturewindow::After::ShowTarget)
@@ -1349,6 +1350,7 @@ void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
     result.unchanged += older.unchanged;
     result.notes << older.notes;
     result.failed << older.failed;
+    result.damaged << older.damaged;
     m_logStapeldurchlauf = false;
     fixturewindow::tellBatchResult(result);
     // The batch leaves the last list it read in memory: the window shows its own list again.
@@ -2097,6 +2099,18 @@ void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
 {
     m_logStapeldurchlauf = true;
     cmdQuotexToProzent_MenuClick(2);
+}
+
+void frm3SpielPlan::SPIELPLAN_Buchmacherliste_Neu_Berechnen()
+{
+    m_logNeuberechnungLäuft = true;
+    // A refused clipboard leaves the odds in the window; the remaining steps work on those.
+    importFromClipboard(8);
+    // The grids write every accepted value through to the tables, so the fair odds and the
+    // conversion below read the odds as shown.
+    frameProzente->fairOdds(16);
+    cmdQuotexToProzent_MenuClick(1);
+    m_logNeuberechnungLäuft = false;
 }
 
 void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)

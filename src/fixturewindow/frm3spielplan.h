@@ -96,10 +96,10 @@ public:
     widgets::DropDownButton* cmdVAAktuellLaden = nullptr;
     widgets::DropDownButton* cmdTendenzHead = nullptr;
 
-    // A batch conversion of odds over the archive runs; the odds conversion runs without a
-    // question (set by the archive tools around their call).
+    // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
+    // conversion then takes the draw-aware mode without a question).
     bool m_logStapeldurchlauf = false;
-    bool m_logUmrechnungOhneRueckfrage = false;
+    bool m_logNeuberechnungLäuft = false;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -171,6 +171,9 @@ public:
     // A click on the prediction frame: every list from the shown one back through the archive
     // gets the percentages of its bookmaker odds (the draw never the lowest), without a question.
     void SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
+    // A click on the file-name button: the bookmaker's odds from the clipboard, made fair, and
+    // the percentages of them (the draw never the lowest), all without a question.
+    void SPIELPLAN_Buchmacherliste_Neu_Berechnen();
     // Download menu: 1 all three lists, 2 the list of the shown view alone.
     void cmdVAAktuellLaden_MenuClick(int item);
     // Begin, end, closing line and prognosis moment of the list in memory into the header.

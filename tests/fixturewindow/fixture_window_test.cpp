@@ -10,7 +10,10 @@
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/type_protection.h"
 #include "widgets/drop_down_button.h"
+#include "platform/clipboard.h"
 #include "platform/path_resolver.h"
+#include "predictions/conversions.h"
+#include "predictions/input_validation.h"
 #include "predictions/prediction_input_grids.h"
 #include "support/main_window_stub.h"
 #include "widgets/text_box.h"
@@ -32,14 +35,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 using namespace kvtest;
 
 namespace {
 
 class FixtureWindowTest : public FixtureTest {
 protected:
-    // Writes the list of event `key` into the archive file `name` and records it for `view`.
-    QString storeList(const QString& name, const QString& key, int view)
+    // Writes the list of event `key` into the archive file `name` and records it for `view`;
+    // `fill` adds to the list in memory before it is written.
+    QString storeList(const QString& name, const QString& key, int view, const std::function<void()>& fill = {})
     {
         fixturewindow::clearList();
         g_SPIELPLAN_sVAKennung = key;
@@ -47,6 +53,8 @@ protected:
             g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
             g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
         }
+        if (fill)
+            fill();
         const QString path = g_WETTART_sSpielplanOrdner + name;
         EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
         SPIELPLAN_Aktualitätspfad_Speichern(view, path);
@@ -619,6 +627,150 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
     EXPECT_EQ(QStringList({g_PROGNOSE_vvProzent[1][1][1], g_PROGNOSE_vvProzent[1][1][0], g_PROGNOSE_vvProzent[1][1][2]}),
               QStringList({QStringLiteral("77"), QStringLiteral("12"), QStringLiteral("11")}));
     // The window shows its own list again.
+    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+}
+
+// The file-name button recomputes the shown list without a question: the bookmaker's odds
+// from the clipboard (a refused clipboard leaves the odds in the window), made fair and turned
+// into percentages exactly as the single fair-odds and conversion steps do by hand.
+TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQuestion)
+{
+    const double odds[][3] = {{1.80, 3.40, 4.20}, {2.50, 3.10, 2.80}, {1.30, 8.70, 8.75}, {3.0, 3.0, 3.0}};
+    const struct {
+        const char* landKZ;
+        const char* clipboard;
+        const char* refusal; // the box of a refused clipboard, or nothing
+        double game1[3];     // odds of game 1 before they are made fair
+    } cases[] = {
+        {"DE", "1\tX\t2\r\n", "Falsche Wettart", {1.80, 3.40, 4.20}},
+        {"MB", "#12/2019 1\tX\t2\r\n1\t15:30\tA vs B\t45/\t30/\t25/\r\n", nullptr, {2.22, 3.33, 4.00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.landKZ);
+        storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1, [&odds] {
+            for (int t = 1; t <= 6; ++t)
+                for (int g = 1; g <= 13; ++g) {
+                    const double* q = odds[(g - 1) % 4];
+                    g_PROGNOSE_vvQuote[t][g][1] = q[0], g_PROGNOSE_vvQuote[t][g][0] = q[1], g_PROGNOSE_vvQuote[t][g][2] = q[2];
+                }
+        });
+        g_SPIELPLAN_iAnsicht = 1;
+        frm3SpielPlan w;
+        showWindow(&w);
+        const int t = g_PROGNOSE_iPrognTab;
+        ASSERT_GE(t, 1);
+
+        // The expected values: the fair odds of each game, then the draw-aware conversion of them.
+        auto expected = fixtures::g_prediction;
+        {
+            const auto shown = fixtures::g_prediction;
+            double* q1 = fixtures::g_prediction.vvQuote[t][1];
+            q1[1] = c.game1[0], q1[0] = c.game1[1], q1[2] = c.game1[2];
+            for (int g = 1; g <= 13; ++g) {
+                double* q = fixtures::g_prediction.vvQuote[t][g];
+                const predictions::FairRow f = predictions::fairRow(q[1], q[0], q[2]);
+                q[1] = f.q1, q[0] = f.q0, q[2] = f.q2;
+            }
+            predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest);
+            expected = fixtures::g_prediction;
+            fixtures::g_prediction = shown;
+        }
+
+        const QString landKZ = g_WETTART_sLandKZ;
+        g_WETTART_sLandKZ = QString::fromLatin1(c.landKZ);
+        platform::setClipboardText(QString::fromUtf8(c.clipboard));
+        {
+            MessageBoxResponder boxes; // any other box (a question) fails the test
+            if (c.refusal)
+                boxes.expect(QString::fromUtf8(c.refusal));
+            click(w.cmdSpielplanDatei);
+            EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
+        }
+        g_WETTART_sLandKZ = landKZ;
+        EXPECT_FALSE(w.m_logNeuberechnungLäuft);
+        for (int g = 1; g <= 13; ++g) {
+            SCOPED_TRACE(g);
+            for (int o = 0; o <= 2; ++o) {
+                EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[t][g][o], expected.vvQuote[t][g][o]);
+                EXPECT_EQ(g_PROGNOSE_vvProzent[t][g][o], expected.vvProzent[t][g][o]);
+            }
+        }
+        // The unfair games did change: the recompute is no no-op on these odds.
+        EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
+        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), expected.vvProzent[t][1][1]);
+    }
+}
+
+// An archive of three older lists, the middle one damaged (its header lost): the batch
+// skips it unread and unwritten, names it in its one message, and converts the other two to
+// what the single-list conversion gives on their odds.
+TEST_F(FixtureWindowTest, BatchSkipsADamagedListNamesItAndConvertsTheOthers)
+{
+    const auto write = [](const QString& name, const QString& key, double q1, double q0, double q2) {
+        fixturewindow::clearList();
+        g_SPIELPLAN_sVAKennung = key;
+        for (int t = 1; t <= 6; ++t)
+            for (int g = 1; g <= 13; ++g)
+                g_PROGNOSE_vvQuote[t][g][1] = q1 + 0.1 * g, g_PROGNOSE_vvQuote[t][g][0] = q0, g_PROGNOSE_vvQuote[t][g][2] = q2;
+        EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, 0));
+    };
+    const QString good[2] = {QStringLiteral("DE13-SPIELPLAN-2019-09.INI"), QStringLiteral("DE13-SPIELPLAN-2019-11.INI")};
+    write(good[0], QStringLiteral("09/2019"), 1.40, 4.50, 7.00);
+    write(good[1], QStringLiteral("11/2019"), 2.20, 3.30, 3.10);
+    // The damaged list keeps its odds but its event key is overwritten with zero bytes.
+    const QString damagedName = QStringLiteral("DE13-SPIELPLAN-2019-10.INI");
+    write(damagedName, QStringLiteral("10/2019"), 1.70, 3.60, 4.80);
+    QByteArray damaged = folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName);
+    const QByteArray key("VA Kennung=10/2019");
+    ASSERT_GE(damaged.indexOf(key), 0);
+    damaged.replace(damaged.indexOf(key), key.size(), QByteArray(key.size(), '\0'));
+    folder_->writeFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName, damaged);
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const int t = g_PROGNOSE_iPrognTab;
+
+    // The single-list conversion applied by hand to each good list as stored.
+    const auto percentages = [t](const QString& name) {
+        fixtures::g_prediction.reset();
+        int mitPrognose = 0;
+        TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, mitPrognose, false);
+        QStringList p;
+        for (int g = 1; g <= 13; ++g)
+            p << g_PROGNOSE_vvProzent[t][g][1] << g_PROGNOSE_vvProzent[t][g][0] << g_PROGNOSE_vvProzent[t][g][2];
+        return p;
+    };
+    QStringList expected[2];
+    {
+        const auto shown = fixtures::g_prediction;
+        const auto list = fixtures::g_fixtureList;
+        for (int i = 0; i < 2; ++i) {
+            fixtures::g_prediction.reset();
+            int mitPrognose = 0;
+            TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + good[i], mitPrognose, false);
+            predictions::percentagesOfType(t, predictions::OddsMode::DrawNotLowest);
+            for (int g = 1; g <= 13; ++g)
+                expected[i] << g_PROGNOSE_vvProzent[t][g][1] << g_PROGNOSE_vvProzent[t][g][0] << g_PROGNOSE_vvProzent[t][g][2];
+        }
+        fixtures::g_prediction = shown;
+        fixtures::g_fixtureList = list;
+    }
+
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Stapeldurchlauf"));
+    clickAt(w.frameProzente, QPoint(1, 1));
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("übersprungen und unverändert gelassen:\r\n") + damagedName)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 Spielpläne wurden umgerechnet und gespeichert"))) << text.toStdString();
+    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName), damaged);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(good[i].toStdString());
+        EXPECT_FALSE(expected[i].contains(QString()));
+        EXPECT_EQ(percentages(good[i]), expected[i]);
+    }
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
 }
 
