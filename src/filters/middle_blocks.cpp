@@ -9,6 +9,12 @@
 
 namespace filters {
 
+int currentBlockOf(const MiddleBlockKind& k)
+{
+    const int b = g_BLOCKFILTER_iAktBlockNr[k.kind];
+    return b >= 1 && b <= kBlocks ? b : 1;
+}
+
 void checkBlockNumber(const MiddleBlockKind& k, int& iBlockNr)
 {
     g_BLOCKFILTER_iFilterArtNr = k.kind;
@@ -93,6 +99,14 @@ bool confirmBlockCancel(RunWindow& oForm, const MiddleBlockKind& k, int b)
                              k.startBlock = 99;
                              resetBlocksFrom(oForm, k, QString::number(b));
                          });
+}
+
+void deleteMiddleBlocks(RunWindow& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
+                        const std::function<void(int)>& show)
+{
+    deleteBlockFilterBlocks(k.kind, sFilter, iVonBlock, iBisBlock,
+                            {show, [&oForm, &k](int b) { resetBlocksFrom(oForm, k, QString::number(b)); },
+                             [&k](int from, int to) { clearBlocks(k, true, false, from, to); }});
 }
 
 QString blockListText(const int* values)

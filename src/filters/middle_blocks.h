@@ -8,6 +8,7 @@
 #include "filters/stage.h"
 
 #include <QString>
+#include <functional>
 
 namespace filters {
 
@@ -32,6 +33,9 @@ struct MiddleBlockKind {
 const MiddleBlockKind& sequenceBlocks();
 const MiddleBlockKind& differenceBlocks();
 
+// The kind's current block, block 1 when none is current.
+int currentBlockOf(const MiddleBlockKind& k);
+
 // Makes the kind current; a block outside 1..20 becomes the current block (else block 1).
 void checkBlockNumber(const MiddleBlockKind& k, int& iBlockNr);
 
@@ -46,6 +50,12 @@ void resetBlocksFrom(RunWindow& oForm, const MiddleBlockKind& k, const QString& 
 
 // The cancel question during block b; Yes resets the tip from the block (true).
 bool confirmBlockCancel(RunWindow& oForm, const MiddleBlockKind& k, int b);
+
+// Deletes one block (iVonBlock == iBisBlock) or blocks 1..20 after the question naming
+// sFilter ("Sequenzenfilters"): the tip reset from the first block, the blocks cleared,
+// show(b) for the block shown afterwards.
+void deleteMiddleBlocks(RunWindow& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
+                        const std::function<void(int)>& show);
 
 // A per-block list of the tip file: ";" and the values of blocks 1..20.
 QString blockListText(const int* values);
