@@ -7,6 +7,7 @@
 #include "core/windows_helpers.h"
 #include "filters/block_filter_model.h"
 #include "filters/exchange_tables.h"
+#include "filters/middle_blocks.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
 #include "filters/row_patterns.h"
@@ -45,15 +46,6 @@ void selectAllGames(int b)
     g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] = n;
 }
 
-bool cancelled(RunWindow& oForm, int b)
-{
-    return confirmCancel(oForm, QStringLiteral("Soll die Differenzen-Filterung abgebrochen werden?"),
-                         blockHint(QStringLiteral("Differenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
-                             g_TIPP_iStartBlockDF = 99;
-                             DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
-                         });
-}
-
 int (*const kAnalysis[4])[16] = {g_DF_nAnalyseBetroffenMin, g_DF_nAnalyseEntfernbarMin, g_DF_nAnalyseBetroffenMax,
                                  g_DF_nAnalyseEntfernbarMax};
 const char* const kAnalysisKeys[4] = {"Analyse Betroffen MIN", "Analyse Entfernbar MIN", "Analyse Betroffen MAX",
@@ -69,39 +61,43 @@ QStringList fields(const QString& text)
 
 } // namespace
 
-void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
+namespace {
+
+// The comparison file and analysis of blocks from..to besides the shared settings.
+void clearDifferenceSettings(bool settings, bool results, int from, int to)
 {
-    if (iVonBlock < 1 || iVonBlock > kBlocks) {
-        iVonBlock = 1;
-        iBisBlock = kBlocks;
-    }
-    iBisBlock = std::min(iBisBlock, kBlocks);
-    if (logEingabewerte) {
-        g_BLOCKFILTER_iAktBlockNr[kKindDF] = 0;
-        for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_iNegierung[kKindDF][b] = 0;
+    for (int b = from; b <= to; ++b) {
+        if (settings) {
             g_DF_iTZoderGT[b] = 0;
-            for (int g = 0; g <= kGames; ++g)
-                g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
-            g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindDF][b][kDfRow].clear();
-            g_BLOCKFILTER_sBereich[kKindDF][b][kDfRow].clear();
             g_DF_sVergleichsdatei[b].clear();
         }
-    }
-    if (logEingabewerte || logErgebnisse) {
-        for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] = 0;
-            g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] = 0;
-            g_BLOCKFILTER_nGefiltertProBlock[kKindDF][b] = 0;
+        if (settings || results)
             for (auto* table : kAnalysis)
                 std::fill(std::begin(table[b]), std::end(table[b]), 0);
-        }
     }
-    int sum = 0;
-    for (int b = 1; b <= kBlocks; ++b)
-        sum += g_BLOCKFILTER_nGefiltertProBlock[kKindDF][b];
-    g_TIPP_nAnzEntfDF = sum;
+}
+
+} // namespace
+
+const MiddleBlockKind& filters::differenceBlocks()
+{
+    static const MiddleBlockKind k{kKindDF,
+                                   kDfRow,
+                                   kStageDF,
+                                   kCodeDFBase,
+                                   false,
+                                   "Differenzen-Filterung",
+                                   g_TIPP_iStartBlockDF,
+                                   g_TIPP_nAnzEntfDF,
+                                   clearDifferenceSettings,
+                                   [](RunWindow& oForm, int) { DF_Filterung_Durchführen(oForm); },
+                                   [](int iBlockNr) { DF_Textdatei_Prüfen_und_Zuweisungen(iBlockNr); }};
+    return k;
+}
+
+void DF_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
+{
+    clearBlocks(differenceBlocks(), logEingabewerte, logErgebnisse, iVonBlock, iBisBlock);
 }
 
 void DF_Filterdaten_Schreiben(const QString& sTippDatei)
@@ -109,13 +105,11 @@ void DF_Filterdaten_Schreiben(const QString& sTippDatei)
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
     BLOCKFILTER_Eingabewerte_Schreiben(kDfSettings, sTippDatei);
-    QString files = g_DF_sVergleichsdatei[0], kinds;
-    for (int b = 1; b <= kBlocks; ++b) {
+    QString files = g_DF_sVergleichsdatei[0];
+    for (int b = 1; b <= kBlocks; ++b)
         files += QLatin1Char(';') + g_DF_sVergleichsdatei[b];
-        kinds += QLatin1Char(';') + QString::number(g_DF_iTZoderGT[b]);
-    }
     INI_SetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), files, ini);
-    INI_SetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), kinds, ini);
+    INI_SetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), blockListText(g_DF_iTZoderGT), ini);
     BLOCKFILTER_Ergebnisse_Schreiben(kDfResults, sTippDatei);
     for (int b = 1; b <= kBlocks; ++b)
         for (int t = 0; t < 4; ++t) {
@@ -132,10 +126,9 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     const QString empty(21, QLatin1Char(';'));
     BLOCKFILTER_Eingabewerte_Einlesen(kDfSettings, sTippDatei);
-    const QStringList kinds = fields(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048));
+    readBlockListText(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048), g_DF_iTZoderGT);
     const QStringList files = fields(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), empty, ini, 2048));
     for (int b = 1; b <= kBlocks; ++b) {
-        g_DF_iTZoderGT[b] = boundValue(kinds[b], 0);
         g_DF_sVergleichsdatei[b] = files[b];
         if (!files[b].isEmpty())
             g_DF_sOrdner = platform::folderOf(files[b]);
@@ -152,17 +145,7 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
         }
 }
 
-void DF_Blocknummer_Prüfen(int& iBlockNr)
-{
-    g_BLOCKFILTER_iFilterArtNr = kKindDF;
-    if (iBlockNr >= 1 && iBlockNr <= kBlocks)
-        return;
-    iBlockNr = g_BLOCKFILTER_iAktBlockNr[kKindDF];
-    if (iBlockNr < 1 || iBlockNr > kBlocks) {
-        iBlockNr = 1;
-        g_BLOCKFILTER_iAktBlockNr[kKindDF] = 1;
-    }
-}
+void DF_Blocknummer_Prüfen(int& iBlockNr) { checkBlockNumber(differenceBlocks(), iBlockNr); }
 
 bool filters::readComparisonFile(const QString& sPfad, int n, df::ComparisonRows& rows, bool logMeldung)
 {
@@ -375,7 +358,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     };
     auto onStep = [&] {
         oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
-        if (cancelled(oForm, b))
+        if (confirmBlockCancel(oForm, differenceBlocks(), b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
             oForm.showCounts(b);
@@ -468,51 +451,11 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
 
 void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
 {
-    if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockDF == 1)
-        return;
-    g_TIPP_logTippGeändert = true;
-    const int n = std::clamp(sBlockNr.trimmed().toInt(), 1, kBlocks);
-    if (g_TIPP_iStartBlockDF != 0 && n >= g_TIPP_iStartBlockDF)
-        return;
-    g_TIPP_iStartBlockDF = n;
-    DF_Filterdaten_Initialisieren(false, true, n, kBlocks);
-    clearResultsFrom(kStageWQ);
-    resetTipGuarantee();
-    giveBackFrom(kCodeDFBase + n);
-    g_TIPP_iStartBlockWQ = 1;
-    for (int s = kStageDF; s < kStageCount; ++s)
-        pendingFlag(s) = true;
-    finishReset(oForm);
+    resetBlocksFrom(oForm, differenceBlocks(), sBlockNr);
 }
-
-namespace {
-
-class DifferenceStage : public Stage {
-public:
-    void run(RunWindow& oForm, int) override { DF_Filterung_Durchführen(oForm); }
-    void clearResults() override { DF_Filterdaten_Initialisieren(false, true, 0, 0); }
-    void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override
-    {
-        DF_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
-    }
-    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
-    {
-        DF_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
-    }
-    void showBlock(BlockFilterView& oForm, int iBlockNr) override
-    {
-        DF_Blocknummer_Prüfen(iBlockNr);
-        oForm.showBlock(kKindDF, iBlockNr, true);
-        DF_Textdatei_Prüfen_und_Zuweisungen(iBlockNr);
-        takeBlockSelection(oForm, kKindDF, iBlockNr);
-    }
-    void takeSelection(BlockFilterView& oForm, int iBlockNr) override { takeBlockSelection(oForm, kKindDF, iBlockNr); }
-};
-
-} // namespace
 
 Stage& filters::differenceStage()
 {
-    static DifferenceStage stage;
+    static MiddleBlockStage stage(differenceBlocks());
     return stage;
 }

@@ -11,6 +11,7 @@
 #include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
 #include "filters/difference_filter.h"
+#include "filters/middle_blocks.h"
 #include "filters/stage_helpers.h"
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
@@ -116,11 +117,7 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
     });
 }
 
-int DifferencePanel::currentBlock() const
-{
-    int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
-    return b >= 1 && b <= kBlocks ? b : 1;
-}
+int DifferencePanel::currentBlock() const { return currentBlockOf(differenceBlocks()); }
 
 void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
 {
@@ -174,9 +171,8 @@ void DifferencePanel::DF_Spielauswahl_Übernehmen(int iBlockNr)
 
 void DifferencePanel::DF_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
 {
-    deleteBlockFilterBlocks(kKindDF, QStringLiteral("Differenzenfilters"), iVonBlock, iBisBlock,
-                            {[this](int b) { DF_Filterblock_Anzeigen(b); }, [this](int b) { DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b)); },
-                             [](int from, int to) { DF_Filterdaten_Initialisieren(true, false, from, to); }});
+    deleteMiddleBlocks(frame_.runWindow(), differenceBlocks(), QStringLiteral("Differenzenfilters"), iVonBlock, iBisBlock,
+                       [this](int b) { DF_Filterblock_Anzeigen(b); });
 }
 
 void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisBlock)

@@ -6,6 +6,7 @@
 #include "core/windows_helpers.h"
 #include "filters/block_filter_model.h"
 #include "filters/exchange_tables.h"
+#include "filters/middle_blocks.h"
 #include "filters/pipeline.h"
 #include "tipplan/tip_state.h"
 #include "filters/sign_filter.h"
@@ -37,32 +38,6 @@ void signsOf(int k, int L, int* s)
         s[p] = sign[v % 3];
 }
 
-// A cancel request: the question; Yes resets the tip from the block (true).
-bool sqCancelled(RunWindow& oForm, int b)
-{
-    return confirmCancel(oForm, QStringLiteral("Soll die Sequenzen-Filterung abgebrochen werden?"),
-                         blockHint(QStringLiteral("Sequenzen-Filterung"), b, "wurde abgebrochen"), [&oForm, b] {
-                             g_TIPP_iStartBlockSQ = 99;
-                             SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
-                         });
-}
-
-// The lists of the block file: ";" and the values of blocks 1..20.
-QString blockList(const int* values)
-{
-    QString s;
-    for (int b = 1; b <= kBlocks; ++b)
-        s += QLatin1Char(';') + QString::number(values[b]);
-    return s;
-}
-
-void readBlockList(const QString& text, int* values)
-{
-    const QStringList f = text.split(QLatin1Char(';'));
-    for (int b = 1; b <= kBlocks; ++b)
-        values[b] = b < f.size() ? boundValue(f[b], 0) : 0;
-}
-
 struct ListKey {
     const char* key;
     int* values;
@@ -80,42 +55,45 @@ const QString kSqResults = QStringLiteral("SQ-FILTER ERGEBNISSE");
 
 } // namespace
 
+namespace {
+
+// The sequence settings of blocks from..to besides the shared ones.
+void clearSequenceSettings(bool settings, bool, int from, int to)
+{
+    if (!settings)
+        return;
+    for (int b = from; b <= to; ++b) {
+        g_SQ_iSequenzlänge[b] = 0;
+        g_SQ_iAnzeige[b] = 0;
+        g_SQ_iSeparat[b] = 1;
+        g_SQ_iFiltermethode[b] = 0;
+        g_SQ_iTZoderGT[b] = 0;
+        for (int L = 0; L <= 6; ++L)
+            std::fill(std::begin(g_SQ_iSequenzAuswahl[b][L]), std::end(g_SQ_iSequenzAuswahl[b][L]), short(0));
+    }
+}
+
+} // namespace
+
+const MiddleBlockKind& filters::sequenceBlocks()
+{
+    static const MiddleBlockKind k{kKindSQ,
+                                   kSqRow,
+                                   kStageSQ,
+                                   kCodeSQBase,
+                                   true,
+                                   "Sequenzen-Filterung",
+                                   g_TIPP_iStartBlockSQ,
+                                   g_TIPP_nAnzEntfSQ,
+                                   clearSequenceSettings,
+                                   SQ_Filterung_Durchführen,
+                                   nullptr};
+    return k;
+}
+
 void SQ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
 {
-    if (iVonBlock < 1 || iVonBlock > kBlocks) {
-        iVonBlock = 0;
-        iBisBlock = kBlocks;
-    }
-    iBisBlock = std::min(iBisBlock, kBlocks);
-    if (logEingabewerte) {
-        g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 0;
-        for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_iNegierung[kKindSQ][b] = 0;
-            g_SQ_iSequenzlänge[b] = 0;
-            g_SQ_iAnzeige[b] = 0;
-            g_SQ_iSeparat[b] = 1;
-            g_SQ_iFiltermethode[b] = 0;
-            g_SQ_iTZoderGT[b] = 0;
-            for (int g = 0; g <= kGames; ++g)
-                g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][g] = 0;
-            g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].clear();
-            g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow].clear();
-            for (int L = 0; L <= 6; ++L)
-                std::fill(std::begin(g_SQ_iSequenzAuswahl[b][L]), std::end(g_SQ_iSequenzAuswahl[b][L]), short(0));
-        }
-    }
-    if (logEingabewerte || logErgebnisse) {
-        for (int b = iVonBlock; b <= iBisBlock; ++b) {
-            g_BLOCKFILTER_nBetroffen[kKindSQ][b][kSqRow] = 0;
-            g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] = 0;
-            g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][b] = 0;
-        }
-        int sum = 0;
-        for (int b = 1; b <= kBlocks; ++b)
-            sum += g_BLOCKFILTER_nGefiltertProBlock[kKindSQ][b];
-        g_TIPP_nAnzEntfSQ = sum;
-    }
+    clearBlocks(sequenceBlocks(), logEingabewerte, logErgebnisse, iVonBlock, iBisBlock);
 }
 
 void SQ_Wechselsequenzen_Aufbauen()
@@ -145,18 +123,7 @@ void SQ_Wechselsequenzen_Aufbauen()
     }
 }
 
-void SQ_Blocknummer_Prüfen(int& iBlockNr)
-{
-    if (g_BLOCKFILTER_iFilterArtNr != kKindSQ)
-        g_BLOCKFILTER_iFilterArtNr = kKindSQ;
-    if (iBlockNr >= 1 && iBlockNr <= kBlocks)
-        return;
-    iBlockNr = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
-    if (iBlockNr < 1 || iBlockNr > kBlocks) {
-        iBlockNr = 1;
-        g_BLOCKFILTER_iAktBlockNr[kKindSQ] = 1;
-    }
-}
+void SQ_Blocknummer_Prüfen(int& iBlockNr) { checkBlockNumber(sequenceBlocks(), iBlockNr); }
 
 void SQ_Filterdaten_Schreiben(const QString& sTippDatei)
 {
@@ -164,7 +131,7 @@ void SQ_Filterdaten_Schreiben(const QString& sTippDatei)
     IniWriteBatch batch;
     BLOCKFILTER_Eingabewerte_Schreiben(kSqSettings, sTippDatei);
     for (const ListKey& l : kLists)
-        INI_SetString(kSqSettings, QString::fromUtf8(l.key), blockList(l.values), ini);
+        INI_SetString(kSqSettings, QString::fromUtf8(l.key), blockListText(l.values), ini);
     for (int b = 1; b <= kBlocks; ++b)
         for (int L = 2; L <= 6; ++L) {
             QStringList f;
@@ -180,7 +147,7 @@ void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     BLOCKFILTER_Eingabewerte_Einlesen(kSqSettings, sTippDatei);
     for (const ListKey& l : kLists)
-        readBlockList(INI_FUNC_sGetString(kSqSettings, QString::fromUtf8(l.key), QString(21, QLatin1Char(';')), ini, 2048),
+        readBlockListText(INI_FUNC_sGetString(kSqSettings, QString::fromUtf8(l.key), QString(21, QLatin1Char(';')), ini, 2048),
                       l.values);
     for (int b = 1; b <= kBlocks; ++b)
         if (g_SQ_iFiltermethode[b] < 0 || g_SQ_iFiltermethode[b] > 2)
@@ -320,7 +287,7 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
     };
     auto onStep = [&] {
         oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
-        if (sqCancelled(oForm, b))
+        if (confirmBlockCancel(oForm, sequenceBlocks(), b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
             oForm.showCounts(b);
@@ -404,53 +371,12 @@ void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
 
 void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
 {
-    if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockSQ == 1)
-        return;
-    g_TIPP_logTippGeändert = true;
-    const int n = std::clamp(sBlockNr.trimmed().toInt(), 1, kBlocks);
-    if (g_TIPP_iStartBlockSQ != 0 && n >= g_TIPP_iStartBlockSQ)
-        return;
-    g_TIPP_iStartBlockSQ = n;
-    SQ_Filterdaten_Initialisieren(false, true, n, kBlocks);
-    oForm.clearResultLabels(kSqRow, kSqRow);
-    clearResultsFrom(kStageDF);
-    resetTipGuarantee();
-    giveBackFrom(kCodeSQBase + n);
-    g_TIPP_iStartBlockDF = 1;
-    g_TIPP_iStartBlockWQ = 1;
-    for (int s = kStageSQ; s < kStageCount; ++s)
-        pendingFlag(s) = true;
-    finishReset(oForm);
+    resetBlocksFrom(oForm, sequenceBlocks(), sBlockNr);
 }
-
-namespace {
-
-class SequenceStage : public Stage {
-public:
-    void run(RunWindow& oForm, int iBisBlock) override { SQ_Filterung_Durchführen(oForm, iBisBlock); }
-    void clearResults() override { SQ_Filterdaten_Initialisieren(false, true, 0, 0); }
-    void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override
-    {
-        SQ_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
-    }
-    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
-    {
-        SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
-    }
-    void showBlock(BlockFilterView& oForm, int iBlockNr) override
-    {
-        SQ_Blocknummer_Prüfen(iBlockNr);
-        oForm.showBlock(kKindSQ, iBlockNr, true);
-        takeBlockSelection(oForm, kKindSQ, iBlockNr);
-    }
-    void takeSelection(BlockFilterView& oForm, int iBlockNr) override { takeBlockSelection(oForm, kKindSQ, iBlockNr); }
-};
-
-} // namespace
 
 Stage& filters::sequenceStage()
 {
-    static SequenceStage stage;
+    static MiddleBlockStage stage(sequenceBlocks());
     return stage;
 }
 

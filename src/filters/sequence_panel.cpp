@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/typed_names.h"
 #include "filters/block_filter_model.h"
+#include "filters/middle_blocks.h"
 #include "filters/sequence_files.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage_helpers.h"
@@ -273,11 +274,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
         connect(box, &QLineEdit::textEdited, this, [this] { SQ_Text_unter_Sequenzentabelle_Anzeigen(currentBlock()); });
 }
 
-int SequencePanel::currentBlock() const
-{
-    int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
-    return b >= 1 && b <= kBlocks ? b : 1;
-}
+int SequencePanel::currentBlock() const { return currentBlockOf(sequenceBlocks()); }
 
 void SequencePanel::resetFrom(int b) { SQ_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b)); }
 
@@ -762,9 +759,8 @@ void SequencePanel::SQ_Separierung_Umschalten()
 
 void SequencePanel::SQ_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
 {
-    deleteBlockFilterBlocks(kKindSQ, QStringLiteral("Sequenzenfilters"), iVonBlock, iBisBlock,
-                            {[this](int b) { SQ_Filterblock_Anzeigen(b); }, [this](int b) { resetFrom(b); },
-                             [](int from, int to) { SQ_Filterdaten_Initialisieren(true, false, from, to); }});
+    deleteMiddleBlocks(frame_.runWindow(), sequenceBlocks(), QStringLiteral("Sequenzenfilters"), iVonBlock, iBisBlock,
+                       [this](int b) { SQ_Filterblock_Anzeigen(b); });
 }
 
 void SequencePanel::SQ_GridSequenzen_Aktualisieren(int iBlockNr, bool logZurücksetzen)

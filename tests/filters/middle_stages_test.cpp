@@ -515,6 +515,70 @@ TEST_F(Middle, ResetsBringBackTheirCodesAndLaterOnes)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, played);
 }
 
+// A reset from the second block of either filter keeps the first block's removals and
+// codes, gives back the second block's rows, restarts the later stages, and a reset from a
+// later block before the run changes nothing more.
+TEST_F(Middle, ResetFromASecondBlockKeepsTheFirst)
+{
+    struct Case {
+        const char* name;
+        int kind, row, stage, codeBase;
+        void (*reset)(RunWindow&, const QString&);
+        int* startBlock;
+        int* removed;
+    };
+    const Case cases[] = {
+        {"sequence", kKindSQ, 13, kStageSQ, kCodeSQBase, SQ_Tippergebnisse_Zurücksetzen, &g_TIPP_iStartBlockSQ, &g_TIPP_nAnzEntfSQ},
+        {"difference", kKindDF, 14, kStageDF, kCodeDFBase, DF_Tippergebnisse_Zurücksetzen, &g_TIPP_iStartBlockDF, &g_TIPP_nAnzEntfDF},
+    };
+    auto rowsWithCode = [](int code) {
+        int n = 0;
+        for (int r = 1; r <= g_WETTART_nAnzVollTipps; ++r)
+            n += vvTipp.states()[r] == code;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearMiddle();
+        thirteenGamePlan();
+        sequenceBlock();
+        for (int L = 0; L <= 6; ++L)
+            std::copy(std::begin(g_SQ_iSequenzAuswahl[1][L]), std::end(g_SQ_iSequenzAuswahl[1][L]), g_SQ_iSequenzAuswahl[2][L]);
+        select(kKindSQ, 2, {5, 6, 7, 8, 9, 10, 11, 12});
+        limits(kKindSQ, 2, 13, {}, QStringLiteral("1"));
+        differenceBlock();
+        g_DF_sVergleichsdatei[2] = g_DF_sVergleichsdatei[1];
+        select(kKindDF, 2, {8, 9, 10, 11, 12, 13});
+        limits(kKindDF, 2, 14, QStringLiteral("2"), QStringLiteral("4"));
+        Window w;
+        TIPP_Gesamt_Filterung_Durchführen(w);
+        const int played = g_TIPP_nAnzTippsGespielt;
+        const int first = g_BLOCKFILTER_nGefiltertProBlock[c.kind][1];
+        ASSERT_GT(first, 0);
+        ASSERT_GT(g_BLOCKFILTER_nGefiltertProBlock[c.kind][2], 0);
+
+        c.reset(w, QStringLiteral("2"));
+        EXPECT_EQ(*c.startBlock, 2);
+        EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[c.kind][1], first);
+        EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[c.kind][2], 0);
+        EXPECT_EQ(g_BLOCKFILTER_nBetroffen[c.kind][2][c.row], 0);
+        EXPECT_EQ(*c.removed, first);
+        EXPECT_EQ(rowsWithCode(c.codeBase + 1), first);
+        EXPECT_EQ(rowsWithCode(c.codeBase + 2), 0);
+        for (int s = c.stage + 1; s <= kStageWQ; ++s)
+            EXPECT_EQ(*restartBlock(s), 1) << s;
+        for (int s = c.stage; s < kStageCount; ++s)
+            EXPECT_TRUE(pendingFlag(s)) << s;
+
+        c.reset(w, QStringLiteral("3"));
+        EXPECT_EQ(*c.startBlock, 2);
+        EXPECT_EQ(g_BLOCKFILTER_nGefiltertProBlock[c.kind][1], first);
+
+        TIPP_Gesamt_Filterung_Durchführen(w);
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, played);
+    }
+}
+
 TEST_F(Middle, SectionsRoundTripByteForByte)
 {
     thirteenGamePlan();
