@@ -234,4 +234,40 @@ TEST_F(BaseFilterRunTest, ComparisonFileWithRowsIsEmptiedOnlyAfterYes)
     }
 }
 
+// A line with requirements for seven games runs with the minimum difference 1 whatever it
+// says (13 would leave no row of banks that all agree); "Fortfahren?" No keeps what the lines
+// before collected.
+TEST_F(BaseFilterRunTest, SevenRequirementsMeanDifferenceOneAndNoStopsWithTheRowsSoFar)
+{
+    struct Case { const char* name; int answer; int rows; } const cases[] = {
+        {"both lines", vbYes, 5},
+        {"stopped after the first", vbNo, 2},
+    };
+    frm3TippErstellung* w = nullptr;
+    {
+        kvtest::MessageBoxResponder opening;
+        opening.allowAny(vbYes);
+        w = tipWithLines({QStringLiteral("0;2;;;;;;;;;;;;2"), QStringLiteral("13;3;1;1;1;1;1;1;1")});
+    }
+    ASSERT_NE(w, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nineRowPlan(w);
+        const QString name = QStringLiteral("SAMMEL%1.TXT").arg(c.answer);
+        folder.writeFile(name, QByteArray());
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Fortfahren?"), c.answer).relaxed();
+        boxes.allowAny(vbYes);
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(name));
+        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        const std::vector<QByteArray> lines = batchTextLines(folder.readFile(name));
+        EXPECT_EQ(int(lines.size()), c.rows);
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, c.rows);
+        EXPECT_EQ(batchPlayedRows(13), std::set<QByteArray>(lines.begin(), lines.end()));
+    }
+}
+
 } // namespace
