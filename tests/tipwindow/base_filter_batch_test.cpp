@@ -73,6 +73,7 @@ TEST_F(BaseFilterBatchTest, TipFileNameShowsTheBaseFilterWindowAndTellsWhenNoLin
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "support/file_dialog_responder.h"
+#include "support/recorded_printer.h"
 #include "tipfiles/tip_file.h"
 #include "tipplan/row_matrix.h"
 #include "tipwindow/base_filter_batch.h"
@@ -268,6 +269,38 @@ TEST_F(BaseFilterRunTest, SevenRequirementsMeanDifferenceOneAndNoStopsWithTheRow
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, c.rows);
         EXPECT_EQ(batchPlayedRows(13), std::set<QByteArray>(lines.begin(), lines.end()));
     }
+}
+
+// A line whose reduction misses its target is printed with the target, the rows played and
+// the line; a line that reaches it prints nothing.
+TEST_F(BaseFilterRunTest, MissedTargetIsPrinted)
+{
+    struct Case { const char* line; QStringList printed; } const cases[] = {
+        {"0;3;;;;;;;;;;;;2", {}},
+        {"0;9;;;;;;;;;;;;2", {QStringLiteral("Vorgabe 9, gespielt 3: 0;9;;;;;;;;;;;;2")}},
+    };
+    frm3TippErstellung* w = nullptr;
+    {
+        kvtest::MessageBoxResponder opening;
+        opening.allowAny(vbYes);
+        w = tipWithLines({});
+    }
+    ASSERT_NE(w, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        nineRowPlan(w);
+        INI_SetString(QStringLiteral("BASIS"), QStringLiteral("#001"), QString::fromLatin1(c.line), ini_);
+        folder.writeFile(QStringLiteral("DRUCK.TXT"), QByteArray());
+        auto record = kvtest::recordedPrinter();
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(folder.file(QStringLiteral("DRUCK.TXT")));
+        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
+        EXPECT_EQ(record->lines(), c.printed);
+    }
+    platform::resetPrinting();
 }
 
 } // namespace
