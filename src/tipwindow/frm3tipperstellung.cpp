@@ -1377,8 +1377,14 @@ void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
         cmdTippErstellen_Click();
 
         gesammelt += tipwindow::playedRowLines(n);
-        if (!platform::writeFileAtomically(sLokal, gesammelt))
+        // A file that cannot take the rows ends the loop; the rows so far still become the tip.
+        if (!platform::writeFileAtomically(sLokal, gesammelt)) {
+            silent.reset();
+            yvMsgBoxText(QStringLiteral("Die Datei ") + sSammeldatei + QStringLiteral(" kann nicht geschrieben werden."), vbOKOnly,
+                         QStringLiteral("Vergleichsdatei"));
+            silent.emplace(true);
             break;
+        }
         if (g_ZK_nAnzahlGewünscht != g_TIPP_nAnzTippsGespielt)
             verfehlt << QStringLiteral("Vorgabe %1, gespielt %2: %3").arg(g_ZK_nAnzahlGewünscht).arg(g_TIPP_nAnzTippsGespielt).arg(lines[j - 1]);
 
