@@ -456,6 +456,6 @@ void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
 
 Stage& filters::differenceStage()
 {
-    static MiddleBlockStage stage(differenceBlocks());
+    static MiddleBlockStage stage = MiddleBlockStage(differenceBlocks());
     return stage;
 }

@@ -376,7 +376,7 @@ void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
 
 Stage& filters::sequenceStage()
 {
-    static MiddleBlockStage stage(sequenceBlocks());
+    static MiddleBlockStage stage = MiddleBlockStage(sequenceBlocks());
     return stage;
 }
 

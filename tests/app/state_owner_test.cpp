@@ -54,6 +54,8 @@ const Exception kExceptions[] = {
     {"filters/sequence_filter.cpp", "stage", kRegistry},
     {"filters/sequence_kernel.cpp", "nextFree", kScratch},
     {"filters/sequence_kernel.cpp", "space", kScratch},
+    {"filters/sign_filter.cpp", "k", "the fixed description of a sign filter's kind, built once"},
+    {"filters/sign_stage.cpp", "stage", kRegistry},
     {"filters/stage.cpp", "g_stages", kRegistry},
     {"filters/stage.cpp", "g_guaranteeReset", kWiring},
     {"filters/stage.cpp", "none", kNullObject},
@@ -69,6 +71,7 @@ const Exception kExceptions[] = {
     {"platform/file_io.cpp", "locks", kProcess},
     {"platform/file_io.cpp", "latestWriteErrno", kProcess},
     {"platform/ftp_client.cpp", "global", kProcess},
+    {"platform/file_io.cpp", "random", "generator of temporary file names, no user data"},
     {"platform/memory_block.cpp", "r", kRegistry},
     {"platform/number_symbols.cpp", "systemOverride", kWiring},
     {"platform/number_symbols.cpp", "process", kProcess},
@@ -219,7 +222,11 @@ Scope scopeOpenedBy(const QString& before)
     static const QRegularExpression en(QStringLiteral(R"(\benum\b[^()]*$)"), kUnicode);
     static const QRegularExpression cls(QStringLiteral(R"(((^|[\s;{}>])(class|struct|union)(\s+[\w:]+)?(\s+final)?(\s*:[^;{}()]*)?)$)"), kUnicode);
     static const QRegularExpression init(QStringLiteral(R"(([=,(\[{]|\breturn|\brequires\b.*)$)"), kUnicode);
+    // "static Type name{": a brace initialiser, never a body (a body follows a parameter list).
+    static const QRegularExpression staticInit(QStringLiteral(R"((^|[\s;])static\s+[^(){};=]*[\w>*&]\s+\w+$)"), kUnicode);
     const QString p = before.trimmed();
+    if (staticInit.match(p).hasMatch())
+        return Scope::Braces;
     if (ns.match(p).hasMatch())
         return Scope::Namespace;
     if (en.match(p).hasMatch())
@@ -262,6 +269,11 @@ QString mutableName(QString s, Scope scope)
         else if (c == u')' || c == u'>' || c == u']')
             --depth;
         else if (depth == 0 && (c == u'{' || (c == u'=' && (j + 1 >= s.size() || s.at(j + 1) != u'=')))) {
+            end = j;
+            break;
+        }
+        // Within a function "static T name(args)" defines a variable: no function is declared there.
+        if (c == u'(' && depth == 1 && scope == Scope::Function && !s.mid(j + 1).trimmed().startsWith(u'*')) {
             end = j;
             break;
         }
@@ -376,6 +388,9 @@ TEST(StateOwner, FindsMutableDefinitionsAndNothingElse)
         {"// int g_commented = 0;\n/* static int x; */ const char* s = \"int g_inText = 0;\";", ""},
         {"void f() { int local = 0; for (int i = 0; i < 3; ++i) local += i; }", ""},
         {"const QChar c = u'{'; const int n = 1'000; void f() { static int hits = 0; }", "hits"},
+        {"Stage& f() { static MiddleStage stage{kinds()}; return stage; }", "stage"},
+        {"Stage& f() { static MiddleStage stage(kinds(), 2); return stage; }", "stage"},
+        {"void f() { static const Table t(rows()); }", ""},
     };
     for (const Case& c : cases) {
         const std::vector<Finding> found = scan(c.source);
