@@ -2,6 +2,7 @@
 // week's line holds what recreating the tip by hand and evaluating it in the tip window gives,
 // and that the silent mode never outlives a run.
 #include "core/core_state.h"
+#include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "evaluation/hit_balance_view.h"
@@ -16,6 +17,7 @@
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tools/backtest_run.h"
+#include "tools/result_files.h"
 
 #include <QDialog>
 #include <random>
@@ -235,6 +237,50 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
     writeSpan(2010, 1, 2010, 4, 1, 7, 0);
     EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 0);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// Every evaluated week goes into the result files right after its win evaluation: the weighting
+// file or the tip result file (by the weighting range of the program settings) and the league file.
+TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
+{
+    startProgram();
+    writeArchive(5);
+    frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    registerStandIn(true);
+    const auto fileLines = [](const QString& file) {
+        const std::optional<QByteArray> b = platform::readWholeFile(file);
+        QStringList l = b ? platform::fromCp1252(*b).split(QStringLiteral("\r\n")) : QStringList();
+        l.removeAll(QString());
+        return l;
+    };
+    struct Case {
+        double von, bis;
+        int weightingLines, tipLines;
+    };
+    for (const Case c : {Case{1.6667, 2.0, 3, 0}, Case{2.0, 2.0, 3, 3}}) {
+        g_ZK_dPrognoseGewichtung[1] = c.von;
+        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        writeSpan(2010, 2, 2010, 4, 1, 7);
+        ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
+        EXPECT_EQ(fileLines(tools::weightingResultFile(g_TIPP_sAktTippMitPfad)).size(), c.weightingLines);
+        EXPECT_EQ(fileLines(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).size(), c.tipLines);
+    }
+    // The league file took every week of both runs, in the order of the weeks.
+    const QStringList league = fileLines(tools::leagueResultFile(g_TIPP_sAktTippMitPfad));
+    ASSERT_EQ(league.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QStringList f = league[i].split(u';');
+        EXPECT_EQ(f[1], QStringLiteral("%1/2010").arg(2 + i % 3)) << i;
+        EXPECT_EQ(f[2], QStringLiteral("DIV")) << i;
+    }
+    // The tip result file's running balance is the sum of its lines' balances.
+    const QStringList tip = fileLines(tools::tipResultFile(g_TIPP_sAktTippMitPfad));
+    double sum = 0;
+    for (const QString& line : tip)
+        sum += YV_FUNC_dZahl_Aus_Text(line.split(u';')[17]);
+    EXPECT_NEAR(YV_FUNC_dZahl_Aus_Text(tip.last().split(u';')[18]), sum, 0.005);
 }
 
 } // namespace
