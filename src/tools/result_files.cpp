@@ -9,7 +9,6 @@
 #include "predictions/odds_completeness.h"
 #include "reductions/random_reduction.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
