@@ -51,6 +51,7 @@
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tools/frm3simulation.h"
+#include "widgets/window_opener.h"
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
 #include "shell/frm3user.h"
@@ -149,7 +150,12 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
     tipwindow::installBacktestCommand([](frm3TippErstellung& w) {
         tools::BacktestHooks hooks;
-        hooks.showSimulationWindow = [] { openRegisteredWindow(QStringLiteral("frm3Simulation")); };
+        // Owned by the tip window: the run belongs to it and the window must stay above it.
+        hooks.showSimulationWindow = [&w] {
+            auto* simulation = new frm3Simulation(&w);
+            simulation->setAttribute(Qt::WA_DeleteOnClose);
+            widgets::openWindow(simulation, &w);
+        };
         hooks.quotenkorrekturChecked = [&w] { return w.infoPanel()->chkQuotenkorrektur->isChecked(); };
         tools::SIMULATION_Wochen_Durchlaufen(hooks);
     });

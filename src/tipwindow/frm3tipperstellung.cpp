@@ -280,7 +280,9 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     setMinimumSize(design);
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
-    arrangeForPart(g_MAIN_sFensterKZ.size() == 2 ? g_MAIN_sFensterKZ : QStringLiteral("TP"));
+    // The record may name another window (the simulation window's "SI"): only a part of this
+    // window is taken up again.
+    arrangeForPart(partLayout(g_MAIN_sFensterKZ) ? g_MAIN_sFensterKZ : QStringLiteral("TP"));
 }
 
 frm3TippErstellung::~frm3TippErstellung()

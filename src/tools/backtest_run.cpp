@@ -15,6 +15,7 @@
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "tools/result_files.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -125,7 +126,25 @@ BacktestEvaluation backtestEvaluate()
         e.gewinn.push_back(r.gewinn);
     }
     e.total = b.total;
+    e.balance = b;
     return e;
+}
+
+void backtestWriteResultFiles(const BacktestEvaluation& e)
+{
+    tools::LeagueResultInput in;
+    in.tip.sTippMitPfad = g_TIPP_sAktTippMitPfad;
+    in.tip.niveau = g_SPIELPLAN_iQuotenniveau[0];
+    in.tip.gespielt = e.gespielt;
+    in.tip.raenge = g_WETTART_iAnzRaenge;
+    in.tip.balance = e.balance;
+    in.sEndeDatum = g_SPIELPLAN_sVAEndeDatum;
+    in.sWocheJahr = g_SPIELPLAN_sVAKennung;
+    in.sLigaSpiel3 = g_SPIELPLAN_sBemerkungen[3];
+    for (int k = 1; k <= 7; ++k)
+        in.anzGewinner[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
+    TESTDATEI_Ergebnis_Schreiben(in.tip);
+    TESTDATEI_Ligazeile_Schreiben(in);
 }
 
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
@@ -155,6 +174,8 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
             break;
         g_SPIELPLAN_iQuotenkorrektur = p.quotenkorrektur ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
+        // The week has just been evaluated: the moment the result files describe.
+        backtestWriteResultFiles(e);
         WeekResult r;
         r.jahr = w.jahr;
         r.woche = w.woche;

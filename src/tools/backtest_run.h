@@ -3,6 +3,7 @@
 // and a range of odds levels. Each week's list becomes the tip's list, the tip is created anew
 // through the whole filter pipeline without a window, the played rows are evaluated against
 // the week's results and quotes, and one result line per week goes into [SIMULATION].
+#include "evaluation/hit_balance.h"
 #include "tools/simulation_sections.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ struct BacktestEvaluation {
     std::vector<int> treffer;       // per prize rank 1..n
     std::vector<double> gewinn;     // per prize rank 1..n
     double total = 0;
+    evaluation::HitBalance balance; // the hit balance the week's figures come from
 };
 
 // Makes the week's list (with its predictions) the tip's fixture list, the way the tip
@@ -44,6 +46,9 @@ bool backtestCreateTip();
 // The hit balance of the played rows with the week's quotes (corrected when
 // g_SPIELPLAN_iQuotenkorrektur is 1).
 BacktestEvaluation backtestEvaluate();
+
+// Appends the evaluated week to the tip's result files (weighting or tip file, and league file).
+void backtestWriteResultFiles(const BacktestEvaluation& e);
 
 // What the run needs of the tip window.
 struct BacktestHooks {

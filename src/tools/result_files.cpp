@@ -5,10 +5,12 @@
 #include "core/utilities.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "core/program_settings_values.h"
 #include "predictions/odds_completeness.h"
+#include "reductions/random_reduction.h"
 
-#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace tools {
@@ -25,18 +27,67 @@ QString resultFileRight(const QString& s, int w)
 
 QString resultFileMoney(double x) { return resultFileRight(core::Format(x, u"#,##0.00"), 15); }
 
+// The tip's path with ".TIPP" replaced by the given ending.
+QString resultFileBesideTip(const QString& sTippMitPfad, const QString& ending)
+{
+    QString s = sTippMitPfad;
+    if (s.endsWith(QLatin1String(".TIPP"), Qt::CaseInsensitive))
+        s.chop(5);
+    return s + ending;
+}
+
+bool resultFileEvaluable(int niveau) { return niveau >= 1 && niveau <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
+
+// The files only grow: the old text, a line break where it lacks one, and the new line.
+TipResultWrite resultFileAppend(const QString& file, const QString& text, const QString& line)
+{
+    QString out = text;
+    if (!out.isEmpty() && !out.endsWith(QStringLiteral("\r\n")))
+        out += QStringLiteral("\r\n");
+    out += line + QStringLiteral("\r\n");
+    if (!platform::writeFileAtomically(file, platform::toCp1252(out))) {
+        yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + file + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
+                     vbExclamation, QStringLiteral("Ergebnisdatei"));
+        return TipResultWrite::WriteFailed;
+    }
+    return TipResultWrite::Written;
+}
+
+QString resultFileText(const QString& file)
+{
+    const std::optional<QByteArray> old = platform::readWholeFile(file);
+    return old ? platform::fromCp1252(*old) : QString();
+}
+
+double resultFileHits(const TipResultInput& in, int row)
+{
+    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].treffer)
+                                                           : 0.0;
+}
+
+QString resultFileHitsText(const TipResultInput& in, int row)
+{
+    return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].treffer : QString();
+}
+
+// The file name after the last folder separator; the program writes its paths with "\\".
+QString resultFileName(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+}
+
 } // namespace
 
 QString tipResultFile(const QString& sTippMitPfad)
 {
-    const QFileInfo fi(sTippMitPfad);
-    QString name = fi.fileName().mid(8);
+    const QString whole = resultFileName(sTippMitPfad);
+    QString name = whole.mid(8);
     // A name of 8 characters or fewer before ".TIPP" would leave no file name at all.
     if (name.isEmpty() || name.startsWith(u'.'))
-        name = fi.fileName();
+        name = whole;
     if (name.endsWith(QLatin1String(".TIPP"), Qt::CaseInsensitive))
         name = name.left(name.size() - 5) + QStringLiteral(".TEST");
-    const qsizetype cut = sTippMitPfad.size() - fi.fileName().size();
+    const qsizetype cut = sTippMitPfad.size() - whole.size();
     return sTippMitPfad.left(cut) + name;
 }
 
@@ -72,7 +123,7 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
         return k >= 1 && k <= int(in.balance.rows.size()) ? &in.balance.rows[std::size_t(k - 1)] : nullptr;
     };
     QStringList f;
-    f << QFileInfo(in.sTippMitPfad).fileName().toUpper() << QString::number(in.niveau)
+    f << resultFileName(in.sTippMitPfad).toUpper() << QString::number(in.niveau)
       << resultFileRight(core::Format(in.gespielt, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
         f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quote) : 0.0);
@@ -92,11 +143,10 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
 
 TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
 {
-    if (in.niveau < 1 || in.niveau > 7 || !PROGNOSE_FUNC_logQuotenVollständig(1))
+    if (!resultFileEvaluable(in.niveau))
         return TipResultWrite::NotEvaluable;
     const QString file = tipResultFile(in.sTippMitPfad);
-    const std::optional<QByteArray> old = platform::readLocalFile(file);
-    const QString text = old ? platform::fromCp1252(*old) : QString();
+    const QString text = resultFileText(file);
     std::optional<std::array<double, 8>> sums = tipResultSums(text, in.raenge);
     if (!sums) {
         yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + file
@@ -104,16 +154,81 @@ TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
         return TipResultWrite::SumsUnreadable;
     }
-    QString out = text;
-    if (!out.isEmpty() && !out.endsWith(QStringLiteral("\r\n")))
-        out += QStringLiteral("\r\n");
-    out += tipResultLine(in, *sums) + QStringLiteral("\r\n");
-    if (!platform::writeFileAtomically(file, platform::toCp1252(out))) {
-        yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + file + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
-                     vbExclamation, QStringLiteral("Ergebnisdatei"));
-        return TipResultWrite::WriteFailed;
+    return resultFileAppend(file, text, tipResultLine(in, *sums));
+}
+
+QString weightingResultFile(const QString& sTippMitPfad) { return resultFileBesideTip(sTippMitPfad, QStringLiteral(".TEST")); }
+
+QString weightingResultLine(const TipResultInput& in, int iMindestdifferenz, double dGewichtung, double dAbweichung)
+{
+    const int n = std::max(0, in.raenge);
+    QString line = core::Format(iMindestdifferenz, u"#0").right(1) + u';' + resultFileRight(core::Format(dGewichtung, u"#0.00"), 4)
+                   + u';' + resultFileRight(core::Format(dAbweichung, u"#0.00"), 5) + u';';
+    for (int i = 1; i <= n + 1; ++i)
+        line += resultFileRight(resultFileHitsText(in, i), 5) + u';';
+    // Rows 1..14 cover 13 down to 0 hits; the score weighs each row by its hits plus one.
+    double counted = 0, weighted = 0;
+    for (int i = 1; i <= 14; ++i) {
+        const double hits = resultFileHits(in, i);
+        counted += hits;
+        weighted += (15 - i) * hits;
     }
-    return TipResultWrite::Written;
+    weighted += resultFileHits(in, 14);
+    // A score over rows other than the played ones would compare tips on different grounds.
+    if (counted > 0 && std::lround(counted) == in.gespielt)
+        line += resultFileRight(core::Format(weighted / counted, u"#0.0"), 8);
+    return line;
+}
+
+QString leagueResultFile(const QString& sTippMitPfad) { return resultFileBesideTip(sTippMitPfad, QStringLiteral("-LIGA.TEST")); }
+
+QString leagueKind(const QString& sLigaSpiel3)
+{
+    if (sLigaSpiel3.startsWith(QLatin1String("EM")))
+        return QStringLiteral("EM ;");
+    if (sLigaSpiel3.startsWith(QLatin1String("WM")))
+        return QStringLiteral("WM ;");
+    if (sLigaSpiel3 == QLatin1String("Bundesliga"))
+        return QStringLiteral("BL ;");
+    return QStringLiteral("DIV;");
+}
+
+QString leagueResultLine(const LeagueResultInput& in)
+{
+    const TipResultInput& t = in.tip;
+    const int n = std::clamp(t.raenge, 0, 7);
+    QString line = in.sEndeDatum + u';' + in.sWocheJahr + u';' + leagueKind(in.sLigaSpiel3);
+    const auto money = [](double x) { return resultFileRight(core::Format(x, u"#,##0.00"), 12); };
+    double sum = 0;
+    for (int k = 1; k <= n; ++k) {
+        const evaluation::HitBalanceRow* r = k <= int(t.balance.rows.size()) ? &t.balance.rows[std::size_t(k - 1)] : nullptr;
+        const double gewinn = r ? r->gewinn : 0.0;
+        sum += gewinn;
+        line += QString::number(in.anzGewinner[std::size_t(k)], 'f', 0) + u';' + resultFileRight(resultFileHitsText(t, k), 7) + u';'
+                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quote) : 0.0) + u';' + money(gewinn) + u';';
+    }
+    line += resultFileRight(resultFileHitsText(t, n + 1), 7) + u';' + resultFileRight(resultFileHitsText(t, n + 2), 7) + u';';
+    line += money(sum) + u';' + resultFileRight(core::Format(t.gespielt, u"#,##0"), 12) + u';';
+    return line;
+}
+
+TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in)
+{
+    if (g_ZK_dPrognoseGewichtung[1] == g_ZK_dPrognoseGewichtung[2])
+        return TESTDATEI_Tippzeile_Schreiben(in);
+    if (!resultFileEvaluable(in.niveau))
+        return TipResultWrite::NotEvaluable;
+    const QString file = weightingResultFile(in.sTippMitPfad);
+    return resultFileAppend(file, resultFileText(file),
+                            weightingResultLine(in, g_ZK_iInterneMindestdifferenz, g_ZK_dPrognoseGewichtung[0], g_ZK_dAbweichungProzent));
+}
+
+TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in)
+{
+    if (!resultFileEvaluable(in.tip.niveau))
+        return TipResultWrite::NotEvaluable;
+    const QString file = leagueResultFile(in.tip.sTippMitPfad);
+    return resultFileAppend(file, resultFileText(file), leagueResultLine(in));
 }
 
 } // namespace tools

@@ -1,7 +1,9 @@
 #pragma once
-// The tip result file: one line per evaluated tip with quotes, hits, winnings, cost and the
-// running balances over all lines of the file (S0) and per odds level 1..7 (S1..S7). All tips
-// whose names differ only in their first 8 characters write into one file.
+// The result files of an evaluated tip. The tip result file: one line per evaluated tip with
+// quotes, hits, winnings, cost and the running balances over all lines of the file (S0) and per
+// odds level 1..7 (S1..S7); all tips whose names differ only in their first 8 characters write
+// into one file. The weighting file: the random reduction's settings and the rows per hit count.
+// The league file: one line per event with the official winners and the league kind.
 #include "evaluation/hit_balance.h"
 
 #include <QString>
@@ -33,5 +35,29 @@ enum class TipResultWrite { Written, NotEvaluable, SumsUnreadable, WriteFailed }
 // Appends the tip's line (only for an event with an odds level and complete odds). A file whose
 // last line gives no running balances is left alone: new sums from 0 would be wrong for ever.
 TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in);
+
+// The weighting file beside the tip (".TEST" for ".TIPP").
+QString weightingResultFile(const QString& sTippMitPfad);
+// The line of the weighting file: minimum difference, weighting, deviation, the hits of the
+// prize ranks and the next level, and the hit score when the counted rows equal the played ones.
+QString weightingResultLine(const TipResultInput& in, int iMindestdifferenz, double dGewichtung, double dAbweichung);
+
+// The league file beside the tip ("-LIGA.TEST" for ".TIPP").
+QString leagueResultFile(const QString& sTippMitPfad);
+struct LeagueResultInput {
+    TipResultInput tip;
+    QString sEndeDatum;            // end date of the event
+    QString sWocheJahr;            // the event's week and year as the tip window shows it
+    QString sLigaSpiel3;           // league text of game 3
+    std::array<double, 8> anzGewinner{}; // official winners per rank 1..7
+};
+// "EM ;", "WM ;", "BL ;" or "DIV;" for the league text of game 3.
+QString leagueKind(const QString& sLigaSpiel3);
+QString leagueResultLine(const LeagueResultInput& in);
+
+// Appends the weighting line while the weighting range of the program settings is open, else the
+// tip result line.
+TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in);
+TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in);
 
 } // namespace tools

@@ -53,11 +53,12 @@ OpenMode openMode()
     return modeRef();
 }
 
-int openWindow(QDialog* window)
+int openWindow(QDialog* window, QWidget* owner)
 {
     if (!window)
         return -1;
-    QWidget* owner = mainWindow();
+    if (!owner)
+        owner = mainWindow();
     if (owner && owner != window && window->parentWidget() != owner)
         window->setParent(owner, window->windowFlags() | Qt::Dialog);
     window->setWindowModality(Qt::ApplicationModal);

@@ -19,8 +19,8 @@ enum class OpenMode { Modal, NonBlocking };
 void setOpenMode(OpenMode mode);
 OpenMode openMode();
 
-// Opens a window with the main window as owner. Modal: returns the dialog's result when it
+// Opens a window with the given owner (the main window when none is given). Modal: returns the dialog's result when it
 // has closed. Non-blocking: shows it and returns -1 at once.
-int openWindow(QDialog* window);
+int openWindow(QDialog* window, QWidget* owner = nullptr);
 
 } // namespace widgets

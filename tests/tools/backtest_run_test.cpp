@@ -2,6 +2,7 @@
 // week's line holds what recreating the tip by hand and evaluating it in the tip window gives,
 // and that the silent mode never outlives a run.
 #include "core/core_state.h"
+#include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "evaluation/hit_balance_view.h"
@@ -14,10 +15,19 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "tipwindow/fixture_list_button.h"
+#include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tools/backtest_run.h"
+#include "tools/frm3simulation.h"
+#include "tools/result_files.h"
+#include "widgets/window_opener.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <random>
 
 namespace {
@@ -42,6 +52,7 @@ protected:
     void TearDown() override
     {
         registerWindow(QStringLiteral("frm3Simulation"), {});
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         kvtest::TipWindowFixture::TearDown();
     }
     // Weeks 1..count of 2010 onward (52 a year), level (w % 7) + 1.
@@ -188,21 +199,109 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
 }
 
-// The tip-file frame's context menu starts the run on the tip in the window.
+template <class Done>
+void backtestWaitUntil(Done done)
+{
+    for (int i = 0; i < 1000 && !done(); ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Acts on each simulation window shown modally in turn: the first is given a span, a level
+// range and a continue question and started, the later ones are looked at and closed.
+class SimulationWindowUser {
+public:
+    SimulationWindowUser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+        timer_.start(10);
+    }
+    std::vector<QWidget*> owners;
+    std::vector<int> weekRows;
+
+private:
+    void act()
+    {
+        auto* w = qobject_cast<frm3Simulation*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible() || w == handled_)
+            return;
+        handled_ = w;
+        owners.push_back(w->parentWidget());
+        weekRows.push_back(w->gridSimulationsErgebnis->gridRowCount() - 8);
+        if (owners.size() > 1) {
+            kvtest::click(w->cmdBeenden);
+            return;
+        }
+        kvtest::click(w->optSimZeitraum(3));
+        kvtest::typeText(w->txtJJJJVon, QStringLiteral("2010"));
+        kvtest::typeText(w->txtWWVon, QStringLiteral("2"));
+        kvtest::typeText(w->txtJJJJBis, QStringLiteral("2010"));
+        kvtest::typeText(w->txtWWBis, QStringLiteral("6"));
+        kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("3"));
+        kvtest::typeText(w->txtQuotenNiveauBis, QStringLiteral("7"));
+        kvtest::typeText(w->txtAbbruchAbfrageSekunden, QStringLiteral("99"));
+        kvtest::click(w->cmdSimulationStarten);
+    }
+    QTimer timer_;
+    QPointer<frm3Simulation> handled_;
+};
+
+// The user's road: the tip-file frame's context menu opens the simulation window above the tip
+// window; a span and a level range are set and started, the run is cancelled at the continue
+// question, and the results are there again once the tip is reopened.
 TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
 {
-    frm3TippErstellung* w = nineRowTipOverArchive(5);
+    registerWindow(QStringLiteral("frm3Simulation"), {});
+    frm3TippErstellung* w = nineRowTipOverArchive(8);
     ASSERT_NE(w, nullptr);
-    writeSpan(2010, 2, 2010, 4, 1, 7);
-    registerStandIn(true);
-    QAction* item = w->tipFilePanel()->mnuSimulation;
-    EXPECT_EQ(item->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
-    item->trigger();
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    const auto chooseSimulation = [this](frm3TippErstellung* tip) {
+        tipwindow::TipFilePanel* frame = tip->tipFilePanel();
+        EXPECT_EQ(frame->mnuSimulation->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+        kvtest::chooseWhenShown(frame->mnuTippDatei, frame->mnuSimulation);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(frame, &event);
+    };
+    {
+        // Weeks 2..6 hold the levels 2..6; levels 3..7 take weeks 3, 4, 5 and 6. The No of the
+        // second question ends the run after week 4.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Simulation fortführen"), vbYes).expect(QStringLiteral("Simulation fortführen"), vbNo);
+        SimulationWindowUser user;
+        chooseSimulation(w);
+        backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+        ASSERT_EQ(user.owners.size(), 2u);
+        EXPECT_EQ(user.owners, (std::vector<QWidget*>{w, w}));
+        EXPECT_EQ(user.weekRows.back(), 2);
+        EXPECT_EQ(boxes.count(), 2);
+    }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     const QStringList lines = tools::readResultLines(tipIni());
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;02;2;")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2010;04;4;")));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;03;3;")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2010;04;4;")));
+
+    // The tip reopened: its simulation window shows the last results.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        w->close();
+        kvtest::processEvents();
+    }
+    widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    frm3TippErstellung* again = newTip(QStringLiteral("BACKTEST.TIPP"));
+    ASSERT_NE(again, nullptr);
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    SimulationWindowUser look;
+    look.owners.push_back(nullptr); // only look, do not start
+    chooseSimulation(again);
+    backtestWaitUntil([&] { return look.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+    ASSERT_EQ(look.weekRows.size(), 1u);
+    EXPECT_EQ(look.owners[1], again);
+    EXPECT_EQ(look.weekRows[0], 2);
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
 }
 
 TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
@@ -235,6 +334,50 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
     writeSpan(2010, 1, 2010, 4, 1, 7, 0);
     EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 0);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// Every evaluated week goes into the result files right after its win evaluation: the weighting
+// file or the tip result file (by the weighting range of the program settings) and the league file.
+TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
+{
+    startProgram();
+    writeArchive(5);
+    frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    registerStandIn(true);
+    const auto fileLines = [](const QString& file) {
+        const std::optional<QByteArray> b = platform::readWholeFile(file);
+        QStringList l = b ? platform::fromCp1252(*b).split(QStringLiteral("\r\n")) : QStringList();
+        l.removeAll(QString());
+        return l;
+    };
+    struct Case {
+        double von, bis;
+        int weightingLines, tipLines;
+    };
+    for (const Case c : {Case{1.6667, 2.0, 3, 0}, Case{2.0, 2.0, 3, 3}}) {
+        g_ZK_dPrognoseGewichtung[1] = c.von;
+        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        writeSpan(2010, 2, 2010, 4, 1, 7);
+        ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
+        EXPECT_EQ(fileLines(tools::weightingResultFile(g_TIPP_sAktTippMitPfad)).size(), c.weightingLines);
+        EXPECT_EQ(fileLines(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).size(), c.tipLines);
+    }
+    // The league file took every week of both runs, in the order of the weeks.
+    const QStringList league = fileLines(tools::leagueResultFile(g_TIPP_sAktTippMitPfad));
+    ASSERT_EQ(league.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QStringList f = league[i].split(u';');
+        EXPECT_EQ(f[1], QStringLiteral("%1/2010").arg(2 + i % 3)) << i;
+        EXPECT_EQ(f[2], QStringLiteral("DIV")) << i;
+    }
+    // The tip result file's running balance is the sum of its lines' balances.
+    const QStringList tip = fileLines(tools::tipResultFile(g_TIPP_sAktTippMitPfad));
+    double sum = 0;
+    for (const QString& line : tip)
+        sum += YV_FUNC_dZahl_Aus_Text(line.split(u';')[17]);
+    EXPECT_NEAR(YV_FUNC_dZahl_Aus_Text(tip.last().split(u';')[18]), sum, 0.005);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
-// The tip result file: its name shared by tips that differ in their first 8 characters, the
-// line's fields in their widths, and the running balances per odds level carried from line to line.
+// The result files: the tip result file's name shared by tips that differ in their first 8
+// characters, the lines' fields in their widths, the running balances per odds level carried from
+// line to line, the weighting line with its hit score and the league line.
 #include "core/bettype_values.h"
+#include "core/program_settings_values.h"
 #include "fixtures/prediction_state.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "tools/result_files.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,7 +61,8 @@ TEST_F(TipResultFileTest, NameDropsTheFirstEightCharacters)
                           {"/T/20260321WOCHE.TIPP", "/T/WOCHE.TEST"},
                           {"/T/20260321-WOCHE.TIPP", "/T/-WOCHE.TEST"},
                           {"/T/20260321.TIPP", "/T/20260321.TEST"},
-                          {"/T/ABC.TIPP", "/T/ABC.TEST"}};
+                          {"/T/ABC.TIPP", "/T/ABC.TEST"},
+                          {"C:\\KV3\\TIPPS\\DE13\\20260321WOCHE.TIPP", "C:\\KV3\\TIPPS\\DE13\\WOCHE.TEST"}};
     for (const Case& c : cases)
         EXPECT_EQ(tools::tipResultFile(QString::fromLatin1(c.tip)), QString::fromLatin1(c.file)) << c.tip;
 }
@@ -114,6 +118,86 @@ TEST_F(TipResultFileTest, WritesOnlyWhatItCanStandBy)
                   tools::TipResultWrite::SumsUnreadable);
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/ALT.TEST")), edited);
+}
+
+// Rows 1..14 of the hit balance hold 13 down to 0 hits; the score weighs row i by 15 - i and
+// counts the row of 0 hits once more.
+TEST_F(TipResultFileTest, WeightingLineInItsWidths)
+{
+    struct Case {
+        const char* name;
+        int played;
+        std::array<int, 14> hits;
+        const char* line;
+    };
+    const Case cases[] = {
+        // N = 12, (13x1 + 12x2 + 11x3 + 10x4 + 1x2 + 2) / 12 = 9,5
+        {"score", 12, {0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2}, "2;1,75; 3,46;    0;    1;    2;    3;    4;     9,5"},
+        {"no rows", 0, {}, "2;1,75; 3,46;    0;    0;    0;    0;    0;"},
+        // the counted rows are not the played ones: no score to compare tips by
+        {"counted differ", 13, {0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2}, "2;1,75; 3,46;    0;    1;    2;    3;    4;"},
+    };
+    for (const Case& c : cases) {
+        tools::TipResultInput in;
+        in.niveau = 2;
+        in.gespielt = c.played;
+        for (int h : c.hits) {
+            evaluation::HitBalanceRow r;
+            r.treffer = QString::number(h);
+            in.balance.rows.push_back(r);
+        }
+        EXPECT_EQ(tools::weightingResultLine(in, 12, 1.75, 3.456), QString::fromLatin1(c.line)) << c.name;
+    }
+}
+
+// An open weighting range of the program settings writes the weighting file, a closed one the
+// tip result file.
+TEST_F(TipResultFileTest, WeightingRangeChoosesTheFile)
+{
+    struct Case {
+        double von, bis;
+        const char* written;
+        const char* untouched;
+    };
+    const Case cases[] = {{1.6667, 2.0, "TIPPS/20260314GEWICHT.TEST", "TIPPS/GEWICHT.TEST"},
+                          {2.0, 2.0, "TIPPS/GEWICHT.TEST", "TIPPS/20260314GEWICHT.TEST"}};
+    for (const Case& c : cases) {
+        g_ZK_dPrognoseGewichtung[1] = c.von;
+        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        const QString tip = QStringLiteral("20260314GEWICHT.TIPP");
+        ASSERT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(input(tip, 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})), tools::TipResultWrite::Written);
+        EXPECT_EQ(lines(QString::fromLatin1(c.written)).size(), 1) << c.written;
+        EXPECT_FALSE(folder.exists(QString::fromLatin1(c.untouched))) << c.untouched;
+        QFile::remove(folder.file(QString::fromLatin1(c.written)));
+    }
+}
+
+TEST_F(TipResultFileTest, LeagueLineInItsWidths)
+{
+    const struct {
+        const char* text;
+        const char* kind;
+    } kinds[] = {{"EM 2024", "EM ;"}, {"WM-Quali", "WM ;"}, {"Bundesliga", "BL ;"}, {"2. Bundesliga", "DIV;"}, {"", "DIV;"}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(tools::leagueKind(QString::fromUtf8(k.text)), QString::fromLatin1(k.kind)) << k.text;
+
+    tools::LeagueResultInput in;
+    in.tip = input(QStringLiteral("20260321LIGA.TIPP"), 3, 24, {1, 0, 0, 2}, {50000, 0, 0, 10.5});
+    for (int extra : {7, 9}) {
+        evaluation::HitBalanceRow r;
+        r.treffer = QString::number(extra);
+        in.tip.balance.rows.push_back(r);
+    }
+    in.sEndeDatum = QStringLiteral("21.03.2026");
+    in.sWocheJahr = QStringLiteral("12/2026");
+    in.sLigaSpiel3 = QStringLiteral("Bundesliga");
+    in.anzGewinner = {0, 2, 30, 400, 5000};
+    ASSERT_EQ(tools::TESTDATEI_Ligazeile_Schreiben(in), tools::TipResultWrite::Written);
+    const QStringList l = lines(QStringLiteral("TIPPS/20260321LIGA-LIGA.TEST"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0], QStringLiteral("21.03.2026;12/2026;BL ;2;      1;   50.000,00;   50.000,00;30;      0;        0,00;        0,00;"
+                                   "400;      0;        0,00;        0,00;5000;      2;       10,50;       21,00;      7;      9;"
+                                   "   50.021,00;          24;"));
 }
 
 } // namespace
