@@ -155,9 +155,10 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
 // window, creating the tip and switching to the win evaluation give.
 TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 {
-    frm3TippErstellung* w = nineRowTipOverArchive(30);
+    // Ten years of 52 weeks; a sample spread over them is recreated by hand.
+    frm3TippErstellung* w = nineRowTipOverArchive(520);
     ASSERT_NE(w, nullptr);
-    writeSpan(2010, 1, 2010, 30, 1, 7);
+    writeSpan(2010, 1, 2019, 52, 1, 7);
     registerStandIn(true);
     int written = 0;
     {
@@ -166,35 +167,36 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         written = tools::SIMULATION_Wochen_Durchlaufen(hooks());
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
-    ASSERT_EQ(written, 30);
+    ASSERT_EQ(written, 520);
     platform::profileClearCache(); // the lines as they are on the disk
     const QStringList lines = tools::readResultLines(tipIni());
-    ASSERT_EQ(lines.size(), 30);
+    ASSERT_EQ(lines.size(), 520);
 
     auto* button = w->findChild<tipwindow::FixtureListButton*>();
     ASSERT_NE(button, nullptr);
     widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
     int prizeWeeks = 0;
-    for (int week : {1, 7, 13, 22, 30}) {
-        SCOPED_TRACE(week);
+    for (int index : {0, 6, 129, 258, 387, 519}) {
+        SCOPED_TRACE(index);
+        const int year = 2010 + index / 52, week = index % 52 + 1;
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbYes);
         kvtest::FileDialogResponder dialogs;
-        dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(2010, week));
+        dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(year, week));
         button->exchange(11, true);
         kvtest::click(w->cmdTippErstellen());
         kvtest::click(w->cmdProgrammfunktion(8));
         tools::WeekResult r;
-        r.jahr = QStringLiteral("2010");
+        r.jahr = QString::number(year);
         r.woche = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
-        r.niveau = (week - 1) % 7 + 1;
+        r.niveau = index % 7 + 1;
         for (int k = 1; k <= 4; ++k) {
             r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("TREFFER")))));
             r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("GEWINN"))));
         }
         prizeWeeks += r.gewinn[3] > 0 || r.gewinn[2] > 0;
         r.kosten = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
-        EXPECT_EQ(lines[week - 1], tools::resultLine(r));
+        EXPECT_EQ(lines[index], tools::resultLine(r));
     }
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
 }
