@@ -201,8 +201,8 @@ void countHitsBySign(const ViewCodes& codes, int game, int c[3][16])
     platform::parallelRanges(count, kPartRows, [&](std::size_t begin, std::size_t end, int part) {
         Bins& local = parts[std::size_t(part)];
         for (std::size_t k = begin + 1; k <= end; ++k) {
-            const std::uint8_t* row = vvTipp.row(vvPosNr[std::ptrdiff_t(k)]);
-            if (codes.counts[vvTipp.state(vvPosNr[std::ptrdiff_t(k)])] && row[game] < 3)
+            const std::uint8_t* row = vvTipp.row(std::as_const(vvPosNr)[std::ptrdiff_t(k)]);
+            if (codes.counts[vvTipp.state(std::as_const(vvPosNr)[std::ptrdiff_t(k)])] && row[game] < 3)
                 ++local[row[game]][std::size_t(hits(row))];
         }
     });

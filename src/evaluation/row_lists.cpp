@@ -77,7 +77,7 @@ std::vector<std::int32_t> listViewRows(int iAnsicht)
     std::vector<std::int32_t> rows;
     const std::uint8_t* states = vvTipp.states();
     for (int i = 1; i <= g_TIPP_nAnzKombiTippPlan; ++i) {
-        const std::int32_t r = vvPosNr[i];
+        const std::int32_t r = std::as_const(vvPosNr)[i];
         if (codes.counts[states[r]])
             rows.push_back(r);
     }
@@ -143,7 +143,7 @@ public:
 
 private:
     const WordHits hits_;
-    const std::int32_t* pos_ = vvPosNr.data();
+    const std::int32_t* pos_ = std::as_const(vvPosNr).data(); // read only: the list stays known as it is
     const std::uint8_t* base_ = vvTipp.data();
     const std::uint8_t* states_ = vvTipp.states();
     const int stride_ = vvTipp.stride();
@@ -219,7 +219,7 @@ private:
         return _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(v, want_), weight_), _mm_setzero_si128());
     }
 
-    const std::int32_t* pos_ = vvPosNr.data();
+    const std::int32_t* pos_ = std::as_const(vvPosNr).data(); // read only: the list stays known as it is
     const std::uint8_t* base_ = vvTipp.data();
     const std::uint8_t* states_ = vvTipp.states();
     const int stride_ = vvTipp.stride();

@@ -73,7 +73,7 @@ SlipPage slipPage(int current, int slips, int F)
     int count = 0;
     int pos = 0;
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = vvPosNr[k];
+        const std::int32_t r = std::as_const(vvPosNr)[k];
         const std::uint8_t* row = base + std::ptrdiff_t(r) * stride;
         if (states[r] != 0 || ++count < page.first)
             continue;

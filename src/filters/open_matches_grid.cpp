@@ -128,8 +128,8 @@ bool OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Anzeigen()
     if (g_STRUKTUR_nAnzDivStrukturenSUM[view] != 0) {
         int count[3][16] = {};
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-            const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
-            if (!visible[vvTipp.state(vvPosNr[k])])
+            const std::uint8_t* row = vvTipp.row(std::as_const(vvPosNr)[k]);
+            if (!visible[vvTipp.state(std::as_const(vvPosNr)[k])])
                 continue;
             int h = 0;
             for (int game = 1; game <= n; ++game)

@@ -278,7 +278,7 @@ void remapFrom(core::Progress& oForm, int threshold)
         oForm.processEvents();
         const int end = std::min(p + step, maximum);
         for (int q = p + 1; q <= end; ++q) {
-            std::uint8_t& code = states[vvPosNr[q]];
+            std::uint8_t& code = states[std::as_const(vvPosNr)[q]];
             code = map[code];
         }
         p = end;

@@ -648,8 +648,8 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
     // The rows removed by the simulated probability bounds are only tracked, never coded, so
     // every row keeps its code whatever happens during the analysis.
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::uint8_t* row = base + std::ptrdiff_t(vvPosNr[k]) * stride;
-        const std::uint8_t code = states[vvPosNr[k]];
+        const std::uint8_t* row = base + std::ptrdiff_t(std::as_const(vvPosNr)[k]) * stride;
+        const std::uint8_t code = states[std::as_const(vvPosNr)[k]];
         if (code == kCodeOutside)
             continue;
         // The same values as the filter run: one rounding for the simulation and the run.

@@ -8,7 +8,7 @@ std::vector<std::int32_t> printRows(const tipplan::RowMatrix& vvTipp, const tipp
 {
     std::vector<std::int32_t> rows;
     for (int k = 1; k <= count; ++k) {
-        const std::int32_t r = vvPosNr(k);
+        const std::int32_t r = std::as_const(vvPosNr)(k);
         if (vvTipp(r, 0) == 0)
             rows.push_back(r);
     }

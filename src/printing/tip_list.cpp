@@ -161,7 +161,7 @@ private:
         const int want = std::min(kRowsPerBlock, R_ - p_);
         while (count < want && q_ < lastPos_) {
             ++q_;
-            const std::int32_t row = vvPosNr(q_);
+            const std::int32_t row = std::as_const(vvPosNr)(q_);
             if (rowPlayed(row))
                 rows_[std::size_t(count++)] = row;
         }
@@ -244,7 +244,7 @@ int tipListRowCount()
     int found = 0;
     const std::ptrdiff_t last = lastPlanPosition();
     for (std::ptrdiff_t q = 1; q <= last && found < stored; ++q)
-        if (rowPlayed(vvPosNr(q)))
+        if (rowPlayed(std::as_const(vvPosNr)(q)))
             ++found;
     return found;
 }

@@ -38,7 +38,7 @@ void buildFreeRows()
     g_ZK_nFreieReihen.assign(std::size_t(g_TIPP_nAnzKombiTippPlan) + 1, 0);
     nAnzFrei = 0;
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = vvPosNr[k];
+        const std::int32_t r = std::as_const(vvPosNr)[k];
         std::uint8_t& st = stateOf(r);
         if (st == kRemoved)
             st = 0;

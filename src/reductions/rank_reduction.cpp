@@ -557,7 +557,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // Free rows in processing order, and by class in the same order: each part of the list
     // counts its rows per class, then writes them at its place.
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
-    const std::int32_t* const pos = vvPosNr.data() + 1;
+    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
     constexpr std::size_t kListGrain = std::size_t(1) << 14;
     const int parts = platform::partCount(listed, kListGrain);
     const std::size_t width = std::size_t(iKlassen) + 1;

@@ -41,8 +41,8 @@ void countPlayedHits(int n, const std::array<int, 16>& result)
     for (int k = 1; k <= 6; ++k)
         g_RK_nTrefferRang[0][std::size_t(k)] = 0;
     for (int i = 1; i <= g_TIPP_nAnzKombiTippPlan; ++i) {
-        const std::uint8_t* row = vvTipp.row(vvPosNr[i]);
-        if (vvTipp.state(vvPosNr[i]) != 0)
+        const std::uint8_t* row = vvTipp.row(std::as_const(vvPosNr)[i]);
+        if (vvTipp.state(std::as_const(vvPosNr)[i]) != 0)
             continue;
         int hits = 0;
         for (int g = 1; g <= n; ++g)
@@ -97,7 +97,7 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
         TIPP_Reduktionen_Zurücknehmen();
         int F = 0;
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-            F += vvTipp.state(vvPosNr[k]) == 0;
+            F += vvTipp.state(std::as_const(vvPosNr)[k]) == 0;
         if (F != g_TIPP_nAnzTippsVorRK) {
             yvMsgBoxText(QStringLiteral("lAnzFrei<>lTPAnzTippsVorRK"));
             oForm.setBarVisible(false);

@@ -75,8 +75,8 @@ void structureBeforeRandom(WishSources& sources)
     std::array<std::array<int, 16>, 3> count{};
     const int n = vvTipp.games();
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::uint8_t* row = vvTipp.row(vvPosNr[k]);
-        const std::uint8_t state = vvTipp.state(vvPosNr[k]);
+        const std::uint8_t* row = vvTipp.row(std::as_const(vvPosNr)[k]);
+        const std::uint8_t state = vvTipp.state(std::as_const(vvPosNr)[k]);
         if (state != 0 && state != tipplan::kCodeZK)
             continue;
         for (int g = 1; g <= n; ++g)

@@ -39,8 +39,8 @@ bool qualifies(int code, const Selection& s)
 QString firstPlayedRow(int n, bool comma)
 {
     for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-        if (vvTipp.state(vvPosNr[k]) == 0)
-            return signRow(vvPosNr[k], n, comma);
+        if (vvTipp.state(std::as_const(vvPosNr)[k]) == 0)
+            return signRow(std::as_const(vvPosNr)[k], n, comma);
     return {};
 }
 
@@ -96,8 +96,8 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     if (g_WETTART_logDeutsch && sDatei.contains(QLatin1String("-EGO"))) {
         int w = 0;
         for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-            if (vvTipp.state(vvPosNr[k]) == 0) {
-                out += signRow(vvPosNr[k], n, false).replace(u'0', u'X') + u'1' + kCrLf;
+            if (vvTipp.state(std::as_const(vvPosNr)[k]) == 0) {
+                out += signRow(std::as_const(vvPosNr)[k], n, false).replace(u'0', u'X') + u'1' + kCrLf;
                 ++w;
             }
         if (!platform::writeCp1252File(sDatei, out))
@@ -164,7 +164,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     const Selection sel = selectionOf(sMenüKey);
     int w = 0, r = 0;
     for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t row = vvPosNr[k];
+        const std::int32_t row = std::as_const(vvPosNr)[k];
         if (!qualifies(vvTipp.state(row), sel))
             continue;
         ++r;
@@ -317,7 +317,7 @@ void TIPPDATEI_Tippreihen_In_Zwischenablage_Stapelwette()
     int placed = 0;
     bool partial = false;
     for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = vvPosNr[k];
+        const std::int32_t r = std::as_const(vvPosNr)[k];
         if (vvTipp.state(r) != 0)
             continue;
         if (placed == limit) {
@@ -369,7 +369,7 @@ void TIPPDATEI_Tippreihen_In_Zwischenablage(bool logMitKomma)
     QString text, first;
     int count = 0;
     for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const std::int32_t r = vvPosNr[k];
+        const std::int32_t r = std::as_const(vvPosNr)[k];
         if (vvTipp.state(r) != 0)
             continue;
         const QString line = signRow(r, n, logMitKomma);

@@ -94,7 +94,7 @@ std::vector<std::int32_t> collectRows(bool viaPosNr)
     };
     if (viaPosNr) {
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-            take(vvPosNr(k));
+            take(std::as_const(vvPosNr)(k));
     } else {
         const std::ptrdiff_t N = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
         for (std::ptrdiff_t r = 1; r <= N; ++r)

@@ -66,7 +66,7 @@ QByteArray playedRowLines(int iAnzSpiele)
 {
     QByteArray text;
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const auto r = vvPosNr[k];
+        const auto r = std::as_const(vvPosNr)[k];
         if (vvTipp.state(r) != 0)
             continue;
         for (int g = 1; g <= iAnzSpiele; ++g)

@@ -184,7 +184,7 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
     for (int c = 0; c < classes; ++c) {
         if (hits[std::size_t(c)] == 0)
             continue;
-        const std::uint8_t* bytes = vvTipp.row(vvPosNr(sample[std::size_t(c)]));
+        const std::uint8_t* bytes = vvTipp.row(std::as_const(vvPosNr)(sample[std::size_t(c)]));
         for (int j = 0; j < t.k; ++j)
             x[j] = bytes[t.column[j]];
         for (int m = 0; m <= p.upper; ++m)

@@ -60,6 +60,21 @@ TEST(RowLists, WinRowsByThresholdAndOrder)
     EXPECT_EQ(winUnitText(2, 1), "Trefferchancen");
 }
 
+// Reading the plan's rows must not forget that their list is the row order: the filters'
+// fast paths rely on it after an evaluation.
+TEST(RowLists, ReadingTheRowsKeepsTheirListKnownAsTheRowOrder)
+{
+    threeWays({"1", "1", "1"});
+    for (std::ptrdiff_t k = 1; k <= 27; ++k)
+        ASSERT_EQ(std::as_const(vvPosNr)[k], k);
+    vvPosNr.markIdentity(27);
+    computeHitBalance(27, 0.5, fromFixtureList());
+    selectWinRows(2, true, true, 12);
+    EXPECT_EQ(vvPosNr.knownIdentity(), 27);
+    vvPosNr[1] = 1; // a write forgets it
+    EXPECT_EQ(vvPosNr.knownIdentity(), 0);
+}
+
 TEST(RowLists, OpenGamesListByChanceAndKeepTheHits)
 {
     threeWays({"1", "", ""});
