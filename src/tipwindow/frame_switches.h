@@ -5,10 +5,14 @@
 #include <functional>
 
 class frm3TippErstellung;
+class QGroupBox;
 
 namespace tipwindow {
 // The winnings-list entry lives in a higher layer; the program installs it.
 void setWinningsListEntry(std::function<void(frm3TippErstellung&)> entry);
+// Gives the hit-balance choice, the block frame and the fixture frame their context menus;
+// the winnings-list item hands `window` to the installed entry.
+void placeFrameSwitches(frm3TippErstellung& window, QGroupBox* hitBalanceChoice, QGroupBox* blockFrame, QGroupBox* fixtureFrame);
 } // namespace tipwindow
 
 // Empties the current tip's text file (<name>.TXT); a missing file is created empty.

@@ -1,5 +1,7 @@
 #include "tipwindow/tip_file_save_link.h"
 
+#include "core/recent_tips.h"
+#include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -17,7 +19,12 @@ void TipFileSaveLink::takeFixtureGrid()
     // Notes still being typed go into the saved tip.
     g_TIPP_sNotizen = panel_.txtEigeneNotiz->toPlainText();
 }
-void TipFileSaveLink::showSaved() { w_.tipFileSaved(); }
+void TipFileSaveLink::showSaved()
+{
+    TIPPDATEI_Dateiname_In_Statusleiste();
+    // The saved tip holds the results shown: they count as changed again only when typed anew.
+    g_SPIELPLAN_sGridInhalt = w_.fixtureGrid()->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+}
 void TipFileSaveLink::saveAs() { panel_.saveAs(false); }
 filters::SaveState TipFileSaveLink::saveState()
 {

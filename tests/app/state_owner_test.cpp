@@ -118,7 +118,7 @@ const Exception kExceptions[] = {
     {"tipwindow/backtest_command.cpp", "command", kWiring},
     {"tipwindow/base_filter_batch.cpp", "g_baseFilterWindowOpener", kWiring},
     {"tipwindow/tip_info_panel.cpp", "run", kWiring},
-    {"tipwindow/tip_window_switches.cpp", "entry", kWiring},
+    {"tipwindow/frame_switches.cpp", "entry", kWiring},
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/control_tags.cpp", "filter", kWiring},
     {"widgets/text_box.cpp", "d", kWiring},

@@ -6,6 +6,7 @@
 #include "shell/window_registry.h"
 #include "support/tip_window_fixture.h"
 #include "tipwindow/plan_area.h"
+#include "tipwindow/new_tip_presets.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -350,7 +351,7 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
 TEST_F(PlanAreaTest, NewTipTakesThePreferredPrognosisWithItsTable)
 {
     g_USER_iBevorzugtePrognoseart = 3;
-    window->Neuanlage_Vorbelegen();
+    window->newTipPresets()->preset();
     EXPECT_TRUE(window->planArea()->optPrognoseArt(3)->isChecked());
     EXPECT_EQ(window->planArea()->txtPrognTab->currentText(), "C");
     EXPECT_TRUE(window->planArea()->txtPrognTab->isEnabled());

@@ -117,7 +117,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
     widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
-    ASSERT_FALSE(w->spielplanBreit());
+    ASSERT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     grid->setCurrentCell(2, QStringLiteral("TorErg"));
     grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
@@ -125,7 +125,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     editor->setText(QStringLiteral("2:1"));
 
     kvtest::click(w->fixtureGrid()->Image1);
-    EXPECT_TRUE(w->spielplanBreit());
+    EXPECT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_TRUE(w->infoPanel()->isHidden());
     EXPECT_EQ(w->frameSpielplan()->width(), widgets::twipsToPixels(8390));
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(210));
@@ -137,7 +137,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[2], "2:1");
 
     kvtest::click(w->fixtureGrid()->Image1);
-    EXPECT_FALSE(w->spielplanBreit());
+    EXPECT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
     EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(170));
@@ -154,7 +154,7 @@ TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
     g_BLOCKFILTER_iSpielauswahl[0][block][3] = 1;
     w->fixtureGrid()->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     kvtest::click(w->fixtureGrid()->Image1);
-    ASSERT_TRUE(w->spielplanBreit());
+    ASSERT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, "Heim"), QColor(192, 255, 255));
     EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, "Heim"), QColor(192, 255, 255));
 }
@@ -171,7 +171,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);
-        w->ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
+        w->refreshViews();
         const bool austrian = g_WETTART_sLandKZ == QLatin1String("AT");
         for (widgets::DataGrid* grid : grids) {
             ASSERT_GE(grid->gridRowCount(), 13) << grid->objectName().toStdString();

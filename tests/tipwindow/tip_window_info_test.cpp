@@ -16,6 +16,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/filter_area.h"
+#include "tipwindow/tip_life_cycle.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 
@@ -181,7 +182,7 @@ TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
     EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
     for (const bool german : {false, true}) {
         g_WETTART_logDeutsch = german;
-        w->Tippfenster_Aktualisieren();
+        w->lifeCycle()->showTip();
         EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
         w->arrangeForPart(QStringLiteral("GW"));
         EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
@@ -197,7 +198,7 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
                                         w->infoPanel()->openMatches->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
-        w->Tippfenster_Aktualisieren();
+        w->lifeCycle()->showTip();
         for (widgets::DataGrid* g : grids)
             EXPECT_EQ(g->lineAfterRow(), QLatin1String(kz) == QLatin1String("DE15") ? 13 : 0) << g->objectName().toStdString();
     }

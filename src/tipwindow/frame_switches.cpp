@@ -4,9 +4,9 @@
 #include "core/recent_tips.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
-#include "tipwindow/frm3tipperstellung.h"
+#include "tipfiles/tipfiles_state.h"
+#include "tipplan/tip_state.h"
 #include "tipwindow/tip_file_area_state.h"
-#include "tipwindow/tip_info_panel.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -50,25 +50,26 @@ void TIPPDATEI_Textdatei_Leeren()
 
 void TIPPDATEI_Schnellspeichern_Umschalten() { g_TIPPDATEI_logSchnellspeichern = !g_TIPPDATEI_logSchnellspeichern; }
 
-void frm3TippErstellung::placeFrameSwitches()
+void tipwindow::placeFrameSwitches(frm3TippErstellung& window, QGroupBox* hitBalanceChoice, QGroupBox* blockFrame,
+                                   QGroupBox* fixtureFrame)
 {
-    auto* enter = new QAction(QStringLiteral("In TG-Gewinnliste eintragen"), this);
+    auto* enter = new QAction(QStringLiteral("In TG-Gewinnliste eintragen"), hitBalanceChoice);
     enter->setObjectName(QStringLiteral("mnuTGGewinnlisteEintragen"));
-    connect(enter, &QAction::triggered, this, [this] {
+    QObject::connect(enter, &QAction::triggered, enter, [&window] {
         if (tipwindow::switchesWinningsEntry())
-            tipwindow::switchesWinningsEntry()(*this);
+            tipwindow::switchesWinningsEntry()(window);
     });
-    tipwindow::switchesFrameMenu(info_->frameTrefferbilanzAuswahl, QStringLiteral("mnuTrefferbilanzAuswahl"), enter);
+    tipwindow::switchesFrameMenu(hitBalanceChoice, QStringLiteral("mnuTrefferbilanzAuswahl"), enter);
 
-    auto* empty = new QAction(QStringLiteral("Textdatei des Tipps leeren"), this);
+    auto* empty = new QAction(QStringLiteral("Textdatei des Tipps leeren"), blockFrame);
     empty->setObjectName(QStringLiteral("mnuTextdateiLeeren"));
-    connect(empty, &QAction::triggered, this, [] { TIPPDATEI_Textdatei_Leeren(); });
-    tipwindow::switchesFrameMenu(frameBlockfilter, QStringLiteral("mnuBlockfilter"), empty);
+    QObject::connect(empty, &QAction::triggered, empty, [] { TIPPDATEI_Textdatei_Leeren(); });
+    tipwindow::switchesFrameMenu(blockFrame, QStringLiteral("mnuBlockfilter"), empty);
 
-    auto* quick = new QAction(QStringLiteral("Schnellspeichern"), this);
+    auto* quick = new QAction(QStringLiteral("Schnellspeichern"), fixtureFrame);
     quick->setObjectName(QStringLiteral("mnuSchnellspeichern"));
     quick->setCheckable(true);
-    connect(quick, &QAction::triggered, this, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
-    tipwindow::switchesFrameMenu(frameSpielplan_, QStringLiteral("mnuSpielplan"), quick,
+    QObject::connect(quick, &QAction::triggered, quick, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
+    tipwindow::switchesFrameMenu(fixtureFrame, QStringLiteral("mnuSpielplan"), quick,
                                  [quick] { quick->setChecked(g_TIPPDATEI_logSchnellspeichern); });
 }

@@ -1,6 +1,7 @@
-// The tip-creation window: the presets of a new tip and the hint that tells them.
-#include "tipwindow/frm3tipperstellung.h"
-#include "tipwindow/filter_area.h"
+#include "tipwindow/new_tip_presets.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_file_panel.h"
+#include "tipplan/tip_state.h"
 #include "tipwindow/plan_area.h"
 #include "bettypes/master_file.h"
 
@@ -41,7 +42,7 @@ namespace {
 using bettypes::kAllgemein;
 
 // Checks an option without its own click handling.
-void checkQuietly(QAbstractButton* b)
+void checkPresetQuietly(QAbstractButton* b)
 {
     if (b) {
         const QSignalBlocker quiet(b);
@@ -64,7 +65,11 @@ QString newTipFixtureList()
 
 } // namespace
 
-void frm3TippErstellung::Neuanlage_Vorbelegen()
+namespace tipwindow {
+
+NewTipPresets::NewTipPresets(const Parts& parts, tipplan::TipWindowLink& link) : p_(parts), link_(link) {}
+
+void NewTipPresets::preset()
 {
     // 1. Stake and the current block of the tip-sign, base-tip and sequence filters.
     g_TIPP_dEinsatzJeTipp = g_USER_dBevorzugterEinsatz;
@@ -83,8 +88,8 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
     g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
     g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
     const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
-    plan_->txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
-    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, plan_->txtPrognTab->currentText());
+    p_.plan->txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
+    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, p_.plan->txtPrognTab->currentText());
     g_PROGNOSE_iTabellenNr = preset.letter;
     g_PROGNOSE_iTabElementNr = preset.table;
 
@@ -126,14 +131,14 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
         rank = std::clamp(rank, 2, 7);
     g_TIPP_iBasisSystemart = kind;
     g_TIPP_iBasisGarantie = rank;
-    checkQuietly(plan_->basisPanel->optBasisSystem(kind));
-    checkQuietly(plan_->basisPanel->optGarRang(rank));
+    checkPresetQuietly(p_.plan->basisPanel->optBasisSystem(kind));
+    checkPresetQuietly(p_.plan->basisPanel->optGarRang(rank));
 
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
     TIPPPLAN_Wege_Auswerten();
-    if (filter_ && filter_->randomPanel())
-        filter_->randomPanel()->resultGrid->setTwoDecimals(false); // whole percentages
+    if (p_.random)
+        p_.random->resultGrid->setTwoDecimals(false); // whole percentages
 
     // 8. The random-reduction proposal. A preferred reduction of "keine" means none: the row
     // count the settings keep beside it must not cut a new tip that nobody asked to cut.
@@ -142,25 +147,25 @@ void frm3TippErstellung::Neuanlage_Vorbelegen()
         g_ZK_nAnzahlGewünscht = 0;
     if (g_ZK_nAnzahlGewünscht > 0) {
         g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
-        if (filter_ && filter_->randomPanel())
-            filter_->randomPanel()->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
+        if (p_.random)
+            p_.random->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
         g_ZK_iKürzungsart = 1;
     }
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
-    planGrid_->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
-    plan_->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
+    p_.planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    p_.plan->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))
         PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
 }
 
-void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
+void NewTipPresets::showHint()
 {
     if (INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen"), true, g_MAIN_sProgrammIni)) {
         tipwindow::NewTipHintDialog::Facts f;
-        f.name = tipFile_->txtDateiname->text();
-        f.week = fixtureGrid_->txtWWJJJJ->text();
+        f.name = p_.tipFile->txtDateiname->text();
+        f.week = p_.fixtureGrid->txtWWJJJJ->text();
         f.basisKind = g_TIPP_iBasisSystemart;
         f.guarantee = g_TIPP_iBasisGarantie;
         f.banks = g_TIPP_iAnzBänke;
@@ -173,18 +178,20 @@ void frm3TippErstellung::Hinweis_Tipp_Neuanlage_Anzeigen()
         f.proposal = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), true, g_MAIN_sProgrammIni);
         if (!tipwindow::NewTipHintDialog(f).exec()) {
             // An empty plan, no prognosis, the full system.
-            TIPPPLAN_Änderung_Übernehmen(*this);
+            TIPPPLAN_Änderung_Übernehmen(link_);
             g_PROGNOSE_iOptionNr = 0;
-            checkQuietly(plan_->optPrognoseArt(0));
+            checkPresetQuietly(p_.plan->optPrognoseArt(0));
             g_TIPP_iBasisSystemart = 1;
             g_TIPP_iBasisGarantie = 1;
-            checkQuietly(plan_->basisPanel->optBasisSystem(1));
-            checkQuietly(plan_->basisPanel->optGarRang(1));
+            checkPresetQuietly(p_.plan->basisPanel->optBasisSystem(1));
+            checkPresetQuietly(p_.plan->basisPanel->optGarRang(1));
             TIPPPLAN_Wege_Auswerten();
-            planGrid_->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-            plan_->optPrognoseArt_Click(0);
-            plan_->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
+            p_.planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
+            p_.plan->optPrognoseArt_Click(0);
+            p_.plan->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
         }
     }
-    planGrid_->DoEdit(1, tipplan::kColA);
+    p_.planGrid->DoEdit(1, tipplan::kColA);
 }
+
+} // namespace tipwindow

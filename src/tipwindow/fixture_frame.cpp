@@ -1,0 +1,199 @@
+#include "tipwindow/fixture_frame.h"
+#include "tipwindow/plan_area.h"
+#include "tipwindow/tip_info_panel.h"
+
+#include "core/bettype_values.h"
+#include "core/display_helpers.h"
+#include "core/main_state.h"
+#include "core/message_box.h"
+#include "core/recent_tips.h"
+#include "core/utilities.h"
+#include "evaluation/rank_class_lookup.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
+#include "filters/difference_filter.h"
+#include "filters/pipeline.h"
+#include "filters/run_window.h"
+#include "filters/structure_grid.h"
+#include "filters/tip_plan_filter_grid.h"
+#include "predictions/prognosis_grid.h"
+#include "tipplan/tip_basis_panel.h"
+#include "tipplan/tip_plan_input_grid.h"
+#include "tipwindow/tip_file_panel.h"
+#include "tipwindow/win_evaluation_panel.h"
+#include "tipwindow/window_display.h"
+#include "widgets/data_grid.h"
+#include "widgets/twips.h"
+#include "platform/path_resolver.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+constexpr int kWideTwips = 8390;
+constexpr int kNarrowTwips = 4395;
+constexpr int kGridMarginTwips = 240;
+
+// Left clicks on enabled labels go to one handler.
+class FixtureLabelClicks : public QObject {
+public:
+    FixtureLabelClicks(QObject* parent, std::function<void(QObject*)> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled())
+                onClick_(watched);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> onClick_;
+};
+
+// Rank and hit class of each prognosis row (row j is game j); the hit is read from the signs
+// and the result, not from how the grid draws it.
+std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, const evaluation::FixtureCells& results, int n)
+{
+    std::vector<evaluation::RankedGame> rows;
+    for (int j = 1; j <= std::min({n, grid.gridRowCount(), 15}); ++j) {
+        evaluation::RankedGame g;
+        g.rank = grid.cellText(j, QStringLiteral("RF")).trimmed().toInt();
+        g.hitClass = evaluation::hitClass(grid.cellText(j, QStringLiteral("A_G")), grid.cellText(j, QStringLiteral("B_A")),
+                                          grid.cellText(j, QStringLiteral("C_Ü")), results.totoKZ[std::size_t(j)],
+                                          g_WETTART_sTippzeichen[0]);
+        rows.push_back(g);
+    }
+    return rows;
+}
+
+} // namespace
+
+namespace tipwindow {
+
+FixtureFrame::FixtureFrame(const Parts& parts, filters::RunWindow& run, QObject* parent) : QObject(parent), p_(parts), run_(run)
+{
+    p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
+    connect(p_.grid, &evaluation::TipFixtureGrid::filled, this, [this] { p_.tipFile->showFolderLink(); });
+    connect(p_.grid, &evaluation::TipFixtureGrid::image1Clicked, this, &FixtureFrame::flagClicked);
+    connect(p_.grid, &evaluation::TipFixtureGrid::oddsLevelLabelClicked, this, [this] { labelClicked(12); });
+    ANZEIGE_Landesflagge_Anzeigen(p_.frame);
+
+    connect(p_.tipFile, &TipFilePanel::folderLinkClicked, this, [this] { labelClicked(20); });
+    p_.plan->basisPanel->lblDIV19->installEventFilter(new FixtureLabelClicks(this, [this](QObject*) { labelClicked(19); }));
+}
+bool FixtureFrame::isWide() const
+{
+    return p_.grid->gridWidthTwips() > 7000;
+}
+
+void FixtureFrame::setWide(bool logBreit)
+{
+    widgets::DataGrid* grid = p_.grid->gridSpielplan;
+    p_.grid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
+    grid->setLockUpdate(true);
+    grid->clearRows();
+    p_.info->setVisible(!logBreit);
+    ANZEIGE_Control_Platzieren(p_.frame, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
+    grid->setColumnWidthTwips(QStringLiteral("Strich"), logBreit ? 210 : 170);
+    // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
+    p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
+    grid->setLockUpdate(false);
+    p_.grid->SPIELPLAN_GridSpielplan_Anzeigen();
+    // The new rows show the games chosen in the current block again.
+    p_.grid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
+}
+
+void FixtureFrame::flagClicked()
+{
+    // A result still being typed is entered before the rows are made anew.
+    p_.grid->commitOpenResultEdit();
+    if (isWide()) {
+        setWide(false);
+        emit viewsStale();
+        return;
+    }
+    if (widgets::pixelsToTwips(p_.winPanel->width()) > 7000)
+        p_.winPanel->toggleWidth();
+    if (p_.info->tippAnzeigeBreit())
+        p_.info->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
+    setWide(true);
+}
+
+void FixtureFrame::labelClicked(int iIndex)
+{
+    if (iIndex == 19) {
+        p_.plan->cmdGarantieTabelle_Click();
+    } else if (iIndex == 20) {
+        const QString file = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
+        yvMsgBoxText(platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)), vbOKOnly, QStringLiteral("Speicherort des Tipps: ") + file);
+    } else if (iIndex == 12) {
+        const int n = g_WETTART_iAnzSpiele;
+        const QString row = evaluation::rankClassRow(rankedGames(*p_.plan->gridPrognose, p_.grid->cells(), n), n);
+        yvMsgBoxText(evaluation::rankClassLookupText(row, n, g_WETTART_sTippOrdner));
+    }
+}
+
+// The six grids with a row per game: gridSpielplan, gridTippplanFürEingabe,
+// gridTippplanImFilterfenster, gridPrognose and gridStruktur. The rank reduction's grid
+// (gridRangkürzung) lists guarantee percentages, not games, so it keeps its row headers.
+void FixtureFrame::setGameNumbers()
+{
+    if (g_WETTART_sLandKZ != QLatin1String("AT"))
+        return;
+    widgets::DataGrid* const grids[] = {p_.grid->gridSpielplan, p_.planGrid->gridTippplanFürEingabe,
+                                        p_.plan->planFilterGrid ? p_.plan->planFilterGrid->gridTippplanImFilterfenster : nullptr, p_.plan->gridPrognose,
+                                        p_.info->structureView->gridStruktur};
+    for (widgets::DataGrid* grid : grids) {
+        if (!grid)
+            continue;
+        grid->setLockUpdate(true);
+        for (int g = 1; g <= std::min({grid->gridRowCount(), g_WETTART_iAnzSpiele, 15}); ++g)
+            grid->setRowLabel(g, g_SPIELPLAN_sSpielnummer[g]);
+        grid->setLockUpdate(false);
+        grid->refresh();
+    }
+}
+
+void FixtureFrame::narrowViews()
+{
+    p_.winPanel->narrow();
+    if (isWide())
+        setWide(false);
+}
+
+void FixtureFrame::placeSuperMatchLines()
+{
+    const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
+    p_.info->setSuperMatchLine(after);
+    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(p_.plan->gridPrognose), p_.planGrid->gridTippplanFürEingabe,
+                                 p_.plan->planFilterGrid->gridTippplanImFilterfenster})
+        g->setLineAfterRow(after);
+}
+
+// The tip is reset from the filter whose block the game is chosen for.
+void FixtureFrame::chooseGame(int g)
+{
+    static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
+    const int kind = g_BLOCKFILTER_iFilterArtNr;
+    if (!blockParts.contains(g_MAIN_sFensterKZ) || !p_.editButton->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+        return;
+    const int block = g_BLOCKFILTER_iAktBlockNr[kind];
+    if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))
+        return;
+    FILTERUNG_FUNC_logTippZurücksetzenAb(run_, g_BLOCKFILTER_sFilterArtKZ[kind]);
+    int& chosen = g_BLOCKFILTER_iSpielauswahl[kind][block][g];
+    chosen = chosen == 0 ? 1 : 0;
+    BLOCKFILTER_Spielauswahl_Aktualisieren(run_);
+    p_.grid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
+}
+
+} // namespace tipwindow
