@@ -1,4 +1,5 @@
 #include "tipwindow/fixture_frame.h"
+#include "tipwindow/part_arrangement.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
 
@@ -182,9 +183,8 @@ void FixtureFrame::placeSuperMatchLines()
 // The tip is reset from the filter whose block the game is chosen for.
 void FixtureFrame::chooseGame(int g)
 {
-    static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"), QStringLiteral("DF")};
     const int kind = g_BLOCKFILTER_iFilterArtNr;
-    if (!blockParts.contains(g_MAIN_sFensterKZ) || !p_.editButton->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+    if (!PartArrangement::isBlockPart(g_MAIN_sFensterKZ) || !p_.editButton->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
         return;
     const int block = g_BLOCKFILTER_iAktBlockNr[kind];
     if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))

@@ -354,8 +354,7 @@ void frm3TippErstellung::connectAreas()
     });
     connect(tipFile_, &TipFilePanel::leaveWanted, lifeCycle_, &TipLifeCycle::closeQuietly);
     connect(tipFile_, &TipFilePanel::notesWidened, parts_, &PartArrangement::widenForNotes);
-    connect(tipFile_, &TipFilePanel::notesEdited, this,
-            [this] { tipCreate_->lblHinweis->setText(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
+    connect(tipFile_, &TipFilePanel::notesEdited, this, [this] { setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
 
     // The hit evaluation.
     connect(hits_, &HitEvaluation::widthChanged, parts_, &PartArrangement::widenEvaluation);
