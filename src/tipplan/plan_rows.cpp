@@ -21,6 +21,20 @@ bool isFullThreeWay(const QString& grundtipp)
         && tipplan::signValue(grundtipp.at(1)) == 0 && tipplan::signValue(grundtipp.at(2)) == 2;
 }
 
+// Steps the sign indices (1..ways) of games first..last to the next combination, game last the
+// fastest; returns the first game that changed, or first - 1 after the last combination.
+int nextSigns(int* idx, const int* ways, int first, int last)
+{
+    int g = last;
+    while (g >= first && idx[g] == ways[g]) {
+        idx[g] = 1;
+        --g;
+    }
+    if (g >= first)
+        ++idx[g];
+    return g;
+}
+
 void setAllCodes(std::uint8_t code)
 {
     const std::ptrdiff_t last = vvTipp.lastRow();
@@ -116,14 +130,8 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
                 for (int g = innerFrom; g <= n; ++g)
                     offset += weight(n, g, signs[g][k[g]]);
                 inner.push_back(offset);
-                int g = n;
-                while (g >= innerFrom && k[g] == waysPerGame[g]) {
-                    k[g] = 1;
-                    --g;
-                }
-                if (g < innerFrom)
+                if (nextSigns(k, waysPerGame, innerFrom, n) < innerFrom)
                     break;
-                ++k[g];
             }
         }
         std::uint8_t* p = vvTipp.states();
@@ -154,14 +162,9 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
                     out[j] = r;
                 }
                 out += innerCount;
-                int g = innerFrom - 1;
-                while (g >= tailFrom && idx[g] == waysPerGame[g]) {
-                    idx[g] = 1;
-                    --g;
-                }
+                const int g = nextSigns(idx, waysPerGame, tailFrom, innerFrom - 1);
                 if (g < tailFrom)
                     break;
-                ++idx[g];
                 for (int h = g; h < innerFrom; ++h)
                     sum[h] = sum[h - 1] + weight(n, h, signs[h][idx[h]]);
             }
