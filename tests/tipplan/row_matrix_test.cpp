@@ -87,16 +87,32 @@ TEST(RowMatrix, FastBuildEqualsTheDescribedEnumeration)
     }
 }
 
+// Seven games, and fifteen (rows of one full vector each), rebuilt over other bytes on one
+// thread and on all: every row carries its number by the weight rule and column 0 stays 0.
 TEST(RowMatrix, EveryRowCarriesItsNumberByTheWeightRule)
 {
-    setBetType(7);
-    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(7));
-    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {
-        int number = 1;
-        for (int g = 1; g <= 7; ++g)
-            number += g_TIPP_nReihenGewicht(7, g, vvTipp(r, g));
-        ASSERT_EQ(number, r);
+    for (const int n : {7, 15}) {
+        setBetType(n);
+        ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
+        for (const int threads : {1, 0}) {
+            std::memset(vvTipp.data(), 0xab, vvTipp.bytes());
+            platform::setPoolThreadLimit(threads);
+            const bool built = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+            platform::setPoolThreadLimit(0);
+            ASSERT_TRUE(built);
+            std::ptrdiff_t wrong = 0;
+            for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow() && wrong == 0; ++r) {
+                int number = 1;
+                for (int g = 1; g <= n; ++g)
+                    number += g_TIPP_nReihenGewicht(n, g, vvTipp(r, g));
+                if (number != r || vvTipp(r, 0) != 0)
+                    wrong = r;
+            }
+            ASSERT_EQ(wrong, 0) << n << " games, threads " << threads << ", row " << signs(wrong).toStdString();
+        }
     }
+    vvTipp.clear();
+    vvPosNr.clear();
 }
 
 TEST(RowMatrix, RowNumberOfText)
