@@ -25,7 +25,7 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; $$b; fi; done
 
 # Sanitized and fuzzing builds live in folders of their own; neither is part of `make test`.
 SANITIZE_DIR ?= build-sanitize

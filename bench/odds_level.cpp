@@ -153,7 +153,7 @@ void printRatios()
     platform::setPoolThreadLimit(0);
     for (int threads : {1, 0}) {
         platform::setPoolThreadLimit(threads);
-        bench::compareWithPass(std::string("results history 520 weeks") + (threads ? " one core" : ""), 3,
+        bench::compareWithPass(std::string("results history 520 weeks") + (threads ? " one core" : ""), threads ? 8 : 3,
                                [] { SPIELPLAN_Gewinnzahlen_Dateien_Schreiben(); }, readOnce, 3);
     }
 }

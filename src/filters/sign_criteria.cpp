@@ -225,6 +225,7 @@ struct Kernel {
     alignas(16) std::uint8_t runLongest[kLanes] = {}; // criteria whose value is the longest run
     alignas(16) std::uint8_t runAny[kLanes] = {};     // negated runs: any run within the limits
     unsigned criteriaBits = 0;
+    bool blockNegated = false; // negation is set per block: all criteria or none
     HalfTable half[2];
     // The change between the last game of the first half and the first of the second.
     bool boundary = false;
@@ -289,6 +290,7 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, const HalfDigits& digits, 
                    const std::vector<int>& rows)
 {
     const bool negated = g_BLOCKFILTER_iNegierung[kindIndex][block] == 1;
+    kn.blockNegated = negated;
     int m[12] = {}, M[12] = {};
     kn.firstRun = -1;
     for (int r : rows) {
@@ -432,8 +434,9 @@ void addBytes(std::int64_t* to, __m128i counts)
 }
 
 // The pass over plan positions [from, to); Shift moves the runs' second lanes onto their
-// criteria; Natural: position p is row p.
-template <int Shift, bool Natural>
+// criteria; Natural: position p is row p; Negated: the block's negation (the lanes of the
+// other kind of run test are empty then and are not computed).
+template <int Shift, bool Natural, bool Negated>
 void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to)
 {
     std::uint8_t* states = vvTipp.states();
@@ -455,11 +458,12 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
         oneHot[i][i] = 1;
     const __m128i* taken = reinterpret_cast<const __m128i*>(oneHot);
     const unsigned criteria = kn.criteriaBits;
-    alignas(16) std::uint8_t mask[kLanes] = {};
-    for (int i = 0; i < kn.nCriteria; ++i)
-        mask[i] = 0xff;
-    const __m128i criterionLanes = _mm_load_si128(reinterpret_cast<const __m128i*>(mask));
     std::uint8_t sink = 0; // the store of a row that keeps its code goes here
+    // In row order the quotient and the tail of row p are carried from row to row.
+    const std::size_t quotients = kn.byQuotient.size();
+    std::uint32_t nq = std::uint32_t(((std::uint64_t(from) - 1) * reciprocal) >> 40);
+    std::uint32_t nt = std::uint32_t(from - 1) - nq * tail;
+    unsigned nBase = nq < quotients ? byQuotient[nq] : 0u;
 
     // Byte counters, emptied before they can overflow.
     for (std::size_t block = from; block < to; block += 255) {
@@ -467,21 +471,39 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
         __m128i removes = _mm_setzero_si128(), gives = _mm_setzero_si128();
         for (std::size_t p = block; p < end; ++p) {
             const std::uint32_t r = Natural ? std::uint32_t(p) : std::uint32_t(pos[p]);
+            unsigned upper, a;
+            if constexpr (Natural) {
+                upper = byTail[nt];
+                a = nBase + (upper >> 16);
+                if (++nt == tail) {
+                    nt = 0;
+                    ++nq;
+                    nBase = nq < quotients ? byQuotient[nq] : 0u;
+                }
+            }
             std::uint8_t* state = states + r;
             const std::uint8_t code = *state;
             if (code == tipplan::kCodeOutside)
                 continue;
-            const std::uint32_t q = std::uint32_t((std::uint64_t(r - 1) * reciprocal) >> 40);
-            const unsigned upper = byTail[r - 1 - q * tail];
-            const unsigned a = byQuotient[q] + (upper >> 16);
+            if constexpr (!Natural) {
+                const std::uint32_t q = std::uint32_t((std::uint64_t(r - 1) * reciprocal) >> 40);
+                upper = byTail[r - 1 - q * tail];
+                a = byQuotient[q] + (upper >> 16);
+            }
             const __m128i x = joined[a], y = laneB[upper & 0xffffu];
             const __m128i value0 = _mm_add_epi8(x, y);
             const __m128i second = _mm_srli_si128(_mm_max_epu8(x, y), Shift);
-            const __m128i value = _mm_max_epu8(value0, _mm_and_si128(second, runLongest));
-            const __m128i outside = _mm_or_si128(_mm_cmpgt_epi8(low, value), _mm_cmpgt_epi8(value, high));
-            const __m128i hit = _mm_or_si128(_mm_xor_si128(outside, negated), _mm_and_si128(second, runAny));
+            __m128i hit;
+            if constexpr (Negated) {
+                const __m128i outside = _mm_or_si128(_mm_cmpgt_epi8(low, value0), _mm_cmpgt_epi8(value0, high));
+                hit = _mm_or_si128(_mm_xor_si128(outside, negated), _mm_and_si128(second, runAny));
+            } else {
+                const __m128i value = _mm_max_epu8(value0, _mm_and_si128(second, runLongest));
+                hit = _mm_or_si128(_mm_cmpgt_epi8(low, value), _mm_cmpgt_epi8(value, high));
+            }
             const unsigned bits = unsigned(_mm_movemask_epi8(hit)) & criteria;
-            removes = _mm_sub_epi8(removes, _mm_and_si128(hit, criterionLanes));
+            // Lanes past the criteria count too, but their counters are never read.
+            removes = _mm_sub_epi8(removes, hit);
             // The first criterion that removes a played row gives it its code.
             const int first = std::countr_zero(bits | 0x8000u);
             const bool take = (bits != 0) & (code == 0);
@@ -542,11 +564,11 @@ template <bool Natural>
 bool passVector(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::size_t from, std::size_t to)
 {
     switch (kn.shift) {
-    case 8: passShifted<8, Natural>(kn, digits, tally, from, to); return true;
-    case 9: passShifted<9, Natural>(kn, digits, tally, from, to); return true;
-    case 10: passShifted<10, Natural>(kn, digits, tally, from, to); return true;
-    case 11: passShifted<11, Natural>(kn, digits, tally, from, to); return true;
-    case 12: passShifted<12, Natural>(kn, digits, tally, from, to); return true;
+    case 8: kn.blockNegated ? passShifted<8, Natural, true>(kn, digits, tally, from, to) : passShifted<8, Natural, false>(kn, digits, tally, from, to); return true;
+    case 9: kn.blockNegated ? passShifted<9, Natural, true>(kn, digits, tally, from, to) : passShifted<9, Natural, false>(kn, digits, tally, from, to); return true;
+    case 10: kn.blockNegated ? passShifted<10, Natural, true>(kn, digits, tally, from, to) : passShifted<10, Natural, false>(kn, digits, tally, from, to); return true;
+    case 11: kn.blockNegated ? passShifted<11, Natural, true>(kn, digits, tally, from, to) : passShifted<11, Natural, false>(kn, digits, tally, from, to); return true;
+    case 12: kn.blockNegated ? passShifted<12, Natural, true>(kn, digits, tally, from, to) : passShifted<12, Natural, false>(kn, digits, tally, from, to); return true;
     default: return false;
     }
 }

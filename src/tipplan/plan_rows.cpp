@@ -3,12 +3,14 @@
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/startup_tables.h"
+#include "platform/parallel_rounds.h"
 #include "platform/thread_pool.h"
 #include "tipplan/tip_state.h"
 #include "tipplan/plan_model.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,20 @@ bool isFullThreeWay(const QString& grundtipp)
 {
     return grundtipp.size() == 3 && tipplan::signValue(grundtipp.at(0)) == 1
         && tipplan::signValue(grundtipp.at(1)) == 0 && tipplan::signValue(grundtipp.at(2)) == 2;
+}
+
+// Steps the sign indices (1..ways) of games first..last to the next combination, game last the
+// fastest; returns the first game that changed, or first - 1 after the last combination.
+int nextSigns(int* idx, const int* ways, int first, int last)
+{
+    int g = last;
+    while (g >= first && idx[g] == ways[g]) {
+        idx[g] = 1;
+        --g;
+    }
+    if (g >= first)
+        ++idx[g];
+    return g;
 }
 
 void setAllCodes(std::uint8_t code)
@@ -87,42 +103,83 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
 
     long long i = 0;
     if (combinations > 0 && n > 0) {
+        // Positions run with game n fastest. The trailing games from `tailFrom` on make one
+        // stretch of positions per combination of the leading games; the stretches are listed
+        // in parallel, each from its own leading signs, so every position gets the same row
+        // on any number of threads.
         const auto& weight = g_TIPP_nReihenGewicht;
-        int idx[16] = {};
-        int sum[16] = {};
-        sum[0] = 1;
-        for (int g = 1; g < n; ++g) {
-            idx[g] = 1;
-            sum[g] = sum[g - 1] + weight(n, g, signs[g][1]);
+        int tailFrom = n;
+        long long stretch = waysPerGame[n];
+        while (tailFrom > 1 && stretch < 16384)
+            stretch *= waysPerGame[--tailFrom];
+        const long long stretches = combinations / stretch;
+        // The last games of a stretch (at most 256 sign combinations) as a table of row
+        // offsets in listing order; the odometer then steps once per table.
+        int innerFrom = n;
+        int innerCount = waysPerGame[n];
+        while (innerFrom > tailFrom && innerCount * waysPerGame[innerFrom - 1] <= 256)
+            innerCount *= waysPerGame[--innerFrom];
+        std::vector<int> inner;
+        inner.reserve(std::size_t(innerCount));
+        {
+            int k[16] = {};
+            for (int g = innerFrom; g <= n; ++g)
+                k[g] = 1;
+            for (;;) {
+                int offset = 0;
+                for (int g = innerFrom; g <= n; ++g)
+                    offset += weight(n, g, signs[g][k[g]]);
+                inner.push_back(offset);
+                if (nextSigns(k, waysPerGame, innerFrom, n) < innerFrom)
+                    break;
+            }
         }
-        int inner[4] = {};
-        const int waysOfGame = waysPerGame[n];
-        for (int k = 1; k <= waysOfGame; ++k)
-            inner[k] = weight(n, n, signs[n][k]);
         std::uint8_t* p = vvTipp.states();
         std::int32_t* pos = vvPosNr.data();
-        for (;;) {
-            const int basis = sum[n - 1];
-            for (int k = 1; k <= waysOfGame; ++k) {
-                const int r = basis + inner[k];
-                p[r] = iFilterKZ;
-                pos[++i] = r;
-                if (n <= 2)
-                    progress.setValue(int(i));
+        const auto listStretch = [&](long long s) {
+            int idx[16] = {};
+            int sum[16] = {};
+            sum[0] = 1;
+            // The leading games' signs of stretch s (game tailFrom - 1 its fastest digit).
+            long long rest = s;
+            for (int g = tailFrom - 1; g >= 1; --g) {
+                idx[g] = int(rest % waysPerGame[g]) + 1;
+                rest /= waysPerGame[g];
             }
-            int g = n - 1;
-            while (g >= 1 && idx[g] == waysPerGame[g]) {
-                idx[g] = 1;
-                --g;
+            for (int g = 1; g < innerFrom; ++g) {
+                if (g >= tailFrom)
+                    idx[g] = 1;
+                sum[g] = sum[g - 1] + weight(n, g, signs[g][idx[g]]);
             }
-            if (g < 1)
-                break;
-            ++idx[g];
-            if (g <= 2 && n > 2)
-                progress.setValue(int(i)); // a sign of game 2 is done
-            for (int h = g; h < n; ++h)
-                sum[h] = sum[h - 1] + weight(n, h, signs[h][idx[h]]);
-        }
+            const int* const offsets = inner.data();
+            const std::uint8_t code = iFilterKZ;
+            std::int32_t* out = pos + s * stretch + 1;
+            for (;;) {
+                const int basis = sum[innerFrom - 1];
+                for (int j = 0; j < innerCount; ++j) {
+                    const int r = basis + offsets[j];
+                    p[r] = code;
+                    out[j] = r;
+                }
+                out += innerCount;
+                const int g = nextSigns(idx, waysPerGame, tailFrom, innerFrom - 1);
+                if (g < tailFrom)
+                    break;
+                for (int h = g; h < innerFrom; ++h)
+                    sum[h] = sum[h - 1] + weight(n, h, signs[h][idx[h]]);
+            }
+            return static_cast<long long>(out - (pos + s * stretch + 1));
+        };
+        std::vector<long long> listed(64, 0);
+        platform::parallelRounds(std::size_t(stretches), 1, 64,
+                                 [&](std::size_t begin, std::size_t, int slot) { listed[std::size_t(slot)] += listStretch(
+                                                                                     static_cast<long long>(begin)); },
+                                 [&](std::size_t reached) {
+                                     progress.setValue(int(static_cast<long long>(reached) * stretch));
+                                     return true;
+                                 });
+        for (const long long l : listed)
+            i += l;
         progress.setValue(int(i));
     }
 

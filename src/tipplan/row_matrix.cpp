@@ -6,6 +6,7 @@
 #include "core/startup_tables.h"
 #include "core/bettype_values.h"
 #include "platform/memory_block.h"
+#include "platform/thread_pool.h"
 #include "tipplan/tip_state.h"
 
 #include <algorithm>
@@ -41,7 +42,9 @@ void fillSigns(RowMatrix& m)
     const int n = m.games();
     const std::ptrdiff_t stride = m.stride();
     std::memset(m.row(0), 0, std::size_t(stride));
-    std::memset(m.states(), 0, std::size_t(m.rows()));
+    std::uint8_t* const states = m.states();
+    platform::parallelRanges(std::size_t(m.rows()), 1 << 20,
+                             [states](std::size_t b, std::size_t e, int) { std::memset(states + b, 0, e - b); });
 
     const int k = std::min(n, 6);
     const int lead = n - k;
@@ -58,26 +61,41 @@ void fillSigns(RowMatrix& m)
         suffix[t] = v;
     }
 
-    int digit[16] = {};
-    Vec prefix = {};
-    for (int g = 1; g <= lead; ++g)
-        prefix[g] = 1;
+    // Blocks in parallel parts, each from its own leading digits. A part's last row is
+    // written at its own width: its vector's spill would reach the next part's first row.
     const std::ptrdiff_t blocks = power3(lead);
-    std::uint8_t* out = m.row(1);
-    for (std::ptrdiff_t b = 0; b < blocks; ++b) {
-        for (std::ptrdiff_t t = 0; t < block; ++t) {
-            const Vec v = prefix | suffix[t];
-            std::memcpy(out + t * stride, &v, sizeof v);
-        }
-        out += block * stride;
+    std::uint8_t* const first = m.row(1);
+    platform::parallelRanges(std::size_t(blocks), std::max<std::size_t>(1, 2048 / std::size_t(block)),
+                             [&](std::size_t from, std::size_t to, int) {
+        int digit[16] = {};
+        Vec prefix = {};
+        std::size_t rest = from;
         for (int g = lead; g >= 1; --g) {
-            const bool carry = digit[g] == 2;
-            digit[g] = carry ? 0 : digit[g] + 1;
+            digit[g] = int(rest % 3);
+            rest /= 3;
             prefix[g] = kSignOfDigit[digit[g]];
-            if (!carry)
-                break;
         }
-    }
+        std::uint8_t* out = first + std::ptrdiff_t(from) * block * stride;
+        for (std::size_t b = from; b < to; ++b) {
+            const std::ptrdiff_t full = b + 1 == to ? block - 1 : block;
+            for (std::ptrdiff_t t = 0; t < full; ++t) {
+                const Vec v = prefix | suffix[t];
+                std::memcpy(out + t * stride, &v, sizeof v);
+            }
+            if (full < block) {
+                const Vec v = prefix | suffix[full];
+                std::memcpy(out + full * stride, &v, std::size_t(stride));
+            }
+            out += block * stride;
+            for (int g = lead; g >= 1; --g) {
+                const bool carry = digit[g] == 2;
+                digit[g] = carry ? 0 : digit[g] + 1;
+                prefix[g] = kSignOfDigit[digit[g]];
+                if (!carry)
+                    break;
+            }
+        }
+    });
 }
 
 } // namespace
@@ -214,8 +232,11 @@ bool TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(int iAnzSpiele)
     g_TIPPBASIS_iRekursionsTiefe = n;
 
     tipplan::fillSigns(vvTipp);
-    vvPosNr[0] = 0;
-    std::iota(vvPosNr.data() + 1, vvPosNr.data() + N + 1, std::int32_t(1));
+    std::int32_t* const pos = vvPosNr.data();
+    pos[0] = 0;
+    platform::parallelRanges(std::size_t(N), 1 << 18, [pos](std::size_t b, std::size_t e, int) {
+        std::iota(pos + b + 1, pos + e + 1, std::int32_t(b + 1));
+    });
     vvPosNr.markIdentity(N);
     g_TIPPBASIS_nReihe = int(N + 1);
     return true;

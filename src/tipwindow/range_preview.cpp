@@ -49,6 +49,45 @@ int longestRunOf(std::uint32_t mask)
     return best;
 }
 
+// The keys by row number for a plan in row order: the matrix holds the full variation with
+// game 1 the highest base-3 digit, so row r - 1 = q * tail + t with games 1..7 (the first half)
+// in q and games 8.. (the second half) in t. A row's key is then byQuotient[q] plus the tail's
+// entry for the sign q has at the boundary's first game, read without streaming its 16 bytes.
+struct KeysByRowNumber {
+    std::size_t tail = 1;
+    std::vector<std::uint16_t> byQuotient;
+    std::vector<std::uint8_t> boundarySign; // per q: which of the three tail tables applies
+    std::vector<std::uint16_t> byTail;      // 3 * tail: the second half's key plus the change
+};
+
+KeysByRowNumber keysByRowNumber(const filters::HalfDigits& digits, const std::vector<std::uint16_t>* keyOf,
+                                const std::uint8_t* boundary, const int* boundaryColumn, bool hasBoundary)
+{
+    KeysByRowNumber k;
+    const int n = vvTipp.games();
+    for (int g = 8; g <= n; ++g)
+        k.tail *= 3;
+    const std::size_t quotients = std::size_t(vvTipp.lastRow()) / k.tail;
+    k.byQuotient.resize(quotients);
+    k.boundarySign.resize(quotients);
+    unsigned a = 0, b = 0;
+    for (std::size_t q = 0; q < quotients; ++q) {
+        const std::uint8_t* row = vvTipp.row(std::ptrdiff_t(q * k.tail + 1));
+        digits.of(row, a, b);
+        k.byQuotient[q] = keyOf[0][a];
+        k.boundarySign[q] = hasBoundary ? std::uint8_t(row[boundaryColumn[0]] & 3u) : 0;
+    }
+    k.byTail.resize(3 * k.tail);
+    for (std::size_t t = 0; t < k.tail; ++t) {
+        const std::uint8_t* row = vvTipp.row(std::ptrdiff_t(t + 1));
+        digits.of(row, a, b);
+        const unsigned after = hasBoundary ? row[boundaryColumn[1]] & 3u : 0;
+        for (unsigned s = 0; s < 3; ++s)
+            k.byTail[s * k.tail + t] = std::uint16_t(keyOf[1][b] + boundary[s * 4 + after]);
+    }
+    return k;
+}
+
 } // namespace
 
 RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfernbar,
@@ -102,7 +141,8 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
     // first of the second (no change when a half is empty).
     int boundaryColumn[2] = {t.column[0], t.column[0]};
     std::uint8_t boundary[16] = {};
-    if (changes && digits.games(0) > 0 && digits.games(1) > 0) {
+    const bool hasBoundary = changes && digits.games(0) > 0 && digits.games(1) > 0;
+    if (hasBoundary) {
         const int before = digits.games(0) - 1, after = digits.games(0);
         boundaryColumn[0] = t.column[before];
         boundaryColumn[1] = t.column[after];
@@ -133,6 +173,9 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
     const std::ptrdiff_t stride = vvTipp.stride();
     const std::int32_t* pos = std::as_const(vvPosNr).data();
     constexpr std::size_t kPartRows = 16384;
+    const bool natural = n > 0 && vvPosNr.knownIdentity() >= n;
+    const KeysByRowNumber byNumber =
+        natural ? keysByRowNumber(digits, keyOf, boundary, boundaryColumn, hasBoundary) : KeysByRowNumber{};
     for (int from = 1; from <= n; from += step) {
         const int to = std::min(n, from + step - 1);
         const std::size_t count = std::size_t(to - from + 1);
@@ -154,6 +197,30 @@ RangePreview countRangePreview(int iArt, int iBlockNr, int iZeile, bool logEntfe
             int* const hitsOf[2] = {part.hits[0].data(), part.hits[1].data()};
             int* const firstOf[2] = {part.first[0].data(), part.first[1].data()};
             const std::size_t last = end + std::size_t(from);
+            if (natural) {
+                // Position k is row k: the keys come from the row number, q by q.
+                const std::size_t tail = byNumber.tail;
+                const std::uint16_t* const byQuotient = byNumber.byQuotient.data();
+                const std::uint8_t* const sign = byNumber.boundarySign.data();
+                const std::uint16_t* const byTail = byNumber.byTail.data();
+                std::size_t k = begin + std::size_t(from);
+                std::size_t q = (k - 1) / tail, t = (k - 1) - q * tail;
+                while (k < last) {
+                    const unsigned keyQ = byQuotient[q];
+                    const std::uint16_t* const keysT = byTail + std::size_t(sign[q]) * tail;
+                    const std::size_t stop = std::min(last, k + (tail - t));
+                    for (; k < stop; ++k, ++t) {
+                        const unsigned key = keyQ + keysT[t];
+                        const int c = countedCode[states[k]] ? classes[key] : outside;
+                        const std::size_t half = k & 1u;
+                        if (hitsOf[half][c]++ == 0)
+                            firstOf[half][c] = int(k);
+                    }
+                    ++q;
+                    t = 0;
+                }
+                return;
+            }
             for (std::size_t k = begin + std::size_t(from); k < last; ++k) {
                 // Rows are read as 16 bytes: the matrix has 16 bytes of slack behind its last row.
                 const std::int32_t r = pos[k];

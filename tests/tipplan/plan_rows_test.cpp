@@ -1,7 +1,12 @@
 #include "tips_fixture.h"
 
 #include "support/message_box_responder.h"
+#include "platform/thread_pool.h"
 #include "tipplan/plan_rows.h"
+
+#include <QRandomGenerator>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -197,5 +202,57 @@ TEST(PlanRows, NaturalOrderListingRestoresThePositionsHoweverTheyWereChanged)
         ASSERT_TRUE(tipplan::listFullPlanOrder(3));
         for (int k = 1; k <= 27; ++k)
             EXPECT_EQ(vvPosNr(k), k);
+    }
+}
+
+// Large plans in another order span many parallel stretches: every position holds the row the
+// plan's order names (game 1 the slowest, each game's signs in the order of its base tip), and
+// every plan row has the code, on one thread, two and all.
+TEST(PlanRows, LargePlanListsEveryPositionInPlanOrderOnEveryThreadCount)
+{
+    const QStringList orders = {"1", "0", "2", "10", "02", "21", "102", "021", "210", "201", "012", "120"};
+    QRandomGenerator rnd(20261214);
+    // The last plan has more stretches than one round of the pool takes.
+    for (int round = 0; round < 3; ++round) {
+        const int n = round == 2 ? 13 : 11 + round;
+        neu(n);
+        TIPPPLAN_Initialisieren();
+        g_TIPP_iWegeJeSpiel.fill(0);
+        for (int g = 1; g <= n; ++g) {
+            // Most games three-way (many stretches), the last ones of any width.
+            const QString& tip = g <= n - 2 ? orders[6 + int(rnd.bounded(5))] : orders[int(rnd.bounded(orders.size()))];
+            g_TIPPPLAN_sGrundtipp[g] = round == 2 ? QStringLiteral("021") : tip;
+        }
+        TIPPPLAN_Wege_Zählen();
+        // The expected listing: an odometer over the base tips, row numbers in base 3 with the
+        // digits of the signs 1, 0, 2.
+        QList<int> want;
+        std::vector<int> idx(std::size_t(n) + 1, 0);
+        for (bool more = true; more;) {
+            int row = 0;
+            for (int g = 1; g <= n; ++g) {
+                const int sign = g_TIPPPLAN_sGrundtipp[g].at(idx[std::size_t(g)]).unicode() - '0';
+                row = row * 3 + (sign == 1 ? 0 : sign == 0 ? 1 : 2);
+            }
+            want << row + 1;
+            int g = n;
+            while (g >= 1 && idx[std::size_t(g)] + 1 == g_TIPPPLAN_sGrundtipp[g].size())
+                idx[std::size_t(g--)] = 0;
+            more = g >= 1;
+            if (more)
+                ++idx[std::size_t(g)];
+        }
+        for (const int threads : {1, 2, 0}) {
+            allCodes(255);
+            platform::setPoolThreadLimit(threads);
+            VollVariationTippPlan(n, 7);
+            platform::setPoolThreadLimit(0);
+            ASSERT_EQ(g_TIPP_nAnzKombiTippPlan, want.size());
+            ASSERT_EQ(posNr(int(want.size())), want) << "round " << round << " threads " << threads;
+            int coded = 0;
+            for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+                coded += vvTipp.state(r) == 7 ? 1 : vvTipp.state(r) == 255 ? 0 : 1000000;
+            ASSERT_EQ(coded, want.size()) << "round " << round << " threads " << threads;
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/program_exit.h"
 #include "core/startup_tables.h"
 #include "support/message_box_responder.h"
+#include "platform/thread_pool.h"
 #include "tipplan/plan_rows.h"
 
 #include <gtest/gtest.h>
@@ -57,36 +58,61 @@ TEST(RowMatrix, OneGameAndThreeGames)
     }
 }
 
+// Up to twelve games (many parallel parts), over a matrix of the same size left full of other
+// bytes, on one thread, two and all.
 TEST(RowMatrix, FastBuildEqualsTheDescribedEnumeration)
 {
-    for (int n = 1; n <= 9; ++n) {
-        ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
-        std::vector<std::uint8_t> schnell(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
-        std::vector<std::uint8_t> statesFast(vvTipp.states(), vvTipp.states() + vvTipp.rows());
-        std::vector<std::int32_t> posFast(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
-        const int rowFast = g_TIPPBASIS_nReihe;
-
+    for (int n = 1; n <= 12; ++n) {
         fillAsDescribed(n);
-        std::vector<std::uint8_t> asDescribed(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
-        std::vector<std::uint8_t> statesDescribed(vvTipp.states(), vvTipp.states() + vvTipp.rows());
-        std::vector<std::int32_t> posDescribed(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
-        EXPECT_EQ(schnell, asDescribed) << n;
-        EXPECT_EQ(statesFast, statesDescribed) << n;
-        EXPECT_EQ(posFast, posDescribed) << n;
-        EXPECT_EQ(rowFast, g_TIPPBASIS_nReihe) << n;
+        const std::vector<std::uint8_t> asDescribed(vvTipp.data(), vvTipp.data() + vvTipp.bytes());
+        const std::vector<std::uint8_t> statesDescribed(vvTipp.states(), vvTipp.states() + vvTipp.rows());
+        const std::vector<std::int32_t> posDescribed(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size());
+        const int rowDescribed = g_TIPPBASIS_nReihe;
+        for (const int threads : {1, 2, 0}) {
+            std::memset(vvTipp.data(), 0xab, vvTipp.bytes());
+            std::memset(vvTipp.states(), 0x77, std::size_t(vvTipp.rows()));
+            std::memset(vvPosNr.data(), 0xff, std::size_t(vvPosNr.size()) * sizeof(std::int32_t));
+            platform::setPoolThreadLimit(threads);
+            const bool built = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+            platform::setPoolThreadLimit(0);
+            ASSERT_TRUE(built);
+            EXPECT_EQ(std::vector<std::uint8_t>(vvTipp.data(), vvTipp.data() + vvTipp.bytes()), asDescribed)
+                << n << " threads " << threads;
+            EXPECT_EQ(std::vector<std::uint8_t>(vvTipp.states(), vvTipp.states() + vvTipp.rows()), statesDescribed)
+                << n << " threads " << threads;
+            EXPECT_EQ(std::vector<std::int32_t>(vvPosNr.data() + 1, vvPosNr.data() + vvPosNr.size()), posDescribed)
+                << n << " threads " << threads;
+            EXPECT_EQ(g_TIPPBASIS_nReihe, rowDescribed) << n;
+        }
     }
 }
 
+// Seven games, and fifteen (rows of one full vector each), rebuilt over other bytes on one
+// thread and on all: every row carries its number by the weight rule and column 0 stays 0.
 TEST(RowMatrix, EveryRowCarriesItsNumberByTheWeightRule)
 {
-    setBetType(7);
-    ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(7));
-    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {
-        int number = 1;
-        for (int g = 1; g <= 7; ++g)
-            number += g_TIPP_nReihenGewicht(7, g, vvTipp(r, g));
-        ASSERT_EQ(number, r);
+    for (const int n : {7, 15}) {
+        setBetType(n);
+        ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
+        for (const int threads : {1, 0}) {
+            std::memset(vvTipp.data(), 0xab, vvTipp.bytes());
+            platform::setPoolThreadLimit(threads);
+            const bool built = TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n);
+            platform::setPoolThreadLimit(0);
+            ASSERT_TRUE(built);
+            std::ptrdiff_t wrong = 0;
+            for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow() && wrong == 0; ++r) {
+                int number = 1;
+                for (int g = 1; g <= n; ++g)
+                    number += g_TIPP_nReihenGewicht(n, g, vvTipp(r, g));
+                if (number != r || vvTipp(r, 0) != 0)
+                    wrong = r;
+            }
+            ASSERT_EQ(wrong, 0) << n << " games, threads " << threads << ", row " << signs(wrong).toStdString();
+        }
     }
+    vvTipp.clear();
+    vvPosNr.clear();
 }
 
 TEST(RowMatrix, RowNumberOfText)

@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace kvtest;
@@ -136,12 +137,12 @@ RangePreview plainPreview(int kind, int block, int r, bool removable)
         combinations *= 3;
     std::vector<int> rowsPerSigns(std::size_t(combinations), 0); // by the signs as a base-3 number
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
-        const int code = vvTipp.state(vvPosNr(k));
+        const int code = vvTipp.state(std::as_const(vvPosNr)(k));
         if (code == 255 || (removable && code >= 1 && code < first))
             continue;
         int index = 0;
         for (int j = t.k - 1; j >= 0; --j)
-            index = index * 3 + vvTipp(vvPosNr(k), t.column[j]);
+            index = index * 3 + vvTipp(std::as_const(vvPosNr)(k), t.column[j]);
         ++rowsPerSigns[std::size_t(index)];
     }
     std::uint8_t x[16] = {};
@@ -160,42 +161,54 @@ RangePreview plainPreview(int kind, int block, int r, bool removable)
 
 } // namespace
 
-// Twelve three-way games (many parts per portion), random games and codes: every criterion row,
-// normal and negated, in both modes, against the plain count on one thread, two and all.
+// Three-way plans in row order (twelve games: many parts per portion; five: no second half;
+// nine: a short tail) and a plan with two-way games (positions a subset of the rows), random
+// games and codes: every criterion row, normal and negated, in both modes, against the plain
+// count on one thread, two and all.
 TEST_F(RangePreviewTest, CountsEqualThePlainCountOnEveryThreadCount)
 {
     QRandomGenerator rnd(1214);
-    plan(QStringList(12, QStringLiteral("102")));
-    for (int g = 1; g <= 12; ++g) {
-        static const char* const marks[] = {"", "1", "0", "2"};
-        g_TIPPPLAN_sKracher[g] = QString::fromLatin1(marks[rnd.bounded(4)]);
-        g_TIPPPLAN_sBomben[g] = QString::fromLatin1(marks[rnd.bounded(4)]);
-    }
-    for (std::ptrdiff_t row = 1; row < vvTipp.rows(); ++row)
-        if (rnd.bounded(3) == 0)
-            vvTipp.state(row) = std::uint8_t(rnd.bounded(2) ? 255 : 1 + rnd.bounded(30));
-    for (int round = 0; round < 4; ++round) {
-        const int kind = round % 2;
-        for (int g = 1; g <= 12; ++g)
-            g_BLOCKFILTER_iSpielauswahl[kind][1][g] = rnd.bounded(4) ? 1 : 0;
-        g_BLOCKFILTER_iSpielauswahl[kind][1][0] = 0;
-        g_BLOCKFILTER_iNegierung[kind][1] = round / 2;
-        g_BLOCKFILTER_nGefiltert[kind][1][5] = 7;
-        ranges(kind, 1);
-        for (int r = 1; r <= 12; ++r) {
-            const bool removable = (r + round) % 2 == 0;
-            const RangePreview want = plainPreview(kind, 1, r, removable);
-            for (const int threads : {1, 2, 0}) {
-                platform::setPoolThreadLimit(threads);
-                const RangePreview got = countRangePreview(kind, 1, r, removable);
-                platform::setPoolThreadLimit(0);
-                ASSERT_EQ(got.upper, want.upper);
-                ASSERT_EQ(got.subtrahend, want.subtrahend);
-                for (int m = 0; m <= want.upper; ++m)
-                    for (int M = m; M <= want.upper; ++M)
-                        ASSERT_EQ(got.counts[m][M], want.counts[m][M])
-                            << "kind " << kind << " row " << r << " negated " << round / 2 << " threads " << threads << " range " << m
-                            << "-" << M;
+    QStringList partial(12, QStringLiteral("102"));
+    partial[2] = QStringLiteral("10");
+    partial[9] = QStringLiteral("X2");
+    const QStringList plans[] = {QStringList(12, QStringLiteral("102")), QStringList(5, QStringLiteral("102")),
+                                 QStringList(9, QStringLiteral("102")), partial};
+    for (const QStringList& tips : plans) {
+        const int n = int(tips.size());
+        plan(tips);
+        for (int g = 1; g <= n; ++g) {
+            static const char* const marks[] = {"", "1", "0", "2"};
+            g_TIPPPLAN_sKracher[g] = QString::fromLatin1(marks[rnd.bounded(4)]);
+            g_TIPPPLAN_sBomben[g] = QString::fromLatin1(marks[rnd.bounded(4)]);
+        }
+        for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p)
+            if (rnd.bounded(3) == 0)
+                vvTipp.state(std::as_const(vvPosNr)(p)) = std::uint8_t(rnd.bounded(2) ? 255 : 1 + rnd.bounded(30));
+        // Plans of three-way games list their rows in row order, and the count reads them so.
+        ASSERT_EQ(vvPosNr.knownIdentity() >= g_TIPP_nAnzKombiTippPlan, !tips.contains(QStringLiteral("10")));
+        for (int round = 0; round < 4; ++round) {
+            const int kind = round % 2;
+            for (int g = 1; g <= n; ++g)
+                g_BLOCKFILTER_iSpielauswahl[kind][1][g] = rnd.bounded(4) ? 1 : 0;
+            g_BLOCKFILTER_iSpielauswahl[kind][1][0] = 0;
+            g_BLOCKFILTER_iNegierung[kind][1] = round / 2;
+            g_BLOCKFILTER_nGefiltert[kind][1][5] = 7;
+            ranges(kind, 1);
+            for (int r = 1; r <= 12; ++r) {
+                const bool removable = (r + round) % 2 == 0;
+                const RangePreview want = plainPreview(kind, 1, r, removable);
+                for (const int threads : {1, 2, 0}) {
+                    platform::setPoolThreadLimit(threads);
+                    const RangePreview got = countRangePreview(kind, 1, r, removable);
+                    platform::setPoolThreadLimit(0);
+                    ASSERT_EQ(got.upper, want.upper);
+                    ASSERT_EQ(got.subtrahend, want.subtrahend);
+                    for (int m = 0; m <= want.upper; ++m)
+                        for (int M = m; M <= want.upper; ++M)
+                            ASSERT_EQ(got.counts[m][M], want.counts[m][M])
+                                << "plan " << tips.join(',').toStdString() << " kind " << kind << " row " << r << " negated "
+                                << round / 2 << " threads " << threads << " range " << m << "-" << M;
+                }
             }
         }
     }
