@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 using namespace filters;
 using namespace tipplan;
@@ -282,11 +283,15 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     }
     const int k = int(columns.size());
     GT_Austauschtabelle_Für_DF(g_DF_iTZoderGT[b] == 1);
+    // Only equal and unequal signs count, so the table may name each sign by its place in the
+    // full variation's order (1, draw, 2): rows in their natural order then walk the table
+    // forwards entry by entry.
+    constexpr std::uint32_t kPlaceOfSign[3] = {1, 0, 2};
     std::uint8_t valueOf[3][16];
     for (int v = 0; v < 3; ++v)
         for (int g = 0; g < 16; ++g) {
             const QString& c = g_GT_sAustauschtabelle[v][g];
-            valueOf[v][g] = std::uint8_t(c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2));
+            valueOf[v][g] = std::uint8_t(kPlaceOfSign[c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2)]);
         }
     const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][b] == 1;
     const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow], 0);
@@ -304,67 +309,97 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // The normal mode counts rows per smallest and largest difference and whether the row is
     // still played, in two copies by row parity (runs of equal rows would otherwise wait on
-    // their own last increment); the four analysis tables come from them per part. The quick
-    // mode counts removals under the bound that decided them, the minimum or the maximum: two
-    // plain counters, since an increment of a table entry would wait on the row before.
+    // their own last increment); the four analysis tables, and without negation the affected
+    // rows, come from them per part. The quick mode counts the removals under the minimum; the
+    // others fell under the maximum. Every per-row counter that could be derived is: a counter
+    // the compiler keeps on the stack makes each row wait on the row before.
     struct Counts {
         int betroffen = 0;
-        int belowMin = 0, aboveMax = 0;
+        int belowMin = 0;
         int byRange[2][2][16][16] = {};
     };
-    // A row's pattern from its number (the same sum as df::patternOf over its bytes).
+    // A row's pattern from its number: the sum of df::patternOf over the places of its signs.
     std::uint32_t contribution[16][3] = {};
     for (int j = 0; j < k; ++j)
         for (int v = 0; v < 3; ++v)
-            contribution[columns[std::size_t(j)]][v] = weight[j] * std::uint32_t(v);
+            contribution[columns[std::size_t(j)]][v] = weight[j] * kPlaceOfSign[v];
     const RowPatterns patterns(contribution);
+    const RowPatterns::View view = patterns.view();
+    // Over every game of the full variation the pattern is the row number less one: the two
+    // lookups per row are left out then.
+    bool numbered = k == vvTipp.games();
+    for (std::uint32_t t = 0; numbered && t < view.lowSize; ++t)
+        numbered = view.low[t] == t;
+    for (std::uint32_t h = 0, size = std::uint32_t(sets.size()); numbered && h * view.lowSize < size; ++h)
+        numbered = view.high[h] == h * view.lowSize;
+    bool removesAt[16][16];
+    for (int lo = 0; lo < 16; ++lo)
+        for (int hi = 0; hi < 16; ++hi)
+            removesAt[lo][hi] = lo < min || hi > max;
     const std::uint16_t* setOf = sets.data();
-    auto perRow = [setOf, patterns = patterns.view(), quick, negated, within, min, max](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
-        const bool played = state == 0;
-        const std::uint16_t set = setOf[patterns.of(r)];
-        if (!set) // no comparison row at all
-            return false;
-        const int dmin = df::smallest(set), dmax = df::largest(set);
-        const bool removes = negated ? (set & within) == 0 : (dmin < min || dmax > max);
-        if (!quick) {
-            ++n.byRange[r & 1][played][dmin][dmax];
-            n.betroffen += removes;
-        } else {
-            // Only rows still played count, each removal under the bound that decided it.
-            const bool belowMin = negated ? dmin < min : (min > 0 && dmin < min);
-            const int taken = int(removes && played);
-            n.belowMin += taken & int(belowMin);
-            n.aboveMax += taken & int(!belowMin);
-        }
-        return removes && played;
-    };
-    auto merge = [b, minIndex, maxIndex](const Counts& n, int marked) {
-        g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
-        g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
-        g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;
-        g_DF_nAnalyseEntfernbarMax[b][maxIndex] += n.aboveMax;
-        for (const auto& copy : n.byRange)
-            for (int played = 0; played < 2; ++played)
-                for (int lo = 0; lo < 16; ++lo)
-                    for (int hi = 0; hi < 16; ++hi) {
-                        const int rowsThere = copy[played][lo][hi];
-                        g_DF_nAnalyseBetroffenMin[b][lo] += rowsThere;
-                        g_DF_nAnalyseBetroffenMax[b][hi] += rowsThere;
-                        if (played) {
-                            g_DF_nAnalyseEntfernbarMin[b][lo] += rowsThere;
-                            g_DF_nAnalyseEntfernbarMax[b][hi] += rowsThere;
+    // The modes as constants, so that each walk carries only its own work.
+    auto walk = [&](auto quickMode, auto negatedMode, auto numberedRows) {
+        constexpr bool kQuick = decltype(quickMode)::value;
+        constexpr bool kNegated = decltype(negatedMode)::value;
+        constexpr bool kNumbered = decltype(numberedRows)::value;
+        auto perRow = [setOf, view, within, min, max](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
+            const bool played = state == 0;
+            const std::uint16_t set = setOf[kNumbered ? std::uint32_t(r - 1) : view.of(r)];
+            if (!set) // no comparison row at all
+                return false;
+            const int dmin = df::smallest(set), dmax = df::largest(set);
+            const bool removes = kNegated ? (set & within) == 0 : (dmin < min || dmax > max);
+            if constexpr (!kQuick) {
+                ++n.byRange[r & 1][played][dmin][dmax];
+                if constexpr (kNegated)
+                    n.betroffen += removes;
+            } else {
+                // Only rows still played count, each removal under the bound that decided it
+                // (below the minimum: dmin < min, which a minimum of 0 never is).
+                n.belowMin += int(removes && played) & int(dmin < min);
+            }
+            return removes && played;
+        };
+        auto merge = [b, minIndex, maxIndex, &removesAt](const Counts& n, int marked) {
+            g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
+            if constexpr (kQuick) {
+                g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;
+                g_DF_nAnalyseEntfernbarMax[b][maxIndex] += marked - n.belowMin;
+                return;
+            }
+            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
+            for (const auto& copy : n.byRange)
+                for (int played = 0; played < 2; ++played)
+                    for (int lo = 0; lo < 16; ++lo)
+                        for (int hi = 0; hi < 16; ++hi) {
+                            const int rowsThere = copy[played][lo][hi];
+                            if (!kNegated && removesAt[lo][hi])
+                                g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += rowsThere;
+                            g_DF_nAnalyseBetroffenMin[b][lo] += rowsThere;
+                            g_DF_nAnalyseBetroffenMax[b][hi] += rowsThere;
+                            if (played) {
+                                g_DF_nAnalyseEntfernbarMin[b][lo] += rowsThere;
+                                g_DF_nAnalyseEntfernbarMax[b][hi] += rowsThere;
+                            }
                         }
-                    }
+        };
+        auto onStep = [&] {
+            oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
+            if (confirmBlockCancel(oForm, differenceBlocks(), b))
+                return false;
+            if (!g_FILTERUNG_logErfolgBeiBlockende)
+                oForm.showCounts(b);
+            return true;
+        };
+        return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
     };
-    auto onStep = [&] {
-        oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
-        if (confirmBlockCancel(oForm, differenceBlocks(), b))
-            return false;
-        if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showCounts(b);
-        return true;
+    auto withRows = [&](auto quickMode, auto negatedMode) {
+        return numbered ? walk(quickMode, negatedMode, std::true_type{}) : walk(quickMode, negatedMode, std::false_type{});
     };
-    return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
+    auto withNegation = [&](auto quickMode) {
+        return negated ? withRows(quickMode, std::true_type{}) : withRows(quickMode, std::false_type{});
+    };
+    return quick ? withNegation(std::true_type{}) : withNegation(std::false_type{});
 }
 
 void DF_Filterung_Durchführen(RunWindow& oForm)
