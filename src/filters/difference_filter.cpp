@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace filters;
 using namespace tipplan;
@@ -337,6 +340,8 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
         for (int hi = 0; hi < 16; ++hi)
             removesAt[lo][hi] = lo < min || hi > max;
     const std::uint16_t* setOf = sets.data();
+    // The differences below the minimum.
+    const std::uint16_t below = min <= 0 ? 0 : min >= 16 ? 0xFFFF : std::uint16_t((1u << min) - 1);
     // The modes as constants, so that each walk carries only its own work.
     auto walk = [&](auto quickMode, auto negatedMode, auto numberedRows) {
         constexpr bool kQuick = decltype(quickMode)::value;
@@ -391,6 +396,62 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                 oForm.showCounts(b);
             return true;
         };
+        if constexpr (kQuick && kNumbered) {
+            // Rows in their natural order read their table entries and states side by side:
+            // one plain loop over both, which the compiler runs many rows at a time.
+            if (vvPosNr.knownIdentity() >= g_TIPP_nAnzKombiTippPlan) {
+                auto perRange = [setOf, states = vvTipp.states(), within, below, code](int first, int last, Counts& n) {
+                    const std::uint16_t* const set = setOf - 1;
+                    std::uint8_t* const state = states;
+                    const std::uint16_t inside = within, outside = std::uint16_t(~within), under = below;
+                    const std::uint8_t mark = code;
+                    // A row's verdict: it has a comparison row, and none (negated: some) within the range.
+                    auto removes = [inside, outside](std::uint16_t s) {
+                        return kNegated ? s != 0 && (s & inside) == 0 : (s & outside) != 0;
+                    };
+                    int marked = 0, belowMin = 0;
+                    int r = first;
+#if defined(__SSE2__)
+                    // Sixteen rows at a time: two vectors of table entries, one of states.
+                    const __m128i zero = _mm_setzero_si128(), ones = _mm_cmpeq_epi8(zero, zero);
+                    const __m128i in = _mm_set1_epi16(short(inside)), out = _mm_set1_epi16(short(outside));
+                    const __m128i low = _mm_set1_epi16(short(under)), marks = _mm_set1_epi8(char(mark));
+                    auto verdicts = [&](__m128i s) {
+                        if constexpr (kNegated)
+                            return _mm_andnot_si128(_mm_cmpeq_epi16(s, zero), _mm_cmpeq_epi16(_mm_and_si128(s, in), zero));
+                        else // an empty set has no difference outside either
+                            return _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(s, out), zero), ones);
+                    };
+                    for (; r + 16 <= last; r += 16) {
+                        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r));
+                        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r + 8));
+                        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + r));
+                        const __m128i taken = _mm_and_si128(_mm_packs_epi16(verdicts(s0), verdicts(s1)), _mm_cmpeq_epi8(now, zero));
+                        const unsigned takenBits = unsigned(_mm_movemask_epi8(taken));
+                        if (!takenBits)
+                            continue;
+                        const __m128i notUnder = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(s0, low), zero),
+                                                                 _mm_cmpeq_epi16(_mm_and_si128(s1, low), zero));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(state + r),
+                                         _mm_or_si128(_mm_andnot_si128(taken, now), _mm_and_si128(taken, marks)));
+                        marked += __builtin_popcount(takenBits);
+                        belowMin += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_andnot_si128(notUnder, taken))));
+                    }
+#endif
+                    for (; r < last; ++r) {
+                        const std::uint16_t s = set[r];
+                        const bool taken = removes(s) && state[r] == 0;
+                        if (taken)
+                            state[r] = mark;
+                        marked += int(taken);
+                        belowMin += int(taken && (s & under) != 0);
+                    }
+                    n.belowMin = belowMin;
+                    return marked;
+                };
+                return walkPlanRangesOnPool<Counts>(oForm, progress, perRange, merge, onStep);
+            }
+        }
         return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
     };
     auto withRows = [&](auto quickMode, auto negatedMode) {

@@ -1381,4 +1381,17 @@ TEST_F(Middle, DifferenceRunEqualsThePlainRowTestForEveryThreadCount)
         EXPECT_TRUE(run(2) == one) << what;
         EXPECT_TRUE(run(0) == one) << what;
     }
+    // Without a comparison row no mode removes a row.
+    for (const Case& c : cases) {
+        poolPlan(true);
+        const std::vector<std::uint8_t> before = codes();
+        DF_Filterdaten_Initialisieren(true, true, 1, 1);
+        select(kKindDF, 1, c.allGames ? every : some);
+        g_BLOCKFILTER_iNegierung[kKindDF][1] = c.negated;
+        limits(kKindDF, 1, 14, QString::number(c.min), QString::number(c.max));
+        Window w;
+        EXPECT_TRUE(filters::differenceBlock(w, 1, df::ComparisonRows{10, {}}, c.quick));
+        EXPECT_EQ(codes(), before);
+        EXPECT_EQ(g_BLOCKFILTER_nGefiltert[kKindDF][1][14], 0);
+    }
 }
