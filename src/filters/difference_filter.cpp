@@ -396,9 +396,8 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                 oForm.showCounts(b);
             return true;
         };
-        if constexpr (kQuick && kNumbered) {
-            // Rows in their natural order read their table entries and states side by side:
-            // one plain loop over both, which the compiler runs many rows at a time.
+        if constexpr (kNumbered) {
+            // Rows in their natural order read their table entries and states side by side.
             if (vvPosNr.knownIdentity() >= g_TIPP_nAnzKombiTippPlan) {
                 auto perRange = [setOf, states = vvTipp.states(), within, below, code](int first, int last, Counts& n) {
                     const std::uint16_t* const set = setOf - 1;
@@ -408,6 +407,15 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                     // A row's verdict: it has a comparison row, and none (negated: some) within the range.
                     auto removes = [inside, outside](std::uint16_t s) {
                         return kNegated ? s != 0 && (s & inside) == 0 : (s & outside) != 0;
+                    };
+                    // The normal mode's counts of a row in the plan (its state before the run).
+                    Counts counts{};
+                    auto count = [&counts](std::int32_t r, std::uint16_t s, std::uint8_t now, bool removed) {
+                        if (now == tipplan::kCodeOutside || !s)
+                            return;
+                        ++counts.byRange[r & 1][now == 0][df::smallest(s)][df::largest(s)];
+                        if constexpr (kNegated)
+                            counts.betroffen += removed;
                     };
                     int marked = 0, belowMin = 0;
                     int r = first;
@@ -426,27 +434,41 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                         const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r));
                         const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r + 8));
                         const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + r));
-                        const __m128i taken = _mm_and_si128(_mm_packs_epi16(verdicts(s0), verdicts(s1)), _mm_cmpeq_epi8(now, zero));
+                        const __m128i removed = _mm_packs_epi16(verdicts(s0), verdicts(s1));
+                        if constexpr (!kQuick) {
+                            const unsigned removedBits = unsigned(_mm_movemask_epi8(removed));
+                            alignas(16) std::uint8_t before[16];
+                            _mm_store_si128(reinterpret_cast<__m128i*>(before), now);
+                            for (int i = 0; i < 16; ++i)
+                                count(r + i, set[r + i], before[i], (removedBits >> i) & 1);
+                        }
+                        const __m128i taken = _mm_and_si128(removed, _mm_cmpeq_epi8(now, zero));
                         const unsigned takenBits = unsigned(_mm_movemask_epi8(taken));
                         if (!takenBits)
                             continue;
-                        const __m128i notUnder = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(s0, low), zero),
-                                                                 _mm_cmpeq_epi16(_mm_and_si128(s1, low), zero));
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(state + r),
                                          _mm_or_si128(_mm_andnot_si128(taken, now), _mm_and_si128(taken, marks)));
                         marked += __builtin_popcount(takenBits);
-                        belowMin += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_andnot_si128(notUnder, taken))));
+                        if constexpr (kQuick) {
+                            const __m128i notUnder = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(s0, low), zero),
+                                                                     _mm_cmpeq_epi16(_mm_and_si128(s1, low), zero));
+                            belowMin += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_andnot_si128(notUnder, taken))));
+                        }
                     }
 #endif
                     for (; r < last; ++r) {
                         const std::uint16_t s = set[r];
-                        const bool taken = removes(s) && state[r] == 0;
+                        const bool removed = removes(s);
+                        if constexpr (!kQuick)
+                            count(r, s, state[r], removed);
+                        const bool taken = removed && state[r] == 0;
                         if (taken)
                             state[r] = mark;
                         marked += int(taken);
                         belowMin += int(taken && (s & under) != 0);
                     }
-                    n.belowMin = belowMin;
+                    counts.belowMin = kQuick ? belowMin : 0;
+                    n = counts;
                     return marked;
                 };
                 return walkPlanRangesOnPool<Counts>(oForm, progress, perRange, merge, onStep);
