@@ -424,6 +424,17 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                     const __m128i zero = _mm_setzero_si128(), ones = _mm_cmpeq_epi8(zero, zero);
                     const __m128i in = _mm_set1_epi16(short(inside)), out = _mm_set1_epi16(short(outside));
                     const __m128i low = _mm_set1_epi16(short(under)), marks = _mm_set1_epi8(char(mark));
+                    // Counted in byte lanes, added up before they can overflow (a popcount
+                    // instruction is not among the ones the build may assume).
+                    __m128i markedLanes = zero, belowLanes = zero;
+                    int steps = 0;
+                    auto addUp = [&] {
+                        const __m128i m = _mm_sad_epu8(markedLanes, zero), u = _mm_sad_epu8(belowLanes, zero);
+                        marked += _mm_cvtsi128_si32(m) + _mm_extract_epi16(m, 4);
+                        belowMin += _mm_cvtsi128_si32(u) + _mm_extract_epi16(u, 4);
+                        markedLanes = belowLanes = zero;
+                        steps = 0;
+                    };
                     auto verdicts = [&](__m128i s) {
                         if constexpr (kNegated)
                             return _mm_andnot_si128(_mm_cmpeq_epi16(s, zero), _mm_cmpeq_epi16(_mm_and_si128(s, in), zero));
@@ -443,18 +454,20 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                                 count(r + i, set[r + i], before[i], (removedBits >> i) & 1);
                         }
                         const __m128i taken = _mm_and_si128(removed, _mm_cmpeq_epi8(now, zero));
-                        const unsigned takenBits = unsigned(_mm_movemask_epi8(taken));
-                        if (!takenBits)
+                        if (!_mm_movemask_epi8(taken))
                             continue;
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(state + r),
                                          _mm_or_si128(_mm_andnot_si128(taken, now), _mm_and_si128(taken, marks)));
-                        marked += __builtin_popcount(takenBits);
+                        markedLanes = _mm_sub_epi8(markedLanes, taken);
                         if constexpr (kQuick) {
                             const __m128i notUnder = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(s0, low), zero),
                                                                      _mm_cmpeq_epi16(_mm_and_si128(s1, low), zero));
-                            belowMin += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_andnot_si128(notUnder, taken))));
+                            belowLanes = _mm_sub_epi8(belowLanes, _mm_andnot_si128(notUnder, taken));
                         }
+                        if (++steps == 255)
+                            addUp();
                     }
+                    addUp();
 #endif
                     for (; r < last; ++r) {
                         const std::uint16_t s = set[r];
