@@ -23,6 +23,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace filters;
 using namespace tipplan;
@@ -282,11 +286,15 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     }
     const int k = int(columns.size());
     GT_Austauschtabelle_Für_DF(g_DF_iTZoderGT[b] == 1);
+    // Only equal and unequal signs count, so the table may name each sign by its place in the
+    // full variation's order (1, draw, 2): rows in their natural order then walk the table
+    // forwards entry by entry.
+    constexpr std::uint32_t kPlaceOfSign[3] = {1, 0, 2};
     std::uint8_t valueOf[3][16];
     for (int v = 0; v < 3; ++v)
         for (int g = 0; g < 16; ++g) {
             const QString& c = g_GT_sAustauschtabelle[v][g];
-            valueOf[v][g] = std::uint8_t(c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2));
+            valueOf[v][g] = std::uint8_t(kPlaceOfSign[c.isEmpty() ? v : std::clamp(c.at(0).digitValue(), 0, 2)]);
         }
     const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][b] == 1;
     const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfRow], 0);
@@ -304,67 +312,190 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // The normal mode counts rows per smallest and largest difference and whether the row is
     // still played, in two copies by row parity (runs of equal rows would otherwise wait on
-    // their own last increment); the four analysis tables come from them per part. The quick
-    // mode counts removals under the bound that decided them, the minimum or the maximum: two
-    // plain counters, since an increment of a table entry would wait on the row before.
+    // their own last increment); the four analysis tables, and without negation the affected
+    // rows, come from them per part. The quick mode counts the removals under the minimum; the
+    // others fell under the maximum. Every per-row counter that could be derived is: a counter
+    // the compiler keeps on the stack makes each row wait on the row before.
     struct Counts {
         int betroffen = 0;
-        int belowMin = 0, aboveMax = 0;
+        int belowMin = 0;
         int byRange[2][2][16][16] = {};
     };
-    // A row's pattern from its number (the same sum as df::patternOf over its bytes).
+    // A row's pattern from its number: the sum of df::patternOf over the places of its signs.
     std::uint32_t contribution[16][3] = {};
     for (int j = 0; j < k; ++j)
         for (int v = 0; v < 3; ++v)
-            contribution[columns[std::size_t(j)]][v] = weight[j] * std::uint32_t(v);
+            contribution[columns[std::size_t(j)]][v] = weight[j] * kPlaceOfSign[v];
     const RowPatterns patterns(contribution);
+    const RowPatterns::View view = patterns.view();
+    // Over every game of the full variation the pattern is the row number less one: the two
+    // lookups per row are left out then.
+    bool numbered = k == vvTipp.games();
+    for (std::uint32_t t = 0; numbered && t < view.lowSize; ++t)
+        numbered = view.low[t] == t;
+    for (std::uint32_t h = 0, size = std::uint32_t(sets.size()); numbered && h * view.lowSize < size; ++h)
+        numbered = view.high[h] == h * view.lowSize;
+    bool removesAt[16][16];
+    for (int lo = 0; lo < 16; ++lo)
+        for (int hi = 0; hi < 16; ++hi)
+            removesAt[lo][hi] = lo < min || hi > max;
     const std::uint16_t* setOf = sets.data();
-    auto perRow = [setOf, patterns = patterns.view(), quick, negated, within, min, max](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
-        const bool played = state == 0;
-        const std::uint16_t set = setOf[patterns.of(r)];
-        if (!set) // no comparison row at all
-            return false;
-        const int dmin = df::smallest(set), dmax = df::largest(set);
-        const bool removes = negated ? (set & within) == 0 : (dmin < min || dmax > max);
-        if (!quick) {
-            ++n.byRange[r & 1][played][dmin][dmax];
-            n.betroffen += removes;
-        } else {
-            // Only rows still played count, each removal under the bound that decided it.
-            const bool belowMin = negated ? dmin < min : (min > 0 && dmin < min);
-            const int taken = int(removes && played);
-            n.belowMin += taken & int(belowMin);
-            n.aboveMax += taken & int(!belowMin);
-        }
-        return removes && played;
-    };
-    auto merge = [b, minIndex, maxIndex](const Counts& n, int marked) {
-        g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
-        g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
-        g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;
-        g_DF_nAnalyseEntfernbarMax[b][maxIndex] += n.aboveMax;
-        for (const auto& copy : n.byRange)
-            for (int played = 0; played < 2; ++played)
-                for (int lo = 0; lo < 16; ++lo)
-                    for (int hi = 0; hi < 16; ++hi) {
-                        const int rowsThere = copy[played][lo][hi];
-                        g_DF_nAnalyseBetroffenMin[b][lo] += rowsThere;
-                        g_DF_nAnalyseBetroffenMax[b][hi] += rowsThere;
-                        if (played) {
-                            g_DF_nAnalyseEntfernbarMin[b][lo] += rowsThere;
-                            g_DF_nAnalyseEntfernbarMax[b][hi] += rowsThere;
+    // The differences below the minimum.
+    const std::uint16_t below = min <= 0 ? 0 : min >= 16 ? 0xFFFF : std::uint16_t((1u << min) - 1);
+    // The modes as constants, so that each walk carries only its own work.
+    auto walk = [&](auto quickMode, auto negatedMode, auto numberedRows) {
+        constexpr bool kQuick = decltype(quickMode)::value;
+        constexpr bool kNegated = decltype(negatedMode)::value;
+        constexpr bool kNumbered = decltype(numberedRows)::value;
+        auto perRow = [setOf, view, within, min, max](const std::uint8_t*, std::uint8_t state, std::int32_t r, Counts& n) __attribute__((always_inline)) {
+            const bool played = state == 0;
+            const std::uint16_t set = setOf[kNumbered ? std::uint32_t(r - 1) : view.of(r)];
+            if (!set) // no comparison row at all
+                return false;
+            const int dmin = df::smallest(set), dmax = df::largest(set);
+            const bool removes = kNegated ? (set & within) == 0 : (dmin < min || dmax > max);
+            if constexpr (!kQuick) {
+                ++n.byRange[r & 1][played][dmin][dmax];
+                if constexpr (kNegated)
+                    n.betroffen += removes;
+            } else {
+                // Only rows still played count, each removal under the bound that decided it
+                // (below the minimum: dmin < min, which a minimum of 0 never is).
+                n.belowMin += int(removes && played) & int(dmin < min);
+            }
+            return removes && played;
+        };
+        auto merge = [b, minIndex, maxIndex, &removesAt](const Counts& n, int marked) {
+            g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
+            if constexpr (kQuick) {
+                g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;
+                g_DF_nAnalyseEntfernbarMax[b][maxIndex] += marked - n.belowMin;
+                return;
+            }
+            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
+            for (const auto& copy : n.byRange)
+                for (int played = 0; played < 2; ++played)
+                    for (int lo = 0; lo < 16; ++lo)
+                        for (int hi = 0; hi < 16; ++hi) {
+                            const int rowsThere = copy[played][lo][hi];
+                            if (!kNegated && removesAt[lo][hi])
+                                g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += rowsThere;
+                            g_DF_nAnalyseBetroffenMin[b][lo] += rowsThere;
+                            g_DF_nAnalyseBetroffenMax[b][hi] += rowsThere;
+                            if (played) {
+                                g_DF_nAnalyseEntfernbarMin[b][lo] += rowsThere;
+                                g_DF_nAnalyseEntfernbarMax[b][hi] += rowsThere;
+                            }
                         }
+        };
+        auto onStep = [&] {
+            oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
+            if (confirmBlockCancel(oForm, differenceBlocks(), b))
+                return false;
+            if (!g_FILTERUNG_logErfolgBeiBlockende)
+                oForm.showCounts(b);
+            return true;
+        };
+        if constexpr (kNumbered) {
+            // Rows in their natural order read their table entries and states side by side.
+            if (vvPosNr.knownIdentity() >= g_TIPP_nAnzKombiTippPlan) {
+                auto perRange = [setOf, states = vvTipp.states(), within, below, code](int first, int last, Counts& n) {
+                    const std::uint16_t* const set = setOf - 1;
+                    std::uint8_t* const state = states;
+                    const std::uint16_t inside = within, outside = std::uint16_t(~within), under = below;
+                    const std::uint8_t mark = code;
+                    // A row's verdict: it has a comparison row, and none (negated: some) within the range.
+                    auto removes = [inside, outside](std::uint16_t s) {
+                        return kNegated ? s != 0 && (s & inside) == 0 : (s & outside) != 0;
+                    };
+                    // The normal mode's counts of a row in the plan (its state before the run).
+                    Counts counts{};
+                    auto count = [&counts](std::int32_t r, std::uint16_t s, std::uint8_t now, bool removed) {
+                        if (now == tipplan::kCodeOutside || !s)
+                            return;
+                        ++counts.byRange[r & 1][now == 0][df::smallest(s)][df::largest(s)];
+                        if constexpr (kNegated)
+                            counts.betroffen += removed;
+                    };
+                    int marked = 0, belowMin = 0;
+                    int r = first;
+#if defined(__SSE2__)
+                    // Sixteen rows at a time: two vectors of table entries, one of states.
+                    const __m128i zero = _mm_setzero_si128(), ones = _mm_cmpeq_epi8(zero, zero);
+                    const __m128i in = _mm_set1_epi16(short(inside)), out = _mm_set1_epi16(short(outside));
+                    const __m128i low = _mm_set1_epi16(short(under)), marks = _mm_set1_epi8(char(mark));
+                    // Counted in byte lanes, added up before they can overflow (a popcount
+                    // instruction is not among the ones the build may assume).
+                    __m128i markedLanes = zero, belowLanes = zero;
+                    int steps = 0;
+                    auto addUp = [&] {
+                        const __m128i m = _mm_sad_epu8(markedLanes, zero), u = _mm_sad_epu8(belowLanes, zero);
+                        marked += _mm_cvtsi128_si32(m) + _mm_extract_epi16(m, 4);
+                        belowMin += _mm_cvtsi128_si32(u) + _mm_extract_epi16(u, 4);
+                        markedLanes = belowLanes = zero;
+                        steps = 0;
+                    };
+                    auto verdicts = [&](__m128i s) {
+                        if constexpr (kNegated)
+                            return _mm_andnot_si128(_mm_cmpeq_epi16(s, zero), _mm_cmpeq_epi16(_mm_and_si128(s, in), zero));
+                        else // an empty set has no difference outside either
+                            return _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(s, out), zero), ones);
+                    };
+                    for (; r + 16 <= last; r += 16) {
+                        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r));
+                        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + r + 8));
+                        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + r));
+                        const __m128i removed = _mm_packs_epi16(verdicts(s0), verdicts(s1));
+                        if constexpr (!kQuick) {
+                            const unsigned removedBits = unsigned(_mm_movemask_epi8(removed));
+                            alignas(16) std::uint8_t before[16];
+                            _mm_store_si128(reinterpret_cast<__m128i*>(before), now);
+                            for (int i = 0; i < 16; ++i)
+                                count(r + i, set[r + i], before[i], (removedBits >> i) & 1);
+                        }
+                        const __m128i taken = _mm_and_si128(removed, _mm_cmpeq_epi8(now, zero));
+                        if (!_mm_movemask_epi8(taken))
+                            continue;
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(state + r),
+                                         _mm_or_si128(_mm_andnot_si128(taken, now), _mm_and_si128(taken, marks)));
+                        markedLanes = _mm_sub_epi8(markedLanes, taken);
+                        if constexpr (kQuick) {
+                            const __m128i notUnder = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(s0, low), zero),
+                                                                     _mm_cmpeq_epi16(_mm_and_si128(s1, low), zero));
+                            belowLanes = _mm_sub_epi8(belowLanes, _mm_andnot_si128(notUnder, taken));
+                        }
+                        if (++steps == 255)
+                            addUp();
                     }
+                    addUp();
+#endif
+                    for (; r < last; ++r) {
+                        const std::uint16_t s = set[r];
+                        const bool removed = removes(s);
+                        if constexpr (!kQuick)
+                            count(r, s, state[r], removed);
+                        const bool taken = removed && state[r] == 0;
+                        if (taken)
+                            state[r] = mark;
+                        marked += int(taken);
+                        belowMin += int(taken && (s & under) != 0);
+                    }
+                    counts.belowMin = kQuick ? belowMin : 0;
+                    n = counts;
+                    return marked;
+                };
+                return walkPlanRangesOnPool<Counts>(oForm, progress, perRange, merge, onStep);
+            }
+        }
+        return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
     };
-    auto onStep = [&] {
-        oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
-        if (confirmBlockCancel(oForm, differenceBlocks(), b))
-            return false;
-        if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showCounts(b);
-        return true;
+    auto withRows = [&](auto quickMode, auto negatedMode) {
+        return numbered ? walk(quickMode, negatedMode, std::true_type{}) : walk(quickMode, negatedMode, std::false_type{});
     };
-    return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
+    auto withNegation = [&](auto quickMode) {
+        return negated ? withRows(quickMode, std::true_type{}) : withRows(quickMode, std::false_type{});
+    };
+    return quick ? withNegation(std::true_type{}) : withNegation(std::false_type{});
 }
 
 void DF_Filterung_Durchführen(RunWindow& oForm)

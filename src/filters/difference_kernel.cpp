@@ -51,17 +51,17 @@ bool parseComparisonText(const QByteArray& text, int n, ComparisonRows& out, QSt
 
 namespace {
 
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
 
 // The three runs of one game's signs (disjoint, w entries each): each entry takes in the
-// differences of the other two, one further away. Eight entries at a time in vector lanes:
+// differences of the other two, one further away. Sixteen entries at a time in vector lanes:
 // at -O2 the compiler leaves the loop scalar, which made the table cost seven times as much.
 // Inlined: the runs are often a few entries long.
 inline __attribute__((always_inline)) void mixNeighbours(std::uint16_t* __restrict a, std::uint16_t* __restrict b,
                                                          std::uint16_t* __restrict c, std::uint32_t w)
 {
     std::uint32_t lo = 0;
-    for (; lo + 8 <= w; lo += 8) {
+    for (; lo + 16 <= w; lo += 16) {
         Lanes va, vb, vc;
         std::memcpy(&va, a + lo, sizeof va);
         std::memcpy(&vb, b + lo, sizeof vb);
@@ -79,6 +79,26 @@ inline __attribute__((always_inline)) void mixNeighbours(std::uint16_t* __restri
         b[lo] = nb;
         c[lo] = nc;
     }
+}
+
+// The games of weight `low` and up inside a block of `inner` entries. Compiled also for
+// wider vectors, taken where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void mixBlock(std::uint16_t* b, std::uint32_t low, std::uint32_t inner)
+{
+    for (std::uint32_t w = low; w < inner; w *= 3)
+        for (std::uint32_t base = 0; base < inner; base += 3 * w)
+            mixNeighbours(b + base, b + base + w, b + base + 2 * w, w);
+}
+
+// The games of one round over a tile: `rows` runs of `width` entries, `stride` apart.
+__attribute__((target_clones("avx2", "default"))) void mixTile(std::uint16_t* origin, std::uint32_t rows,
+                                                             std::uint32_t stride, std::uint32_t width)
+{
+    for (std::uint32_t w = 1; w < rows; w *= 3)
+        for (std::uint32_t base = 0; base < rows; base += 3 * w)
+            for (std::uint32_t t = base; t < base + w; ++t)
+                mixNeighbours(origin + std::size_t(t) * stride, origin + std::size_t(t + w) * stride,
+                              origin + std::size_t(t + 2 * w) * stride, width);
 }
 
 } // namespace
@@ -140,9 +160,7 @@ void differenceSets(const ComparisonRows& rows, const std::vector<int>& columns,
                 for (std::uint32_t q = 0; q < low; ++q)
                     group[q] = std::uint16_t(group[q] | (1u << d[q]));
             }
-            for (std::uint32_t w = low; w < inner; w *= 3)
-                for (std::uint32_t base = 0; base < inner; base += 3 * w)
-                    mixNeighbours(b + base, b + base + w, b + base + 2 * w, w);
+            mixBlock(b, low, inner);
         }
     };
     platform::parallelRanges(blocks, 1, innerPasses);
@@ -164,12 +182,7 @@ void differenceSets(const ComparisonRows& rows, const std::vector<int>& columns,
             for (std::size_t task = first; task < last; ++task) {
                 const std::uint32_t c = std::uint32_t(task % runs) * run;
                 const std::uint32_t width = std::min(run, stride - c);
-                std::uint16_t* const origin = data + (task / runs) * span + c;
-                for (std::uint32_t w = 1; w < rowsPerTile; w *= 3)
-                    for (std::uint32_t base = 0; base < rowsPerTile; base += 3 * w)
-                        for (std::uint32_t t = base; t < base + w; ++t)
-                            mixNeighbours(origin + std::size_t(t) * stride, origin + std::size_t(t + w) * stride,
-                                          origin + std::size_t(t + 2 * w) * stride, width);
+                mixTile(data + (task / runs) * span + c, rowsPerTile, stride, width);
             }
         };
         platform::parallelRanges(std::size_t(size / span) * runs, 1, round);

@@ -103,24 +103,15 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
     return true;
 }
 
-// The same walk on the thread pool, for row tests that depend on nothing but the row:
-// perRow(row signs, row state, row number, local) with one Local per part returns whether the
-// row takes `code` (only for a row whose code is 0). The signs are read only by a test that
-// needs them: the walk itself streams the states alone. The positions go in batches of a fixed size, each
-// split into parts whose bounds depend only on the batch; after a batch merge(local, rows
-// marked) runs on the calling thread in part order, then the window gets its turn and onStep
-// runs as in walkPlanRows. The plan lists every row once, so no two parts share a row.
-template <class Local, class PerRow, class Merge, class OnStep>
-bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code, const PerRow& perRow, Merge&& merge,
-                        OnStep&& onStep)
+// The batches of walkPlanRowsOnPool with each part's positions handed over whole:
+// perRange(first, end, local) tests positions first..end-1 and returns the rows it marked.
+// The positions go in batches of a fixed size, each split into parts whose bounds depend only
+// on the batch; after a batch merge(local, rows marked) runs on the calling thread in part
+// order, then the window gets its turn and onStep runs as in walkPlanRows.
+template <class Local, class PerRange, class Merge, class OnStep>
+bool walkPlanRangesOnPool(RunWindow& oForm, Twelfths& progress, const PerRange& perRange, Merge&& merge, OnStep&& onStep)
 {
     const int total = g_TIPP_nAnzKombiTippPlan;
-    const std::uint8_t* const base = vvTipp.data();
-    std::uint8_t* const states = vvTipp.states();
-    const std::int32_t* const pos = std::as_const(vvPosNr).data();
-    // Positions in row order need not be read: position q is row q.
-    const bool natural = vvPosNr.knownIdentity() >= total;
-    const std::ptrdiff_t stride = vvTipp.stride();
     constexpr int kBatch = 1 << 20;
     constexpr std::size_t kGrain = std::size_t(1) << 14;
     struct Part {
@@ -132,38 +123,10 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
         const int end = std::min(total + 1, p + kBatch);
         const std::size_t count = std::size_t(end - p);
         parts.assign(std::size_t(std::max(platform::partCount(count, kGrain), 1)), Part{Local{}, 0});
-        platform::parallelRanges(count, kGrain, [&parts, &perRow, base, states, pos, natural, stride, p, code](std::size_t b, std::size_t e, int part) {
-            // Copies on this stack: the row stores cannot alias them (the closure's members
-            // they could, and would be read again after every store).
-            const PerRow test = perRow;
-            const std::uint8_t* const rows = base;
-            std::uint8_t* const state = states;
-            const std::int32_t* const order = pos;
-            const std::ptrdiff_t step = stride;
-            const std::uint8_t mark = code;
+        platform::parallelRanges(count, kGrain, [&parts, &perRange, p](std::size_t b, std::size_t e, int part) {
             Local local{};
-            // Rows to mark are collected without a branch and marked in groups: a branch per
-            // row on the test's answer would be mispredicted and stall the loads ahead.
-            std::uint8_t* pending[64];
-            int nPending = 0, marked = 0;
-            for (int q = p + int(b), last = p + int(e); q < last; ++q) {
-                const std::int32_t r = natural ? q : order[q];
-                std::uint8_t* s = state + r;
-                const std::uint8_t now = *s;
-                if (now == tipplan::kCodeOutside)
-                    continue;
-                pending[nPending] = s;
-                nPending += test(rows + std::ptrdiff_t(r) * step, now, r, local) ? 1 : 0;
-                if (nPending == 64) {
-                    for (std::uint8_t* m : pending)
-                        *m = mark;
-                    marked += 64;
-                    nPending = 0;
-                }
-            }
-            for (int i = 0; i < nPending; ++i)
-                *pending[i] = mark;
-            parts[std::size_t(part)] = Part{local, marked + nPending};
+            const int marked = perRange(p + int(b), p + int(e), local);
+            parts[std::size_t(part)] = Part{local, marked};
         });
         for (Part& part : parts)
             merge(part.local, part.marked);
@@ -175,6 +138,59 @@ bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code,
             return false;
     }
     return true;
+}
+
+// The same walk row by row, for row tests that depend on nothing but the row:
+// perRow(row signs, row state, row number, local) with one Local per part returns whether the
+// row takes `code` (only for a row whose code is 0). The signs are read only by a test that
+// needs them: the walk itself streams the states alone. The plan lists every row once, so no
+// two parts share a row.
+template <class Local, class PerRow, class Merge, class OnStep>
+bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code, const PerRow& perRow, Merge&& merge,
+                        OnStep&& onStep)
+{
+    const int total = g_TIPP_nAnzKombiTippPlan;
+    const std::uint8_t* const base = vvTipp.data();
+    std::uint8_t* const states = vvTipp.states();
+    const std::int32_t* const pos = std::as_const(vvPosNr).data();
+    // Positions in row order need not be read: position q is row q.
+    const bool natural = vvPosNr.knownIdentity() >= total;
+    const std::ptrdiff_t stride = vvTipp.stride();
+    auto perRange = [&perRow, base, states, pos, natural, stride, code](int first, int last, Local& local) {
+        // Copies on this stack: the row stores cannot alias them (the closure's members
+        // they could, and would be read again after every store).
+        const PerRow test = perRow;
+        const std::uint8_t* const rows = base;
+        std::uint8_t* const state = states;
+        const std::int32_t* const order = pos;
+        const std::ptrdiff_t step = stride;
+        const std::uint8_t mark = code;
+        Local counts{};
+        // Rows to mark are collected without a branch and marked in groups: a branch per
+        // row on the test's answer would be mispredicted and stall the loads ahead.
+        std::uint8_t* pending[64];
+        int nPending = 0, marked = 0;
+        for (int q = first; q < last; ++q) {
+            const std::int32_t r = natural ? q : order[q];
+            std::uint8_t* s = state + r;
+            const std::uint8_t now = *s;
+            if (now == tipplan::kCodeOutside)
+                continue;
+            pending[nPending] = s;
+            nPending += test(rows + std::ptrdiff_t(r) * step, now, r, counts) ? 1 : 0;
+            if (nPending == 64) {
+                for (std::uint8_t* m : pending)
+                    *m = mark;
+                marked += 64;
+                nPending = 0;
+            }
+        }
+        for (int i = 0; i < nPending; ++i)
+            *pending[i] = mark;
+        local = counts;
+        return marked + nPending;
+    };
+    return walkPlanRangesOnPool<Local>(oForm, progress, perRange, std::forward<Merge>(merge), std::forward<OnStep>(onStep));
 }
 
 // The block loop of the sequence and difference stages, blocks first..last with a condition.

@@ -69,7 +69,7 @@ inline void plan(const QStringList& tips)
     FILTERUNG_Stufenzähler_Ermitteln();
 }
 
-inline void select(int kindIndex, int block, std::initializer_list<int> games)
+inline void select(int kindIndex, int block, const std::vector<int>& games)
 {
     for (int g = 0; g < 16; ++g)
         g_BLOCKFILTER_iSpielauswahl[kindIndex][block][g] = 0;

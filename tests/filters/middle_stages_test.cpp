@@ -1294,20 +1294,34 @@ TEST_F(Middle, SequenceRunEqualsTheDescribedRowTestForEveryThreadCount)
 
 TEST_F(Middle, DifferenceRunEqualsThePlainRowTestForEveryThreadCount)
 {
-    df::ComparisonRows rows;
+    df::ComparisonRows fixed;
     QString error;
-    ASSERT_TRUE(df::parseComparisonText("1021021021\r\n1111111111\r\n0000000000\r\n2201102011\r\n", 10, rows, error));
-    const std::vector<int> games = {1, 2, 3, 5, 6, 8, 9, 10};
+    ASSERT_TRUE(df::parseComparisonText("1021021021\r\n1111111111\r\n0000000000\r\n2201102011\r\n", 10, fixed, error));
+    // Random comparison rows over every game: the pattern is then the row number itself.
+    std::mt19937 rng(28);
+    df::ComparisonRows random;
+    random.games = 10;
+    for (int i = 0; i < 40; ++i) {
+        random.values.push_back(0);
+        for (int g = 1; g <= 10; ++g)
+            random.values.push_back(std::uint8_t(rng() % 3));
+    }
+    const std::vector<int> some = {1, 2, 3, 5, 6, 8, 9, 10}, every = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     struct Case {
         bool quick, negated;
         int min, max;
-    } cases[] = {{false, false, 2, 5}, {true, false, 2, 5}, {false, false, 0, 4}, {true, true, 3, 4}, {false, true, 1, 1}};
+        bool allGames;
+    } cases[] = {{false, false, 2, 5, false}, {true, false, 2, 5, false}, {false, false, 0, 4, false},
+                 {true, true, 3, 4, false},   {false, true, 1, 1, false},  {false, false, 3, 8, true},
+                 {true, false, 3, 8, true},   {true, true, 4, 5, true},    {false, true, 4, 5, true}};
     for (const Case& c : cases) {
+        const std::vector<int>& games = c.allGames ? every : some;
+        const df::ComparisonRows& rows = c.allGames ? random : fixed;
         auto run = [&](int threads) {
             platform::setPoolThreadLimit(threads);
             poolPlan(true);
             DF_Filterdaten_Initialisieren(true, true, 1, 1);
-            select(kKindDF, 1, {1, 2, 3, 5, 6, 8, 9, 10});
+            select(kKindDF, 1, games);
             g_BLOCKFILTER_iNegierung[kKindDF][1] = c.negated;
             limits(kKindDF, 1, 14, QString::number(c.min), QString::number(c.max));
             Window w;
@@ -1361,10 +1375,23 @@ TEST_F(Middle, DifferenceRunEqualsThePlainRowTestForEveryThreadCount)
             }
         }
         const std::string what = "quick " + std::to_string(c.quick) + " negated " + std::to_string(c.negated) + " "
-            + std::to_string(c.min) + ".." + std::to_string(c.max);
+            + std::to_string(c.min) + ".." + std::to_string(c.max) + " all games " + std::to_string(c.allGames);
         EXPECT_GT(expected.counts[1], 0) << what;
         EXPECT_TRUE(one == expected) << what;
         EXPECT_TRUE(run(2) == one) << what;
         EXPECT_TRUE(run(0) == one) << what;
+    }
+    // Without a comparison row no mode removes a row.
+    for (const Case& c : cases) {
+        poolPlan(true);
+        const std::vector<std::uint8_t> before = codes();
+        DF_Filterdaten_Initialisieren(true, true, 1, 1);
+        select(kKindDF, 1, c.allGames ? every : some);
+        g_BLOCKFILTER_iNegierung[kKindDF][1] = c.negated;
+        limits(kKindDF, 1, 14, QString::number(c.min), QString::number(c.max));
+        Window w;
+        EXPECT_TRUE(filters::differenceBlock(w, 1, df::ComparisonRows{10, {}}, c.quick));
+        EXPECT_EQ(codes(), before);
+        EXPECT_EQ(g_BLOCKFILTER_nGefiltert[kKindDF][1][14], 0);
     }
 }
