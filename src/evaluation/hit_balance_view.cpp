@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "evaluation/view_colours.h"
+#include "evaluation/grid_columns.h"
 
 #include <QVBoxLayout>
 
@@ -38,13 +39,13 @@ HitBalanceView::HitBalanceView(QWidget* parent)
     QFont bold = gridTrefferbilanz->font();
     bold.setBold(true);
     gridTrefferbilanz->setFont(bold);
-    gridTrefferbilanz->addColumn(QStringLiteral("STUFE"), QString(), 400);
+    gridTrefferbilanz->addColumn(evaluation::columns::kSTUFE, QString(), 400);
     lblFooter->setObjectName(QStringLiteral("lblFooter"));
     lblFooter->setTextFormat(Qt::RichText);
-    gridTrefferbilanz->addColumn(QStringLiteral("TREFFER"), QStringLiteral("Treffer"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTrefferbilanz->addColumn(QStringLiteral("CHANCEN"), QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTrefferbilanz->addColumn(QStringLiteral("QUOTE"), QStringLiteral("Quote"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTrefferbilanz->addColumn(QStringLiteral("GEWINN"), QStringLiteral("Gewinn"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(evaluation::columns::kTREFFER, QStringLiteral("Treffer"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(evaluation::columns::kCHANCEN, QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(evaluation::columns::kQUOTE, QStringLiteral("Quote"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(evaluation::columns::kGEWINN, QStringLiteral("Gewinn"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(lblCaption);
@@ -80,8 +81,8 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     gridTrefferbilanz->clearRows();
     for (const HitBalanceRow& r : b.rows) {
         const int i = gridTrefferbilanz->addRow();
-        gridTrefferbilanz->setCellText(i, QStringLiteral("STUFE"), r.level);
-        gridTrefferbilanz->setCellBold(i, QStringLiteral("STUFE"), r.prize);
+        gridTrefferbilanz->setCellText(i, evaluation::columns::kSTUFE, r.level);
+        gridTrefferbilanz->setCellBold(i, evaluation::columns::kSTUFE, r.prize);
         if (b.empty)
             continue;
         const std::pair<const char*, QString> texts[] = {{"TREFFER", r.treffer}, {"CHANCEN", r.chancen}, {"QUOTE", r.quote},
@@ -93,12 +94,12 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
             gridTrefferbilanz->setCellForeColor(i, k, toQColor(r.text));
             gridTrefferbilanz->setCellBold(i, k, r.bold);
         }
-        gridTrefferbilanz->setCellToolTip(i, QStringLiteral("TREFFER"), r.tooltip);
-        gridTrefferbilanz->setCellToolTip(i, QStringLiteral("CHANCEN"), r.tooltip);
+        gridTrefferbilanz->setCellToolTip(i, evaluation::columns::kTREFFER, r.tooltip);
+        gridTrefferbilanz->setCellToolTip(i, evaluation::columns::kCHANCEN, r.tooltip);
     }
-    gridTrefferbilanz->setColumnVisible(QStringLiteral("CHANCEN"), b.open != 0);
-    gridTrefferbilanz->setColumnVisible(QStringLiteral("QUOTE"), b.open == 0);
-    gridTrefferbilanz->setColumnVisible(QStringLiteral("GEWINN"), b.open == 0);
+    gridTrefferbilanz->setColumnVisible(evaluation::columns::kCHANCEN, b.open != 0);
+    gridTrefferbilanz->setColumnVisible(evaluation::columns::kQUOTE, b.open == 0);
+    gridTrefferbilanz->setColumnVisible(evaluation::columns::kGEWINN, b.open == 0);
     // The counts take the room of the hidden quote and winnings while games are open.
     for (const char* key : {"TREFFER", "CHANCEN"})
         gridTrefferbilanz->setColumnWidthTwips(QString::fromLatin1(key), b.open == 0 ? kCountNarrow : kCountWide);

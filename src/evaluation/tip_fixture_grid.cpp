@@ -14,6 +14,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/teardown.h"
+#include "evaluation/grid_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -114,17 +115,17 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     gridSpielplan->horizontalHeader()->setMinimumSectionSize(widgets::twipsToPixels(120));
     for (const ColumnDef& c : kColumns)
         gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width, widgets::ColumnKind::Text, c.alignment);
-    gridSpielplan->setColumnEditable(QStringLiteral("TorErg"), true);
-    gridSpielplan->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    gridSpielplan->setColumnEditable(evaluation::columns::kTorErg, true);
+    gridSpielplan->setColumnEditable(evaluation::columns::kTotoKZ, true);
     // One digit on each side of the colon; a place left blank counts as 0.
-    gridSpielplan->setColumnInput(QStringLiteral("TorErg"), QStringLiteral("0:0; "), 3);
-    gridSpielplan->setColumnInput(QStringLiteral("TotoKZ"), QString(), 1);
-    gridSpielplan->setColumnVisible(QStringLiteral("Spieldatum"), false);
-    gridSpielplan->setColumnVisible(QStringLiteral("FifaKZ"), false);
+    gridSpielplan->setColumnInput(evaluation::columns::kTorErg, QStringLiteral("0:0; "), 3);
+    gridSpielplan->setColumnInput(evaluation::columns::kTotoKZ, QString(), 1);
+    gridSpielplan->setColumnVisible(evaluation::columns::kSpieldatum, false);
+    gridSpielplan->setColumnVisible(evaluation::columns::kFifaKZ, false);
     // No rows yet: the columns widen to their headings only, where the platform's font needs it.
     // The teams' widths follow the handicap column, so only what their headings need is kept.
-    const int teams[2] = {gridSpielplan->columnNumber(QStringLiteral("Heim")) - 1,
-                          gridSpielplan->columnNumber(QStringLiteral("Gast")) - 1};
+    const int teams[2] = {gridSpielplan->columnNumber(evaluation::columns::kHeim) - 1,
+                          gridSpielplan->columnNumber(evaluation::columns::kGast) - 1};
     for (int c : teams)
         gridSpielplan->setColumnWidth(c, 1);
     gridSpielplan->widenColumnsToContents();
@@ -199,7 +200,7 @@ void TipFixtureGrid::cellClicked(int g, const QString& key)
     if (key == QLatin1String("Spieltag")) {
         toggleCancelledGame(g);
     } else if (key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) {
-        if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, QStringLiteral("Spieltag")) == QLatin1String("XX"))
+        if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, evaluation::columns::kSpieltag) == QLatin1String("XX"))
             return;
         gridSpielplan->setCurrentCell(g, key);
         gridSpielplan->edit(gridSpielplan->currentIndex());
@@ -238,17 +239,17 @@ void TipFixtureGrid::toggleCancelledGame(int g)
             g_SPIELPLAN_sTotoKZ[g].clear();
         }
     } else {
-        const QDate date = QDate::fromString(gridSpielplan->cellText(g, QStringLiteral("Spieldatum")), QStringLiteral("dd.MM.yyyy"));
+        const QDate date = QDate::fromString(gridSpielplan->cellText(g, evaluation::columns::kSpieldatum), QStringLiteral("dd.MM.yyyy"));
         // Qt counts Monday as 1 and Sunday as 7; the weekday codes start with Sunday.
         gridSpielplan->setCellText(g, tag, date.isValid() ? g_SPIELPLAN_sWochentagKZ[date.dayOfWeek() % 7 + 1] : QString());
         g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, tag);
     }
     results_.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
-    results_.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
-    results_.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
+    results_.torErg[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
+    results_.totoKZ[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
     if (g_WETTART_logSpielausfall2) {
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), !cancelled ? toQColor(kActiveBorder) : toQColor(kGreen));
+        gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+        gridSpielplan->setCellBackColor(g, evaluation::columns::kTotoKZ, !cancelled ? toQColor(kActiveBorder) : toQColor(kGreen));
     }
     gridSpielplan->setLockUpdate(false);
     gridSpielplan->refresh();
@@ -268,7 +269,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Spielauswahl_Färben(int iBlockNr)
     for (int g = 1; g <= n; ++g) {
         const bool chosen = blockKind && block >= 1 && block <= 20 && g_BLOCKFILTER_iSpielauswahl[kind][block][g] == 1;
         gridSpielplan->setRowBackColor(g, chosen ? QColor(192, 255, 255) : toQColor(kInfoBackground));
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+        gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     gridSpielplan->setLockUpdate(false);
     filling_ = false;
@@ -339,7 +340,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
             {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, k(key), text);
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TorErg"), SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+        gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     results_ = resultCellsFromFixtureList();
     gridSpielplan->setLockUpdate(false);
@@ -457,9 +458,9 @@ FixtureCells TipFixtureGrid::cells() const
 {
     FixtureCells c = fromFixtureList();
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        c.totoKZ[g] = gridSpielplan->cellText(g, QStringLiteral("TotoKZ"));
-        c.torErg[g] = gridSpielplan->cellText(g, QStringLiteral("TorErg"));
-        c.spieltag[g] = gridSpielplan->cellText(g, QStringLiteral("Spieltag"));
+        c.totoKZ[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
+        c.torErg[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
+        c.spieltag[g] = gridSpielplan->cellText(g, evaluation::columns::kSpieltag);
     }
     return c;
 }
@@ -476,9 +477,9 @@ void TipFixtureGrid::applyMarks()
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
         if (g_SPIELPLAN_nTotoKZFarbeHinten[g] == 0)
             continue;
-        gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), toQColor(g_SPIELPLAN_nTotoKZFarbeHinten[g]));
-        gridSpielplan->setCellForeColor(g, QStringLiteral("TotoKZ"), toQColor(g_SPIELPLAN_nTotoKZFarbeVorne[g]));
-        gridSpielplan->setCellToolTip(g, QStringLiteral("TotoKZ"), marks_.tooltip[g]);
+        gridSpielplan->setCellBackColor(g, evaluation::columns::kTotoKZ, toQColor(g_SPIELPLAN_nTotoKZFarbeHinten[g]));
+        gridSpielplan->setCellForeColor(g, evaluation::columns::kTotoKZ, toQColor(g_SPIELPLAN_nTotoKZFarbeVorne[g]));
+        gridSpielplan->setCellToolTip(g, evaluation::columns::kTotoKZ, marks_.tooltip[g]);
     }
     filling_ = false;
 }
@@ -487,8 +488,8 @@ void TipFixtureGrid::writeResultRows()
 {
     filling_ = true;
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        gridSpielplan->setCellText(g, QStringLiteral("TorErg"), results_.torErg[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("TotoKZ"), results_.totoKZ[g]);
+        gridSpielplan->setCellText(g, evaluation::columns::kTorErg, results_.torErg[g]);
+        gridSpielplan->setCellText(g, evaluation::columns::kTotoKZ, results_.totoKZ[g]);
     }
     filling_ = false;
 }
@@ -564,12 +565,12 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
             for (const ColumnDef& c : kColumns)
                 if (c.bold)
                     gridSpielplan->setCellBold(g, k(c.key), true);
-            gridSpielplan->setCellForeColor(g, QStringLiteral("TotoKZ"), toQColor(kBlue));
-            gridSpielplan->setCellBackColor(g, QStringLiteral("TotoKZ"), toQColor(kGreen));
+            gridSpielplan->setCellForeColor(g, evaluation::columns::kTotoKZ, toQColor(kBlue));
+            gridSpielplan->setCellBackColor(g, evaluation::columns::kTotoKZ, toQColor(kGreen));
         }
         if (superMatch) {
-            gridSpielplan->setCellBackColor(14, QStringLiteral("Gast"), toQColor(kButtonFace));
-            gridSpielplan->setCellBackColor(15, QStringLiteral("Heim"), toQColor(kButtonFace));
+            gridSpielplan->setCellBackColor(14, evaluation::columns::kGast, toQColor(kButtonFace));
+            gridSpielplan->setCellBackColor(15, evaluation::columns::kHeim, toQColor(kButtonFace));
         }
         gridSpielplan->setLockUpdate(false);
         gridSpielplan->refresh();
@@ -597,7 +598,7 @@ void TipFixtureGrid::arrangeResultColumns()
         place("TorHCP", 6);
     place("TorErg", handicap ? 7 : 6);
     place("TotoKZ", handicap ? 8 : 7);
-    gridSpielplan->setColumnVisible(QStringLiteral("TorHCP"), handicap);
+    gridSpielplan->setColumnVisible(evaluation::columns::kTorHCP, handicap);
     for (int t = 0; t < 2; ++t)
         gridSpielplan->setColumnWidth(gridSpielplan->columnNumber(k(t == 0 ? "Heim" : "Gast")) - 1,
                                       std::max(widgets::twipsToPixels(handicap ? 1300 : 1490), teamLeast_[t]));
@@ -605,7 +606,7 @@ void TipFixtureGrid::arrangeResultColumns()
 
 QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const
 {
-    const bool cancelled = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(iZeile, QStringLiteral("Spieltag")) == QLatin1String("XX");
+    const bool cancelled = g_WETTART_logSpielausfall2 && gridSpielplan->cellText(iZeile, evaluation::columns::kSpieltag) == QLatin1String("XX");
     return toQColor(cancelled ? kActiveBorder : kLightGreen);
 }
 

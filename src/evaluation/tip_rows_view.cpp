@@ -11,6 +11,7 @@
 
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "evaluation/grid_columns.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -152,7 +153,7 @@ void TipRowsView::layoutColumns()
         gridTippreihen->setColumnTag(k, label.tag);
         gridTippreihen->setColumnToolTipText(k, label.toolTip);
     }
-    gridTippreihen->setColumnVisible(QStringLiteral("ZW1"), false);
+    gridTippreihen->setColumnVisible(evaluation::columns::kZW1, false);
 }
 
 int TipRowsView::signColumnsLeft() const
@@ -229,9 +230,9 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
         view_ = 6;
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     slipColumns_ = view_ == 6 && g_WETTART_logTippscheindruck;
-    gridTippreihen->setColumnVisible(QStringLiteral("Schein"), slipColumns_);
-    gridTippreihen->setColumnVisible(QStringLiteral("Tippfeld"), slipColumns_);
-    gridTippreihen->setColumnVisible(QStringLiteral("Chance"), o > 0);
+    gridTippreihen->setColumnVisible(evaluation::columns::kSchein, slipColumns_);
+    gridTippreihen->setColumnVisible(evaluation::columns::kTippfeld, slipColumns_);
+    gridTippreihen->setColumnVisible(evaluation::columns::kChance, o > 0);
     for (const char* k : {"ZW9", "FKZ", "FILTER"})
         gridTippreihen->setColumnVisible(QString::fromLatin1(k), view_ != 6);
     lblCaption->setText(QString::fromUtf16(kCaptions[view_]));
@@ -266,7 +267,7 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     gridTippreihen->setVirtualRows(int(rows_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
     g_TIPPREIHEN_logTippreihenAktuell = true;
     if (!rows_.empty())
-        gridTippreihen->setCurrentCell(1, QStringLiteral("Tipp1"));
+        gridTippreihen->setCurrentCell(1, evaluation::columns::kTipp1);
     applyWidthLayout();
     emit filled(int(rows_.size()));
 }

@@ -17,6 +17,7 @@
 
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "evaluation/grid_columns.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -161,10 +162,10 @@ void WinEvaluationView::layoutColumns()
         add(QStringLiteral("QUOTE") + QString::number(k), QString::fromLatin1(ranks[k - 1]), 1150);
     add(QStringLiteral("PosNr"), QStringLiteral("ID"), 900);
     for (int k = 2; k <= 7; ++k)
-        gridGewinnauswertung->setColumnVisible(QStringLiteral("QUOTE") + QString::number(k), false);
-    gridGewinnauswertung->setColumnVisible(QStringLiteral("QUOTE1"), g_WETTART_iAnzRaenge >= 1);
+        gridGewinnauswertung->setColumnVisible(widgets::ColumnKey::numbered(u"QUOTE", k), false);
+    gridGewinnauswertung->setColumnVisible(evaluation::columns::kQUOTE1, g_WETTART_iAnzRaenge >= 1);
     for (int g = g_WETTART_iAnzSpiele + 1; g <= 15; ++g)
-        gridGewinnauswertung->setColumnVisible(QStringLiteral("Tipp") + QString::number(g), false);
+        gridGewinnauswertung->setColumnVisible(widgets::ColumnKey::numbered(u"Tipp", g), false);
 }
 
 void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Leeren()
@@ -216,10 +217,10 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     txtTippreihenAuswahlGW->setText(core::Format(double(records_.size()), u"#,##0") + u' ' + winUnitText(int(records_.size()), o));
     if (gridGewinnauswertung->gridColumnCount() == 0)
         layoutColumns();
-    gridGewinnauswertung->setColumnVisible(QStringLiteral("Reihennr"), !g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(QStringLiteral("ZW0"), !g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(QStringLiteral("Schein"), g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(QStringLiteral("Tippfeld"), g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(evaluation::columns::kReihennr, !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(evaluation::columns::kZW0, !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(evaluation::columns::kSchein, g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(evaluation::columns::kTippfeld, g_WETTART_logTippscheindruck);
     lblCaption->setText(winCaption(o));
     TIPPREIHEN_Spieltexte_Aufbauen(cells);
     TIPPREIHEN_Treffertexte_Aufbauen();
@@ -276,9 +277,9 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
     // The Austrian bonus shows on games 1 to 5 when hits are coloured.
     if (bonus && colourHits_())
         for (int g = 1; g <= 5; ++g)
-            if (const int c = gridGewinnauswertung->columnNumber(QStringLiteral("Tipp") + QString::number(g)); c > 0 && c < int(out.size()))
+            if (const int c = gridGewinnauswertung->columnNumber(widgets::ColumnKey::numbered(u"Tipp", g)); c > 0 && c < int(out.size()))
                 out[std::size_t(c)].backColor = QColor(0, 192, 192);
-    if (const int c = gridGewinnauswertung->columnNumber(QStringLiteral("GEWINN")); c > 0 && c < int(out.size())) {
+    if (const int c = gridGewinnauswertung->columnNumber(evaluation::columns::kGEWINN); c > 0 && c < int(out.size())) {
         out[std::size_t(c)].bold = g_TIPPREIHEN_iAnzOffeneSpiele == 0;
         out[std::size_t(c)].foreColor = g_TIPPREIHEN_iAnzOffeneSpiele == 0 ? QColor(0, 0, 255) : QColor(Qt::black);
     }

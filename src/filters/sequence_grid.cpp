@@ -10,6 +10,7 @@
 #include "tipplan/plan_grid_support.h"
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,10 +114,10 @@ void SequenceGrid::SQ_GridSequenzen_Einrichten()
     }
     g->addColumn(kNumber, QString(), 10);
     g->setColumnVisible(kNumber, false);
-    g->addColumn(QStringLiteral("LINE1"), QString(), 10);
+    g->addColumn(filters::columns::kLINE1, QString(), 10);
     // The separator stands right after the sign columns.
     QHeaderView* h = g->horizontalHeader();
-    h->moveSection(h->visualIndex(g->columnNumber(QStringLiteral("LINE1")) - 1), 7);
+    h->moveSection(h->visualIndex(g->columnNumber(filters::columns::kLINE1) - 1), 7);
 }
 
 void SequenceGrid::showAnalysisColumns(int iMaxH)

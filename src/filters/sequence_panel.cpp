@@ -24,6 +24,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -533,11 +534,11 @@ void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
         for (int row = 1; row <= g->gridRowCount(); ++row) {
             QString signs;
             for (int p = 1; p <= l; ++p)
-                signs += g->cellText(row, QStringLiteral("SPIEL") + QString::number(p));
+                signs += g->cellText(row, widgets::ColumnKey::numbered(u"SPIEL", p));
             if (signs != line)
                 continue;
-            g->setCellChecked(row, QStringLiteral("Nehmen"), true);
-            const int k = g->cellText(row, QStringLiteral("SEQNR")).toInt();
+            g->setCellChecked(row, filters::columns::kNehmen, true);
+            const int k = g->cellText(row, filters::columns::kSEQNR).toInt();
             if (k >= 1 && k <= power3(l))
                 g_SQ_iSequenzAuswahl[b][l][k] = 1;
             break;

@@ -34,6 +34,7 @@
 #include "predictions/prognosis_grid.h"
 #include "predictions/evaluation.h"
 #include "predictions/prediction_tables.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <algorithm>
 
@@ -140,12 +141,12 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
         printing::PredictionSection::Row& r = s.rows[std::size_t(g)];
         for (int o = 0; o < 3; ++o)
             r.values[std::size_t(o)] = values[kind]->cellText(g, prefix[kind] + outcome[o]);
-        r.a = gridPrognose->cellText(g, QStringLiteral("A_G"));
-        r.b = gridPrognose->cellText(g, QStringLiteral("B_A"));
-        r.c = gridPrognose->cellText(g, QStringLiteral("C_Ü"));
-        r.kracher = gridPrognose->cellText(g, QStringLiteral("Kracher"));
-        r.bombe = gridPrognose->cellText(g, QStringLiteral("Bombe"));
-        r.rf = gridPrognose->cellText(g, QStringLiteral("RF"));
+        r.a = gridPrognose->cellText(g, fixturewindow::columns::kA_G);
+        r.b = gridPrognose->cellText(g, fixturewindow::columns::kB_A);
+        r.c = gridPrognose->cellText(g, fixturewindow::columns::kC_Ü);
+        r.kracher = gridPrognose->cellText(g, fixturewindow::columns::kKracher);
+        r.bombe = gridPrognose->cellText(g, fixturewindow::columns::kBombe);
+        r.rf = gridPrognose->cellText(g, fixturewindow::columns::kRF);
     }
     const predictions::OptionFigures& f = m_optionFigures[std::size_t(kind)];
     s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
@@ -242,13 +243,13 @@ bool frm3SpielPlan::loadArchivedWeek(const QString& path, std::array<fixtures::R
     games = {};
     for (int g = 1; g <= predictions::games(); ++g) {
         fixtures::RankedGame& r = games[std::size_t(g)];
-        r.rank = int(core::Val(gridPrognose->cellText(g, QStringLiteral("RF"))));
-        r.likelySign = gridPrognose->cellText(g, QStringLiteral("A_G"));
-        r.result = gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+        r.rank = int(core::Val(gridPrognose->cellText(g, fixturewindow::columns::kRF)));
+        r.likelySign = gridPrognose->cellText(g, fixturewindow::columns::kA_G);
+        r.result = gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
         // The third sign is looked at first, as the hit mark of the display.
         if (!r.result.isEmpty())
-            r.hitClass = r.result == gridPrognose->cellText(g, QStringLiteral("C_Ü"))   ? 'C'
-                         : r.result == gridPrognose->cellText(g, QStringLiteral("B_A")) ? 'B'
+            r.hitClass = r.result == gridPrognose->cellText(g, fixturewindow::columns::kC_Ü)   ? 'C'
+                         : r.result == gridPrognose->cellText(g, fixturewindow::columns::kB_A) ? 'B'
                          : r.result == r.likelySign                                      ? 'A'
                                                                                          : 0;
         for (int k = 0; k < 3; ++k)
@@ -268,7 +269,7 @@ std::optional<fixtures::LevelWeek> frm3SpielPlan::archivedLevelWeek(const QStrin
         w.level[std::size_t(r)] = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau Rang %1").arg(r), 0, path);
     w.endDate = txtTTMMJJJJBis->text();
     w.eventText = txtWWJJJJ->text();
-    w.league3 = fixtures::leagueKind(gridSpielplanSP->cellText(3, QStringLiteral("Liga")));
+    w.league3 = fixtures::leagueKind(gridSpielplanSP->cellText(3, fixturewindow::columns::kLiga));
     const filters::wq::Table table = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
     const filters::ResultRowForecast fc = filters::resultRowForecast(
         table, g_WETTART_iAnzHauptspiele, [](int g) { return g_SPIELPLAN_sTotoKZ[std::size_t(g)]; }, g_WETTART_logDeutsch, false, false);

@@ -58,6 +58,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/window_opener.h"
 #include "widgets/screen_fit.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,35 +257,35 @@ void frm3SpielPlan::Form_Load()
     auto* grids = new QHBoxLayout;
     gridSpielplanSP = new widgets::DataGrid(frameSpielPlan);
     gridSpielplanSP->setObjectName(QStringLiteral("gridSpielplanSP"));
-    gridSpielplanSP->addColumn(QStringLiteral("NR"), QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridSpielplanSP->addColumn(QStringLiteral("LandKZ"), QStringLiteral("Land"), 540);
-    gridSpielplanSP->addColumn(QStringLiteral("Liga"), QStringLiteral("Liga/Bemerkung"), 1600);
-    gridSpielplanSP->addColumn(QStringLiteral("Heim"), QStringLiteral("Heim-Mannschaft"), 2000);
-    gridSpielplanSP->addColumn(QStringLiteral("Strich"), QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridSpielplanSP->addColumn(QStringLiteral("Gast"), QStringLiteral("Gast-Mannschaft"), 2000);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kNR, QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kLandKZ, QStringLiteral("Land"), 540);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kLiga, QStringLiteral("Liga/Bemerkung"), 1600);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kHeim, QStringLiteral("Heim-Mannschaft"), 2000);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kStrich, QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kGast, QStringLiteral("Gast-Mannschaft"), 2000);
     // Each row's own number: sorting by it puts the rows back into match order.
-    gridSpielplanSP->addColumn(QStringLiteral("RF"), QStringLiteral("RF"), 300, widgets::ColumnKind::Text, Qt::AlignRight);
-    gridSpielplanSP->setColumnVisible(QStringLiteral("RF"), false);
+    gridSpielplanSP->addColumn(fixturewindow::columns::kRF, QStringLiteral("RF"), 300, widgets::ColumnKind::Text, Qt::AlignRight);
+    gridSpielplanSP->setColumnVisible(fixturewindow::columns::kRF, false);
     connect(gridSpielplanSP->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section + 1 == gridSpielplanSP->columnNumber(QStringLiteral("LandKZ")))
-            gridSpielplanSP->sortRows(gridSpielplanSP->columnNumber(QStringLiteral("RF")));
+        if (section + 1 == gridSpielplanSP->columnNumber(fixturewindow::columns::kLandKZ))
+            gridSpielplanSP->sortRows(gridSpielplanSP->columnNumber(fixturewindow::columns::kRF));
     });
     for (const QString& k : kMatchKeys)
         gridSpielplanSP->setColumnEditable(k, true);
     widgets::setTag(gridSpielplanSP, QStringLiteral("0,Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft"));
     gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
     gridAnpfiffzeiten->setObjectName(QStringLiteral("gridAnpfiffzeiten"));
-    gridAnpfiffzeiten->addColumn(QStringLiteral("Spieldatum"), QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->addColumn(QStringLiteral("Spieltag"), QStringLiteral("Tag"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->addColumn(QStringLiteral("Spielzeit"), QStringLiteral("Zeit"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->setColumnEditable(QStringLiteral("Spieldatum"), true);
-    gridAnpfiffzeiten->setColumnEditable(QStringLiteral("Spielzeit"), true);
+    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieldatum, QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieltag, QStringLiteral("Tag"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpielzeit, QStringLiteral("Zeit"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpieldatum, true);
+    gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpielzeit, true);
     gridErgebnisse = new widgets::DataGrid(frameSpielPlan);
     gridErgebnisse->setObjectName(QStringLiteral("gridErgebnisse"));
-    gridErgebnisse->addColumn(QStringLiteral("TorErg"), QStringLiteral("Erg."), 500, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridErgebnisse->addColumn(QStringLiteral("TotoKZ"), QStringLiteral("Tipp"), 480, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridErgebnisse->setColumnEditable(QStringLiteral("TorErg"), true);
-    gridErgebnisse->setColumnEditable(QStringLiteral("TotoKZ"), true);
+    gridErgebnisse->addColumn(fixturewindow::columns::kTorErg, QStringLiteral("Erg."), 500, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridErgebnisse->addColumn(fixturewindow::columns::kTotoKZ, QStringLiteral("Tipp"), 480, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridErgebnisse->setColumnEditable(fixturewindow::columns::kTorErg, true);
+    gridErgebnisse->setColumnEditable(fixturewindow::columns::kTotoKZ, true);
     widgets::setTag(gridErgebnisse, QStringLiteral("0,Tor-Ergebnisse und Toto-Kennzeichen der Spiele"));
     // Matches, kick-offs and results show every game of the bet type.
     for (widgets::DataGrid* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse})
@@ -428,7 +429,7 @@ void frm3SpielPlan::Form_Load()
     frameProzente->setRowHighlight([this](int game) { SPIELPLAN_Spielzeile_Hervorheben(game); });
     frameProzente->setBackOut([this](int game) {
         gridErgebnisse->setFocus(Qt::BacktabFocusReason);
-        gridErgebnisse->setCurrentCell(game, QStringLiteral("TotoKZ"));
+        gridErgebnisse->setCurrentCell(game, fixturewindow::columns::kTotoKZ);
     });
     inputs->addWidget(frameProzente);
     // The column heads of the percentage and odds grids open the reset menu.
@@ -999,8 +1000,8 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
     fixturewindow::PrognosisInputRow tendencies{QStringLiteral("Amtliche Tendenzen"), {}};
     widgets::DataGrid* t = frameProzente->gridTendenzen;
     for (int i = 1; i <= 15; ++i)
-        tendencies.rows[i] = t->cellText(i, QStringLiteral("TDZ1")) + u'-' + t->cellText(i, QStringLiteral("TDZ0")) + u'-' +
-                             t->cellText(i, QStringLiteral("TDZ2"));
+        tendencies.rows[i] = t->cellText(i, fixturewindow::columns::kTDZ1) + u'-' + t->cellText(i, fixturewindow::columns::kTDZ0) + u'-' +
+                             t->cellText(i, fixturewindow::columns::kTDZ2);
     inputs.push_back(tendencies);
     for (const char* o : {"1", "0", "2"})
         column(frameProzente->gridProzentPrognose, QStringLiteral("PRZ") + QLatin1String(o), QStringLiteral("Prozentwerte ") + QLatin1String(o));
@@ -1044,7 +1045,7 @@ void frm3SpielPlan::SPIELPLAN_Spielnummern_Erhöhen(int a)
         return;
     std::array<int, 17> p{};
     for (int i = 1; i <= predictions::games() && i <= 16; ++i)
-        p[std::size_t(i)] = int(core::Val(gridSpielplanSP->cellText(i, QStringLiteral("NR"))));
+        p[std::size_t(i)] = int(core::Val(gridSpielplanSP->cellText(i, fixturewindow::columns::kNR)));
     fixturewindow::renumberAustrianGames(p, a);
     for (int i = 1; i <= predictions::games(); ++i)
         g_SPIELPLAN_sSpielnummer[i] = QString::number(p[std::size_t(i)]);
@@ -1058,7 +1059,7 @@ void frm3SpielPlan::SPIELPLAN_Spielnummern_Anzeigen()
     const bool filling = logFensterFüllen;
     logFensterFüllen = true;
     for (int i = 1; i <= predictions::games(); ++i)
-        gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
+        gridSpielplanSP->setCellText(i, fixturewindow::columns::kNR, g_SPIELPLAN_sSpielnummer[i]);
     frameProzente->showType();
     logFensterFüllen = filling;
 }
@@ -1089,26 +1090,26 @@ void frm3SpielPlan::fillGames()
     kickOffEntry_->setGames(n);
     resultsEntry_->setGames(n);
     for (int i = 1; i <= n; ++i) {
-        gridSpielplanSP->setCellText(i, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[i]);
+        gridSpielplanSP->setCellText(i, fixturewindow::columns::kNR, g_SPIELPLAN_sSpielnummer[i]);
         for (const QString& k : kMatchKeys)
             gridSpielplanSP->setCellText(i, k, (*matchArray(k))[i]);
-        gridSpielplanSP->setCellText(i, QStringLiteral("Strich"), QStringLiteral("-"));
-        gridSpielplanSP->setCellText(i, QStringLiteral("RF"), QString::number(i));
-        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieldatum"), g_SPIELPLAN_sSpieldatum[i]);
-        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[i]);
-        gridAnpfiffzeiten->setCellToolTip(i, QStringLiteral("Spieltag"),
+        gridSpielplanSP->setCellText(i, fixturewindow::columns::kStrich, QStringLiteral("-"));
+        gridSpielplanSP->setCellText(i, fixturewindow::columns::kRF, QString::number(i));
+        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[i]);
+        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[i]);
+        gridAnpfiffzeiten->setCellToolTip(i, fixturewindow::columns::kSpieltag,
                                           QStringLiteral("Kennzeichnung für Spielausfall\naktivieren bzw. aufheben:\nKlick auf Wochentag bzw. 'XX'"));
-        gridAnpfiffzeiten->setCellText(i, QStringLiteral("Spielzeit"), g_SPIELPLAN_sSpielzeit[i]);
-        gridErgebnisse->setCellText(i, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[i]);
-        gridErgebnisse->setCellText(i, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[i]);
+        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[i]);
+        gridErgebnisse->setCellText(i, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[i]);
+        gridErgebnisse->setCellText(i, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[i]);
     }
     // DE15: rows 14 and 15 carry the goals of the super match, labelled in the other team's cell.
     if (g_WETTART_sWettartKZ == u"DE15" && n >= 15) {
         const QColor face = QApplication::palette().color(QPalette::Button);
-        gridSpielplanSP->setCellText(14, QStringLiteral("Gast"), QStringLiteral("<- Anzahl Heimtore"));
-        gridSpielplanSP->setCellBackColor(14, QStringLiteral("Gast"), face);
-        gridSpielplanSP->setCellText(15, QStringLiteral("Heim"), QStringLiteral("Anzahl Gasttore ->"));
-        gridSpielplanSP->setCellBackColor(15, QStringLiteral("Heim"), face);
+        gridSpielplanSP->setCellText(14, fixturewindow::columns::kGast, QStringLiteral("<- Anzahl Heimtore"));
+        gridSpielplanSP->setCellBackColor(14, fixturewindow::columns::kGast, face);
+        gridSpielplanSP->setCellText(15, fixturewindow::columns::kHeim, QStringLiteral("Anzahl Gasttore ->"));
+        gridSpielplanSP->setCellBackColor(15, fixturewindow::columns::kHeim, face);
     }
     for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
         g->setLockUpdate(false);
@@ -1154,7 +1155,7 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
         if (g_SPIELPLAN_sSpieldatum[row].isEmpty()) {
             g_SPIELPLAN_sSpielzeit[row].clear();
             logFensterFüllen = true;
-            gridAnpfiffzeiten->setCellText(row, QStringLiteral("Spielzeit"), QString());
+            gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpielzeit, QString());
             logFensterFüllen = false;
         }
     }
@@ -1163,7 +1164,7 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
                        g_WETTART_logSpielausfall2;
     logFensterFüllen = true;
     gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
-    gridAnpfiffzeiten->setCellText(row, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[row]);
+    gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[row]);
     if (clear)
         clearResults(row);
     logFensterFüllen = false;
@@ -1186,8 +1187,8 @@ void frm3SpielPlan::resultEdited(int row, const QString& key)
     const bool goalRow = g_WETTART_sWettartKZ == u"DE15" && row > g_WETTART_iAnzHauptspiele;
     const auto restore = [this, row] {
         logFensterFüllen = true;
-        gridErgebnisse->setCellText(row, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[row]);
-        gridErgebnisse->setCellText(row, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[row]);
+        gridErgebnisse->setCellText(row, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[row]);
+        gridErgebnisse->setCellText(row, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[row]);
         logFensterFüllen = false;
     };
     evaluation::ResultColumn column = evaluation::ResultColumn::TorErg;
@@ -1219,8 +1220,8 @@ void frm3SpielPlan::resultEdited(int row, const QString& key)
     for (int g : {row, 14, 15}) {
         if (g > predictions::games() || (g != row && !goalRow))
             continue;
-        gridErgebnisse->setCellText(g, QStringLiteral("TorErg"), g_SPIELPLAN_sTorErgebnis[g]);
-        gridErgebnisse->setCellText(g, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[g]);
+        gridErgebnisse->setCellText(g, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[g]);
+        gridErgebnisse->setCellText(g, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[g]);
     }
     logFensterFüllen = false;
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
@@ -1412,7 +1413,7 @@ void frm3SpielPlan::toggleCancelledGame(int n)
     } else {
         g_SPIELPLAN_sSpieltag[n] = g_SPIELPLAN_sSpieldatum[n].isEmpty() ? QString() : fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[n]);
     }
-    gridAnpfiffzeiten->setCellText(n, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[n]);
+    gridAnpfiffzeiten->setCellText(n, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[n]);
     logFensterFüllen = false;
     pnlHandicap_->showList(predictions::games());
     SPIELPLAN_Spielausfall_Färben(n);
@@ -1427,8 +1428,8 @@ void frm3SpielPlan::clearResults(int n)
     g_SPIELPLAN_sTotoKZ[n].clear();
     g_SPIELPLAN_sTorErgebnisHCP[n].clear();
     g_SPIELPLAN_sTotoKZHCP[n].clear();
-    gridErgebnisse->setCellText(n, QStringLiteral("TorErg"), QString());
-    gridErgebnisse->setCellText(n, QStringLiteral("TotoKZ"), QString());
+    gridErgebnisse->setCellText(n, fixturewindow::columns::kTorErg, QString());
+    gridErgebnisse->setCellText(n, fixturewindow::columns::kTotoKZ, QString());
 }
 
 void frm3SpielPlan::SPIELPLAN_Spielausfall_Färben(int n)
@@ -1437,13 +1438,13 @@ void frm3SpielPlan::SPIELPLAN_Spielausfall_Färben(int n)
         return;
     const bool cancelled = g_SPIELPLAN_sSpieltag[n] == u"XX";
     const QColor border = QApplication::palette().color(QPalette::Active, QPalette::Mid);
-    gridErgebnisse->setCellBackColor(n, QStringLiteral("TorErg"), cancelled ? border : QColor(192, 255, 192));
-    gridErgebnisse->setCellBackColor(n, QStringLiteral("TotoKZ"), cancelled ? border : QColor(0, 255, 0));
+    gridErgebnisse->setCellBackColor(n, fixturewindow::columns::kTorErg, cancelled ? border : QColor(192, 255, 192));
+    gridErgebnisse->setCellBackColor(n, fixturewindow::columns::kTotoKZ, cancelled ? border : QColor(0, 255, 0));
 }
 
 void frm3SpielPlan::handicapResultCheck(int game, const QString& handicap)
 {
-    const QString result = gridErgebnisse->cellText(game, QStringLiteral("TorErg")).trimmed();
+    const QString result = gridErgebnisse->cellText(game, fixturewindow::columns::kTorErg).trimmed();
     const QString kept = evaluation::SPIELPLAN_FUNC_sHandicapPrüfen(handicap, result, game);
     if (kept == result)
         return;
@@ -1451,8 +1452,8 @@ void frm3SpielPlan::handicapResultCheck(int game, const QString& handicap)
     if (kept.contains(u':'))
         g_SPIELPLAN_sTotoKZ[game] = evaluation::totoCodeOf(kept);
     logFensterFüllen = true;
-    gridErgebnisse->setCellText(game, QStringLiteral("TorErg"), kept);
-    gridErgebnisse->setCellText(game, QStringLiteral("TotoKZ"), g_SPIELPLAN_sTotoKZ[game]);
+    gridErgebnisse->setCellText(game, fixturewindow::columns::kTorErg, kept);
+    gridErgebnisse->setCellText(game, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[game]);
     logFensterFüllen = false;
 }
 
@@ -1470,8 +1471,8 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logTotoKZ_Setzen(int iSpiel, const QString& s
     if (iSpiel < 1 || iSpiel > predictions::games())
         return false;
     const QString draw = predictions::symbol(0);
-    const QString goals = gridErgebnisse->cellText(iSpiel, QStringLiteral("TorErg"));
-    const QString sign = gridErgebnisse->cellText(iSpiel, QStringLiteral("TotoKZ"));
+    const QString goals = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTorErg);
+    const QString sign = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTotoKZ);
     QString ofGoals;
     fixturewindow::SPIELPLAN_TotoKZ_Aus_Torergebnis(goals, ofGoals, draw);
     QString conflict;
@@ -1482,8 +1483,8 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logTotoKZ_Setzen(int iSpiel, const QString& s
     if (!conflict.isEmpty() && !replaceResult(iSpiel, conflict, QStringLiteral("passt nicht zur Toto-KZ:") + sTotoKZ))
         return false;
     logFensterFüllen = true;
-    gridErgebnisse->setCellText(iSpiel, QStringLiteral("TotoKZ"), sTotoKZ);
-    gridErgebnisse->setCellBold(iSpiel, QStringLiteral("TotoKZ"), true);
+    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTotoKZ, sTotoKZ);
+    gridErgebnisse->setCellBold(iSpiel, fixturewindow::columns::kTotoKZ, true);
     logFensterFüllen = false;
     g_SPIELPLAN_sTotoKZ[iSpiel] = sTotoKZ;
     return true;
@@ -1494,8 +1495,8 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QStri
     if (iSpiel < 1 || iSpiel > predictions::games())
         return false;
     const QString draw = predictions::symbol(0);
-    const QString goals = gridErgebnisse->cellText(iSpiel, QStringLiteral("TorErg"));
-    const QString sign = gridErgebnisse->cellText(iSpiel, QStringLiteral("TotoKZ"));
+    const QString goals = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTorErg);
+    const QString sign = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTotoKZ);
     QString d;
     fixturewindow::SPIELPLAN_TotoKZ_Aus_Torergebnis(sTorergebnis, d, draw);
     QString conflict;
@@ -1510,8 +1511,8 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QStri
     QString normal = sTorergebnis;
     const QString newSign = fixturewindow::SPIELPLAN_FUNC_sTorergebnis_Normieren(normal, draw);
     logFensterFüllen = true;
-    gridErgebnisse->setCellText(iSpiel, QStringLiteral("TorErg"), sTorergebnis);
-    gridErgebnisse->setCellText(iSpiel, QStringLiteral("TotoKZ"), newSign);
+    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTorErg, sTorergebnis);
+    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTotoKZ, newSign);
     logFensterFüllen = false;
     // The list in memory follows the grid at once, so that a save keeps what the import set.
     g_SPIELPLAN_sTorErgebnis[iSpiel] = sTorergebnis;
@@ -1524,9 +1525,9 @@ void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
     std::array<fixturewindow::InfoGame, 16> games;
     const int n = predictions::games();
     for (int g = 1; g <= n; ++g)
-        games[std::size_t(g)] = {pnlHandicap_->handicap(g), gridSpielplanSP->cellText(g, QStringLiteral("Heim")),
-                                 gridSpielplanSP->cellText(g, QStringLiteral("Gast")),
-                                 frameProzente->gridQuotenPrognose->cellText(g, QStringLiteral("QUO1"))};
+        games[std::size_t(g)] = {pnlHandicap_->handicap(g), gridSpielplanSP->cellText(g, fixturewindow::columns::kHeim),
+                                 gridSpielplanSP->cellText(g, fixturewindow::columns::kGast),
+                                 frameProzente->gridQuotenPrognose->cellText(g, fixturewindow::columns::kQUO1)};
     const fixturewindow::InfoMessage m = fixturewindow::composeInfoText(games, n);
     if (m.empty())
         return;

@@ -9,6 +9,7 @@
 #include "predictions/input_validation.h"
 #include "predictions/prediction_tables.h"
 #include "widgets/keyed_editor_delegate.h"
+#include "predictions/grid_columns.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,15 +24,15 @@ namespace predictions {
 
 namespace {
 
-const QString kTdz[3] = {QStringLiteral("TDZ1"), QStringLiteral("TDZ0"), QStringLiteral("TDZ2")};
-const QString kPrz[3] = {QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2")};
-const QString kQuo[3] = {QStringLiteral("QUO1"), QStringLiteral("QUO0"), QStringLiteral("QUO2")};
+const widgets::ColumnKey kTdz[3] = {widgets::ColumnKey("TDZ1"), widgets::ColumnKey("TDZ0"), widgets::ColumnKey("TDZ2")};
+const widgets::ColumnKey kPrz[3] = {widgets::ColumnKey("PRZ1"), widgets::ColumnKey("PRZ0"), widgets::ColumnKey("PRZ2")};
+const widgets::ColumnKey kQuo[3] = {widgets::ColumnKey("QUO1"), widgets::ColumnKey("QUO0"), widgets::ColumnKey("QUO2")};
 const int kOutcome[3] = {1, 0, 2}; // column 1..3 -> outcome
 
-int columnOf(const QString (&keys)[3], const QString& key)
+int columnOf(const widgets::ColumnKey (&keys)[3], const QString& key)
 {
     for (int c = 0; c < 3; ++c)
-        if (keys[c] == key)
+        if (keys[c].text() == key)
             return c + 1;
     return 0;
 }
@@ -54,12 +55,12 @@ int shownType()
     return g_PROGNOSE_iPrognTab;
 }
 
-widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const QString (&keys)[3], bool numberColumn)
+widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets::ColumnKey (&keys)[3], bool numberColumn)
 {
     auto* g = new widgets::DataGrid(parent);
     g->setObjectName(name);
     if (numberColumn)
-        g->addColumn(QStringLiteral("NR"), QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
+        g->addColumn(predictions::columns::kNR, QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
     for (int c = 0; c < 3; ++c) {
         g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, widgets::ColumnKind::Text, Qt::AlignCenter);
         g->setColumnEditable(keys[c], true);
@@ -91,8 +92,8 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
     gridQuotenPrognose = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true);
     gridFairProzente = new widgets::DataGrid(this);
     gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
-    gridFairProzente->addColumn(QStringLiteral("FAIR"), QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridFairProzente->addColumn(QStringLiteral("PRZ"), QString(), 300);
+    gridFairProzente->addColumn(predictions::columns::kFAIR, QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridFairProzente->addColumn(predictions::columns::kPRZ, QString(), 300);
     gridFairProzente->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
     for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         row->addWidget(g);
@@ -150,9 +151,9 @@ void PredictionInputGrids::showType()
             gridProzentPrognose->setCellText(g, kPrz[c], p.vvProzent[t][g][kOutcome[c]]);
             gridQuotenPrognose->setCellText(g, kQuo[c], odds(p.vvQuote[t][g][kOutcome[c]]));
         }
-        gridProzentPrognose->setCellText(g, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[g]);
-        gridQuotenPrognose->setCellText(g, QStringLiteral("NR"), g_SPIELPLAN_sSpielnummer[g]);
-        gridFairProzente->setCellText(g, QStringLiteral("FAIR"), p.vvFairProzent[t][g]);
+        gridProzentPrognose->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
+        gridQuotenPrognose->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
+        gridFairProzente->setCellText(g, predictions::columns::kFAIR, p.vvFairProzent[t][g]);
     }
     for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         g->setLockUpdate(false);
@@ -164,7 +165,7 @@ void PredictionInputGrids::showType()
 
 QPushButton* PredictionInputGrids::cmdPrz(int game) const
 {
-    const int c = gridFairProzente->columnNumber(QStringLiteral("PRZ"));
+    const int c = gridFairProzente->columnNumber(predictions::columns::kPRZ);
     if (game < 1 || game > gridFairProzente->gridRowCount())
         return nullptr;
     return qobject_cast<QPushButton*>(gridFairProzente->indexWidget(gridFairProzente->model()->index(game - 1, c - 1)));
@@ -174,7 +175,7 @@ QPushButton* PredictionInputGrids::cmdPrz(int game) const
 void PredictionInputGrids::placeFairButtons()
 {
     const int t = shownType();
-    const int c = gridFairProzente->columnNumber(QStringLiteral("PRZ"));
+    const int c = gridFairProzente->columnNumber(predictions::columns::kPRZ);
     for (int g = 1; g <= gridFairProzente->gridRowCount(); ++g) {
         QPushButton* b = cmdPrz(g);
         if (!b) {
@@ -187,8 +188,8 @@ void PredictionInputGrids::placeFairButtons()
         b->setEnabled(unfairPercent(fixtures::g_prediction.vvFairProzent[t][g]));
         const QString fair = fixtures::g_prediction.vvFairProzent[t][g];
         const QColor colour = fairPercentColour(core::Val(QString(fair).replace(u',', u'.')));
-        if (gridFairProzente->cellBackColor(g, QStringLiteral("FAIR")) != colour)
-            gridFairProzente->setCellBackColor(g, QStringLiteral("FAIR"), colour);
+        if (gridFairProzente->cellBackColor(g, predictions::columns::kFAIR) != colour)
+            gridFairProzente->setCellBackColor(g, predictions::columns::kFAIR, colour);
     }
 }
 
@@ -300,7 +301,7 @@ void PredictionInputGrids::showFair(int g)
     const double* q = fixtures::g_prediction.vvQuote[t][g];
     if (q[0] > 0 && q[1] > 0 && q[2] > 0)
         fixtures::g_prediction.vvFairProzent[t][g] = core::Format(100.0 / (1 / q[0] + 1 / q[1] + 1 / q[2]), u"#0.0");
-    gridFairProzente->setCellText(g, QStringLiteral("FAIR"), fixtures::g_prediction.vvFairProzent[t][g]);
+    gridFairProzente->setCellText(g, predictions::columns::kFAIR, fixtures::g_prediction.vvFairProzent[t][g]);
     placeFairButtons();
 }
 
@@ -364,7 +365,7 @@ bool PredictionInputGrids::inputKey(widgets::DataGrid* grid, QWidget* editor, in
                                     const QString& text)
 {
     const int id = grid == gridTendenzen ? 1 : grid == gridProzentPrognose ? 2 : grid == gridQuotenPrognose ? 3 : 0;
-    const QString(&keys)[3] = id == 1 ? kTdz : id == 2 ? kPrz : kQuo;
+    const widgets::ColumnKey(&keys)[3] = id == 1 ? kTdz : id == 2 ? kPrz : kQuo;
     const int c = id ? columnOf(keys, grid->currentColumnKey()) : 0;
     const int r = grid->currentRowNumber();
     if (c == 0 || r < 1)
@@ -410,7 +411,7 @@ void PredictionInputGrids::moveTo(int grid, int row, int column)
         return;
     }
     widgets::DataGrid* g = grid == 1 ? gridTendenzen : grid == 2 ? gridProzentPrognose : gridQuotenPrognose;
-    const QString(&keys)[3] = grid == 1 ? kTdz : grid == 2 ? kPrz : kQuo;
+    const widgets::ColumnKey(&keys)[3] = grid == 1 ? kTdz : grid == 2 ? kPrz : kQuo;
     if (!g->isVisible() && grid == 1) // a hidden tendency grid (not German) is passed over
         return moveTo(0, lastPlayedGame(games()), 2);
     g->setFocus(Qt::TabFocusReason);

@@ -8,6 +8,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
 #include "widgets/palette.h"
+#include "printing/grid_columns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -328,9 +329,9 @@ void SlipCoordinatesPanel::buildGames(bool superLine)
     loading_ = true;
     gridSpiele->setLockUpdate(true);
     gridSpiele->clearColumns();
-    gridSpiele->addColumn(QStringLiteral("Spiele"), QStringLiteral("Spiele"), 830, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridSpiele->setColumnBackColor(QStringLiteral("Spiele"), widgets::kOrange);
-    gridSpiele->setColumnEditable(QStringLiteral("Spiele"), true);
+    gridSpiele->addColumn(printing::columns::kSpiele, QStringLiteral("Spiele"), 830, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridSpiele->setColumnBackColor(printing::columns::kSpiele, widgets::kOrange);
+    gridSpiele->setColumnEditable(printing::columns::kSpiele, true);
     YV_Grid_Spielzeilen_Fuellen(gridSpiele, false);
     gridSpiele->setLockUpdate(false);
     gridSpiele->refresh();
@@ -376,7 +377,7 @@ void SlipCoordinatesPanel::showPositions(const SlipPositions& p, int games)
 {
     loading_ = true;
     for (int g = 1; g <= std::min(games, gridSpiele->gridRowCount()); ++g)
-        gridSpiele->setCellText(g, QStringLiteral("Spiele"), numberText(p.nPosSpiele[std::size_t(g)]));
+        gridSpiele->setCellText(g, printing::columns::kSpiele, numberText(p.nPosSpiele[std::size_t(g)]));
     for (int f = 1; f <= std::min(gridTippfelder->gridRowCount(), kMaxTipFields); ++f)
         for (int c = 0; c < 3; ++c)
             gridTippfelder->setCellText(f, keys_[c], numberText(p.nPosTippKZ[std::size_t(boxColumn(f, c + 1))]));
@@ -397,7 +398,7 @@ void SlipCoordinatesPanel::showComputed(const SlipPositions& p, int games)
 void SlipCoordinatesPanel::takePositions(SlipPositions& p, int games) const
 {
     for (int g = 1; g <= std::min({games, gridSpiele->gridRowCount(), kMaxSlipGames}); ++g)
-        p.nPosSpiele[std::size_t(g)] = int(std::lround(gridSpiele->cellText(g, QStringLiteral("Spiele")).toDouble()));
+        p.nPosSpiele[std::size_t(g)] = int(std::lround(gridSpiele->cellText(g, printing::columns::kSpiele).toDouble()));
     for (int f = 1; f <= std::min(gridTippfelder->gridRowCount(), kMaxTipFields); ++f)
         for (int c = 0; c < 3; ++c)
             p.nPosTippKZ[std::size_t(boxColumn(f, c + 1))] = int(std::lround(gridTippfelder->cellText(f, keys_[c]).toDouble()));
@@ -414,7 +415,7 @@ int SlipCoordinatesPanel::manualFields() const { return chkManuellTKZPositionen-
 
 void SlipCoordinatesPanel::openManualInput()
 {
-    gridSpiele->setColumnEditable(QStringLiteral("Spiele"), chkManuellSpielPositionen->isChecked());
+    gridSpiele->setColumnEditable(printing::columns::kSpiele, chkManuellSpielPositionen->isChecked());
     for (const QString& k : keys_)
         gridTippfelder->setColumnEditable(k, chkManuellTKZPositionen->isChecked());
 }
@@ -428,7 +429,7 @@ QString SlipCoordinatesPanel::inputState() const
     QStringList s;
     s << numberText(chkManuellSpielPositionen->value()) << numberText(chkManuellTKZPositionen->value());
     for (int g = 1; g <= gridSpiele->gridRowCount(); ++g)
-        s << gridSpiele->cellText(g, QStringLiteral("Spiele"));
+        s << gridSpiele->cellText(g, printing::columns::kSpiele);
     for (int f = 1; f <= gridTippfelder->gridRowCount(); ++f)
         for (const QString& k : keys_)
             s << gridTippfelder->cellText(f, k);

@@ -9,6 +9,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "printing/grid_columns.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -196,7 +197,7 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
     for (int g = 1; g <= games; ++g) {
         const int r = gridSpielplan->addRow();
         gridSpielplan->setRowLabel(r, QString::number(g));
-        gridSpielplan->setCellText(r, QStringLiteral("Strich"), QStringLiteral("-"));
+        gridSpielplan->setCellText(r, printing::columns::kStrich, QStringLiteral("-"));
     }
     gridSpielplan->setLockUpdate(false);
 
@@ -243,17 +244,17 @@ void SlipPreviewPanel::fillFixtures()
 {
     gridSpielplan->setLockUpdate(true);
     for (int g = 1; g <= gridSpielplan->gridRowCount(); ++g) {
-        gridSpielplan->setCellText(g, QStringLiteral("LandKZ"), g_SPIELPLAN_sLandKZ[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("Heim"), g_SPIELPLAN_sHeim[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("Gast"), g_SPIELPLAN_sGast[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("Spieldatum"), g_SPIELPLAN_sSpieldatum[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("Spieltag"), g_SPIELPLAN_sSpieltag[g]);
-        gridSpielplan->setCellText(g, QStringLiteral("Spielzeit"), g_SPIELPLAN_sSpielzeit[g]);
+        gridSpielplan->setCellText(g, printing::columns::kLandKZ, g_SPIELPLAN_sLandKZ[g]);
+        gridSpielplan->setCellText(g, printing::columns::kHeim, g_SPIELPLAN_sHeim[g]);
+        gridSpielplan->setCellText(g, printing::columns::kGast, g_SPIELPLAN_sGast[g]);
+        gridSpielplan->setCellText(g, printing::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[g]);
+        gridSpielplan->setCellText(g, printing::columns::kSpieltag, g_SPIELPLAN_sSpieltag[g]);
+        gridSpielplan->setCellText(g, printing::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[g]);
     }
     // In DE15 game 14 asks for the home goals and game 15 for the away goals.
     if (signs_.mainGames < 14 && gridSpielplan->gridRowCount() >= 15) {
-        gridSpielplan->setCellText(14, QStringLiteral("Gast"), QStringLiteral("<- Anzahl Heimtore"));
-        gridSpielplan->setCellText(15, QStringLiteral("Heim"), QStringLiteral("Anzahl Gasttore ->"));
+        gridSpielplan->setCellText(14, printing::columns::kGast, QStringLiteral("<- Anzahl Heimtore"));
+        gridSpielplan->setCellText(15, printing::columns::kHeim, QStringLiteral("Anzahl Gasttore ->"));
     }
     if (gridSpielplan->gridRowCount() > 13)
         gridSpielplan->setLineAfterRow(13);

@@ -13,6 +13,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "widgets/palette.h"
+#include "reductions/grid_columns.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -223,14 +224,14 @@ void RankPanel::RK_GridRangkürzung_Formatieren()
         grid->addColumn(kRang, kRang, 725, widgets::ColumnKind::Text, right);
         grid->addColumn(kReihen, kReihen, 995, widgets::ColumnKind::Text, right);
         grid->addColumn(kAufwand, QStringLiteral("Aufw"), 620, widgets::ColumnKind::Text, right);
-        grid->addColumn(QStringLiteral("ZW1"), QString(), 25);
+        grid->addColumn(reductions::columns::kZW1, QString(), 25);
         for (int k = 1; k <= 7; ++k) {
             grid->addColumn(rankKey(k), caps[k - 1], widths[k - 1], widgets::ColumnKind::Text, right);
             if (k == ranks)
-                grid->addColumn(QStringLiteral("ZW2"), QString(), 25);
+                grid->addColumn(reductions::columns::kZW2, QString(), 25);
         }
         if (ranks == 0)
-            grid->addColumn(QStringLiteral("ZW2"), QString(), 25);
+            grid->addColumn(reductions::columns::kZW2, QString(), 25);
         QFont bold = grid->font();
         bold.setBold(true);
         grid->setFont(bold);
@@ -266,8 +267,8 @@ void RankPanel::addPercentRows(int step)
         const int r = g->addRow();
         g->setCellText(r, kGar, QString::number(p) + QLatin1Char('%'));
         g->setCellBold(r, kGar, true);
-        g->setCellBackColor(r, QStringLiteral("ZW1"), widgets::kPanelBlue);
-        g->setCellBackColor(r, QStringLiteral("ZW2"), widgets::kPanelBlue);
+        g->setCellBackColor(r, reductions::columns::kZW1, widgets::kPanelBlue);
+        g->setCellBackColor(r, reductions::columns::kZW2, widgets::kPanelBlue);
         for (int k = 1; k <= 7; ++k) {
             g->setCellBackColor(r, rankKey(k), k <= ranks ? tipplan::infoBackground() : QColor(Qt::white));
             g->setCellBold(r, rankKey(k), true);

@@ -6,6 +6,7 @@
 #include "reductions/simulation_print.h"
 #include "platform/print_target.h"
 #include "widgets/control_tags.h"
+#include "reductions/grid_columns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ void SimulationGrid::ZK_GridSimulation_Einrichten()
         const bool coloured = key == QLatin1String("TRF9") || key == QLatin1String("TRF8");
         grid->setColumnBackColor(key, coloured ? winColour(12640511) : winColour(kWinInfoBack));
     }
-    grid->setColumnVisible(QStringLiteral("INDEX"), false);
+    grid->setColumnVisible(reductions::columns::kINDEX, false);
 }
 
 void SimulationGrid::ZK_GridSimulation_Vorbereiten()

@@ -28,6 +28,7 @@
 #include "widgets/window_opener.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "shell/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -753,11 +754,11 @@ void frm3User::USER_Wettartenliste_Aufbauen()
     widgets::DataGrid* g = gridWettarten;
     g->setLockUpdate(true);
     g->clearColumns();
-    g->addColumn(QStringLiteral("Nehmen"), QString(), 300, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("WettartKZ"), QStringLiteral("KZ"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("Wettartname"), QStringLiteral("Wettart"), 1300);
-    g->addColumn(QStringLiteral("Wettartbez"), QStringLiteral("Bezeichnung"), 1500);
-    g->setColumnEditable(QStringLiteral("Nehmen"), true);
+    g->addColumn(shell::columns::kNehmen, QString(), 300, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
+    g->addColumn(shell::columns::kWettartKZ, QStringLiteral("KZ"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(shell::columns::kWettartname, QStringLiteral("Wettart"), 1300);
+    g->addColumn(shell::columns::kWettartbez, QStringLiteral("Bezeichnung"), 1500);
+    g->setColumnEditable(shell::columns::kNehmen, true);
     g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; font-weight: bold; }").arg(widgets::kHeaderBlue.name()));
     const QString sOrdner = platform::resolvePath(platform::programFolder() + QStringLiteral("\\INI\\"));
     const QColor hinten = QToolTip::palette().color(QPalette::ToolTipBase);
@@ -765,10 +766,10 @@ void frm3User::USER_Wettartenliste_Aufbauen()
         const QString sKZ = sDatei.mid(8, 4);
         const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\") + sDatei;
         const int z = g->addRow();
-        g->setCellChecked(z, QStringLiteral("Nehmen"), !sAus.contains(sKZ, Qt::CaseInsensitive));
-        g->setCellText(z, QStringLiteral("WettartKZ"), sKZ);
-        g->setCellText(z, QStringLiteral("Wettartname"), INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), sPfad));
-        g->setCellText(z, QStringLiteral("Wettartbez"), INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), sPfad));
+        g->setCellChecked(z, shell::columns::kNehmen, !sAus.contains(sKZ, Qt::CaseInsensitive));
+        g->setCellText(z, shell::columns::kWettartKZ, sKZ);
+        g->setCellText(z, shell::columns::kWettartname, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), sPfad));
+        g->setCellText(z, shell::columns::kWettartbez, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), sPfad));
         for (const char* key : {"WettartKZ", "Wettartname", "Wettartbez"})
             g->setCellBackColor(z, QString::fromLatin1(key), hinten);
     }
@@ -786,7 +787,7 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
 {
     gridWettarten->setProperty("aufgeklappt", logAuf);
     lblWettarten->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
-    gridWettarten->setColumnVisible(QStringLiteral("Wettartbez"), logAuf);
+    gridWettarten->setColumnVisible(shell::columns::kWettartbez, logAuf);
     gridWettarten->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
     placeBetTypeList();
     gridWettarten->update();
@@ -805,8 +806,8 @@ QString frm3User::USER_FUNC_sAusgeblendeteWettarten() const
     if (!gridWettarten)
         return s;
     for (int z = 1; z <= gridWettarten->gridRowCount(); ++z)
-        if (!gridWettarten->cellChecked(z, QStringLiteral("Nehmen")))
-            s += gridWettarten->cellText(z, QStringLiteral("WettartKZ")) + QLatin1Char(';');
+        if (!gridWettarten->cellChecked(z, shell::columns::kNehmen))
+            s += gridWettarten->cellText(z, shell::columns::kWettartKZ) + QLatin1Char(';');
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/date_popup.h"
 #include "widgets/twips.h"
 #include "widgets/screen_fit.h"
+#include "shell/grid_columns.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -423,7 +424,7 @@ void frm3Wettarten::activate()
     m_iRuleNumber = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
     rowChanged(m_iRuleNumber);
     m_logFilling = true;
-    gridWettartRegelungen->setCurrentCell(m_iRuleNumber, QStringLiteral("Nr"));
+    gridWettartRegelungen->setCurrentCell(m_iRuleNumber, shell::columns::kNr);
     m_logFilling = false;
     g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
     g_MAIN_sFensterKZ = QStringLiteral("WS");
@@ -443,7 +444,7 @@ void frm3Wettarten::fillOverview()
                                   o[n].sEndejahr, o[n].sEndewoche,  o[n].sEndedatum};
         for (int c = 0; c < 7; ++c)
             gridWettartRegelungen->setCellText(r, QString::fromUtf8(kSpalten[c][0]), werte[c]);
-        gridWettartRegelungen->setCellBold(r, QStringLiteral("Nr"), true);
+        gridWettartRegelungen->setCellBold(r, shell::columns::kNr, true);
     }
     gridWettartRegelungen->setLockUpdate(false);
     gridWettartRegelungen->refresh();
@@ -457,7 +458,7 @@ void frm3Wettarten::rowChanged(int r)
         return;
     WETTARTEN_Regelung_Einlesen(r);
     cmdRegelungLöschen->setEnabled(bettypes::mayDeleteRule(g_WETTART_sWettartIni, r));
-    cmdRegelungBearbeiten->setEnabled(!gridWettartRegelungen->cellText(r, QStringLiteral("Beginnjahr")).isEmpty());
+    cmdRegelungBearbeiten->setEnabled(!gridWettartRegelungen->cellText(r, shell::columns::kBeginnjahr).isEmpty());
 }
 
 void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
@@ -588,7 +589,7 @@ void frm3Wettarten::addRule()
     if (n == 0)
         return;
     m_logFilling = true;
-    gridWettartRegelungen->setCurrentCell(n, QStringLiteral("Nr"));
+    gridWettartRegelungen->setCurrentCell(n, shell::columns::kNr);
     m_logFilling = false;
     WETTARTEN_Regelung_Einlesen(n);
     beginEditing(n);

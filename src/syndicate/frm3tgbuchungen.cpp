@@ -14,6 +14,7 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/weekly_rollover.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -144,7 +145,7 @@ void frm3TGBuchungen::addRow()
                {g_TG_sAktJahr, g_TG_sAktWoche, kennung_, QString(), QStringLiteral("13DW"), QStringLiteral("12"), QString(),
                 QStringLiteral("E-MAIL"), now.date().toString(QStringLiteral("dd.MM.yyyy")),
                 now.time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral("2029"), QStringLiteral("52"), QString()});
-    grid_->setCurrentCell(row, QStringLiteral("Kennung"));
+    grid_->setCurrentCell(row, syndicate::columns::kKennung);
     changed_ = true;
 }
 
@@ -186,7 +187,7 @@ std::vector<SyndicateTableWindow::Choice> frm3TGBuchungen::selectionList(const Q
     if (key == QLatin1String("TG-Name"))
         for (const char* t : {"MEGA", "Q25V", "Q36V", "Q57V", "Q67V"})
             add(QLatin1String(t));
-    const QString name = grid_->cellText(grid_->currentRowNumber(), QStringLiteral("TG-Name")).trimmed();
+    const QString name = grid_->cellText(grid_->currentRowNumber(), syndicate::columns::kTG_Name).trimmed();
     QStringList seen;
     for (const QString& l : f.lines) {
         const QStringList t = splitLine(l);
@@ -221,7 +222,7 @@ void frm3TGBuchungen::runCheck()
     for (const TipCheck& c : r.tips) {
         const int row = c.tipRow + 1;
         if (c.open) {
-            tipGrid_->setCellText(row, QStringLiteral("AnzTipps"), QString::number(c.booked));
+            tipGrid_->setCellText(row, syndicate::columns::kAnzTipps, QString::number(c.booked));
         } else if (wholeRows(parseShare(c.shown).value_or(0)) != c.booked) {
             if (yvMsgBoxText(QStringLiteral("TG") + c.name + QStringLiteral(" Abweichung: bisher ") + c.shown +
                                  QStringLiteral(" - jetzt ") + QString::number(c.booked),
@@ -229,7 +230,7 @@ void frm3TGBuchungen::runCheck()
                 break;
         }
         ++counted;
-        sum += wholeRows(parseShare(tipGrid_->cellText(row, QStringLiteral("AnzTipps"))).value_or(0));
+        sum += wholeRows(parseShare(tipGrid_->cellText(row, syndicate::columns::kAnzTipps)).value_or(0));
     }
     tipGrid_->setLockUpdate(false);
     tipGrid_->refresh();

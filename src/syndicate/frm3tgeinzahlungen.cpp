@@ -6,6 +6,7 @@
 #include "syndicate/syndicate_panels.h"
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void frm3TGEinzahlungen::loadTable()
     heldBack_ = v.heldBack;
     fillGrid(grid_, Table::Payments, v.rows);
     if (grid_->gridRowCount() > 0)
-        grid_->setCurrentCell(grid_->gridRowCount(), QStringLiteral("Datum"));
+        grid_->setCurrentCell(grid_->gridRowCount(), syndicate::columns::kDatum);
     changed_ = false;
 }
 
@@ -80,7 +81,7 @@ void frm3TGEinzahlungen::addRow()
     setGridRow(grid_, Table::Payments, row,
                {platform::today().toString(QStringLiteral("dd.MM.yyyy")), kennung_, QStringLiteral("Überweisung KRB"),
                 QStringLiteral("100,00"), QStringLiteral("0,00")});
-    grid_->setCurrentCell(row, QStringLiteral("Kennung"));
+    grid_->setCurrentCell(row, syndicate::columns::kKennung);
     changed_ = true;
 }
 

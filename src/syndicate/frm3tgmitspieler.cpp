@@ -6,6 +6,7 @@
 #include "syndicate/syndicate_panels.h"
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 using namespace syndicate;
 
@@ -41,9 +42,9 @@ bool frm3TGMitspieler::saveTable()
 void frm3TGMitspieler::addRow()
 {
     const int row = beginNewRow(QStringLiteral("00000"));
-    grid_->setCellText(row, QStringLiteral("Kennung"), QStringLiteral("00000"));
-    grid_->setCellText(row, QStringLiteral("Anrede"), QStringLiteral("Herrn"));
-    grid_->setCurrentCell(row, QStringLiteral("Kennung"));
+    grid_->setCellText(row, syndicate::columns::kKennung, QStringLiteral("00000"));
+    grid_->setCellText(row, syndicate::columns::kAnrede, QStringLiteral("Herrn"));
+    grid_->setCurrentCell(row, syndicate::columns::kKennung);
 }
 
 std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const QString& key) const
@@ -58,7 +59,7 @@ std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const 
 
 void frm3TGMitspieler::rowStored(int row)
 {
-    if (!createMemberFolders(grid_->cellText(row, QStringLiteral("Familienname")), grid_->cellText(row, QStringLiteral("Vorname"))))
+    if (!createMemberFolders(grid_->cellText(row, syndicate::columns::kFamilienname), grid_->cellText(row, syndicate::columns::kVorname)))
         yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + g_TG_sTGOrdner +
                          QStringLiteral(" nicht angelegt werden."),
                      vbOKOnly | vbExclamation);

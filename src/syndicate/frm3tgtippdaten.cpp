@@ -13,6 +13,7 @@
 #include "syndicate/syndicate_panels.h"
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 using namespace syndicate;
 
@@ -77,18 +78,18 @@ void frm3TGTippdaten::addRow()
         cells << QStringLiteral("0,00");
     const int row = beginNewRow(j.left(4));
     setGridRow(grid_, Table::TipData, row, cells);
-    grid_->setCurrentCell(row, QStringLiteral("TG-Name"));
+    grid_->setCurrentCell(row, syndicate::columns::kTG_Name);
 }
 
 void frm3TGTippdaten::markWeek(bool open)
 {
     for (int r = 1; r <= grid_->gridRowCount(); ++r) {
-        if (grid_->cellText(r, QStringLiteral("VA-Jahr")) != g_TG_sAktJahr || grid_->cellText(r, QStringLiteral("VA-Woche")) != g_TG_sAktWoche)
+        if (grid_->cellText(r, syndicate::columns::kVA_Jahr) != g_TG_sAktJahr || grid_->cellText(r, syndicate::columns::kVA_Woche) != g_TG_sAktWoche)
             continue;
-        const QString mark = grid_->cellText(r, QStringLiteral("KZ Fertig")).trimmed();
+        const QString mark = grid_->cellText(r, syndicate::columns::kKZ_Fertig).trimmed();
         if (open && mark.isEmpty())
-            grid_->setCellText(r, QStringLiteral("KZ Fertig"), QStringLiteral("*"));
+            grid_->setCellText(r, syndicate::columns::kKZ_Fertig, QStringLiteral("*"));
         else if (!open && mark == QLatin1String("*"))
-            grid_->setCellText(r, QStringLiteral("KZ Fertig"), QString());
+            grid_->setCellText(r, syndicate::columns::kKZ_Fertig, QString());
     }
 }

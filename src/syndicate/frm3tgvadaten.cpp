@@ -5,6 +5,7 @@
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 #include <QDate>
 
@@ -37,7 +38,7 @@ void frm3TGVADaten::addRow()
 {
     const int last = grid_->gridRowCount();
     // An empty table begins with the current syndicate week.
-    const QString after = last > 0 ? grid_->cellText(last, QStringLiteral("Abgabedatum"))
+    const QString after = last > 0 ? grid_->cellText(last, syndicate::columns::kAbgabedatum)
                                    : fridayOfWeek(g_TG_sAktJahr.toInt(), g_TG_sAktWoche.toInt()).addDays(-7).toString(QStringLiteral("dd.MM.yyyy"));
     const auto cells = drawRowAfter(after);
     if (!cells) {
@@ -51,5 +52,5 @@ void frm3TGVADaten::addRow()
         << QStringLiteral("0,00") << QStringLiteral("0,00") << QStringLiteral("0,00") << QStringLiteral("0,00");
     const int r = beginNewRow(row[0]);
     setGridRow(grid_, Table::DrawData, r, row);
-    grid_->setCurrentCell(r, QStringLiteral("VA-Jahr"));
+    grid_->setCurrentCell(r, syndicate::columns::kVA_Jahr);
 }

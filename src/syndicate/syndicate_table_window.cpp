@@ -13,6 +13,7 @@
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
 #include "widgets/keyed_editor_delegate.h"
+#include "syndicate/grid_columns.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -79,7 +80,7 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     connect(nav_, &NavigationPanel::deleteClicked, this, [this] { deleteSelectedRows(); });
     connect(nav_, &NavigationPanel::closeClicked, this, [this] { closeWithQuestion(); });
     connect(nav_, &NavigationPanel::sortClicked, this, [this] {
-        if (grid_->columnNumber(QStringLiteral("PLZ")) > 0)
+        if (grid_->columnNumber(syndicate::columns::kPLZ) > 0)
             grid_->sortRows(QStringList{QStringLiteral("PLZ"), QStringLiteral("Ort")});
     });
     connect(nav_, &NavigationPanel::rowChosen, this, [this](int row) {

@@ -33,6 +33,7 @@
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 #include "widgets/palette.h"
+#include "systems/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -315,18 +316,18 @@ void frm3Garantie::buildLayout()
     gridGarantieFuss->setObjectName(QStringLiteral("gridGarantieFuss"));
     gridGarantieFuss->setMaximumHeight(60);
     for (widgets::DataGrid* g : {gridGarantieTabelle, gridGarantieFuss}) {
-        g->addColumn(QStringLiteral("Kopf"), rowHeaderCaption(1), 600);
+        g->addColumn(systems::columns::kKopf, rowHeaderCaption(1), 600);
         for (int r = 1; r <= 7; ++r)
             g->addColumn(rankKey(r), r == 1 ? QStringLiteral("1.R.") : QString::number(r) + QStringLiteral(". Rang"),
                          r == 1 ? 600 : std::min(700 + 70 * (r - 1), 980), widgets::ColumnKind::Text,
                          Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(QStringLiteral("Trennstrich1"), QString(), 45);
-        g->addColumn(QStringLiteral("Fälle"), QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
+        g->addColumn(systems::columns::kTrennstrich1, QString(), 45);
+        g->addColumn(systems::columns::kFälle, QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(QStringLiteral("Prozent"), QStringLiteral("in %"), 790, widgets::ColumnKind::Text,
+        g->addColumn(systems::columns::kProzent, QStringLiteral("in %"), 790, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(QStringLiteral("intern"), QString(), 0);
-        g->setColumnVisible(QStringLiteral("intern"), false);
+        g->addColumn(systems::columns::kintern, QString(), 0);
+        g->setColumnVisible(systems::columns::kintern, false);
     }
     right->addWidget(gridGarantieTabelle, 1);
     right->addWidget(gridGarantieFuss);
@@ -511,42 +512,42 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     filling_ = true;
     g->setLockUpdate(true);
     g->clearColumns();
-    g->addColumn(QStringLiteral("BasisSystemKZ"), QStringLiteral("BasisSystemKZ"));
-    g->addColumn(QStringLiteral("Systempfad"), QStringLiteral("Systempfad"));
-    g->addColumn(QStringLiteral("Systemdatei"), tips ? QStringLiteral("Tippdatei") : QStringLiteral("System"),
+    g->addColumn(systems::columns::kBasisSystemKZ, QStringLiteral("BasisSystemKZ"));
+    g->addColumn(systems::columns::kSystempfad, QStringLiteral("Systempfad"));
+    g->addColumn(systems::columns::kSystemdatei, tips ? QStringLiteral("Tippdatei") : QStringLiteral("System"),
                  tips ? 2520 : 3020);
     for (const char* k : {"BK", "ZW", "DW"})
         g->addColumn(QString::fromLatin1(k), QString(QChar::fromLatin1(k[0] == 'B' ? 'B' : k[0])), 500,
                      widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("AnzTipps"), QStringLiteral("Tipps"), 890, widgets::ColumnKind::Text,
+    g->addColumn(systems::columns::kAnzTipps, QStringLiteral("Tipps"), 890, widgets::ColumnKind::Text,
                  Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(QStringLiteral("Garantie Zusammenfassung"), QStringLiteral("Garantie"), 900);
-    g->addColumn(QStringLiteral("Trennstrich1"), QString(), 75);
+    g->addColumn(systems::columns::kGarantie_Zusammenfassung, QStringLiteral("Garantie"), 900);
+    g->addColumn(systems::columns::kTrennstrich1, QString(), 75);
     for (int r = 1; r <= 7; ++r)
         g->addColumn(listRankKey(r), QString::number(r) + QStringLiteral(".Rang"), 880, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(QStringLiteral("Trennstrich2"), QString(), 75);
-    g->addColumn(QStringLiteral("Systembezeichnung"), tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"),
+    g->addColumn(systems::columns::kTrennstrich2, QString(), 75);
+    g->addColumn(systems::columns::kSystembezeichnung, tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"),
                  3050);
-    g->setColumnVisible(QStringLiteral("BasisSystemKZ"), false);
-    g->setColumnVisible(QStringLiteral("Systempfad"), false);
-    g->setColumnVisible(QStringLiteral("BK"), tips);
+    g->setColumnVisible(systems::columns::kBasisSystemKZ, false);
+    g->setColumnVisible(systems::columns::kSystempfad, false);
+    g->setColumnVisible(systems::columns::kBK, tips);
     for (int r = 1; r <= 7; ++r)
         g->setColumnVisible(listRankKey(r), r <= shownRanks_);
     g->setRowCount(int(entries.size()));
     for (int i = 1; i <= int(entries.size()); ++i) {
         const systems::ListEntry& e = entries[std::size_t(i - 1)];
-        g->setCellText(i, QStringLiteral("BasisSystemKZ"), QString::number(e.kind));
-        g->setCellText(i, QStringLiteral("Systempfad"), e.folder);
-        g->setCellText(i, QStringLiteral("Systemdatei"), e.name);
-        g->setCellText(i, QStringLiteral("BK"), e.banks);
-        g->setCellText(i, QStringLiteral("ZW"), QString::number(e.twoWays));
-        g->setCellText(i, QStringLiteral("DW"), QString::number(e.threeWays));
-        g->setCellText(i, QStringLiteral("AnzTipps"), core::Format(double(e.rows), u"#,###"));
-        g->setCellText(i, QStringLiteral("Garantie Zusammenfassung"), e.texts[0]);
+        g->setCellText(i, systems::columns::kBasisSystemKZ, QString::number(e.kind));
+        g->setCellText(i, systems::columns::kSystempfad, e.folder);
+        g->setCellText(i, systems::columns::kSystemdatei, e.name);
+        g->setCellText(i, systems::columns::kBK, e.banks);
+        g->setCellText(i, systems::columns::kZW, QString::number(e.twoWays));
+        g->setCellText(i, systems::columns::kDW, QString::number(e.threeWays));
+        g->setCellText(i, systems::columns::kAnzTipps, core::Format(double(e.rows), u"#,###"));
+        g->setCellText(i, systems::columns::kGarantie_Zusammenfassung, e.texts[0]);
         for (int r = 1; r <= 7; ++r)
             g->setCellText(i, listRankKey(r), e.texts[std::size_t(r)]);
-        g->setCellText(i, QStringLiteral("Systembezeichnung"), e.designation);
+        g->setCellText(i, systems::columns::kSystembezeichnung, e.designation);
     }
     sortListAsStored();
     colourListRows(tips ? Colouring::None : Colouring::WayGroups);
@@ -568,7 +569,7 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     int current = g->gridRowCount();
     const QString requested = g_GARANTIE_sPfad.isEmpty() ? QString() : platform::resolvePath(g_GARANTIE_sPfad);
     for (int i = 1; i <= g->gridRowCount() && !requested.isEmpty(); ++i)
-        if (g->cellText(i, QStringLiteral("BasisSystemKZ")) != QLatin1String("1")
+        if (g->cellText(i, systems::columns::kBasisSystemKZ) != QLatin1String("1")
             && platform::resolvePath(rowPath(i)) == requested) {
             current = i;
             break;
@@ -607,7 +608,7 @@ void frm3Garantie::colourListRows(Colouring colouring)
     QString previous;
     int group = 0;
     for (int i = 1; i <= g->gridRowCount() && colouring != Colouring::None; ++i) {
-        const QString joined = g->cellText(i, QStringLiteral("ZW")) + g->cellText(i, QStringLiteral("DW"));
+        const QString joined = g->cellText(i, systems::columns::kZW) + g->cellText(i, systems::columns::kDW);
         if (i == 1 || joined != previous)
             ++group;
         previous = joined;
@@ -664,17 +665,17 @@ void frm3Garantie::gridSystemDateien_HeaderClick(int column)
 
 QString frm3Garantie::rowPath(int row) const
 {
-    const int kind = gridSystemDateien->cellText(row, QStringLiteral("BasisSystemKZ")).toInt();
+    const int kind = gridSystemDateien->cellText(row, systems::columns::kBasisSystemKZ).toInt();
     if (kind == 1)
         return QString();
-    return gridSystemDateien->cellText(row, QStringLiteral("Systempfad"))
-        + gridSystemDateien->cellText(row, QStringLiteral("Systemdatei")) + systems::kindExtension(kind);
+    return gridSystemDateien->cellText(row, systems::columns::kSystempfad)
+        + gridSystemDateien->cellText(row, systems::columns::kSystemdatei) + systems::kindExtension(kind);
 }
 
 void frm3Garantie::selectListRow(int row)
 {
     filling_ = true;
-    gridSystemDateien->setCurrentCell(row, QStringLiteral("Systemdatei"));
+    gridSystemDateien->setCurrentCell(row, systems::columns::kSystemdatei);
     filling_ = false;
     listRow_ = row;
     GARANTIE_Garantietabelle_Einlesen(row);
@@ -683,12 +684,12 @@ void frm3Garantie::selectListRow(int row)
 void frm3Garantie::takeRequestFromRow(int row)
 {
     const widgets::DataGrid* g = gridSystemDateien;
-    const int kind = g->cellText(row, QStringLiteral("BasisSystemKZ")).toInt();
+    const int kind = g->cellText(row, systems::columns::kBasisSystemKZ).toInt();
     g_GARANTIE_iBasisSystemKZ = kind;
-    g_GARANTIE_nAnzZW = g->cellText(row, QStringLiteral("ZW")).toInt();
-    g_GARANTIE_nAnzDW = g->cellText(row, QStringLiteral("DW")).toInt();
-    g_GARANTIE_nAnzWege = g->cellText(row, QStringLiteral("BK")).toInt() + g_GARANTIE_nAnzZW + g_GARANTIE_nAnzDW;
-    g_GARANTIE_nAnzTipps = g->cellText(row, QStringLiteral("AnzTipps")).remove(u'.').remove(u',').toInt();
+    g_GARANTIE_nAnzZW = g->cellText(row, systems::columns::kZW).toInt();
+    g_GARANTIE_nAnzDW = g->cellText(row, systems::columns::kDW).toInt();
+    g_GARANTIE_nAnzWege = g->cellText(row, systems::columns::kBK).toInt() + g_GARANTIE_nAnzZW + g_GARANTIE_nAnzDW;
+    g_GARANTIE_nAnzTipps = g->cellText(row, systems::columns::kAnzTipps).remove(u'.').remove(u',').toInt();
     if (kind != 1)
         g_GARANTIE_sPfad = rowPath(row);
     cmdGarantieBerechnen->setEnabled(kind != 1);
@@ -753,7 +754,7 @@ void frm3Garantie::GARANTIE_Tabelle_Leeren()
     gridGarantieTabelle->clearRows();
     gridGarantieFuss->clearRows();
     lblTabellenkopf->clear();
-    gridGarantieTabelle->setColumnCaption(QStringLiteral("Kopf"), rowHeaderCaption(view_));
+    gridGarantieTabelle->setColumnCaption(systems::columns::kKopf, rowHeaderCaption(view_));
 }
 
 void frm3Garantie::showNotComputed()
@@ -763,7 +764,7 @@ void frm3Garantie::showNotComputed()
         lblHinweisGarantieTabelle->setText(QStringLiteral("Die Garantietabelle ist \r\nnoch nicht berechnet"));
     lblHinweisGarantieTabelle->show();
     gridGarantieFuss->setRowCount(1);
-    gridGarantieFuss->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR:"));
+    gridGarantieFuss->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR:"));
 }
 
 void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
@@ -800,7 +801,7 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
     for (int i = 1; i <= int(rows_.size()); ++i) {
         const systems::TableRow& row = rows_[std::size_t(i - 1)];
         const bool sum = row.intern == QLatin1String("SUM:");
-        g->setCellText(i, QStringLiteral("Kopf"), row.header);
+        g->setCellText(i, systems::columns::kKopf, row.header);
         for (int r = 1; r <= 7; ++r) {
             const QString key = rankKey(r);
             const QColor back = sum ? widgets::kLightCyan : row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
@@ -808,9 +809,9 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
             g->setCellBackColor(i, key, back);
             g->setCellForeColor(i, key, r <= shownRanks_ ? QColor(Qt::black) : back); // ranks beyond M unseen
         }
-        g->setCellText(i, QStringLiteral("Fälle"), row.count);
-        g->setCellText(i, QStringLiteral("Prozent"), row.percent);
-        g->setCellText(i, QStringLiteral("intern"), row.intern);
+        g->setCellText(i, systems::columns::kFälle, row.count);
+        g->setCellText(i, systems::columns::kProzent, row.percent);
+        g->setCellText(i, systems::columns::kintern, row.intern);
         for (const char* k : {"Kopf", "Fälle", "Prozent"})
             g->setCellBackColor(i, QString::fromUtf8(k), sum || row.pairB ? widgets::kPaleSky : widgets::kPaleYellow);
     }
@@ -818,11 +819,11 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
     g->refresh();
     const auto footer = systems::footerTexts(g_GARANTIE_sProRang);
     gridGarantieFuss->setRowCount(1);
-    gridGarantieFuss->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR:"));
+    gridGarantieFuss->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR:"));
     for (int r = 1; r <= 7; ++r)
         gridGarantieFuss->setCellText(1, rankKey(r), footer[std::size_t(r)]);
-    gridGarantieFuss->setCellText(1, QStringLiteral("Fälle"), core::Format(double(table_.total), u"#,##0"));
-    gridGarantieFuss->setCellText(1, QStringLiteral("Prozent"), QStringLiteral("100,00%"));
+    gridGarantieFuss->setCellText(1, systems::columns::kFälle, core::Format(double(table_.total), u"#,##0"));
+    gridGarantieFuss->setCellText(1, systems::columns::kProzent, QStringLiteral("100,00%"));
 }
 
 void frm3Garantie::GARANTIE_Zusammenfassung_Optionen_Anzeigen()
@@ -925,7 +926,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
             table_ = computed;
             GARANTIE_Tabelle_Aufbauen();
             if (listRow_ >= 1 && listRow_ <= gridSystemDateien->gridRowCount()) {
-                gridSystemDateien->setCellText(listRow_, QStringLiteral("Garantie Zusammenfassung"), g_GARANTIE_sProRang[0]);
+                gridSystemDateien->setCellText(listRow_, systems::columns::kGarantie_Zusammenfassung, g_GARANTIE_sProRang[0]);
                 for (int r = 1; r <= 7; ++r)
                     gridSystemDateien->setCellText(listRow_, listRankKey(r), g_GARANTIE_sProRang[std::size_t(r)]);
             }
@@ -972,8 +973,8 @@ void frm3Garantie::cmdTabelleOnOff_Click()
     // Without the table the list takes its room.
     if (auto* root = qobject_cast<QHBoxLayout*>(layout()))
         root->setStretch(1, tableShown_ ? 2 : 0);
-    if (gridSystemDateien->columnNumber(QStringLiteral("Systembezeichnung")) > 0)
-        gridSystemDateien->setColumnCaption(QStringLiteral("Systembezeichnung"),
+    if (gridSystemDateien->columnNumber(systems::columns::kSystembezeichnung) > 0)
+        gridSystemDateien->setColumnCaption(systems::columns::kSystembezeichnung,
                                             tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"));
     if (tableShown_ && listRow_ >= 1) {
         gridSystemDateien->setEnabled(false);
@@ -993,7 +994,7 @@ bool frm3Garantie::eventFilter(QObject* watched, QEvent* event)
 void frm3Garantie::widenDesignationColumn()
 {
     widgets::DataGrid* g = gridSystemDateien;
-    const int column = g->columnNumber(QStringLiteral("Systembezeichnung")) - 1;
+    const int column = g->columnNumber(systems::columns::kSystembezeichnung) - 1;
     if (column < 0)
         return;
     int others = 0;
@@ -1043,7 +1044,7 @@ void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool log
     if (request.kind == 4)
         request.designation = g_GARANTIE_logAufrufVonAussen || listRow_ < 1
             ? GARANTIE_FUNC_sSystemUrsprung()
-            : gridSystemDateien->cellText(listRow_, QStringLiteral("Systembezeichnung"));
+            : gridSystemDateien->cellText(listRow_, systems::columns::kSystembezeichnung);
     systems::PrintoutHooks hooks;
     hooks.show = [this](int view, int summary) {
         if (view != view_)
@@ -1056,8 +1057,8 @@ void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool log
         shown.rows = rows_;
         for (int r = 1; r <= 7; ++r)
             shown.footer[std::size_t(r)] = gridGarantieFuss->cellText(1, rankKey(r));
-        shown.footerCases = gridGarantieFuss->cellText(1, QStringLiteral("Fälle"));
-        shown.footerPercent = gridGarantieFuss->cellText(1, QStringLiteral("Prozent"));
+        shown.footerCases = gridGarantieFuss->cellText(1, systems::columns::kFälle);
+        shown.footerPercent = gridGarantieFuss->cellText(1, systems::columns::kProzent);
         return shown;
     };
     hooks.hint = [this](const QString& hint) {

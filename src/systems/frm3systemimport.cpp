@@ -28,6 +28,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
+#include "systems/grid_columns.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -64,11 +65,11 @@ QString setting(const char* key, const QString& fallback)
 
 void setUpSignColumns(widgets::DataGrid* g)
 {
-    g->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 800, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("ZW0"), QString(), 90);
+    g->addColumn(systems::columns::kReihennr, QStringLiteral("Reihe"), 800, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(systems::columns::kZW0, QString(), 90);
     for (int i = 1; i <= 15; ++i)
-        g->addColumn(QStringLiteral("System%1").arg(i), QString::number(i % 10), 210, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("PosNr"), QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+        g->addColumn(widgets::ColumnKey::numbered(u"System", i), QString::number(i % 10), 210, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(systems::columns::kPosNr, QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // The rows of a vector shown on demand.
@@ -125,10 +126,10 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     auto* grids = new QGridLayout;
     main->addLayout(grids, 1);
     gridTextdateien = importNamed(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
-    gridTextdateien->addColumn(QStringLiteral("Textdatei"), QStringLiteral("Name der Textdatei"), 2965);
-    gridTextdateien->addColumn(QStringLiteral("ZW"), QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTextdateien->addColumn(QStringLiteral("DW"), QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTextdateien->addColumn(QStringLiteral("Satzanzahl"), QStringLiteral("Reihen"), 850, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(systems::columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2965);
+    gridTextdateien->addColumn(systems::columns::kZW, QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(systems::columns::kDW, QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTextdateien->addColumn(systems::columns::kSatzanzahl, QStringLiteral("Reihen"), 850, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien->setHeaderClickSorting(true);
     gridTextdateien->setTypeAheadSearch(true);
@@ -410,7 +411,7 @@ void frm3SystemImport::Form_Activate()
     } else {
         SYSTEMIMPORT_Textdateien_Einlesen();
         if (gridTextdateien->gridRowCount() > 0) {
-            gridTextdateien->setCurrentCell(gridTextdateien->gridRowCount(), QStringLiteral("Textdatei"));
+            gridTextdateien->setCurrentCell(gridTextdateien->gridRowCount(), systems::columns::kTextdatei);
             showFileContent();
         }
     }
@@ -487,10 +488,10 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
         if (!scan.listed)
             continue;
         const int r = g->addRow();
-        g->setCellText(r, QStringLiteral("Textdatei"), file.left(file.lastIndexOf(QLatin1Char('.'))));
-        g->setCellText(r, QStringLiteral("ZW"), QString::number(scan.twoWays));
-        g->setCellText(r, QStringLiteral("DW"), QString::number(scan.threeWays));
-        g->setCellText(r, QStringLiteral("Satzanzahl"), core::Format(scan.estimate, u"#,##0"));
+        g->setCellText(r, systems::columns::kTextdatei, file.left(file.lastIndexOf(QLatin1Char('.'))));
+        g->setCellText(r, systems::columns::kZW, QString::number(scan.twoWays));
+        g->setCellText(r, systems::columns::kDW, QString::number(scan.threeWays));
+        g->setCellText(r, systems::columns::kSatzanzahl, core::Format(scan.estimate, u"#,##0"));
     }
     g->setLockUpdate(false);
     g->refresh();
@@ -511,7 +512,7 @@ void frm3SystemImport::showFileContent()
     const std::vector<int> chosen = selectedFiles();
     QString content, shown;
     for (int r : chosen) {
-        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind());
+        const QString name = gridTextdateien->cellText(r, systems::columns::kTextdatei) + systems::importExtension(kind());
         const auto text = platform::readCp1252File(readFolder() + name);
         if (!text)
             continue; // a file gone since the listing is skipped
@@ -557,7 +558,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
     const QString ext = systems::importExtension(kind());
     const QString folder = platform::displayPath(readFolder());
     const QString question = chosen.size() == 1
-        ? QStringLiteral("Soll die Datei ") + gridTextdateien->cellText(chosen[0], QStringLiteral("Textdatei")) + QStringLiteral(" im Verzeichnis:\r\n")
+        ? QStringLiteral("Soll die Datei ") + gridTextdateien->cellText(chosen[0], systems::columns::kTextdatei) + QStringLiteral(" im Verzeichnis:\r\n")
             + folder + QStringLiteral(" wirklich gelöscht werden?")
         : QStringLiteral("Sollen die ") + core::Format(int(chosen.size()), u"#,###") + QStringLiteral(" ausgewählten Dateien im Verzeichnis:\r\n")
             + folder + QStringLiteral(" wirklich gelöscht werden?");
@@ -567,7 +568,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
         return;
     for (int r : chosen) {
         // The name comes from the listing of this folder; it never leaves it.
-        const QString local = platform::resolveInside(platform::resolvePath(readFolder()), gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + ext);
+        const QString local = platform::resolveInside(platform::resolvePath(readFolder()), gridTextdateien->cellText(r, systems::columns::kTextdatei) + ext);
         if (!local.isEmpty())
             platform::removeFile(local);
     }
@@ -579,7 +580,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
     const bool shortNotation = kind() == systems::ImportKind::Ksw;
     QStringList lines;
     for (int r : selectedFiles()) {
-        const auto text = platform::readCp1252File(readFolder() + gridTextdateien->cellText(r, QStringLiteral("Textdatei")) + systems::importExtension(kind()));
+        const auto text = platform::readCp1252File(readFolder() + gridTextdateien->cellText(r, systems::columns::kTextdatei) + systems::importExtension(kind()));
         if (!text)
             continue; // a file gone since the listing is skipped
         for (const QString& raw : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
@@ -699,7 +700,7 @@ void frm3SystemImport::cmdEditEinfügen_Click()
         Form_Activate();
     }
     const int r = gridSystemEditor->appendRow();
-    gridSystemEditor->setCurrentCell(r, QStringLiteral("System1"));
+    gridSystemEditor->setCurrentCell(r, systems::columns::kSystem1);
     gridSystemEditor->setFocus();
     SYSTEMIMPORT_Editor_Zaehlen();
 }
@@ -723,7 +724,7 @@ void frm3SystemImport::cmdÜbertragInEditorTabelle_Click()
     }
     e->setLockUpdate(true);
     for (int r : chosen) {
-        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+        const QString name = gridTextdateien->cellText(r, systems::columns::kTextdatei);
         const auto text = platform::readCp1252File(readFolder() + name + systems::importExtension(kind()));
         if (!text)
             continue; // a file gone since the listing is skipped
@@ -795,7 +796,7 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
         yvMsgBoxText(QStringLiteral("In der %1. Reihe des System-Editors steht '%2'.\r\n"
                                     "Die Reihe enthält Zeichen, die kein Totokennzeichen sind.").arg(r).arg(text),
                      vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültige Systemreihe"));
-        e->setCurrentCell(r, QStringLiteral("System1"));
+        e->setCurrentCell(r, systems::columns::kSystem1);
         return false;
     }
     setPreview(std::move(rows));
@@ -840,7 +841,7 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     setPreview({});
     refreshImportTable();
     if (!m_import.empty())
-        gridSystemreihenImport->setCurrentCell(1, QStringLiteral("Reihennr"));
+        gridSystemreihenImport->setCurrentCell(1, systems::columns::kReihennr);
     const int R = int(m_import.size());
     QStringList lines;
     if (transferred == 1)
@@ -906,7 +907,7 @@ void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
     // the top where it can.
     if (!m_import.empty()) {
         const int current = std::clamp(remembered, 1, int(m_import.size()));
-        g->setCurrentCell(current, QStringLiteral("Reihennr"));
+        g->setCurrentCell(current, systems::columns::kReihennr);
         g->clearSelection();
         g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
     }

@@ -35,6 +35,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/palette.h"
+#include "systems/grid_columns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -401,19 +402,19 @@ void frm3SystemUebersicht::setUpListColumns()
 {
     auto* g = gridSystemDateien;
     const Qt::Alignment l = Qt::AlignLeft | Qt::AlignVCenter, r = Qt::AlignRight | Qt::AlignVCenter, c = Qt::AlignCenter;
-    g->addColumn(QStringLiteral("BasisSystemKZ"), QStringLiteral("BasisSystemKZ"), 0, widgets::ColumnKind::Text, l);
-    g->addColumn(QStringLiteral("BasisSystemGarantieRangKZ"), QString(), 0, widgets::ColumnKind::Text, c);
-    g->addColumn(QStringLiteral("Systempfad"), QStringLiteral("Systempfad"), 0, widgets::ColumnKind::Text, l);
-    g->addColumn(QStringLiteral("Systemname"), QStringLiteral("Systemname"), 2930, widgets::ColumnKind::Text, l);
-    g->addColumn(QStringLiteral("ZW"), QStringLiteral("Z"), 500, widgets::ColumnKind::Text, c);
-    g->addColumn(QStringLiteral("DW"), QStringLiteral("D"), 500, widgets::ColumnKind::Text, c);
-    g->addColumn(QStringLiteral("AnzTipps"), QStringLiteral("Tipps"), 830, widgets::ColumnKind::Text, r);
-    g->addColumn(QStringLiteral("Mindestgarantie"), QStringLiteral("Garantie"), 900, widgets::ColumnKind::Text, r);
-    g->addColumn(QStringLiteral("Trennstrich1"), QString(), 90, widgets::ColumnKind::Text, c);
+    g->addColumn(systems::columns::kBasisSystemKZ, QStringLiteral("BasisSystemKZ"), 0, widgets::ColumnKind::Text, l);
+    g->addColumn(systems::columns::kBasisSystemGarantieRangKZ, QString(), 0, widgets::ColumnKind::Text, c);
+    g->addColumn(systems::columns::kSystempfad, QStringLiteral("Systempfad"), 0, widgets::ColumnKind::Text, l);
+    g->addColumn(systems::columns::kSystemname, QStringLiteral("Systemname"), 2930, widgets::ColumnKind::Text, l);
+    g->addColumn(systems::columns::kZW, QStringLiteral("Z"), 500, widgets::ColumnKind::Text, c);
+    g->addColumn(systems::columns::kDW, QStringLiteral("D"), 500, widgets::ColumnKind::Text, c);
+    g->addColumn(systems::columns::kAnzTipps, QStringLiteral("Tipps"), 830, widgets::ColumnKind::Text, r);
+    g->addColumn(systems::columns::kMindestgarantie, QStringLiteral("Garantie"), 900, widgets::ColumnKind::Text, r);
+    g->addColumn(systems::columns::kTrennstrich1, QString(), 90, widgets::ColumnKind::Text, c);
     for (int k = 1; k <= 7; ++k)
-        g->addColumn(QStringLiteral("Garantie Rang%1").arg(k), QStringLiteral("%1.Rang").arg(k), 800, widgets::ColumnKind::Text, r);
-    g->addColumn(QStringLiteral("Trennstrich2"), QString(), 90, widgets::ColumnKind::Text, c);
-    g->addColumn(QStringLiteral("Systembezeichnung"), QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
+        g->addColumn(widgets::ColumnKey::numbered(u"Garantie Rang", k), QStringLiteral("%1.Rang").arg(k), 800, widgets::ColumnKind::Text, r);
+    g->addColumn(systems::columns::kTrennstrich2, QString(), 90, widgets::ColumnKind::Text, c);
+    g->addColumn(systems::columns::kSystembezeichnung, QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
     for (const char* hidden : {"BasisSystemKZ", "BasisSystemGarantieRangKZ", "Systempfad"})
         g->setColumnVisible(QString::fromLatin1(hidden), false);
     g->setHeaderClickSorting(true);
@@ -535,19 +536,19 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
             s.description += QStringLiteral(" - aktuell im Tipp ausgewählt");
     for (const auto& s : m_rows) {
         const int r = g->addRow();
-        g->setCellText(r, QStringLiteral("BasisSystemKZ"), QString::number(s.kind));
-        g->setCellText(r, QStringLiteral("BasisSystemGarantieRangKZ"), QString::number(s.rank));
-        g->setCellText(r, QStringLiteral("Systempfad"), s.folder);
-        g->setCellText(r, QStringLiteral("Systemname"), s.name);
-        g->setCellText(r, QStringLiteral("ZW"), QString::number(s.zw));
-        g->setCellText(r, QStringLiteral("DW"), QString::number(s.dw));
-        g->setCellText(r, QStringLiteral("AnzTipps"), systems::rowsText(s.rows));
-        g->setCellText(r, QStringLiteral("Mindestgarantie"), s.texts[0]);
+        g->setCellText(r, systems::columns::kBasisSystemKZ, QString::number(s.kind));
+        g->setCellText(r, systems::columns::kBasisSystemGarantieRangKZ, QString::number(s.rank));
+        g->setCellText(r, systems::columns::kSystempfad, s.folder);
+        g->setCellText(r, systems::columns::kSystemname, s.name);
+        g->setCellText(r, systems::columns::kZW, QString::number(s.zw));
+        g->setCellText(r, systems::columns::kDW, QString::number(s.dw));
+        g->setCellText(r, systems::columns::kAnzTipps, systems::rowsText(s.rows));
+        g->setCellText(r, systems::columns::kMindestgarantie, s.texts[0]);
         for (int k = 1; k <= 7; ++k)
-            g->setCellText(r, QStringLiteral("Garantie Rang%1").arg(k), s.texts[std::size_t(k)]);
-        g->setCellText(r, QStringLiteral("Systembezeichnung"), s.description);
+            g->setCellText(r, widgets::ColumnKey::numbered(u"Garantie Rang", k), s.texts[std::size_t(k)]);
+        g->setCellText(r, systems::columns::kSystembezeichnung, s.description);
     }
-    g->setColumnCaption(QStringLiteral("Systemname"), systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
+    g->setColumnCaption(systems::columns::kSystemname, systems::overviewTitle(kinds[1], kinds[2], kinds[3], kinds[4]));
     // The user's last sort: by ways with group colours after a click on "Z", else by that column.
     const int column = core::CLngOrZero(core::Fix(core::Val(platform::userSetting(kOverviewSortSection, QStringLiteral("SortCol"), QStringLiteral("1")))));
     if (column == kWaysColumn) {
@@ -569,8 +570,8 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
         for (std::size_t i = 0; i < m_rows.size() && !marked; ++i)
             marked = isTipSystem(m_rows[i]) ? int(i) + 1 : 0;
         const int row = marked ? marked : 1;
-        g->setCurrentCell(row, QStringLiteral("Systemname"));
-        g->scrollTo(g->model()->index(std::max(1, row - 8) - 1, g->columnNumber(QStringLiteral("Systemname")) - 1),
+        g->setCurrentCell(row, systems::columns::kSystemname);
+        g->scrollTo(g->model()->index(std::max(1, row - 8) - 1, g->columnNumber(systems::columns::kSystemname) - 1),
                     QAbstractItemView::PositionAtTop);
         gridSystemDateien_RowChange(row);
     }
@@ -603,8 +604,8 @@ void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
     std::vector<systems::SystemListRow> sorted;
     sorted.reserve(m_rows.size());
     for (int r = 1; r <= g->gridRowCount(); ++r) {
-        const auto i = byKey.value(key(g->cellText(r, QStringLiteral("Systempfad")), g->cellText(r, QStringLiteral("Systemname")),
-                                       g->cellText(r, QStringLiteral("ZW")), g->cellText(r, QStringLiteral("DW"))));
+        const auto i = byKey.value(key(g->cellText(r, systems::columns::kSystempfad), g->cellText(r, systems::columns::kSystemname),
+                                       g->cellText(r, systems::columns::kZW), g->cellText(r, systems::columns::kDW)));
         sorted.push_back(m_rows[i]);
     }
     m_rows = std::move(sorted);
@@ -664,7 +665,7 @@ void frm3SystemUebersicht::SYSTEM_Rangspalten_Anzeigen()
         txtMaxGewinnRängeAnzeigen->setValue(n);
     }
     for (int k = 1; k <= 7; ++k)
-        gridSystemDateien->setColumnVisible(QStringLiteral("Garantie Rang%1").arg(k), k <= n);
+        gridSystemDateien->setColumnVisible(widgets::ColumnKey::numbered(u"Garantie Rang", k), k <= n);
 }
 
 const systems::SystemListRow* frm3SystemUebersicht::currentRow() const
@@ -706,8 +707,8 @@ void frm3SystemUebersicht::setUpRowColumns()
 {
     auto* g = gridSystemreihen;
     g->clearColumns();
-    g->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 1000, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(QStringLiteral("ZW0"), QString(), 90, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(systems::columns::kReihennr, QStringLiteral("Reihe"), 1000, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->addColumn(systems::columns::kZW0, QString(), 90, widgets::ColumnKind::Text, Qt::AlignCenter);
     for (int game = 1; game <= 15; ++game)
         g->addColumn(QStringLiteral("%1Tipp").arg(game), game <= m_iSystemWege ? QString::number(game % 10) : QString(), 210,
                      widgets::ColumnKind::Text, Qt::AlignCenter);
@@ -739,7 +740,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Systemreihen_Laden()
     });
     gridSystemreihen->widenColumnsToContents();
     if (g_SYSTEM_nAnzReihen > 0)
-        gridSystemreihen->setCurrentCell(1, QStringLiteral("Reihennr"));
+        gridSystemreihen->setCurrentCell(1, systems::columns::kReihennr);
     showStructure();
 }
 
@@ -750,7 +751,7 @@ void frm3SystemUebersicht::showStructure()
         for (const char* key : {"PRZ1", "PRZ0", "PRZ2", "ZW", "ABS1", "ABS0", "ABS2"})
             g->addColumn(QString::fromLatin1(key), QString::fromLatin1(key).left(3) == QLatin1String("PRZ") ? QStringLiteral("%") : QStringLiteral("Anz."),
                          800, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-        g->setColumnVisible(QStringLiteral("ZW"), false);
+        g->setColumnVisible(systems::columns::kZW, false);
     }
     g->clearRows();
     const bool counts = optStrukturProzAbs(2)->isChecked();
@@ -763,8 +764,8 @@ void frm3SystemUebersicht::showStructure()
         for (int s : {1, 0, 2}) {
             if (g_SYSTEM_nStrukturAnzahl[s][j] <= 0)
                 continue;
-            g->setCellText(r, QStringLiteral("PRZ%1").arg(s), core::Format(g_SYSTEM_dStrukturProzent[s][j], u"#0.00") + QStringLiteral(" %"));
-            g->setCellText(r, QStringLiteral("ABS%1").arg(s), core::Format(g_SYSTEM_nStrukturAnzahl[s][j], u"#,##0"));
+            g->setCellText(r, widgets::ColumnKey::numbered(u"PRZ", s), core::Format(g_SYSTEM_dStrukturProzent[s][j], u"#0.00") + QStringLiteral(" %"));
+            g->setCellText(r, widgets::ColumnKey::numbered(u"ABS", s), core::Format(g_SYSTEM_nStrukturAnzahl[s][j], u"#,##0"));
         }
     }
     // Footer: the average over the positions of each sign, in the display chosen.

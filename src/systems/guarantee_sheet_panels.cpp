@@ -7,6 +7,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/palette.h"
+#include "systems/grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -198,15 +199,15 @@ TablePanel::TablePanel(QWidget* parent) : QWidget(parent)
     gridGarantieFuss_->setObjectName(QStringLiteral("gridGarantieFuss"));
     const QColor headerBack(216, 228, 248);
     for (widgets::DataGrid* g : {gridGarantieTabelle_, gridGarantieFuss_}) {
-        g->addColumn(QStringLiteral("Kopf"), QStringLiteral("POS"), 600);
+        g->addColumn(systems::columns::kKopf, QStringLiteral("POS"), 600);
         for (int r = 1; r <= 7; ++r)
             g->addColumn(sheetRankKey(r), r == 1 ? QStringLiteral("1.R.") : QString::number(r) + QStringLiteral(". Rang"),
                          r == 1 ? 600 : 700 + 70 * (r - 1), widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(QStringLiteral("ZW0"), QString(), 45);
-        g->setColumnBackColor(QStringLiteral("ZW0"), QApplication::palette().color(QPalette::Button));
-        g->addColumn(QStringLiteral("Fälle"), QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
+        g->addColumn(systems::columns::kZW0, QString(), 45);
+        g->setColumnBackColor(systems::columns::kZW0, QApplication::palette().color(QPalette::Button));
+        g->addColumn(systems::columns::kFälle, QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(QStringLiteral("Prozent"), QStringLiteral("in %"), 720, widgets::ColumnKind::Text,
+        g->addColumn(systems::columns::kProzent, QStringLiteral("in %"), 720, widgets::ColumnKind::Text,
                      Qt::AlignRight | Qt::AlignVCenter);
         for (int c = 1; c <= g->gridColumnCount(); ++c)
             g->setColumnHeaderLook(g->columnKey(c), headerBack, QColor(), true);
@@ -262,7 +263,7 @@ void TablePanel::clearTable(int view)
     txtAnzahlAngezeigtePositionen_->clear();
     gridGarantieTabelle_->clearRows();
     gridGarantieFuss_->clearRows();
-    gridGarantieTabelle_->setColumnCaption(QStringLiteral("Kopf"), sheetClassCaption(view));
+    gridGarantieTabelle_->setColumnCaption(systems::columns::kKopf, sheetClassCaption(view));
 }
 
 void TablePanel::fitColumns()
@@ -282,7 +283,7 @@ void TablePanel::showNotComputed()
     lblHinweisGarantieTabelle_->setText(QStringLiteral("Die Garantietabelle ist \r\nnoch nicht berechnet"));
     lblHinweisGarantieTabelle_->show();
     gridGarantieFuss_->setRowCount(1);
-    gridGarantieFuss_->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR"));
+    gridGarantieFuss_->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR"));
 }
 
 void TablePanel::showRows(const std::vector<TableRow>& rows, int shownRanks, int cases,
@@ -295,25 +296,25 @@ void TablePanel::showRows(const std::vector<TableRow>& rows, int shownRanks, int
         const TableRow& row = rows[std::size_t(i - 1)];
         const QColor rank = row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
         const QColor count = row.pairB ? widgets::kPaleSky : widgets::kPaleYellow;
-        g->setCellText(i, QStringLiteral("Kopf"), row.header);
+        g->setCellText(i, systems::columns::kKopf, row.header);
         for (int r = 1; r <= 7; ++r) {
             g->setCellText(i, sheetRankKey(r), row.ranks[std::size_t(r)]);
             g->setCellBackColor(i, sheetRankKey(r), rank);
             g->setCellForeColor(i, sheetRankKey(r), r <= shownRanks ? QColor(Qt::black) : rank); // beyond M unseen
         }
-        g->setCellText(i, QStringLiteral("Fälle"), row.count);
-        g->setCellText(i, QStringLiteral("Prozent"), row.percent);
+        g->setCellText(i, systems::columns::kFälle, row.count);
+        g->setCellText(i, systems::columns::kProzent, row.percent);
         for (const char* k : {"Kopf", "Fälle", "Prozent"})
             g->setCellBackColor(i, QString::fromUtf8(k), count);
     }
     g->setLockUpdate(false);
     g->refresh();
     gridGarantieFuss_->setRowCount(1);
-    gridGarantieFuss_->setCellText(1, QStringLiteral("Kopf"), QStringLiteral("GAR:"));
+    gridGarantieFuss_->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR:"));
     for (int r = 1; r <= 7; ++r)
         gridGarantieFuss_->setCellText(1, sheetRankKey(r), footer[std::size_t(r)]);
-    gridGarantieFuss_->setCellText(1, QStringLiteral("Fälle"), footerCases);
-    gridGarantieFuss_->setCellText(1, QStringLiteral("Prozent"), QStringLiteral("100,00%"));
+    gridGarantieFuss_->setCellText(1, systems::columns::kFälle, footerCases);
+    gridGarantieFuss_->setCellText(1, systems::columns::kProzent, QStringLiteral("100,00%"));
     fitColumns();
     txtAnzahlEinzelPositionen_->setText(core::Format(cases, u"#,##0"));
     txtAnzahlAngezeigtePositionen_->setText(core::Format(double(rows.size()), u"#,##0"));
@@ -327,19 +328,19 @@ PrintedView TablePanel::shown() const
     const widgets::DataGrid* g = gridGarantieTabelle_;
     for (int i = 1; i <= g->gridRowCount(); ++i) {
         TableRow row;
-        row.header = g->cellText(i, QStringLiteral("Kopf"));
+        row.header = g->cellText(i, systems::columns::kKopf);
         for (int r = 1; r <= 7; ++r)
             row.ranks[std::size_t(r)] = g->cellText(i, sheetRankKey(r));
-        row.count = g->cellText(i, QStringLiteral("Fälle"));
-        row.percent = g->cellText(i, QStringLiteral("Prozent"));
+        row.count = g->cellText(i, systems::columns::kFälle);
+        row.percent = g->cellText(i, systems::columns::kProzent);
         v.rows.push_back(row);
     }
     if (gridGarantieFuss_->gridRowCount() < 1)
         return v;
     for (int r = 1; r <= 7; ++r)
         v.footer[std::size_t(r)] = gridGarantieFuss_->cellText(1, sheetRankKey(r));
-    v.footerCases = gridGarantieFuss_->cellText(1, QStringLiteral("Fälle"));
-    v.footerPercent = gridGarantieFuss_->cellText(1, QStringLiteral("Prozent"));
+    v.footerCases = gridGarantieFuss_->cellText(1, systems::columns::kFälle);
+    v.footerPercent = gridGarantieFuss_->cellText(1, systems::columns::kProzent);
     return v;
 }
 

@@ -24,6 +24,7 @@
 #include "tipplan/tip_state.h"
 #include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
+#include "tipfiles/grid_columns.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -57,12 +58,12 @@ QString unitText(int n, bool preview)
 void setUpRowGrid(widgets::DataGrid* grid)
 {
     grid->clearColumns();
-    grid->addColumn(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addColumn(QStringLiteral("ZW0"), QString(), 75);
+    grid->addColumn(tipfiles::columns::kReihennr, QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addColumn(tipfiles::columns::kZW0, QString(), 75);
     for (int g = 1; g <= 15; ++g)
         grid->addColumn(QString::number(g) + QStringLiteral("Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
                         Qt::AlignCenter);
-    grid->addColumn(QStringLiteral("PosNr"), QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addColumn(tipfiles::columns::kPosNr, QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
@@ -137,10 +138,10 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
 
     gridTextdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"),
                             QStringLiteral("Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis"));
-    gridTextdateien->addColumn(QStringLiteral("Textdatei"), QStringLiteral("Name der Textdatei"), 2550);
-    gridTextdateien->addColumn(QStringLiteral("Satzanzahl"), QStringLiteral("Tipps"), 850, widgets::ColumnKind::Text,
+    gridTextdateien->addColumn(tipfiles::columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2550);
+    gridTextdateien->addColumn(tipfiles::columns::kSatzanzahl, QStringLiteral("Tipps"), 850, widgets::ColumnKind::Text,
                                Qt::AlignRight | Qt::AlignVCenter);
-    gridTextdateien->addColumn(QStringLiteral("Datum"), QStringLiteral("Datum - Uhrzeit "), 2000);
+    gridTextdateien->addColumn(tipfiles::columns::kDatum, QStringLiteral("Datum - Uhrzeit "), 2000);
     gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
     tipfiles::makeListSortable(gridTextdateien);
@@ -341,9 +342,9 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
             count = valid ? core::Format(std::round(double(info.size()) / (first.size() + 2)), u"#,##0") : QStringLiteral("ungültig");
         }
         const int r = gridTextdateien->addRow();
-        gridTextdateien->setCellText(r, QStringLiteral("Textdatei"), name);
-        gridTextdateien->setCellText(r, QStringLiteral("Satzanzahl"), count);
-        gridTextdateien->setCellText(r, QStringLiteral("Datum"), tipfiles::listedTime(info.lastModified()));
+        gridTextdateien->setCellText(r, tipfiles::columns::kTextdatei, name);
+        gridTextdateien->setCellText(r, tipfiles::columns::kSatzanzahl, count);
+        gridTextdateien->setCellText(r, tipfiles::columns::kDatum, tipfiles::listedTime(info.lastModified()));
     }
     // A list the user sorted stays sorted when it is built again.
     if (const int c = gridTextdateien->sortColumn(); c > 0)
@@ -351,7 +352,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
     tipfiles::numberListRows(gridTextdateien);
     const int rows = gridTextdateien->gridRowCount();
     for (int r = 1; r <= rows && select == 0; ++r)
-        if (gridTextdateien->cellText(r, QStringLiteral("Textdatei")).compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
+        if (gridTextdateien->cellText(r, tipfiles::columns::kTextdatei).compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
             select = r;
     if (rows == 0) {
         TIPPIMPORT_Dateimarkierungen_Anzeigen(false);
@@ -360,7 +361,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
     }
     if (select == 0)
         select = 1;
-    gridTextdateien->setCurrentCell(select, QStringLiteral("Textdatei"));
+    gridTextdateien->setCurrentCell(select, tipfiles::columns::kTextdatei);
     gridTextdateien->selectRow(select - 1);
     block.unblock();
     TIPPIMPORT_Dateiinhalt_Anzeigen();
@@ -385,7 +386,7 @@ void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
     QString text;
     const std::vector<int> sel = selectedFiles();
     for (int r : sel) {
-        const QString name = gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+        const QString name = gridTextdateien->cellText(r, tipfiles::columns::kTextdatei);
         QFile f(platform::resolvePath(readFolder() + name));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -423,7 +424,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
                                         {readFolder() + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
         // Only names of this folder's list are deleted, never a path leading elsewhere.
         for (int r : sel) {
-            const QString local = platform::resolveInside(readFolder(), gridTextdateien->cellText(r, QStringLiteral("Textdatei")));
+            const QString local = platform::resolveInside(readFolder(), gridTextdateien->cellText(r, tipfiles::columns::kTextdatei));
             if (!local.isEmpty())
                 QFile::remove(local);
         }
@@ -440,7 +441,7 @@ void frm3TippImport::cmdAuswahl_Click()
 {
     if (selectedFiles().size() < 2) {
         for (int r = 1; r <= gridTextdateien->gridRowCount(); ++r)
-            if (gridTextdateien->cellText(r, QStringLiteral("Textdatei")).startsWith(QStringLiteral("2022-39")))
+            if (gridTextdateien->cellText(r, tipfiles::columns::kTextdatei).startsWith(QStringLiteral("2022-39")))
                 gridTextdateien->selectionModel()->select(gridTextdateien->model()->index(r - 1, 0),
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     } else {
@@ -486,7 +487,7 @@ void frm3TippImport::TIPPIMPORT_Vorschau_Füllen()
     } else {
         QStringList paths;
         for (int r : selectedFiles())
-            paths << readFolder() + gridTextdateien->cellText(r, QStringLiteral("Textdatei"));
+            paths << readFolder() + gridTextdateien->cellText(r, tipfiles::columns::kTextdatei);
         m_logAbbruch = false;
         cmdAbbrechen->show();
         lblHinweis->show();

@@ -25,6 +25,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "tipfiles/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -301,7 +302,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
             gridTippdateien->setCellText(r, keys[c], row.cells[c]);
             gridTippdateien->setCellBold(r, keys[c], keys[c] != QLatin1String("ZW1") && keys[c] != QLatin1String("ZW3"));
         }
-        gridTippdateien->setCellToolTip(r, QStringLiteral("Basissystem"), row.basisTip);
+        gridTippdateien->setCellToolTip(r, tipfiles::columns::kBasissystem, row.basisTip);
         const QString p = m_sTippOrdner + file;
         if (p == m_sAktTippMitPfad)
             gridTippdateien->setRowBackColor(r, widgets::kOrange);
@@ -315,7 +316,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
     if (rows > 0 && select == 0)
         select = 1;
     if (select > 0) {
-        gridTippdateien->setCurrentCell(select, QStringLiteral("Tippdatei"));
+        gridTippdateien->setCurrentCell(select, tipfiles::columns::kTippdatei);
         gridTippdateien->selectRow(select - 1);
         // Scrolled once the list has its size: the row eight above the current one on top.
         const int first = std::max(1, select - 8);
@@ -338,10 +339,10 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Auswahl_Anzeigen()
     const std::vector<int> sel = selectedRows();
     const int n = int(sel.size());
     if (n > 0) {
-        txtAngezeigterTipp->setText(tipfiles::selectionText(gridTippdateien->cellText(sel.front(), QStringLiteral("Tippdatei")), n));
+        txtAngezeigterTipp->setText(tipfiles::selectionText(gridTippdateien->cellText(sel.front(), tipfiles::columns::kTippdatei), n));
         const int r = gridTippdateien->currentRowNumber();
         if (r > 0)
-            txtAngezeigterTippRechts->setText(gridTippdateien->cellText(r, QStringLiteral("Tippdatei")));
+            txtAngezeigterTippRechts->setText(gridTippdateien->cellText(r, tipfiles::columns::kTippdatei));
     }
     cmdTippLaden->setEnabled(n == 1);
     cmdTippLöschen->setEnabled(n > 0);
@@ -360,7 +361,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Auswahl_Anzeigen()
 void frm3TippUebersicht::gridTippdateien_RowChange(int r)
 {
     txtAngezeigterTippOrdner->setText(platform::displayPath(m_sTippOrdner));
-    txtAngezeigterTipp->setText(gridTippdateien->cellText(r, QStringLiteral("Tippdatei")));
+    txtAngezeigterTipp->setText(gridTippdateien->cellText(r, tipfiles::columns::kTippdatei));
     TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(r);
     TIPPUEBERSICHT_Auswahl_Anzeigen();
 }
@@ -369,7 +370,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r)
 {
     if (r <= 0 || !structureShown_)
         return;
-    const QString p = m_sTippOrdner + gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP");
+    const QString p = m_sTippOrdner + gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP");
     TIPPINI_Allgemein_Einlesen(p);
     TIPPINI_Eckdaten_Einlesen(p);
     TIPPINI_TippPlan_Einlesen(p);
@@ -417,10 +418,10 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Laden()
     const int r = gridTippdateien->currentRowNumber();
     if (r <= 0)
         return;
-    g_TIPP_iAnzBänke = gridTippdateien->cellText(r, QStringLiteral("BK")).toInt();
-    g_TIPP_iAnzZweiwege = gridTippdateien->cellText(r, QStringLiteral("ZW")).toInt();
-    g_TIPP_iAnzDreiwege = gridTippdateien->cellText(r, QStringLiteral("DW")).toInt();
-    g_TIPP_sAktTippOhnePfad = (gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP")).toUpper();
+    g_TIPP_iAnzBänke = gridTippdateien->cellText(r, tipfiles::columns::kBK).toInt();
+    g_TIPP_iAnzZweiwege = gridTippdateien->cellText(r, tipfiles::columns::kZW).toInt();
+    g_TIPP_iAnzDreiwege = gridTippdateien->cellText(r, tipfiles::columns::kDW).toInt();
+    g_TIPP_sAktTippOhnePfad = (gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP")).toUpper();
     g_TIPP_sAktTippMitPfad = (m_sTippOrdner + g_TIPP_sAktTippOhnePfad).toUpper();
     if (TIPPUEBERSICHT_FUNC_logSpielanzahl_Prüfen()) {
         g_MAIN_logTippFensterOeffnen = true;
@@ -437,7 +438,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
     if (tipfiles::confirmDeletingListed(gridTippdateien, QStringLiteral("Tippdatei"),
                                         {platform::displayPath(m_sTippOrdner), QStringLiteral("wirklich gelöscht werden?")}, sel)) {
         for (int r : sel)
-            TIPPDATEI_Tippdateien_Löschen(m_sTippOrdner + gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP"));
+            TIPPDATEI_Tippdateien_Löschen(m_sTippOrdner + gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP"));
         std::sort(sel.begin(), sel.end(), std::greater<int>());
         for (int r : sel)
             gridTippdateien->removeRow(r);
@@ -468,7 +469,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Drucken(int iItem)
     const int r = gridTippdateien->currentRowNumber();
     if (r <= 0)
         return;
-    const QString path = m_sTippOrdner + gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP");
+    const QString path = m_sTippOrdner + gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP");
     if (path == g_TIPP_sAktTippMitPfad) {
         if (p.saveTipListPdf)
             p.saveTipListPdf(this);
@@ -521,11 +522,11 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Woche_Weiterschalten(int r)
 {
     if (r <= 0 || r > gridTippdateien->gridRowCount())
         return;
-    const QString name = (gridTippdateien->cellText(r, QStringLiteral("Tippdatei")) + QStringLiteral(".TIPP")).toUpper();
+    const QString name = (gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP")).toUpper();
     const tipfiles::Rollover plan = tipfiles::rolloverOf(name, g_WETTART_sWettartKZ);
     const QString done = tipfiles::rollTip(m_sTippOrdner, name, g_WETTART_sWettartKZ);
     if (!done.isEmpty() && !plan.copy)
-        gridTippdateien->setCellText(r, QStringLiteral("Tippdatei"), YV_FUNC_sOhneEndung(done));
+        gridTippdateien->setCellText(r, tipfiles::columns::kTippdatei, YV_FUNC_sOhneEndung(done));
 }
 
 bool frm3TippUebersicht::TIPPUEBERSICHT_FUNC_logBeenden_Prüfen()

@@ -6,6 +6,7 @@
 #include "core/program_settings_values.h"
 #include "core/startup_tables.h"
 #include "tipplan/carry_over.h"
+#include "tipplan/grid_columns.h"
 #include "tipplan/plan_keys.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_window_link.h"
@@ -24,15 +25,15 @@ namespace tipplan {
 
 namespace {
 
-const QString kWege = QStringLiteral("Wege");
-const QString kW = QStringLiteral("W");
+using columns::kWege;
+using columns::kW;
 // The switch's circle arrow as a character the platform's fonts hold (no symbol font needed).
 const QString kSwitchSymbol = QString(QChar(0x21BB));
-const QString kSign[3] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-const QString kKracher = QStringLiteral("Kracher");
-const QString kBombe = QStringLiteral("Bombe");
-const QString kRF = QStringLiteral("RF");
-const QString kAuswahl = QStringLiteral("Spielauswahl");
+const widgets::ColumnKey kSign[3] = {columns::kA, columns::kB, columns::kC};
+using columns::kKracher;
+using columns::kBombe;
+using columns::kRF;
+const widgets::ColumnKey& kAuswahl = columns::kSpielauswahl;
 const QString kTP = QStringLiteral("TP");
 
 using widgets::kYellow;
@@ -100,14 +101,14 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Einrichten()
     for (int r = 1; r <= gameRows(); ++r) {
         g->setCellBold(r, kRF, true);
         g->setCellText(r, kW, kSwitchSymbol);
-        for (const QString& k : kSign) {
+        for (const widgets::ColumnKey& k : kSign) {
             g->setCellBackColor(r, k, kYellow);
             g->setCellBold(r, k, true);
         }
         g->setCellBold(r, kKracher, true);
         g->setCellBold(r, kBombe, true);
         if (r > mainGames())
-            for (const QString& k : {kKracher, kBombe, kRF})
+            for (const widgets::ColumnKey& k : {kKracher, kBombe, kRF})
                 g->setCellBackColor(r, k, buttonFace());
     }
     g->setLockUpdate(false);
@@ -451,7 +452,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
     case 7: {
         bool planHasMark = false;
         bool prognosisOffers = false;
-        const auto offered = [&](int g, const QString& key) {
+        const auto offered = [&](int g, const widgets::ColumnKey& key) {
             const QString m = host.prognosisMark ? host.prognosisMark(g, key) : QString();
             return m == QLatin1String("-") ? QString() : m;
         };

@@ -57,6 +57,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 #include "widgets/window_opener.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -108,8 +109,8 @@ tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtur
 {
     QGroupBox* frameBlockfilter = places.blockFrame;
     QWidget* picBlockfilter = places.blockInputs;
-    auto resultSign = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("TotoKZ")); };
-    auto matchDay = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("Spieltag")); };
+    auto resultSign = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kTotoKZ); };
+    auto matchDay = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kSpieltag); };
 
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
     frameBlockfilter->setTitle(QStringLiteral("Filterblock-Auswahl"));
@@ -251,7 +252,7 @@ tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtur
     randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
     randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
     wireRandomPanel(
-        *randomPanel_, resultSign, [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("Spieltag")); },
+        *randomPanel_, resultSign, [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kSpieltag); },
         [this] { return plan_.txtPrognTab->currentText(); });
     randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
     randomPanel_->openParameters = [this] {
@@ -598,7 +599,7 @@ void tipwindow::FilterArea::cmdWQAnalyse_MenuItem(int iItem)
     int signs[16];
     std::fill(std::begin(signs), std::end(signs), -1);
     for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g) {
-        const QString s = fixtureGrid_.gridSpielplan->cellText(g, QStringLiteral("TotoKZ")).trimmed();
+        const QString s = fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kTotoKZ).trimmed();
         if (!s.isEmpty())
             signs[g] = filters::signValueOrNone(s.at(0));
     }

@@ -14,6 +14,7 @@
 #include "tools/simulation_results.h"
 #include "tools/simulation_sections.h"
 #include "widgets/twips.h"
+#include "tools/grid_columns.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -316,8 +317,8 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
             g->setCellText(row, QString::fromUtf16(tools::kSimulationColumns[std::size_t(c)]), d.rows[i].value(c));
         if (int(i) < d.weekRows) {
             const QColor colour = d.weekPositive[i] ? kSimWindowBlue : kSimWindowRed;
-            g->setCellForeColor(row, QStringLiteral("Bilanz"), colour);
-            g->setCellForeColor(row, QStringLiteral("Ergebnis"), colour);
+            g->setCellForeColor(row, tools::columns::kBilanz, colour);
+            g->setCellForeColor(row, tools::columns::kErgebnis, colour);
         }
     }
     for (int r = 1; r <= 4; ++r) {

@@ -2,6 +2,7 @@
 // The data grid of the window layouts: columns addressed by key, rows numbered from 1,
 // cells with text, colours, bold and tooltip, check-box columns, locked drawing with an
 // explicit refresh, and virtual rows whose cells a callback supplies when they are drawn.
+#include "widgets/column_key.h"
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -252,6 +254,55 @@ public:
     // A Qt input mask (its blank character stays in the edited text) and a maximum number of
     // characters; an empty mask and 0 take both back.
     void setColumnInput(const QString& key, const QString& inputMask, int maxLength);
+
+public:
+    // ---- typed keys ----
+    int addColumn(const ColumnKey& key, const QString& caption, int widthTwips = 0,
+                  ColumnKind kind = ColumnKind::Text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        return addColumn(key.text(), caption, widthTwips, kind, alignment);
+    }
+    int columnNumber(const ColumnKey& key) const { return columnNumber(key.text()); }
+    void setColumnCaption(const ColumnKey& key, const QString& caption) { setColumnCaption(key.text(), caption); }
+    QString columnCaption(const ColumnKey& key) const { return columnCaption(key.text()); }
+    void setColumnVisible(const ColumnKey& key, bool visible) { setColumnVisible(key.text(), visible); }
+    void setColumnEditable(const ColumnKey& key, bool editable) { setColumnEditable(key.text(), editable); }
+    void setColumnWidthTwips(const ColumnKey& key, int widthTwips) { setColumnWidthTwips(key.text(), widthTwips); }
+    void setColumnHeaderLook(const ColumnKey& key, const QColor& back, const QColor& fore, bool bold) { setColumnHeaderLook(key.text(), back, fore, bold); }
+    QColor columnHeaderBackColor(const ColumnKey& key) const { return columnHeaderBackColor(key.text()); }
+    QColor columnHeaderForeColor(const ColumnKey& key) const { return columnHeaderForeColor(key.text()); }
+    bool columnHeaderBold(const ColumnKey& key) const { return columnHeaderBold(key.text()); }
+    void setColumnTag(const ColumnKey& key, const QString& tag) { setColumnTag(key.text(), tag); }
+    QString columnTag(const ColumnKey& key) const { return columnTag(key.text()); }
+    void setColumnToolTipText(const ColumnKey& key, const QString& text) { setColumnToolTipText(key.text(), text); }
+    QString columnToolTipText(const ColumnKey& key) const { return columnToolTipText(key.text()); }
+    void setColumnBackColor(const ColumnKey& key, const QColor& color) { setColumnBackColor(key.text(), color); }
+    QColor columnBackColor(const ColumnKey& key) const { return columnBackColor(key.text()); }
+    QString cellText(int row, const ColumnKey& key) const { return cellText(row, key.text()); }
+    void setCellText(int row, const ColumnKey& key, const QString& text) { setCellText(row, key.text(), text); }
+    bool cellChecked(int row, const ColumnKey& key) const { return cellChecked(row, key.text()); }
+    void setCellChecked(int row, const ColumnKey& key, bool checked) { setCellChecked(row, key.text(), checked); }
+    QColor cellBackColor(int row, const ColumnKey& key) const { return cellBackColor(row, key.text()); }
+    void setCellBackColor(int row, const ColumnKey& key, const QColor& color) { setCellBackColor(row, key.text(), color); }
+    QColor cellForeColor(int row, const ColumnKey& key) const { return cellForeColor(row, key.text()); }
+    void setCellForeColor(int row, const ColumnKey& key, const QColor& color) { setCellForeColor(row, key.text(), color); }
+    bool cellBold(int row, const ColumnKey& key) const { return cellBold(row, key.text()); }
+    void setCellBold(int row, const ColumnKey& key, bool bold) { setCellBold(row, key.text(), bold); }
+    QString cellToolTip(int row, const ColumnKey& key) const { return cellToolTip(row, key.text()); }
+    void setCellToolTip(int row, const ColumnKey& key, const QString& toolTip) { setCellToolTip(row, key.text(), toolTip); }
+    GridCell cell(int row, const ColumnKey& key) const { return cell(row, key.text()); }
+    void setCellHidden(int row, const ColumnKey& key, bool hidden) { setCellHidden(row, key.text(), hidden); }
+    bool cellHidden(int row, const ColumnKey& key) const { return cellHidden(row, key.text()); }
+    void setCurrentCell(int row, const ColumnKey& key) { setCurrentCell(row, key.text()); }
+    void sortRows(std::initializer_list<ColumnKey> keys, Qt::SortOrder order = Qt::AscendingOrder)
+    {
+        QStringList texts;
+        for (const ColumnKey& key : keys)
+            texts << key.text();
+        sortRows(texts, order);
+    }
+    QLineEdit* filterEdit(const ColumnKey& key) const { return filterEdit(key.text()); }
+    void setColumnInput(const ColumnKey& key, const QString& inputMask, int maxLength) { setColumnInput(key.text(), inputMask, maxLength); }
 
 signals:
     void cellClicked(int row, const QString& key);

@@ -21,6 +21,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
 #include "widgets/control_tags.h"
+#include "test_grid_columns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,14 +90,14 @@ TEST_F(SlipLayoutWindowTest, ChangedLayoutSavedAndReopenedUnchanged)
     ASSERT_EQ(before.nAnzSpiele, 13);
     auto* games = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpiele"));
     ASSERT_EQ(games->gridRowCount(), 13);
-    EXPECT_EQ(games->cellText(1, QStringLiteral("Spiele")), QStringLiteral("0"));
+    EXPECT_EQ(games->cellText(1, testgrid::kSpiele), QStringLiteral("0"));
 
     // A longer distance of the games spreads them at once (automatic computation).
     const int span = before.nStreckeSpiele + 1200;
     kvtest::typeText(w, QStringLiteral("txtStreckeSpiele"), QString::number(span));
     EXPECT_TRUE(w->unsavedChanges());
-    EXPECT_EQ(games->cellText(13, QStringLiteral("Spiele")), QString::number(span));
-    EXPECT_EQ(games->cellText(2, QStringLiteral("Spiele")), QString::number(int(std::floor(span / 12.0 + 0.5))));
+    EXPECT_EQ(games->cellText(13, testgrid::kSpiele), QString::number(span));
+    EXPECT_EQ(games->cellText(2, testgrid::kSpiele), QString::number(int(std::floor(span / 12.0 + 0.5))));
     EXPECT_FALSE(kvtest::control<QWidget>(w, QStringLiteral("optSpielscheinLayout_2"))->isEnabled());
 
     // Saved: the question, then the missing label becomes the printer's name.
@@ -229,7 +230,7 @@ TEST_F(SlipLayoutWindowTest, ManualInputsTipFieldsAndComputationByCommand)
     auto* compute = kvtest::control<QPushButton>(w, QStringLiteral("cmdPositionenErrechnen"));
     auto* games = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpiele"));
     auto* fields = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippfelder"));
-    EXPECT_EQ(fields->columnCaption(QStringLiteral("-1-")), QStringLiteral("-1-"));
+    EXPECT_EQ(fields->columnCaption(testgrid::k1), QStringLiteral("-1-"));
     EXPECT_EQ(fields->gridColumnCount(), 3);
 
     // Automatic computation off: a changed distance waits for the command, the old value
@@ -237,19 +238,19 @@ TEST_F(SlipLayoutWindowTest, ManualInputsTipFieldsAndComputationByCommand)
     kvtest::click(w, QStringLiteral("chkErrechnenAutomatik"));
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Errechnungs-Automatik"), 1, g_MAIN_sProgrammIni), 0);
     const QString span = kvtest::control<QLineEdit>(w, QStringLiteral("txtStreckeSpiele"))->text();
-    const QString last = games->cellText(13, QStringLiteral("Spiele"));
+    const QString last = games->cellText(13, testgrid::kSpiele);
     kvtest::typeText(w, QStringLiteral("txtStreckeSpiele"), QStringLiteral("6000"));
     EXPECT_TRUE(compute->isEnabled());
     EXPECT_TRUE(w->unsavedChanges());
     EXPECT_FALSE(kvtest::control<QWidget>(w, QStringLiteral("optSpielscheinLayout_3"))->isEnabled());
-    EXPECT_EQ(games->cellText(13, QStringLiteral("Spiele")), last);
+    EXPECT_EQ(games->cellText(13, testgrid::kSpiele), last);
     kvtest::typeText(w, QStringLiteral("txtStreckeSpiele"), span);
     EXPECT_FALSE(compute->isEnabled());
     EXPECT_FALSE(w->unsavedChanges());
     EXPECT_TRUE(kvtest::control<QWidget>(w, QStringLiteral("optSpielscheinLayout_3"))->isEnabled());
     kvtest::typeText(w, QStringLiteral("txtStreckeSpiele"), QStringLiteral("6000"));
     kvtest::click(compute);
-    EXPECT_EQ(games->cellText(13, QStringLiteral("Spiele")), QStringLiteral("6000"));
+    EXPECT_EQ(games->cellText(13, testgrid::kSpiele), QStringLiteral("6000"));
     EXPECT_FALSE(compute->isEnabled());
 
     // Fewer tip fields than the slip number's field: asked; yes lowers the fields' maxima.
@@ -279,7 +280,7 @@ TEST_F(SlipLayoutWindowTest, ManualInputsTipFieldsAndComputationByCommand)
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
     EXPECT_EQ(shownLayoutWindow(), w);
-    EXPECT_EQ(games->cellText(13, QStringLiteral("Spiele")), QStringLiteral("5500"));
+    EXPECT_EQ(games->cellText(13, testgrid::kSpiele), QStringLiteral("5500"));
     EXPECT_TRUE(w->unsavedChanges());
     boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
     kvtest::click(w, QStringLiteral("cmdBeenden"));

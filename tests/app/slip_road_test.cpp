@@ -19,6 +19,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "test_grid_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,8 +131,8 @@ TEST_F(SlipRoadTest, SlipsOfASavedTipOnPaperAndInAPdf)
               QStringLiteral("SLIPS  /  Tippschein 3 von 3  /  Tippreihen 9 - 9 von 9"));
     EXPECT_FALSE(kvtest::control<QPushButton>(s, QStringLiteral("cmdPlus"))->isEnabled());
     widgets::DataGrid* grid = s->previewPanel()->slipGrid();
-    EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("C2")), QColor(Qt::black)); // game 1 of row 9 is a bank "1"
-    EXPECT_NE(grid->cellBackColor(1, QStringLiteral("C6")), QColor(Qt::black)); // field 2 is empty on the last slip
+    EXPECT_EQ(grid->cellBackColor(1, testgrid::kC2), QColor(Qt::black)); // game 1 of row 9 is a bank "1"
+    EXPECT_NE(grid->cellBackColor(1, testgrid::kC6), QColor(Qt::black)); // field 2 is empty on the last slip
     // A typed number beyond the slips shows the last slip, one below the first the first.
     auto* current = kvtest::control<QLineEdit>(s, QStringLiteral("txtAktuellerScheinNr"));
     kvtest::typeText(current, QStringLiteral("5"));
@@ -309,10 +310,10 @@ TEST_F(SlipWindowTest, MainMenuOpensTheCurrentTipWithManualCrossesAndLotteries)
     boxes.expect(QStringLiteral("TD-MSG: SCHEINDRUCK MANUELLER MODUS"), vbYes);
     kvtest::clickCell(grid, 1, QStringLiteral("C3"));
     EXPECT_TRUE(s->manualMode());
-    EXPECT_NE(grid->cellBackColor(1, QStringLiteral("C3")), QColor(Qt::blue)); // the asking click crosses nothing
+    EXPECT_NE(grid->cellBackColor(1, testgrid::kC3), QColor(Qt::blue)); // the asking click crosses nothing
     kvtest::clickCell(grid, 1, QStringLiteral("C3"));                         // game 1 is a bank "1": box 1 is the tip's
-    EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("C3")), QColor(Qt::blue));
-    EXPECT_EQ(grid->cellForeColor(1, QStringLiteral("C2")), QColor(Qt::black)); // the tip's box, now not printed
+    EXPECT_EQ(grid->cellBackColor(1, testgrid::kC3), QColor(Qt::blue));
+    EXPECT_EQ(grid->cellForeColor(1, testgrid::kC2), QColor(Qt::black)); // the tip's box, now not printed
     EXPECT_EQ(s->previewPanel()->preview().sheet.at(1, 3), printing::SlipCell::Hand);
 
     // Lotteries: a click moves the cross to "Ja", and the default option follows.
@@ -454,10 +455,10 @@ TEST(SlipWindowDe15, TheSuperGameLiesLowerAndItsGoalsAreNamed)
     kvtest::showWindow(s);
     widgets::DataGrid* fixtures = s->previewPanel()->fixtureGrid();
     ASSERT_EQ(fixtures->gridRowCount(), 15);
-    EXPECT_EQ(fixtures->cellText(14, QStringLiteral("Gast")), QStringLiteral("<- Anzahl Heimtore"));
-    EXPECT_EQ(fixtures->cellText(15, QStringLiteral("Heim")), QStringLiteral("Anzahl Gasttore ->"));
+    EXPECT_EQ(fixtures->cellText(14, testgrid::kGast), QStringLiteral("<- Anzahl Heimtore"));
+    EXPECT_EQ(fixtures->cellText(15, testgrid::kHeim), QStringLiteral("Anzahl Gasttore ->"));
     // The extra games show the draw first ("0-1-2").
-    EXPECT_EQ(s->previewPanel()->slipGrid()->cellText(14, QStringLiteral("C2")), g_WETTART_sTippzeichen[0]);
+    EXPECT_EQ(s->previewPanel()->slipGrid()->cellText(14, testgrid::kC2), g_WETTART_sTippzeichen[0]);
 
     auto page = std::make_shared<platform::PrintRecord>();
     platform::recordPrintoutsForTest(page);

@@ -19,6 +19,7 @@
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,13 +83,13 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
     ASSERT_NE(g, nullptr);
     kvtest::click(g->optSystemOderTipp(2));
     ASSERT_EQ(g->gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(g->gridSystemDateien->cellText(1, QStringLiteral("AnzTipps")), QString::number(played));
+    EXPECT_EQ(g->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(played));
     boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
     kvtest::chooseWhenShown(g->menuBerechnen, g->menuBerechnen->actions().at(0));
     QWidget* compute = g->cmdGarantieBerechnen;
     kvtest::clickAt(compute, QPoint(compute->width() / 2, compute->height() / 2));
     kvtest::processEvents();
-    EXPECT_EQ(g->gridSystemDateien->cellText(1, QStringLiteral("Garantie Rang3")), QStringLiteral("100,00%"));
+    EXPECT_EQ(g->gridSystemDateien->cellText(1, testgrid::kGarantie_Rang3), QStringLiteral("100,00%"));
 }
 
 } // namespace

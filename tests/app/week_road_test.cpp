@@ -30,6 +30,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -120,8 +121,8 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
         kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, QStringLiteral("PRZ1"), QStringLiteral("50"));
         kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, QStringLiteral("PRZ0"), QStringLiteral("30"));
     }
-    EXPECT_EQ(list->gridSpielplanSP->cellText(13, QStringLiteral("Gast")), QStringLiteral("Gast 13"));
-    EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(13, QStringLiteral("PRZ2")), QStringLiteral("20"));
+    EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+    EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     kvtest::click(list->cmdBeenden);
     kvtest::processEvents();
@@ -135,7 +136,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, QStringLiteral("Gast")), QStringLiteral("Gast 4"));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
 
     kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> all = kvtest::playedSignRows();
@@ -186,12 +187,12 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     kvtest::click(w->cmdProgrammfunktion(8));
     widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_GE(wins->gridRowCount(), 1);
-    EXPECT_EQ(wins->cellText(1, QStringLiteral("Treffer")), QStringLiteral("13"));
-    EXPECT_EQ(wins->cellText(1, QStringLiteral("GEWINN")), QStringLiteral("25.000,00"));
+    EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
+    EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));
     for (int r = 1; r <= wins->gridRowCount(); ++r) {
-        const int hits = wins->cellText(r, QStringLiteral("Treffer")).toInt();
+        const int hits = wins->cellText(r, testgrid::kTreffer).toInt();
         ASSERT_GE(hits, 13 - g_WETTART_iAnzRaenge + 1) << r;
-        EXPECT_EQ(wins->cellText(r, QStringLiteral("GEWINN")),
+        EXPECT_EQ(wins->cellText(r, testgrid::kGEWINN),
                   QLocale(QLocale::German).toString(quotes[14 - hits], 'f', 2)) << r;
     }
 
@@ -213,7 +214,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     ASSERT_NE(guarantee, nullptr);
     kvtest::click(guarantee->optSystemOderTipp(2));
     ASSERT_EQ(guarantee->gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, QStringLiteral("AnzTipps")), QString::number(expected));
+    EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(expected));
     boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
     kvtest::chooseWhenShown(guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
     QWidget* compute = guarantee->cmdGarantieBerechnen;

@@ -2,6 +2,7 @@
 #include "core/utilities.h"
 #include "support/message_box_responder.h"
 #include "widgets/data_grid.h"
+#include "test_grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +137,10 @@ TEST(GameRows, LabelledInTheFixedColumnExtraGamesMarkedAndHidden)
     g_WETTART_iLetzteSpielNr = 15;
     for (bool logVerbergen : {false, true}) {
         widgets::DataGrid grid;
-        grid.addColumn(QStringLiteral("Tipp"), QStringLiteral("Tipp"));
-        grid.addColumn(QStringLiteral("Quote"), QStringLiteral("Quote"));
+        grid.addColumn(testgrid::kTipp, QStringLiteral("Tipp"));
+        grid.addColumn(testgrid::kQuote, QStringLiteral("Quote"));
         const int a = grid.addRow();   // a row of its own stays as it is
-        grid.setCellText(a, QStringLiteral("Tipp"), QStringLiteral("x"));
+        grid.setCellText(a, testgrid::kTipp, QStringLiteral("x"));
         YV_Grid_Spielzeilen_Fuellen(&grid, logVerbergen);
         ASSERT_EQ(grid.gridRowCount(), 16);
         QStringList labels;
@@ -151,12 +152,12 @@ TEST(GameRows, LabelledInTheFixedColumnExtraGamesMarkedAndHidden)
             const bool logExtra = z >= 15;
             EXPECT_EQ(grid.gridModel()->headerData(z - 1, Qt::Vertical, Qt::FontRole).value<QFont>().bold(), logExtra) << z;
             EXPECT_EQ(grid.gridModel()->headerData(z - 1, Qt::Vertical, Qt::BackgroundRole).isValid(), logExtra) << z;
-            grid.setCellText(z, QStringLiteral("Quote"), QStringLiteral("2,5"));
+            grid.setCellText(z, testgrid::kQuote, QStringLiteral("2,5"));
             const QVariant shown = grid.gridModel()->data(grid.gridModel()->index(z - 1, 1), Qt::DisplayRole);
             EXPECT_EQ(shown.toString().isEmpty(), logExtra && logVerbergen) << z;
-            EXPECT_EQ(grid.cellText(z, QStringLiteral("Quote")), QStringLiteral("2,5"));
+            EXPECT_EQ(grid.cellText(z, testgrid::kQuote), QStringLiteral("2,5"));
         }
-        EXPECT_EQ(grid.cellText(a, QStringLiteral("Tipp")), QStringLiteral("x"));
+        EXPECT_EQ(grid.cellText(a, testgrid::kTipp), QStringLiteral("x"));
     }
 }
 
@@ -278,12 +279,12 @@ TEST(Snapshot, CheckBoxCellsOfAGridCount)
 {
     QWidget frm;
     auto* grid = new widgets::DataGrid(&frm);
-    grid->addColumn("Text", "Text");
-    grid->addColumn("An", "An", 0, widgets::ColumnKind::CheckBox);
+    grid->addColumn(testgrid::kText, "Text");
+    grid->addColumn(testgrid::kAn, "An", 0, widgets::ColumnKind::CheckBox);
     grid->setRowCount(1);
-    grid->setCellText(1, "Text", "t");
+    grid->setCellText(1, testgrid::kText, "t");
     EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;0");
-    grid->setCellChecked(1, "An", true);
+    grid->setCellChecked(1, testgrid::kAn, true);
     EXPECT_EQ(YV_FUNC_sEingabenStand(&frm), "t;1");
 }
 

@@ -9,6 +9,8 @@
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
 #include "widgets/twips.h"
+#include "evaluation/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -36,7 +38,7 @@ Shown filled(bool colour, Fill fill, const char* hitsKey)
     view.setColourHitsSource([colour] { return colour; });
     view.show();
     widgets::DataGrid* grid = fill(view);
-    Shown s{grid->cellBackColor(1, QStringLiteral("Tipp1")), QColor()};
+    Shown s{grid->cellBackColor(1, evaluation::columns::kTipp1), QColor()};
     if (hitsKey)
         s.hits = grid->cellBackColor(1, QString::fromLatin1(hitsKey));
     return s;
@@ -101,22 +103,22 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
         ASSERT_EQ(grid->gridRowCount(), 4);
         EXPECT_EQ(grid->currentRowNumber(), 1);
         for (int line = 1; line <= 4; ++line) {
-            const bool paid = grid->cellText(line, QStringLiteral("Tipp1")) == QLatin1String("1");
-            const int hits = grid->cellText(line, QStringLiteral("Treffer")).toInt();
-            EXPECT_EQ(grid->cellText(line, QStringLiteral("GEWINN")),
+            const bool paid = grid->cellText(line, evaluation::columns::kTipp1) == QLatin1String("1");
+            const int hits = grid->cellText(line, testgrid::kTreffer).toInt();
+            EXPECT_EQ(grid->cellText(line, evaluation::columns::kGEWINN),
                       !paid ? QStringLiteral("100,00") : hits == 6 ? QStringLiteral("1.003,00") : QStringLiteral("103,00"))
                 << line;
             for (int g = 1; g <= 5; ++g)
-                EXPECT_EQ(grid->cellBackColor(line, QStringLiteral("Tipp") + QString::number(g)) == bonus, colour && paid)
+                EXPECT_EQ(grid->cellBackColor(line, widgets::ColumnKey::numbered(u"Tipp", g)) == bonus, colour && paid)
                     << colour << " line " << line << " game " << g;
-            EXPECT_NE(grid->cellBackColor(line, QStringLiteral("Tipp6")), bonus);
+            EXPECT_NE(grid->cellBackColor(line, testgrid::kTipp6), bonus);
         }
         // The columns' own backgrounds where the line sets none.
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("Reihennr")), buttonFace);
-        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("PosNr")), buttonFace);
-        EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("TZ_ANZ_1")), infoBack());
-        EXPECT_EQ(grid->columnHeaderBackColor(QStringLiteral("GEWINN")), QColor(216, 228, 248));
+        EXPECT_EQ(grid->cellBackColor(1, evaluation::columns::kReihennr), buttonFace);
+        EXPECT_EQ(grid->cellBackColor(1, testgrid::kPosNr), buttonFace);
+        EXPECT_EQ(grid->cellBackColor(1, testgrid::kTZ_ANZ_1), infoBack());
+        EXPECT_EQ(grid->columnHeaderBackColor(evaluation::columns::kGEWINN), QColor(216, 228, 248));
     }
 }
 
@@ -244,7 +246,7 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
         EXPECT_EQ(view.lblFooter->text(), c.footer);
         widgets::DataGrid* grid = view.gridTrefferbilanz;
         // Narrow beside the quote and winnings, wide in their room while games are open.
-        const int treffer = grid->columnWidth(grid->columnNumber(QStringLiteral("TREFFER")) - 1);
+        const int treffer = grid->columnWidth(grid->columnNumber(evaluation::columns::kTREFFER) - 1);
         EXPECT_EQ(treffer > widgets::twipsToPixels(1000), c.countsWide) << treffer;
     }
 }

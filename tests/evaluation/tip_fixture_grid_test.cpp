@@ -8,6 +8,8 @@
 #include "fixtures/prediction_state.h"
 #include "support/ui_helpers.h"
 #include "widgets/twips.h"
+#include "evaluation/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -110,8 +112,8 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         open(game, QString::fromLatin1(c.key));
         type(c.typed);
         const std::string what = std::string(c.key) + " \"" + c.typed.toStdString() + '"';
-        EXPECT_EQ(g()->cellText(game, "TorErg"), c.torErg) << what;
-        EXPECT_EQ(g()->cellText(game, "TotoKZ"), c.totoKZ) << what;
+        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.torErg) << what;
+        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.torErg) << what;
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[game], c.totoKZ) << what;
         if (QLineEdit* e = editor())
@@ -143,8 +145,8 @@ TEST_F(TipFixtureGridTest, EnterOpensTheSameColumnOfTheNextGame)
             EXPECT_EQ(g()->currentColumnKey(), key);
         }
         // One grey for a cancelled game under rule 2, light green otherwise.
-        EXPECT_EQ(g()->cellBackColor(5, "TorErg"), toQColor(c.rule2 ? kActiveBorder : kLightGreen));
-        EXPECT_EQ(g()->cellBackColor(4, "TorErg"), toQColor(kLightGreen));
+        EXPECT_EQ(g()->cellBackColor(5, evaluation::columns::kTorErg), toQColor(c.rule2 ? kActiveBorder : kLightGreen));
+        EXPECT_EQ(g()->cellBackColor(4, evaluation::columns::kTorErg), toQColor(kLightGreen));
     }
 }
 
@@ -181,11 +183,11 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
         }
     }
     // Looks of the columns: teams and codes bold, the home team of the narrow grid first.
-    EXPECT_TRUE(g()->cellBold(3, "Heim"));
-    EXPECT_FALSE(g()->cellBold(3, "Gast"));
-    EXPECT_TRUE(g()->cellBold(3, "TotoKZ"));
-    EXPECT_EQ(g()->columnAt(0), g()->columnNumber("Heim") - 1);
-    const QModelIndex strich = g()->model()->index(0, g()->columnNumber("Strich") - 1);
+    EXPECT_TRUE(g()->cellBold(3, evaluation::columns::kHeim));
+    EXPECT_FALSE(g()->cellBold(3, evaluation::columns::kGast));
+    EXPECT_TRUE(g()->cellBold(3, evaluation::columns::kTotoKZ));
+    EXPECT_EQ(g()->columnAt(0), g()->columnNumber(evaluation::columns::kHeim) - 1);
+    const QModelIndex strich = g()->model()->index(0, g()->columnNumber(testgrid::kStrich) - 1);
     EXPECT_EQ(strich.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(grid_->LineGrid0->isVisible()); // no super match
 }
@@ -204,17 +206,17 @@ TEST_F(TipFixtureGridTest, SuperMatchRowsAreMarkedAndLabelled)
     show();
     EXPECT_EQ(g_SPIELPLAN_sGast[14], "<- Anzahl Heimtore");
     EXPECT_EQ(g_SPIELPLAN_sHeim[15], "Anzahl Gasttore ->");
-    EXPECT_EQ(g()->cellText(14, "Gast"), "<- Anzahl Heimtore");
-    EXPECT_EQ(g()->cellText(15, "Heim"), "Anzahl Gasttore ->");
-    EXPECT_EQ(g()->cellText(14, "Heim"), "Heim 14");
+    EXPECT_EQ(g()->cellText(14, evaluation::columns::kGast), "<- Anzahl Heimtore");
+    EXPECT_EQ(g()->cellText(15, evaluation::columns::kHeim), "Anzahl Gasttore ->");
+    EXPECT_EQ(g()->cellText(14, evaluation::columns::kHeim), "Heim 14");
     const QColor title = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     const QColor face = toQColor(kButtonFace);
     EXPECT_EQ(g()->model()->headerData(13, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
     EXPECT_EQ(g()->model()->headerData(14, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
     EXPECT_NE(g()->model()->headerData(12, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), title);
-    EXPECT_EQ(g()->cellBackColor(14, "Gast"), face);
-    EXPECT_EQ(g()->cellBackColor(15, "Heim"), face);
-    EXPECT_NE(g()->cellBackColor(14, "Heim"), face);
+    EXPECT_EQ(g()->cellBackColor(14, evaluation::columns::kGast), face);
+    EXPECT_EQ(g()->cellBackColor(15, evaluation::columns::kHeim), face);
+    EXPECT_NE(g()->cellBackColor(14, evaluation::columns::kHeim), face);
     EXPECT_EQ(g()->rowLabel(14), "H");
 
     // The separator under game 13 stays at its row boundary while the grid scrolls.

@@ -9,6 +9,8 @@
 #include "core/program_settings_values.h"
 #include "core/startup_tables.h"
 #include "widgets/twips.h"
+#include "evaluation/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -25,7 +27,7 @@ QString signsOfLine(const TipRowsView& view, int line, int n)
 {
     QString s;
     for (int g = 1; g <= n; ++g)
-        s += view.gridTippreihen->cellText(line, QStringLiteral("Tipp") + QString::number(g));
+        s += view.gridTippreihen->cellText(line, widgets::ColumnKey::numbered(u"Tipp", g));
     return s;
 }
 
@@ -70,8 +72,8 @@ TEST(TipRowsView, ABrokenLineIsReportedOnceAndTheViewIsRebuilt)
     kvtest::plan({"102", "102"});
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("BOCK m_TIPPREIHEN_vvPosNr"));
-    EXPECT_TRUE(view.gridTippreihen->cellText(50, QStringLiteral("Tipp1")).isEmpty());
-    view.gridTippreihen->cellText(60, QStringLiteral("Tipp1"));
+    EXPECT_TRUE(view.gridTippreihen->cellText(50, evaluation::columns::kTipp1).isEmpty());
+    view.gridTippreihen->cellText(60, evaluation::columns::kTipp1);
     kvtest::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(view.listedRows(), 9);
@@ -181,19 +183,19 @@ TEST(TipRowsView, ColumnsCarryLabelHeaderTooltipAndLookOfTheirLayout)
     g_TIPP_sGrundtippZeichen = {"G-A-Ü", "G", "A", "Ü", "V"};
     ShownView shown(3675);
     widgets::DataGrid* g = shown.grid();
-    const int c = g->columnNumber(QStringLiteral("TZ_ANZ_0"));
-    EXPECT_EQ(g->columnCaption(QStringLiteral("TZ_ANZ_0")), QStringLiteral("X"));
-    EXPECT_EQ(g->columnTag(QStringLiteral("TZ_ANZ_0")), evaluation::tipRowColumnLabel(QStringLiteral("TZ_ANZ_0")).tag);
+    const int c = g->columnNumber(testgrid::kTZ_ANZ_0);
+    EXPECT_EQ(g->columnCaption(testgrid::kTZ_ANZ_0), QStringLiteral("X"));
+    EXPECT_EQ(g->columnTag(testgrid::kTZ_ANZ_0), evaluation::tipRowColumnLabel(QStringLiteral("TZ_ANZ_0")).tag);
     EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
               evaluation::tipRowColumnLabel(QStringLiteral("TZ_ANZ_0")).toolTip);
-    EXPECT_EQ(g->columnCaption(QStringLiteral("GT_ANZ_C")), QStringLiteral("Ü"));
-    EXPECT_TRUE(g->columnTag(QStringLiteral("Tipp1")).isEmpty());
+    EXPECT_EQ(g->columnCaption(testgrid::kGT_ANZ_C), QStringLiteral("Ü"));
+    EXPECT_TRUE(g->columnTag(evaluation::columns::kTipp1).isEmpty());
     // Four games: the sign columns of games 5 to 15 are shown, white and empty.
-    EXPECT_FALSE(g->isColumnHidden(g->columnNumber(QStringLiteral("Tipp5")) - 1));
-    EXPECT_EQ(g->columnBackColor(QStringLiteral("Tipp5")), QColor(Qt::white));
-    EXPECT_TRUE(g->cellText(1, QStringLiteral("Tipp5")).isEmpty());
-    EXPECT_NE(g->columnBackColor(QStringLiteral("Tipp4")), QColor(Qt::white));
-    EXPECT_EQ(g->columnBackColor(QStringLiteral("Treffer")), QColor(255, 255, 0));
+    EXPECT_FALSE(g->isColumnHidden(g->columnNumber(testgrid::kTipp5) - 1));
+    EXPECT_EQ(g->columnBackColor(testgrid::kTipp5), QColor(Qt::white));
+    EXPECT_TRUE(g->cellText(1, testgrid::kTipp5).isEmpty());
+    EXPECT_NE(g->columnBackColor(testgrid::kTipp4), QColor(Qt::white));
+    EXPECT_EQ(g->columnBackColor(testgrid::kTreffer), QColor(255, 255, 0));
     EXPECT_EQ(shown.width("ZW3"), widgets::twipsToPixels(50));
     EXPECT_EQ(shown.width("TZ_WECHSEL"), widgets::twipsToPixels(420));
     EXPECT_EQ(g->currentRowNumber(), 1);
@@ -218,11 +220,11 @@ TEST(TipRowsView, SearchRowOnlyInAGridOf5000TwipsOrWider)
         if (c.wide) {
             EXPECT_EQ(g->filterLabel(), QStringLiteral("Suche:"));
             // Typing a sign into game 2's search cell makes the first row with that sign current.
-            kvtest::typeText(g->filterEdit(QStringLiteral("Tipp2")), QStringLiteral("2"), true, false);
+            kvtest::typeText(g->filterEdit(testgrid::kTipp2), QStringLiteral("2"), true, false);
             const int row = g->currentRowNumber();
             ASSERT_GT(row, 1);
-            EXPECT_EQ(g->cellText(row, QStringLiteral("Tipp2")), QStringLiteral("2"));
-            EXPECT_NE(g->cellText(row - 1, QStringLiteral("Tipp2")), QStringLiteral("2"));
+            EXPECT_EQ(g->cellText(row, testgrid::kTipp2), QStringLiteral("2"));
+            EXPECT_NE(g->cellText(row - 1, testgrid::kTipp2), QStringLiteral("2"));
         }
     }
     // The window resizes the filled grid across the line: the layout follows.
@@ -264,7 +266,7 @@ TEST(TipRowsView, LosingTheFocusScrollsToTheFirstSignColumn)
         shown.other->setFocus();
         processEvents();
         EXPECT_EQ(g->scrollLeft(), expected) << c.view << c.slipPrinting;
-        EXPECT_EQ(g->columnViewportPosition(g->columnNumber(QStringLiteral("Tipp1")) - 1), 0);
+        EXPECT_EQ(g->columnViewportPosition(g->columnNumber(evaluation::columns::kTipp1) - 1), 0);
     }
 }
 
@@ -324,7 +326,7 @@ TEST(TipRowsSearchTime, DISABLED_HitNearTheEndOfThirteenGames)
                           {"TZ_FOL_V", QStringLiteral("99"), 0},
                           {"GT_WECHSEL", QStringLiteral("99"), 0}};
     for (const Step& s : steps) {
-        shown.grid()->setCurrentCell(1, QStringLiteral("Tipp1"));
+        shown.grid()->setCurrentCell(1, evaluation::columns::kTipp1);
         QLineEdit* edit = shown.grid()->filterEdit(QString::fromLatin1(s.key));
         QElapsedTimer t;
         t.start();

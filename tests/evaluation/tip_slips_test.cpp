@@ -4,6 +4,8 @@
 #include "evaluation_fixture.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "evaluation/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -115,14 +117,14 @@ TEST(TipSlips, ViewFillsLazilyAndPagesThroughTheSlips)
     view.cmdEnde->click();
     EXPECT_EQ(view.lblCaption->text(), "Tippschein 3 von 3");
     EXPECT_EQ(view.lblTippsVonBis->text(), "Tippreihen 25 bis 25 von 25");
-    EXPECT_FALSE(view.gridTippscheine->cellText(1, "Tipp1").isEmpty());
-    EXPECT_TRUE(view.gridTippscheine->cellText(1, "Tipp2").isEmpty());
-    EXPECT_EQ(view.gridTippscheine->cellBackColor(1, "Tipp2"), QColor(Qt::white));
+    EXPECT_FALSE(view.gridTippscheine->cellText(1, evaluation::columns::kTipp1).isEmpty());
+    EXPECT_TRUE(view.gridTippscheine->cellText(1, testgrid::kTipp2).isEmpty());
+    EXPECT_EQ(view.gridTippscheine->cellBackColor(1, testgrid::kTipp2), QColor(Qt::white));
     EXPECT_FALSE(view.cmdPlus->isEnabled());
     // Fresh: a second fill changes nothing until the view is made stale.
-    view.gridTippscheine->setCellText(1, "Tipp1", "x");
+    view.gridTippscheine->setCellText(1, evaluation::columns::kTipp1, "x");
     view.TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-    EXPECT_EQ(view.gridTippscheine->cellText(1, "Tipp1"), "x");
+    EXPECT_EQ(view.gridTippscheine->cellText(1, evaluation::columns::kTipp1), "x");
     // Two fields per slip: columns built afresh, 13 slips.
     view.setRowsPerSlip(2);
     EXPECT_EQ(view.gridTippscheine->gridColumnCount(), 3);

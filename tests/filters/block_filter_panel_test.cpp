@@ -15,6 +15,7 @@
 #include "filters/tip_window_state.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,10 +70,10 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
         kvtest::click(panel.cmdBlockNr(4));
         EXPECT_EQ(current(), 4);
         auto* g = panel.gridFilterblöcke;
-        EXPECT_EQ(g->cellText(2, QStringLiteral("FB4")), "X");
-        EXPECT_EQ(g->cellBackColor(2, QStringLiteral("FB4")), QColor(192, 255, 255));
-        EXPECT_EQ(g->columnHeaderBackColor(QStringLiteral("FB4")), QColor(0, 0, 255));
-        EXPECT_EQ(g->columnHeaderForeColor(QStringLiteral("FB4")), kYellow);
+        EXPECT_EQ(g->cellText(2, testgrid::kFB4), "X");
+        EXPECT_EQ(g->cellBackColor(2, testgrid::kFB4), QColor(192, 255, 255));
+        EXPECT_EQ(g->columnHeaderBackColor(testgrid::kFB4), QColor(0, 0, 255));
+        EXPECT_EQ(g->columnHeaderForeColor(testgrid::kFB4), kYellow);
         EXPECT_EQ(panel.blockButtonLook(4).to, QColor(0, 0, 255));
         EXPECT_EQ(panel.scrollTwips(), 0);
 
@@ -80,8 +81,8 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
         kvtest::click(panel.cmdFilterBlockWechsel(1));
         EXPECT_EQ(current(), 5);
         EXPECT_EQ(panel.blockButtonLook(4).from, QColor(253, 206, 187));
-        EXPECT_EQ(g->columnHeaderBackColor(QStringLiteral("FB4")), QColor(216, 228, 248));
-        EXPECT_EQ(g->cellBackColor(2, QStringLiteral("FB4")), tipplan::infoBackground());
+        EXPECT_EQ(g->columnHeaderBackColor(testgrid::kFB4), QColor(216, 228, 248));
+        EXPECT_EQ(g->cellBackColor(2, testgrid::kFB4), tipplan::infoBackground());
         const struct { int from; bool forward; int to; } pages[] = {{1, false, 20}, {20, true, 1}, {0, true, 1}, {0, false, 1}};
         for (const auto& p : pages) {
             g_BLOCKFILTER_iAktBlockNr[kind] = p.from;
@@ -127,7 +128,7 @@ TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
     showKind(0);
     auto* g = panel.gridFilterblöcke;
     auto rightClick = [&](int block) {
-        const QRect cell = g->visualRect(g->model()->index(0, g->columnNumber(QStringLiteral("FB") + QString::number(block)) - 1));
+        const QRect cell = g->visualRect(g->model()->index(0, g->columnNumber(widgets::ColumnKey::numbered(u"FB", block)) - 1));
         mouseClick(g->viewport(), Qt::RightButton, cell.center());
     };
     kvtest::select(0, 3, {2});
@@ -138,7 +139,7 @@ TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     rightClick(3);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][0], 7);
-    EXPECT_EQ(g->cellText(7, QStringLiteral("FB3")), "X");
+    EXPECT_EQ(g->cellText(7, testgrid::kFB3), "X");
 
     // Locked for editing: nothing happens; a DF block without comparison file: its message only.
     g_TIPP_logSperreAngezeigt = true;
@@ -154,7 +155,7 @@ TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
 
     // A left click shows the block.
     mouseClick(g->viewport(), Qt::LeftButton,
-               g->visualRect(g->model()->index(0, g->columnNumber(QStringLiteral("FB9")) - 1)).center());
+               g->visualRect(g->model()->index(0, g->columnNumber(testgrid::kFB9) - 1)).center());
     EXPECT_EQ(current(), 9);
 }
 
@@ -197,8 +198,8 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
     // With the rank display the fixed column is headed RF and shows the ranks.
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("7");
     kvtest::click(panel.chkAnzeigeRangfolge);
-    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(QStringLiteral("Nr")), "RF");
-    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, QStringLiteral("Nr")), "7");
+    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(testgrid::kNr), "RF");
+    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, testgrid::kNr), "7");
 }
 
 TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)

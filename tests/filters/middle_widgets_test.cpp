@@ -19,6 +19,7 @@
 #include "support/main_window_stub.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/plan_grid_support.h"
+#include "test_grid_columns.h"
 
 #include <QHeaderView>
 
@@ -41,7 +42,7 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     EXPECT_EQ(g->windowTitle(), "Struktur gespielte Tippreihen");
     EXPECT_EQ(view.txtTRStrukturAuswahl->text(), "6");
     EXPECT_FALSE(view.lblNixDaHinweis->isVisibleTo(&view));
-    EXPECT_EQ(g->columnCaption(QStringLiteral("ABS0")), "- 0 -");
+    EXPECT_EQ(g->columnCaption(testgrid::kABS0), "- 0 -");
 
     struct Cell { int game; const char* key; const char* text; QColor back; bool bold; };
     const Cell cells[] = {
@@ -70,9 +71,9 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     view.STRUKTUR_GridStruktur_Anzeigen();
     EXPECT_TRUE(view.lblNixDaHinweis->isVisibleTo(&view));
     EXPECT_EQ(view.lblNixDaHinweis->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
-    EXPECT_EQ(g->cellText(1, QStringLiteral("PRZ0")), "-");
-    EXPECT_EQ(g->cellText(1, QStringLiteral("ABS0")), "-");
-    EXPECT_EQ(g->cellText(2, QStringLiteral("ABS2")), "");
+    EXPECT_EQ(g->cellText(1, testgrid::kPRZ0), "-");
+    EXPECT_EQ(g->cellText(1, testgrid::kABS0), "-");
+    EXPECT_EQ(g->cellText(2, testgrid::kABS2), "");
     EXPECT_EQ(view.footerText(QStringLiteral("PRZ1")), "-");
     EXPECT_EQ(view.firstColumnInView(), 5);
 }
@@ -84,9 +85,9 @@ TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)
     StructureGrid view;
     view.STRUKTUR_GridStruktur_Einrichten();
     auto* g = view.gridStruktur;
-    EXPECT_EQ(g->columnCaption(QStringLiteral("PRZ0")), "- X -");
+    EXPECT_EQ(g->columnCaption(testgrid::kPRZ0), "- X -");
     EXPECT_EQ(g->gridRowCount(), 3);
-    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(QStringLiteral("ZW")) - 1));
+    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(testgrid::kZW) - 1));
     // 1, 2, X on screen; each sign keeps its own column.
     QHeaderView* h = g->horizontalHeader();
     const char* order[] = {"PRZ1", "PRZ2", "PRZ0", "ZW", "ABS1", "ABS2", "ABS0"};
@@ -231,7 +232,7 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     for (const auto& [m, caption] : oddsRows)
         EXPECT_EQ(q->cellText(m, klasse), caption) << m;
     EXPECT_EQ(w->cellText(2, klasse), "0,15 p");
-    EXPECT_EQ(w->cellText(41, QStringLiteral("p-Werte")), "100,01");
+    EXPECT_EQ(w->cellText(41, testgrid::kp_Werte), "100,01");
 
     // Every class shows its count once there is an analysis, in words as well.
     EXPECT_EQ(q->cellText(1, vorher), "0");
@@ -310,9 +311,9 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     EXPECT_EQ(g->cellText(1, number), "5");
     EXPECT_EQ(g->cellText(2, number), "20");
     EXPECT_TRUE(g->cellChecked(2, take));
-    EXPECT_EQ(g->cellText(2, QStringLiteral("SPIEL1")) + g->cellText(2, QStringLiteral("SPIEL3")), "21");
-    EXPECT_EQ(g->cellText(2, QStringLiteral("SPIEL4")), "");
-    EXPECT_EQ(g->cellText(2, QStringLiteral("Anz2")), "1.234");
+    EXPECT_EQ(g->cellText(2, testgrid::kSPIEL1) + g->cellText(2, testgrid::kSPIEL3), "21");
+    EXPECT_EQ(g->cellText(2, testgrid::kSPIEL4), "");
+    EXPECT_EQ(g->cellText(2, testgrid::kAnz2), "1.234");
     EXPECT_EQ(view.optAlle->text(), "Alle (27)");
     EXPECT_EQ(view.optGewählt->text(), "Gewählt (2)");
     EXPECT_EQ(g->windowTitle(), "Vierer-Sequenzen ");

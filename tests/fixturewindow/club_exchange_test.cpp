@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QFile>
 #include <QLabel>
@@ -84,7 +85,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
     typeIntoCell(w.gridSpielplanSP, 1, QStringLiteral("Gast"), QStringLiteral("HSV"));
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Gast")), u"Hamburger SV");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kGast), u"Hamburger SV");
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Hamburger SV");
     boxes.allowAny(vbNo);
     w.hide();

@@ -16,6 +16,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/window_opener.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -107,8 +108,8 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
     }
     auto* results = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridErgebnisse"));
     auto* handicap = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridHandicap"));
-    EXPECT_EQ(results->cellText(1, QStringLiteral("TotoKZ")), QStringLiteral("1"));
-    EXPECT_EQ(handicap->cellText(2, QStringLiteral("TotoKZ")), QStringLiteral("1"));
+    EXPECT_EQ(results->cellText(1, fixturewindow::columns::kTotoKZ), QStringLiteral("1"));
+    EXPECT_EQ(handicap->cellText(2, fixturewindow::columns::kTotoKZ), QStringLiteral("1"));
     QStringList boxTexts;
     for (const char* name : {"txtEinsGesamt", "txtAusschüttung", "txtAnzGesTipps", "txtAnzGew_1", "txtQuote_1", "txtJPVorwoche_2"})
         boxTexts << kvtest::control<QLineEdit>(w, QString::fromUtf8(name))->text();
@@ -142,7 +143,7 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
         EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid))->cellText(c.row, QString::fromUtf8(c.key)),
                   QString::fromUtf8(c.shown))
             << c.grid << " " << c.row << " " << c.key;
-    EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridHandicap"))->cellText(2, QStringLiteral("TotoKZ")),
+    EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridHandicap"))->cellText(2, fixturewindow::columns::kTotoKZ),
               QStringLiteral("1"));
     int i = 0;
     for (const char* name : {"txtEinsGesamt", "txtAusschüttung", "txtAnzGesTipps", "txtAnzGew_1", "txtQuote_1", "txtJPVorwoche_2"})

@@ -25,6 +25,8 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "fixturewindow/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,30 +95,30 @@ TEST_F(FixtureWindowPanelsTest, HandicapsTypedSignsFollowAndCancelledGamesArePas
     {
         MessageBoxResponder boxes;
         typeIntoCell(h, 1, QStringLiteral("TorErg"), QStringLiteral("1:"));
-        EXPECT_EQ(h->cellText(1, QStringLiteral("TorErg")), u"1:0");
-        EXPECT_EQ(h->cellText(1, QStringLiteral("TotoKZ")), u"1");
+        EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTorErg), u"1:0");
+        EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTotoKZ), u"1");
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnisHCP[1], u"1:0");
         EXPECT_EQ(g_SPIELPLAN_sTotoKZHCP[1], u"1");
         // Enter went on to the same column of game 2.
         EXPECT_EQ(h->currentRowNumber(), 2);
         typeIntoCell(h, 2, QStringLiteral("TorErg"), QStringLiteral(":2"));
-        EXPECT_EQ(h->cellText(2, QStringLiteral("TorErg")), u"0:2");
-        EXPECT_EQ(h->cellText(2, QStringLiteral("TotoKZ")), u"2");
+        EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTorErg), u"0:2");
+        EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTotoKZ), u"2");
         // An "x" in the sign column is the draw symbol; it contradicts 1:0, which goes.
         typeIntoCell(h, 1, QStringLiteral("TotoKZ"), QStringLiteral("x"));
-        EXPECT_EQ(h->cellText(1, QStringLiteral("TotoKZ")), u"0");
-        EXPECT_EQ(h->cellText(1, QStringLiteral("TorErg")), QString());
+        EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTotoKZ), u"0");
+        EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTorErg), QString());
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnisHCP[1], QString());
         // 0:0 empties the handicap silently and keeps the sign.
         typeIntoCell(h, 2, QStringLiteral("TorErg"), QStringLiteral("0:0"));
-        EXPECT_EQ(h->cellText(2, QStringLiteral("TorErg")), QString());
-        EXPECT_EQ(h->cellText(2, QStringLiteral("TotoKZ")), u"2");
+        EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTorErg), QString());
+        EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTotoKZ), u"2");
     }
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Ungültiges Handicap"));
         typeIntoCell(h, 5, QStringLiteral("TorErg"), QStringLiteral("1:1"));
-        EXPECT_EQ(h->cellText(5, QStringLiteral("TorErg")), QString());
+        EXPECT_EQ(h->cellText(5, fixturewindow::columns::kTorErg), QString());
     }
     {   // A game cancelled under rule 2 cannot be edited and is passed by Enter and Tab.
         MessageBoxResponder boxes;
@@ -239,10 +241,10 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
         boxes.relaxed().allowAny(vbNo);
         chooseItem(w.cmdTendenzHead, 5);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("Heim")), u"Rapid Wien12");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("Gast")), u"Austria Wien");
-    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, QStringLiteral("Spielzeit")), u"18:30");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), u"45");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
+    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
         MessageBoxResponder boxes;
@@ -265,7 +267,7 @@ TEST_F(FixtureWindowPanelsTest, ResultsFollowTheirRulesAndTheGoalRowsOfDe15HoldD
     widgets::DataGrid* r = w.gridErgebnisse;
     MessageBoxResponder boxes;
     typeIntoCell(r, 1, QStringLiteral("TorErg"), QStringLiteral("0:2"));
-    EXPECT_EQ(r->cellText(1, QStringLiteral("TotoKZ")), u"2");
+    EXPECT_EQ(r->cellText(1, fixturewindow::columns::kTotoKZ), u"2");
     typeIntoCell(r, 1, QStringLiteral("TotoKZ"), QStringLiteral("1")); // contradicts 0:2: the result goes
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], QString());
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
@@ -273,9 +275,9 @@ TEST_F(FixtureWindowPanelsTest, ResultsFollowTheirRulesAndTheGoalRowsOfDe15HoldD
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], u"X");
     // The goal rows: 3:1 in row 14 fills both rows, the signs are the goals.
     typeIntoCell(r, 14, QStringLiteral("TorErg"), QStringLiteral("3:1"));
-    EXPECT_EQ(r->cellText(15, QStringLiteral("TorErg")), u"3:1");
-    EXPECT_EQ(r->cellText(14, QStringLiteral("TotoKZ")), u"2");
-    EXPECT_EQ(r->cellText(15, QStringLiteral("TotoKZ")), u"1");
+    EXPECT_EQ(r->cellText(15, fixturewindow::columns::kTorErg), u"3:1");
+    EXPECT_EQ(r->cellText(14, fixturewindow::columns::kTotoKZ), u"2");
+    EXPECT_EQ(r->cellText(15, fixturewindow::columns::kTotoKZ), u"1");
     // A "0" in the away row means no away goal, whatever the draw symbol is.
     typeIntoCell(r, 15, QStringLiteral("TotoKZ"), QStringLiteral("0"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[15], u"0");
@@ -300,7 +302,7 @@ TEST_F(FixtureWindowPanelsTest, ImportSettersAskBeforeTheyReplaceAContradictingR
     showWindow(&w);
     MessageBoxResponder boxes;
     EXPECT_TRUE(w.SPIELPLAN_FUNC_logTorergebnis_Setzen(1, QStringLiteral("2:1")));
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TotoKZ")), u"1");
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTotoKZ), u"1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
     EXPECT_TRUE(w.SPIELPLAN_FUNC_logTotoKZ_Setzen(1, QStringLiteral("1"))); // fits: no question
     boxes.expect(QStringLiteral("Das Torergebnis: 2:1"), vbNo);
@@ -331,9 +333,9 @@ TEST_F(FixtureWindowPanelsTest, AClickOnTheWeekdayMarksAGameCancelledAndBack)
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
     clickCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spieltag"));
-    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, QStringLiteral("Spieltag")), u"XX");
+    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpieltag), u"XX");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[3], QString());
-    EXPECT_EQ(w.gridErgebnisse->cellText(3, QStringLiteral("TotoKZ")), QString());
+    EXPECT_EQ(w.gridErgebnisse->cellText(3, fixturewindow::columns::kTotoKZ), QString());
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
     clickCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spieltag"));
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
@@ -368,8 +370,8 @@ TEST_F(FixtureWindowPanelsTest, TypingTheDateOfACancelledGameClearsItsResultsUnd
         typeIntoCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spieldatum"), QStringLiteral("23.03.2019"));
         EXPECT_EQ(g_SPIELPLAN_sSpieltag[c.game], u"XX");
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[c.game], QStringView(c.result));
-        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TorErg")), QStringView(c.result));
-        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, QStringLiteral("TotoKZ")).isEmpty(), c.rule2);
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, fixturewindow::columns::kTorErg), QStringView(c.result));
+        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, fixturewindow::columns::kTotoKZ).isEmpty(), c.rule2);
         boxes.allowAny(vbNo);
         w.hide();
     }
@@ -496,13 +498,13 @@ TEST_F(FixtureWindowPanelsTest, ColumnDeleteMenuEmptiesTheChosenColumnsAfterItsQ
             chooseItem(w.cmdLandKZ, c.item);
         }
         const QString at = QStringLiteral("item %1").arg(c.item);
-        EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("LandKZ")), QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(w.gridSpielplanSP->cellText(2, fixturewindow::columns::kLandKZ), QStringView(c.land)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sLandKZ[2], QStringView(c.land)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sHeim[2], QStringView(c.heim)) << at.toStdString();
-        EXPECT_EQ(w.gridAnpfiffzeiten->cellText(2, QStringLiteral("Spieldatum")), QStringView(c.datum)) << at.toStdString();
+        EXPECT_EQ(w.gridAnpfiffzeiten->cellText(2, fixturewindow::columns::kSpieldatum), QStringView(c.datum)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sSpieltag[2], QStringView(c.tag)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sSpielzeit[2], QStringView(c.zeit)) << at.toStdString();
-        EXPECT_EQ(w.gridErgebnisse->cellText(2, QStringLiteral("TorErg")), QStringView(c.tor)) << at.toStdString();
+        EXPECT_EQ(w.gridErgebnisse->cellText(2, fixturewindow::columns::kTorErg), QStringView(c.tor)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], QStringView(c.kz)) << at.toStdString();
         EXPECT_EQ(g_PROGNOSE_sTendenz[2], QStringView(c.tendenz)) << at.toStdString();
         MessageBoxResponder boxes;
@@ -520,8 +522,8 @@ TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTh
     showWindow(&w);
     widgets::DataGrid* g = w.gridSpielplanSP;
     const QColor face = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(g->cellText(14, QStringLiteral("Gast")), u"<- Anzahl Heimtore");
-    EXPECT_EQ(g->cellText(15, QStringLiteral("Heim")), u"Anzahl Gasttore ->");
+    EXPECT_EQ(g->cellText(14, fixturewindow::columns::kGast), u"<- Anzahl Heimtore");
+    EXPECT_EQ(g->cellText(15, fixturewindow::columns::kHeim), u"Anzahl Gasttore ->");
     const struct {
         int row;
         const char* key;
@@ -567,8 +569,8 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     clickCell(w.gridSpielplanSP, 6, QStringLiteral("NR"));
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, QStringLiteral("NR")), u"13");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(12, QStringLiteral("NR")), u"13");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kNR), u"13");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(12, fixturewindow::columns::kNR), u"13");
     boxes.allowAny(vbNo);
     w.hide();
 }
@@ -580,7 +582,7 @@ TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOff
     showWindow(&w);
     auto* head = w.cmdSpielbeginn;
     auto* results = control<QPushButton>(&w, QStringLiteral("cmdErgebnis"));
-    const auto dateShown = [&w] { return !w.gridAnpfiffzeiten->isColumnHidden(w.gridAnpfiffzeiten->columnNumber(QStringLiteral("Spieldatum")) - 1); };
+    const auto dateShown = [&w] { return !w.gridAnpfiffzeiten->isColumnHidden(w.gridAnpfiffzeiten->columnNumber(fixturewindow::columns::kSpieldatum) - 1); };
     EXPECT_EQ(head->text(), u"Anpfiff");
     const bool wide[] = {true, false};
     for (const bool expanded : wide) {
@@ -672,7 +674,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(w.cmdTendenzHead, 8);
         EXPECT_EQ(boxes.count(), 1);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, QStringLiteral("Heim")), u"Heim 3");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
     // The lottery's results: pairings and its tendencies, which stay out of the player's table.
     const QString ownTendency = g_PROGNOSE_sTendenz[4];
     {
@@ -681,9 +683,9 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         boxes.relaxed().allowAny(vbNo);
         chooseItem(w.cmdTendenzHead, 6);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, QStringLiteral("Heim")), u"Heim3");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(13, QStringLiteral("Gast")), u"Gast13");
-    EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(4, QStringLiteral("TDZ1")), u"4");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"Gast13");
+    EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(4, fixturewindow::columns::kTDZ1), u"4");
     EXPECT_EQ(g_PROGNOSE_sTendenz[4], ownTendency);
     // The Spanish analysis page: the window changes to its type before the shares arrive.
     {
@@ -693,7 +695,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(w.cmdTendenzHead, 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"44");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
     EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
     {
@@ -715,9 +717,9 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         for (int g = 1; g <= 13; ++g)
             text += QStringLiteral("%1  A%1  B%1  5-3-2\r\n").arg(g);
         pasteAndChoose(w, text, 5, vbNo);
-        EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"A1");
-        EXPECT_EQ(w.gridSpielplanSP->cellText(13, QStringLiteral("Gast")), u"B13");
-        EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(7, QStringLiteral("TDZ1")), u"5");
+        EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"A1");
+        EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"B13");
+        EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(7, fixturewindow::columns::kTDZ1), u"5");
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
         w.hide();
@@ -727,8 +729,8 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     frm3SpielPlan w;
     showWindow(&w);
     pasteAndChoose(w, loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")), 4);
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
-    EXPECT_EQ(w.gridErgebnisse->cellText(15, QStringLiteral("TorErg")), u"M:2");
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
+    EXPECT_EQ(w.gridErgebnisse->cellText(15, fixturewindow::columns::kTorErg), u"M:2");
     // A text without the jackpot marker is passed over without a message; the results stay.
     {
         platform::setClipboardText(QStringLiteral("Resultados"));
@@ -736,11 +738,11 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         chooseItem(w.cmdTendenzHead, 4);
         EXPECT_EQ(boxes.count(), 0);
     }
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, QStringLiteral("TorErg")), u"1:1");
+    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
     // The week page (item 3): matches, signs and the event's dates.
     pasteAndChoose(w, jornadaPage(true), 3);
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"BETIS 1");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(15, QStringLiteral("Gast")), u"SEVILLA 15");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"BETIS 1");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(15, fixturewindow::columns::kGast), u"SEVILLA 15");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -763,9 +765,9 @@ TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
                                         "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
                                         "Jackpot: €1,234,567.00\r\n");
     pasteAndChoose(w, page, 8);
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Eintracht");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(2, QStringLiteral("Gast")), u"Union");
-    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")), u"2,22");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Eintracht");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(2, fixturewindow::columns::kGast), u"Union");
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -1000,7 +1002,7 @@ QString shownGame(frm3SpielPlan& w, int g)
     QStringList cells;
     for (const char* key : {"RF", "A_G", "B_A", "C_Ü"})
         cells << w.gridPrognose->cellText(g, QString::fromUtf8(key));
-    cells << w.gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+    cells << w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
     for (const char* key : {"PRZ1", "PRZ0", "PRZ2"})
         cells << QString::number(core::Val(w.frameProzente->gridProzentPrognose->cellText(g, QString::fromLatin1(key))));
     return cells.join(u' ');
@@ -1011,7 +1013,7 @@ QString derivedGame(const fixtures::RankedGame& r, frm3SpielPlan& w, int g)
     // The second and third sign are not kept by the derivation; the window's cells stand in for
     // them, and the hit class must follow from them as the display marks it.
     QStringList cells{r.rank == 0 ? QString() : QString::number(r.rank), r.likelySign,
-                      w.gridPrognose->cellText(g, QStringLiteral("B_A")), w.gridPrognose->cellText(g, QStringLiteral("C_Ü")), r.result};
+                      w.gridPrognose->cellText(g, fixturewindow::columns::kB_A), w.gridPrognose->cellText(g, fixturewindow::columns::kC_Ü), r.result};
     for (double v : r.percent)
         cells << QString::number(v);
     return cells.join(u' ');
@@ -1069,11 +1071,11 @@ TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
             for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
                 const fixtures::RankedGame& r = (*derived)[std::size_t(g)];
                 EXPECT_EQ(derivedGame(r, w, g), shown[std::size_t(g)]) << path.toStdString() << " option " << option << " game " << g;
-                const QString result = w.gridErgebnisse->cellText(g, QStringLiteral("TotoKZ"));
+                const QString result = w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
                 const char cls = result.isEmpty()                                                          ? 0
-                                 : result == w.gridPrognose->cellText(g, QStringLiteral("C_Ü"))            ? 'C'
-                                 : result == w.gridPrognose->cellText(g, QStringLiteral("B_A"))            ? 'B'
-                                 : result == w.gridPrognose->cellText(g, QStringLiteral("A_G"))            ? 'A'
+                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kC_Ü)            ? 'C'
+                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kB_A)            ? 'B'
+                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kA_G)            ? 'A'
                                                                                                            : 0;
                 EXPECT_EQ(r.hitClass, cls) << path.toStdString() << " option " << option << " game " << g;
             }

@@ -20,6 +20,8 @@
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -79,15 +81,15 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
     EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
     EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, QStringLiteral("Heim")), u"Heim 3");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), u"34");
+    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"34");
 
     edit(w.gridSpielplanSP, 2, QStringLiteral("Heim"), QStringLiteral("FC Neu"));
     edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ2")), u"7");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
     edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
-    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, QStringLiteral("QUO1")), u"1,85");
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
     // The game's fair-odds button comes on with the unfair odds; one click asks and makes them fair.
     auto* fair = w.frameProzente;
@@ -99,7 +101,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
         boxes.expect(QStringLiteral("Im Spiel Nr. 4 können die Quoten"), vbYes);
         click(fair->cmdPrz(4));
     }
-    EXPECT_EQ(fair->gridFairProzente->cellText(4, QStringLiteral("FAIR")), g_PROGNOSE_vvFairProzent[1][4]);
+    EXPECT_EQ(fair->gridFairProzente->cellText(4, testgrid::kFAIR), g_PROGNOSE_vvFairProzent[1][4]);
     EXPECT_NEAR(core::Val(QString(g_PROGNOSE_vvFairProzent[1][4]).replace(u',', u'.')), 100.0, 0.1);
     EXPECT_NEAR(1 / g_PROGNOSE_vvQuote[1][4][1] + 1 / g_PROGNOSE_vvQuote[1][4][0] + 1 / g_PROGNOSE_vvQuote[1][4][2], 1.0, 0.02);
     EXPECT_FALSE(fair->cmdPrz(4)->isEnabled());
@@ -108,7 +110,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ1"), QStringLiteral("5"));
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
     edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ0"), QStringLiteral("9")); // no tenth: refused
-    EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(5, QStringLiteral("TDZ0")), u"2");
+    EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(5, fixturewindow::columns::kTDZ0), u"2");
     edit(w.gridErgebnisse, 1, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
     // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
@@ -231,9 +233,9 @@ TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
     showWindow(&w);
     widgets::DataGrid* fair = w.frameProzente->gridFairProzente;
     edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
-    EXPECT_EQ(fair->cellText(4, QStringLiteral("FAIR")), u"82,8");
-    EXPECT_EQ(fair->cellBackColor(4, QStringLiteral("FAIR")), QColor(255, 0, 0));
-    EXPECT_EQ(fair->cellBackColor(1, QStringLiteral("FAIR")), predictions::fairPercentColour(100.0));
+    EXPECT_EQ(fair->cellText(4, testgrid::kFAIR), u"82,8");
+    EXPECT_EQ(fair->cellBackColor(4, testgrid::kFAIR), QColor(255, 0, 0));
+    EXPECT_EQ(fair->cellBackColor(1, testgrid::kFAIR), predictions::fairPercentColour(100.0));
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -282,7 +284,7 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdProzentToQuotex_MenuClick(1);
     EXPECT_NEAR(g_PROGNOSE_vvQuote[1][1][1], 2.0, 0.01);
     EXPECT_TRUE(w.optPrognoseArt(3)->isChecked());
-    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, QStringLiteral("QUO1")),
+    EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, fixturewindow::columns::kQUO1),
               core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
     w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
@@ -292,12 +294,12 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdPrognAuswRechts_Click(1);
     w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"60");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 
     boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
     w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, QStringLiteral("PRZ1")), u"34");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
 
     typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
@@ -473,11 +475,11 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     auto* tdz = w.frameProzente->gridTendenzen;
     auto* prz = w.frameProzente->gridProzentPrognose;
     tdz->setFocus();
-    tdz->setCurrentCell(1, QStringLiteral("TDZ1"));
+    tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
     ASSERT_NE(editorOf(tdz), nullptr);
     typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
@@ -485,7 +487,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
 
-    tdz->setCurrentCell(13, QStringLiteral("TDZ2"));
+    tdz->setCurrentCell(13, fixturewindow::columns::kTDZ2);
     typeKey(tdz, Qt::Key_Tab);
     EXPECT_EQ(prz->currentRowNumber(), 1);
     EXPECT_EQ(prz->currentColumnKey(), u"PRZ1");
@@ -494,16 +496,16 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(editorOf(prz), Qt::Key_Enter, QStringLiteral("\r")); // written, balanced, moved on
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
     EXPECT_EQ(prz->currentColumnKey(), u"PRZ0");
-    prz->setCurrentCell(1, QStringLiteral("PRZ1"));
+    prz->setCurrentCell(1, testgrid::kPRZ1);
     typeKey(prz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(tdz->currentRowNumber(), 13);
     EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
-    tdz->setCurrentCell(1, QStringLiteral("TDZ1"));
+    tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
     EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
-    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
 }
 
 // The percentage menu as the user meets it: the real popup, an item that asks in a real
@@ -543,9 +545,9 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     EXPECT_TRUE(w->isVisible());
     EXPECT_NEAR(g_PROGNOSE_vvQuote[3][1][1], 2.0, 0.01);
     EXPECT_TRUE(w->optPrognoseArt(3)->isChecked());
-    EXPECT_EQ(w->gridSpielplanSP->cellText(1, QStringLiteral("Heim")), u"Neue Heimelf");
+    EXPECT_EQ(w->gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
-    EXPECT_EQ(w->frameProzente->gridTendenzen->cellText(2, QStringLiteral("TDZ1")), u"6");
+    EXPECT_EQ(w->frameProzente->gridTendenzen->cellText(2, fixturewindow::columns::kTDZ1), u"6");
     delete w.data();
 }
 
@@ -697,7 +699,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
         }
         // The unfair games did change: the recompute is no no-op on these odds.
         EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, QStringLiteral("PRZ1")), expected.vvProzent[t][1][1]);
+        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), expected.vvProzent[t][1][1]);
     }
 }
 
@@ -868,7 +870,7 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
             focusIn(c.control);
             EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
             if (c.unmarks)
-                EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, QStringLiteral("Heim")), fixturewindow::kHighlightedMatch);
+                EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
         }
     }
     hover(w.frameSpielPlan);
@@ -913,14 +915,14 @@ TEST_F(FixtureWindowTest, AClickOnTheCountryHeadPutsTheMatchesBackIntoTheirOrder
     frm3SpielPlan w;
     showWindow(&w);
     widgets::DataGrid* g = w.gridSpielplanSP;
-    g->sortRows(g->columnNumber(QStringLiteral("Heim")), Qt::DescendingOrder);
-    ASSERT_EQ(g->cellText(1, QStringLiteral("Heim")), u"Heim 9");
+    g->sortRows(g->columnNumber(fixturewindow::columns::kHeim), Qt::DescendingOrder);
+    ASSERT_EQ(g->cellText(1, fixturewindow::columns::kHeim), u"Heim 9");
     QHeaderView* head = g->horizontalHeader();
-    const int section = g->columnNumber(QStringLiteral("LandKZ")) - 1;
+    const int section = g->columnNumber(fixturewindow::columns::kLandKZ) - 1;
     clickAt(head->viewport(), QPoint(head->sectionViewportPosition(section) + head->sectionSize(section) / 2, head->height() / 2));
     for (int i = 1; i <= 13; ++i) {
-        EXPECT_EQ(g->cellText(i, QStringLiteral("Heim")), QStringLiteral("Heim %1").arg(i));
-        EXPECT_EQ(g->cellText(i, QStringLiteral("RF")), QString::number(i));
+        EXPECT_EQ(g->cellText(i, fixturewindow::columns::kHeim), QStringLiteral("Heim %1").arg(i));
+        EXPECT_EQ(g->cellText(i, fixturewindow::columns::kRF), QString::number(i));
     }
 }
 

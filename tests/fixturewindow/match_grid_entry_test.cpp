@@ -13,6 +13,7 @@
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -222,8 +223,8 @@ TEST_F(MatchGridEntryTest, KickOffsTypedGameByGame)
     typeKick(QStringLiteral("15:30"));
     // The next game takes the kick-off of the game above; 00:00 counts as no time.
     EXPECT_EQ(k->currentRowNumber(), 2);
-    EXPECT_EQ(k->cellText(2, QStringLiteral("Spieldatum")), u"23.03.2019");
-    EXPECT_EQ(k->cellText(2, QStringLiteral("Spielzeit")), u"15:30");
+    EXPECT_EQ(k->cellText(2, fixturewindow::columns::kSpieldatum), u"23.03.2019");
+    EXPECT_EQ(k->cellText(2, fixturewindow::columns::kSpielzeit), u"15:30");
     typeKick(QString());
     typeKick(QStringLiteral("00:00"));
     EXPECT_TRUE(g_SPIELPLAN_sSpielzeit[2].isEmpty());
@@ -239,10 +240,10 @@ TEST_F(MatchGridEntryTest, KickOffsTypedGameByGame)
     processEvents();
     EXPECT_TRUE(g_SPIELPLAN_sSpieldatum[2].isEmpty());
     EXPECT_TRUE(g_SPIELPLAN_sSpieltag[2].isEmpty());
-    EXPECT_TRUE(k->cellText(2, QStringLiteral("Spielzeit")).isEmpty());
+    EXPECT_TRUE(k->cellText(2, fixturewindow::columns::kSpielzeit).isEmpty());
     EXPECT_EQ(k->currentRowNumber(), 1);
     // Shift+Tab from the date of game 1 goes back to the away team of the last game, narrow again.
-    k->setCurrentCell(1, QStringLiteral("Spieldatum"));
+    k->setCurrentCell(1, fixturewindow::columns::kSpieldatum);
     k->edit(k->currentIndex());
     typeKick(QString(), Qt::ShiftModifier);
     EXPECT_EQ(k->width(), narrow);
@@ -281,7 +282,7 @@ TEST_F(MatchGridEntryTest, ResultsTypedWithTheirKeyFilterAndMovesOverCancelledGa
     pressKey(resultEditor(), Qt::Key_Escape);
     processEvents();
     // Tab from the sign passes over the cancelled game 2; Shift+Tab comes back past it.
-    results->setCurrentCell(1, QStringLiteral("TotoKZ"));
+    results->setCurrentCell(1, fixturewindow::columns::kTotoKZ);
     results->edit(results->currentIndex());
     pressKey(resultEditor(), Qt::Key_Tab);
     EXPECT_EQ(at(), std::make_pair(3, QStringLiteral("TorErg")));
@@ -293,7 +294,7 @@ TEST_F(MatchGridEntryTest, ResultsTypedWithTheirKeyFilterAndMovesOverCancelledGa
     clickCell(results, 2, QStringLiteral("TorErg"));
     EXPECT_EQ(resultEditor(), nullptr); // a cancelled game takes no result
     // Shift+Tab from the first result goes to the kick-off time of the last game.
-    results->setCurrentCell(1, QStringLiteral("TorErg"));
+    results->setCurrentCell(1, fixturewindow::columns::kTorErg);
     results->edit(results->currentIndex());
     pressKey(resultEditor(), Qt::Key_Tab, Qt::ShiftModifier);
     auto* k = control<widgets::DataGrid>(&w, QStringLiteral("gridAnpfiffzeiten"));

@@ -5,6 +5,7 @@
 #include "rank_fixture.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "test_grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(RankPanelTest, SettingsToControlsByBasisAndWish)
     EXPECT_EQ(panel.lblRKHinweis->text(),
               QStringLiteral("Es kann keine Rangkürzung durchgeführt werden, weil das Basis-System für diesen Tipp kein Vollsystem ist."));
     EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, QStringLiteral("Reihen")), QString());
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, testgrid::kReihen), QString());
 
     // Switching on for the first time: rank 1, mode A, 100 %; the precondition refuses.
     g_TIPP_iBasisSystemart = 1;
@@ -131,26 +132,26 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     // Stored results without a removal by this stage: percent rows only.
     panel.RK_Anzeige_Aktualisieren();
     EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, QStringLiteral("Reihen")), QString());
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, testgrid::kReihen), QString());
 
     g_TIPP_nAnzEntfRK = 500;
     panel.resultSigns = [] { return QStringList(13, QStringLiteral("1")); };
     panel.chkRKSchrittweite->click();   // every percent
     auto* g = panel.gridRangkürzung;
     ASSERT_EQ(g->gridRowCount(), 100);
-    EXPECT_EQ(g->cellText(1, QStringLiteral("GAR")), QStringLiteral("100%"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("GAR")), QStringLiteral("90%"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang")), QStringLiteral("2. Rang"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("Reihen")), QStringLiteral("1.900"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("Aufwand")), QStringLiteral("90%"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang6")), QStringLiteral("6.090"));
-    EXPECT_EQ(g->cellText(11, QStringLiteral("Rang7")), QString());
-    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang2")),
+    EXPECT_EQ(g->cellText(1, testgrid::kGAR), QStringLiteral("100%"));
+    EXPECT_EQ(g->cellText(11, testgrid::kGAR), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(11, testgrid::kRang), QStringLiteral("2. Rang"));
+    EXPECT_EQ(g->cellText(11, testgrid::kReihen), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellText(11, testgrid::kAufwand), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(11, testgrid::kRang6), QStringLiteral("6.090"));
+    EXPECT_EQ(g->cellText(11, testgrid::kRang7), QString());
+    EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
               QStringLiteral("Der 2. Rang wurde das erste Mal getroffen, nachdem die 17. Tippreihe erstellt wurde."));
-    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang1")), QStringLiteral("Der 1. Rang wurde nicht getroffen"));
+    EXPECT_EQ(g->cellToolTip(1, testgrid::kRang1), QStringLiteral("Der 1. Rang wurde nicht getroffen"));
     // Prize ranks in use on the tooltip colour, the others white.
-    EXPECT_NE(g->cellBackColor(1, QStringLiteral("Rang3")), QColor(Qt::white));
-    EXPECT_EQ(g->cellBackColor(1, QStringLiteral("Rang4")), QColor(Qt::white));
+    EXPECT_NE(g->cellBackColor(1, testgrid::kRang3), QColor(Qt::white));
+    EXPECT_EQ(g->cellBackColor(1, testgrid::kRang4), QColor(Qt::white));
     EXPECT_EQ(panel.footer(QStringLiteral("GAR")).text, QStringLiteral("90%"));
     EXPECT_EQ(panel.footer(QStringLiteral("GAR")).foreColor, QColor(0, 0, 255));
     EXPECT_EQ(panel.footer(QStringLiteral("Rang")).text, QStringLiteral("2.Rang"));
@@ -162,7 +163,7 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     panel.resultSigns = [] { return QStringList(13, QString()); };
     panel.chkRKSchrittweite->click();   // back to every tenth percent
     ASSERT_EQ(g->gridRowCount(), 10);
-    EXPECT_EQ(g->cellText(2, QStringLiteral("Reihen")), QStringLiteral("1.900"));
-    EXPECT_EQ(g->cellToolTip(1, QStringLiteral("Rang2")),
+    EXPECT_EQ(g->cellText(2, testgrid::kReihen), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
               QStringLiteral("Gewinnreihe fehlt/unvollständig - Ersttreffer-Auswertung war nicht möglich"));
 }

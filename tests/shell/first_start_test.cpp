@@ -16,6 +16,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "widgets/window_opener.h"
+#include "shell/grid_columns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -203,11 +204,11 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
 
     // The bet-type list: every master file, unticked ones written in row order.
     ASSERT_GE(u->gridWettarten->gridRowCount(), 11);
-    EXPECT_EQ(u->gridWettarten->cellText(1, QStringLiteral("WettartKZ")), QStringLiteral("1X15"));
+    EXPECT_EQ(u->gridWettarten->cellText(1, shell::columns::kWettartKZ), QStringLiteral("1X15"));
     for (int z = 1; z <= u->gridWettarten->gridRowCount(); ++z) {
-        const QString kz = u->gridWettarten->cellText(z, QStringLiteral("WettartKZ"));
+        const QString kz = u->gridWettarten->cellText(z, shell::columns::kWettartKZ);
         if (kz == QLatin1String("DE15") || kz == QLatin1String("AT12"))
-            u->gridWettarten->setCellChecked(z, QStringLiteral("Nehmen"), false);
+            u->gridWettarten->setCellChecked(z, shell::columns::kNehmen, false);
     }
     EXPECT_EQ(u->USER_FUNC_sAusgeblendeteWettarten(), QStringLiteral("AT12;DE15;"));
     u->USER_Einstellungen_Schreiben();
@@ -232,7 +233,7 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
     v = std::make_unique<frm3User>(frm.get());
     kvtest::showWindow(v.get());
     for (int z = 1; z <= v->gridWettarten->gridRowCount(); ++z)
-        v->gridWettarten->setCellChecked(z, QStringLiteral("Nehmen"), true);
+        v->gridWettarten->setCellChecked(z, shell::columns::kNehmen, true);
     v->USER_Einstellungen_Schreiben();
     EXPECT_FALSE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("nicht anzeigen")));
 }

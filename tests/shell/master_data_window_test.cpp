@@ -10,6 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "test_grid_columns.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +74,7 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     emit kalender->clicked(QDate(2024, 3, 2));
     kvtest::processEvents();
     EXPECT_EQ(w->txtBeginndatum->text(), QStringLiteral("02.03.2024"));
-    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, QStringLiteral("Vondatum")), QStringLiteral("02.03.2024"));
+    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, testgrid::kVondatum), QStringLiteral("02.03.2024"));
     w->txtAusschüttungsProzentsatz->setText(QStringLiteral("50"));
     w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
     EXPECT_FALSE(w->txtProzentAnteil[4]->isEnabled());
@@ -157,9 +158,9 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     WeekdayGrid* g = w->gridSpieltage;
     const QString zeit = QStringLiteral("Spielzeit Anfang");
     const QString ende = QStringLiteral("Spielzeit Ende");
-    EXPECT_TRUE(g->cellChecked(6, QStringLiteral("Checkbox")));
+    EXPECT_TRUE(g->cellChecked(6, testgrid::kCheckbox));
     EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
-    EXPECT_EQ(g->cellText(6, QStringLiteral("WT Ende")), QStringLiteral("SO"));
+    EXPECT_EQ(g->cellText(6, testgrid::kWT_Ende), QStringLiteral("SO"));
     EXPECT_EQ(WeekdayGrid::endDayChoices(QStringLiteral("FR")).join(u' '), QStringLiteral("FR SA SO MO DI MI DO"));
 
     // Tab runs through the rows, Enter moves on like Tab, and neither wraps round at the ends.
@@ -186,7 +187,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     m->setData(m->index(1, 3), QStringLiteral("DI"), Qt::EditRole);
     m->setData(m->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(g->cellText(2, zeit), QStringLiteral("00:00"));
-    EXPECT_EQ(g->cellText(2, QStringLiteral("WT Ende")), QStringLiteral("MO"));
+    EXPECT_EQ(g->cellText(2, testgrid::kWT_Ende), QStringLiteral("MO"));
     EXPECT_EQ(g->cellText(2, ende), QStringLiteral("23:59"));
     EXPECT_EQ(folder.readFile(kIni), vorher);
 

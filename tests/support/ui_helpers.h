@@ -1,6 +1,7 @@
 #pragma once
 // Acting on windows in tests (offscreen): show a window, find a control by objectName,
 // click it, type into it, give it the focus or the mouse.
+#include "widgets/column_key.h"
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -67,6 +68,18 @@ void typeKeys(QWidget* w, const QString& keys);
 QPoint cellCentre(widgets::DataGrid* grid, int row, const QString& key);
 void clickCell(widgets::DataGrid* grid, int row, const QString& key, Qt::MouseButton button = Qt::LeftButton);
 void typeIntoCell(widgets::DataGrid* grid, int row, const QString& key, const QString& text);
+inline QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
+{
+    return cellCentre(grid, row, key.text());
+}
+inline void clickCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, Qt::MouseButton button = Qt::LeftButton)
+{
+    clickCell(grid, row, key.text(), button);
+}
+inline void typeIntoCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
+{
+    typeIntoCell(grid, row, key.text(), text);
+}
 
 // Sends the focus-in event a control gets when it gains the focus.
 void focusIn(QWidget* w);

@@ -15,6 +15,7 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 #include <QDir>
 
@@ -123,11 +124,11 @@ TEST(RoundMails, TheTipWindowsMarksAndTextsWorkOnTheGrid)
     ASSERT_EQ(g->gridRowCount(), 3);
     boxes.expect(QStringLiteral("VA 2021/09 freigeben?"), vbYes);
     kvtest::click(w, QStringLiteral("cmdVAFrei"));
-    EXPECT_EQ(g->cellText(2, QStringLiteral("KZ Fertig")), QStringLiteral("*"));
-    EXPECT_EQ(g->cellText(3, QStringLiteral("KZ Fertig")), QString()); // another year's week 9
+    EXPECT_EQ(g->cellText(2, syndicate::columns::kKZ_Fertig), QStringLiteral("*"));
+    EXPECT_EQ(g->cellText(3, syndicate::columns::kKZ_Fertig), QString()); // another year's week 9
     boxes.expect(QStringLiteral("Ist die VA 2021/09 fertig?"), vbYes);
     kvtest::click(w, QStringLiteral("cmdVAFertig"));
-    EXPECT_EQ(g->cellText(2, QStringLiteral("KZ Fertig")), QString());
+    EXPECT_EQ(g->cellText(2, syndicate::columns::kKZ_Fertig), QString());
 
     platform::setClipboardText(QStringLiteral("vorher"));
     boxes.expect(QStringLiteral("Verwendung findet der Text in den Freitags-Rundmails"), vbNo);

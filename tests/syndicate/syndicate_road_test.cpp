@@ -17,6 +17,8 @@
 #include "syndicate/syndicate_tables.h"
 #include "widgets/data_grid.h"
 #include "widgets/window_opener.h"
+#include "syndicate/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,9 +122,9 @@ QMap<QString, QByteArray> playQuarter()
             for (int i = 0; i <= 20; ++i) {
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
-                w->grid()->setCellText(row, QStringLiteral("Kennung"), memberKennung(i));
-                w->grid()->setCellText(row, QStringLiteral("Vorname"), i == 0 ? QString() : QStringLiteral("Vor%1").arg(i));
-                w->grid()->setCellChecked(row, QStringLiteral("Spielvertrag"), true);
+                w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
+                w->grid()->setCellText(row, syndicate::columns::kVorname, i == 0 ? QString() : QStringLiteral("Vor%1").arg(i));
+                w->grid()->setCellChecked(row, testgrid::kSpielvertrag, true);
                 kvtest::typeIntoCell(w->grid(), row, QStringLiteral("Familienname"),
                                      i == 0 ? QStringLiteral("_Marvento") : QStringLiteral("Spieler/%1").arg(i));
             }
@@ -142,7 +144,7 @@ QMap<QString, QByteArray> playQuarter()
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
                 if (QLatin1String(name).startsWith(QLatin1String("Q25")))
-                    w->grid()->setCellText(row, QStringLiteral("TGAnzDW"), QStringLiteral("10DW"));
+                    w->grid()->setCellText(row, testgrid::kTGAnzDW, QStringLiteral("10DW"));
                 kvtest::typeIntoCell(w->grid(), row, QStringLiteral("TG-Name"), QLatin1String(name));
             }
         });
@@ -172,7 +174,7 @@ QMap<QString, QByteArray> playQuarter()
             const int row = w->grid()->gridRowCount();
             kvtest::typeIntoCell(w->grid(), row, QStringLiteral("TG-Name"), QStringLiteral("Q36V"));
             EXPECT_EQ(w->grid()->gridRowCount(), 12); // the family booking became three shares
-            EXPECT_EQ(w->grid()->cellText(12, QStringLiteral("VerbundKZ")), QStringLiteral("V"));
+            EXPECT_EQ(w->grid()->cellText(12, testgrid::kVerbundKZ), QStringLiteral("V"));
             chooseMember(w, 1); // the leader
             QPointer<QWidget> p(w);
             kvtest::click(w, QStringLiteral("cmdYVAnteile"));
@@ -202,7 +204,7 @@ QMap<QString, QByteArray> playQuarter()
             for (int i = 1; i <= 20; ++i) {
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
-                w->grid()->setCellText(row, QStringLiteral("Kennung"), memberKennung(i));
+                w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
                 const QString amount = QStringLiteral("1.%1,%2").arg(100 + i).arg(i % 10) + QStringLiteral("5 €");
                 kvtest::typeIntoCell(w->grid(), row, QStringLiteral("Betrag"), amount);
                 paid += parseCents(amount).value_or(0);

@@ -13,6 +13,8 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,13 +78,13 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     for (const char* name : {"Abel", "Bauer", "Berg"}) {
         kvtest::click(w, QStringLiteral("cmdAddNew"));
         const int row = g->gridRowCount();
-        EXPECT_EQ(g->cellText(row, QStringLiteral("Anrede")), QStringLiteral("Herrn"));
-        g->setCellText(row, QStringLiteral("Familienname"), QLatin1String(name));
+        EXPECT_EQ(g->cellText(row, syndicate::columns::kAnrede), QStringLiteral("Herrn"));
+        g->setCellText(row, syndicate::columns::kFamilienname, QLatin1String(name));
     }
     // A new member needs a customer number other than 0.
     boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
     kvtest::typeIntoCell(g, 3, QStringLiteral("Kennung"), QStringLiteral("abc"));
-    EXPECT_EQ(g->cellText(3, QStringLiteral("Kennung")), QStringLiteral("00000"));
+    EXPECT_EQ(g->cellText(3, syndicate::columns::kKennung), QStringLiteral("00000"));
     kvtest::typeIntoCell(g, 3, QStringLiteral("Kennung"), QStringLiteral("12345-BE"));
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
 
@@ -99,7 +101,7 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     kvtest::click(w, QStringLiteral("cmdDelete"));
     EXPECT_EQ(g->gridRowCount(), 3);
 
-    g->setCurrentCell(1, QStringLiteral("Anrede"));
+    g->setCurrentCell(1, syndicate::columns::kAnrede);
     kvtest::pressKey(g, Qt::Key_F10);
     QMenu* list = shownMenu();
     ASSERT_NE(list, nullptr);
@@ -107,7 +109,7 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     EXPECT_EQ(list->actions()[3]->text(), QStringLiteral("An die"));
     list->actions()[5]->trigger();
     list->close();
-    EXPECT_EQ(g->cellText(1, QStringLiteral("Anrede")), QStringLiteral("Frau"));
+    EXPECT_EQ(g->cellText(1, syndicate::columns::kAnrede), QStringLiteral("Frau"));
 
     // the right mouse button's menu: edit, delete, add
     emit g->customContextMenuRequested(kvtest::cellCentre(g, 2, QStringLiteral("Vorname")));
@@ -132,7 +134,7 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     popup->actions()[2]->trigger();
     popup->close();
     EXPECT_EQ(g->gridRowCount(), 4);
-    g->setCurrentCell(4, QStringLiteral("Vorname"));
+    g->setCurrentCell(4, syndicate::columns::kVorname);
     emit g->customContextMenuRequested(kvtest::cellCentre(g, 4, QStringLiteral("Vorname")));
     popup = shownMenu();
     ASSERT_NE(popup, nullptr);
@@ -175,7 +177,7 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
         QPointer<frm3TGBuchungen> alive(w);
         kvtest::showWindow(w);
         EXPECT_EQ(w->grid()->gridRowCount(), 2);
-        EXPECT_EQ(w->tipGrid()->cellText(1, QStringLiteral("AnzTipps")), QStringLiteral("24"));
+        EXPECT_EQ(w->tipGrid()->cellText(1, syndicate::columns::kAnzTipps), QStringLiteral("24"));
         kvtest::click(w, QStringLiteral("cmdBeenden")); // nothing changed: no question
         kvtest::processEvents();
         EXPECT_TRUE(!alive || !alive->isVisible());
@@ -187,7 +189,7 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
     EXPECT_LE(w->width(), 1280);
     EXPECT_LE(w->height(), 760); // 1280 x 800 less a panel
     EXPECT_LE(w->minimumSizeHint().height(), 760);
-    w->grid()->setCurrentCell(1, QStringLiteral("Buchungsart"));
+    w->grid()->setCurrentCell(1, testgrid::kBuchungsart);
     kvtest::pressKey(w->grid(), Qt::Key_F10);
     QMenu* list = shownMenu();
     ASSERT_NE(list, nullptr);
@@ -196,7 +198,7 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
     boxes.expect(QStringLiteral("Sollen alle Anteile gelöscht werden"), vbYes);
     kvtest::click(w, QStringLiteral("cmdAlleLöschen"));
     EXPECT_EQ(w->grid()->gridRowCount(), 0);
-    EXPECT_EQ(w->tipGrid()->cellText(1, QStringLiteral("AnzTipps")), QStringLiteral("0"));
+    EXPECT_EQ(w->tipGrid()->cellText(1, syndicate::columns::kAnzTipps), QStringLiteral("0"));
     // 25 lines would be left of 27: written. A second window then deletes nothing more.
     boxes.expect(QStringLiteral("Änderungen speichern"), vbYes).expect(QStringLiteral("2021-02-Q25A-10DW-24   --> 0"), vbNo);
     kvtest::click(w, QStringLiteral("cmdBeenden"));
@@ -256,8 +258,8 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     // Dates sort as dates, not as the digits of dd.mm.yyyy.
     g->sortRows(g->columnNumber(begin));
     emit g->headerClicked(g->columnNumber(begin));
-    EXPECT_EQ(g->cellText(1, QStringLiteral("VA-Woche")), QStringLiteral("53"));
-    EXPECT_EQ(g->cellText(3, QStringLiteral("VA-Woche")), QStringLiteral("02"));
+    EXPECT_EQ(g->cellText(1, syndicate::columns::kVA_Woche), QStringLiteral("53"));
+    EXPECT_EQ(g->cellText(3, syndicate::columns::kVA_Woche), QStringLiteral("02"));
 
     // A letter never enters a date; Enter then moves on to the next cell's editor.
     kvtest::typeIntoCell(g, 1, begin, QStringLiteral("03x.01.2021"));

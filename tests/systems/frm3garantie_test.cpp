@@ -20,6 +20,8 @@
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
 #include "widgets/twips.h"
+#include "systems/grid_columns.h"
+#include "test_grid_columns.h"
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -130,8 +132,8 @@ TEST_F(GuaranteeWindow, TipIsListedAndComputedOverItsPlayedRows)
 
     kvtest::click(w.optSystemOderTipp(2));
     ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "AnzTipps"), "8");
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "BK"), "0");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "8");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kBK), "0");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Soll die Garantie berechnet werden?", vbYes);
@@ -141,8 +143,8 @@ TEST_F(GuaranteeWindow, TipIsListedAndComputedOverItsPlayedRows)
     const auto expected = bruteForceRankTexts(plan, played, 3);
     for (int g = 1; g <= 3; ++g)
         EXPECT_EQ(g_GARANTIE_sProRang[std::size_t(g)], expected[std::size_t(g)]) << g;
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Garantie Rang2"), expected[2]);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "AnzTipps"), "8");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, testgrid::kGarantie_Rang2), expected[2]);
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "8");
 }
 
 // The three groups of option buttons keep their dots through a computation.
@@ -186,7 +188,7 @@ TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
 {
     frm3Garantie& w = *window;
     ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Systembezeichnung"), "Eigensystem von User 17");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kSystembezeichnung), "Eigensystem von User 17");
     EXPECT_TRUE(w.lblHinweisGarantieTabelle->text().contains("noch nicht berechnet"));
     EXPECT_FALSE(w.cmdSystemDrucken->isEnabled());
 
@@ -197,10 +199,10 @@ TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
     }
     EXPECT_EQ(folder.readFile("EIGEN/A.GAR").size(), 65);
     ASSERT_EQ(w.gridGarantieTabelle->gridRowCount(), 2);
-    EXPECT_EQ(w.gridGarantieTabelle->cellText(1, "Trf1"), "1");
-    EXPECT_EQ(w.gridGarantieTabelle->cellText(2, "Fälle"), "6");
-    EXPECT_EQ(w.gridGarantieFuss->cellText(1, "Trf2"), "100,00%");
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, "Garantie Zusammenfassung"), "2. Rang");
+    EXPECT_EQ(w.gridGarantieTabelle->cellText(1, testgrid::kTrf1), "1");
+    EXPECT_EQ(w.gridGarantieTabelle->cellText(2, systems::columns::kFälle), "6");
+    EXPECT_EQ(w.gridGarantieFuss->cellText(1, testgrid::kTrf2), "100,00%");
+    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kGarantie_Zusammenfassung), "2. Rang");
     EXPECT_TRUE(w.cmdSystemDrucken->isEnabled());
     EXPECT_TRUE(w.cmdBeenden->isVisible());
 
@@ -266,7 +268,7 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
     widgets::DataGrid* list = w.gridSystemDateien;
     const auto expectDesignationFillsTheList = [&] {
         QApplication::processEvents();
-        const int designation = list->columnWidth(list->columnNumber("Systembezeichnung") - 1);
+        const int designation = list->columnWidth(list->columnNumber(systems::columns::kSystembezeichnung) - 1);
         int right = 0;
         for (int c = 0; c < list->gridColumnCount(); ++c)
             right += list->isColumnHidden(c) ? 0 : list->columnWidth(c);
@@ -280,7 +282,7 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
     kvtest::click(w.cmdTabelleOnOff);
     EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
     EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
-    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systembezeichnung");
+    EXPECT_EQ(w.gridSystemDateien->columnCaption(systems::columns::kSystembezeichnung), "Systembezeichnung");
     EXPECT_GT(expectDesignationFillsTheList(), narrow); // the wide list gives it the room
 
     // A table stored meanwhile is read when the table is shown again.
@@ -291,7 +293,7 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
     kvtest::click(w.cmdTabelleOnOff);
     EXPECT_TRUE(w.gridGarantieTabelle->isVisibleTo(&w));
     EXPECT_EQ(w.gridGarantieTabelle->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->columnCaption("Systembezeichnung"), "Systemart");
+    EXPECT_EQ(w.gridSystemDateien->columnCaption(systems::columns::kSystembezeichnung), "Systemart");
 }
 
 TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
@@ -381,9 +383,9 @@ TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
     const QColor info(255, 255, 225), cyan(192, 255, 255);
     const QColor backs[] = {info, cyan, cyan, cyan, info};
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(g->cellText(i, "Systemdatei"), names[i - 1]) << i;
-        EXPECT_EQ(g->cellBackColor(i, "Systemdatei"), backs[i - 1]) << i;
-        EXPECT_EQ(g->cellBackColor(i, "Trennstrich1"), w.palette().color(QPalette::Button)) << i;
+        EXPECT_EQ(g->cellText(i, systems::columns::kSystemdatei), names[i - 1]) << i;
+        EXPECT_EQ(g->cellBackColor(i, systems::columns::kSystemdatei), backs[i - 1]) << i;
+        EXPECT_EQ(g->cellBackColor(i, systems::columns::kTrennstrich1), w.palette().color(QPalette::Button)) << i;
     }
     EXPECT_EQ(g->currentRowNumber(), 2); // the request's row (A) stays the current one
 
@@ -407,33 +409,33 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
 
     // Tipps (column 7) clicked twice: descending, stored with its direction code, rows
     // coloured alternately; the request stays with its row.
-    const int tipps = g->columnNumber("AnzTipps");
+    const int tipps = g->columnNumber(systems::columns::kAnzTipps);
     ASSERT_EQ(tipps, 7);
     emit g->horizontalHeader()->sectionClicked(tipps - 1);
     emit g->horizontalHeader()->sectionClicked(tipps - 1);
-    EXPECT_EQ(g->cellText(1, "AnzTipps"), "1.594.323");
+    EXPECT_EQ(g->cellText(1, systems::columns::kAnzTipps), "1.594.323");
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "7");
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortDesc"), "2");
-    EXPECT_EQ(g->cellBackColor(1, "Systemdatei"), QColor(Qt::white));
-    EXPECT_EQ(g->cellBackColor(2, "Systemdatei"), QColor(255, 255, 225));
-    EXPECT_EQ(g->cellText(g->currentRowNumber(), "Systemdatei"), "A");
+    EXPECT_EQ(g->cellBackColor(1, systems::columns::kSystemdatei), QColor(Qt::white));
+    EXPECT_EQ(g->cellBackColor(2, systems::columns::kSystemdatei), QColor(255, 255, 225));
+    EXPECT_EQ(g->cellText(g->currentRowNumber(), systems::columns::kSystemdatei), "A");
 
     // The next opening sorts the same way.
     window = std::make_unique<frm3Garantie>();
     kvtest::showWindow(window.get());
-    EXPECT_EQ(window->gridSystemDateien->cellText(1, "AnzTipps"), "1.594.323");
+    EXPECT_EQ(window->gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "1.594.323");
 
     // Two-ways: ways and rows ascending whatever the direction stored, the first row current;
     // the last column at least 3200 twips wide (1800 after a fill).
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
     g = window->gridSystemDateien;
-    const int designation = g->columnNumber("Systembezeichnung") - 1;
+    const int designation = g->columnNumber(systems::columns::kSystembezeichnung) - 1;
     EXPECT_LT(g->columnWidth(designation), widgets::twipsToPixels(3200)); // the narrow list of the table layout
     emit g->horizontalHeader()->sectionClicked(4);
     EXPECT_EQ(g->columnWidth(designation), widgets::twipsToPixels(3200));
     // ZW 0: DW 1 (3 rows), DW 2 with A (3 rows) before the full system (9 rows).
     EXPECT_EQ(listColumn(g, "AnzTipps", 3), (QStringList{"3", "3", "9"}));
-    EXPECT_EQ(g->cellText(2, "Systemdatei"), "A");
+    EXPECT_EQ(g->cellText(2, systems::columns::kSystemdatei), "A");
     EXPECT_EQ(g->currentRowNumber(), 1);
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
@@ -466,7 +468,7 @@ TEST_F(GuaranteeWindow, TableViewOpensTheStandAloneTableOfTheRow)
     auto* grid = kvtest::control<widgets::DataGrid>(shown.get(), "gridGarantieTabelle");
     ASSERT_EQ(grid->gridRowCount(), w.gridGarantieTabelle->gridRowCount());
     for (int i = 1; i <= grid->gridRowCount(); ++i)
-        EXPECT_EQ(grid->cellText(i, "Fälle"), w.gridGarantieTabelle->cellText(i, "Fälle"));
+        EXPECT_EQ(grid->cellText(i, systems::columns::kFälle), w.gridGarantieTabelle->cellText(i, systems::columns::kFälle));
     shown->close();
     EXPECT_EQ(g_GARANTIE_sPfad, folder.path() + "/EIGEN/A.SYSTEM");
 }

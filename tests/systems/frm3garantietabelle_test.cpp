@@ -15,6 +15,8 @@
 #include "tipplan/row_matrix.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "systems/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -186,12 +188,12 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
     for (int v = 1; v <= 5; ++v)
         EXPECT_EQ(kvtest::control<QRadioButton>(w, QStringLiteral("optSortierungNach_%1").arg(v))->isEnabled(), v == 1 || v == 3);
     ASSERT_EQ(grid->gridRowCount(), 3);
-    EXPECT_EQ(grid->cellText(1, "Trf1"), "1");
-    EXPECT_EQ(grid->cellText(1, "Prozent"), "25,00%");
-    EXPECT_EQ(grid->cellText(3, "Trf1"), "-");
-    EXPECT_EQ(foot->cellText(1, "Trf4"), "100,00%");
-    EXPECT_EQ(foot->cellText(1, "Trf5"), "-");
-    EXPECT_EQ(foot->cellText(1, "Fälle"), "12");
+    EXPECT_EQ(grid->cellText(1, testgrid::kTrf1), "1");
+    EXPECT_EQ(grid->cellText(1, systems::columns::kProzent), "25,00%");
+    EXPECT_EQ(grid->cellText(3, testgrid::kTrf1), "-");
+    EXPECT_EQ(foot->cellText(1, testgrid::kTrf4), "100,00%");
+    EXPECT_EQ(foot->cellText(1, testgrid::kTrf5), "-");
+    EXPECT_EQ(foot->cellText(1, systems::columns::kFälle), "12");
     EXPECT_EQ(kvtest::control<QLineEdit>(w, "txtAnzahlEinzelPositionen")->text(), "3");
     // W = 3 and M = 7: the rank options 1 to 4.
     for (int r = 1; r <= 7; ++r)
@@ -202,8 +204,8 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
     EXPECT_EQ(chosenOption(w, "optZusammenfassenAbRang", 0, 8), 1);
     EXPECT_FALSE(kvtest::control<QRadioButton>(w, "optZusammenfassenAbRang_8")->isEnabled());
     ASSERT_EQ(grid->gridRowCount(), 2);
-    EXPECT_EQ(grid->columnCaption("Kopf"), "[-1-]");
-    EXPECT_EQ(grid->cellText(1, "Kopf"), "2");
+    EXPECT_EQ(grid->columnCaption(systems::columns::kKopf), "[-1-]");
+    EXPECT_EQ(grid->cellText(1, systems::columns::kKopf), "2");
     kvtest::click(w, "optSortierungNach_1");
     EXPECT_EQ(chosenOption(w, "optZusammenfassenAbRang", 0, 8), 1);
     EXPECT_TRUE(kvtest::control<QRadioButton>(w, "optZusammenfassenAbRang_8")->isEnabled());
@@ -216,7 +218,7 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
     EXPECT_EQ(ranks->value(), 7);
     kvtest::typeText(ranks, "3");
     EXPECT_EQ(kvtest::control<QRadioButton>(w, "optZusammenfassenAbRang_4")->text(), "nein");
-    EXPECT_EQ(foot->cellText(1, "Trf4"), "");
+    EXPECT_EQ(foot->cellText(1, testgrid::kTrf4), "");
     kvtest::typeText(ranks, "0");
     EXPECT_EQ(ranks->value(), 1);
     kvtest::typeText(ranks, "4");

@@ -26,6 +26,8 @@
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
+#include "systems/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -179,8 +181,8 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     kvtest::showWindow(w.get());
     ASSERT_EQ(w->iAnzWege, 7);
     ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    EXPECT_EQ(w->gridTextdateien->cellText(1, "Textdatei"), "SIEBEN");
-    EXPECT_EQ(w->gridTextdateien->cellText(1, "ZW"), "4");
+    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kTextdatei), "SIEBEN");
+    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kZW), "4");
     w->txtAnzWege->setValue(3);
     kvtest::click(w->optTippArt(2));
     ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
@@ -211,7 +213,7 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     }
     EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), folder.path() + "/WEITERE\\");
     ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    EXPECT_EQ(w->gridTextdateien->cellText(1, "Textdatei"), "NOCH");
+    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kTextdatei), "NOCH");
 }
 
 TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
@@ -271,7 +273,7 @@ TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
     }
     auto* grid = w->gridSystemreihenImport;
     EXPECT_EQ(grid->currentRowNumber(), 1);
-    grid->setCurrentCell(15, "Reihennr");
+    grid->setCurrentCell(15, systems::columns::kReihennr);
     grid->clearSelection();
     grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -345,7 +347,7 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
     EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
     EXPECT_EQ(w->gridSystemEditor->rowText(2), "221"); // separators go
-    EXPECT_EQ(w->gridSystemEditor->cellText(2, "Bemerkung"), "aus Zwischenablage");
+    EXPECT_EQ(w->gridSystemEditor->cellText(2, testgrid::kBemerkung), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
 }
@@ -407,7 +409,7 @@ TEST(SystemImportWindow, GuaranteeWindowOpensOnTheSavedSystem)
         EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
         frm3Garantie g;
         kvtest::showWindow(&g);
-        row = g.gridSystemDateien->cellText(g.gridSystemDateien->currentRowNumber(), "Systemdatei");
+        row = g.gridSystemDateien->cellText(g.gridSystemDateien->currentRowNumber(), systems::columns::kSystemdatei);
         return true;
     });
     kvtest::MessageBoxResponder boxes;
@@ -440,7 +442,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     }
     ASSERT_EQ(e->gridRowCount(), 2);
     EXPECT_EQ(e->rowText(1), "102");
-    EXPECT_EQ(e->cellText(1, "Bemerkung"), "DREI");
+    EXPECT_EQ(e->cellText(1, testgrid::kBemerkung), "DREI");
     EXPECT_FALSE(w->txtAnzWege->isEnabled());
     // Reading again asks; Cancel keeps, No appends.
     {
@@ -466,7 +468,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
         kvtest::click(w->cmdEditorBeenden);
     }
     EXPECT_EQ(e->currentRowNumber(), 5);
-    e->setCurrentCell(5, "System2");
+    e->setCurrentCell(5, testgrid::kSystem2);
     kvtest::typeText(e, "22", false, false);
     EXPECT_EQ(e->gridRowCount(), 6); // the last sign opened a row
     kvtest::pressKey(e, Qt::Key_Escape);

@@ -16,6 +16,8 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
+#include "systems/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +72,7 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     EXPECT_EQ(INI_FUNC_iGetCheckBox("SYSTEMAUSWAHL", "Eigensysteme", 0, g_WETTART_sUserIni), 1);
     const int own = rowOf(*w, "MEIN");
     ASSERT_GT(own, 0);
-    EXPECT_EQ(w->gridSystemDateien->cellText(own, "Systembezeichnung"), g_SYSTEM_sAutor[254]);
+    EXPECT_EQ(w->gridSystemDateien->cellText(own, systems::columns::kSystembezeichnung), g_SYSTEM_sAutor[254]);
 
     // A "von" above its "bis" moves the "bis" along; both are stored.
     w->txtZWBis->setValue(5);
@@ -86,14 +88,14 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     emit w->txtZWVon->editingFinished();
 
     // The rows and structure of the own system: signs decoded from the row numbers.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), "Systemname");
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
     kvtest::click(w->cmdTabelleOnOff);
     ASSERT_TRUE(w->tablesShown());
     EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
     EXPECT_FALSE(w->cmdGarantieTabelle->isEnabled()); // no .GAR
     EXPECT_EQ(w->gridSystemreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->gridSystemreihen->cellText(2, "1Tipp") + w->gridSystemreihen->cellText(2, "2Tipp"), "02");
-    EXPECT_EQ(w->gridSystemreihen->cellText(2, "3Tipp"), "");
+    EXPECT_EQ(w->gridSystemreihen->cellText(2, testgrid::k1Tipp) + w->gridSystemreihen->cellText(2, testgrid::k2Tipp), "02");
+    EXPECT_EQ(w->gridSystemreihen->cellText(2, testgrid::k3Tipp), "");
     EXPECT_EQ(g_SYSTEM_nAnzReihen, 4);
     EXPECT_EQ(w->txtTRStrukturAuswahl->text(), "4");
     // The footer averages the positions: percentages, or counts after "absolut".
@@ -147,7 +149,7 @@ TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
     kvtest::click(w->cmdTabelleOnOff);
 
     // Another plan: the question; No writes nothing.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), "Systemname");
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Abweichendes System in bestehenden Tipp einsetzen", vbNo);
@@ -157,7 +159,7 @@ TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
     EXPECT_TRUE(w->isVisible());
 
     // The fitting standard system is taken without a question.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "S2-01-01"), "Systemname");
+    w->gridSystemDateien->setCurrentCell(rowOf(*w, "S2-01-01"), systems::columns::kSystemname);
     EXPECT_TRUE(w->cmdGarantieTabelle->isEnabled());
     g_SYSTEM_nSysInfoTab(0, 0, 9) = 77;
     kvtest::click(w->cmdSystemLaden);
@@ -201,13 +203,13 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     auto names = [&] {
         QStringList out;
         for (int r = 1; r <= g->gridRowCount(); ++r)
-            out << g->cellText(r, "Systemname");
+            out << g->cellText(r, systems::columns::kSystemname);
         return out;
     };
     ASSERT_EQ(names(), (QStringList{"S2-01-01", "MEIN", "ZWEI"}));
 
     // "Tipps" twice: by rows, descending; the systems behind the rows follow; stored.
-    const int tipps = g->columnNumber("AnzTipps");
+    const int tipps = g->columnNumber(systems::columns::kAnzTipps);
     g->sortRows(tipps, Qt::AscendingOrder);
     emit g->headerClicked(tipps);
     g->sortRows(tipps, Qt::DescendingOrder);
@@ -221,7 +223,7 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     // The next filling applies it; the current row names the current system.
     kvtest::click(w->chkSystemArt(3));
     EXPECT_EQ(names(), (QStringList{"ZWEI", "MEIN", "S2-01-01"}));
-    g->setCurrentCell(2, "Systemname");
+    g->setCurrentCell(2, systems::columns::kSystemname);
     EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
 
     // "Z": by two-ways, three-ways and rows, in way groups; the current system stays current.
@@ -229,7 +231,7 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     EXPECT_EQ(names(), (QStringList{"MEIN", "S2-01-01", "ZWEI"}));
     EXPECT_EQ(g->currentRowNumber(), 1);
     EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
-    EXPECT_NE(g->cellBackColor(1, "Systemname"), g->cellBackColor(2, "Systemname"));
+    EXPECT_NE(g->cellBackColor(1, systems::columns::kSystemname), g->cellBackColor(2, systems::columns::kSystemname));
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
 
     // Typed characters find the first system of that name in the current column.

@@ -1,6 +1,8 @@
 #include "core/bettype_values.h"
 #include "support/ui_helpers.h"
 #include "systems/system_editor_grid.h"
+#include "systems/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,10 +23,10 @@ QStringList rows(const systems::SystemEditorGrid& g)
     for (int r = 1; r <= g.gridRowCount(); ++r) {
         QString s;
         for (int i = 1; i <= g.ways(); ++i) {
-            const QString c = g.cellText(r, QStringLiteral("System%1").arg(i));
+            const QString c = g.cellText(r, widgets::ColumnKey::numbered(u"System", i));
             s += c.isEmpty() ? QStringLiteral("_") : c;
         }
-        out << s + QLatin1Char('|') + g.cellText(r, QStringLiteral("Bemerkung"));
+        out << s + QLatin1Char('|') + g.cellText(r, testgrid::kBemerkung);
     }
     return out;
 }
@@ -53,7 +55,7 @@ TEST(SystemEditorGrid, TypingFillsOneCellAfterTheOtherAndOpensTheNextRow)
     Editor e;
     int changes = 0;
     QObject::connect(&e.g, &systems::SystemEditorGrid::rowsChanged, [&] { ++changes; });
-    e.g.setCurrentCell(e.g.appendRow(), QStringLiteral("System1"));
+    e.g.setCurrentCell(e.g.appendRow(), systems::columns::kSystem1);
     key(&e.g, Qt::Key_X, QStringLiteral("x"));
     key(&e.g, Qt::Key_A, QStringLiteral("a")); // no sign: dropped, the cell stays current
     EXPECT_EQ(e.column(), 2);
@@ -84,7 +86,7 @@ TEST(SystemEditorGrid, BackspaceInsertDeleteAndEscape)
     for (const Case& c : {Case{"10", 3, "1__", 2}, Case{"102", 1, "02_", 1}, Case{"1", 1, "___", 1}, Case{"102", 2, "02_", 1}}) {
         Editor e;
         e.fill({QString::fromLatin1(c.row)});
-        e.g.setCurrentCell(1, QStringLiteral("System%1").arg(c.column));
+        e.g.setCurrentCell(1, widgets::ColumnKey::numbered(u"System", c.column));
         key(&e.g, Qt::Key_Backspace);
         EXPECT_EQ(rows(e.g).value(0), QString::fromLatin1(c.after) + "|Datei") << c.row << " " << c.column;
         EXPECT_EQ(e.column(), c.columnAfter) << c.row << " " << c.column;
@@ -93,7 +95,7 @@ TEST(SystemEditorGrid, BackspaceInsertDeleteAndEscape)
     Editor e;
     e.fill({"111", "222", "102"});
     // Insert at row 2: an empty row there, its remark kept; the others move down.
-    e.g.setCurrentCell(2, QStringLiteral("System2"));
+    e.g.setCurrentCell(2, testgrid::kSystem2);
     key(&e.g, Qt::Key_Insert);
     EXPECT_EQ(rows(e.g), (QStringList{"111|Datei", "___|Datei", "222|Datei", "102|Datei"}));
     EXPECT_EQ(e.g.currentRowNumber(), 2);

@@ -18,6 +18,7 @@
 #include "tipfiles/tip_fixture.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
+#include "tipfiles/grid_columns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,10 +49,10 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     showWindow(&w);
     auto* files = w.gridTextdateien;
     ASSERT_EQ(files->gridRowCount(), 2);
-    EXPECT_EQ(files->cellText(1, QStringLiteral("Satzanzahl")), QStringLiteral("3"));
+    EXPECT_EQ(files->cellText(1, tipfiles::columns::kSatzanzahl), QStringLiteral("3"));
     EXPECT_TRUE(w.LineGridZeile->markers().shown[1]);
     EXPECT_EQ(w.cmdDateiLöschen->text(), QStringLiteral("TXT-Datei löschen"));
-    EXPECT_EQ(files->cellText(2, QStringLiteral("Satzanzahl")), QStringLiteral("ungültig"));
+    EXPECT_EQ(files->cellText(2, tipfiles::columns::kSatzanzahl), QStringLiteral("ungültig"));
     EXPECT_TRUE(w.txtVorschauDateiInhalt->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
 
     click(w.cmdÜbertragenInVorschauTabelle);
@@ -109,7 +110,7 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
                                                           root + QStringLiteral("\\TIPPS\\XY05\\NEU.INI")))[1],
               QStringLiteral("Heimelf"));
     // Deleting the invalid file asks and removes exactly that file.
-    files->setCurrentCell(2, QStringLiteral("Textdatei"));
+    files->setCurrentCell(2, tipfiles::columns::kTextdatei);
     files->selectRow(1);
     {
         MessageBoxResponder boxes;
@@ -142,13 +143,13 @@ TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
     ASSERT_EQ(files->gridRowCount(), 3);
     emit files->horizontalHeader()->sectionClicked(0);
     emit files->horizontalHeader()->sectionClicked(0);
-    files->setCurrentCell(2, QStringLiteral("Textdatei"));
+    files->setCurrentCell(2, tipfiles::columns::kTextdatei);
     files->selectRow(1);
     EXPECT_EQ(w.m_sLetzteTextdatei, QStringLiteral("B.TXT"));
     w.TIPPIMPORT_Textdateien_Auflisten();
     QStringList order;
     for (int r = 1; r <= 3; ++r)
-        order << files->rowLabel(r) + u':' + files->cellText(r, QStringLiteral("Textdatei"));
+        order << files->rowLabel(r) + u':' + files->cellText(r, tipfiles::columns::kTextdatei);
     EXPECT_EQ(order, (QStringList{QStringLiteral("1:C.TXT"), QStringLiteral("2:B.TXT"), QStringLiteral("3:A.TXT")}));
     EXPECT_EQ(files->currentRowNumber(), 2); // the file shown last is selected again
     w.close();

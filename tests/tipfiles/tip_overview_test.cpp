@@ -17,6 +17,8 @@
 #include "tipfiles/tip_file_set.h"
 #include "tipfiles/tip_fixture.h"
 #include "tipfiles/week_rollover.h"
+#include "test_grid_columns.h"
+#include "tipfiles/grid_columns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,14 +107,14 @@ TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
     processEvents();
     EXPECT_EQ(grid->rowAt(0), 3); // row 4 on top
     EXPECT_EQ(w.txtAktuellerTipp->text(), QStringLiteral("T12.TIPP"));
-    EXPECT_EQ(grid->cellText(7, QStringLiteral("Basissystem")), QStringLiteral(" Eigensystem 0. Rang"));
-    EXPECT_EQ(grid->cellToolTip(7, QStringLiteral("Basissystem")),
+    EXPECT_EQ(grid->cellText(7, tipfiles::columns::kBasissystem), QStringLiteral(" Eigensystem 0. Rang"));
+    EXPECT_EQ(grid->cellToolTip(7, tipfiles::columns::kBasissystem),
               QStringLiteral("Das Basissystem in diesem Tipps ist das\r\nEigensystem EIGEN"));
-    EXPECT_EQ(grid->cellText(7, QStringLiteral("Trf1")), QStringLiteral("-"));       // 13 hits: none, results complete
-    EXPECT_EQ(grid->cellText(7, QStringLiteral("Trf2")), QStringLiteral("1.234"));   // 12 hits
-    EXPECT_EQ(grid->cellText(8, QStringLiteral("Trf1")), QString());
-    EXPECT_FALSE(grid->cellText(1, QStringLiteral("AnzTipps")).isEmpty());
-    EXPECT_TRUE(grid->isColumnHidden(grid->columnNumber(QStringLiteral("Trf5")) - 1));
+    EXPECT_EQ(grid->cellText(7, testgrid::kTrf1), QStringLiteral("-"));       // 13 hits: none, results complete
+    EXPECT_EQ(grid->cellText(7, testgrid::kTrf2), QStringLiteral("1.234"));   // 12 hits
+    EXPECT_EQ(grid->cellText(8, testgrid::kTrf1), QString());
+    EXPECT_FALSE(grid->cellText(1, testgrid::kAnzTipps).isEmpty());
+    EXPECT_TRUE(grid->isColumnHidden(grid->columnNumber(testgrid::kTrf5) - 1));
 
     // Three rows selected.
     selectRows(grid, {2, 3, 5});
@@ -132,15 +134,15 @@ TEST_F(Overview, HeaderClickSortsAndRenumbersTypingFindsATip)
     const auto names = [grid] {
         QStringList out;
         for (int r = 1; r <= grid->gridRowCount(); ++r)
-            out << grid->rowLabel(r) + u':' + grid->cellText(r, QStringLiteral("Tippdatei"));
+            out << grid->rowLabel(r) + u':' + grid->cellText(r, tipfiles::columns::kTippdatei);
         return out;
     };
-    const int name = grid->columnNumber(QStringLiteral("Tippdatei"));
+    const int name = grid->columnNumber(tipfiles::columns::kTippdatei);
     emit grid->horizontalHeader()->sectionClicked(name - 1);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1:ALPHA"), QStringLiteral("2:MITTE"), QStringLiteral("3:ZAHN"), QStringLiteral("4:ZETA")}));
     emit grid->horizontalHeader()->sectionClicked(name - 1);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1:ZETA"), QStringLiteral("2:ZAHN"), QStringLiteral("3:MITTE"), QStringLiteral("4:ALPHA")}));
-    EXPECT_EQ(grid->cellBackColor(1, QStringLiteral("BK")), QColor(0xFF, 0xE0, 0xC0)); // the mark moved with its tip
+    EXPECT_EQ(grid->cellBackColor(1, tipfiles::columns::kBK), QColor(0xFF, 0xE0, 0xC0)); // the mark moved with its tip
     EXPECT_EQ(grid->currentRowNumber(), 1);
 
     // Typed text moves to the first tip beginning with it; no match keeps the row.
@@ -179,8 +181,8 @@ TEST_F(Overview, StructurePanelShowsTheStoredStructureOfTheCurrentRow)
     click(w.cmdTabelleOnOff);
     ASSERT_EQ(w.gridStruktur->gridRowCount(), 13);
     EXPECT_EQ(w.txtTRStrukturAuswahl->text(), core::Format(played, u"#,##0") + QStringLiteral(" Tipps"));
-    EXPECT_EQ(w.gridStruktur->cellText(13, QStringLiteral("ABS1")), core::Format(played, u"#,##0")); // the bank
-    EXPECT_EQ(w.gridStruktur->cellText(13, QStringLiteral("PRZ1")), QStringLiteral("100 %"));
+    EXPECT_EQ(w.gridStruktur->cellText(13, testgrid::kABS1), core::Format(played, u"#,##0")); // the bank
+    EXPECT_EQ(w.gridStruktur->cellText(13, testgrid::kPRZ1), QStringLiteral("100 %"));
     click(w.optStrukturProzAbs(2));
     EXPECT_EQ(w.structure->firstColumnInView(), 5);
     w.close();
@@ -206,7 +208,7 @@ TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
         click(w.cmdTippLöschen);
     }
     ASSERT_EQ(grid->gridRowCount(), 1);
-    EXPECT_EQ(grid->cellText(1, QStringLiteral("Tippdatei")), QStringLiteral("C"));
+    EXPECT_EQ(grid->cellText(1, tipfiles::columns::kTippdatei), QStringLiteral("C"));
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.TIPP")));
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.INI")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/C.INI")));
@@ -236,7 +238,7 @@ TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
     showWindow(&w);
     auto* grid = w.gridTippdateien;
     ASSERT_EQ(grid->gridRowCount(), 2);
-    grid->setCurrentCell(2, QStringLiteral("Tippdatei"));
+    grid->setCurrentCell(2, tipfiles::columns::kTippdatei);
     grid->selectRow(1);
     {
         MessageBoxResponder boxes;
@@ -245,7 +247,7 @@ TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(g_MAIN_logTippFensterOeffnen);
     }
-    grid->setCurrentCell(1, QStringLiteral("Tippdatei"));
+    grid->setCurrentCell(1, tipfiles::columns::kTippdatei);
     grid->selectRow(0);
     click(w.cmdTippLaden);
     EXPECT_FALSE(w.isVisible());

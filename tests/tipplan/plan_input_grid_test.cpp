@@ -8,6 +8,7 @@
 #include "tipplan/plan_keys.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_window_link.h"
+#include "tipplan/grid_columns.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,8 +71,8 @@ protected:
     }
     QString row(int r) const
     {
-        return g->cellText(r, QStringLiteral("A")) + QLatin1Char('|') + g->cellText(r, QStringLiteral("B")) + QLatin1Char('|')
-            + g->cellText(r, QStringLiteral("C"));
+        return g->cellText(r, tipplan::columns::kA) + QLatin1Char('|') + g->cellText(r, tipplan::columns::kB) + QLatin1Char('|')
+            + g->cellText(r, tipplan::columns::kC);
     }
     QString section(kvtest::TempProgramFolder& folder, const char* name)
     {
@@ -108,10 +109,10 @@ TEST_F(PlanGridTest, WholePlanTypedByKeyboardGivesTheModelsSection)
     typeKey(editor, Qt::Key_Return, QStringLiteral("\r"));
     for (int i = 0; i < 3; ++i) // the editor commits, then the grid takes the rank
         kvtest::processEvents();
-    EXPECT_EQ(g->cellText(3, QStringLiteral("RF")), "1");
-    EXPECT_EQ(g->cellText(1, QStringLiteral("RF")), "2");
-    EXPECT_EQ(g->cellText(13, QStringLiteral("RF")), "13");
-    EXPECT_EQ(g->cellText(5, QStringLiteral("Wege")), "Zweiweg");
+    EXPECT_EQ(g->cellText(3, tipplan::columns::kRF), "1");
+    EXPECT_EQ(g->cellText(1, tipplan::columns::kRF), "2");
+    EXPECT_EQ(g->cellText(13, tipplan::columns::kRF), "13");
+    EXPECT_EQ(g->cellText(5, tipplan::columns::kWege), "Zweiweg");
     EXPECT_EQ(g_TIPP_iAnzBänke, 5);
     EXPECT_EQ(g_TIPP_iAnzZweiwege, 5);
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 3);
@@ -191,19 +192,19 @@ TEST_F(PlanGridTest, SignCellsTakenIntoThePlanAndTabWraps)
     g_TIPPPLAN_sKracher[2] = QStringLiteral("0");
     grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
     // A sign in C alone moves to A; clearing B of a three-way leaves a two-way; marks go.
-    g->setCellText(1, QStringLiteral("A"), QString());
-    g->setCellText(1, QStringLiteral("B"), QString());
+    g->setCellText(1, tipplan::columns::kA, QString());
+    g->setCellText(1, tipplan::columns::kB, QString());
     grid->TIPPPLAN_Zelleneingabe_Übernehmen(1, 3);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "2");
     EXPECT_EQ(row(1), "2||");
     EXPECT_TRUE(g_TIPPPLAN_sKracher[1].isEmpty() && g_TIPPPLAN_sBomben[1].isEmpty());
-    g->setCellText(2, QStringLiteral("B"), QString());
+    g->setCellText(2, tipplan::columns::kB, QString());
     grid->TIPPPLAN_Zelleneingabe_Übernehmen(2, 4);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "12");
     EXPECT_EQ(g_TIPP_iWegeJeSpiel[2], 2);
-    EXPECT_EQ(g->cellText(2, QStringLiteral("Kracher")), "");
-    EXPECT_EQ(g->cellText(2, QStringLiteral("Wege")), "Zweiweg");
-    EXPECT_EQ(g->cellText(3, QStringLiteral("Wege")), ""); // no entry
+    EXPECT_EQ(g->cellText(2, tipplan::columns::kKracher), "");
+    EXPECT_EQ(g->cellText(2, tipplan::columns::kWege), "Zweiweg");
+    EXPECT_EQ(g->cellText(3, tipplan::columns::kWege), ""); // no entry
 
     start(13, "C");
     typeKey(g, Qt::Key_Tab);
@@ -223,10 +224,10 @@ TEST_F(PlanGridTest, RankInputGivesFreeRanksToTheOthers)
     g_TIPPPLAN_sRangfolge[8] = QStringLiteral("3");
     g_TIPPPLAN_sRangfolge[3] = QStringLiteral("8");
     grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-    g->setCellText(5, QStringLiteral("RF"), QStringLiteral("3"));
+    g->setCellText(5, tipplan::columns::kRF, QStringLiteral("3"));
     grid->TIPPPLAN_Zelleneingabe_Übernehmen(5, 8);
-    EXPECT_EQ(g->cellText(8, QStringLiteral("RF")), "7");
-    EXPECT_EQ(g->cellText(5, QStringLiteral("RF")), "3");
+    EXPECT_EQ(g->cellText(8, tipplan::columns::kRF), "7");
+    EXPECT_EQ(g->cellText(5, tipplan::columns::kRF), "3");
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[5], "3");
     EXPECT_EQ(grid->editRow(), 6);
     EXPECT_EQ(grid->editColumn(), 8);
@@ -234,24 +235,24 @@ TEST_F(PlanGridTest, RankInputGivesFreeRanksToTheOthers)
     // All empty, 1 typed into game 3: the others get the free ranks in game order.
     g_TIPPPLAN_sRangfolge.fill(QString());
     grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-    g->setCellText(3, QStringLiteral("RF"), QStringLiteral("1"));
+    g->setCellText(3, tipplan::columns::kRF, QStringLiteral("1"));
     grid->TIPPPLAN_Zelleneingabe_Übernehmen(3, 8);
-    EXPECT_EQ(g->cellText(1, QStringLiteral("RF")), "2");
-    EXPECT_EQ(g->cellText(2, QStringLiteral("RF")), "3");
-    EXPECT_EQ(g->cellText(4, QStringLiteral("RF")), "4");
-    EXPECT_EQ(g->cellText(13, QStringLiteral("RF")), "13");
+    EXPECT_EQ(g->cellText(1, tipplan::columns::kRF), "2");
+    EXPECT_EQ(g->cellText(2, tipplan::columns::kRF), "3");
+    EXPECT_EQ(g->cellText(4, tipplan::columns::kRF), "4");
+    EXPECT_EQ(g->cellText(13, tipplan::columns::kRF), "13");
     // A rank outside 1..n is refused.
-    g->setCellText(4, QStringLiteral("RF"), QStringLiteral("99"));
+    g->setCellText(4, tipplan::columns::kRF, QStringLiteral("99"));
     grid->TIPPPLAN_Zelleneingabe_Übernehmen(4, 8);
     EXPECT_EQ(g_TIPPPLAN_sRangfolge[4], "");
-    EXPECT_EQ(g->cellText(4, QStringLiteral("RF")), "");
+    EXPECT_EQ(g->cellText(4, tipplan::columns::kRF), "");
 }
 
 TEST_F(PlanGridTest, HeaderTooltipsAndCaptions)
 {
     open(13, "X");
-    EXPECT_EQ(g->columnCaption(QStringLiteral("Wege")), "B/Z/D");
-    EXPECT_EQ(g->columnCaption(QStringLiteral("Spielauswahl")), "D");
+    EXPECT_EQ(g->columnCaption(tipplan::columns::kWege), "B/Z/D");
+    EXPECT_EQ(g->columnCaption(tipplan::columns::kSpielauswahl), "D");
     const auto a = grid->TIPPPLAN_Spalteninfo_Anzeigen(3);
     EXPECT_EQ(a.title, "'A' = Wahrscheinlichstes Ergebnis (Grundtipp)");
     EXPECT_EQ(a.text, "Zusatzfunktion beim Klick auf die Spaltenüberschrift 'A':\r\nIn allen 13 Spielen werden Bänke "
@@ -286,7 +287,7 @@ TEST_F(PlanGridTest, CellClicksStepWaysOrdersAndMarks)
     click(1, 1);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "2");
     EXPECT_TRUE(g_TIPPPLAN_sKracher[1].isEmpty());
-    EXPECT_EQ(g->cellText(1, QStringLiteral("Wege")), "Bank");
+    EXPECT_EQ(g->cellText(1, tipplan::columns::kWege), "Bank");
 
     // Order button.
     click(1, 2);
@@ -311,7 +312,7 @@ TEST_F(PlanGridTest, CellClicksStepWaysOrdersAndMarks)
         EXPECT_EQ(g_TIPPPLAN_sKracher[1], s.kracher);
         EXPECT_EQ(g_TIPPPLAN_sBomben[1], s.bombe);
     }
-    EXPECT_EQ(g->cellText(1, QStringLiteral("Kracher")), "2");
+    EXPECT_EQ(g->cellText(1, tipplan::columns::kKracher), "2");
     EXPECT_EQ(link.resets.size(), 12);
 
     // Actions that change nothing leave the tip as it was.
@@ -400,11 +401,11 @@ TEST_F(PlanGridTest, SwappingGames)
         .expect(QStringLiteral("Tauschmodus ändern"), vbYes)
         .expect(QStringLiteral("Spiele tauschen - Direkttausch"), vbYes);
     const auto tick = [&](int r) {
-        g->setCellChecked(r, QStringLiteral("Spielauswahl"), true);
+        g->setCellChecked(r, tipplan::columns::kSpielauswahl, true);
         grid->TIPPPLAN_Spiele_Tauschen(r, 9);
     };
     grid->TIPPPLAN_Spaltenkopf_Klick(9);
-    EXPECT_EQ(g->columnCaption(QStringLiteral("Spielauswahl")), "V");
+    EXPECT_EQ(g->columnCaption(tipplan::columns::kSpielauswahl), "V");
     tick(2);
     EXPECT_EQ(boxes.count(), 1); // one ticked game only waits
     tick(5);
@@ -412,10 +413,10 @@ TEST_F(PlanGridTest, SwappingGames)
                                  "werden? \r\n\r\nSpiel 2: Bank 2\r\nSpiel 5: Dreiweg 102");
     for (int g = 1; g <= 6; ++g)
         EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QStringList({"1", "0", "10", "102", "2", "12"}).at(g - 1)) << g;
-    EXPECT_FALSE(g->cellChecked(2, QStringLiteral("Spielauswahl")) || g->cellChecked(5, QStringLiteral("Spielauswahl")));
+    EXPECT_FALSE(g->cellChecked(2, tipplan::columns::kSpielauswahl) || g->cellChecked(5, tipplan::columns::kSpielauswahl));
 
     grid->TIPPPLAN_Spaltenkopf_Klick(9);
-    EXPECT_EQ(g->columnCaption(QStringLiteral("Spielauswahl")), "D");
+    EXPECT_EQ(g->columnCaption(tipplan::columns::kSpielauswahl), "D");
     tick(5);
     tick(2);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Spiel 2: Bank 0\r\nSpiel 5: Bank 2")));

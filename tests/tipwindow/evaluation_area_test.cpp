@@ -27,6 +27,7 @@
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_row_export.h"
 #include "widgets/twips.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -101,7 +102,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     evaluation::WinEvaluationView* gw = w->winEvaluation();
     // All nine rows reach the lowest prize rank; the best comes first.
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
-    EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, "Treffer"), "13");
+    EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, testgrid::kTreffer), "13");
     EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
     hoverCell(gw->gridGewinnauswertung, 1, "PWERT");
     EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
@@ -111,7 +112,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(gw->lblGWAnzAbTrf->text(), "Treffer =");
     kvtest::typeText(gw->txtGWAnzAbTrf, "12");
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 4);
-    EXPECT_EQ(gw->gridGewinnauswertung->cellText(4, "Treffer"), "12");
+    EXPECT_EQ(gw->gridGewinnauswertung->cellText(4, testgrid::kTreffer), "12");
     kvtest::click(gw->optGWTippreihenAnzeige[3]);
     EXPECT_EQ(gw->lblGWAnzAbTrf->text(), "Treffer ab");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);

@@ -53,6 +53,7 @@
 #include "tipwindow/range_preview_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -105,7 +106,7 @@ protected:
     void selectAllGames(int block)
     {
         widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
-        const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
+        const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         ASSERT_GT(column, 0);
         const QRect cell = g->visualRect(g->model()->index(0, column - 1));
         kvtest::clickAt(g->viewport(), Qt::RightButton, cell.center());
@@ -583,7 +584,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     part(1);
     widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
     auto clickCell = [&](int game, int block) {
-        const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
+        const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         const QRect cell = g->visualRect(g->model()->index(game - 1, column - 1));
         kvtest::clickAt(g->viewport(), Qt::LeftButton, cell.center());
     };
@@ -591,7 +592,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     clickCell(9, 2);
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 2);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][9], 1);
-    EXPECT_EQ(g->cellText(9, QStringLiteral("FB2")), "X");
+    EXPECT_EQ(g->cellText(9, testgrid::kFB2), "X");
     clickCell(10, 2);
     clickCell(10, 2);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][10], 0);
@@ -697,7 +698,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], 3);
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "1");
-    EXPECT_EQ(w->filterArea()->blockPanel()->gridFilterblöcke->cellText(2, QStringLiteral("FB1")), "X");
+    EXPECT_EQ(w->filterArea()->blockPanel()->gridFilterblöcke->cellText(2, testgrid::kFB1), "X");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
     {

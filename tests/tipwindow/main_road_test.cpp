@@ -43,6 +43,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ Row gridRow(widgets::DataGrid* g, int row)
 {
     Row r{};
     for (int game = 1; game <= kRoadGames; ++game) {
-        const QString s = g->cellText(row, QStringLiteral("Tipp%1").arg(game));
+        const QString s = g->cellText(row, widgets::ColumnKey::numbered(u"Tipp", game));
         r[game] = s == QLatin1String("1") ? 1 : s == QLatin1String("2") ? 2 : 0;
     }
     return r;
@@ -183,7 +184,7 @@ protected:
     void selectAllGames(int block)
     {
         widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
-        const int column = g->columnNumber(QStringLiteral("FB") + QString::number(block));
+        const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         ASSERT_GT(column, 0);
         kvtest::clickCell(g, 1, g->columnKey(column), Qt::RightButton);
     }
@@ -211,7 +212,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, "Heim"), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
     widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
         return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
@@ -219,12 +220,12 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");
-    EXPECT_EQ(plan->cellText(9, "B"), g_WETTART_sZeichenKombi[2]);
+    EXPECT_EQ(plan->cellText(9, testgrid::kB), g_WETTART_sZeichenKombi[2]);
 
     // ---- the plan typed: the two two-ways cleared and typed as three-ways ----
     for (int g : {9, 10}) {
         roadDoubleClickCell(plan, g, QStringLiteral("RF"));
-        EXPECT_TRUE(plan->cellText(g, "A").isEmpty()) << g;
+        EXPECT_TRUE(plan->cellText(g, testgrid::kA).isEmpty()) << g;
     }
     EXPECT_EQ(shownWays(), "8/0/3");
     for (int g : {9, 10}) {
@@ -348,10 +349,10 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, "TREFFER")), hits[kRoadGames]);
+    EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
     widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
-    EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
+    EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
     // ---- the win rows exported as signs separated by commas ----
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
@@ -372,7 +373,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     for (int r = 1; r <= winners; ++r) {
         QStringList signs;
         for (int g = 1; g <= kRoadGames; ++g)
-            signs << gw->cellText(r, QStringLiteral("Tipp%1").arg(g));
+            signs << gw->cellText(r, widgets::ColumnKey::numbered(u"Tipp", g));
         EXPECT_EQ(lines[r - 1], signs.join(u',')) << r;
     }
 }

@@ -16,6 +16,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/filter_area.h"
 #include "widgets/data_grid.h"
+#include "test_grid_columns.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(NewTipPresetsTest, TheNewTipTakesThePresetPlanOfTheUserSettings)
         widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
         EXPECT_EQ(plan->gridRowCount(), 13);
         // The sign switch shows its circle arrow in the grid's own font, not a letter of a symbol font.
-        const QString symbol = plan->cellText(1, QStringLiteral("W"));
+        const QString symbol = plan->cellText(1, testgrid::kW);
         ASSERT_EQ(symbol.size(), 1);
         EXPECT_FALSE(symbol.at(0).isLetterOrNumber()) << symbol.toStdString();
         EXPECT_TRUE(QFontMetrics(plan->font()).inFont(symbol.at(0))) << symbol.toStdString();

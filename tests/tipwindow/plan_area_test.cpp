@@ -29,6 +29,8 @@
 #include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
+#include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -166,7 +168,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     // Clearing game 12: the grid, the counts of the basis panel and the rows follow.
     planDoubleClickCell(grid, 12, QStringLiteral("RF"));
     EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[12].isEmpty());
-    EXPECT_TRUE(grid->cellText(12, QStringLiteral("A")).isEmpty());
+    EXPECT_TRUE(grid->cellText(12, testgrid::kA).isEmpty());
     EXPECT_EQ(g_TIPP_iWegeJeSpiel[12], 0);
     EXPECT_EQ(shownCounts(), "11/0/1");
     EXPECT_TRUE(g_TIPP_logErzeugenNotwendig);
@@ -186,9 +188,9 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     // A click on a sign cell starts its edit, a click on the rank cell ends it.
     planClickCell(grid, 12, QStringLiteral("A"));
     EXPECT_EQ(window->planGrid()->editRow(), 12);
-    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(QStringLiteral("A")));
+    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(testgrid::kA));
     planClickCell(grid, 12, QStringLiteral("RF"));
-    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(QStringLiteral("RF")));
+    EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(tipwindow::columns::kRF));
 }
 
 TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
@@ -331,10 +333,10 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
     kvtest::click(window->planArea()->optPrognoseArt(0));
     g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
     kvtest::click(window->planArea()->chkRangfolgeFärben); // off
-    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
+    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
     kvtest::click(window->planArea()->chkRangfolgeFärben); // on
-    EXPECT_EQ(window->planArea()->gridPrognose->cellBackColor(1, QStringLiteral("RF")), QColor(0, 255, 0));
-    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(2, QStringLiteral("RF")), QColor(0, 255, 0));
+    EXPECT_EQ(window->planArea()->gridPrognose->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
+    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(2, tipwindow::columns::kRF), QColor(0, 255, 0));
 
     // Preset rules outside the window: a letter typed in the field wins over the preferred one.
     EXPECT_EQ(predictions::presetTable(3, QStringLiteral("F")).table, 12);
@@ -400,15 +402,15 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
     const int b = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(b, 1);
     widgets::DataGrid* fg = window->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "+");
+    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
     clickHeader(fg, QStringLiteral("Spielauswahl"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 1) << g;
-    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "-");
+    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "-");
     clickHeader(fg, QStringLiteral("Spielauswahl"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 0) << g;
-    EXPECT_EQ(fg->columnCaption("Spielauswahl"), "+");
+    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
 
     // A click on a game's row toggles that game alone.
     planClickCell(fg, 4, QStringLiteral("RF"));

@@ -11,6 +11,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/odds_level_buttons.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -38,17 +39,17 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
     } cases[] = {
         {0, [w] {
              w->winEvaluation()->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-             return w->winEvaluation()->gridGewinnauswertung->cellBackColor(1, QStringLiteral("Tipp1"));
+             return w->winEvaluation()->gridGewinnauswertung->cellBackColor(1, testgrid::kTipp1);
          }},
         {4, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
              w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-             return w->infoPanel()->tipRows->gridTippreihen->cellBackColor(1, QStringLiteral("Tipp1"));
+             return w->infoPanel()->tipRows->gridTippreihen->cellBackColor(1, testgrid::kTipp1);
          }},
         {5, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
              w->infoPanel()->tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-             return w->infoPanel()->tipSlips->gridTippscheine->cellBackColor(1, QStringLiteral("Tipp1"));
+             return w->infoPanel()->tipSlips->gridTippscheine->cellBackColor(1, testgrid::kTipp1);
          }},
     };
     for (const Case& c : cases) {
@@ -93,7 +94,7 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
         }
         EXPECT_EQ(first->text(), QString::fromUtf8(t.shown));
         EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[1], t.quote);
-        EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), QString::fromUtf8(t.shown));
+        EXPECT_EQ(list->cellText(1, testgrid::kGEWINN), QString::fromUtf8(t.shown));
     }
     EXPECT_TRUE(w->saveState().resultsChanged);
 
@@ -112,12 +113,12 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
     ASSERT_NE(w, nullptr);
     widgets::DataGrid* list = w->winEvaluation()->gridGewinnauswertung;
-    ASSERT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "10.000,00");
+    ASSERT_EQ(list->cellText(1, testgrid::kGEWINN), "10.000,00");
     // As for a bet type that allows a higher row price.
     w->txtEinsatzJeTipp()->setEnabled(true);
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,00"));
     EXPECT_EQ(w->winEvaluationPanel()->txtGWEinsJeTipp->text(), "1,00");
-    EXPECT_EQ(list->cellText(1, QStringLiteral("GEWINN")), "20.000,00");
+    EXPECT_EQ(list->cellText(1, testgrid::kGEWINN), "20.000,00");
 }
 
 TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutomaticOff)
@@ -133,8 +134,8 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
     w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     // The fifth row is the first field of the second slip.
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, QStringLiteral("Schein")), "2");
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, QStringLiteral("Tippfeld")), "1");
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, testgrid::kSchein), "2");
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, testgrid::kTippfeld), "1");
 }
 
 TEST(OddsLevelButtons, ShownForGermanBetTypesOnly)

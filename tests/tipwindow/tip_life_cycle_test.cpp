@@ -37,6 +37,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,7 +153,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "TorErg"), "");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "");
     typeResult(w->fixtureGrid()->gridSpielplan, 2, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes);
     w->close();
@@ -161,7 +162,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, "TorErg"), "2:1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, testgrid::kTorErg), "2:1");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], "1");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
@@ -205,7 +206,7 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
     w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "TorErg"), "3:0");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
@@ -227,7 +228,7 @@ TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheA
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOMATIK.TIPP"));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, "TorErg"), automatic ? "1:0" : "");
+        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kTorErg), automatic ? "1:0" : "");
         EXPECT_EQ(g_TIPP_logTippGeändert, automatic);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -372,7 +373,7 @@ TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomati
     ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
     w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     ASSERT_GE(gw->gridRowCount(), 1);
-    EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
+    EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
     kvtest::click(w->chkTrefferAutomatik());
     ASSERT_FALSE(w->chkTrefferAutomatik()->isChecked());
@@ -414,7 +415,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
     EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, "Heim"), "Heim 1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kHeim), "Heim 1");
 
     struct Case {
         int item;
@@ -436,7 +437,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
         EXPECT_EQ(grid->currentIndex().row() + 1, 1);
         EXPECT_EQ(grid->columnKey(grid->currentIndex().column() + 1), c.key);
         grid->setFocus(); // ends the edit
-        grid->setCurrentCell(2, QStringLiteral("Heim"));
+        grid->setCurrentCell(2, testgrid::kHeim);
         kvtest::processEvents();
     }
 }

@@ -20,6 +20,8 @@
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
+#include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -101,14 +103,14 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
     for (const Case& c : cases) {
         g_SPIELPLAN_sTorErgebnisHCP[5] = QString::fromLatin1(c.handicap);
         w->fixtureGrid()->SPIELPLAN_GridSpielplan_Anzeigen();
-        EXPECT_EQ(!grid->isColumnHidden(grid->columnNumber("TorHCP") - 1), c.shown);
+        EXPECT_EQ(!grid->isColumnHidden(grid->columnNumber(testgrid::kTorHCP) - 1), c.shown);
         if (c.shown) {
             EXPECT_EQ(visualColumn(grid, "TorHCP"), 5);
         }
         EXPECT_EQ(visualColumn(grid, "TorErg"), c.torErg);
         EXPECT_EQ(visualColumn(grid, "TotoKZ"), c.totoKZ);
         // Never narrower than its heading, which may need more than the twips in this font.
-        EXPECT_GE(grid->columnWidth(grid->columnNumber("Heim") - 1), widgets::twipsToPixels(c.teamTwips));
+        EXPECT_GE(grid->columnWidth(grid->columnNumber(testgrid::kHeim) - 1), widgets::twipsToPixels(c.teamTwips));
     }
 }
 
@@ -118,7 +120,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     ASSERT_TRUE(w);
     widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     ASSERT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
-    grid->setCurrentCell(2, QStringLiteral("TorErg"));
+    grid->setCurrentCell(2, testgrid::kTorErg);
     grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_TRUE(editor);
@@ -128,19 +130,19 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_TRUE(w->infoPanel()->isHidden());
     EXPECT_EQ(w->frameSpielplan()->width(), widgets::twipsToPixels(8390));
-    EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(210));
+    EXPECT_EQ(grid->columnWidth(grid->columnNumber(tipwindow::columns::kStrich) - 1), widgets::twipsToPixels(210));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_FALSE(grid->indexWidget(grid->currentIndex()));
     EXPECT_EQ(grid->gridRowCount(), 13);
-    EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
-    EXPECT_EQ(grid->cellText(2, "TotoKZ"), "1");
+    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTotoKZ), "1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[2], "2:1");
 
     kvtest::click(w->fixtureGrid()->Image1);
     EXPECT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_FALSE(w->infoPanel()->isHidden());
-    EXPECT_EQ(grid->cellText(2, "TorErg"), "2:1");
-    EXPECT_EQ(grid->columnWidth(grid->columnNumber("Strich") - 1), widgets::twipsToPixels(170));
+    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(grid->columnWidth(grid->columnNumber(tipwindow::columns::kStrich) - 1), widgets::twipsToPixels(170));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->columnWidth(0) + grid->columnWidth(1)); // the home team first
 }
 
@@ -155,8 +157,8 @@ TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
     w->fixtureGrid()->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     kvtest::click(w->fixtureGrid()->Image1);
     ASSERT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, "Heim"), QColor(192, 255, 255));
-    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, "Heim"), QColor(192, 255, 255));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, testgrid::kHeim), QColor(192, 255, 255));
+    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, testgrid::kHeim), QColor(192, 255, 255));
 }
 
 TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
@@ -188,8 +190,8 @@ TEST_F(FixtureFrameTest, SuperMatchRowsAreLabelledAsGoals)
     ASSERT_EQ(grid->gridRowCount(), 15);
     EXPECT_EQ(grid->rowLabel(14), "H");
     EXPECT_EQ(grid->rowLabel(15), "G");
-    EXPECT_EQ(grid->cellText(14, "Gast"), "<- Anzahl Heimtore");
-    EXPECT_EQ(grid->cellText(15, "Heim"), "Anzahl Gasttore ->");
+    EXPECT_EQ(grid->cellText(14, testgrid::kGast), "<- Anzahl Heimtore");
+    EXPECT_EQ(grid->cellText(15, testgrid::kHeim), "Anzahl Gasttore ->");
     EXPECT_EQ(g_SPIELPLAN_sGast[14], "<- Anzahl Heimtore");
 }
 

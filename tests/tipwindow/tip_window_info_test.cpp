@@ -19,6 +19,7 @@
 #include "tipwindow/tip_life_cycle.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
+#include "test_grid_columns.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     widgets::DataGrid* rows = w->infoPanel()->tipRows->gridTippreihen;
     ASSERT_EQ(rows->gridRowCount(), 3);
     for (int line = 1; line <= 3; ++line)
-        EXPECT_EQ(rows->cellText(line, "Tipp12"), "1") << line;
+        EXPECT_EQ(rows->cellText(line, testgrid::kTipp12), "1") << line;
     EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "3");
     // The caption in the line of the prize quotes says what the colours show.
     QLabel* hitCaption = w->fixtureGrid()->lblDIV16;
@@ -93,9 +94,9 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_TRUE(w->infoPanel()->openMatches->isVisible());
     EXPECT_FALSE(w->infoPanel()->tipRows->isVisible());
     widgets::DataGrid* open = w->infoPanel()->openMatches->gridStrukturOffeneSpiele;
-    EXPECT_EQ(open->cellText(13, "ABS1"), "1");
-    EXPECT_EQ(open->cellText(13, "ABS2"), "1");
-    EXPECT_EQ(open->cellText(12, "ABS1"), ""); // decided: greyed, no counts
+    EXPECT_EQ(open->cellText(13, testgrid::kABS1), "1");
+    EXPECT_EQ(open->cellText(13, testgrid::kABS2), "1");
+    EXPECT_EQ(open->cellText(12, testgrid::kABS1), ""); // decided: greyed, no counts
     kvtest::click(w->infoPanel()->cmdOffeneSpiele);
     EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
     EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());

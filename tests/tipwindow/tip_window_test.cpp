@@ -41,6 +41,8 @@
 #include "widgets/twips.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QToolButton>
 #include <QDialog>
@@ -104,7 +106,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->gridRowCount(), 13);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, "Heim"), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
 
     // The plan: eleven banks and two three-ways, nine rows.
     for (int g = 1; g <= 13; ++g) {
@@ -129,13 +131,13 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
     ASSERT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, "Tipp1"), "1");
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, testgrid::kTipp1), "1");
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
         w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, "Treffer").toInt() >= 11, true);
+    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
 
     kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
     const evaluation::HitBalance& b = w->infoPanel()->hitBalance->balance();
@@ -143,17 +145,17 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     EXPECT_EQ(b.counts[12], 2);
     EXPECT_EQ(b.counts[11], 1);
     auto* grid = w->infoPanel()->hitBalance->gridTrefferbilanz;
-    EXPECT_EQ(grid->cellText(1, "TREFFER"), "1");
-    EXPECT_EQ(grid->cellText(1, "GEWINN"), "10.000,00"); // paid from the hits, at the bet type's stake
-    EXPECT_EQ(grid->cellText(2, "GEWINN"), "200,00");
+    EXPECT_EQ(grid->cellText(1, testgrid::kTREFFER), "1");
+    EXPECT_EQ(grid->cellText(1, testgrid::kGEWINN), "10.000,00"); // paid from the hits, at the bet type's stake
+    EXPECT_EQ(grid->cellText(2, testgrid::kGEWINN), "200,00");
     EXPECT_TRUE(w->infoPanel()->hitBalance->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
 
     // The win evaluation lists the winning rows, the best first, with their winnings.
     kvtest::click(w->cmdProgrammfunktion(8));
     auto* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_GE(gw->gridRowCount(), 3);
-    EXPECT_EQ(gw->cellText(1, "Treffer"), "13");
-    EXPECT_EQ(gw->cellText(1, "GEWINN"), "10.000,00");
+    EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
+    EXPECT_EQ(gw->cellText(1, testgrid::kGEWINN), "10.000,00");
 }
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
@@ -494,14 +496,14 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     windowClickCell(grid, 4, QStringLiteral("Spieltag"));
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Soll das Spiel Nr. 4 Heim 4 - Gast 4")));
     EXPECT_EQ(boxes.last().title.trimmed(), "Spiel Nr. 4 als ausgefallen kennzeichnen");
-    EXPECT_EQ(grid->cellText(4, "Spieltag"), "XX");
+    EXPECT_EQ(grid->cellText(4, tipwindow::columns::kSpieltag), "XX");
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[4], "XX");
-    EXPECT_EQ(grid->cellText(4, "TorErg"), "");
+    EXPECT_EQ(grid->cellText(4, testgrid::kTorErg), "");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], "");
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
     windowClickCell(grid, 4, QStringLiteral("Spieltag"));
     EXPECT_EQ(boxes.last().title.trimmed(), "Spielausfall im Spiel Nr. 4 rückgängig machen");
-    EXPECT_EQ(grid->cellText(4, "Spieltag"), "SA");
+    EXPECT_EQ(grid->cellText(4, tipwindow::columns::kSpieltag), "SA");
 
     // A team click chooses the game only in a block-filter part of an open tip.
     windowClickCell(grid, 7, QStringLiteral("Heim"));
@@ -511,13 +513,13 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     ASSERT_GE(block, 1);
     windowClickCell(grid, 7, QStringLiteral("Heim"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
-    EXPECT_EQ(grid->cellBackColor(7, "Heim"), QColor(192, 255, 255)); // a chosen game is light blue
-    EXPECT_NE(grid->cellBackColor(6, "Heim"), QColor(192, 255, 255));
+    EXPECT_EQ(grid->cellBackColor(7, testgrid::kHeim), QColor(192, 255, 255)); // a chosen game is light blue
+    EXPECT_NE(grid->cellBackColor(6, testgrid::kHeim), QColor(192, 255, 255));
     windowClickCell(grid, 7, QStringLiteral("Gast"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
     // Two clicks fast enough to be a double-click toggle the game twice.
     {
-        const QModelIndex index = grid->model()->index(7, grid->columnNumber(QStringLiteral("Heim")) - 1);
+        const QModelIndex index = grid->model()->index(7, grid->columnNumber(testgrid::kHeim) - 1);
         windowClickAt(grid->viewport(), grid->visualRect(index).center(), true);
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
     }
@@ -553,7 +555,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(boxes.count(), 0);
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     clickHeading(grid, QStringLiteral("TorErg"));
-    EXPECT_EQ(grid->cellText(2, "TorErg"), "");
+    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "");
 }
 
 // What one area shows another area fills: the block overview as the filter view, the prognosis
@@ -586,10 +588,10 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "+");
+    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "+");
     windowClickCell(w->fixtureGrid()->gridSpielplan, 7, QStringLiteral("Heim"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
-    EXPECT_EQ(plan->columnCaption("Spielauswahl"), "-");
+    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "-");
     // Each click of a double-click on a team toggles the game once.
     windowClickCell(w->fixtureGrid()->gridSpielplan, 8, QStringLiteral("Gast"), true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);

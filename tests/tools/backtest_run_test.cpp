@@ -21,6 +21,7 @@
 #include "tools/frm3simulation.h"
 #include "tools/result_files.h"
 #include "widgets/window_opener.h"
+#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -191,8 +192,8 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         r.woche = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
         r.niveau = index % 7 + 1;
         for (int k = 1; k <= 4; ++k) {
-            r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("TREFFER")))));
-            r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, QStringLiteral("GEWINN"))));
+            r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
+            r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
         }
         prizeWeeks += r.gewinn[3] > 0 || r.gewinn[2] > 0;
         r.kosten = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);

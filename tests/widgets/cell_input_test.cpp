@@ -1,5 +1,6 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "test_grid_columns.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
     }
     grid.setRowCount(1);
     kvtest::showWindow(&grid);
-    grid.setColumnInput("Maske", "00-0; ", 4);
-    grid.setColumnInput("Kurz", QString(), 2);
+    grid.setColumnInput(testgrid::kMaske, "00-0; ", 4);
+    grid.setColumnInput(testgrid::kKurz, QString(), 2);
     struct Case {
         const char* key;
         QString typed, cell;
@@ -44,8 +45,8 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
     for (const Case& c : {Case{"Maske", "123", "12-3"}, Case{"Maske", "1x", "1 - "}, Case{"Maske", "12345", "12-3"},
                           Case{"Kurz", "abc", "ab"}})
         EXPECT_EQ(typeIntoCell(grid, QString::fromLatin1(c.key), c.typed), c.cell) << c.key << ' ' << c.typed.toStdString();
-    grid.setColumnInput("Maske", QString(), 0);
-    grid.setColumnInput("Kurz", QString(), 0);
+    grid.setColumnInput(testgrid::kMaske, QString(), 0);
+    grid.setColumnInput(testgrid::kKurz, QString(), 0);
     EXPECT_EQ(typeIntoCell(grid, "Maske", "1x"), "1x");
     EXPECT_EQ(typeIntoCell(grid, "Kurz", "abc"), "abc");
 }

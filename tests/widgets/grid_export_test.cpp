@@ -4,6 +4,7 @@
 #include "support/program_folder_fixture.h"
 #include "widgets/data_grid.h"
 #include "widgets/grid_export.h"
+#include "test_grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ namespace {
 struct GridExport : ::testing::Test {
     void SetUp() override
     {
-        grid.addColumn("A", "Reihe");
-        grid.addColumn("B", "Gewinn €");
-        grid.addColumn("C", "Text");
+        grid.addColumn(testgrid::kA, "Reihe");
+        grid.addColumn(testgrid::kB, "Gewinn €");
+        grid.addColumn(testgrid::kC, "Text");
         grid.setVirtualRows(2, [](int row, std::vector<widgets::GridCell>& cells) {
             cells[1].text = QString::number(row);
             cells[2].text = row == 1 ? "1.234,50" : "0,00";

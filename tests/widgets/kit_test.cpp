@@ -13,6 +13,7 @@
 #include "widgets/window_opener.h"
 #include "core/window_progress.h"
 #include "support/main_window_stub.h"
+#include "test_grid_columns.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -34,26 +35,26 @@ TEST(Twips, FifteenToAPixel)
 TEST(DataGrid, CellsByColumnKeyAndRow)
 {
     widgets::DataGrid grid;
-    EXPECT_EQ(grid.addColumn(QStringLiteral("Nr"), QStringLiteral("Nr."), 600), 1);
-    EXPECT_EQ(grid.addColumn(QStringLiteral("Heim"), QStringLiteral("Heimmannschaft")), 2);
-    EXPECT_EQ(grid.addColumn(QStringLiteral("Aus"), QStringLiteral("aus"), 0, widgets::ColumnKind::CheckBox), 3);
+    EXPECT_EQ(grid.addColumn(testgrid::kNr, QStringLiteral("Nr."), 600), 1);
+    EXPECT_EQ(grid.addColumn(testgrid::kHeim, QStringLiteral("Heimmannschaft")), 2);
+    EXPECT_EQ(grid.addColumn(testgrid::kAus, QStringLiteral("aus"), 0, widgets::ColumnKind::CheckBox), 3);
     grid.setRowCount(13);
     EXPECT_EQ(grid.gridRowCount(), 13);
-    EXPECT_EQ(grid.columnNumber(QStringLiteral("Heim")), 2);
-    EXPECT_EQ(grid.columnNumber(QStringLiteral("fehlt")), 0);
+    EXPECT_EQ(grid.columnNumber(testgrid::kHeim), 2);
+    EXPECT_EQ(grid.columnNumber(testgrid::kfehlt), 0);
     EXPECT_EQ(grid.columnWidth(0), 40);
 
-    grid.setCellText(13, QStringLiteral("Heim"), QStringLiteral("Eintracht"));
-    grid.setCellBackColor(13, QStringLiteral("Heim"), Qt::yellow);
-    grid.setCellBold(13, QStringLiteral("Heim"), true);
-    grid.setCellToolTip(13, QStringLiteral("Heim"), QStringLiteral("Tabellenführer"));
-    grid.setCellChecked(2, QStringLiteral("Aus"), true);
-    grid.setCellText(14, QStringLiteral("Heim"), QStringLiteral("ausserhalb"));   // ignored
-    EXPECT_EQ(grid.cellText(13, QStringLiteral("Heim")), QStringLiteral("Eintracht"));
-    EXPECT_EQ(grid.cellBackColor(13, QStringLiteral("Heim")), QColor(Qt::yellow));
-    EXPECT_TRUE(grid.cellBold(13, QStringLiteral("Heim")));
-    EXPECT_TRUE(grid.cellChecked(2, QStringLiteral("Aus")));
-    EXPECT_TRUE(grid.cellText(14, QStringLiteral("Heim")).isEmpty());
+    grid.setCellText(13, testgrid::kHeim, QStringLiteral("Eintracht"));
+    grid.setCellBackColor(13, testgrid::kHeim, Qt::yellow);
+    grid.setCellBold(13, testgrid::kHeim, true);
+    grid.setCellToolTip(13, testgrid::kHeim, QStringLiteral("Tabellenführer"));
+    grid.setCellChecked(2, testgrid::kAus, true);
+    grid.setCellText(14, testgrid::kHeim, QStringLiteral("ausserhalb"));   // ignored
+    EXPECT_EQ(grid.cellText(13, testgrid::kHeim), QStringLiteral("Eintracht"));
+    EXPECT_EQ(grid.cellBackColor(13, testgrid::kHeim), QColor(Qt::yellow));
+    EXPECT_TRUE(grid.cellBold(13, testgrid::kHeim));
+    EXPECT_TRUE(grid.cellChecked(2, testgrid::kAus));
+    EXPECT_TRUE(grid.cellText(14, testgrid::kHeim).isEmpty());
 
     const QModelIndex i = grid.model()->index(12, 1);
     EXPECT_EQ(i.data(Qt::DisplayRole).toString(), QStringLiteral("Eintracht"));
@@ -63,32 +64,32 @@ TEST(DataGrid, CellsByColumnKeyAndRow)
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Heimmannschaft"));
 
     // Adding a column keeps the cells; removing a row moves the rows below up.
-    grid.addColumn(QStringLiteral("Gast"), QStringLiteral("Gast"));
-    EXPECT_EQ(grid.cellText(13, QStringLiteral("Heim")), QStringLiteral("Eintracht"));
+    grid.addColumn(testgrid::kGast, QStringLiteral("Gast"));
+    EXPECT_EQ(grid.cellText(13, testgrid::kHeim), QStringLiteral("Eintracht"));
     grid.removeRow(1);
-    EXPECT_EQ(grid.cellText(12, QStringLiteral("Heim")), QStringLiteral("Eintracht"));
-    EXPECT_TRUE(grid.cellChecked(1, QStringLiteral("Aus")));
+    EXPECT_EQ(grid.cellText(12, testgrid::kHeim), QStringLiteral("Eintracht"));
+    EXPECT_TRUE(grid.cellChecked(1, testgrid::kAus));
     EXPECT_EQ(grid.addRow(), 13);
 }
 
 TEST(DataGrid, LockedDrawingAndRefresh)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("A"), QStringLiteral("A"));
+    grid.addColumn(testgrid::kA, QStringLiteral("A"));
     grid.setRowCount(3);
     int changes = 0;
     QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
     grid.setLockUpdate(true);
-    grid.setCellText(1, QStringLiteral("A"), QStringLiteral("x"));
+    grid.setCellText(1, testgrid::kA, QStringLiteral("x"));
     grid.setRowBackColor(2, Qt::cyan);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(grid.cellText(1, QStringLiteral("A")), QStringLiteral("x"));
+    EXPECT_EQ(grid.cellText(1, testgrid::kA), QStringLiteral("x"));
     grid.setLockUpdate(false);
-    grid.setCurrentCell(2, QStringLiteral("A"));
+    grid.setCurrentCell(2, testgrid::kA);
     grid.refresh();
     EXPECT_EQ(grid.currentRowNumber(), 2);
     EXPECT_EQ(grid.currentColumnKey(), QStringLiteral("A"));
-    grid.setCellText(1, QStringLiteral("A"), QStringLiteral("y"));
+    grid.setCellText(1, testgrid::kA, QStringLiteral("y"));
     EXPECT_EQ(changes, 1);
 }
 
@@ -97,7 +98,7 @@ TEST(DataGrid, LockedDrawingAndRefresh)
 TEST(DataGrid, DoubleClickSurvivesARefreshByTheClick)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("A"), QStringLiteral("A"));
+    grid.addColumn(testgrid::kA, QStringLiteral("A"));
     grid.setRowCount(3);
     grid.resize(200, 150);
     kvtest::showWindow(&grid);
@@ -127,8 +128,8 @@ TEST(DataGrid, DoubleClickSurvivesARefreshByTheClick)
 TEST(DataGrid, VirtualRowsFromTheCallback)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("Nr"), QStringLiteral("Nr."));
-    grid.addColumn(QStringLiteral("Reihe"), QStringLiteral("Tippreihe"));
+    grid.addColumn(testgrid::kNr, QStringLiteral("Nr."));
+    grid.addColumn(testgrid::kReihe, QStringLiteral("Tippreihe"));
     int calls = 0;
     grid.setVirtualRows(1594323, [&](int row, std::vector<widgets::GridCell>& cells) {
         ++calls;
@@ -138,23 +139,23 @@ TEST(DataGrid, VirtualRowsFromTheCallback)
     });
     EXPECT_TRUE(grid.isVirtual());
     EXPECT_EQ(grid.gridRowCount(), 1594323);
-    EXPECT_EQ(grid.cellText(1594323, QStringLiteral("Nr")), QStringLiteral("1594323"));
-    EXPECT_EQ(grid.cellText(1594323, QStringLiteral("Reihe")), QStringLiteral("1"));
-    EXPECT_EQ(grid.cellForeColor(1594323, QStringLiteral("Reihe")), QColor(Qt::blue));
+    EXPECT_EQ(grid.cellText(1594323, testgrid::kNr), QStringLiteral("1594323"));
+    EXPECT_EQ(grid.cellText(1594323, testgrid::kReihe), QStringLiteral("1"));
+    EXPECT_EQ(grid.cellForeColor(1594323, testgrid::kReihe), QColor(Qt::blue));
     EXPECT_EQ(calls, 1);   // one call per row, not per cell
-    grid.setCellText(1, QStringLiteral("Nr"), QStringLiteral("x"));   // virtual cells are not stored
-    EXPECT_EQ(grid.cellText(1, QStringLiteral("Nr")), QStringLiteral("1"));
+    grid.setCellText(1, testgrid::kNr, QStringLiteral("x"));   // virtual cells are not stored
+    EXPECT_EQ(grid.cellText(1, testgrid::kNr), QStringLiteral("1"));
     grid.setRowCount(2);
     EXPECT_FALSE(grid.isVirtual());
-    EXPECT_TRUE(grid.cellText(1, QStringLiteral("Nr")).isEmpty());
+    EXPECT_TRUE(grid.cellText(1, testgrid::kNr).isEmpty());
 }
 
 TEST(DataGrid, EditableColumnsReportTheirCell)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("RF"), QStringLiteral("RF"));
-    grid.addColumn(QStringLiteral("Fix"), QStringLiteral("Fix"));
-    grid.setColumnEditable(QStringLiteral("RF"), true);
+    grid.addColumn(testgrid::kRF, QStringLiteral("RF"));
+    grid.addColumn(testgrid::kFix, QStringLiteral("Fix"));
+    grid.setColumnEditable(testgrid::kRF, true);
     grid.setRowCount(2);
     int editedRow = 0;
     QString editedKey;
@@ -167,7 +168,7 @@ TEST(DataGrid, EditableColumnsReportTheirCell)
     grid.model()->setData(grid.model()->index(1, 0), QStringLiteral("3"), Qt::EditRole);
     EXPECT_EQ(editedRow, 2);
     EXPECT_EQ(editedKey, QStringLiteral("RF"));
-    EXPECT_EQ(grid.cellText(2, QStringLiteral("RF")), QStringLiteral("3"));
+    EXPECT_EQ(grid.cellText(2, testgrid::kRF), QStringLiteral("3"));
 }
 
 namespace gridsort {
@@ -201,17 +202,17 @@ QStringList column(const widgets::DataGrid& grid, const QString& key)
 TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 1500);
-    grid.addColumn(QStringLiteral("Tipps"), QStringLiteral("Tipps"), 1500);
+    grid.addColumn(testgrid::kName, QStringLiteral("Name"), 1500);
+    grid.addColumn(testgrid::kTipps, QStringLiteral("Tipps"), 1500);
     const char* rows[][2] = {{"beta", "1.024"}, {"Alpha", "96"}, {"gamma", "12,5%"}, {"delta", ""}, {"alpha", "x"}};
     grid.setRowCount(5);
     for (int r = 1; r <= 5; ++r) {
-        grid.setCellText(r, QStringLiteral("Name"), QString::fromLatin1(rows[r - 1][0]));
-        grid.setCellText(r, QStringLiteral("Tipps"), QString::fromLatin1(rows[r - 1][1]));
+        grid.setCellText(r, testgrid::kName, QString::fromLatin1(rows[r - 1][0]));
+        grid.setCellText(r, testgrid::kTipps, QString::fromLatin1(rows[r - 1][1]));
         grid.setRowLabel(r, QString::number(r));
     }
-    grid.setCellBold(1, QStringLiteral("Name"), true);
-    grid.setCurrentCell(1, QStringLiteral("Name"));
+    grid.setCellBold(1, testgrid::kName, true);
+    grid.setCurrentCell(1, testgrid::kName);
     grid.setHeaderClickSorting(true);
     std::vector<int> clicked;
     QObject::connect(&grid, &widgets::DataGrid::headerClicked, [&](int c) { clicked.push_back(c); });
@@ -226,8 +227,8 @@ TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
     EXPECT_EQ(grid.columnSortValue(2), 1);
     EXPECT_EQ(grid.columnSortValue(1), 0);
     // The row's cells, look and label moved with it, and it stays the current row.
-    EXPECT_EQ(grid.cellText(3, QStringLiteral("Name")), QStringLiteral("beta"));
-    EXPECT_TRUE(grid.cellBold(3, QStringLiteral("Name")));
+    EXPECT_EQ(grid.cellText(3, testgrid::kName), QStringLiteral("beta"));
+    EXPECT_TRUE(grid.cellBold(3, testgrid::kName));
     EXPECT_EQ(grid.rowLabel(3), QStringLiteral("1"));
     EXPECT_EQ(grid.currentRowNumber(), 3);
 
@@ -247,21 +248,21 @@ TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
     // Without the option a header click leaves the rows alone.
     grid.setHeaderClickSorting(false);
     gridsort::clickHeader(grid, 2);
-    EXPECT_EQ(grid.cellText(1, QStringLiteral("Name")), QStringLiteral("Alpha"));
+    EXPECT_EQ(grid.cellText(1, testgrid::kName), QStringLiteral("Alpha"));
     EXPECT_EQ(clicked.size(), 3u);
 }
 
 TEST(DataGrid, ColumnsTooNarrowForTheirTextAreWidened)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("Tipps"), QStringLiteral("Tipps"), 300);
-    grid.addColumn(QStringLiteral("Z"), QStringLiteral("Z"), 205);
-    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 4000);
+    grid.addColumn(testgrid::kTipps, QStringLiteral("Tipps"), 300);
+    grid.addColumn(testgrid::kZ, QStringLiteral("Z"), 205);
+    grid.addColumn(testgrid::kName, QStringLiteral("Name"), 4000);
     grid.setRowCount(2);
-    grid.setCellText(2, QStringLiteral("Tipps"), QStringLiteral("1.594.323"));
-    grid.setCellBold(2, QStringLiteral("Tipps"), true);
-    grid.setCellText(1, QStringLiteral("Z"), QStringLiteral("2"));
-    grid.setCellText(1, QStringLiteral("Name"), QStringLiteral("kurz"));
+    grid.setCellText(2, testgrid::kTipps, QStringLiteral("1.594.323"));
+    grid.setCellBold(2, testgrid::kTipps, true);
+    grid.setCellText(1, testgrid::kZ, QStringLiteral("2"));
+    grid.setCellText(1, testgrid::kName, QStringLiteral("kurz"));
     grid.widenColumnsToContents();
     QFont bold = grid.font();
     bold.setBold(true);
@@ -273,8 +274,8 @@ TEST(DataGrid, ColumnsTooNarrowForTheirTextAreWidened)
 TEST(DataGrid, TypeAheadFindsTheFirstRowBeginningWithTheTypedText)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("Name"), QStringLiteral("Name"), 1500);
-    grid.addColumn(QStringLiteral("Art"), QStringLiteral("Art"), 1500);
+    grid.addColumn(testgrid::kName, QStringLiteral("Name"), 1500);
+    grid.addColumn(testgrid::kArt, QStringLiteral("Art"), 1500);
     const QStringList names{QStringLiteral("S3-04-02"), QStringLiteral("E-System"), QStringLiteral("s3-05-01"), QStringLiteral("S4-01")};
     grid.setVirtualRows(4, [&](int row, std::vector<widgets::GridCell>& cells) {
         cells[1].text = names[row - 1];
@@ -291,7 +292,7 @@ TEST(DataGrid, TypeAheadFindsTheFirstRowBeginningWithTheTypedText)
     });
     kvtest::showWindow(&grid);
     grid.setFocus();
-    grid.setCurrentCell(2, QStringLiteral("Name"));
+    grid.setCurrentCell(2, testgrid::kName);
 
     // The text grows key by key; a text without a match leaves the current row.
     struct Step { QChar key; int row; };

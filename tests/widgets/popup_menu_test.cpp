@@ -3,6 +3,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/popup_menu.h"
 #include "widgets/window_opener.h"
+#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,8 +114,8 @@ TEST(DataGridTabs, TabSkipsReadOnlyColumns)
     widgets::DataGrid grid;
     for (const char* key : {"Nr", "Heim", "Strich", "Gast"})
         grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), 600);
-    grid.setColumnEditable(QStringLiteral("Heim"), true);
-    grid.setColumnEditable(QStringLiteral("Gast"), true);
+    grid.setColumnEditable(testgrid::kHeim, true);
+    grid.setColumnEditable(testgrid::kGast, true);
     grid.setRowCount(2);
     kvtest::showWindow(&grid);
     const auto at = [&grid] { return std::pair{grid.currentIndex().row() + 1, grid.currentIndex().column() + 1}; };

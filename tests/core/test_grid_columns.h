@@ -1,0 +1,13 @@
+#pragma once
+// Column keys the tests address: of grids they build themselves and of grids whose keys
+// the program builds from tables or numbers.
+#include "widgets/column_key.h"
+
+namespace testgrid {
+
+inline const widgets::ColumnKey kAn{"An"};
+inline const widgets::ColumnKey kQuote{"Quote"};
+inline const widgets::ColumnKey kText{"Text"};
+inline const widgets::ColumnKey kTipp{"Tipp"};
+
+} // namespace testgrid

@@ -1,0 +1,12 @@
+#pragma once
+// Column keys the tests address: of grids they build themselves and of grids whose keys
+// the program builds from tables or numbers.
+#include "widgets/column_key.h"
+
+namespace testgrid {
+
+inline const widgets::ColumnKey kFKZ{"FKZ"};
+inline const widgets::ColumnKey kGEWINN{"GEWINN"};
+inline const widgets::ColumnKey kTREFFER{"TREFFER"};
+
+} // namespace testgrid
