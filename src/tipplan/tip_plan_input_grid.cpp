@@ -453,7 +453,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         bool planHasMark = false;
         bool prognosisOffers = false;
         const auto offered = [&](int g, const widgets::ColumnKey& key) {
-            const QString m = host.prognosisMark ? host.prognosisMark(g, key) : QString();
+            const QString m = host.prognosisMark ? host.prognosisMark(g, key.text()) : QString();
             return m == QLatin1String("-") ? QString() : m;
         };
         for (int g = 1; g <= mainGames(); ++g) {
