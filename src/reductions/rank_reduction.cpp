@@ -334,8 +334,10 @@ struct RankWork {
     std::vector<std::uint8_t> blockMost;
     std::vector<std::int32_t> classRows;           // the same, grouped by class
     std::vector<int> classStart, freeInClass;
-    std::vector<std::int32_t> ball;                // rows within the rank of the row just taken
-    std::vector<std::uint8_t> ballFree;
+    // The free flag again, one bit a row: the cover and the sweep test it there, where all
+    // rows fit in the cache; the flag bytes are touched only for rows that leave.
+    std::vector<std::uint64_t> freeBits;
+    std::vector<std::int32_t> ball;                // free rows within the rank of the row just taken
 };
 
 // Rows within 1..radius wrong signs of a row of n games.
@@ -553,6 +555,18 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             fl[i] = states[i + 1] == 0 ? kFree : 0;
     });
     std::memset(fl + rows, 0, 32);
+    const std::size_t words = rows / 64 + 1;
+    w.freeBits.resize(words);
+    std::uint64_t* const fb = w.freeBits.data();
+    platform::parallelRanges(words, std::size_t(1) << 10, [&](std::size_t b, std::size_t e, int) {
+        for (std::size_t k = b; k < e; ++k) {
+            std::uint64_t bits = 0;
+            const std::size_t end = std::min(rows - k * 64, std::size_t(64));
+            for (std::size_t j = 0; j < end; ++j)
+                bits |= std::uint64_t(fl[k * 64 + j] & kFree) << j;
+            fb[k] = bits;
+        }
+    });
 
     // Free rows in processing order, and by class in the same order: each part of the list
     // counts its rows per class, then writes them at its place.
@@ -666,9 +680,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // class are only counted once the passes choose by them.
     bool countClasses = false;
     // fl by value: the byte stores would otherwise make the compiler load it again.
-    auto leave = [&, fl](std::int64_t y, std::uint8_t how) {
+    auto leave = [&, fl, fb](std::int64_t y, std::uint8_t how) {
         const std::uint8_t was = fl[y];
         fl[y] = how;
+        fb[y >> 6] &= ~(std::uint64_t(1) << (y & 63));
         if (was & kLive) {
             --F;
             if (countClasses)
@@ -676,40 +691,33 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     };
     // Removes every free row within 1..depth wrong signs of row x; returns how many. The
-    // rows of the ball are listed first and their flags read in one branch-free sweep, so
-    // that the cache misses overlap instead of waiting behind a mispredicted branch each.
-    // Every row of the ball is listed once, so the order of leaving changes nothing.
+    // free rows of the ball are listed first, each row written and kept by its free bit
+    // without a branch, so that the cache misses overlap instead of waiting behind a
+    // mispredicted branch each. Every row of the ball is listed once, so the order of
+    // leaving changes nothing.
     std::vector<std::int32_t>& ball = w.ball;
-    ball.resize(std::size_t(ballSize(n, s.rank - 1)));
+    ball.resize(std::size_t(ballSize(n, s.rank - 1)) + 1);
     std::int32_t* const ballRows = ball.data();
-    auto listBall = [&](auto& self, const int* digit, std::int32_t x, int depth, int firstGame, std::int32_t* out)
+    auto listBall = [&, fb](auto& self, const int* digit, std::int32_t x, int depth, int firstGame, std::int32_t* out)
         -> std::int32_t* {
         for (int g = firstGame; g <= n; ++g) {
             const std::int64_t* step = geo.step[g][digit[g]];
             for (int k = 0; k < 2; ++k) {
                 const std::int32_t y = x + std::int32_t(step[k]);
-                *out++ = y;
+                *out = y;
+                out += (fb[y >> 6] >> (y & 63)) & 1;
                 if (depth > 1)
                     out = self(self, digit, y, depth - 1, g + 1, out);
             }
         }
         return out;
     };
-    auto coverAround = [&, fl, ballRows](const int* digit, std::int64_t x, int depth) -> int {
+    auto coverAround = [&, ballRows](const int* digit, std::int64_t x, int depth) -> int {
         const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
-        const std::size_t size = std::size_t(end - ballRows);
-        std::uint8_t* const freeFlags = w.ballFree.data();
-        for (std::size_t j = 0; j < size; ++j)
-            freeFlags[j] = fl[ballRows[j]] & kFree;
-        int removed = 0;
-        for (std::size_t j = 0; j < size; ++j)
-            if (freeFlags[j]) {
-                leave(ballRows[j], kRemoved);
-                ++removed;
-            }
-        return removed;
+        for (const std::int32_t* y = ballRows; y != end; ++y)
+            leave(*y, kRemoved);
+        return int(end - ballRows);
     };
-    w.ballFree.resize(ball.size());
 
     while (F > 0) {
         // The class of this pass.
@@ -752,7 +760,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
         for (; list != listEnd; ++list) {
             const std::int64_t x = *list;
-            if (!(fl[x] & kFree))
+            if (!((fb[x >> 6] >> (x & 63)) & 1))
                 continue;
             if (P < L) {
                 leave(x, kPlayed);
