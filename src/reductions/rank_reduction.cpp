@@ -317,13 +317,23 @@ struct NineRowTable {
     }
 };
 
-// Working state of one run: one flag byte per row index with the bits below; the states get
-// the run's marks at its end.
+// The flag byte per row index that the search reads; the states get the run's marks at its end.
 constexpr std::uint8_t kFree = 1;      // state 0 (any row)
 constexpr std::uint8_t kLive = 2;      // free and in the plan's list: the rows a pass may choose
-constexpr std::uint8_t kRemoved = 4;   // what the run did to the row
-constexpr std::uint8_t kPlayed = 8;
 constexpr int kMaxClasses = 255;       // a class is one byte of the base file
+
+// Eight bits to eight bytes of 0 or 1.
+struct SpreadTable {
+    std::uint64_t bytes[256];
+    SpreadTable()
+    {
+        for (int v = 0; v < 256; ++v) {
+            bytes[v] = 0;
+            for (int j = 0; j < 8; ++j)
+                bytes[v] |= std::uint64_t((v >> j) & 1) << (8 * j);
+        }
+    }
+};
 
 struct RankWork {
     std::vector<std::uint8_t> flags;               // 32 bytes beyond the last row for vector loads
@@ -334,9 +344,10 @@ struct RankWork {
     std::vector<std::uint8_t> blockMost;
     std::vector<std::int32_t> classRows;           // the same, grouped by class
     std::vector<int> classStart, freeInClass;
-    // The free flag again, one bit a row: the cover and the sweep test it there, where all
-    // rows fit in the cache; the flag bytes are touched only for rows that leave.
-    std::vector<std::uint64_t> freeBits;
+    // During the passes the state is kept one bit a row, where all rows fit in the cache:
+    // free, live, played. The flag bytes are written from them before each search, which
+    // reads nine rows at a time; a leaving row touches no byte.
+    std::vector<std::uint64_t> freeBits, liveBits, playedBits;
     std::vector<std::int32_t> ball;                // free rows within the rank of the row just taken
 };
 
@@ -547,26 +558,15 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     const std::size_t rows = std::size_t(geo.rows);
     RankWork& w = rankWork();
 
-    // The flags from the states.
-    w.flags.resize(rows + 32);
+    // The flags from the states; whole words of 64 rows, the bytes past the last row 0.
+    const std::size_t words = rows / 64 + 1;
+    w.flags.resize(words * 64 + 32);
     std::uint8_t* const fl = w.flags.data();
     platform::parallelRanges(rows, std::size_t(1) << 16, [&](std::size_t b, std::size_t e, int) {
         for (std::size_t i = b; i < e; ++i)
             fl[i] = states[i + 1] == 0 ? kFree : 0;
     });
-    std::memset(fl + rows, 0, 32);
-    const std::size_t words = rows / 64 + 1;
-    w.freeBits.resize(words);
-    std::uint64_t* const fb = w.freeBits.data();
-    platform::parallelRanges(words, std::size_t(1) << 10, [&](std::size_t b, std::size_t e, int) {
-        for (std::size_t k = b; k < e; ++k) {
-            std::uint64_t bits = 0;
-            const std::size_t end = std::min(rows - k * 64, std::size_t(64));
-            for (std::size_t j = 0; j < end; ++j)
-                bits |= std::uint64_t(fl[k * 64 + j] & kFree) << j;
-            fb[k] = bits;
-        }
-    });
+    std::memset(fl + rows, 0, w.flags.size() - rows);
 
     // Free rows in processing order, and by class in the same order: each part of the list
     // counts its rows per class, then writes them at its place.
@@ -653,6 +653,37 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     });
     int F = int(freeRows);
 
+    // The bits from the flags.
+    constexpr std::size_t kWordGrain = std::size_t(1) << 10;
+    w.freeBits.resize(words);
+    w.liveBits.resize(words);
+    w.playedBits.assign(words, 0);
+    std::uint64_t* const fb = w.freeBits.data();
+    std::uint64_t* const lb = w.liveBits.data();
+    std::uint64_t* const pb = w.playedBits.data();
+    platform::parallelRanges(words, kWordGrain, [&, fl](std::size_t b, std::size_t e, int) {
+        for (std::size_t k = b; k < e; ++k) {
+            std::uint64_t f = 0, l = 0;
+            for (std::size_t j = 0; j < 64; ++j) {
+                f |= std::uint64_t(fl[k * 64 + j] & kFree) << j;
+                l |= std::uint64_t((fl[k * 64 + j] & kLive) >> 1) << j;
+            }
+            fb[k] = f;
+            lb[k] = l;
+        }
+    });
+    // And back, before a search.
+    auto flagsFromBits = [&, fl, fb, lb] {
+        static const SpreadTable spread;
+        platform::parallelRanges(words, kWordGrain, [&, fl, fb, lb](std::size_t b, std::size_t e, int) {
+            for (std::size_t k = b; k < e; ++k)
+                for (int j = 0; j < 64; j += 8) {
+                    const std::uint64_t v = spread.bytes[(fb[k] >> j) & 255] | spread.bytes[(lb[k] >> j) & 255] << 1;
+                    std::memcpy(fl + k * 64 + std::size_t(j), &v, sizeof v);
+                }
+        });
+    };
+
     const int before = s.anzTippsVorRK;
     int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
     const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
@@ -679,16 +710,17 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // A row leaves the free rows: removed (covered) or taken by the sweep. The rows per
     // class are only counted once the passes choose by them.
     bool countClasses = false;
-    // fl by value: the byte stores would otherwise make the compiler load it again.
-    auto leave = [&, fl, fb](std::int64_t y, std::uint8_t how) {
-        const std::uint8_t was = fl[y];
-        fl[y] = how;
-        fb[y >> 6] &= ~(std::uint64_t(1) << (y & 63));
-        if (was & kLive) {
-            --F;
-            if (countClasses)
-                --w.freeInClass[classes[y + 1]];
-        }
+    auto leave = [&, fb, lb, pb](std::int64_t y, bool played) {
+        const std::size_t k = std::size_t(y >> 6);
+        const std::uint64_t bit = std::uint64_t(1) << (y & 63);
+        const bool live = lb[k] & bit;
+        fb[k] &= ~bit;
+        lb[k] &= ~bit;
+        if (played)
+            pb[k] |= bit;
+        F -= live;
+        if (countClasses && live)
+            --w.freeInClass[classes[y + 1]];
     };
     // Removes every free row within 1..depth wrong signs of row x; returns how many. The
     // free rows of the ball are listed first, each row written and kept by its free bit
@@ -715,7 +747,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     auto coverAround = [&, ballRows](const int* digit, std::int64_t x, int depth) -> int {
         const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
         for (const std::int32_t* y = ballRows; y != end; ++y)
-            leave(*y, kRemoved);
+            leave(*y, false);
         return int(end - ballRows);
     };
 
@@ -723,6 +755,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         // The class of this pass.
         int c = 0;
         if (classMode == 0) {
+            flagsFromBits();
             const RankChoice ch = rowOrder ? search.inRowOrder(searchFrom, M) : search.inListOrder(searchFrom, M);
             searchFrom = ch.next;
             M = ch.most;
@@ -736,10 +769,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             // In row order, part by part: the lists by class would jump through the flags.
             constexpr std::size_t kCountGrain = std::size_t(1) << 16;
             std::vector<int> counts(std::size_t(platform::partCount(rows, kCountGrain)) * width, 0);
-            platform::parallelRanges(rows, kCountGrain, [&, fl](std::size_t b, std::size_t e, int part) {
+            platform::parallelRanges(rows, kCountGrain, [&, lb](std::size_t b, std::size_t e, int part) {
                 int count[kMaxClasses + 1] = {};
                 for (std::size_t i = b; i < e; ++i)
-                    count[classes[i + 1]] += (fl[i] & kLive) >> 1;
+                    count[classes[i + 1]] += (lb[i >> 6] >> (i & 63)) & 1;
                 std::copy(count, count + width, counts.data() + std::size_t(part) * width);
             });
             w.freeInClass.assign(width, 0);
@@ -763,10 +796,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             if (!((fb[x >> 6] >> (x & 63)) & 1))
                 continue;
             if (P < L) {
-                leave(x, kPlayed);
+                leave(x, true);
                 ++P;
             } else {
-                leave(x, kRemoved);
+                leave(x, false);
                 ++R;
                 ++B;
             }
@@ -806,11 +839,11 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     }
 
-    // The marks into the states, in row order.
-    platform::parallelRanges(rows, std::size_t(1) << 16, [&](std::size_t b, std::size_t e, int) {
+    // The marks into the states, in row order: every free row that has left.
+    platform::parallelRanges(rows, std::size_t(1) << 16, [&, fb, pb](std::size_t b, std::size_t e, int) {
         for (std::size_t i = b; i < e; ++i)
-            if (const std::uint8_t how = fl[i] & (kRemoved | kPlayed))
-                states[i + 1] = how == kPlayed ? 254 : tipplan::kCodeRK;
+            if (states[i + 1] == 0 && !((fb[i >> 6] >> (i & 63)) & 1))
+                states[i + 1] = (pb[i >> 6] >> (i & 63)) & 1 ? 254 : tipplan::kCodeRK;
     });
 
     if (!stopped)
