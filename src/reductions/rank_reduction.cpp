@@ -297,6 +297,34 @@ struct RankGeometry {
     }
 };
 
+// Lanes lo..hi-1 all ones, the others 0.
+inline Bytes16 laneMask(int lo, int hi)
+{
+    static const struct Masks {
+        Bytes16 from[17];   // lanes j >= i
+        Masks()
+        {
+            for (int i = 0; i <= 16; ++i) {
+                std::uint8_t c[16];
+                for (int j = 0; j < 16; ++j)
+                    c[j] = j >= i ? 0xFF : 0;
+                std::memcpy(&from[i], c, sizeof c);
+            }
+        }
+    } masks;
+    return masks.from[lo] & ~masks.from[hi];
+}
+
+inline std::uint8_t largestLane(Bytes16 v)
+{
+    __m128i m = __m128i(v);
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
+    return std::uint8_t(_mm_cvtsi128_si32(m));
+}
+
 // Free neighbours of each of the nine rows of a block whose last two games run through all
 // nine sign pairs, from the block's nine free flags (bit j = row j); lanes 9..15 stay 0.
 struct NineRowTable {
@@ -519,7 +547,14 @@ private:
                 const std::int64_t* s = geo_.step[g][digit[g]];
                 count += (load16(fl + base + s[0]) & one) + (load16(fl + base + s[1]) & one);
             }
-            const Bytes16 key = (count + 1) & -((own >> 1) & one);
+            const Bytes16 key = (count + 1) & -((own >> 1) & one) & laneMask(lo, hi);
+            // Most blocks hold no key that is first or better: their largest key decides.
+            const std::uint8_t largest = largestLane(key);
+            if (largest < threshold && largest <= r.best) {
+                if (lo == 0 && hi == 9)
+                    most_[block] = largest;
+                continue;
+            }
             std::uint8_t most = 0;
             for (int j = lo; j < hi; ++j) {
                 const std::uint8_t k = key[j];
