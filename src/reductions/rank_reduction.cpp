@@ -874,11 +874,30 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     }
 
-    // The marks into the states, in row order: every free row that has left.
-    platform::parallelRanges(rows, std::size_t(1) << 16, [&, fb, pb](std::size_t b, std::size_t e, int) {
-        for (std::size_t i = b; i < e; ++i)
-            if (states[i + 1] == 0 && !((fb[i >> 6] >> (i & 63)) & 1))
-                states[i + 1] = (pb[i >> 6] >> (i & 63)) & 1 ? 254 : tipplan::kCodeRK;
+    // The marks into the states, in row order: every free row that has left; eight rows at a
+    // time, without a branch per row.
+    platform::parallelRanges(words, kWordGrain, [&, fb, pb](std::size_t b, std::size_t e, int) {
+        static const SpreadTable spread;
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
+        for (std::size_t k = b; k < e; ++k) {
+            const std::size_t end = std::min(rows - k * 64, std::size_t(64));
+            std::size_t j = 0;
+            for (; j + 8 <= end; j += 8) {
+                std::uint8_t* const at = states + 1 + k * 64 + j;
+                std::uint64_t st;
+                std::memcpy(&st, at, sizeof st);
+                const std::uint64_t nonZero = ((((st & kLow7) + kLow7) | st) >> 7) & kOnes;
+                const std::uint64_t gone = (kOnes ^ nonZero) & ~spread.bytes[(fb[k] >> j) & 255];
+                const std::uint64_t played = spread.bytes[(pb[k] >> j) & 255];
+                st |= (gone * 0xFF) & ((played * 254) | ((kOnes ^ played) * tipplan::kCodeRK));
+                std::memcpy(at, &st, sizeof st);
+            }
+            for (; j < end; ++j) {
+                std::uint8_t& st = states[1 + k * 64 + j];
+                if (st == 0 && !((fb[k] >> j) & 1))
+                    st = (pb[k] >> j) & 1 ? 254 : tipplan::kCodeRK;
+            }
+        }
     });
 
     if (!stopped)
