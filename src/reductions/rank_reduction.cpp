@@ -779,13 +779,28 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
         return out;
     };
-    auto coverAround = [&, ballRows](const int* digit, std::int64_t x, int depth) -> int {
-        const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
+    auto coverAround = [&, ballRows, fb](const int* digit, std::int64_t x, int depth) -> int {
+        std::int32_t* end = ballRows;
+        if (depth == 1) {
+            // The neighbours alone, without the recursion's bookkeeping.
+            for (int g = 1; g <= n; ++g) {
+                const std::int64_t* step = geo.step[g][digit[g]];
+                const std::int32_t y0 = std::int32_t(x + step[0]), y1 = std::int32_t(x + step[1]);
+                *end = y0;
+                end += (fb[y0 >> 6] >> (y0 & 63)) & 1;
+                *end = y1;
+                end += (fb[y1 >> 6] >> (y1 & 63)) & 1;
+            }
+        } else {
+            end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
+        }
         for (const std::int32_t* y = ballRows; y != end; ++y)
             leave(*y, false);
         return int(end - ballRows);
     };
 
+    int digit[16] = {};
+    std::int64_t digitRow = -1;   // the row whose signs `digit` holds
     while (F > 0) {
         // The class of this pass.
         int c = 0;
@@ -838,8 +853,18 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 ++R;
                 ++B;
             }
-            int digit[16];
-            geo.digitsOf(x, digit);
+            // The next row of a class is mostly a few rows on: count up to it.
+            if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
+                for (std::int64_t d = x - digitRow; d > 0; --d) {
+                    int g = n;
+                    while (digit[g] == 2)
+                        digit[g--] = 0;
+                    ++digit[g];
+                }
+            } else {
+                geo.digitsOf(x, digit);
+            }
+            digitRow = x;
             if (s.rank >= 2)
                 R += coverAround(digit, x, s.rank - 1);
             const int C = P + B;
