@@ -791,6 +791,24 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 *end = y1;
                 end += (fb[y1 >> 6] >> (y1 & 63)) & 1;
             }
+        } else if (depth == 2) {
+            // The same for the rows two games away, each once: the second game after the first.
+            for (int g = 1; g <= n; ++g) {
+                const std::int64_t* step = geo.step[g][digit[g]];
+                for (int k = 0; k < 2; ++k) {
+                    const std::int32_t y = std::int32_t(x + step[k]);
+                    *end = y;
+                    end += (fb[y >> 6] >> (y & 63)) & 1;
+                    for (int h = g + 1; h <= n; ++h) {
+                        const std::int64_t* next = geo.step[h][digit[h]];
+                        const std::int32_t z0 = std::int32_t(y + next[0]), z1 = std::int32_t(y + next[1]);
+                        *end = z0;
+                        end += (fb[z0 >> 6] >> (z0 & 63)) & 1;
+                        *end = z1;
+                        end += (fb[z1 >> 6] >> (z1 & 63)) & 1;
+                    }
+                }
+            }
         } else {
             end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
         }
