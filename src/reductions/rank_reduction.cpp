@@ -819,11 +819,15 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
     int digit[16] = {};
     std::int64_t digitRow = -1;   // the row whose signs `digit` holds
+    int leftAtLastSearch = 0;     // rows played or removed when the flag bytes were written
     while (F > 0) {
         // The class of this pass.
         int c = 0;
         if (classMode == 0) {
-            flagsFromBits();
+            // The bytes are current until the first row leaves.
+            if (P + R != leftAtLastSearch)
+                flagsFromBits();
+            leftAtLastSearch = P + R;
             const RankChoice ch = rowOrder ? search.inRowOrder(searchFrom, M) : search.inListOrder(searchFrom, M);
             searchFrom = ch.next;
             M = ch.most;
