@@ -699,9 +699,12 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     platform::parallelRanges(words, kWordGrain, [&, fl](std::size_t b, std::size_t e, int) {
         for (std::size_t k = b; k < e; ++k) {
             std::uint64_t f = 0, l = 0;
-            for (std::size_t j = 0; j < 64; ++j) {
-                f |= std::uint64_t(fl[k * 64 + j] & kFree) << j;
-                l |= std::uint64_t((fl[k * 64 + j] & kLive) >> 1) << j;
+            for (int j = 0; j < 64; j += 16) {
+                // Each flag bit moved to the top of its byte, sixteen rows to a mask.
+                __m128i v;
+                std::memcpy(&v, fl + k * 64 + std::size_t(j), sizeof v);
+                f |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)))) << j;
+                l |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)))) << j;
             }
             fb[k] = f;
             lb[k] = l;
