@@ -1,4 +1,4 @@
-// The reductions on a full plan of three-ways (13 games unless told): the rank reduction at ranks 2 and 3
+// The reductions on a full plan of three-ways (15 games unless told): the rank reduction at ranks 2 and 3
 // in every mode, the optimal-mode search and the random reduction towards desired
 // percentages, each against a plain sequential pass over the same bytes.
 #include "app/wiring.h"
@@ -32,13 +32,17 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <algorithm>
 #include <string>
 
 namespace {
 
-// 13 games by default; `--games <n>` measures another size (15: the matrix in memory).
-int kGames = 13;
+// 15 games by default, the user's case with the matrix in memory (13 fits in the cache, which
+// flatters every kernel); `--games <n>` measures another size.
+int kGames = 15;
+// `--only <text>`: just the rank lines whose name holds the text (profiling one mode).
+std::string g_only;
 
 struct TipWindow : filters::RunWindow {
     bool isTipWindow() const override { return true; }
@@ -167,16 +171,21 @@ void rankLines()
 {
     setUpPlan();
     const auto pass = [] { benchmark::DoNotOptimize(sequentialPass()); };
+    const auto line = [&](const std::string& name, double aim, const std::function<void()>& run, int rounds) {
+        if (g_only.empty() || name.find(g_only) != std::string::npos)
+            bench::compareWithPass(name, aim, run, pass, rounds, restore);
+    };
     for (const int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 1 ? " one core" : "";
         for (int iRang = 2; iRang <= 3; ++iRang) {
             for (int iModus = 1; iModus <= reductions::kModes; ++iModus)
-                bench::compareWithPass("rank reduction rank " + std::to_string(iRang) + " mode " +
-                                           reductions::modeLetter(iModus).toStdString() + cores,
-                                       30, [&] { rank(iRang, iModus); }, pass, 5, restore);
-            bench::compareWithPass("rank reduction rank " + std::to_string(iRang) + " optimal mode" + cores, 30,
-                                   [&] { rankOptimal(iRang); }, pass, 3, restore);
+                line("rank reduction rank " + std::to_string(iRang) + " mode " +
+                         reductions::modeLetter(iModus).toStdString() + cores,
+                     30, [&] { rank(iRang, iModus); }, 5);
+            // The search runs all five modes (and the best once more), so its aim is theirs five times.
+            line("rank reduction rank " + std::to_string(iRang) + " optimal mode" + cores, reductions::kModes * 30,
+                 [&] { rankOptimal(iRang); }, 3);
         }
     }
     platform::setPoolThreadLimit(0);
@@ -237,6 +246,12 @@ int main(int argc, char** argv)
     app::wireProgram();
     if (argc > 2 && std::string(argv[1]) == "--games") {
         kGames = std::max(4, std::min(15, std::atoi(argv[2])));
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--only") {
+        g_only = argv[2];
         argv[2] = argv[0];
         argc -= 2;
         argv += 2;

@@ -297,6 +297,34 @@ struct RankGeometry {
     }
 };
 
+// Lanes lo..hi-1 all ones, the others 0.
+inline Bytes16 laneMask(int lo, int hi)
+{
+    static const struct Masks {
+        Bytes16 from[17];   // lanes j >= i
+        Masks()
+        {
+            for (int i = 0; i <= 16; ++i) {
+                std::uint8_t c[16];
+                for (int j = 0; j < 16; ++j)
+                    c[j] = j >= i ? 0xFF : 0;
+                std::memcpy(&from[i], c, sizeof c);
+            }
+        }
+    } masks;
+    return masks.from[lo] & ~masks.from[hi];
+}
+
+inline std::uint8_t largestLane(Bytes16 v)
+{
+    __m128i m = __m128i(v);
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
+    return std::uint8_t(_mm_cvtsi128_si32(m));
+}
+
 // Free neighbours of each of the nine rows of a block whose last two games run through all
 // nine sign pairs, from the block's nine free flags (bit j = row j); lanes 9..15 stay 0.
 struct NineRowTable {
@@ -317,13 +345,23 @@ struct NineRowTable {
     }
 };
 
-// Working state of one run: one flag byte per row index with the bits below; the states get
-// the run's marks at its end.
+// The flag byte per row index that the search reads; the states get the run's marks at its end.
 constexpr std::uint8_t kFree = 1;      // state 0 (any row)
 constexpr std::uint8_t kLive = 2;      // free and in the plan's list: the rows a pass may choose
-constexpr std::uint8_t kRemoved = 4;   // what the run did to the row
-constexpr std::uint8_t kPlayed = 8;
 constexpr int kMaxClasses = 255;       // a class is one byte of the base file
+
+// Eight bits to eight bytes of 0 or 1.
+struct SpreadTable {
+    std::uint64_t bytes[256];
+    SpreadTable()
+    {
+        for (int v = 0; v < 256; ++v) {
+            bytes[v] = 0;
+            for (int j = 0; j < 8; ++j)
+                bytes[v] |= std::uint64_t((v >> j) & 1) << (8 * j);
+        }
+    }
+};
 
 struct RankWork {
     std::vector<std::uint8_t> flags;               // 32 bytes beyond the last row for vector loads
@@ -334,8 +372,11 @@ struct RankWork {
     std::vector<std::uint8_t> blockMost;
     std::vector<std::int32_t> classRows;           // the same, grouped by class
     std::vector<int> classStart, freeInClass;
-    std::vector<std::int32_t> ball;                // rows within the rank of the row just taken
-    std::vector<std::uint8_t> ballFree;
+    // During the passes the state is kept one bit a row, where all rows fit in the cache:
+    // free, live, played. The flag bytes are written from them before each search, which
+    // reads nine rows at a time; a leaving row touches no byte.
+    std::vector<std::uint64_t> freeBits, liveBits, playedBits;
+    std::vector<std::int32_t> ball;                // free rows within the rank of the row just taken
 };
 
 // Rows within 1..radius wrong signs of a row of n games.
@@ -506,7 +547,14 @@ private:
                 const std::int64_t* s = geo_.step[g][digit[g]];
                 count += (load16(fl + base + s[0]) & one) + (load16(fl + base + s[1]) & one);
             }
-            const Bytes16 key = (count + 1) & -((own >> 1) & one);
+            const Bytes16 key = (count + 1) & -((own >> 1) & one) & laneMask(lo, hi);
+            // Most blocks hold no key that is first or better: their largest key decides.
+            const std::uint8_t largest = largestLane(key);
+            if (largest < threshold && largest <= r.best) {
+                if (lo == 0 && hi == 9)
+                    most_[block] = largest;
+                continue;
+            }
             std::uint8_t most = 0;
             for (int j = lo; j < hi; ++j) {
                 const std::uint8_t k = key[j];
@@ -545,14 +593,15 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     const std::size_t rows = std::size_t(geo.rows);
     RankWork& w = rankWork();
 
-    // The flags from the states.
-    w.flags.resize(rows + 32);
+    // The flags from the states; whole words of 64 rows, the bytes past the last row 0.
+    const std::size_t words = rows / 64 + 1;
+    w.flags.resize(words * 64 + 32);
     std::uint8_t* const fl = w.flags.data();
     platform::parallelRanges(rows, std::size_t(1) << 16, [&](std::size_t b, std::size_t e, int) {
         for (std::size_t i = b; i < e; ++i)
             fl[i] = states[i + 1] == 0 ? kFree : 0;
     });
-    std::memset(fl + rows, 0, 32);
+    std::memset(fl + rows, 0, w.flags.size() - rows);
 
     // Free rows in processing order, and by class in the same order: each part of the list
     // counts its rows per class, then writes them at its place.
@@ -639,6 +688,40 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     });
     int F = int(freeRows);
 
+    // The bits from the flags.
+    constexpr std::size_t kWordGrain = std::size_t(1) << 10;
+    w.freeBits.resize(words);
+    w.liveBits.resize(words);
+    w.playedBits.assign(words, 0);
+    std::uint64_t* const fb = w.freeBits.data();
+    std::uint64_t* const lb = w.liveBits.data();
+    std::uint64_t* const pb = w.playedBits.data();
+    platform::parallelRanges(words, kWordGrain, [&, fl](std::size_t b, std::size_t e, int) {
+        for (std::size_t k = b; k < e; ++k) {
+            std::uint64_t f = 0, l = 0;
+            for (int j = 0; j < 64; j += 16) {
+                // Each flag bit moved to the top of its byte, sixteen rows to a mask.
+                __m128i v;
+                std::memcpy(&v, fl + k * 64 + std::size_t(j), sizeof v);
+                f |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)))) << j;
+                l |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)))) << j;
+            }
+            fb[k] = f;
+            lb[k] = l;
+        }
+    });
+    // And back, before a search.
+    auto flagsFromBits = [&, fl, fb, lb] {
+        static const SpreadTable spread;
+        platform::parallelRanges(words, kWordGrain, [&, fl, fb, lb](std::size_t b, std::size_t e, int) {
+            for (std::size_t k = b; k < e; ++k)
+                for (int j = 0; j < 64; j += 8) {
+                    const std::uint64_t v = spread.bytes[(fb[k] >> j) & 255] | spread.bytes[(lb[k] >> j) & 255] << 1;
+                    std::memcpy(fl + k * 64 + std::size_t(j), &v, sizeof v);
+                }
+        });
+    };
+
     const int before = s.anzTippsVorRK;
     int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
     const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
@@ -665,56 +748,89 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // A row leaves the free rows: removed (covered) or taken by the sweep. The rows per
     // class are only counted once the passes choose by them.
     bool countClasses = false;
-    // fl by value: the byte stores would otherwise make the compiler load it again.
-    auto leave = [&, fl](std::int64_t y, std::uint8_t how) {
-        const std::uint8_t was = fl[y];
-        fl[y] = how;
-        if (was & kLive) {
-            --F;
-            if (countClasses)
-                --w.freeInClass[classes[y + 1]];
-        }
+    auto leave = [&, fb, lb, pb](std::int64_t y, bool played) {
+        const std::size_t k = std::size_t(y >> 6);
+        const std::uint64_t bit = std::uint64_t(1) << (y & 63);
+        const bool live = lb[k] & bit;
+        fb[k] &= ~bit;
+        lb[k] &= ~bit;
+        if (played)
+            pb[k] |= bit;
+        F -= live;
+        if (countClasses && live)
+            --w.freeInClass[classes[y + 1]];
     };
     // Removes every free row within 1..depth wrong signs of row x; returns how many. The
-    // rows of the ball are listed first and their flags read in one branch-free sweep, so
-    // that the cache misses overlap instead of waiting behind a mispredicted branch each.
-    // Every row of the ball is listed once, so the order of leaving changes nothing.
+    // free rows of the ball are listed first, each row written and kept by its free bit
+    // without a branch, so that the cache misses overlap instead of waiting behind a
+    // mispredicted branch each. Every row of the ball is listed once, so the order of
+    // leaving changes nothing.
     std::vector<std::int32_t>& ball = w.ball;
-    ball.resize(std::size_t(ballSize(n, s.rank - 1)));
+    ball.resize(std::size_t(ballSize(n, s.rank - 1)) + 1);
     std::int32_t* const ballRows = ball.data();
-    auto listBall = [&](auto& self, const int* digit, std::int32_t x, int depth, int firstGame, std::int32_t* out)
+    auto listBall = [&, fb](auto& self, const int* digit, std::int32_t x, int depth, int firstGame, std::int32_t* out)
         -> std::int32_t* {
         for (int g = firstGame; g <= n; ++g) {
             const std::int64_t* step = geo.step[g][digit[g]];
             for (int k = 0; k < 2; ++k) {
                 const std::int32_t y = x + std::int32_t(step[k]);
-                *out++ = y;
+                *out = y;
+                out += (fb[y >> 6] >> (y & 63)) & 1;
                 if (depth > 1)
                     out = self(self, digit, y, depth - 1, g + 1, out);
             }
         }
         return out;
     };
-    auto coverAround = [&, fl, ballRows](const int* digit, std::int64_t x, int depth) -> int {
-        const std::int32_t* const end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
-        const std::size_t size = std::size_t(end - ballRows);
-        std::uint8_t* const freeFlags = w.ballFree.data();
-        for (std::size_t j = 0; j < size; ++j)
-            freeFlags[j] = fl[ballRows[j]] & kFree;
-        int removed = 0;
-        for (std::size_t j = 0; j < size; ++j)
-            if (freeFlags[j]) {
-                leave(ballRows[j], kRemoved);
-                ++removed;
+    auto coverAround = [&, ballRows, fb](const int* digit, std::int64_t x, int depth) -> int {
+        std::int32_t* end = ballRows;
+        if (depth == 1) {
+            // The neighbours alone, without the recursion's bookkeeping.
+            for (int g = 1; g <= n; ++g) {
+                const std::int64_t* step = geo.step[g][digit[g]];
+                const std::int32_t y0 = std::int32_t(x + step[0]), y1 = std::int32_t(x + step[1]);
+                *end = y0;
+                end += (fb[y0 >> 6] >> (y0 & 63)) & 1;
+                *end = y1;
+                end += (fb[y1 >> 6] >> (y1 & 63)) & 1;
             }
-        return removed;
+        } else if (depth == 2) {
+            // The same for the rows two games away, each once: the second game after the first.
+            for (int g = 1; g <= n; ++g) {
+                const std::int64_t* step = geo.step[g][digit[g]];
+                for (int k = 0; k < 2; ++k) {
+                    const std::int32_t y = std::int32_t(x + step[k]);
+                    *end = y;
+                    end += (fb[y >> 6] >> (y & 63)) & 1;
+                    for (int h = g + 1; h <= n; ++h) {
+                        const std::int64_t* next = geo.step[h][digit[h]];
+                        const std::int32_t z0 = std::int32_t(y + next[0]), z1 = std::int32_t(y + next[1]);
+                        *end = z0;
+                        end += (fb[z0 >> 6] >> (z0 & 63)) & 1;
+                        *end = z1;
+                        end += (fb[z1 >> 6] >> (z1 & 63)) & 1;
+                    }
+                }
+            }
+        } else {
+            end = listBall(listBall, digit, std::int32_t(x), depth, 1, ballRows);
+        }
+        for (const std::int32_t* y = ballRows; y != end; ++y)
+            leave(*y, false);
+        return int(end - ballRows);
     };
-    w.ballFree.resize(ball.size());
 
+    int digit[16] = {};
+    std::int64_t digitRow = -1;   // the row whose signs `digit` holds
+    int leftAtLastSearch = 0;     // rows played or removed when the flag bytes were written
     while (F > 0) {
         // The class of this pass.
         int c = 0;
         if (classMode == 0) {
+            // The bytes are current until the first row leaves.
+            if (P + R != leftAtLastSearch)
+                flagsFromBits();
+            leftAtLastSearch = P + R;
             const RankChoice ch = rowOrder ? search.inRowOrder(searchFrom, M) : search.inListOrder(searchFrom, M);
             searchFrom = ch.next;
             M = ch.most;
@@ -728,10 +844,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             // In row order, part by part: the lists by class would jump through the flags.
             constexpr std::size_t kCountGrain = std::size_t(1) << 16;
             std::vector<int> counts(std::size_t(platform::partCount(rows, kCountGrain)) * width, 0);
-            platform::parallelRanges(rows, kCountGrain, [&, fl](std::size_t b, std::size_t e, int part) {
+            platform::parallelRanges(rows, kCountGrain, [&, lb](std::size_t b, std::size_t e, int part) {
                 int count[kMaxClasses + 1] = {};
                 for (std::size_t i = b; i < e; ++i)
-                    count[classes[i + 1]] += (fl[i] & kLive) >> 1;
+                    count[classes[i + 1]] += (lb[i >> 6] >> (i & 63)) & 1;
                 std::copy(count, count + width, counts.data() + std::size_t(part) * width);
             });
             w.freeInClass.assign(width, 0);
@@ -752,18 +868,28 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
         for (; list != listEnd; ++list) {
             const std::int64_t x = *list;
-            if (!(fl[x] & kFree))
+            if (!((fb[x >> 6] >> (x & 63)) & 1))
                 continue;
             if (P < L) {
-                leave(x, kPlayed);
+                leave(x, true);
                 ++P;
             } else {
-                leave(x, kRemoved);
+                leave(x, false);
                 ++R;
                 ++B;
             }
-            int digit[16];
-            geo.digitsOf(x, digit);
+            // The next row of a class is mostly a few rows on: count up to it.
+            if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
+                for (std::int64_t d = x - digitRow; d > 0; --d) {
+                    int g = n;
+                    while (digit[g] == 2)
+                        digit[g--] = 0;
+                    ++digit[g];
+                }
+            } else {
+                geo.digitsOf(x, digit);
+            }
+            digitRow = x;
             if (s.rank >= 2)
                 R += coverAround(digit, x, s.rank - 1);
             const int C = P + B;
@@ -798,11 +924,30 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     }
 
-    // The marks into the states, in row order.
-    platform::parallelRanges(rows, std::size_t(1) << 16, [&](std::size_t b, std::size_t e, int) {
-        for (std::size_t i = b; i < e; ++i)
-            if (const std::uint8_t how = fl[i] & (kRemoved | kPlayed))
-                states[i + 1] = how == kPlayed ? 254 : tipplan::kCodeRK;
+    // The marks into the states, in row order: every free row that has left; eight rows at a
+    // time, without a branch per row.
+    platform::parallelRanges(words, kWordGrain, [&, fb, pb](std::size_t b, std::size_t e, int) {
+        static const SpreadTable spread;
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
+        for (std::size_t k = b; k < e; ++k) {
+            const std::size_t end = std::min(rows - k * 64, std::size_t(64));
+            std::size_t j = 0;
+            for (; j + 8 <= end; j += 8) {
+                std::uint8_t* const at = states + 1 + k * 64 + j;
+                std::uint64_t st;
+                std::memcpy(&st, at, sizeof st);
+                const std::uint64_t nonZero = ((((st & kLow7) + kLow7) | st) >> 7) & kOnes;
+                const std::uint64_t gone = (kOnes ^ nonZero) & ~spread.bytes[(fb[k] >> j) & 255];
+                const std::uint64_t played = spread.bytes[(pb[k] >> j) & 255];
+                st |= (gone * 0xFF) & ((played * 254) | ((kOnes ^ played) * tipplan::kCodeRK));
+                std::memcpy(at, &st, sizeof st);
+            }
+            for (; j < end; ++j) {
+                std::uint8_t& st = states[1 + k * 64 + j];
+                if (st == 0 && !((fb[k] >> j) & 1))
+                    st = (pb[k] >> j) & 1 ? 254 : tipplan::kCodeRK;
+            }
+        }
     });
 
     if (!stopped)

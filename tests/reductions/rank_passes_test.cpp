@@ -314,11 +314,12 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
 }
 
 // Larger full plans, where the search runs round the list in parts on the pool; also with
-// about every third row filtered, so that blocks of nine rows hold rows of both kinds.
+// about every third row filtered, so that blocks of nine rows hold rows of both kinds. A
+// known result checks the signs the sweep counts on from row to row.
 TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
 {
     std::mt19937 rng(2828);
-    for (const int n : {8, 10})
+    for (const int n : {8, 10, 11})
         for (const bool filtered : {false, true})
             for (int mode = 1; mode <= 5; ++mode)
                 for (int rank = 2; rank <= 3; ++rank) {
@@ -336,10 +337,13 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                     RankRunSettings s;
                     s.rank = rank;
                     s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+                    s.resultsKnown = true;
+                    for (int g = 1; g <= n; ++g)
+                        s.result[std::size_t(g)] = int(rng() % 3);
                     SCOPED_TRACE(std::to_string(n) + " games rank " + std::to_string(rank) + " mode " +
                                  std::to_string(mode) + (filtered ? " filtered" : ""));
                     const Figures expected = runOn(start, [&] { return plain::referencePasses(s, classes.data(), K); });
-                    for (const int threads : {1, 0}) {
+                    for (const int threads : {1, 2, 0}) {
                         platform::setPoolThreadLimit(threads);
                         EXPECT_TRUE(runOn(start, [&] { return rankPasses(s, classes.data(), K); }) == expected) << threads;
                     }
