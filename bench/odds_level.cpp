@@ -192,15 +192,16 @@ void printWindowToolRatios()
         std::fflush(stdout);
     };
     const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
-    // Aims: a week's derivation parses its ~17 kB list and orders and ranks 13 games, about a
-    // hundred times the cost of reading it; the tools add one p-value and a few lines per
-    // week, and the favourite series reads the archive once for its four passes. On one
-    // core that is about 150x the read; with all cores it shrinks with their number, less
-    // the sequential resolving of names and writing of files (aim set for 4 or more cores).
+    // Aims: a week's derivation parses its ~17 kB list into a profile document and orders and
+    // ranks 13 games; the parse dominates, at about 50x a plain read of the bytes, and the tools
+    // add a p-value and a line per week (the favourite series derives the archive once for its
+    // four passes): about 70x on one core. The pool divides the derivation by the cores, but
+    // the names are resolved, the lines combined and the files written on one thread, which
+    // leaves about 25x with six cores.
     for (int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? " all cores" : " one core";
-        const double aim = threads == 0 ? 60 : 200;
+        const double aim = threads == 0 ? 25 : 70;
         timed("week derivation 520 weeks" + cores, aim, [&] {
             const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), fixturewindow::ArchiveWeekInputs{predictions::currentWeekOptions(0)});
             benchmark::DoNotOptimize(weeks.find(g_files.front()));
@@ -215,10 +216,11 @@ void printWindowToolRatios()
     platform::setPoolThreadLimit(0);
     // The batch's pass over the archive: every list older than a name after the newest.
     int converted = 0;
-    timed("odds-to-percent batch 520 weeks", 2000, [&] {
+    const double batch = seconds([&] {
         converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1).converted;
-    }, QString());
-    std::printf("odds-to-percent batch converted %d lists\n", converted);
+    });
+    std::printf("odds-to-percent batch 520 weeks %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx (%d lists converted)\n", batch * 1e3,
+                kWeeks / batch, read * 1e3, batch / read, converted);
     w.hide();
 }
 
