@@ -1,7 +1,7 @@
 // The archive tools over ten years of generated weekly lists, against reading their files once:
 // the odds-level table and the results history, and the tools of the fixture-list window that
-// derive each week's predictions in the window (special statistics, level hit-class files,
-// odds-to-percent batch).
+// derive each week's predictions from its file (special statistics, level hit-class files,
+// week details) and the odds-to-percent batch.
 #include "app/wiring.h"
 #include "bettypes/bettype_context.h"
 #include "core/bettype_values.h"
@@ -9,6 +9,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "fixturewindow/archive_weeks.h"
 #include "fixturewindow/batch_conversion.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixtures/odds_level_table.h"
@@ -158,8 +159,8 @@ void printRatios()
     }
 }
 
-// The window's tools load every week into the window and derive its predictions there, one
-// week after the other; each runs once (a run takes seconds), against the best of three reads.
+// The window's tools derive every week from its file alone, on the pool; each runs once per
+// core setting (a run takes up to a second), against the best of three reads of the archive.
 void printWindowToolRatios()
 {
     setUpArchive();
@@ -172,9 +173,8 @@ void printWindowToolRatios()
     w.show();
     w.activateWindow();
     QCoreApplication::processEvents();
-    // A window that has not shown its list yet derives no predictions: the tools would rate nothing.
     if (w.txtWWJJJJ->text() != u"52/2019")
-        std::printf("the window shows no list (%s): the tools below rate nothing\n", qPrintable(w.txtWWJJJJ->text()));
+        std::printf("the window shows no list (%s)\n", qPrintable(w.txtWWJJJJ->text()));
     const auto seconds = [](const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
@@ -185,30 +185,42 @@ void printWindowToolRatios()
         read = std::min(read, seconds(readOnce));
     // The lines written show that every week went through.
     const auto lines = [](const QString& path) { return int(platform::readWholeFile(path).value_or(QByteArray()).count("\r\n")); };
-    const auto timed = [&](const char* name, const std::function<void()>& tool, const QString& output) {
+    const auto timed = [&](const std::string& name, double aim, const std::function<void()>& tool, const QString& output) {
         const double s = seconds(tool);
-        std::printf("%s %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx (%d lines)\n", name, s * 1e3, kWeeks / s, read * 1e3, s / read,
-                    output.isEmpty() ? 0 : lines(output));
+        std::printf("%s %.0f ms %.0f weeks/s (%d lines) pass %.1f ms ratio %.0fx aim %.0fx\n", name.c_str(), s * 1e3, kWeeks / s,
+                    output.isEmpty() ? 0 : lines(output), read * 1e3, s / read, aim);
+        std::fflush(stdout);
     };
     const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
-    // The values the tools take of each week, derived without the window (one core).
-    int derived = 0;
-    timed("week derivation without the window 520 weeks", [&] {
-        for (const QString& f : g_files)
-            derived += predictions::archivedWeekGames(f, 0).has_value();
-    }, QString());
-    std::printf("week derivation read %d weeks\n", derived);
-    timed("special statistics 520 weeks", [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
-          g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
-    timed("level hit-class files 520 weeks (favourite series, 4 passes)", [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
-          import + QStringLiteral("RANG1-RFc-NIV-1234567-0FAVX.TXT"));
-    timed("level week details 520 weeks", [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); }, import + QStringLiteral("RANG1-RF-NIV-01234567.TXT"));
+    // Aims: a week's derivation parses its ~17 kB list into a profile document and orders and
+    // ranks 13 games; the parse dominates, at about 50x a plain read of the bytes, and the tools
+    // add a p-value and a line per week (the favourite series derives the archive once for its
+    // four passes): about 70x on one core. The pool divides the derivation by the cores, but
+    // the names are resolved, the lines combined and the files written on one thread, which
+    // leaves about 25x with six cores.
+    for (int threads : {0, 1}) {
+        platform::setPoolThreadLimit(threads);
+        const std::string cores = threads == 0 ? " all cores" : " one core";
+        const double aim = threads == 0 ? 25 : 70;
+        timed("week derivation 520 weeks" + cores, aim, [&] {
+            const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), fixturewindow::ArchiveWeekInputs{predictions::currentWeekOptions(0)});
+            benchmark::DoNotOptimize(weeks.find(g_files.front()));
+        }, QString());
+        timed("special statistics 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
+              g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
+        timed("level hit-class files 520 weeks (favourite series, 4 passes)" + cores, aim,
+              [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); }, import + QStringLiteral("RANG1-RFc-NIV-1234567-0FAVX.TXT"));
+        timed("level week details 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); },
+              import + QStringLiteral("RANG1-RF-NIV-01234567.TXT"));
+    }
+    platform::setPoolThreadLimit(0);
     // The batch's pass over the archive: every list older than a name after the newest.
     int converted = 0;
-    timed("odds-to-percent batch 520 weeks", [&] {
+    const double batch = seconds([&] {
         converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1).converted;
-    }, QString());
-    std::printf("odds-to-percent batch converted %d lists\n", converted);
+    });
+    std::printf("odds-to-percent batch 520 weeks %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx (%d lists converted)\n", batch * 1e3,
+                kWeeks / batch, read * 1e3, batch / read, converted);
     w.hide();
 }
 

@@ -1,6 +1,7 @@
 // The archive tools and the printout of the fixture-list window: each button runs its tool of
 // the fixtures or printing layer and then shows what changed.
 #include "fixturewindow/frm3spielplan.h"
+#include "fixturewindow/archive_weeks.h"
 #include "fixturewindow/prize_quotes.h"
 #include "fixturewindow/stakes_frame.h"
 #include "core/bettype_values.h"
@@ -14,7 +15,6 @@
 #include "fixtures/results_history.h"
 #include "fixtures/level_hit_classes.h"
 #include "fixtures/special_statistics.h"
-#include "predictions/odds_completeness.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "platform/print_target.h"
 #include "printing/bank_statistics.h"
@@ -35,6 +35,7 @@
 #include "predictions/evaluation.h"
 #include "predictions/prediction_tables.h"
 #include "fixturewindow/grid_columns.h"
+#include "predictions/week_derivation.h"
 
 #include <algorithm>
 
@@ -233,64 +234,29 @@ void frm3SpielPlan::cmdArchivwerkzeug_Click(int index)
     }
 }
 
-bool frm3SpielPlan::loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games)
+fixturewindow::ArchiveWeekInputs frm3SpielPlan::archiveWeekInputs() const
 {
-    if (!fixturewindow::loadList(path))
-        return false;
-    showList();
-    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-    const QString percent[3] = {QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2")};
-    games = {};
-    for (int g = 1; g <= predictions::games(); ++g) {
-        fixtures::RankedGame& r = games[std::size_t(g)];
-        r.rank = int(core::Val(gridPrognose->cellText(g, fixturewindow::columns::kRF)));
-        r.likelySign = gridPrognose->cellText(g, fixturewindow::columns::kA_G);
-        r.result = gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
-        // The third sign is looked at first, as the hit mark of the display.
-        if (!r.result.isEmpty())
-            r.hitClass = r.result == gridPrognose->cellText(g, fixturewindow::columns::kC_Ü)   ? 'C'
-                         : r.result == gridPrognose->cellText(g, fixturewindow::columns::kB_A) ? 'B'
-                         : r.result == r.likelySign                                      ? 'A'
-                                                                                         : 0;
-        for (int k = 0; k < 3; ++k)
-            r.percent[std::size_t(k)] = core::Val(frameProzente->gridProzentPrognose->cellText(g, percent[k]));
-    }
-    return true;
+    fixturewindow::ArchiveWeekInputs in;
+    in.week = predictions::currentWeekOptions(iAngezeigtePrognose);
+    in.levelTables = frameEinsatz_->levelTables();
+    in.rateLevels = g_WETTART_logDeutsch;
+    in.prizeRanks = frameEinsatz_->prizeRanks();
+    in.pTable = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
+    in.mainGames = g_WETTART_iAnzHauptspiele;
+    in.deutsch = g_WETTART_logDeutsch;
+    return in;
 }
 
-std::optional<fixtures::LevelWeek> frm3SpielPlan::archivedLevelWeek(const QString& path)
-{
-    fixtures::LevelWeek w;
-    if (!loadArchivedWeek(path, w.games))
-        return std::nullopt;
-    w.valid = w.games[1].hitClass != 0 && g_SPIELPLAN_dGesamtEinsatz != 0 && PROGNOSE_FUNC_logQuotenVollständig(1);
-    w.level[0] = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, path);
-    for (int r = 1; r <= 7; ++r)
-        w.level[std::size_t(r)] = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau Rang %1").arg(r), 0, path);
-    w.endDate = txtTTMMJJJJBis->text();
-    w.eventText = txtWWJJJJ->text();
-    w.league3 = fixtures::leagueKind(gridSpielplanSP->cellText(3, fixturewindow::columns::kLiga));
-    const filters::wq::Table table = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
-    const filters::ResultRowForecast fc = filters::resultRowForecast(
-        table, g_WETTART_iAnzHauptspiele, [](int g) { return g_SPIELPLAN_sTotoKZ[std::size_t(g)]; }, g_WETTART_logDeutsch, false, false);
-    w.pValueText = filters::forecastPValueText(fc.pValue);
-    const printing::PrizeBlockInput prize = frameEinsatz_->prizeBlock();
-    w.prizeTexts[0] = prize.einsGesamt;
-    for (int r = 1; r <= 4; ++r) {
-        w.prizeTexts[std::size_t(2 * r - 1)] = prize.anzGew[std::size_t(r)];
-        w.prizeTexts[std::size_t(2 * r)] = prize.quote[std::size_t(r)];
-    }
-    return w;
-}
-
-// The archive runs leave the last archived list in memory: the window shows its own list
-// again, so that a later save cannot write an archived week over it.
+// The weeks are derived from their files alone: the shown list stays as it is.
 void frm3SpielPlan::overArchive(const std::function<void(const LevelWeekSource&)>& run)
 {
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    run([this](const QString& path) { return archivedLevelWeek(path); });
-    Form_Activate();
+    const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
+    run([&weeks](const QString& path) -> std::optional<fixtures::LevelWeek> {
+        const fixturewindow::ArchiveWeek* w = weeks.find(path);
+        return w ? std::optional(w->level) : std::nullopt;
+    });
 }
 
 void frm3SpielPlan::SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten)
@@ -348,21 +314,12 @@ void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()
 {
     if (g_WETTART_sLandKZ != u"DE" || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const auto derive = [this](const QString& path) -> std::optional<fixtures::SpecialWeek> {
-        fixtures::SpecialWeek w;
-        if (!loadArchivedWeek(path, w.games))
-            return std::nullopt;
-        w.vaKennung = g_SPIELPLAN_sVAKennung;
-        w.level = g_SPIELPLAN_iQuotenniveau[0];
-        w.winners = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Anzahl Gewinner"), QStringLiteral(";;;;;;;"), path);
-        w.quote = g_SPIELPLAN_dGewinnquote;
-        w.stake = g_SPIELPLAN_dGesamtEinsatz;
-        w.jackpot1 = g_SPIELPLAN_dJPVorwoche[1];
-        w.jackpot2 = g_SPIELPLAN_dJPVorwoche[2];
-        return w;
+    const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
+    const auto derive = [&weeks](const QString& path) -> std::optional<fixtures::SpecialWeek> {
+        const fixturewindow::ArchiveWeek* w = weeks.find(path);
+        return w ? std::optional(w->special) : std::nullopt;
     };
     ::SPIELPLAN_Spezialstatistik_Erstellen(derive, [this](const QString& caption) { cmdPrognosenHeader_->setText(caption); });
-    Form_Activate();
 }
 
 void frm3SpielPlan::cmdDownloadHeader_Click()

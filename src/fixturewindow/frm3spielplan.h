@@ -45,6 +45,7 @@ class KickOffEntry;
 class MatchGridEntry;
 class ResultsEntry;
 class StakesFrame;
+struct ArchiveWeekInputs;
 // Opens the tip-creation window after this window closed (installed by the app).
 void setTipWindowOpener(std::function<void()> opener);
 } // namespace fixturewindow
@@ -249,10 +250,8 @@ private:
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
     printing::PredictionSection predictionSection(int kind);
-    // Loads an archived list into the window, derives its predictions and reads ranking,
-    // likely sign, hit class, result and percentages of every game from the grids.
-    bool loadArchivedWeek(const QString& path, std::array<fixtures::RankedGame, 16>& games);
-    std::optional<fixtures::LevelWeek> archivedLevelWeek(const QString& path);
+    // What the archive tools take of the program and the window for every week.
+    fixturewindow::ArchiveWeekInputs archiveWeekInputs() const;
     // Runs a level-file operation over the archive after the question for unsaved changes.
     void overArchive(const std::function<void(const LevelWeekSource&)>& run);
     QString sEingabeSicherung;

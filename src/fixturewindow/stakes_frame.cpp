@@ -338,6 +338,14 @@ void StakesFrame::winnersLeft(int n)
 
 int StakesFrame::ranksComputed() const { return g_WETTART_iAnzRaenge + (g_WETTART_sLandKZ == u"GE" ? 1 : 0); }
 
+int StakesFrame::prizeRanks() const
+{
+    int n = 0;
+    for (const auto& box : txtAnzGew_)
+        n += box.second != nullptr;
+    return n;
+}
+
 printing::PrizeBlockInput StakesFrame::prizeBlock() const
 {
     printing::PrizeBlockInput in;

@@ -49,6 +49,9 @@ public:
     printing::PrizeBlockInput prizeBlock() const;
     double stakePerTip() const;
     bool automaticQuotes() const { return logQuotenautomatik_; }
+    // The odds-level tables read at load, and the ranks that have winner and quote boxes.
+    const OddsLevelTables& levelTables() const { return tables_; }
+    int prizeRanks() const;
 
 signals:
     void rowUnmarked(); // the highlighted fixture row is to be cleared

@@ -739,4 +739,22 @@ bool ProfileWriteBatch::commit()
     return ok_;
 }
 
+struct ProfileText::Doc : ProfileDoc {
+};
+
+ProfileText::ProfileText(const QByteArray& bytes)
+{
+    auto doc = std::make_shared<Doc>();
+    parse(*doc, bytes);
+    doc_ = std::move(doc);
+}
+
+std::optional<QString> ProfileText::find(const QString& section, const QString& key) const
+{
+    const int line = findKey(*doc_, section, key);
+    if (line < 0)
+        return std::nullopt;
+    return valueOf(doc_->lines.at(line));
+}
+
 } // namespace platform

@@ -19,9 +19,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+// The text of a profile file parsed on its own, outside the cache: reads with the rules above
+// and touches nothing shared, so that many files can be read at once on several threads.
+class ProfileText {
+public:
+    explicit ProfileText(const QByteArray& bytes);
+    std::optional<QString> find(const QString& section, const QString& key) const;
+    QString get(const QString& section, const QString& key, const QString& defaultValue) const
+    {
+        return find(section, key).value_or(defaultValue);
+    }
+
+private:
+    struct Doc;
+    std::shared_ptr<const Doc> doc_;
+};
 
 // The value of the key, or nothing when the file, the section or the key is missing.
 std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file);

@@ -5,3 +5,11 @@
 // three outcomes in prediction table iTyp (1..6), else true (also for no games). A type
 // outside 1..6 has no odds: false.
 bool PROGNOSE_FUNC_logQuotenVollständig(int iTyp);
+
+namespace fixtures {
+struct PredictionState;
+}
+namespace predictions {
+// The same over the first `games` games of the given tables.
+bool oddsComplete(const fixtures::PredictionState& p, int games, int iTyp);
+} // namespace predictions

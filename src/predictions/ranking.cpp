@@ -176,23 +176,26 @@ bool PROGNOSE_FUNC_logBewertungen_Errechnen()
 
 void SPIELPLAN_Rangfolge_Ermitteln(int iOption)
 {
-    const int t = g_PROGNOSE_iPrognTab;
+    predictions::rankOptionTable(g_prediction, predictions::currentShape(), iOption, g_PROGNOSE_iPrognTab);
+}
+
+void predictions::rankOptionTable(fixtures::PredictionState& p, const DerivationShape& shape, int iOption, int t)
+{
     const int table = iOption == 1 ? 13 : iOption == 2 ? t : iOption == 3 ? t + 6 : 0;
     if (table < 0 || table > 13 || ((iOption == 2 || iOption == 3) && (t < 1 || t > 6)))
         return;
-    const int nh = predictions::mainGames();
+    const int nh = shape.mainGames;
     float value[16][3] = {};
     for (int g = 1; g <= nh; ++g)
         for (int s = 0; s <= 2; ++s) {
             switch (iOption) {
-            case 1: value[g][s] = float(predictions::inputValue(predictions::Kind::Tendencies, 0, g, s)); break;
-            case 2: value[g][s] = float(predictions::inputValue(predictions::Kind::Percentages, t, g, s)); break;
-            case 3: value[g][s] = float(100 - g_prediction.vvQuote[t][g][s]); break;
+            case 1: value[g][s] = float(inputValue(p, Kind::Tendencies, 0, g, s)); break;
+            case 2: value[g][s] = float(inputValue(p, Kind::Percentages, t, g, s)); break;
+            case 3: value[g][s] = float(100 - p.vvQuote[t][g][s]); break;
             default: value[g][s] = s == 1 ? 1.f : s == 0 ? 0.f : 2.f; break;
             }
         }
     static const int passes[6][2] = {{1, 0}, {1, 2}, {0, 1}, {0, 2}, {2, 0}, {2, 1}};
-    auto& p = g_prediction;
     for (int r = 1; r <= nh; ++r) {
         float best = 0, tie = 0;
         int chosen = 0;
@@ -214,7 +217,7 @@ void SPIELPLAN_Rangfolge_Ermitteln(int iOption)
         p.vvRang[table][chosen] = r;
         value[chosen][0] = value[chosen][1] = value[chosen][2] = 0;
     }
-    for (int g = nh + 1; g <= predictions::games(); ++g) {
+    for (int g = nh + 1; g <= shape.games; ++g) {
         p.vvRangfolge[table][g] = QString::number(g);
         p.vvRang[table][g] = g;
     }

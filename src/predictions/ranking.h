@@ -1,5 +1,7 @@
 #pragma once
 // Ranking values, the game ranking of one table and the fair odds of every table.
+#include "fixtures/prediction_state.h"
+
 #include <QString>
 
 namespace predictions {
@@ -33,6 +35,11 @@ void FairQuoten_AufgrundProzente_Ermitteln(const QString& sHeim, const QString& 
 // Ranks the main games of the table of iOption (0 none, 1 tendencies, 2 percentages and
 // 3 odds of the shown type g_PROGNOSE_iPrognTab); extra games keep their number.
 void SPIELPLAN_Rangfolge_Ermitteln(int iOption);
+namespace predictions {
+struct DerivationShape;
+// The ranking of the option's table for the shown type t, on the given tables.
+void rankOptionTable(fixtures::PredictionState& p, const DerivationShape& shape, int iOption, int t);
+} // namespace predictions
 
 // Sets the home, draw or away percentage to dNeu and shares the change out over the other
 // two so that the three sum to 100. Two partners that are both 0 cannot share anything:

@@ -18,9 +18,12 @@ std::array<int, 4> signOrder(Kind kind, double h, double d, double a, bool tieRu
     return more(h, d) ? std::array{0, 2, 1, 0} : std::array{0, 2, 0, 1};
 }
 
-double inputValue(Kind kind, int t, int game, int sign)
+double inputValue(Kind kind, int t, int game, int sign) { return inputValue(fixtures::g_prediction, kind, t, game, sign); }
+
+DerivationShape currentShape() { return {games(), mainGames(), symbol(0), g_PROGNOSE_iGrundtippRegelNull != 0}; }
+
+double inputValue(const fixtures::PredictionState& p, Kind kind, int t, int game, int sign)
 {
-    const auto& p = fixtures::g_prediction;
     switch (kind) {
     case Kind::Percentages:
         return core::Val(p.vvProzent[t][game][sign]);
@@ -35,24 +38,26 @@ double inputValue(Kind kind, int t, int game, int sign)
     return 0;
 }
 
-void evaluateTable(Kind kind, int t)
+void evaluateTable(Kind kind, int t) { evaluateTable(fixtures::g_prediction, currentShape(), kind, t); }
+
+void evaluateTable(fixtures::PredictionState& p, const DerivationShape& shape, Kind kind, int t)
 {
-    auto& p = fixtures::g_prediction;
+    const auto symbol = [&](int sign) { return sign == 0 ? shape.draw : QString::number(sign); };
     const int table = kind == Kind::Tendencies ? 13 : kind == Kind::Odds ? t + 6 : t;
     if (table < 1 || table > 13 || (kind != Kind::Tendencies && (t < 1 || t > 6)))
         return;
     const bool odds = kind == Kind::Odds;
-    for (int g = 1; g <= games(); ++g) {
+    for (int g = 1; g <= shape.games; ++g) {
         double v[3];
         for (int s = 0; s <= 2; ++s)
-            v[s] = inputValue(kind, t, g, s);
-        const auto order = signOrder(kind, v[1], v[0], v[2], g_PROGNOSE_iGrundtippRegelNull != 0);
+            v[s] = inputValue(p, kind, t, g, s);
+        const auto order = signOrder(kind, v[1], v[0], v[2], shape.tieRule);
         for (int k = 1; k <= 3; ++k)
             p.vvZeichenfolge[table][g][k] = order[k];
         p.vvGrundtipp[table][g] = symbol(order[1]) + u'-' + symbol(order[2]) + u'-' + symbol(order[3]);
         p.vvKracher[table][g] = QStringLiteral("-");
         p.vvBombe[table][g] = QStringLiteral("-");
-        if (g <= mainGames()) {
+        if (g <= shape.mainGames) {
             const int b = order[2], c = order[3];
             const double vB = v[b], vC = v[c];
             bool bombe = false, kracherB = false, kracherC = false;

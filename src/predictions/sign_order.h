@@ -1,6 +1,10 @@
 #pragma once
 // Order of the three signs of a game by likelihood (A base tip, B alternative, C surprise)
 // and the surprise marks "Kracher" and "Bombe", per prediction table.
+#include "fixtures/prediction_state.h"
+
+#include <QString>
+
 #include <array>
 
 namespace predictions {
@@ -14,10 +18,22 @@ std::array<int, 4> signOrder(Kind kind, double home, double draw, double away, b
 
 // The value of sign s (0 draw, 1 home, 2 away) in a game of table kind for the shown type t.
 double inputValue(Kind kind, int t, int game, int sign);
+double inputValue(const fixtures::PredictionState& p, Kind kind, int t, int game, int sign);
+
+// What the derivations take of the bet type and the settings, so that they can run on a
+// list of their own outside the program's state.
+struct DerivationShape {
+    int games = 0, mainGames = 0;
+    QString draw;         // the draw's sign symbol
+    bool tieRule = false; // g_PROGNOSE_iGrundtippRegelNull
+};
+// The shape of the bet type and settings in force.
+DerivationShape currentShape();
 
 // Order, text and marks of every game of the table of `kind` for the shown type t
 // (t is ignored for the tendencies, table 13); the odds also refresh the fair percentage.
 void evaluateTable(Kind kind, int t);
+void evaluateTable(fixtures::PredictionState& p, const DerivationShape& shape, Kind kind, int t);
 
 } // namespace predictions
 

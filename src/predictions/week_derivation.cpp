@@ -1,59 +1,127 @@
 #include "predictions/week_derivation.h"
 
-#include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/numbers.h"
+#include "core/utilities.h"
 #include "fixtures/fixture_file.h"
-#include "fixtures/fixture_list.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 #include "predictions/evaluation.h"
+#include "predictions/odds_completeness.h"
 #include "predictions/prediction_tables.h"
+#include "predictions/ranking.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace predictions {
 
 namespace {
 
-// The draw as the prognosis grid writes it.
-QString withDrawSymbol(QString s)
+const QString kListSection = QStringLiteral("SPIEL-PLAN");
+
+// A whole number as the INI layer reads it: thousands marks dropped, 0 outside 16 bits.
+int storedInteger(const platform::ProfileText& text, const QString& key)
 {
-    const QString d = g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0];
-    s.replace(u'0', d);
-    s.replace(u'X', d);
-    return s;
+    QString s = text.get(kListSection, key, QStringLiteral("0"));
+    s.remove(u'.').remove(u'\'').remove(u',');
+    const double v = core::Val(s);
+    return v >= -32767.0 && v <= 32767.0 ? YV_FUNC_iCIntOhneFehler(s) : 0;
+}
+
+double storedDouble(const platform::ProfileText& text, const QString& key)
+{
+    try {
+        return INI_FUNC_dDouble_Aus_Text(text.get(kListSection, key, QStringLiteral("0")), false);
+    } catch (const core::ConversionError&) {
+        return 0;
+    }
 }
 
 } // namespace
+
+WeekOptions currentWeekOptions(int option)
+{
+    WeekOptions o;
+    o.shape = currentShape();
+    o.option = std::clamp(option, 0, 3);
+    o.shownType = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
+    o.today = platform::today().toString(QStringLiteral("dd.MM.yyyy"));
+    return o;
+}
+
+std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const WeekOptions& o)
+{
+    const platform::ProfileText text(bytes);
+    const auto get = [&](const QString& key, const QString& def) { return text.get(kListSection, key, def); };
+    ArchivedWeek w;
+    // The header in its present form, else in the older one.
+    const QString kennung = get(QStringLiteral("VA Kennung"), QString());
+    const bool older = kennung.isEmpty() && text.find(kListSection, QStringLiteral("Woche/Jahr"));
+    w.vaKennung = older ? get(QStringLiteral("Woche/Jahr"), QString()) : kennung;
+    w.endDate = get(older ? QStringLiteral("VA-Datum bis") : QStringLiteral("VA Ende Datum"), QString());
+    if (w.endDate == u"00:00:00")
+        w.endDate = o.today;
+    w.leagues = fixtures::splitGameList(get(QStringLiteral("Bemerkungen"), QString()));
+    const auto results = fixtures::splitGameList(get(QStringLiteral("Toto-Kennziffer"), QString()));
+
+    w.stake = storedDouble(text, QStringLiteral("Gesamter Spieleinsatz"));
+    w.jackpots = fixtures::rankValues(get(QStringLiteral("JP Vorwoche Rang 16"), QString()));
+    w.winnersText = get(QStringLiteral("Anzahl Gewinner"), QStringLiteral(";;;;;;;"));
+    w.winners = fixtures::rankValues(w.winnersText);
+    w.quotes = fixtures::rankValues(get(QStringLiteral("Gewinnquoten"), QString()));
+    w.storedLevels[0] = storedInteger(text, QStringLiteral("Quotenniveau"));
+    for (int r = 1; r <= 7; ++r)
+        w.storedLevels[std::size_t(r)] = storedInteger(text, QStringLiteral("Quotenniveau Rang %1").arg(r));
+    const bool quotes = std::any_of(w.quotes.begin() + 1, w.quotes.end(), [](double q) { return q > 0; });
+    if (!(w.storedLevels[0] > 0 && !quotes))
+        w.levels = w.storedLevels;
+
+    // The tables are large: one list's worth on the heap, not on a worker's stack.
+    auto p = std::make_unique<fixtures::PredictionState>();
+    fixtures::readPredictionKeys(get, *p);
+    const DerivationShape& shape = o.shape;
+    const int t = o.shownType;
+    switch (o.option) {
+    case ShowTendencies: evaluateTable(*p, shape, Kind::Tendencies, 0); break;
+    case ShowPercentages: evaluateTable(*p, shape, Kind::Percentages, t); break;
+    case ShowOdds: evaluateTable(*p, shape, Kind::Odds, t); break;
+    default: break; // no prognosis: the plain order 1, draw, 2
+    }
+    rankOptionTable(*p, shape, o.option, t);
+    w.oddsComplete1 = oddsComplete(*p, shape.games, 1);
+
+    const int table = optionTable(o.option, t);
+    const int outcome[3] = {1, 0, 2};
+    const QString plain = QStringLiteral("1-") + shape.draw + QStringLiteral("-2");
+    for (int g = 1; g <= shape.games; ++g) {
+        QString order = o.option == ShowNoPrognosis ? plain : p->vvGrundtipp[table][g];
+        // The draw as the prognosis grid writes it.
+        const QString d = shape.draw.isEmpty() ? QStringLiteral("0") : shape.draw;
+        order.replace(u'0', d).replace(u'X', d);
+        fixtures::RankedGame& r = w.games[std::size_t(g)];
+        r.rank = g <= shape.mainGames ? int(core::Val(p->vvRangfolge[table][g])) : 0;
+        r.likelySign = order.mid(0, 1);
+        r.result = results[std::size_t(g)];
+        // The third sign is looked at first, as the hit mark of the display.
+        if (!r.result.isEmpty())
+            r.hitClass = r.result == order.mid(4, 1) ? 'C' : r.result == order.mid(2, 1) ? 'B' : r.result == r.likelySign ? 'A' : 0;
+        for (int k = 0; k < 3; ++k)
+            r.percent[std::size_t(k)] = core::Val(p->vvProzent[t][g][outcome[k]]);
+    }
+    return w;
+}
 
 std::optional<std::array<fixtures::RankedGame, 16>> archivedWeekGames(const QString& path, int option)
 {
     if (path.isEmpty() || !platform::fileExists(path))
         return std::nullopt;
-    int mitPrognose = 0;
-    TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, path, mitPrognose, false);
-    if (g_PROGNOSE_iPrognTab < 1 || g_PROGNOSE_iPrognTab > 6)
-        g_PROGNOSE_iPrognTab = 1;
-    const int t = g_PROGNOSE_iPrognTab;
-    // The same order of derivations as the window's evaluation: each option's table in turn.
-    for (int o = ShowNoPrognosis; o <= ShowOdds; ++o)
-        deriveOptionTable(o);
-    const int table = optionTable(std::clamp(option, 0, 3), t);
-    auto& p = fixtures::g_prediction;
-    const int outcome[3] = {1, 0, 2};
-    std::array<fixtures::RankedGame, 16> games{};
-    for (int g = 1; g <= predictions::games(); ++g) {
-        const QString order = withDrawSymbol(p.vvGrundtipp[table][g]);
-        fixtures::RankedGame& r = games[std::size_t(g)];
-        r.rank = g <= mainGames() ? int(core::Val(p.vvRangfolge[table][g])) : 0;
-        r.likelySign = order.mid(0, 1);
-        r.result = g_SPIELPLAN_sTotoKZ[std::size_t(g)];
-        // The third sign is looked at first, as the hit mark of the display.
-        if (!r.result.isEmpty())
-            r.hitClass = r.result == order.mid(4, 1) ? 'C' : r.result == order.mid(2, 1) ? 'B' : r.result == r.likelySign ? 'A' : 0;
-        for (int k = 0; k < 3; ++k)
-            r.percent[std::size_t(k)] = core::Val(p.vvProzent[t][g][outcome[k]]);
-    }
-    return games;
+    const auto bytes = platform::readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return deriveArchivedWeek(*bytes, currentWeekOptions(option))->games;
 }
 
 } // namespace predictions

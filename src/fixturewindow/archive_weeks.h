@@ -1,0 +1,55 @@
+#pragma once
+// The weeks of the archive as the archive tools take them: every list derived from its file
+// alone, side by side on the thread pool, with what the window's boxes and labels would show
+// of it (odds level, prize texts, end date, league, p-value). The shown list is never touched.
+#include "filters/probability_kernel.h"
+#include "fixtures/level_hit_classes.h"
+#include "fixtures/special_statistics.h"
+#include "fixturewindow/odds_level.h"
+#include "predictions/week_derivation.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace fixturewindow {
+
+// Everything a week's derivation takes of the program and the window: taken once, on the
+// window's thread, before the weeks are derived.
+struct ArchiveWeekInputs {
+    predictions::WeekOptions week;
+    OddsLevelTables levelTables; // rate the level as the prize boxes do (German bet types)
+    bool rateLevels = false;
+    int prizeRanks = 0;          // ranks with winner and quote boxes
+    filters::wq::Table pTable{};   // the prediction table the p-value label is computed from
+    int mainGames = 0;
+    bool deutsch = false;
+};
+
+struct ArchiveWeek {
+    fixtures::LevelWeek level;
+    fixtures::SpecialWeek special;
+};
+
+// One week from the bytes of its file.
+ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInputs& in);
+
+// The weeks of the files, derived on the pool and kept in file order; nothing for a file
+// that cannot be read.
+class ArchiveWeeks {
+public:
+    ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in);
+    const ArchiveWeek* find(const QString& path) const;
+
+private:
+    std::vector<std::optional<ArchiveWeek>> weeks_;
+    QHash<QString, int> index_;
+};
+
+// The files of the bet type's archive, as the archive tools visit them.
+QStringList archiveFiles();
+
+} // namespace fixturewindow

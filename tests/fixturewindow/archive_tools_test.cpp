@@ -1,0 +1,164 @@
+// The archive tools of the fixture-list window over a small generated archive: the files they
+// write are compared byte for byte with files the window-driven form of the tools wrote for
+// the same archive, and they must not depend on the number of threads.
+#include "fixtures/fixtures_fixture.h"
+
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/level_hit_classes.h"
+#include "fixturewindow/fixture_window_logic.h"
+#include "fixturewindow/frm3spielplan.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/thread_pool.h"
+#include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
+
+#include <QFile>
+#include <QRadioButton>
+
+#include <random>
+
+using namespace kvtest;
+
+namespace {
+
+const QString kGoldenFolder = QStringLiteral(KV_TEST_DATA_DIR "/archive_tools/");
+
+// One generated week. Its quirks: week 3 has no stake, week 5 misses a result, week 6 has
+// incomplete odds of type 1, week 7 has no prize quotes (its stored level is void); game 3's
+// league varies between the weeks.
+QByteArray generatedWeek(int week, std::mt19937& rnd)
+{
+    const auto games = [](auto value) {
+        QString s;
+        for (int g = 0; g <= 15; ++g)
+            s += (g == 0 || g > 13 ? QString() : value(g)) + u';';
+        return s;
+    };
+    std::array<int, 16> sign{};
+    for (int& s : sign)
+        s = int(rnd() % 3);
+    QString t = QStringLiteral("[SPIEL-PLAN]\r\nVA Kennung=%1/2019\r\n").arg(week + 10);
+    t += QStringLiteral("VA Beginn Datum=%1.03.2019\r\nVA Ende Datum=%2.03.2019\r\n").arg(week + 1, 2, 10, QChar(u'0')).arg(week + 3, 2, 10, QChar(u'0'));
+    const QString leagues[4] = {QStringLiteral("Bundesliga"), QStringLiteral("WM 2018"), QStringLiteral("EM-Quali"), QStringLiteral("Serie A")};
+    t += QStringLiteral("Bemerkungen=") + games([&](int g) { return g == 3 ? leagues[week % 4] : QStringLiteral("Liga %1").arg(g); }) + "\r\n";
+    t += QStringLiteral("Heim=") + games([](int g) { return QStringLiteral("Heim %1").arg(g); }) + "\r\n";
+    t += QStringLiteral("Gast=") + games([](int g) { return QStringLiteral("Gast %1").arg(g); }) + "\r\n";
+    const auto missing = [&](int g) { return week == 5 && g == 4; };
+    t += QStringLiteral("Toto-Kennziffer=") + games([&](int g) { return missing(g) ? QString() : QString::number(sign[g]); }) + "\r\n";
+    t += QStringLiteral("Tor-Ergebnis=") + games([&](int g) {
+             return missing(g) ? QString() : sign[g] == 1 ? QStringLiteral("2:1") : sign[g] == 0 ? QStringLiteral("1:1") : QStringLiteral("0:2");
+         }) + "\r\n";
+    t += QStringLiteral("Gesamter Spieleinsatz=%1\r\n").arg(week == 3 ? QStringLiteral("0") : QStringLiteral("%1,50").arg(600000 + rnd() % 900000));
+    t += QStringLiteral("Anzahl Gewinner=;%1;%2;%3;%4;;;\r\n").arg(rnd() % 4).arg(20 + rnd() % 400).arg(400 + rnd() % 4000).arg(3000 + rnd() % 30000);
+    if (week != 7)
+        t += QStringLiteral("Gewinnquoten=;%1,00;%2,40;%3,10;%4,70;;;\r\n").arg(200000 + rnd() % 500000).arg(1000 + rnd() % 9000).arg(100 + rnd() % 900).arg(10 + rnd() % 90);
+    t += QStringLiteral("JP Vorwoche Rang 16=;%1,00;%2,00;;;;;\r\n").arg(week % 2 ? 0 : 150000 + rnd() % 10000).arg(rnd() % 5000);
+    t += QStringLiteral("Quotenniveau=%1\r\n").arg(1 + rnd() % 7);
+    for (int r = 1; r <= 7; ++r)
+        t += QStringLiteral("Quotenniveau Rang %1=%2\r\n").arg(r).arg(r <= 4 ? 1 + int(rnd() % 7) : 0);
+    t += QStringLiteral("Amtliche Tendenzen=") + games([&](int) {
+             const int h = 2 + int(rnd() % 5), d = 1 + int(rnd() % 3);
+             return QStringLiteral("%1-%2-%3").arg(h).arg(d).arg(10 - h - d);
+         }) + "\r\n";
+    int percent[16][3];
+    for (auto& p : percent) {
+        p[1] = 20 + int(rnd() % 40);
+        p[0] = 15 + int(rnd() % 25);
+        p[2] = 100 - p[1] - p[0];
+    }
+    for (int o = 0; o <= 2; ++o) {
+        t += QStringLiteral("Prognose ProzentArt 1/%1=").arg(o) + games([&](int g) { return QString::number(percent[g][o]); }) + "\r\n";
+        t += QStringLiteral("Prognose QuotenArt 1/%1=").arg(o) + games([&](int g) {
+                 return week == 6 && g == 2 ? QStringLiteral("3,00") : QStringLiteral("%1,%2").arg(1 + rnd() % 6).arg(rnd() % 100, 2, 10, QChar(u'0'));
+             }) + "\r\n";
+    }
+    return platform::toCp1252(t);
+}
+
+// The files each tool writes; the week details also write HIGH-RF.TXT.
+struct ToolOutput {
+    const char* name;
+    QStringList files;
+};
+
+class ArchiveToolsTest : public FixtureTest {
+protected:
+    void SetUp() override
+    {
+        FixtureTest::SetUp();
+        g_WETTART_iAnzRaenge = 4;
+        std::mt19937 rnd(30);
+        for (int w = 1; w <= 9; ++w)
+            ASSERT_TRUE(platform::writeFileAtomically(
+                g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(w + 10), generatedWeek(w, rnd)));
+        // The window shows the youngest list.
+        own_ = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-22.INI");
+        ASSERT_TRUE(platform::writeFileAtomically(own_, generatedWeek(12, rnd)));
+        SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
+        g_SPIELPLAN_iAnsicht = 1;
+    }
+    void TearDown() override
+    {
+        platform::setPoolThreadLimit(0);
+        FixtureTest::TearDown();
+    }
+
+    // Runs the three tools in the shown option and gives every file they wrote, by name.
+    std::vector<std::pair<QString, QByteArray>> runTools(frm3SpielPlan& w)
+    {
+        const QString import = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/");
+        for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
+            platform::removeFile(import + name);
+        w.SPIELPLAN_Spezialstatistik_Erstellen();
+        w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true);
+        w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(0, 2, 5, false);
+        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
+        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(3, 2, 6);
+        std::vector<std::pair<QString, QByteArray>> files;
+        for (const QString& name : {QStringLiteral("DE13-Spezial.txt"), QStringLiteral("DE13-FKZ.txt")})
+            files.emplace_back(name, platform::readWholeFile(g_WETTART_sSpielplanOrdner + name).value_or(QByteArray("missing")));
+        for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
+            files.emplace_back(name, platform::readWholeFile(import + name).value_or(QByteArray("missing")));
+        return files;
+    }
+
+    QString own_;
+};
+
+// The files written equal the stored ones (written by the window-driven tools); with
+// KV_WRITE_GOLDEN set the test stores what it finds instead.
+TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
+{
+    // The list shown was read in an older form: the window offers to store it, which is refused.
+    MessageBoxResponder boxes;
+    boxes.relaxed().allowAny(vbNo);
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QString shown = w.txtWWJJJJ->text();
+    for (int option : {2, 3}) {
+        w.optPrognoseArt(option)->setChecked(true);
+        for (int threads : {1, 2, 0}) {
+            platform::setPoolThreadLimit(threads);
+            const auto files = runTools(w);
+            ASSERT_GE(files.size(), 10u);
+            for (const auto& [name, bytes] : files) {
+                const QString golden = kGoldenFolder + QStringLiteral("option%1/").arg(option) + name;
+                if (qEnvironmentVariableIsSet("KV_WRITE_GOLDEN")) {
+                    platform::createFolder(kGoldenFolder + QStringLiteral("option%1").arg(option));
+                    ASSERT_TRUE(platform::writeFileAtomically(golden, bytes));
+                    continue;
+                }
+                EXPECT_EQ(bytes, platform::readWholeFile(golden).value_or(QByteArray("no golden file")))
+                    << name.toStdString() << " option " << option << " threads " << threads;
+            }
+        }
+        // The window keeps showing its own list.
+        EXPECT_EQ(w.txtWWJJJJ->text(), shown);
+    }
+    w.hide();
+}
+
+} // namespace
