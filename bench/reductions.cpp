@@ -7,7 +7,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
@@ -40,11 +40,12 @@ namespace {
 // 13 games by default; `--games <n>` measures another size (15: the matrix in memory).
 int kGames = 13;
 
-struct TipWindow : filters::RunWindow {
+struct TipWindow : filters::WindowFrame {
     bool isTipWindow() const override { return true; }
 };
 
-TipWindow g_window;
+TipWindow g_frame;
+const filters::RunContext g_window{.frameRole = &g_frame};
 QTemporaryDir* g_folder = nullptr;
 
 // A full plan of three-ways over n games.

@@ -90,7 +90,7 @@ const MiddleBlockKind& filters::differenceBlocks()
                                    g_TIPP_iStartBlockDF,
                                    g_TIPP_nAnzEntfDF,
                                    clearDifferenceSettings,
-                                   [](RunWindow& oForm, int) { DF_Filterung_Durchführen(oForm); },
+                                   [](const RunContext& oForm, int) { DF_Filterung_Durchführen(oForm); },
                                    [](int iBlockNr) { DF_Textdatei_Prüfen_und_Zuweisungen(iBlockNr); }};
     return k;
 }
@@ -207,7 +207,7 @@ bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr)
     return false;
 }
 
-bool compareWithTipTextFile(RunWindow& oForm, const QString& sAktTippMitPfad)
+bool compareWithTipTextFile(const RunContext& oForm, const QString& sAktTippMitPfad)
 {
     QString path = sAktTippMitPfad;
     if (path.endsWith(QStringLiteral(".TIPP"), Qt::CaseInsensitive))
@@ -230,7 +230,7 @@ bool compareWithTipTextFile(RunWindow& oForm, const QString& sAktTippMitPfad)
     return DF_Textdatei_Prüfen_und_Zuweisungen(1);
 }
 
-bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei)
+bool DF_Vergleichsdatei_Auswählen(const RunContext& oForm, bool& logAbbruch, bool logTippTextdatei)
 {
     logAbbruch = true;
     if (logTippTextdatei)
@@ -267,7 +267,7 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
     return true;
 }
 
-bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick, bool allMatches)
+bool filters::differenceBlock(const RunContext& oForm, int b, const df::ComparisonRows& rows, bool quick, bool allMatches)
 {
     const int n = g_WETTART_iAnzSpiele;
     FILTERUNG_Spielauswahl_Ermitteln(kKindDF, b);
@@ -357,17 +357,17 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                     }
     };
     auto onStep = [&] {
-        oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
+        oForm.blockView().showResults(kKindDF, b, kDfRow, kDfRow, true);
         if (confirmBlockCancel(oForm, differenceBlocks(), b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showCounts(b);
+            oForm.blockView().showCounts(b);
         return true;
     };
     return walkPlanRowsOnPool<Counts>(oForm, progress, code, perRow, merge, onStep);
 }
 
-void DF_Filterung_Durchführen(RunWindow& oForm)
+void DF_Filterung_Durchführen(const RunContext& oForm)
 {
     g_BLOCKFILTER_iFilterArtNr = kKindDF;
     g_TIPP_logAbbruchAngefordert = false;
@@ -385,8 +385,8 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
     DF_Filterdaten_Initialisieren(false, true, first, kBlocks);
     STRUKTUR_Ermitteln();
     const QString question = QStringLiteral("Diese Filterung überspringen oder Abbrechen?");
-    auto prepare = [&question](RunWindow& w, int a, bool& skip) {
-        w.setCreateFrameCaption(QStringLiteral("Filterblock ") + QString::number(a));
+    auto prepare = [&question](const RunContext& w, int a, bool& skip) {
+        w.frame().setCreateFrameCaption(QStringLiteral("Filterblock ") + QString::number(a));
         if (!g_DF_sVergleichsdatei[a].isEmpty())
             return true;
         QString lines[3] = {QString(), QStringLiteral("Es fehlt die Tippdatei für die Differenzen-Ermittlung"), question};
@@ -398,9 +398,9 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
         skip = true;
         return true;
     };
-    auto runBlock = [](RunWindow& w, int a) {
+    auto runBlock = [](const RunContext& w, int a) {
         df::ComparisonRows rows;
-        w.setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
+        w.progress().setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
         if (!readComparisonFile(g_DF_sVergleichsdatei[a], g_WETTART_iAnzSpiele, rows, false)) {
             yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
             return true;
@@ -422,9 +422,9 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
                               && min >= 0 && min <= 6;
         const bool quick = negated || g_DF_logSchnellmodus;
         if (quick)
-            w.setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
+            w.frame().setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
         const bool done = differenceBlock(w, a, rows, quick, brevalon);
-        w.setDifferenceModeCaption(QStringLiteral("Schnellmodus"));
+        w.frame().setDifferenceModeCaption(QStringLiteral("Schnellmodus"));
         return done;
     };
     BlockLoop loop{kKindDF,
@@ -446,10 +446,10 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
         g_TIPP_iStartBlockDF = 0;
         g_TIPP_logDFAusstehend = false;
     }
-    oForm.refreshViews();
+    oForm.link().refreshViews();
 }
 
-void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
+void DF_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sBlockNr)
 {
     resetBlocksFrom(oForm, differenceBlocks(), sBlockNr);
 }

@@ -32,11 +32,11 @@ int boundValue(QStringView text, int emptyValue)
 
 QString countText(int n) { return core::Format(n, u"#,##0"); }
 
-void showDoneHint(RunWindow& oForm, const QString& text)
+void showDoneHint(const RunContext& oForm, const QString& text)
 {
-    oForm.setBarVisible(false);
-    oForm.setHintColoured(text, 0);
-    oForm.setHintVisible(true);
+    oForm.progress().setBarVisible(false);
+    oForm.progress().setHintColoured(text, 0);
+    oForm.progress().setHintVisible(true);
 }
 
 bool resultBox(const QString& subject, const QString& title, const QString& titleTooStrong, int removed, int left)
@@ -58,11 +58,11 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
     return true;
 }
 
-bool askAtInvalidLimit(RunWindow& oForm, int criterionRow, const QString& question, bool& skip)
+bool askAtInvalidLimit(const RunContext& oForm, int criterionRow, const QString& question, bool& skip)
 {
     skip = false;
     QString title, tip;
-    if (!oForm.invalidLimit(criterionRow, title, tip))
+    if (!oForm.blockView().invalidLimit(criterionRow, title, tip))
         return true;
     QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"), question};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel, QStringLiteral("Ungültige Filterbedingung"))
@@ -85,14 +85,14 @@ void giveBackFrom(int threshold)
             *p = 0;
 }
 
-void finishReset(RunWindow& oForm)
+void finishReset(const RunContext& oForm)
 {
-    oForm.clearRowGrids();
+    oForm.frame().clearRowGrids();
     STRUKTUR_Ermitteln();
-    oForm.showCounts(0);
-    oForm.enableRestore(g_TIPP_logBearbeitungGesperrt);
-    oForm.showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
-    oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
+    oForm.blockView().showCounts(0);
+    oForm.frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    oForm.frame().showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
 void takeBlockSelection(BlockFilterView& oForm, int kind, int block)
@@ -144,7 +144,7 @@ QString blockHint(const QString& stageName, int iBlockNr, const char* was)
     return head + QLatin1Char('\n') + QString::fromUtf8(was);
 }
 
-bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hint, const std::function<void()>& reset)
+bool confirmCancel(const RunContext& oForm, const QString& question, const QString& hint, const std::function<void()>& reset)
 {
     if (!g_TIPP_logAbbruchAngefordert)
         return false;
@@ -157,25 +157,25 @@ bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hin
     return false;
 }
 
-int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
+int runBlockLoop(const RunContext& oForm, const BlockLoop& loop, int first, int last)
 {
-    oForm.arrangeForPart(loop.part);
+    oForm.frame().arrangeForPart(loop.part);
     for (int b = first; b <= last; ++b) {
         if (!blockCondition(loop.kind, b, loop.row))
             continue;
         g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
-        oForm.showBlock(loop.kind, b, false);
+        oForm.blockView().showBlock(loop.kind, b, false);
         bool skip = false;
         if (!askAtInvalidLimit(oForm, loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
             return 0;
         const bool confirmedCancel = !skip && !loop.runBlock(oForm, b);
-        oForm.processEvents();
+        oForm.progress().processEvents();
         API_Warten(150);
         if (!confirmedCancel)
             showDoneHint(oForm, blockHint(loop.stageName, b, "wurde durchgeführt"));
         STRUKTUR_Ermitteln();
-        oForm.showCounts(b);
-        oForm.showResults(loop.kind, b, loop.row, loop.row, true);
+        oForm.blockView().showCounts(b);
+        oForm.blockView().showResults(loop.kind, b, loop.row, loop.row, true);
         if (g_TIPP_logAbbruchAngefordert)
             return b;
         if (!skip && g_FILTERUNG_logErfolgMeldung) {
@@ -192,25 +192,25 @@ int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
     return -1;
 }
 
-void Twelfths::start(RunWindow& oForm, const QString& hint, int maximum)
+void Twelfths::start(const RunContext& oForm, const QString& hint, int maximum)
 {
-    oForm.setHintColoured(hint, 255);
-    oForm.setBarVisible(true);
-    oForm.setRange(std::max(maximum, 0));
-    oForm.setValue(0);
+    oForm.progress().setHintColoured(hint, 255);
+    oForm.progress().setBarVisible(true);
+    oForm.progress().setRange(std::max(maximum, 0));
+    oForm.progress().setValue(0);
     step = std::max(1, maximum / 12 + (maximum % 12 ? 1 : 0));
     counter = 0;
     value = 0;
 }
 
-bool Twelfths::advance(RunWindow& oForm, int units)
+bool Twelfths::advance(const RunContext& oForm, int units)
 {
     counter += units;
     if (counter < step)
         return false;
     value += counter;
     counter = 0;
-    oForm.setValue(value);
+    oForm.progress().setValue(value);
     return true;
 }
 

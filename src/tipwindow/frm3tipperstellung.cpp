@@ -571,8 +571,8 @@ void frm3TippErstellung::buildBottomStrip()
     // question of the plain click; the hint switch is the auxiliary menu's.
     auto runFrom = [this](const QString& sTeilKZ) {
         planGrid_->commitEdit();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*this, sTeilKZ);
-        TIPP_Gesamt_Filterung_Durchführen(*this);
+        FILTERUNG_FUNC_logTippZurücksetzenAb(context_, sTeilKZ);
+        TIPP_Gesamt_Filterung_Durchführen(context_);
     };
     connect(tipCreate_, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
     connect(tipCreate_, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
@@ -742,7 +742,7 @@ void frm3TippErstellung::Tippfenster_Aktualisieren()
     tipFile_->showTipName(34);
     ANZEIGE_Tippfenster_Ansichten_Aktualisieren();
     // The counts per stage of the tip read (or of the empty new tip), not of the one before.
-    BLOCKFILTER_Tippanzahlen_Anzeigen(*this, 0);
+    BLOCKFILTER_Tippanzahlen_Anzeigen(context_, 0);
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     tipFileAreaRefreshed();
     plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
@@ -809,7 +809,7 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
         const int k = iIndex - 1;
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
         BLOCKFILTER_Aktuellen_Block_Prüfen(k, k);
-        BLOCKFILTER_Filterblock_Anzeigen(*this, g_BLOCKFILTER_iAktBlockNr[k]);
+        BLOCKFILTER_Filterblock_Anzeigen(context_, g_BLOCKFILTER_iAktBlockNr[k]);
         fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     } else if (iIndex >= 5 && iIndex <= 7) {
         arrangeForPart(QString::fromLatin1(kParts[iIndex]));
@@ -823,7 +823,7 @@ void frm3TippErstellung::cmdProgrammfunktion_Click(int iIndex)
                             QStringLiteral("werden. Sollen die Tippreihen jetzt erzeugt werden?")};
         const QString title = QStringLiteral("Tipp ") + g_TIPP_sAktTippOhnePfad + QStringLiteral(" unvollständig");
         if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbYesNo, title) == vbYes)
-            TIPP_Gesamt_Filterung_Durchführen(*this);
+            TIPP_Gesamt_Filterung_Durchführen(context_);
     } else if (iIndex == 9) {
         programFunctions->BLOCKFILTER_Programmfunktionen_Beschriften(9);
         cmdProgrammfunktion_MenuClick(1);
@@ -997,7 +997,7 @@ void frm3TippErstellung::cmdTippErstellen_Click()
                                 QStringLiteral("Soll die Tipp-Erstellung durchgeführt werden?")};
             if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 3), vbYesNo, title) != vbYes)
                 return;
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("TP"));
+            FILTERUNG_FUNC_logTippZurücksetzenAb(context_, QStringLiteral("TP"));
         } else {
             QStringList z{QString(), QStringLiteral("Die Tippreihen sind bereits vollständig erstellt worden. Dennoch kann"),
                                 QStringLiteral("die Tipp-Erstellungsprozedur erneut durchgeführt werden. Sie können "),
@@ -1007,17 +1007,17 @@ void frm3TippErstellung::cmdTippErstellen_Click()
             const int answer = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 5), vbYesNoCancel, title);
             if (answer == vbCancel)
                 return;
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, answer == vbYes ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
+            FILTERUNG_FUNC_logTippZurücksetzenAb(context_, answer == vbYes ? QStringLiteral("TP") : g_MAIN_sFensterKZ);
         }
     }
-    TIPP_Gesamt_Filterung_Durchführen(*this);
+    TIPP_Gesamt_Filterung_Durchführen(context_);
 }
 
 void frm3TippErstellung::frameTippErstellen_DblClick()
 {
     if (g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft)
         return;
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("TP"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(context_, QStringLiteral("TP"));
     cmdTippErstellen_Click();
 }
 
@@ -1042,10 +1042,10 @@ void frm3TippErstellung::gameChosen(int g)
     const int block = g_BLOCKFILTER_iAktBlockNr[kind];
     if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))
         return;
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*this, g_BLOCKFILTER_sFilterArtKZ[kind]);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(context_, g_BLOCKFILTER_sFilterArtKZ[kind]);
     int& chosen = g_BLOCKFILTER_iSpielauswahl[kind][block][g];
     chosen = chosen == 0 ? 1 : 0;
-    BLOCKFILTER_Spielauswahl_Aktualisieren(*this);
+    BLOCKFILTER_Spielauswahl_Aktualisieren(context_);
     fixtureGrid_->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(block);
 }
 
@@ -1262,7 +1262,7 @@ void frm3TippErstellung::placeSuperMatchLines()
 
 void frm3TippErstellung::placeAuxiliaryArea()
 {
-    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid_, frameSpielplan_, *info_, this);
+    auxiliary_ = new tipwindow::AuxiliaryArea(context_, *fixtureGrid_, frameSpielplan_, *info_, this);
     connect(auxiliary_, &tipwindow::AuxiliaryArea::releaseWanted, this, [this] {
         if (!cmdTippBearbeiten_->isHidden() && !g_TIPP_logTippGesperrt)
             cmdTippBearbeiten_Click();
@@ -1287,7 +1287,7 @@ void frm3TippErstellung::placeAuxiliaryArea()
 
 void frm3TippErstellung::placePlanArea()
 {
-    plan_ = new tipwindow::PlanArea(*this, *planGrid_, *fixtureGrid_, *programFunctions, frameTippplanFürEingabe_, picBlockfilter_, this);
+    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions, frameTippplanFürEingabe_, picBlockfilter_, this);
     connect(plan_, &tipwindow::PlanArea::narrowWanted, this, [this] { Breite_Ansichten_Zurücksetzen(); });
     connect(plan_, &tipwindow::PlanArea::prognosisShown, this, [this](int iOption, int iTabelle) {
         if (filter_ && filter_->wqForecast())
@@ -1297,9 +1297,11 @@ void frm3TippErstellung::placePlanArea()
 
 void frm3TippErstellung::resetTipFrom(const QString& sTeil)
 {
-    filters::RunWindow::resetTipFrom(sTeil);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(context_, sTeil);
     plan_->tipResetFrom(sTeil);
 }
+
+void frm3TippErstellung::countsChanged(int iBlockNr) { BLOCKFILTER_Tippanzahlen_Anzeigen(context_, iBlockNr); }
 
 void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
 {
@@ -1318,9 +1320,9 @@ void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
     std::optional<SilentMessages> silent(std::in_place, true);
 
     cmdProgrammfunktion_Click(4);
-    BLOCKFILTER_Filterblock_Anzeigen(*this, 1);
+    BLOCKFILTER_Filterblock_Anzeigen(context_, 1);
     bool logAbbruch = false;
-    DF_Vergleichsdatei_Auswählen(*this, logAbbruch, false);
+    DF_Vergleichsdatei_Auswählen(context_, logAbbruch, false);
     const QString sSammeldatei = g_DF_sVergleichsdatei[1];
     // Without a comparison file the lines would not see each other's rows: no run.
     if (sSammeldatei.isEmpty())
@@ -1357,7 +1359,7 @@ void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
     for (int j = 1; j <= nLines; ++j) {
         counts->frameFilterErfolgINFO->setTitle(QString::number(j) + QStringLiteral(" von ") + QString::number(nLines));
         cmdProgrammfunktion_Click(2);
-        GT_Filterblock_Löschen(*this, 1, 20, true);
+        GT_Filterblock_Löschen(context_, 1, 20, true);
         const tipwindow::BaseFilterLine line = tipwindow::splitBaseFilterLine(lines[j - 1], n);
         QString sMinDiff = line.minDifference;
         random->txtZKVorgabeTipps->setText(line.target);
@@ -1423,16 +1425,18 @@ void frm3TippErstellung::BASISFILTER_Stapellauf_Durchführen()
 
 void frm3TippErstellung::placeFilterArea()
 {
-    filter_ = new tipwindow::FilterArea(*this, *fixtureGrid_, *programFunctions, *plan_,
+    filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions, *plan_,
                                         {frameBlockfilter, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {cmdTippErstellen_, cmdTippBearbeiten_}, this);
+    context_.rankViewRole = filter_->rankPanel();
+    context_.randomViewRole = filter_->randomPanel();
     connect(filter_, &tipwindow::FilterArea::simulationWanted, this, [this] { frameFilterart_Simulation(9); });
     connect(filter_, &tipwindow::FilterArea::createWanted, this, [this] { cmdTippErstellen_Click(); });
     connect(filter_, &tipwindow::FilterArea::sequenceSimulationWanted, this, [this] { frameFilterart_Simulation(5); });
     connect(filter_, &tipwindow::FilterArea::seriesStepLoaded, this, [this] {
         // Built anew from the sequence part on, without the create command's question each step.
         if (!tipCreate_->rowsMustBeCreated())
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("SQ"));
+            FILTERUNG_FUNC_logTippZurücksetzenAb(context_, QStringLiteral("SQ"));
         cmdTippErstellen_Click();
     });
     connect(filter_, &tipwindow::FilterArea::seriesFinished, this, [this] { simulationGrid_->ZK_GridSimulation_Drucken(); });

@@ -117,7 +117,15 @@ namespace evaluation {
 class TipSlipsView;
 }
 
-class frm3TippErstellung : public QDialog, public filters::RunWindow, public filters::SaveWindow {
+// The window plays every role of a filter run itself and hands itself in as each of them
+// through runContext(); the rank and random views are its filter area's panels.
+class frm3TippErstellung : public QDialog,
+                           public core::Progress,
+                           public tipplan::TipWindowLink,
+                           public filters::BlockFilterView,
+                           public filters::WindowFrame,
+                           public filters::RunDisplay,
+                           public filters::SaveWindow {
     Q_OBJECT
 public:
     explicit frm3TippErstellung(QWidget* owner = nullptr);
@@ -178,7 +186,7 @@ signals:
 
 public:
 
-    // ---- RunWindow ----
+    // ---- the roles of a run ----
     void setBarVisible(bool visible) override;
     void setRange(int maximum) override;
     void setValue(int value) override;
@@ -198,7 +206,8 @@ public:
     void showRunning(bool logLäuft) override;
     void showCancelButton(bool logLäuft) override;
     void lockFrames(const QString& sSperrKey, bool logSperren) override;
-    filters::RunWindow& run() override { return *this; }
+    const filters::RunContext& run() override { return context_; }
+    const filters::RunContext& runContext() const { return context_; }
     filters::SaveState saveState() override;
     void saveTip() override;
     void saveResults() override;
@@ -289,6 +298,7 @@ public:
     tipwindow::PlanArea* planArea() const { return plan_; }
     // A plan changed by hand also ends the automatic transfer of the prognosis.
     void resetTipFrom(const QString& sTeil) override;
+    void countsChanged(int iBlockNr) override;
 
 private:
     // -- end of the plan area --
@@ -378,4 +388,10 @@ private:
     reductions::SimulationGrid* simulationGrid_ = nullptr;
     bool logTastatureingabe_ = false;
     bool activating_ = false;
+    // The window as each role of a run; the reduction views are added with the filter area.
+    filters::RunContext context_{.progressRole = this,
+                                 .linkRole = this,
+                                 .blockViewRole = this,
+                                 .frameRole = this,
+                                 .displayRole = this};
 };
