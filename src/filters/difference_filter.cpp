@@ -301,7 +301,7 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
 
     const std::uint8_t code = std::uint8_t(kCodeDFBase + b);
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // The normal mode counts rows per smallest and largest difference and whether the row is
     // still played, in two copies by row parity (runs of equal rows would otherwise wait on
     // their own last increment); the four analysis tables come from them per part. The quick
@@ -442,7 +442,7 @@ void DF_Filterung_Durchführen(const RunContext& oForm)
         g_TIPP_logFilterAbbruch = true;
         g_TIPP_logDFAusstehend = true;
     } else {
-        showDoneHint(oForm, QStringLiteral("Differenzen-Filterung\nwurde durchgeführt"));
+        showDoneHint(oForm.progress(), QStringLiteral("Differenzen-Filterung\nwurde durchgeführt"));
         g_TIPP_iStartBlockDF = 0;
         g_TIPP_logDFAusstehend = false;
     }

@@ -39,10 +39,10 @@ double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 
 
 bool conditionSet(int i) { return filters::probabilityConditionSet(i); }
 
-void showLabels(const RunContext& oForm)
+void showLabels(WindowFrame& oForm)
 {
     for (int i = 1; i <= 2; ++i)
-        oForm.frame().showWQCounts(14 + i, conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nBetroffen[i]) : QString(),
+        oForm.showWQCounts(14 + i, conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nBetroffen[i]) : QString(),
                            conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nGefiltert[i]) : QString());
 }
 
@@ -385,7 +385,7 @@ bool filters::probabilityRows(const RunContext& oForm, const wq::Table& table, d
     for (int i = 0; i < 3; ++i)
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // floor(y) < b exactly when y < ceil(b), and floor(y) > a exactly when y >= floor(a) + 1,
     // so the rows are judged before their values are floored (the W bounds are whole
     // hundredths already).
@@ -452,11 +452,11 @@ bool filters::probabilityRows(const RunContext& oForm, const wq::Table& table, d
             oForm.progress().yieldIfDue();
             if (oForm.progress().cancelRequested())
                 g_TIPP_logAbbruchAngefordert = true;
-            if (progress.advance(oForm, units) || g_TIPP_logAbbruchAngefordert) {
+            if (progress.advance(oForm.progress(), units) || g_TIPP_logAbbruchAngefordert) {
                 if (cancelled(oForm))
                     return false;
                 if (!g_FILTERUNG_logErfolgBeiBlockende)
-                    showLabels(oForm);
+                    showLabels(oForm.frame());
             }
             return true;
         });
@@ -488,12 +488,12 @@ void WQ_Filterung_Durchführen(const RunContext& oForm)
     }
     oForm.progress().processEvents();
     API_Warten(150);
-    showDoneHint(oForm, QStringLiteral("W./Q.-Filterung\nwurde durchgeführt"));
+    showDoneHint(oForm.progress(), QStringLiteral("W./Q.-Filterung\nwurde durchgeführt"));
     g_TIPP_iStartBlockWQ = 0;
     g_TIPP_logWQAusstehend = false;
     STRUKTUR_Ermitteln();
     oForm.link().refreshViews();
-    showLabels(oForm);
+    showLabels(oForm.frame());
     if (g_FILTERUNG_logErfolgMeldung
         && !resultBox(QStringLiteral("Durch die W/Q-Filterung"), QStringLiteral("Ergebnis der Wahrscheinlichkeits- und Quotenfilterung "),
                       QStringLiteral("Filterung im W/Q-Filter ist zu stark"), g_WQ_nGefiltert[1] + g_WQ_nGefiltert[2],
@@ -583,7 +583,7 @@ double percentile(const std::vector<double>& sorted, double percentage)
 
 QString germanNumber(double v) { return core::Format(v, u"0.##"); }
 
-void endWaitState(const RunContext& oForm) { oForm.frame().showHintState(false, QString()); }
+void endWaitState(WindowFrame& oForm) { oForm.showHintState(false, QString()); }
 
 } // namespace
 
@@ -619,7 +619,7 @@ void WQ_Tippanalyse_Durchführen(const RunContext& oForm, const int* resultSigns
         // The wait state ends here too, so that the window does not stay waiting.
         oForm.frame().showSimulationNote(1, QString());
         oForm.frame().showSimulationNote(2, QString());
-        endWaitState(oForm);
+        endWaitState(oForm.frame());
         return;
     }
     WQ_Klassentabellen_Aufbauen();
@@ -745,5 +745,5 @@ void WQ_Tippanalyse_Durchführen(const RunContext& oForm, const int* resultSigns
     oForm.frame().showSimulationNote(1, QStringLiteral("SIMULATION !"));
     oForm.frame().showSimulationNote(2, QStringLiteral("SIMULATION !"));
     oForm.frame().redrawWQGrids();
-    endWaitState(oForm);
+    endWaitState(oForm.frame());
 }

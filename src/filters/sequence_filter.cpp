@@ -265,7 +265,7 @@ bool SQ_Filterung_EinBlock(const RunContext& oForm, int b)
         sq::keepTable(t, keepOf);
 
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     const std::uint8_t code = std::uint8_t(kCodeSQBase + b);
     // A row's pattern (its string as a base-3 number, first selected game first) from its number.
     std::uint32_t contribution[16][3] = {};
@@ -363,7 +363,7 @@ void SQ_Filterung_Durchführen(const RunContext& oForm, int iBisBlock)
         g_TIPP_logFilterAbbruch = true;
         g_TIPP_logSQAusstehend = true;
     } else {
-        showDoneHint(oForm, QStringLiteral("Sequenzen-Filterung\nwurde durchgeführt"));
+        showDoneHint(oForm.progress(), QStringLiteral("Sequenzen-Filterung\nwurde durchgeführt"));
         finish();
     }
     oForm.link().refreshViews();
@@ -428,7 +428,7 @@ void SQ_Sequenzenanalyse_Durchführen(const RunContext& oForm)
         // Tip signs in sequence order (1 -> 0, 0 -> 1, 2 -> 2): the number of a window - 1.
         static const std::uint8_t digit[3] = {1, 0, 2};
         Twelfths progress;
-        progress.start(oForm, QStringLiteral("Seq.-Analyse..."), g_TIPP_nAnzKombiTippPlan);
+        progress.start(oForm.progress(), QStringLiteral("Seq.-Analyse..."), g_TIPP_nAnzKombiTippPlan);
         int times[730] = {};
         int touched[16];
         auto perRow = [&](const std::uint8_t* row, std::uint8_t state) {

@@ -32,11 +32,11 @@ int boundValue(QStringView text, int emptyValue)
 
 QString countText(int n) { return core::Format(n, u"#,##0"); }
 
-void showDoneHint(const RunContext& oForm, const QString& text)
+void showDoneHint(core::Progress& oForm, const QString& text)
 {
-    oForm.progress().setBarVisible(false);
-    oForm.progress().setHintColoured(text, 0);
-    oForm.progress().setHintVisible(true);
+    oForm.setBarVisible(false);
+    oForm.setHintColoured(text, 0);
+    oForm.setHintVisible(true);
 }
 
 bool resultBox(const QString& subject, const QString& title, const QString& titleTooStrong, int removed, int left)
@@ -58,11 +58,11 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
     return true;
 }
 
-bool askAtInvalidLimit(const RunContext& oForm, int criterionRow, const QString& question, bool& skip)
+bool askAtInvalidLimit(BlockFilterView& oForm, int criterionRow, const QString& question, bool& skip)
 {
     skip = false;
     QString title, tip;
-    if (!oForm.blockView().invalidLimit(criterionRow, title, tip))
+    if (!oForm.invalidLimit(criterionRow, title, tip))
         return true;
     QString lines[4] = {QString(), title, tip + QStringLiteral("\r\n"), question};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbOKCancel, QStringLiteral("Ungültige Filterbedingung"))
@@ -150,7 +150,7 @@ bool confirmCancel(const RunContext& oForm, const QString& question, const QStri
         return false;
     if (yvMsgBoxText(question, vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
         reset();
-        showDoneHint(oForm, hint);
+        showDoneHint(oForm.progress(), hint);
         return true;
     }
     g_TIPP_logAbbruchAngefordert = false;
@@ -166,13 +166,13 @@ int runBlockLoop(const RunContext& oForm, const BlockLoop& loop, int first, int 
         g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
         oForm.blockView().showBlock(loop.kind, b, false);
         bool skip = false;
-        if (!askAtInvalidLimit(oForm, loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
+        if (!askAtInvalidLimit(oForm.blockView(), loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
             return 0;
         const bool confirmedCancel = !skip && !loop.runBlock(oForm, b);
         oForm.progress().processEvents();
         API_Warten(150);
         if (!confirmedCancel)
-            showDoneHint(oForm, blockHint(loop.stageName, b, "wurde durchgeführt"));
+            showDoneHint(oForm.progress(), blockHint(loop.stageName, b, "wurde durchgeführt"));
         STRUKTUR_Ermitteln();
         oForm.blockView().showCounts(b);
         oForm.blockView().showResults(loop.kind, b, loop.row, loop.row, true);
@@ -192,25 +192,25 @@ int runBlockLoop(const RunContext& oForm, const BlockLoop& loop, int first, int 
     return -1;
 }
 
-void Twelfths::start(const RunContext& oForm, const QString& hint, int maximum)
+void Twelfths::start(core::Progress& oForm, const QString& hint, int maximum)
 {
-    oForm.progress().setHintColoured(hint, 255);
-    oForm.progress().setBarVisible(true);
-    oForm.progress().setRange(std::max(maximum, 0));
-    oForm.progress().setValue(0);
+    oForm.setHintColoured(hint, 255);
+    oForm.setBarVisible(true);
+    oForm.setRange(std::max(maximum, 0));
+    oForm.setValue(0);
     step = std::max(1, maximum / 12 + (maximum % 12 ? 1 : 0));
     counter = 0;
     value = 0;
 }
 
-bool Twelfths::advance(const RunContext& oForm, int units)
+bool Twelfths::advance(core::Progress& oForm, int units)
 {
     counter += units;
     if (counter < step)
         return false;
     value += counter;
     counter = 0;
-    oForm.progress().setValue(value);
+    oForm.setValue(value);
     return true;
 }
 

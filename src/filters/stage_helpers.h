@@ -23,7 +23,7 @@ int boundValue(QStringView text, int emptyValue);
 QString countText(int n); // "#,##0"
 
 // The hint in black with the bar hidden.
-void showDoneHint(const RunContext& oForm, const QString& text);
+void showDoneHint(core::Progress& oForm, const QString& text);
 
 // The result box after a block (or the whole W/Q run): `subject` is "Durch die Filterung im
 // Block-Nr. <b>" or "Durch die W/Q-Filterung". With no row left the "ist zu stark" box is
@@ -33,7 +33,7 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
 // The limit of criterion row criterionRow is marked inadmissible: the question whether to skip
 // the block (true) or to stop the run (false, the cancel request set). `question` is the
 // last line. Returns true too when the limits are admissible (then `skip` stays false).
-bool askAtInvalidLimit(const RunContext& oForm, int criterionRow, const QString& question, bool& skip);
+bool askAtInvalidLimit(BlockFilterView& oForm, int criterionRow, const QString& question, bool& skip);
 
 // Every row of the full variation whose code is at least `threshold` and not 255 is played
 // again.
@@ -65,9 +65,9 @@ struct Twelfths {
     int step = 1;
     int counter = 0;
     int value = 0;
-    void start(const RunContext& oForm, const QString& hint, int maximum);
+    void start(core::Progress& oForm, const QString& hint, int maximum);
     // Counts `units` done; true when a step is full (the caller then shows its counts).
-    bool advance(const RunContext& oForm, int units);
+    bool advance(core::Progress& oForm, int units);
 };
 
 // Walks the plan's rows in processing order: perRow(row signs, row state) for every row not
@@ -97,7 +97,7 @@ bool walkPlanRows(const RunContext& oForm, Twelfths& progress, PerRow&& perRow, 
         oForm.progress().yieldIfDue();
         if (oForm.progress().cancelRequested())
             g_TIPP_logAbbruchAngefordert = true;
-        if ((progress.advance(oForm, done) || g_TIPP_logAbbruchAngefordert) && !onStep())
+        if ((progress.advance(oForm.progress(), done) || g_TIPP_logAbbruchAngefordert) && !onStep())
             return false;
     }
     return true;
@@ -171,7 +171,7 @@ bool walkPlanRowsOnPool(const RunContext& oForm, Twelfths& progress, std::uint8_
         oForm.progress().yieldIfDue();
         if (oForm.progress().cancelRequested())
             g_TIPP_logAbbruchAngefordert = true;
-        if ((progress.advance(oForm, int(count)) || g_TIPP_logAbbruchAngefordert) && !onStep())
+        if ((progress.advance(oForm.progress(), int(count)) || g_TIPP_logAbbruchAngefordert) && !onStep())
             return false;
     }
     return true;

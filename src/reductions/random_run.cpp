@@ -30,7 +30,7 @@ const QString kSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'Wetta
 
 std::uint8_t& stateOf(std::int32_t row) { return vvTipp.state(row); }
 
-bool cancelled(const filters::RunContext& oForm) { return g_TIPP_logAbbruchAngefordert || oForm.progress().cancelRequested(); }
+bool cancelled(core::Progress& oForm) { return g_TIPP_logAbbruchAngefordert || oForm.cancelRequested(); }
 
 // Rebuilds the free-row list: plan rows in state 0, and rows of an earlier run (241) given back.
 void buildFreeRows()
@@ -73,20 +73,20 @@ QString remainingLine(int P)
                   : QStringLiteral("Dadurch bleiben ") + core::Format(P, u"#,##0") + QStringLiteral(" Tippreihen übrig.");
 }
 
-void endProgress(const filters::RunContext& oForm)
+void endProgress(core::Progress& oForm)
 {
-    oForm.progress().setValue(12);
-    oForm.progress().processEvents();
+    oForm.setValue(12);
+    oForm.processEvents();
     API_Warten(150);
-    oForm.progress().setBarVisible(false);
+    oForm.setBarVisible(false);
 }
 
-void recount(const filters::RunContext& oForm, int V, int played)
+void recount(tipplan::TipWindowLink& oForm, int V, int played)
 {
     g_TIPP_nAnzEntfZK = V - played;
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
     FILTERUNG_Stufenzähler_Ermitteln();
-    oForm.link().refreshViews();
+    oForm.refreshViews();
 }
 
 } // namespace
@@ -175,8 +175,8 @@ void ZK_Zufallskürzung_Durchführen(const filters::RunContext& oForm)
         played = wishAttempts(oForm, T, seed, readStopRules(), sStopGrund);
     }
 
-    endProgress(oForm);
-    recount(oForm, V, played);
+    endProgress(oForm.progress());
+    recount(oForm.link(), V, played);
     QStringList lines(4);
     if (!sStopGrund.isEmpty())
         lines[1] = sStopGrund + QStringLiteral("\r\n");
@@ -239,8 +239,8 @@ ReproducibleChoice reproducibleChoice(const filters::RunContext& oForm, int T, c
     double W[3][16];
     while (int(out.chosen.size()) < T) {
         oForm.progress().yieldIfDue();
-        if (counter == step || cancelled(oForm)) {
-            if (cancelled(oForm)) {
+        if (counter == step || cancelled(oForm.progress())) {
+            if (cancelled(oForm.progress())) {
                 if (yvMsgBoxText(QStringLiteral("Soll die reproduzierbare Kürzung beendet werden?"), vbYesNo,
                                  QStringLiteral("Abbrechen?")) == vbYes) {
                     oForm.progress().setHintColoured(QStringLiteral("Reprod. Kürzung\r\nwurde abgebrochen"), 0);
@@ -363,9 +363,9 @@ void reproducibleRun(const filters::RunContext& oForm, int minDiff, SequenceStee
             picked = true;
         }
     }
-    endProgress(oForm);
+    endProgress(oForm.progress());
     oForm.progress().setHintColoured(QStringLiteral("Reproduz. Kürzg.\r\nwurde durchgeführt"), 0);
-    recount(oForm, V, played);
+    recount(oForm.link(), V, played);
     view.showWishGrid();
     // Deviation of the played sign counts from the desired counts.
     if (picked) {
