@@ -188,6 +188,27 @@ TEST_F(Driver, BaseStepAndStageOrder)
     EXPECT_FALSE(g_TIPP_logTippPlanZurückgesetzt);
 }
 
+// The row engine's link of a run without a tip window resets the tip in the context it was
+// given: the frame of that context shows the pending state, the roles left unset stay empty.
+TEST_F(Driver, PipelineLinkResetsTheTipInItsContext)
+{
+    plan({"10", "102", "2"});
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    ASSERT_EQ(g_TIPP_nAnzKombiTippPlan, 6);
+
+    struct Frame : WindowFrame {
+        QString hint;
+        void showHintState(bool, const QString& sHinweis) override { hint = sHinweis; }
+    } frame;
+    const RunContext context{.frameRole = &frame};
+    PipelineLink(context).resetTipFrom(QStringLiteral("TP"));
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+    EXPECT_EQ(frame.hint, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    EXPECT_TRUE(g_TIPP_logTZAusstehend);
+    EXPECT_FALSE(context.progress().cancelRequested());
+}
+
 TEST_F(Driver, StagesNotThereStayPending)
 {
     tzBlock();
