@@ -51,7 +51,7 @@ int g_kind = 0;
 void runBlock()
 {
     static const std::vector<int> rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    filters::runCriteria(filters::noWindow(), g_kind, 1, rows);
+    filters::runCriteria(filters::noContext(), g_kind, 1, rows);
 }
 
 void resetBlock()

@@ -3,7 +3,7 @@
 #include "core/bettype_values.h"
 #include "filters/block_filter_model.h"
 #include "filters/probability_filter.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/structure_count.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
@@ -68,7 +68,7 @@ void BM_ProbabilityFullPlan15(benchmark::State& state)
     const filters::wq::Table table = skewed();
     for (auto _ : state)
         compareOnAllAndOneCore("probability filter 15 games",
-                               [&] { filters::probabilityRows(filters::noWindow(), table, 0.5, 50.0, 0, 2000000.0); });
+                               [&] { filters::probabilityRows(filters::noContext(), table, 0.5, 50.0, 0, 2000000.0); });
     state.counters["removed"] = g_WQ_nGefiltert[1] + g_WQ_nGefiltert[2];
 }
 

@@ -7,7 +7,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
@@ -44,11 +44,12 @@ int kGames = 15;
 // `--only <text>`: just the rank lines whose name holds the text (profiling one mode).
 std::string g_only;
 
-struct TipWindow : filters::RunWindow {
+struct TipWindow : filters::WindowFrame {
     bool isTipWindow() const override { return true; }
 };
 
-TipWindow g_window;
+TipWindow g_frame;
+const filters::RunContext g_window{.frameRole = &g_frame};
 QTemporaryDir* g_folder = nullptr;
 
 // A full plan of three-ways over n games.

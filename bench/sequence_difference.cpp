@@ -4,7 +4,7 @@
 #include "core/bettype_values.h"
 #include "filters/block_filter_model.h"
 #include "filters/difference_filter.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/sequence_filter.h"
 #include "platform/thread_pool.h"
 #include "tipplan/plan_model.h"
@@ -84,7 +84,7 @@ void sequenceBenchmarks()
             g_BLOCKFILTER_sMaximum[tipplan::kKindSQ][1][13] = QString::fromLatin1(maxs[method]);
             compare(std::string("sequence_") + methods[method] + "_" + std::to_string(count), [] {
                 SQ_Filterdaten_Initialisieren(false, true, 1, 1);
-                SQ_Filterung_EinBlock(filters::noWindow(), 1);
+                SQ_Filterung_EinBlock(filters::noContext(), 1);
             });
         }
 }
@@ -107,7 +107,7 @@ void differenceBenchmarks()
         for (bool quick : {false, true})
             compare(std::string("difference_") + (quick ? "quick_" : "normal_") + std::to_string(count), [&rows, quick] {
                 DF_Filterdaten_Initialisieren(false, true, 1, 1);
-                filters::differenceBlock(filters::noWindow(), 1, rows, quick);
+                filters::differenceBlock(filters::noContext(), 1, rows, quick);
             });
     }
 }

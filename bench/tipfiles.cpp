@@ -2,7 +2,7 @@
 // (storage kind 12, 14.3 million rows): the open against reading its files, the save against
 // writing the same bytes flushed, alternately in the same run; then the google benchmarks.
 #include "core/bettype_values.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/thread_pool.h"

@@ -18,7 +18,7 @@ bool blockKind(int kindIndex) { return kindIndex >= kKindTZ && kindIndex <= kKin
 
 } // namespace
 
-void BLOCKFILTER_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr)
+void BLOCKFILTER_Filterblock_Anzeigen(const RunContext& oForm, int iBlockNr)
 {
     const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
     if (!blockKind(kindIndex)) {
@@ -27,19 +27,19 @@ void BLOCKFILTER_Filterblock_Anzeigen(RunWindow& oForm, int iBlockNr)
     }
     g_BLOCKFILTER_iAktBlockNr[kindIndex] = iBlockNr;
     if (Stage* st = stageOf(kindIndex))
-        st->showBlock(oForm, iBlockNr);
+        st->showBlock(oForm.blockView(), iBlockNr);
 }
 
-void BLOCKFILTER_Spielauswahl_Aktualisieren(RunWindow& oForm)
+void BLOCKFILTER_Spielauswahl_Aktualisieren(const RunContext& oForm)
 {
     const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
     if (!blockKind(kindIndex))
         return;
     if (Stage* st = stageOf(kindIndex))
-        st->takeSelection(oForm, g_BLOCKFILTER_iAktBlockNr[kindIndex]);
+        st->takeSelection(oForm.blockView(), g_BLOCKFILTER_iAktBlockNr[kindIndex]);
 }
 
-void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
+void BLOCKFILTER_Filterblock_Löschen(const RunContext& oForm, int iBlockNr)
 {
     const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
     if (!blockKind(kindIndex))
@@ -52,7 +52,7 @@ void BLOCKFILTER_Filterblock_Löschen(RunWindow& oForm, int iBlockNr)
     }
 }
 
-void Blockfilter_Tippergebnisse_Zurücksetzen(RunWindow& oForm, int iBlockNr)
+void Blockfilter_Tippergebnisse_Zurücksetzen(const RunContext& oForm, int iBlockNr)
 {
     const int kindIndex = g_BLOCKFILTER_iFilterArtNr;
     if (!blockKind(kindIndex)) {
@@ -63,11 +63,11 @@ void Blockfilter_Tippergebnisse_Zurücksetzen(RunWindow& oForm, int iBlockNr)
         st->resetFromBlock(oForm, iBlockNr);
 }
 
-void BLOCKFILTER_Tippanzahlen_Anzeigen(RunWindow& oForm, int iBlockNr)
+void BLOCKFILTER_Tippanzahlen_Anzeigen(const RunContext& oForm, int iBlockNr)
 {
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
-    if (oForm.isTipWindow())
-        oForm.showCounts(iBlockNr);
+    if (oForm.frame().isTipWindow())
+        oForm.blockView().showCounts(iBlockNr);
 }
 
 void TIPP_Alle_Tippdaten_Initialisieren()

@@ -96,22 +96,6 @@ QStringList limitColumnCaptions()
 
 // ---- the panel's own run window ----
 
-bool BlockPanelWindow::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
-{
-    return panel_.invalidLimit(iZeile, sTitel, sTooltip);
-}
-void BlockPanelWindow::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen)
-{
-    panel_.showBlock(iArt, iBlockNr, logNullWerteAnzeigen);
-}
-void BlockPanelWindow::showSelection(int iArt, int iBlockNr) { panel_.showSelection(iArt, iBlockNr); }
-void BlockPanelWindow::showCounts(int iBlockNr) { panel_.showCounts(iBlockNr); }
-void BlockPanelWindow::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
-{
-    panel_.showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
-}
-void BlockPanelWindow::clearResultLabels(int iVonZeile, int iBisZeile) { panel_.clearResultLabels(iVonZeile, iBisZeile); }
-
 // ---- set-up ----
 
 BlockFilterPanel::~BlockFilterPanel()
@@ -142,7 +126,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("cmdBlockNr_") + QString::number(n));
         cmdBlockNr.set(n, b);
         buttons->addWidget(b, (n - 1) / 10, 1 + (n - 1) % 10);
-        connect(b, &QPushButton::clicked, this, [this, n] { BLOCKFILTER_Filterblock_Anzeigen(*window_, n); });
+        connect(b, &QPushButton::clicked, this, [this, n] { BLOCKFILTER_Filterblock_Anzeigen(*context_, n); });
     }
     auto* next = new QPushButton(QStringLiteral(">"), this);
     next->setObjectName(QStringLiteral("cmdFilterBlockWechsel_1"));
@@ -155,7 +139,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     mnuDelBlock = new widgets::PopupMenu(cmdDelBlock);
     for (int k = 1; k <= 21; ++k) {
         QAction* a = mnuDelBlock->addAction(QString());
-        widgets::connectMenuItem(a, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*window_, k); });
+        widgets::connectMenuItem(a, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*context_, k); });
     }
     connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
     cmdDelBlock->setMenu(mnuDelBlock);
@@ -435,10 +419,10 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalte_Klick(int iBlockNr, 
     if (iBlockNr < 1 || iBlockNr > kBlocks)
         return;
     if (iTaste != 2) {
-        BLOCKFILTER_Filterblock_Anzeigen(*window_, iBlockNr);
+        BLOCKFILTER_Filterblock_Anzeigen(*context_, iBlockNr);
         return;
     }
-    switchAllGames(*window_, iBlockNr, g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt);
+    switchAllGames(*context_, iBlockNr, g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt);
 }
 
 // ---- block buttons, frames, menu, paging ----
@@ -502,7 +486,7 @@ void BlockFilterPanel::BLOCKFILTER_Block_Blättern(bool logVorwärts)
 {
     if (!blockKind(currentKind()))
         return;
-    BLOCKFILTER_Filterblock_Anzeigen(*window_, pagedBlock(currentBlock(), logVorwärts));
+    BLOCKFILTER_Filterblock_Anzeigen(*context_, pagedBlock(currentBlock(), logVorwärts));
 }
 
 // ---- inputs ----
@@ -540,7 +524,7 @@ void BlockFilterPanel::limitEdited(bool max, int row)
         return;
     auto& store = max ? g_BLOCKFILTER_sMaximum : g_BLOCKFILTER_sMinimum;
     store[kind][block][row] = (max ? txtMax(row) : txtMin(row))->text();
-    Blockfilter_Tippergebnisse_Zurücksetzen(*window_, block);
+    Blockfilter_Tippergebnisse_Zurücksetzen(*context_, block);
     FILTERKONTROLLE_Durchführen(row);
 }
 
@@ -553,7 +537,7 @@ void BlockFilterPanel::negationClicked(int option)
         return;
     if (g_BLOCKFILTER_iNegierung[kind][block] != option) {
         g_BLOCKFILTER_iNegierung[kind][block] = option;
-        Blockfilter_Tippergebnisse_Zurücksetzen(*window_, block);
+        Blockfilter_Tippergebnisse_Zurücksetzen(*context_, block);
     }
     BLOCKFILTER_Rahmentitel_Setzen(block);
     FILTERKONTROLLE_Durchführen(0);

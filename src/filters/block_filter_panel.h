@@ -6,7 +6,7 @@
 // their blocks through it. What the user types goes into the block-filter model at once, so
 // that switching blocks or kinds never loses an entry.
 #include "filters/limit_check.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
 #include "widgets/data_grid.h"
@@ -22,21 +22,10 @@ namespace filters {
 
 class BlockFilterPanel;
 
-// A run window whose block display is the panel: the panel's default window, and what the
-// tip window forwards to (it derives from RunWindow and hands the BlockFilterView calls on).
-class BlockPanelWindow : public RunWindow {
+// The panel on its own frame: it shows the block filters as the tip window does.
+class BlockPanelFrame : public WindowFrame {
 public:
-    explicit BlockPanelWindow(BlockFilterPanel& panel) : panel_(panel) {}
     bool isTipWindow() const override { return true; }
-    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
-    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
-    void showSelection(int iArt, int iBlockNr) override;
-    void showCounts(int iBlockNr) override;
-    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
-    void clearResultLabels(int iVonZeile, int iBisZeile) override;
-
-private:
-    BlockFilterPanel& panel_;
 };
 
 // What the minimum or maximum field of criterion row iZeile accepts: rows 1 to 14 whole
@@ -72,9 +61,9 @@ public:
     explicit BlockFilterPanel(QWidget* parent = nullptr);
     ~BlockFilterPanel() override;
 
-    // The window the block commands run on (resets, deletes, shows); the panel's own by default.
-    void setRunWindow(RunWindow* window) { window_ = window ? window : &ownWindow_; }
-    RunWindow& runWindow() { return *window_; }
+    // The context the block commands run in (resets, deletes, shows); the panel's own by default.
+    void setRunContext(const RunContext* context) { context_ = context ? context : &ownContext_; }
+    const RunContext& runContext() const { return *context_; }
 
     // The result sign ("TotoKZ") and the match-day cell ("Spieltag") of a game in the
     // fixture grid; unset: no results.
@@ -164,8 +153,9 @@ private:
     int currentBlock() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    BlockPanelWindow ownWindow_{*this};
-    RunWindow* window_ = &ownWindow_;
+    BlockPanelFrame ownFrame_;
+    RunContext ownContext_{.blockViewRole = this, .frameRole = &ownFrame_};
+    const RunContext* context_ = &ownContext_;
     FieldLook minLooks_[17];
     FieldLook maxLooks_[17];
     BlockButtonLook buttonLooks_[21];

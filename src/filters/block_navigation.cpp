@@ -69,7 +69,7 @@ DeleteMenu deleteMenuOf(int iArt)
     return m;
 }
 
-bool switchAllGames(RunWindow& oForm, int iBlockNr, bool logGesperrt)
+bool switchAllGames(const RunContext& oForm, int iBlockNr, bool logGesperrt)
 {
     const int kind = g_BLOCKFILTER_iFilterArtNr;
     if (!isBlockKind(kind) || !validBlock(iBlockNr))

@@ -6,7 +6,7 @@
 
 namespace filters {
 
-class RunWindow;
+struct RunContext;
 
 // The block after (or before) block c; a block outside 1..20 pages to block 1.
 int pagedBlock(int c, bool forward);
@@ -29,6 +29,6 @@ QString kindWord(int iArt);
 // none. Refused (false, nothing changed) for a DF block without comparison file (after its
 // message) and while the tip is locked for editing. Resets the tip from the kind's stage,
 // takes the selection over and shows the block.
-bool switchAllGames(RunWindow& oForm, int iBlockNr, bool logGesperrt);
+bool switchAllGames(const RunContext& oForm, int iBlockNr, bool logGesperrt);
 
 } // namespace filters

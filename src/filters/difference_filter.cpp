@@ -94,7 +94,7 @@ const MiddleBlockKind& filters::differenceBlocks()
                                    g_TIPP_iStartBlockDF,
                                    g_TIPP_nAnzEntfDF,
                                    clearDifferenceSettings,
-                                   [](RunWindow& oForm, int) { DF_Filterung_Durchführen(oForm); },
+                                   [](const RunContext& oForm, int) { DF_Filterung_Durchführen(oForm); },
                                    [](int iBlockNr) { DF_Textdatei_Prüfen_und_Zuweisungen(iBlockNr); }};
     return k;
 }
@@ -211,7 +211,7 @@ bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr)
     return false;
 }
 
-bool compareWithTipTextFile(RunWindow& oForm, const QString& sAktTippMitPfad)
+bool compareWithTipTextFile(const RunContext& oForm, const QString& sAktTippMitPfad)
 {
     QString path = sAktTippMitPfad;
     if (path.endsWith(QStringLiteral(".TIPP"), Qt::CaseInsensitive))
@@ -234,7 +234,7 @@ bool compareWithTipTextFile(RunWindow& oForm, const QString& sAktTippMitPfad)
     return DF_Textdatei_Prüfen_und_Zuweisungen(1);
 }
 
-bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei)
+bool DF_Vergleichsdatei_Auswählen(const RunContext& oForm, bool& logAbbruch, bool logTippTextdatei)
 {
     logAbbruch = true;
     if (logTippTextdatei)
@@ -271,7 +271,7 @@ bool DF_Vergleichsdatei_Auswählen(RunWindow& oForm, bool& logAbbruch, bool logT
     return true;
 }
 
-bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows& rows, bool quick, bool allMatches)
+bool filters::differenceBlock(const RunContext& oForm, int b, const df::ComparisonRows& rows, bool quick, bool allMatches)
 {
     const int n = g_WETTART_iAnzSpiele;
     FILTERUNG_Spielauswahl_Ermitteln(kKindDF, b);
@@ -309,7 +309,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
 
     const std::uint8_t code = std::uint8_t(kCodeDFBase + b);
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Diff.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // The normal mode counts rows per smallest and largest difference and whether the row is
     // still played, in two copies by row parity (runs of equal rows would otherwise wait on
     // their own last increment); the four analysis tables, and without negation the affected
@@ -389,11 +389,11 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
                         }
         };
         auto onStep = [&] {
-            oForm.showResults(kKindDF, b, kDfRow, kDfRow, true);
+            oForm.blockView().showResults(kKindDF, b, kDfRow, kDfRow, true);
             if (confirmBlockCancel(oForm, differenceBlocks(), b))
                 return false;
             if (!g_FILTERUNG_logErfolgBeiBlockende)
-                oForm.showCounts(b);
+                oForm.blockView().showCounts(b);
             return true;
         };
         if constexpr (kNumbered) {
@@ -498,7 +498,7 @@ bool filters::differenceBlock(RunWindow& oForm, int b, const df::ComparisonRows&
     return quick ? withNegation(std::true_type{}) : withNegation(std::false_type{});
 }
 
-void DF_Filterung_Durchführen(RunWindow& oForm)
+void DF_Filterung_Durchführen(const RunContext& oForm)
 {
     g_BLOCKFILTER_iFilterArtNr = kKindDF;
     g_TIPP_logAbbruchAngefordert = false;
@@ -516,8 +516,8 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
     DF_Filterdaten_Initialisieren(false, true, first, kBlocks);
     STRUKTUR_Ermitteln();
     const QString question = QStringLiteral("Diese Filterung überspringen oder Abbrechen?");
-    auto prepare = [&question](RunWindow& w, int a, bool& skip) {
-        w.setCreateFrameCaption(QStringLiteral("Filterblock ") + QString::number(a));
+    auto prepare = [&question](const RunContext& w, int a, bool& skip) {
+        w.frame().setCreateFrameCaption(QStringLiteral("Filterblock ") + QString::number(a));
         if (!g_DF_sVergleichsdatei[a].isEmpty())
             return true;
         QString lines[3] = {QString(), QStringLiteral("Es fehlt die Tippdatei für die Differenzen-Ermittlung"), question};
@@ -529,9 +529,9 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
         skip = true;
         return true;
     };
-    auto runBlock = [](RunWindow& w, int a) {
+    auto runBlock = [](const RunContext& w, int a) {
         df::ComparisonRows rows;
-        w.setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
+        w.progress().setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
         if (!readComparisonFile(g_DF_sVergleichsdatei[a], g_WETTART_iAnzSpiele, rows, false)) {
             yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
             return true;
@@ -553,9 +553,9 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
                               && min >= 0 && min <= 6;
         const bool quick = negated || g_DF_logSchnellmodus;
         if (quick)
-            w.setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
+            w.frame().setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
         const bool done = differenceBlock(w, a, rows, quick, brevalon);
-        w.setDifferenceModeCaption(QStringLiteral("Schnellmodus"));
+        w.frame().setDifferenceModeCaption(QStringLiteral("Schnellmodus"));
         return done;
     };
     BlockLoop loop{kKindDF,
@@ -573,14 +573,14 @@ void DF_Filterung_Durchführen(RunWindow& oForm)
         g_TIPP_logFilterAbbruch = true;
         g_TIPP_logDFAusstehend = true;
     } else {
-        showDoneHint(oForm, QStringLiteral("Differenzen-Filterung\nwurde durchgeführt"));
+        showDoneHint(oForm.progress(), QStringLiteral("Differenzen-Filterung\nwurde durchgeführt"));
         g_TIPP_iStartBlockDF = 0;
         g_TIPP_logDFAusstehend = false;
     }
-    oForm.refreshViews();
+    oForm.link().refreshViews();
 }
 
-void DF_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
+void DF_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sBlockNr)
 {
     resetBlocksFrom(oForm, differenceBlocks(), sBlockNr);
 }

@@ -32,13 +32,13 @@ bool DF_FUNC_logVergleichsdatei_Vorhanden(int iBlockNr);
 // logTippTextdatei the batch form below for block 1. True when the block took a new file
 // (the results reset from the block, the file checked); the window then shows the block's
 // grid and check. logAbbruch is the click event's cancel flag: always set.
-bool DF_Vergleichsdatei_Auswählen(filters::RunWindow& oForm, bool& logAbbruch, bool logTippTextdatei);
+bool DF_Vergleichsdatei_Auswählen(const filters::RunContext& oForm, bool& logAbbruch, bool logTippTextdatei);
 // The batch form of the file choice: block 1 compares with the current tip's text file,
 // which is created empty only when it does not exist yet.
-bool compareWithTipTextFile(filters::RunWindow& oForm, const QString& sAktTippMitPfad);
+bool compareWithTipTextFile(const filters::RunContext& oForm, const QString& sAktTippMitPfad);
 
-void DF_Filterung_Durchführen(filters::RunWindow& oForm);
-void DF_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+void DF_Filterung_Durchführen(const filters::RunContext& oForm);
+void DF_Tippergebnisse_Zurücksetzen(const filters::RunContext& oForm, const QString& sBlockNr);
 
 namespace filters {
 // Reads and checks a comparison file for n games; false after the German message.
@@ -47,6 +47,6 @@ bool readComparisonFile(const QString& sPfad, int n, df::ComparisonRows& rows, b
 // False when a cancel was confirmed.
 // The Brevalon run (`allMatches`, only with `quick`): the minimum alone, counted over all
 // matches of the bet type whatever the block selects.
-bool differenceBlock(RunWindow& oForm, int iBlockNr, const df::ComparisonRows& rows, bool quick, bool allMatches = false);
+bool differenceBlock(const RunContext& oForm, int iBlockNr, const df::ComparisonRows& rows, bool quick, bool allMatches = false);
 Stage& differenceStage();
 } // namespace filters

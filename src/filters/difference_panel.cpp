@@ -165,13 +165,13 @@ void DifferencePanel::DF_Spielauswahl_Übernehmen(int iBlockNr)
     // Count, ranges, the marks in the fixture and plan grids, the block grid and the check
     // of the block: the frame's selection display, as for the other block filters.
     takeBlockSelection(frame_, kKindDF, iBlockNr);
-    frame_.runWindow().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    frame_.runContext().frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
     DF_Steuerelemente_Freigeben(iBlockNr);
 }
 
 void DifferencePanel::DF_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
 {
-    deleteMiddleBlocks(frame_.runWindow(), differenceBlocks(), QStringLiteral("Differenzenfilters"), iVonBlock, iBisBlock,
+    deleteMiddleBlocks(frame_.runContext(), differenceBlocks(), QStringLiteral("Differenzenfilters"), iVonBlock, iBisBlock,
                        [this](int b) { DF_Filterblock_Anzeigen(b); });
 }
 
@@ -258,7 +258,7 @@ void DifferencePanel::DF_Negierung_Und_TZGT_Freigeben(int iBlockNr)
 void DifferencePanel::chooseFile()
 {
     bool cancel = false;
-    if (!DF_Vergleichsdatei_Auswählen(frame_.runWindow(), cancel, false))
+    if (!DF_Vergleichsdatei_Auswählen(frame_.runContext(), cancel, false))
         return;
     // The choice took the file, reset the results and selected every game: show it all.
     DF_Filterblock_Anzeigen(currentBlock());
@@ -268,7 +268,7 @@ void DifferencePanel::tzgtClicked()
 {
     const int b = currentBlock();
     g_DF_iTZoderGT[b] = chkDFGTDifferenzen->value();
-    DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
+    DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
     analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kDfPanelRow)->text(), frame_.txtMax(kDfPanelRow)->text());
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }
@@ -288,7 +288,7 @@ void DifferencePanel::clearBounds()
     if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].isEmpty()) {
         g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].clear();
         g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].clear();
-        DF_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b));
+        DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
     }
     analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);

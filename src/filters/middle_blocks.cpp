@@ -69,7 +69,7 @@ void clearBlocks(const MiddleBlockKind& k, bool settings, bool results, int from
         recountRemoved(k);
 }
 
-void resetBlocksFrom(RunWindow& oForm, const MiddleBlockKind& k, const QString& sBlockNr)
+void resetBlocksFrom(const RunContext& oForm, const MiddleBlockKind& k, const QString& sBlockNr)
 {
     if (g_TIPP_logTippGesperrt || k.startBlock == 1)
         return;
@@ -80,7 +80,7 @@ void resetBlocksFrom(RunWindow& oForm, const MiddleBlockKind& k, const QString& 
     k.startBlock = n;
     MiddleBlockStage(k).clearData(false, true, n, kBlocks);
     if (k.clearsResultLabels)
-        oForm.clearResultLabels(k.row, k.row);
+        oForm.blockView().clearResultLabels(k.row, k.row);
     clearResultsFrom(k.stage + 1);
     resetTipGuarantee();
     giveBackFrom(k.codeBase + n);
@@ -91,7 +91,7 @@ void resetBlocksFrom(RunWindow& oForm, const MiddleBlockKind& k, const QString& 
     finishReset(oForm);
 }
 
-bool confirmBlockCancel(RunWindow& oForm, const MiddleBlockKind& k, int b)
+bool confirmBlockCancel(const RunContext& oForm, const MiddleBlockKind& k, int b)
 {
     const QString stageName = QString::fromUtf8(k.stageName);
     return confirmCancel(oForm, QStringLiteral("Soll die ") + stageName + QStringLiteral(" abgebrochen werden?"),
@@ -101,7 +101,7 @@ bool confirmBlockCancel(RunWindow& oForm, const MiddleBlockKind& k, int b)
                          });
 }
 
-void deleteMiddleBlocks(RunWindow& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
+void deleteMiddleBlocks(const RunContext& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
                         const std::function<void(int)>& show)
 {
     deleteBlockFilterBlocks(k.kind, sFilter, iVonBlock, iBisBlock,
@@ -124,7 +124,7 @@ void readBlockListText(const QString& text, int* values)
         values[b] = b < f.size() ? boundValue(f[b], 0) : 0;
 }
 
-void MiddleBlockStage::run(RunWindow& oForm, int iBisBlock) { k_.run(oForm, iBisBlock); }
+void MiddleBlockStage::run(const RunContext& oForm, int iBisBlock) { k_.run(oForm, iBisBlock); }
 
 void MiddleBlockStage::clearResults() { clearData(false, true, 0, 0); }
 
@@ -133,7 +133,7 @@ void MiddleBlockStage::clearData(bool logEingabewerte, bool logErgebnisse, int i
     clearBlocks(k_, logEingabewerte, logErgebnisse, iVon, iBis);
 }
 
-void MiddleBlockStage::resetFromBlock(RunWindow& oForm, int iBlockNr)
+void MiddleBlockStage::resetFromBlock(const RunContext& oForm, int iBlockNr)
 {
     resetBlocksFrom(oForm, k_, QString::number(iBlockNr));
 }

@@ -4,7 +4,7 @@
 // code range per block, the block number check, the clearing of a block's settings and
 // results, the reset of the tip from a block, the cancel question, the per-block lists of
 // the tip file and the stage. Each filter keeps only its own per-block settings.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/stage.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ struct MiddleBlockKind {
     // The filter's own clearing of blocks from..to (its settings besides the shared ones).
     void (*clearOwn)(bool settings, bool results, int from, int to);
     // The filter's run: blocks up to iBisBlock.
-    void (*run)(RunWindow& oForm, int iBisBlock);
+    void (*run)(const RunContext& oForm, int iBisBlock);
     // After a block was shown, before its selection is taken over (may be null).
     void (*afterShow)(int iBlockNr);
 };
@@ -46,15 +46,15 @@ void clearBlocks(const MiddleBlockKind& k, bool settings, bool results, int from
 
 // Resets the tip from block sBlockNr on: its results and those of the later stages, the
 // rows it removed played again, the later stages pending.
-void resetBlocksFrom(RunWindow& oForm, const MiddleBlockKind& k, const QString& sBlockNr);
+void resetBlocksFrom(const RunContext& oForm, const MiddleBlockKind& k, const QString& sBlockNr);
 
 // The cancel question during block b; Yes resets the tip from the block (true).
-bool confirmBlockCancel(RunWindow& oForm, const MiddleBlockKind& k, int b);
+bool confirmBlockCancel(const RunContext& oForm, const MiddleBlockKind& k, int b);
 
 // Deletes one block (iVonBlock == iBisBlock) or blocks 1..20 after the question naming
 // sFilter ("Sequenzenfilters"): the tip reset from the first block, the blocks cleared,
 // show(b) for the block shown afterwards.
-void deleteMiddleBlocks(RunWindow& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
+void deleteMiddleBlocks(const RunContext& oForm, const MiddleBlockKind& k, const QString& sFilter, int iVonBlock, int iBisBlock,
                         const std::function<void(int)>& show);
 
 // A per-block list of the tip file: ";" and the values of blocks 1..20.
@@ -65,10 +65,10 @@ void readBlockListText(const QString& text, int* values);
 class MiddleBlockStage : public Stage {
 public:
     explicit MiddleBlockStage(const MiddleBlockKind& k) : k_(k) {}
-    void run(RunWindow& oForm, int iBisBlock) override;
+    void run(const RunContext& oForm, int iBisBlock) override;
     void clearResults() override;
     void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis) override;
-    void resetFromBlock(RunWindow& oForm, int iBlockNr) override;
+    void resetFromBlock(const RunContext& oForm, int iBlockNr) override;
     void showBlock(BlockFilterView& oForm, int iBlockNr) override;
     void takeSelection(BlockFilterView& oForm, int iBlockNr) override;
 

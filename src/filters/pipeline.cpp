@@ -52,12 +52,12 @@ bool askPartialRun()
 }
 
 // The base step: the rows of the plan or of the basis system.
-void buildRows(RunWindow& oForm)
+void buildRows(const RunContext& oForm)
 {
-    oForm.showRunning(true);
+    oForm.display().showRunning(true);
     switch (g_TIPP_iBasisSystemart) {
     case 1:
-        VollVariationTippPlan(g_WETTART_iAnzSpiele, 0, oForm);
+        VollVariationTippPlan(g_WETTART_iAnzSpiele, 0, oForm.progress());
         g_SYSTEM_nAnzReihen = g_TIPP_nAnzKombiTippPlan;
         g_TIPP_nAnzTippsGespielt = g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorGT = g_TIPP_nAnzTippsVorSQ
             = g_TIPP_nAnzTippsVorDF = g_TIPP_nAnzTippsVorWQ = g_TIPP_nAnzTippsVorRK = g_TIPP_nAnzTippsVorZK
@@ -67,10 +67,10 @@ void buildRows(RunWindow& oForm)
     case 3:
         g_TIPP_sUrsprung = tipplan::systemFile(g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie, g_TIPP_iAnzZweiwege,
                                              g_TIPP_iAnzDreiwege);
-        TIPPBASIS_System_Auf_Tipp_Umstellen(oForm, oForm, g_TIPP_sUrsprung);
+        TIPPBASIS_System_Auf_Tipp_Umstellen(oForm.progress(), oForm.link(), g_TIPP_sUrsprung);
         break;
     case 4:
-        TIPPBASIS_System_Auf_Tipp_Umstellen(oForm, oForm, g_TIPP_sUrsprung);
+        TIPPBASIS_System_Auf_Tipp_Umstellen(oForm.progress(), oForm.link(), g_TIPP_sUrsprung);
         break;
     default:
         break;
@@ -78,37 +78,37 @@ void buildRows(RunWindow& oForm)
     BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
     g_TIPP_logErzeugenNotwendig = false;
     g_TIPP_logTZAusstehend = true;
-    oForm.showRunning(false);
+    oForm.display().showRunning(false);
 }
 
-void rankModeLoop(RunWindow& oForm, RankStage& rk)
+void rankModeLoop(const RunContext& oForm, RankStage& rk)
 {
     g_BLOCKFILTER_iFilterArtNr = kStageRK;
-    const bool optimal = rk.optimalMode();
+    const bool optimal = rk.optimalMode(oForm);
     const int lo = optimal ? 1 : rk.mode();
     const int hi = optimal ? 5 : rk.mode();
     for (int m = lo; m <= hi; ++m) {
-        rk.setMode(m);
+        rk.setMode(oForm, m);
         if (m != lo) {
             TIPP_Reduktionen_Zurücknehmen();
-            oForm.recountSlips();
-            oForm.refreshViews();
+            oForm.frame().recountSlips();
+            oForm.link().refreshViews();
         }
         rk.run(oForm, kBlocks);
         if (g_TIPP_logFilterAbbruch)
             break;
     }
     const int best = rk.bestMode();
-    rk.setMode(best);
+    rk.setMode(oForm, best);
     if (!(best == hi || best < 1)) {
         TIPP_Reduktionen_Zurücknehmen();
-        oForm.recountSlips();
-        oForm.refreshViews();
-        rk.setOptimalMode(false);
+        oForm.frame().recountSlips();
+        oForm.link().refreshViews();
+        rk.setOptimalMode(oForm, false);
         rk.run(oForm, kBlocks);
-        rk.setOptimalMode(true);
+        rk.setOptimalMode(oForm, true);
     }
-    rk.setMode(rk.mode());
+    rk.setMode(oForm, rk.mode());
 }
 
 // After a stage ran: every later stage up to ZK becomes pending exactly when the run did
@@ -119,11 +119,11 @@ void passOn(int from)
         pendingFlag(s) = !g_TIPP_logFilterAbbruch;
 }
 
-void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
+void runStages(const RunContext& oForm, const QString& sBisTeil, int iBisBlock)
 {
-    oForm.showCancelButton(true);
-    oForm.setHintColour(255);
-    oForm.clearTipRows();
+    oForm.display().showCancelButton(true);
+    oForm.progress().setHintColour(255);
+    oForm.frame().clearTipRows();
     g_TIPP_logAbbruchAngefordert = false;
 
     static const char* const stopBefore[kStageWQ + 1] = {nullptr, "GT", nullptr, "DF", "WQ"};
@@ -146,7 +146,7 @@ void runStages(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
             passOn(s + 1);
         }
     }
-    oForm.showCancelButton(false);
+    oForm.display().showCancelButton(false);
 
     if (Stage* rk = stageOf(kStageRK); rk && g_TIPP_logRKAusstehend && !g_TIPP_logFilterAbbruch) {
         if (rk->possible(oForm)) {
@@ -189,24 +189,24 @@ bool filters::refuseEmptyPlan()
     return true;
 }
 
-void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTeil, int iBisBlock)
+void TIPP_Gesamt_Filterung_Durchführen(const RunContext& oForm, const QString& sBisTeil, int iBisBlock)
 {
     if (g_TIPP_logTippGesperrt)
         return;
     if (refuseEmptyPlan())
         return;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
-    oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), true);
+    oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), true);
     g_TIPP_logFilterungLäuft = true;
-    oForm.beginDriverRun(sBisTeil);
+    oForm.display().beginDriverRun(sBisTeil);
     // The part shown and, for a block filter, its current block come back after the run.
-    const QString sTeil = oForm.partShown();
+    const QString sTeil = oForm.frame().partShown();
     g_TIPP_logFilterAbbruch = false;
     const int iArtVorher = g_BLOCKFILTER_iFilterArtNr;
     const int iBlockVorher = iArtVorher >= kKindTZ && iArtVorher <= kKindDF ? g_BLOCKFILTER_iAktBlockNr[iArtVorher] : 0;
 
     if (sBisTeil == QLatin1String("WQ") && !askPartialRun()) {
-        oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), false);
+        oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), false);
         g_TIPP_logFilterungLäuft = false;
         return;
     }
@@ -223,7 +223,7 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
         runStages(oForm, sBisTeil, iBisBlock);
 
     if (!sTeil.isEmpty()) {
-        oForm.arrangeForPart(sTeil);
+        oForm.frame().arrangeForPart(sTeil);
         static const QStringList blockParts = {QStringLiteral("TZ"), QStringLiteral("GT"), QStringLiteral("SQ"),
                                                QStringLiteral("DF")};
         if (blockParts.contains(sTeil) && g_BLOCKFILTER_iFilterArtNr >= kKindTZ && g_BLOCKFILTER_iFilterArtNr <= kKindDF)
@@ -240,14 +240,14 @@ void TIPP_Gesamt_Filterung_Durchführen(RunWindow& oForm, const QString& sBisTei
         g_TIPP_logRKAusstehend = false;
     if (stageOf(kStageZK))
         g_TIPP_logZKAusstehend = false;
-    oForm.recountSlips();
+    oForm.frame().recountSlips();
 
-    oForm.endDriverRun(g_TIPP_logFilterAbbruch);
+    oForm.display().endDriverRun(g_TIPP_logFilterAbbruch);
     if (g_TIPP_logFilterAbbruch)
-        oForm.showHintState(false, QStringLiteral("Filter-Abbruch!\nErzeugen notwendig"));
+        oForm.frame().showHintState(false, QStringLiteral("Filter-Abbruch!\nErzeugen notwendig"));
     else
-        oForm.showRunning(false);
-    oForm.lockFrames(QStringLiteral("Gesamt-Filterung"), false);
+        oForm.display().showRunning(false);
+    oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), false);
     g_TIPP_logFilterungLäuft = false;
 }
 
@@ -287,16 +287,16 @@ void remapFrom(core::Progress& oForm, int threshold)
     oForm.setBarVisible(false);
 }
 
-void resetFromPlan(RunWindow& oForm)
+void resetFromPlan(const RunContext& oForm)
 {
     for (int s = 0; s < kStageCount; ++s)
         pendingFlag(s) = true;
     for (int s = kStageTZ; s <= kStageWQ; ++s)
         *restartBlock(s) = 1;
-    oForm.showHintState(true, QStringLiteral("Ab Tipp-Plan löschen"));
+    oForm.frame().showHintState(true, QStringLiteral("Ab Tipp-Plan löschen"));
     clearResultsFrom(kStageTZ);
     resetTipGuarantee();
-    oForm.clearResultLabels(1, 16);
+    oForm.blockView().clearResultLabels(1, 16);
     g_TIPP_logTippPlanZurückgesetzt = true;
     TIPP_Vollvariation_Zurücksetzen(true);
     g_TIPP_nAnzKombiTippPlan = 0;
@@ -306,23 +306,23 @@ void resetFromPlan(RunWindow& oForm)
 }
 
 // Reset of a reduction-like stage (WQ, RK, ZK); false when it was pending already.
-bool resetLater(RunWindow& oForm, int stage, const char* hint)
+bool resetLater(const RunContext& oForm, int stage, const char* hint)
 {
     if (pendingFlag(stage))
         return false;
     for (int s = stage; s < kStageCount; ++s)
         pendingFlag(s) = true;
-    oForm.showHintState(true, QString::fromUtf8(hint));
+    oForm.frame().showHintState(true, QString::fromUtf8(hint));
     clearResultsFrom(stage);
     resetTipGuarantee();
     if (stage == kStageWQ)
-        oForm.clearResultLabels(15, 16);
+        oForm.blockView().clearResultLabels(15, 16);
     return true;
 }
 
 } // namespace
 
-bool FILTERUNG_FUNC_logTippZurücksetzenAb(RunWindow& oForm, const QString& sTeilArg)
+bool FILTERUNG_FUNC_logTippZurücksetzenAb(const RunContext& oForm, const QString& sTeilArg)
 {
     if (g_TIPP_logTippGesperrt)
         return false;
@@ -361,20 +361,20 @@ bool FILTERUNG_FUNC_logTippZurücksetzenAb(RunWindow& oForm, const QString& sTei
         threshold = tipplan::kCodeZK;
     }
 
-    oForm.setCreateFrameCaption(QStringLiteral("Ab ") + sTeil + QStringLiteral(" löschen"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Ab ") + sTeil + QStringLiteral(" löschen"));
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
-    remapFrom(oForm, threshold);
+    remapFrom(oForm.progress(), threshold);
     FILTERUNG_Stufenzähler_Ermitteln();
-    oForm.showCounts(0);
-    oForm.clearRowGrids();
-    oForm.refreshViews();
-    oForm.enableRestore(g_TIPP_logBearbeitungGesperrt);
-    oForm.showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
-    oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
+    oForm.blockView().showCounts(0);
+    oForm.frame().clearRowGrids();
+    oForm.link().refreshViews();
+    oForm.frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    oForm.frame().showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
     return false;
 }
 
-void TIPP_Alle_Filtereinstellungen_Löschen(RunWindow& oForm)
+void TIPP_Alle_Filtereinstellungen_Löschen(const RunContext& oForm)
 {
     QString lines[5] = {QString(),
                         QStringLiteral("Alle Filter-Einstellungen incl. der jew. ausgewählten Spiele können komplett zurück-"),
@@ -390,10 +390,10 @@ void TIPP_Alle_Filtereinstellungen_Löschen(RunWindow& oForm)
     for (int s = 0; s < kStageCount; ++s)
         if (Stage* st = stageOf(s))
             st->clearData(true, true, 0, 0);
-    oForm.refreshViews();
+    oForm.link().refreshViews();
     FILTERUNG_Stufenzähler_Ermitteln();
-    oForm.showCounts(0);
-    oForm.arrangeForPart(QStringLiteral("TP"));
+    oForm.blockView().showCounts(0);
+    oForm.frame().arrangeForPart(QStringLiteral("TP"));
 }
 
 bool TIPP_Hinweis_Tippänderung_Anzeigen(const QString& sTeil)

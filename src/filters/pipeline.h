@@ -1,13 +1,13 @@
 #pragma once
 // The pipeline driver, the reset of a tip from a stage and their companions.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 #include <QString>
 
 // Builds the rows when they must be built and runs every pending stage in the order TZ,
 // GT, SQ, DF, WQ, RK, ZK. sBisTeil: empty for a complete run, or "GT", "SQ", "DF", "WQ"
 // to stop before that part; iBisBlock the last SQ block when sBisTeil is "SQ".
-void TIPP_Gesamt_Filterung_Durchführen(filters::RunWindow& oForm, const QString& sBisTeil = QString(),
+void TIPP_Gesamt_Filterung_Durchführen(const filters::RunContext& oForm, const QString& sBisTeil = QString(),
                                        int iBisBlock = 0);
 
 namespace filters {
@@ -20,10 +20,10 @@ bool refuseEmptyPlan();
 
 // Gives back the rows removed from the part sTeil on ("TP", "TZ", "GT", "SQ"/"SP", "DF",
 // "WQ", "RK", "ZK"), clears the results concerned and marks the stages pending. Always false.
-bool FILTERUNG_FUNC_logTippZurücksetzenAb(filters::RunWindow& oForm, const QString& sTeil);
+bool FILTERUNG_FUNC_logTippZurücksetzenAb(const filters::RunContext& oForm, const QString& sTeil);
 
 // The further-functions command that deletes every filter setting (after a question).
-void TIPP_Alle_Filtereinstellungen_Löschen(filters::RunWindow& oForm);
+void TIPP_Alle_Filtereinstellungen_Löschen(const filters::RunContext& oForm);
 
 // The question that releases a stored tip for editing; true when editing may go on.
 bool TIPP_Hinweis_Tippänderung_Anzeigen(const QString& sTeil);

@@ -39,14 +39,14 @@ double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 
 
 bool conditionSet(int i) { return filters::probabilityConditionSet(i); }
 
-void showLabels(RunWindow& oForm)
+void showLabels(WindowFrame& oForm)
 {
     for (int i = 1; i <= 2; ++i)
         oForm.showWQCounts(14 + i, conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nBetroffen[i]) : QString(),
                            conditionSet(i) ? QStringLiteral(" ") + countText(g_WQ_nGefiltert[i]) : QString());
 }
 
-bool cancelled(RunWindow& oForm)
+bool cancelled(const RunContext& oForm)
 {
     return confirmCancel(oForm, QStringLiteral("Soll die Wahrsch./Quoten-Filterung abgebrochen werden?"),
                          QStringLiteral("W/Q.-Filterung\nwurde abgebrochen"), [&oForm] {
@@ -377,7 +377,7 @@ BoundCounts walkRows(const RowWalk& w, const PairChain& from0, std::size_t from,
 
 } // namespace
 
-bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ)
+bool filters::probabilityRows(const RunContext& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ)
 {
     const int n = g_WETTART_iAnzSpiele;
     const double base = std::pow(3.0, n);
@@ -385,7 +385,7 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
     for (int i = 0; i < 3; ++i)
         g_WQ_nBetroffen[i] = g_WQ_nGefiltert[i] = 0;
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Whr/Quo.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     // floor(y) < b exactly when y < ceil(b), and floor(y) > a exactly when y >= floor(a) + 1,
     // so the rows are judged before their values are floored (the W bounds are whole
     // hundredths already).
@@ -449,26 +449,26 @@ bool filters::probabilityRows(RunWindow& oForm, const wq::Table& table, double m
             }
             const int units = int(reached - done);
             done = reached;
-            oForm.yieldIfDue();
-            if (oForm.cancelRequested())
+            oForm.progress().yieldIfDue();
+            if (oForm.progress().cancelRequested())
                 g_TIPP_logAbbruchAngefordert = true;
-            if (progress.advance(oForm, units) || g_TIPP_logAbbruchAngefordert) {
+            if (progress.advance(oForm.progress(), units) || g_TIPP_logAbbruchAngefordert) {
                 if (cancelled(oForm))
                     return false;
                 if (!g_FILTERUNG_logErfolgBeiBlockende)
-                    showLabels(oForm);
+                    showLabels(oForm.frame());
             }
             return true;
         });
 }
 
-void WQ_Filterung_Durchführen(RunWindow& oForm)
+void WQ_Filterung_Durchführen(const RunContext& oForm)
 {
     g_FILTERUNG_iLetzterBlock = 1;
     if (g_WQ_iGewünscht == 0)
         return;
-    oForm.setHintColoured(QStringLiteral("WQ-Filterung ..."), 0);
-    oForm.processEvents();
+    oForm.progress().setHintColoured(QStringLiteral("WQ-Filterung ..."), 0);
+    oForm.progress().processEvents();
     const double minW = boundDouble(g_WQ_sMin[1]), minQ = boundDouble(g_WQ_sMin[2]);
     double maxW = boundDouble(g_WQ_sMax[1]), maxQ = boundDouble(g_WQ_sMax[2]);
     if (minW + maxW + minQ + maxQ == 0)
@@ -477,8 +477,8 @@ void WQ_Filterung_Durchführen(RunWindow& oForm)
         maxW = 9999999999.0;
     if (maxQ == 0)
         maxQ = 9999999999.0;
-    oForm.arrangeForPart(QStringLiteral("WQ"));
-    oForm.setCreateFrameCaption(QStringLiteral("WQ-Filterung"));
+    oForm.frame().arrangeForPart(QStringLiteral("WQ"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("WQ-Filterung"));
 
     const wq::Table table = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
     if (!probabilityRows(oForm, table, minW, maxW, minQ, maxQ)) {
@@ -486,14 +486,14 @@ void WQ_Filterung_Durchführen(RunWindow& oForm)
         g_TIPP_logFilterAbbruch = true;
         return;
     }
-    oForm.processEvents();
+    oForm.progress().processEvents();
     API_Warten(150);
-    showDoneHint(oForm, QStringLiteral("W./Q.-Filterung\nwurde durchgeführt"));
+    showDoneHint(oForm.progress(), QStringLiteral("W./Q.-Filterung\nwurde durchgeführt"));
     g_TIPP_iStartBlockWQ = 0;
     g_TIPP_logWQAusstehend = false;
     STRUKTUR_Ermitteln();
-    oForm.refreshViews();
-    showLabels(oForm);
+    oForm.link().refreshViews();
+    showLabels(oForm.frame());
     if (g_FILTERUNG_logErfolgMeldung
         && !resultBox(QStringLiteral("Durch die W/Q-Filterung"), QStringLiteral("Ergebnis der Wahrscheinlichkeits- und Quotenfilterung "),
                       QStringLiteral("Filterung im W/Q-Filter ist zu stark"), g_WQ_nGefiltert[1] + g_WQ_nGefiltert[2],
@@ -501,7 +501,7 @@ void WQ_Filterung_Durchführen(RunWindow& oForm)
         g_TIPP_logFilterAbbruch = true;
 }
 
-void WQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sStufe)
+void WQ_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sStufe)
 {
     if (g_TIPP_logTippGesperrt || g_TIPP_iStartBlockWQ == 1)
         return;
@@ -537,7 +537,7 @@ namespace {
 
 class ProbabilityStage : public Stage {
 public:
-    void run(RunWindow& oForm, int) override { WQ_Filterung_Durchführen(oForm); }
+    void run(const RunContext& oForm, int) override { WQ_Filterung_Durchführen(oForm); }
     void clearResults() override { WQ_Filterdaten_Initialisieren(false, true); }
     void clearData(bool logEingabewerte, bool logErgebnisse, int, int) override
     {
@@ -583,43 +583,43 @@ double percentile(const std::vector<double>& sorted, double percentage)
 
 QString germanNumber(double v) { return core::Format(v, u"0.##"); }
 
-void endWaitState(RunWindow& oForm) { oForm.showHintState(false, QString()); }
+void endWaitState(WindowFrame& oForm) { oForm.showHintState(false, QString()); }
 
 } // namespace
 
-void WQ_Wahrscheinlichkeitsanalyse_Löschen(RunWindow& oForm)
+void WQ_Wahrscheinlichkeitsanalyse_Löschen(const RunContext& oForm)
 {
     std::fill(std::begin(g_WQ_dPWertAnzahlVorher), std::end(g_WQ_dPWertAnzahlVorher), 0.0);
     std::fill(std::begin(g_WQ_dPWertAnzahlNachher), std::end(g_WQ_dPWertAnzahlNachher), 0.0);
     g_WQ_dPWertSchnittVorher = g_WQ_dPWertSchnittNachher = 0;
-    oForm.showSimulationNote(1, QString());
-    oForm.redrawWQGrids();
+    oForm.frame().showSimulationNote(1, QString());
+    oForm.frame().redrawWQGrids();
 }
 
-void WQ_Quotenanalyse_Löschen(RunWindow& oForm)
+void WQ_Quotenanalyse_Löschen(const RunContext& oForm)
 {
     std::fill(std::begin(g_WQ_dQuotenAnzahlVorher), std::end(g_WQ_dQuotenAnzahlVorher), 0.0);
     std::fill(std::begin(g_WQ_dQuotenAnzahlNachher), std::end(g_WQ_dQuotenAnzahlNachher), 0.0);
     g_WQ_dQuoteSchnittVorher = g_WQ_dQuoteSchnittNachher = 0;
-    oForm.showSimulationNote(2, QString());
-    oForm.redrawWQGrids();
+    oForm.frame().showSimulationNote(2, QString());
+    oForm.frame().redrawWQGrids();
 }
 
-void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
+void WQ_Tippanalyse_Durchführen(const RunContext& oForm, const int* resultSigns)
 {
-    oForm.showSimulationNote(1, QStringLiteral("Bitte warten..."));
-    oForm.showSimulationNote(2, QStringLiteral("Bitte warten..."));
-    oForm.showHintState(true, QStringLiteral("Tipp-Analyse ..."));
-    oForm.processEvents();
+    oForm.frame().showSimulationNote(1, QStringLiteral("Bitte warten..."));
+    oForm.frame().showSimulationNote(2, QStringLiteral("Bitte warten..."));
+    oForm.frame().showHintState(true, QStringLiteral("Tipp-Analyse ..."));
+    oForm.progress().processEvents();
     const double factor1 = g_WETTART_dRangFaktor[1];
     if (factor1 == 0) {
         QString lines[3] = {QString(), QStringLiteral("In der Wettart-Datei fehlt die Prozentangabe für den 1. Rang"),
                             QStringLiteral("und/oder der Preis für eine Tippreihe")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), 6, QStringLiteral("Keine Quotenberechnung möglich"));
         // The wait state ends here too, so that the window does not stay waiting.
-        oForm.showSimulationNote(1, QString());
-        oForm.showSimulationNote(2, QString());
-        endWaitState(oForm);
+        oForm.frame().showSimulationNote(1, QString());
+        oForm.frame().showSimulationNote(2, QString());
+        endWaitState(oForm.frame());
         return;
     }
     WQ_Klassentabellen_Aufbauen();
@@ -698,7 +698,7 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
         for (int i = 0; i < 2; ++i)
             if (pct[f][i] > 0)
                 *fields[f][i] = germanNumber(f == 0 ? percentile(pList, pct[f][i]) / 100 : percentile(qList, pct[f][i]));
-    oForm.showWQBounds();
+    oForm.frame().showWQBounds();
 
     // Result-row report.
     bool complete = n > 0;
@@ -739,11 +739,11 @@ void WQ_Tippanalyse_Durchführen(RunWindow& oForm, const int* resultSigns)
         *averages[i] = totals[i][0] != 0 ? sums[i] / totals[i][0] : 0.0;
     for (int f = 0; f < 2; ++f) {
         const bool set = boundDouble(f == 0 ? g_WQ_sMin[1] : g_WQ_sMin[2]) + boundDouble(f == 0 ? g_WQ_sMax[1] : g_WQ_sMax[2]) != 0;
-        oForm.showWQCounts(15 + f, set ? countText(counts[f][0]) + QLatin1Char(' ') : QString(),
+        oForm.frame().showWQCounts(15 + f, set ? countText(counts[f][0]) + QLatin1Char(' ') : QString(),
                            set ? countText(counts[f][1]) + QLatin1Char(' ') : QString());
     }
-    oForm.showSimulationNote(1, QStringLiteral("SIMULATION !"));
-    oForm.showSimulationNote(2, QStringLiteral("SIMULATION !"));
-    oForm.redrawWQGrids();
-    endWaitState(oForm);
+    oForm.frame().showSimulationNote(1, QStringLiteral("SIMULATION !"));
+    oForm.frame().showSimulationNote(2, QStringLiteral("SIMULATION !"));
+    oForm.frame().redrawWQGrids();
+    endWaitState(oForm.frame());
 }

@@ -36,15 +36,15 @@ void WQ_Klassentabellen_Aufbauen();
 // Caption of the W/Q part button for the bounds.
 QString probabilityFunctionCaption();
 
-void WQ_Filterung_Durchführen(filters::RunWindow& oForm);
+void WQ_Filterung_Durchführen(const filters::RunContext& oForm);
 
 // The analysis of what the W/Q bounds would do: rows per p-value and odds class before and
 // after, averages, the counts beside the bounds, percentile bounds and the result-row report
 // (result signs 1..n, -1 for an open match). Row codes stay as they were.
-void WQ_Tippanalyse_Durchführen(filters::RunWindow& oForm, const int* resultSigns);
-void WQ_Wahrscheinlichkeitsanalyse_Löschen(filters::RunWindow& oForm);
-void WQ_Quotenanalyse_Löschen(filters::RunWindow& oForm);
-void WQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sStufe);
+void WQ_Tippanalyse_Durchführen(const filters::RunContext& oForm, const int* resultSigns);
+void WQ_Wahrscheinlichkeitsanalyse_Löschen(const filters::RunContext& oForm);
+void WQ_Quotenanalyse_Löschen(const filters::RunContext& oForm);
+void WQ_Tippergebnisse_Zurücksetzen(const filters::RunContext& oForm, const QString& sStufe);
 
 // Weights and odds per rank of one row (nReihe above 0: a row of vvTipp, else vZeichen 1..n).
 void WQ_PWert_Und_Quoten_Je_Rang_Errechnen(int nReihe, const int* vZeichen, double* dGewichtJeRang,
@@ -63,6 +63,6 @@ wq::Table predictionTable(int iPrognTab);
 wq::Table tableOfPredictions(int iPrognTab);
 // The row pass of the run: counts and codes 233 / 237 for the bounds; false when a cancel
 // was confirmed.
-bool probabilityRows(RunWindow& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ);
+bool probabilityRows(const RunContext& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ);
 Stage& probabilityStage();
 } // namespace filters

@@ -9,7 +9,7 @@
 #include "filters/limit_check.h"
 #include "filters/probability_check.h"
 #include "filters/probability_filter.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/sign_result_check.h"
 #include "tipplan/tip_state.h"
 #include "widgets/palette.h"
@@ -42,7 +42,7 @@ void paintBack(QWidget* w, const QColor& colour)
 
 } // namespace
 
-ProbabilityPanel::ProbabilityPanel(RunWindow& window, ResultRowForecastView& forecast, QWidget* parent)
+ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastView& forecast, QWidget* parent)
     : QWidget(parent), window_(window), forecast_(forecast)
 {
     auto* layout = new QGridLayout(this);

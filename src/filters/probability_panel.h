@@ -17,12 +17,12 @@
 
 namespace filters {
 
-class RunWindow;
+struct RunContext;
 
 class ProbabilityPanel : public QWidget {
     Q_OBJECT
 public:
-    ProbabilityPanel(RunWindow& window, ResultRowForecastView& forecast, QWidget* parent = nullptr);
+    ProbabilityPanel(const RunContext& window, ResultRowForecastView& forecast, QWidget* parent = nullptr);
 
     widgets::ControlArray<widgets::OptionButton> optWQFilterungOnOff; // 0 off, 1 on
     widgets::ControlArray<widgets::OptionButton> optWQPrognArt;       // 0..3
@@ -65,7 +65,7 @@ private:
     void setLook(bool max, int iZeile, const FieldLook& l);
     void boundEdited(bool max, int iZeile, const QString& text);
 
-    RunWindow& window_;
+    const RunContext& window_;
     ResultRowForecastView& forecast_;
     FieldLook looks_[2][2];
 };

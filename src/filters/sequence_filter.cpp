@@ -203,9 +203,9 @@ int filters::sequenceBlockTest(int b, int G, sq::BlockTest& t)
     return int(t.length.size()) == m ? m : -1;
 }
 
-bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
+bool SQ_Filterung_EinBlock(const RunContext& oForm, int b)
 {
-    oForm.setCreateFrameCaption(QStringLiteral("SP Filter Blk. ") + QString::number(b));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("SP Filter Blk. ") + QString::number(b));
     FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, b);
     const int G = g_FILTERUNG_iAnzAuswahlSpiele;
     int columns[16] = {};
@@ -237,7 +237,7 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
     if (m == 0)
         return true;
     if (filters::sequenceBlockSkipped(b, G)) {
-        oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
+        oForm.blockView().showResults(kKindSQ, b, kSqRow, kSqRow, true);
         return true;
     }
     sq::BlockTest t;
@@ -265,7 +265,7 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
         sq::keepTable(t, keepOf);
 
     Twelfths progress;
-    progress.start(oForm, QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
+    progress.start(oForm.progress(), QStringLiteral("Seq.-Filterung ..."), g_TIPP_nAnzKombiTippPlan);
     const std::uint8_t code = std::uint8_t(kCodeSQBase + b);
     // A row's pattern (its string as a base-3 number, first selected game first) from its number.
     std::uint32_t contribution[16][3] = {};
@@ -286,11 +286,11 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
         g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] += marked;
     };
     auto onStep = [&] {
-        oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
+        oForm.blockView().showResults(kKindSQ, b, kSqRow, kSqRow, true);
         if (confirmBlockCancel(oForm, sequenceBlocks(), b))
             return false;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showCounts(b);
+            oForm.blockView().showCounts(b);
         return true;
     };
     bool done;
@@ -317,11 +317,11 @@ bool SQ_Filterung_EinBlock(RunWindow& oForm, int b)
     }
     if (!done)
         return false;
-    oForm.showResults(kKindSQ, b, kSqRow, kSqRow, true);
+    oForm.blockView().showResults(kKindSQ, b, kSqRow, kSqRow, true);
     return true;
 }
 
-void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
+void SQ_Filterung_Durchführen(const RunContext& oForm, int iBisBlock)
 {
     g_BLOCKFILTER_iFilterArtNr = kKindSQ;
     g_TIPP_logAbbruchAngefordert = false;
@@ -355,7 +355,7 @@ void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
                    QStringLiteral("Ergebnis der Sequenzen-Filterung im Block-Nr. "),
                    QStringLiteral("Diese Filterung überspringen oder Filterung abbrechen?"),
                    &g_TIPP_nAnzTippsVorDF,
-                   [](RunWindow&, int, bool&) { return true; },
+                   [](const RunContext&, int, bool&) { return true; },
                    SQ_Filterung_EinBlock};
     const int stopBlock = std::max(runBlockLoop(oForm, loop, first, iBisBlock), 0);
     if (g_TIPP_logAbbruchAngefordert) {
@@ -363,13 +363,13 @@ void SQ_Filterung_Durchführen(RunWindow& oForm, int iBisBlock)
         g_TIPP_logFilterAbbruch = true;
         g_TIPP_logSQAusstehend = true;
     } else {
-        showDoneHint(oForm, QStringLiteral("Sequenzen-Filterung\nwurde durchgeführt"));
+        showDoneHint(oForm.progress(), QStringLiteral("Sequenzen-Filterung\nwurde durchgeführt"));
         finish();
     }
-    oForm.refreshViews();
+    oForm.link().refreshViews();
 }
 
-void SQ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr)
+void SQ_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sBlockNr)
 {
     resetBlocksFrom(oForm, sequenceBlocks(), sBlockNr);
 }
@@ -380,15 +380,15 @@ Stage& filters::sequenceStage()
     return stage;
 }
 
-void SQ_Analyseergebnis_Löschen(RunWindow& oForm)
+void SQ_Analyseergebnis_Löschen(const RunContext& oForm)
 {
     for (auto& perH : g_SQ_nAnalyseAnzahl)
         std::fill(std::begin(perH), std::end(perH), 0);
-    oForm.showSequenceCounts(g_BLOCKFILTER_iAktBlockNr[kKindSQ], -1);
-    oForm.processEvents();
+    oForm.blockView().showSequenceCounts(g_BLOCKFILTER_iAktBlockNr[kKindSQ], -1);
+    oForm.progress().processEvents();
 }
 
-void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
+void SQ_Sequenzenanalyse_Durchführen(const RunContext& oForm)
 {
     int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
     SQ_Blocknummer_Prüfen(b);
@@ -407,12 +407,12 @@ void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
         if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, title) != vbYes)
             return;
     }
-    oForm.lockFrames(QStringLiteral("SQ-Analyse"), true);
+    oForm.display().lockFrames(QStringLiteral("SQ-Analyse"), true);
     SQ_Tippergebnisse_Zurücksetzen(oForm, QString::number(b));
     // The run up to the block before leaves this block and the later ones pending, so their
     // filtering comes back with the next run.
     TIPP_Gesamt_Filterung_Durchführen(oForm, QStringLiteral("SQ"), b - 1);
-    oForm.showCancelButton(true);
+    oForm.display().showCancelButton(true);
     SQ_Analyseergebnis_Löschen(oForm);
 
     const int L = g_SQ_iSequenzlänge[b];
@@ -428,7 +428,7 @@ void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
         // Tip signs in sequence order (1 -> 0, 0 -> 1, 2 -> 2): the number of a window - 1.
         static const std::uint8_t digit[3] = {1, 0, 2};
         Twelfths progress;
-        progress.start(oForm, QStringLiteral("Seq.-Analyse..."), g_TIPP_nAnzKombiTippPlan);
+        progress.start(oForm.progress(), QStringLiteral("Seq.-Analyse..."), g_TIPP_nAnzKombiTippPlan);
         int times[730] = {};
         int touched[16];
         auto perRow = [&](const std::uint8_t* row, std::uint8_t state) {
@@ -464,15 +464,15 @@ void SQ_Sequenzenanalyse_Durchführen(RunWindow& oForm)
             g_SQ_nAnalyseAnzahl[0][v] = played - occurring;
         }
     }
-    oForm.processEvents();
+    oForm.progress().processEvents();
     API_Warten(150);
-    oForm.setBarVisible(false);
-    oForm.showCancelButton(false);
+    oForm.progress().setBarVisible(false);
+    oForm.display().showCancelButton(false);
     if (cancelledNow)
         SQ_Analyseergebnis_Löschen(oForm);
     else if (positions > 0)
-        oForm.showSequenceCounts(b, positions);
-    oForm.lockFrames(QStringLiteral("SQ-Analyse"), false);
+        oForm.blockView().showSequenceCounts(b, positions);
+    oForm.display().lockFrames(QStringLiteral("SQ-Analyse"), false);
 }
 
 namespace filters {

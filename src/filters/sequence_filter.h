@@ -32,15 +32,15 @@ void SQ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
 void SQ_Filterdaten_Schreiben(const QString& sTippDatei);
 
 // The stage: blocks from the restart block to iBisBlock (20 in a complete run).
-void SQ_Filterung_Durchführen(filters::RunWindow& oForm, int iBisBlock);
+void SQ_Filterung_Durchführen(const filters::RunContext& oForm, int iBisBlock);
 // The row test of one block; false when a cancel was confirmed.
-bool SQ_Filterung_EinBlock(filters::RunWindow& oForm, int iBlockNr);
-void SQ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+bool SQ_Filterung_EinBlock(const filters::RunContext& oForm, int iBlockNr);
+void SQ_Tippergebnisse_Zurücksetzen(const filters::RunContext& oForm, const QString& sBlockNr);
 
 // The analysis of the current block: the tip brought to its state before the block, then per
 // sequence of the block's length the played rows by the number of its occurrences.
-void SQ_Sequenzenanalyse_Durchführen(filters::RunWindow& oForm);
-void SQ_Analyseergebnis_Löschen(filters::RunWindow& oForm);
+void SQ_Sequenzenanalyse_Durchführen(const filters::RunContext& oForm);
+void SQ_Analyseergebnis_Löschen(const filters::RunContext& oForm);
 
 namespace filters {
 // The row test of block b for G selected games: the selected sequences in list order and

@@ -250,14 +250,14 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
         const int b = currentBlock();
         g_SQ_iTZoderGT[b] = chkSQGTSequenzen->value();
         table->logGTSequenzen = g_SQ_iTZoderGT[b] == 1;
-        SQ_Analyseergebnis_Löschen(frame_.runWindow());
+        SQ_Analyseergebnis_Löschen(frame_.runContext());
         SQ_GridSequenzen_Aktualisieren(b, true);
     });
     for (int i = 0; i <= 1; ++i)
         connect(i == 0 ? table->optAlle : table->optGewählt, &QRadioButton::clicked, this,
                 [this] { SQ_GridSequenzen_Aktualisieren(currentBlock(), false); });
     connect(table, &SequenceGrid::selectionChanged, this, &SequencePanel::refreshSelection);
-    connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runWindow()); });
+    connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
         frame_.txtMin(kSqRow)->clear();
@@ -277,7 +277,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
 
 int SequencePanel::currentBlock() const { return currentBlockOf(sequenceBlocks()); }
 
-void SequencePanel::resetFrom(int b) { SQ_Tippergebnisse_Zurücksetzen(frame_.runWindow(), QString::number(b)); }
+void SequencePanel::resetFrom(int b) { SQ_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b)); }
 
 void SequencePanel::refreshSelection(int b)
 {
@@ -654,7 +654,7 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
     FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, b);
     const int g = g_FILTERUNG_iAnzAuswahlSpiele;
     g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0] = g;
-    SQ_Analyseergebnis_Löschen(frame_.runWindow());
+    SQ_Analyseergebnis_Löschen(frame_.runContext());
     // Lengths that no longer fit lose their sequences; the block's length falls to the
     // longest that fits.
     for (int l = 6; l >= 2; --l) {
@@ -675,7 +675,7 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
     // The frame's selection display (fixture and plan grids, block grid, ranges, check).
     takeBlockSelection(frame_, kKindSQ, b);
     SQ_Bereich_Anzeigen(b);
-    frame_.runWindow().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    frame_.runContext().frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
     SQ_Steuerelemente_Freigeben(b);
     frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
@@ -706,7 +706,7 @@ void SequencePanel::SQ_Sequenzengrösse_Wählen(int iLänge)
     }
     g_SQ_iSequenzlänge[b] = iLänge;
     SQ_Bereich_Anzeigen(b);
-    SQ_Analyseergebnis_Löschen(frame_.runWindow());
+    SQ_Analyseergebnis_Löschen(frame_.runContext());
     SQ_Eingabewerte_Anzeigen(b);
     SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
     SQ_Sequenzengrösse_Belegung_Anzeigen(b);
@@ -729,7 +729,7 @@ void SequencePanel::SQ_Separierung_Umschalten()
     resetFrom(b);
     const bool separate = chkSeparierung->isChecked();
     g_SQ_iSeparat[b] = separate ? 1 : 0;
-    SQ_Analyseergebnis_Löschen(frame_.runWindow());
+    SQ_Analyseergebnis_Löschen(frame_.runContext());
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), kHintKey, true, g_MAIN_sProgrammIni)) {
         QStringList lines{
             QString(),
@@ -760,7 +760,7 @@ void SequencePanel::SQ_Separierung_Umschalten()
 
 void SequencePanel::SQ_Filterblöcke_Löschen(int iVonBlock, int iBisBlock)
 {
-    deleteMiddleBlocks(frame_.runWindow(), sequenceBlocks(), QStringLiteral("Sequenzenfilters"), iVonBlock, iBisBlock,
+    deleteMiddleBlocks(frame_.runContext(), sequenceBlocks(), QStringLiteral("Sequenzenfilters"), iVonBlock, iBisBlock,
                        [this](int b) { SQ_Filterblock_Anzeigen(b); });
 }
 

@@ -69,11 +69,11 @@ int& g_progressValue = filterState.signFilterProgress;
 
 namespace {
 
-bool progressAndCancel(RunWindow& oForm, int kindIndex, int block, int row);
+bool progressAndCancel(const RunContext& oForm, int kindIndex, int block, int row);
 
 } // namespace
 
-bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int>& rows)
+bool runCriteria(const RunContext& oForm, int iArt, int iBlockNr, const std::vector<int>& rows)
 {
     std::vector<int> valid;
     for (int r : rows) {
@@ -84,8 +84,8 @@ bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int
     }
     return runCriteriaPass(iArt, iBlockNr, valid, [&](int units, int lastRow) {
         g_FILTERUNG_nFortschrittZähler += units;
-        oForm.yieldIfDue();
-        if (oForm.cancelRequested())
+        oForm.progress().yieldIfDue();
+        if (oForm.progress().cancelRequested())
             g_TIPP_logAbbruchAngefordert = true;
         if (g_FILTERUNG_nFortschrittZähler >= g_FILTERUNG_nFortschrittSchritt || g_TIPP_logAbbruchAngefordert)
             return progressAndCancel(oForm, iArt, iBlockNr, lastRow);
@@ -109,7 +109,7 @@ void showDone(core::Progress& oForm, const QString& text)
     oForm.setHintVisible(true);
 }
 
-bool progressAndCancel(RunWindow& oForm, int kindIndex, int block, int row)
+bool progressAndCancel(const RunContext& oForm, int kindIndex, int block, int row)
 {
     Kind& kind = kindOf(kindIndex);
     if (g_TIPP_logAbbruchAngefordert) {
@@ -119,19 +119,19 @@ bool progressAndCancel(RunWindow& oForm, int kindIndex, int block, int row)
                 GT_Tippergebnisse_Zurücksetzen(oForm, QString::number(block));
             else
                 TZ_Tippergebnisse_Zurücksetzen(oForm, QString::number(block));
-            showDone(oForm, blockText(kind, block, "wurde abgebrochen"));
+            showDone(oForm.progress(), blockText(kind, block, "wurde abgebrochen"));
             return true;
         }
         g_TIPP_logAbbruchAngefordert = false;
     }
     if (g_FILTERUNG_nFortschrittZähler >= g_FILTERUNG_nFortschrittSchritt) {
         g_progressValue += g_FILTERUNG_nFortschrittZähler;
-        oForm.setValue(g_progressValue);
+        oForm.progress().setValue(g_progressValue);
         g_FILTERUNG_nFortschrittZähler = 0;
         if (!g_FILTERUNG_logErfolgBeiBlockende)
-            oForm.showResults(kindIndex, block, row, row, true);
+            oForm.blockView().showResults(kindIndex, block, row, row, true);
     }
-    oForm.processEvents();
+    oForm.progress().processEvents();
     return false;
 }
 
@@ -165,7 +165,7 @@ void initialise(Kind& kind, bool settings, bool results, int from, int to)
         sumRemoved(kind);
 }
 
-void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
+void resetFrom(const RunContext& oForm, Kind& kind, const QString& sBlockNr)
 {
     if (g_TIPP_logTippGesperrt || kind.startBlock == 1)
         return;
@@ -175,7 +175,7 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
         return;
     kind.startBlock = n;
     initialise(kind, false, true, n, kBlocks);
-    oForm.clearResultLabels(1, 12);
+    oForm.blockView().clearResultLabels(1, 12);
     if (kind.kindIndex == kKindTZ)
         initialise(kindGT(), false, true, 0, 0);
     clearResultsFrom(kStageSQ);
@@ -196,12 +196,12 @@ void resetFrom(RunWindow& oForm, Kind& kind, const QString& sBlockNr)
     for (int s = kind.kindIndex + 1; s <= kStageWQ; ++s)
         *restartBlock(s) = 1;
 
-    oForm.clearRowGrids();
+    oForm.frame().clearRowGrids();
     FILTERUNG_Stufenzähler_Ermitteln();
-    oForm.showCounts(0);
-    oForm.enableRestore(g_TIPP_logBearbeitungGesperrt);
-    oForm.showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
-    oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
+    oForm.blockView().showCounts(0);
+    oForm.frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    oForm.frame().showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
 void blockNumberCheck(int kindIndex, int& iBlockNr);
@@ -237,7 +237,7 @@ void resultBox(const Kind& kind, int block)
                  QString(), 0, 0, QString(), -2, seconds);
 }
 
-void runStage(RunWindow& oForm, Kind& kind)
+void runStage(const RunContext& oForm, Kind& kind)
 {
     const int kindIndex = kind.kindIndex;
     g_TIPP_logAbbruchAngefordert = false;
@@ -261,31 +261,31 @@ void runStage(RunWindow& oForm, Kind& kind)
     clearResultsOfBlocks(kindIndex, first);
     FILTERUNG_Stufenzähler_Ermitteln();
 
-    oForm.arrangeForPart(QString::fromLatin1(kind.part));
+    oForm.frame().arrangeForPart(QString::fromLatin1(kind.part));
     int stopBlock = 0;
     for (int b = first; b <= kBlocks; ++b) {
         if (g_BLOCKFILTER_iSpielauswahl[kindIndex][b][0] <= 0)
             continue;
         g_BLOCKFILTER_iAktBlockNr[kindIndex] = b;
-        showBlock(oForm, kindIndex, b, false);
+        showBlock(oForm.blockView(), kindIndex, b, false);
 
         std::vector<int> rows;
         for (int r = 1; r <= 12; ++r)
             if (blockCondition(kindIndex, b, r))
                 rows.push_back(r);
         const long long maximum = (long long)rows.size() * g_TIPP_nAnzKombiTippPlan;
-        oForm.setHintColoured(QString(), 255);
-        oForm.setBarVisible(true);
-        oForm.setRange(int(std::min<long long>(maximum, 0x7fffffff)));
-        oForm.setValue(0);
-        oForm.processEvents();
+        oForm.progress().setHintColoured(QString(), 255);
+        oForm.progress().setBarVisible(true);
+        oForm.progress().setRange(int(std::min<long long>(maximum, 0x7fffffff)));
+        oForm.progress().setValue(0);
+        oForm.progress().processEvents();
         g_FILTERUNG_nFortschrittSchritt = int(std::max<long long>(1, maximum / 12 + (maximum % 12 ? 1 : 0)));
         g_FILTERUNG_nFortschrittZähler = 0;
         g_progressValue = 0;
 
         // The criterion rows run in one pass; a row whose limit is marked inadmissible is
         // asked about once the rows before it have run: OK skips it, Cancel ends the block.
-        oForm.setCreateFrameCaption(QString::fromLatin1(kind.frameCaption) + QString::number(b));
+        oForm.frame().setCreateFrameCaption(QString::fromLatin1(kind.frameCaption) + QString::number(b));
         bool confirmedCancel = false;
         std::vector<int> segment;
         auto runSegment = [&] {
@@ -296,7 +296,7 @@ void runStage(RunWindow& oForm, Kind& kind)
         };
         for (int r : rows) {
             QString title, tip;
-            if (!oForm.invalidLimit(r, title, tip)) {
+            if (!oForm.blockView().invalidLimit(r, title, tip)) {
                 segment.push_back(r);
                 continue;
             }
@@ -313,18 +313,18 @@ void runStage(RunWindow& oForm, Kind& kind)
         runSegment();
         FILTERUNG_Stufenzähler_Ermitteln();
         if (!g_FILTERUNG_logErfolgBeiBlockende) {
-            oForm.showCounts(b);
-            oForm.showResults(kindIndex, b, 1, 12, true);
+            oForm.blockView().showCounts(b);
+            oForm.blockView().showResults(kindIndex, b, 1, 12, true);
         }
 
         // Block tail.
-        oForm.setValue(int(std::min<long long>(maximum, 0x7fffffff)));
-        oForm.processEvents();
+        oForm.progress().setValue(int(std::min<long long>(maximum, 0x7fffffff)));
+        oForm.progress().processEvents();
         API_Warten(150);
-        showDone(oForm, blockText(kind, b, confirmedCancel ? "wurde abgebrochen" : "wurde durchgeführt"));
+        showDone(oForm.progress(), blockText(kind, b, confirmedCancel ? "wurde abgebrochen" : "wurde durchgeführt"));
         if (g_FILTERUNG_logErfolgBeiBlockende) {
-            oForm.showCounts(b);
-            oForm.showResults(kindIndex, b, 1, 12, true);
+            oForm.blockView().showCounts(b);
+            oForm.blockView().showResults(kindIndex, b, 1, 12, true);
         }
         if (g_TIPP_logAbbruchAngefordert) {
             stopBlock = b;
@@ -337,7 +337,7 @@ void runStage(RunWindow& oForm, Kind& kind)
                 break;
             }
         } else {
-            oForm.processEvents();
+            oForm.progress().processEvents();
         }
     }
 
@@ -346,11 +346,11 @@ void runStage(RunWindow& oForm, Kind& kind)
         g_TIPP_logFilterAbbruch = true;
         kind.pending = true;
     } else {
-        showDone(oForm, QString::fromUtf8(kind.stage) + QStringLiteral("\nwurde durchgeführt"));
+        showDone(oForm.progress(), QString::fromUtf8(kind.stage) + QStringLiteral("\nwurde durchgeführt"));
         kind.startBlock = 0;
         kind.pending = false;
     }
-    oForm.refreshViews();
+    oForm.link().refreshViews();
 }
 
 void blockNumberCheck(int kindIndex, int& iBlockNr)
@@ -382,7 +382,7 @@ void writeData(int kindIndex, const QString& sTippDatei)
     BLOCKFILTER_Ergebnisse_Schreiben(resultsSection(kindIndex), sTippDatei);
 }
 
-void deleteBlocks(RunWindow& oForm, int kindIndex, int from, int to, bool withoutQuestion)
+void deleteBlocks(const RunContext& oForm, int kindIndex, int from, int to, bool withoutQuestion)
 {
     static const char* const names[2] = {"Tippzeichenfilters", "Grundtippfilters"};
     const QString name = QString::fromLatin1(names[kindIndex]);
@@ -391,7 +391,7 @@ void deleteBlocks(RunWindow& oForm, int kindIndex, int from, int to, bool withou
     if (from == to) {
         if (g_BLOCKFILTER_iAktBlockNr[kindIndex] != from) {
             g_BLOCKFILTER_iAktBlockNr[kindIndex] = from;
-            showBlock(oForm, kindIndex, from, true);
+            showBlock(oForm.blockView(), kindIndex, from, true);
         }
         text = QStringLiteral("Soll der Filterblock Nr. ") + QString::number(from) + QStringLiteral(" des ") + name
             + QStringLiteral(" gelöscht werden?");
@@ -408,18 +408,18 @@ void deleteBlocks(RunWindow& oForm, int kindIndex, int from, int to, bool withou
     if (kindIndex == kKindGT)
         FILTERUNG_Stufenzähler_Ermitteln();
     g_BLOCKFILTER_iAktBlockNr[kindIndex] = first;
-    showBlock(oForm, kindIndex, first, true);
+    showBlock(oForm.blockView(), kindIndex, first, true);
 }
 
-void badRowMessage(RunWindow& oForm, int kindIndex, int iBlockNr, int iZeile)
+void badRowMessage(const RunContext& oForm, int kindIndex, int iBlockNr, int iZeile)
 {
     static const char* const names[2][6] = {
         {"TZ-Anzahl", "TZ-Folge", "TZ-Wechsel", "TZ-Kracher", "TZ-Bomben", "TZ-Kr.&& Bomb."},
         {"GT-Anzahl", "GT-Folge", "GT-Wechsel", "GT-Kracher", "GT-Bomben", "GT-Kr.&& Bomb."}};
     if (iZeile >= 1 && iZeile <= 12) {
         const int group = iZeile <= 4 ? 0 : iZeile <= 8 ? 1 : iZeile - 7;
-        oForm.setHintColoured(QString::fromLatin1(names[kindIndex][group]), 255);
-        oForm.processEvents();
+        oForm.progress().setHintColoured(QString::fromLatin1(names[kindIndex][group]), 255);
+        oForm.progress().processEvents();
     }
     runCriteria(oForm, kindIndex, iBlockNr, {iZeile});
 }
@@ -429,27 +429,27 @@ void badRowMessage(RunWindow& oForm, int kindIndex, int iBlockNr, int iZeile)
 
 using namespace filters;
 
-void TZ_Filterung_Durchführen(RunWindow& oForm) { runStage(oForm, kindTZ()); }
-void GT_Filterung_Durchführen(RunWindow& oForm)
+void TZ_Filterung_Durchführen(const RunContext& oForm) { runStage(oForm, kindTZ()); }
+void GT_Filterung_Durchführen(const RunContext& oForm)
 {
     g_BLOCKFILTER_iFilterArtNr = kKindGT;
     runStage(oForm, kindGT());
 }
 
-void TZ_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindTZ, iBlockNr, iZeile); }
-void GT_Filterung_EinFilter(RunWindow& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindGT, iBlockNr, iZeile); }
+void TZ_Filterung_EinFilter(const RunContext& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindTZ, iBlockNr, iZeile); }
+void GT_Filterung_EinFilter(const RunContext& oForm, int iBlockNr, int iZeile) { badRowMessage(oForm, kKindGT, iBlockNr, iZeile); }
 
-bool TZ_FUNC_logFortschrittUndAbbruch(RunWindow& oForm, int iBlockNr, int iZeile)
+bool TZ_FUNC_logFortschrittUndAbbruch(const RunContext& oForm, int iBlockNr, int iZeile)
 {
     return progressAndCancel(oForm, kKindTZ, iBlockNr, iZeile);
 }
-bool GT_FUNC_logFortschrittUndAbbruch(RunWindow& oForm, int iBlockNr, int iZeile)
+bool GT_FUNC_logFortschrittUndAbbruch(const RunContext& oForm, int iBlockNr, int iZeile)
 {
     return progressAndCancel(oForm, kKindGT, iBlockNr, iZeile);
 }
 
-void TZ_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr) { resetFrom(oForm, kindTZ(), sBlockNr); }
-void GT_Tippergebnisse_Zurücksetzen(RunWindow& oForm, const QString& sBlockNr) { resetFrom(oForm, kindGT(), sBlockNr); }
+void TZ_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sBlockNr) { resetFrom(oForm, kindTZ(), sBlockNr); }
+void GT_Tippergebnisse_Zurücksetzen(const RunContext& oForm, const QString& sBlockNr) { resetFrom(oForm, kindGT(), sBlockNr); }
 
 void TZ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock)
 {
@@ -479,11 +479,11 @@ void GT_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse) { re
 void TZ_Filterdaten_Schreiben(const QString& sTippDatei) { writeData(kKindTZ, sTippDatei); }
 void GT_Filterdaten_Schreiben(const QString& sTippDatei) { writeData(kKindGT, sTippDatei); }
 
-void TZ_Filterblock_Löschen(RunWindow& oForm, int iVonBlock, int iBisBlock)
+void TZ_Filterblock_Löschen(const RunContext& oForm, int iVonBlock, int iBisBlock)
 {
     deleteBlocks(oForm, kKindTZ, iVonBlock, iBisBlock, false);
 }
-void GT_Filterblock_Löschen(RunWindow& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage)
+void GT_Filterblock_Löschen(const RunContext& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage)
 {
     deleteBlocks(oForm, kKindGT, iVonBlock, iBisBlock, logOhneFrage);
 }

@@ -4,7 +4,7 @@
 // twelve criterion rows: counts (rows 1..4), longest runs (5..8), changes (9) and
 // surprise hits (10..12). TZ counts sign values, GT the classes of the signs in the
 // game's base tip (A the base tip, B the alternative, C the surprise).
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/sign_criteria.h"
 
 #include <QString>
@@ -23,10 +23,10 @@ inline auto& g_FILTERUNG_nFortschrittSchritt = filterState.g_FILTERUNG_nFortschr
 inline auto& g_FILTERUNG_nFortschrittZähler = filterState.g_FILTERUNG_nFortschrittZähler; // work done since the last step
 
 // ---- tip-sign filter ----
-void TZ_Filterung_Durchführen(filters::RunWindow& oForm);
-void TZ_Filterung_EinFilter(filters::RunWindow& oForm, int iBlockNr, int iZeile);
-bool TZ_FUNC_logFortschrittUndAbbruch(filters::RunWindow& oForm, int iBlockNr, int iZeile);
-void TZ_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+void TZ_Filterung_Durchführen(const filters::RunContext& oForm);
+void TZ_Filterung_EinFilter(const filters::RunContext& oForm, int iBlockNr, int iZeile);
+bool TZ_FUNC_logFortschrittUndAbbruch(const filters::RunContext& oForm, int iBlockNr, int iZeile);
+void TZ_Tippergebnisse_Zurücksetzen(const filters::RunContext& oForm, const QString& sBlockNr);
 void TZ_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
 void TZ_Blocknummer_Prüfen(int& iBlockNr);
 // Shows block n of the kind (a number outside 1..20: the current block, else 1) and takes
@@ -37,10 +37,10 @@ void TZ_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse);
 void TZ_Filterdaten_Schreiben(const QString& sTippDatei);
 
 // ---- base-tip filter ----
-void GT_Filterung_Durchführen(filters::RunWindow& oForm);
-void GT_Filterung_EinFilter(filters::RunWindow& oForm, int iBlockNr, int iZeile);
-bool GT_FUNC_logFortschrittUndAbbruch(filters::RunWindow& oForm, int iBlockNr, int iZeile);
-void GT_Tippergebnisse_Zurücksetzen(filters::RunWindow& oForm, const QString& sBlockNr);
+void GT_Filterung_Durchführen(const filters::RunContext& oForm);
+void GT_Filterung_EinFilter(const filters::RunContext& oForm, int iBlockNr, int iZeile);
+bool GT_FUNC_logFortschrittUndAbbruch(const filters::RunContext& oForm, int iBlockNr, int iZeile);
+void GT_Tippergebnisse_Zurücksetzen(const filters::RunContext& oForm, const QString& sBlockNr);
 void GT_Filterdaten_Initialisieren(bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock);
 void GT_Blocknummer_Prüfen(int& iBlockNr);
 void GT_Filterblock_Anzeigen(filters::BlockFilterView& oForm, int iBlockNr, bool logNullWerteAnzeigen);
@@ -53,15 +53,15 @@ namespace filters {
 // Runs the given criterion rows of one block (in ascending order) in one pass over the
 // plan's rows: the same codes and counters as running them one after the other.
 // Returns false when a cancel was confirmed.
-bool runCriteria(RunWindow& oForm, int iArt, int iBlockNr, const std::vector<int>& rows);
+bool runCriteria(const RunContext& oForm, int iArt, int iBlockNr, const std::vector<int>& rows);
 
 } // namespace filters
 
 // Deletes block iVonBlock (= iBisBlock) or all blocks (1..20) of the kind after the question
 // (the base-tip filter may leave it out): resets the tip from the first block deleted,
 // clears the blocks' settings and shows the first block deleted (block 1 after all).
-void TZ_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock);
-void GT_Filterblock_Löschen(filters::RunWindow& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage);
+void TZ_Filterblock_Löschen(const filters::RunContext& oForm, int iVonBlock, int iBisBlock);
+void GT_Filterblock_Löschen(const filters::RunContext& oForm, int iVonBlock, int iBisBlock, bool logOhneFrage);
 
 namespace filters {
 class Stage;

@@ -12,7 +12,7 @@ class SignStage : public Stage {
 public:
     explicit SignStage(bool gt) : gt_(gt) {}
 
-    void run(RunWindow& oForm, int) override
+    void run(const RunContext& oForm, int) override
     {
         if (gt_)
             GT_Filterung_Durchführen(oForm);
@@ -27,7 +27,7 @@ public:
         else
             TZ_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse, iVon, iBis);
     }
-    void resetFromBlock(RunWindow& oForm, int iBlockNr) override
+    void resetFromBlock(const RunContext& oForm, int iBlockNr) override
     {
         if (gt_)
             GT_Tippergebnisse_Zurücksetzen(oForm, QString::number(iBlockNr));
@@ -50,7 +50,7 @@ public:
             TZ_Spielauswahl_Übernehmen(oForm, iBlockNr);
     }
 
-    void deleteBlocks(RunWindow& oForm, int iVon, int iBis) override
+    void deleteBlocks(const RunContext& oForm, int iVon, int iBis) override
     {
         if (gt_)
             GT_Filterblock_Löschen(oForm, iVon, iBis, false);

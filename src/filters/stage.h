@@ -4,7 +4,7 @@
 // restart block of a stage are the program-wide variables of pipeline_state.h, reached
 // by the stage number. Every stage is registered at start-up; a stage that is
 // not registered stays pending and is never run.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 #include <QString>
 #include <functional>
@@ -23,13 +23,13 @@ public:
     // request; on cancel it keeps its pending flag, stores the block reached as its
     // restart block and sets the stop flag; when done it clears its flag and its restart
     // block. `iBisBlock` is the last block to run (20 in a complete run).
-    virtual void run(RunWindow& oForm, int iBisBlock) = 0;
+    virtual void run(const RunContext& oForm, int iBisBlock) = 0;
 
     // Clears the stage's results (all blocks), keeping its settings.
     virtual void clearResults() = 0;
 
     // Resets the tip from block iBlockNr of a block-filter stage (its own reset routine).
-    virtual void resetFromBlock(RunWindow& oForm, int iBlockNr) {}
+    virtual void resetFromBlock(const RunContext& oForm, int iBlockNr) {}
 
     // Clears settings and/or results of blocks iVon..iBis (outside 1..20: all blocks).
     virtual void clearData(bool logEingabewerte, bool logErgebnisse, int iVon, int iBis)
@@ -42,23 +42,24 @@ public:
     virtual bool pendingOnEveryRun() const { return false; }
 
     // Deletes blocks iVon..iBis of a block-filter stage after its own question.
-    virtual void deleteBlocks(RunWindow& oForm, int iVon, int iBis) {}
+    virtual void deleteBlocks(const RunContext& oForm, int iVon, int iBis) {}
 
     // Block display of a block-filter stage, and the take-over of a block's changed selection.
     virtual void showBlock(BlockFilterView& oForm, int iBlockNr) {}
     virtual void takeSelection(BlockFilterView& oForm, int iBlockNr) {}
 
     // Whether the stage can run now (the rank reduction stores its reason otherwise).
-    virtual bool possible(RunWindow& oForm) { return true; }
+    virtual bool possible(const RunContext& oForm) { return true; }
 };
 
 // The rank reduction adds the modes A..E (1..5) that the driver loops over.
 class RankStage : public Stage {
 public:
-    virtual bool optimalMode() const = 0;        // the optimal check box is ticked
-    virtual void setOptimalMode(bool on) = 0;
-    virtual int mode() const = 0;                // g_RK_iModus
-    virtual void setMode(int m) = 0;             // also selects the mode's option
+    // The mode inputs are read from and shown on the context's rank view.
+    virtual bool optimalMode(const RunContext& oForm) const = 0;   // the optimal check box is ticked
+    virtual void setOptimalMode(const RunContext& oForm, bool on) = 0;
+    virtual int mode() const = 0;                                   // g_RK_iModus
+    virtual void setMode(const RunContext& oForm, int m) = 0;      // also selects the mode's option
     virtual int bestMode() const = 0;            // g_RK_iBesterModus
 };
 

@@ -32,7 +32,7 @@ int boundValue(QStringView text, int emptyValue)
 
 QString countText(int n) { return core::Format(n, u"#,##0"); }
 
-void showDoneHint(RunWindow& oForm, const QString& text)
+void showDoneHint(core::Progress& oForm, const QString& text)
 {
     oForm.setBarVisible(false);
     oForm.setHintColoured(text, 0);
@@ -58,7 +58,7 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
     return true;
 }
 
-bool askAtInvalidLimit(RunWindow& oForm, int criterionRow, const QString& question, bool& skip)
+bool askAtInvalidLimit(BlockFilterView& oForm, int criterionRow, const QString& question, bool& skip)
 {
     skip = false;
     QString title, tip;
@@ -85,14 +85,14 @@ void giveBackFrom(int threshold)
             *p = 0;
 }
 
-void finishReset(RunWindow& oForm)
+void finishReset(const RunContext& oForm)
 {
-    oForm.clearRowGrids();
+    oForm.frame().clearRowGrids();
     STRUKTUR_Ermitteln();
-    oForm.showCounts(0);
-    oForm.enableRestore(g_TIPP_logBearbeitungGesperrt);
-    oForm.showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
-    oForm.setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
+    oForm.blockView().showCounts(0);
+    oForm.frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
+    oForm.frame().showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Tipp-Erstellung"));
 }
 
 void takeBlockSelection(BlockFilterView& oForm, int kind, int block)
@@ -144,38 +144,38 @@ QString blockHint(const QString& stageName, int iBlockNr, const char* was)
     return head + QLatin1Char('\n') + QString::fromUtf8(was);
 }
 
-bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hint, const std::function<void()>& reset)
+bool confirmCancel(const RunContext& oForm, const QString& question, const QString& hint, const std::function<void()>& reset)
 {
     if (!g_TIPP_logAbbruchAngefordert)
         return false;
     if (yvMsgBoxText(question, vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
         reset();
-        showDoneHint(oForm, hint);
+        showDoneHint(oForm.progress(), hint);
         return true;
     }
     g_TIPP_logAbbruchAngefordert = false;
     return false;
 }
 
-int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
+int runBlockLoop(const RunContext& oForm, const BlockLoop& loop, int first, int last)
 {
-    oForm.arrangeForPart(loop.part);
+    oForm.frame().arrangeForPart(loop.part);
     for (int b = first; b <= last; ++b) {
         if (!blockCondition(loop.kind, b, loop.row))
             continue;
         g_BLOCKFILTER_iAktBlockNr[loop.kind] = b;
-        oForm.showBlock(loop.kind, b, false);
+        oForm.blockView().showBlock(loop.kind, b, false);
         bool skip = false;
-        if (!askAtInvalidLimit(oForm, loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
+        if (!askAtInvalidLimit(oForm.blockView(), loop.row, loop.invalidQuestion, skip) || (!skip && !loop.prepare(oForm, b, skip)))
             return 0;
         const bool confirmedCancel = !skip && !loop.runBlock(oForm, b);
-        oForm.processEvents();
+        oForm.progress().processEvents();
         API_Warten(150);
         if (!confirmedCancel)
-            showDoneHint(oForm, blockHint(loop.stageName, b, "wurde durchgeführt"));
+            showDoneHint(oForm.progress(), blockHint(loop.stageName, b, "wurde durchgeführt"));
         STRUKTUR_Ermitteln();
-        oForm.showCounts(b);
-        oForm.showResults(loop.kind, b, loop.row, loop.row, true);
+        oForm.blockView().showCounts(b);
+        oForm.blockView().showResults(loop.kind, b, loop.row, loop.row, true);
         if (g_TIPP_logAbbruchAngefordert)
             return b;
         if (!skip && g_FILTERUNG_logErfolgMeldung) {
@@ -192,7 +192,7 @@ int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last)
     return -1;
 }
 
-void Twelfths::start(RunWindow& oForm, const QString& hint, int maximum)
+void Twelfths::start(core::Progress& oForm, const QString& hint, int maximum)
 {
     oForm.setHintColoured(hint, 255);
     oForm.setBarVisible(true);
@@ -203,7 +203,7 @@ void Twelfths::start(RunWindow& oForm, const QString& hint, int maximum)
     value = 0;
 }
 
-bool Twelfths::advance(RunWindow& oForm, int units)
+bool Twelfths::advance(core::Progress& oForm, int units)
 {
     counter += units;
     if (counter < step)

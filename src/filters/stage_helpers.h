@@ -2,7 +2,7 @@
 // Small pieces the sequence, difference and probability stages share: bounds, hint
 // texts, the per-block result box, the question at an inadmissible limit, progress in
 // twelfths and the tail of every reset.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 #include "platform/thread_pool.h"
 #include "tipplan/tip_state.h"
@@ -23,7 +23,7 @@ int boundValue(QStringView text, int emptyValue);
 QString countText(int n); // "#,##0"
 
 // The hint in black with the bar hidden.
-void showDoneHint(RunWindow& oForm, const QString& text);
+void showDoneHint(core::Progress& oForm, const QString& text);
 
 // The result box after a block (or the whole W/Q run): `subject` is "Durch die Filterung im
 // Block-Nr. <b>" or "Durch die W/Q-Filterung". With no row left the "ist zu stark" box is
@@ -33,7 +33,7 @@ bool resultBox(const QString& subject, const QString& title, const QString& titl
 // The limit of criterion row criterionRow is marked inadmissible: the question whether to skip
 // the block (true) or to stop the run (false, the cancel request set). `question` is the
 // last line. Returns true too when the limits are admissible (then `skip` stays false).
-bool askAtInvalidLimit(RunWindow& oForm, int criterionRow, const QString& question, bool& skip);
+bool askAtInvalidLimit(BlockFilterView& oForm, int criterionRow, const QString& question, bool& skip);
 
 // Every row of the full variation whose code is at least `threshold` and not 255 is played
 // again.
@@ -41,7 +41,7 @@ void giveBackFrom(int threshold);
 
 // The end of every reset: grids emptied, structure recounted, counts shown, the restore
 // button, the hint and the frame caption.
-void finishReset(RunWindow& oForm);
+void finishReset(const RunContext& oForm);
 
 // The selection of a block of kind `kind` taken over: its count into element 0, the ranges.
 void takeBlockSelection(BlockFilterView& oForm, int kind, int block);
@@ -65,9 +65,9 @@ struct Twelfths {
     int step = 1;
     int counter = 0;
     int value = 0;
-    void start(RunWindow& oForm, const QString& hint, int maximum);
+    void start(core::Progress& oForm, const QString& hint, int maximum);
     // Counts `units` done; true when a step is full (the caller then shows its counts).
-    bool advance(RunWindow& oForm, int units);
+    bool advance(core::Progress& oForm, int units);
 };
 
 // Walks the plan's rows in processing order: perRow(row signs, row state) for every row not
@@ -75,7 +75,7 @@ struct Twelfths {
 // twelfth, or when a cancel is requested, onStep() runs, and a false from it (a confirmed
 // cancel) ends the walk with false.
 template <class PerRow, class OnStep>
-bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&& onStep)
+bool walkPlanRows(const RunContext& oForm, Twelfths& progress, PerRow&& perRow, OnStep&& onStep)
 {
     const int total = g_TIPP_nAnzKombiTippPlan;
     const std::uint8_t* base = vvTipp.data();
@@ -94,10 +94,10 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
         }
         const int done = end - p;
         p = end;
-        oForm.yieldIfDue();
-        if (oForm.cancelRequested())
+        oForm.progress().yieldIfDue();
+        if (oForm.progress().cancelRequested())
             g_TIPP_logAbbruchAngefordert = true;
-        if ((progress.advance(oForm, done) || g_TIPP_logAbbruchAngefordert) && !onStep())
+        if ((progress.advance(oForm.progress(), done) || g_TIPP_logAbbruchAngefordert) && !onStep())
             return false;
     }
     return true;
@@ -109,7 +109,7 @@ bool walkPlanRows(RunWindow& oForm, Twelfths& progress, PerRow&& perRow, OnStep&
 // on the batch; after a batch merge(local, rows marked) runs on the calling thread in part
 // order, then the window gets its turn and onStep runs as in walkPlanRows.
 template <class Local, class PerRange, class Merge, class OnStep>
-bool walkPlanRangesOnPool(RunWindow& oForm, Twelfths& progress, const PerRange& perRange, Merge&& merge, OnStep&& onStep)
+bool walkPlanRangesOnPool(const RunContext& oForm, Twelfths& progress, const PerRange& perRange, Merge&& merge, OnStep&& onStep)
 {
     const int total = g_TIPP_nAnzKombiTippPlan;
     constexpr int kBatch = 1 << 20;
@@ -131,10 +131,10 @@ bool walkPlanRangesOnPool(RunWindow& oForm, Twelfths& progress, const PerRange& 
         for (Part& part : parts)
             merge(part.local, part.marked);
         p = end;
-        oForm.yieldIfDue();
-        if (oForm.cancelRequested())
+        oForm.progress().yieldIfDue();
+        if (oForm.progress().cancelRequested())
             g_TIPP_logAbbruchAngefordert = true;
-        if ((progress.advance(oForm, int(count)) || g_TIPP_logAbbruchAngefordert) && !onStep())
+        if ((progress.advance(oForm.progress(), int(count)) || g_TIPP_logAbbruchAngefordert) && !onStep())
             return false;
     }
     return true;
@@ -146,7 +146,7 @@ bool walkPlanRangesOnPool(RunWindow& oForm, Twelfths& progress, const PerRange& 
 // needs them: the walk itself streams the states alone. The plan lists every row once, so no
 // two parts share a row.
 template <class Local, class PerRow, class Merge, class OnStep>
-bool walkPlanRowsOnPool(RunWindow& oForm, Twelfths& progress, std::uint8_t code, const PerRow& perRow, Merge&& merge,
+bool walkPlanRowsOnPool(const RunContext& oForm, Twelfths& progress, std::uint8_t code, const PerRow& perRow, Merge&& merge,
                         OnStep&& onStep)
 {
     const int total = g_TIPP_nAnzKombiTippPlan;
@@ -203,16 +203,16 @@ struct BlockLoop {
     QString invalidQuestion;         // last line of the question at an inadmissible limit
     const int* rowsLeft;             // rows left after the stage
     // Before a block: false stops the run (cancel request set); `skip` skips the block.
-    std::function<bool(RunWindow&, int, bool&)> prepare;
+    std::function<bool(const RunContext&, int, bool&)> prepare;
     // The block's rows; false when a cancel was confirmed.
-    std::function<bool(RunWindow&, int)> runBlock;
+    std::function<bool(const RunContext&, int)> runBlock;
 };
 // Hint "Filterung Block <b>" (or the stage name for the last block with a condition).
 QString blockHint(const QString& stageName, int iBlockNr, const char* was);
 // Runs the loop; returns the block to restart from when a cancel was requested (0 after a
 // stop by a message), -1 when every block ran.
-int runBlockLoop(RunWindow& oForm, const BlockLoop& loop, int first, int last);
+int runBlockLoop(const RunContext& oForm, const BlockLoop& loop, int first, int last);
 // The cancel question of a run; Yes runs reset() and shows the hint (true).
-bool confirmCancel(RunWindow& oForm, const QString& question, const QString& hint, const std::function<void()>& reset);
+bool confirmCancel(const RunContext& oForm, const QString& question, const QString& hint, const std::function<void()>& reset);
 
 } // namespace filters

@@ -4,7 +4,7 @@
 // the save question, the counts per stage, the filter-success panel and the captions of
 // the program-function buttons.
 #include "filters/filter_state.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,12 +52,12 @@ struct SaveQuestion {
 
 SaveQuestion saveQuestion(const SaveState& state);
 
-// The window side of the save question; run() is the window a Yes that creates the rows
-// runs the filtering on.
+// The window side of the save question; run() is the context a Yes that creates the rows
+// runs the filtering in.
 class SaveWindow {
 public:
     virtual ~SaveWindow() = default;
-    virtual RunWindow& run() { return noWindow(); }
+    virtual const RunContext& run() { return noContext(); }
     virtual SaveState saveState() { return {}; }
     virtual void saveTip() {}        // the tip file set, locked state, file info, check boxes
     virtual void saveResults() {}    // the fixture grid into the tip (and the archive)

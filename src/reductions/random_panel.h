@@ -2,7 +2,7 @@
 // The random-reduction panel of the tip-creation window: the reduction kind, the WP kind,
 // the target row count, the prognosis-table letter, the simulation ranges, the state label
 // and the two grids (desired percentages, result). It is the RandomView of the stage: the
-// tip window places it, installs it with setRandomView and wires the hooks.
+// tip window places it, hands it in with the run's context and wires the hooks.
 #include "reductions/random_reduction.h"
 #include "reductions/random_result_grid.h"
 #include "reductions/wish_percent_grid.h"

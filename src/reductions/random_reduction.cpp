@@ -26,7 +26,6 @@ std::uint64_t& g_fixedSeed = reductionState.fixedSeed;
 bool& g_seedFixed = reductionState.seedFixed;
 std::uint64_t& g_lastSeed = reductionState.lastSeed;
 std::uint64_t& g_runCounter = reductionState.runCounter;
-RandomView*& g_randomView = reductionState.randomView;
 
 } // namespace
 
@@ -54,11 +53,10 @@ std::uint64_t takeRunSeed()
     return g_lastSeed;
 }
 
-void setRandomView(RandomView* view) { g_randomView = view; }
-RandomView& randomView()
+RandomView& randomView(const filters::RunContext& context)
 {
     static RandomView none;
-    return g_randomView ? *g_randomView : none;
+    return context.randomViewRole ? *context.randomViewRole : none;
 }
 
 int cellPercent(const QString& cell)

@@ -3,7 +3,7 @@
 // percentages ("Wunschprozente", WP) per game and sign, the conversions between percentages
 // and row counts, the plain random draw, the reproducible reduction and the attempts
 // towards the desired percentages.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "reductions/reduction_state.h"
 #include "reductions/zk_random.h"
 
@@ -56,8 +56,8 @@ public:
     virtual void showWishGrid() {}                                           // ZK_GridWunschprozente_Anzeigen
     virtual void setButtonCaption(const QString& caption) {}                 // cmdProgrammfunktion(7)
 };
-void setRandomView(RandomView* view);
-RandomView& randomView();
+// The context's random view, or one that shows nothing.
+RandomView& randomView(const filters::RunContext& context);
 
 // The general settings the attempts read (program INI [ALLGEMEIN], "WP ..." keys).
 struct WishStopRules {
@@ -93,15 +93,15 @@ void ZK_Wunschanzahlen_Errechnen(int iSlot);
 void ZK_Zeitdauer_Text_Bilden(const QString& sZeit, QString& sText, int& nSekunden);
 
 // The stage run; only the tip-creation window runs it.
-void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm);
-void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm);
+void ZK_Zufallskürzung_Durchführen(const filters::RunContext& oForm);
+void ZK_Reproduzierbare_Kürzung_Durchführen(const filters::RunContext& oForm);
 // One stage of the sequence-steered variant: kept rows differ from every row kept before in
 // at least iMindestdifferenz games (0 counts as 1), steered by the installed sequence
 // steering. logErfolg is cleared when the run stops for want of a candidate.
-void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(filters::RunWindow& oForm, int iMindestdifferenz, bool& logErfolg);
+void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(const filters::RunContext& oForm, int iMindestdifferenz, bool& logErfolg);
 // The stages of the sequence-steered variant, from "WP Interne Mindestdifferenz" down to 1,
 // until one is accepted (the stage entry runs them when g_ZK_logSequenzgesteuert is set).
-void ZK_Reproduzierbare_Kürzung_Stufen(filters::RunWindow& oForm);
+void ZK_Reproduzierbare_Kürzung_Stufen(const filters::RunContext& oForm);
 
 namespace reductions {
 
@@ -114,7 +114,7 @@ int plainDraw(int T, ZkRandom& rng);
 
 // The attempts towards the desired percentages; returns the played count and sets the stop
 // reason (empty when none). `seed` starts the attempts.
-int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund);
+int wishAttempts(const filters::RunContext& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund);
 
 // The sequence steering of the reproducible reduction (the blocks of the sequence filter by
 // default): the pattern of a row is its four signs at the steering games, p = s1 + 3*s2 + 9*s3 + 27*s4.
@@ -139,7 +139,7 @@ struct ReproducibleChoice {
 // The picking of the reproducible reduction over the free-row list: T rows, one at a time,
 // the row whose signs are most wanted by the quotas, at least minDiff games apart from every
 // row kept before, admissible for the steering (nullptr: none).
-ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering);
+ReproducibleChoice reproducibleChoice(const filters::RunContext& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering);
 
 // The stage object that the program registers with the pipeline driver as ZK.
 filters::Stage& randomStage();

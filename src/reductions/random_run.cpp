@@ -30,7 +30,7 @@ const QString kSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'Wetta
 
 std::uint8_t& stateOf(std::int32_t row) { return vvTipp.state(row); }
 
-bool cancelled(filters::RunWindow& oForm) { return g_TIPP_logAbbruchAngefordert || oForm.cancelRequested(); }
+bool cancelled(core::Progress& oForm) { return g_TIPP_logAbbruchAngefordert || oForm.cancelRequested(); }
 
 // Rebuilds the free-row list: plan rows in state 0, and rows of an earlier run (241) given back.
 void buildFreeRows()
@@ -73,7 +73,7 @@ QString remainingLine(int P)
                   : QStringLiteral("Dadurch bleiben ") + core::Format(P, u"#,##0") + QStringLiteral(" Tippreihen übrig.");
 }
 
-void endProgress(filters::RunWindow& oForm)
+void endProgress(core::Progress& oForm)
 {
     oForm.setValue(12);
     oForm.processEvents();
@@ -81,7 +81,7 @@ void endProgress(filters::RunWindow& oForm)
     oForm.setBarVisible(false);
 }
 
-void recount(filters::RunWindow& oForm, int V, int played)
+void recount(tipplan::TipWindowLink& oForm, int V, int played)
 {
     g_TIPP_nAnzEntfZK = V - played;
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
@@ -131,9 +131,9 @@ int plainDraw(int T, ZkRandom& rng)
 
 } // namespace reductions
 
-void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
+void ZK_Zufallskürzung_Durchführen(const filters::RunContext& oForm)
 {
-    RandomView& view = randomView();
+    RandomView& view = randomView(oForm);
     if (g_ZK_iKürzungsart == 0)
         return;
     view.clearResultGrid();
@@ -144,21 +144,21 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
             ZK_Reproduzierbare_Kürzung_Durchführen(oForm);
         return;
     }
-    if (!oForm.isTipWindow() || g_ZK_nAnzahlGewünscht == 0 || g_TIPP_nAnzTippsVorZK == 0)
+    if (!oForm.frame().isTipWindow() || g_ZK_nAnzahlGewünscht == 0 || g_TIPP_nAnzTippsVorZK == 0)
         return;
-    oForm.arrangeForPart(QStringLiteral("ZK"));
-    oForm.setCreateFrameCaption(QStringLiteral("Zufallskürzung"));
+    oForm.frame().arrangeForPart(QStringLiteral("ZK"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Zufallskürzung"));
     view.setStateLabel(QStringLiteral("Kürzung läuft - warten oder abbrechen!"), 0xFF0000, 0xFF00);
-    oForm.processEvents();
+    oForm.progress().processEvents();
     FILTERUNG_Zufallskürzung_Zurücknehmen();
     g_ZK_dAbdeckungProzent = 100.0;
     g_ZK_dAbweichungProzent = 0;
     view.showDeviation(QString());
-    oForm.setBarVisible(true);
-    oForm.setRange(12);
-    oForm.setValue(0);
-    oForm.setHint(QStringLiteral("Zufallskrz. läuft..."));
-    oForm.processEvents();
+    oForm.progress().setBarVisible(true);
+    oForm.progress().setRange(12);
+    oForm.progress().setValue(0);
+    oForm.progress().setHint(QStringLiteral("Zufallskrz. läuft..."));
+    oForm.progress().processEvents();
 
     buildFreeRows();
     if (!countersAgree())
@@ -175,8 +175,8 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
         played = wishAttempts(oForm, T, seed, readStopRules(), sStopGrund);
     }
 
-    endProgress(oForm);
-    recount(oForm, V, played);
+    endProgress(oForm.progress());
+    recount(oForm.link(), V, played);
     QStringList lines(4);
     if (!sStopGrund.isEmpty())
         lines[1] = sStopGrund + QStringLiteral("\r\n");
@@ -185,7 +185,7 @@ void ZK_Zufallskürzung_Durchführen(filters::RunWindow& oForm)
     g_ZK_sHinweis = YV_FUNC_sZeilen_Verbinden(lines, 3);
     view.showDeviation(QString());
     if (g_FILTERUNG_logErfolgMeldung) {
-        oForm.setHintColoured(QStringLiteral("Die Zufallskürzung wurde durchgeführt"), 0);
+        oForm.progress().setHintColoured(QStringLiteral("Die Zufallskürzung wurde durchgeführt"), 0);
         yvMsgBoxText(g_ZK_sHinweis, vbOKOnly, QStringLiteral("Ergebnis der Zufallskürzung"), QString(), 0, 0, QString(), -2,
                      g_FILTERUNG_iErfolgSekunden);
     }
@@ -200,7 +200,7 @@ SequenceSteering* sequenceSteering()
     return reductionState.steering ? reductionState.steering : &blockSequenceSteering();
 }
 
-ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering)
+ReproducibleChoice reproducibleChoice(const filters::RunContext& oForm, int T, const Quotas& Q0, int minDiff, SequenceSteering* steering)
 {
     ReproducibleChoice out;
     const int G = vvTipp.games();
@@ -224,10 +224,10 @@ ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Qu
     const int b = std::max(minDiff, 1);
     Quotas Q = Q0;
     const int step = int(T / 12.0 + 0.99999);
-    oForm.setBarVisible(true);
-    oForm.setRange(T);
-    oForm.setValue(0);
-    oForm.setHintColoured(QStringLiteral("Reproduz. Kürzung"), 255);
+    oForm.progress().setBarVisible(true);
+    oForm.progress().setRange(T);
+    oForm.progress().setValue(0);
+    oForm.progress().setHintColoured(QStringLiteral("Reproduz. Kürzung"), 255);
     int counter = 0;
     // Candidates: the free rows in order; after each pick the order is rotated so the next
     // scan starts right after the row picked. A ring of positions does this without moving
@@ -238,20 +238,20 @@ ReproducibleChoice reproducibleChoice(filters::RunWindow& oForm, int T, const Qu
     std::size_t start = 0;
     double W[3][16];
     while (int(out.chosen.size()) < T) {
-        oForm.yieldIfDue();
-        if (counter == step || cancelled(oForm)) {
-            if (cancelled(oForm)) {
+        oForm.progress().yieldIfDue();
+        if (counter == step || cancelled(oForm.progress())) {
+            if (cancelled(oForm.progress())) {
                 if (yvMsgBoxText(QStringLiteral("Soll die reproduzierbare Kürzung beendet werden?"), vbYesNo,
                                  QStringLiteral("Abbrechen?")) == vbYes) {
-                    oForm.setHintColoured(QStringLiteral("Reprod. Kürzung\r\nwurde abgebrochen"), 0);
-                    oForm.setBarVisible(false);
+                    oForm.progress().setHintColoured(QStringLiteral("Reprod. Kürzung\r\nwurde abgebrochen"), 0);
+                    oForm.progress().setBarVisible(false);
                     out.end = ReproducibleChoice::Cancelled;
                     return out;
                 }
                 g_TIPP_logAbbruchAngefordert = false;
             }
             if (counter == step) {
-                oForm.setValue(int(out.chosen.size()));
+                oForm.progress().setValue(int(out.chosen.size()));
                 counter = 0;
             }
         }
@@ -322,14 +322,14 @@ namespace {
 // The plain reproducible reduction (minimum difference 1, no steering) and one stage of the
 // sequence-steered variant share this run; `logErfolg` is cleared when the run stops for
 // want of a candidate.
-void reproducibleRun(filters::RunWindow& oForm, int minDiff, SequenceSteering* steering, bool& logErfolg)
+void reproducibleRun(const filters::RunContext& oForm, int minDiff, SequenceSteering* steering, bool& logErfolg)
 {
-    RandomView& view = randomView();
+    RandomView& view = randomView(oForm);
     const int T = g_ZK_nAnzahlGewünscht;
-    if (!oForm.isTipWindow() || T == 0)
+    if (!oForm.frame().isTipWindow() || T == 0)
         return;
-    oForm.arrangeForPart(QStringLiteral("ZK"));
-    oForm.setCreateFrameCaption(QStringLiteral("Kürzung"));
+    oForm.frame().arrangeForPart(QStringLiteral("ZK"));
+    oForm.frame().setCreateFrameCaption(QStringLiteral("Kürzung"));
     view.setStateLabel(QStringLiteral("Kürzung läuft - warten oder abbrechen!"), 0xFF0000, 0xFF00);
     FILTERUNG_Zufallskürzung_Zurücknehmen();
     g_ZK_iInterneMindestdifferenz = 1;
@@ -363,9 +363,9 @@ void reproducibleRun(filters::RunWindow& oForm, int minDiff, SequenceSteering* s
             picked = true;
         }
     }
-    endProgress(oForm);
-    oForm.setHintColoured(QStringLiteral("Reproduz. Kürzg.\r\nwurde durchgeführt"), 0);
-    recount(oForm, V, played);
+    endProgress(oForm.progress());
+    oForm.progress().setHintColoured(QStringLiteral("Reproduz. Kürzg.\r\nwurde durchgeführt"), 0);
+    recount(oForm.link(), V, played);
     view.showWishGrid();
     // Deviation of the played sign counts from the desired counts.
     if (picked) {
@@ -392,7 +392,7 @@ void reproducibleRun(filters::RunWindow& oForm, int minDiff, SequenceSteering* s
     g_ZK_sHinweis = YV_FUNC_sZeilen_Verbinden(lines, 2);
     view.showDeviation(QString());
     if (g_FILTERUNG_logErfolgMeldung) {
-        oForm.setHintColoured(QStringLiteral("Die reproduz. Kürzg. wurde durchgeführt"), 0);
+        oForm.progress().setHintColoured(QStringLiteral("Die reproduz. Kürzg. wurde durchgeführt"), 0);
         yvMsgBoxText(g_ZK_sHinweis, vbOKOnly, QStringLiteral("Ergebnis der reproduzierbaren Kürzung"), QString(), 0, 0, QString(),
                      -2, g_FILTERUNG_iErfolgSekunden);
     }
@@ -400,18 +400,18 @@ void reproducibleRun(filters::RunWindow& oForm, int minDiff, SequenceSteering* s
 
 } // namespace
 
-void ZK_Reproduzierbare_Kürzung_Durchführen(filters::RunWindow& oForm)
+void ZK_Reproduzierbare_Kürzung_Durchführen(const filters::RunContext& oForm)
 {
     bool unused = true;
     reproducibleRun(oForm, 1, nullptr, unused);
 }
 
-void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(filters::RunWindow& oForm, int iMindestdifferenz, bool& logErfolg)
+void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(const filters::RunContext& oForm, int iMindestdifferenz, bool& logErfolg)
 {
     reproducibleRun(oForm, iMindestdifferenz, sequenceSteering(), logErfolg);
 }
 
-void ZK_Reproduzierbare_Kürzung_Stufen(filters::RunWindow& oForm)
+void ZK_Reproduzierbare_Kürzung_Stufen(const filters::RunContext& oForm)
 {
     const int n = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Interne Mindestdifferenz"), 3,
                                        g_MAIN_sProgrammIni);
@@ -435,7 +435,7 @@ namespace {
 
 class RandomReductionStage : public filters::Stage {
 public:
-    void run(filters::RunWindow& oForm, int) override { ZK_Zufallskürzung_Durchführen(oForm); }
+    void run(const filters::RunContext& oForm, int) override { ZK_Zufallskürzung_Durchführen(oForm); }
     void clearResults() override { ZK_Filterdaten_Initialisieren(false, true); }
     void clearData(bool logEingabewerte, bool logErgebnisse, int, int) override
     {

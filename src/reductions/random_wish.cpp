@@ -25,7 +25,7 @@ const QString kWishSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'W
 using Table = std::array<std::array<int, 16>, 3>;
 
 struct Attempts {
-    filters::RunWindow& form;
+    const filters::RunContext& form;
     const int T, V, G, W;
     Table Q{}, R{}, P{};
     std::vector<std::int32_t> rows;       // free rows, 0-based
@@ -35,11 +35,11 @@ struct Attempts {
     ZkRandom rng;
     int B = 1;
 
-    Attempts(filters::RunWindow& f, int t, int g, int w) : form(f), T(t), V(nAnzFrei), G(g), W(w) {}
+    Attempts(const filters::RunContext& f, int t, int g, int w) : form(f), T(t), V(nAnzFrei), G(g), W(w) {}
 
     std::uint8_t& state(std::size_t i) { return vvTipp.state(rows[i]); }
     const std::uint8_t* signs(std::size_t i) const { return vvTipp.row(rows[i]); }
-    bool cancelled() const { return g_TIPP_logAbbruchAngefordert || form.cancelRequested(); }
+    bool cancelled() const { return g_TIPP_logAbbruchAngefordert || form.progress().cancelRequested(); }
 
     // The portion quotas for a portion of `size` rows out of K still to choose.
     void portionQuotas(int size, int K)
@@ -119,9 +119,9 @@ struct Attempts {
             state(i) = kWishCandidate;
         const int S = int(std::floor(T / 11.0 + 0.5));
         int progress = 0, bar = 0;
-        form.setValue(0);
+        form.progress().setValue(0);
         while (true) {
-            form.yieldIfDue();
+            form.progress().yieldIfDue();
             if (cancelled()) {
                 wasCancelled = true;
                 return played;
@@ -164,8 +164,8 @@ struct Attempts {
                 if (++progress == S) {
                     progress = 0;
                     if (bar < 12)
-                        form.setValue(++bar);
-                    form.yieldIfDue();
+                        form.progress().setValue(++bar);
+                    form.progress().yieldIfDue();
                 }
                 const std::uint8_t* row = signs(found);
                 for (int g = 1; g <= G; ++g) {
@@ -211,7 +211,7 @@ QDateTime deadline(int seconds)
 
 namespace reductions {
 
-int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund)
+int wishAttempts(const filters::RunContext& oForm, int T, std::uint64_t seed, const WishStopRules& rules, QString& sStopGrund)
 {
     sStopGrund.clear();
     g_TIPP_logAbbruchAngefordert = false;
@@ -241,12 +241,12 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
 
     while (true) {
         a.rng.seed(seeds.next64());
-        oForm.setBarVisible(true);
-        oForm.setRange(12);
-        oForm.setValue(0);
-        oForm.setHint(bestDev == kNoResult ? QStringLiteral("Zuf./Wunschproz.")
+        oForm.progress().setBarVisible(true);
+        oForm.progress().setRange(12);
+        oForm.progress().setValue(0);
+        oForm.progress().setHint(bestDev == kNoResult ? QStringLiteral("Zuf./Wunschproz.")
                                            : core::Format(lastDev, u"0.0") + QStringLiteral("% Abweichung"));
-        oForm.processEvents();
+        oForm.progress().processEvents();
         bool wasCancelled = false;
         a.attempt(wasCancelled);
         if (wasCancelled) {
@@ -271,8 +271,8 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
                     ZK_Zeitdauer_Text_Bilden(rules.totalTime, totalWords, totalSeconds);
                     ZK_Zeitdauer_Text_Bilden(rules.findTime, findWords, findSeconds);
                     const int set = (maxAttempts > 0) + (minDev > 0) + (totalSeconds > 0) + (findSeconds > 0);
-                    oForm.setHint(QStringLiteral("Abweichung von Wunschprozenten"));
-                    oForm.processEvents();
+                    oForm.progress().setHint(QStringLiteral("Abweichung von Wunschprozenten"));
+                    oForm.progress().processEvents();
                     QStringList lines(16);
                     int n = 0;
                     lines[++n] = QStringLiteral("Die Abweichung von den Wunschprozenten beträgt durchschnittlich ") +
@@ -297,7 +297,7 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
                     lines[++n] = QStringLiteral("Soll die Zufallskürzung fortgeführt werden?");
                     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, n), vbYesNo,
                                      QStringLiteral("Meldung bzgl. der Zufallskürzung mit prozentualer Wunsch-Verteilung")) == vbYes) {
-                        oForm.showCancelButton(true);
+                        oForm.display().showCancelButton(true);
                         totalEnd = deadline(totalSeconds);
                     } else {
                         sStopGrund = QStringLiteral("Die durchschnittliche Abweichung zur Wunschverteilung liegt bei ") +
@@ -341,7 +341,7 @@ int wishAttempts(filters::RunWindow& oForm, int T, std::uint64_t seed, const Wis
             }
         }
         if (stop || !goOn) {
-            oForm.showCancelButton(false);
+            oForm.display().showCancelButton(false);
             break;
         }
     }

@@ -2,7 +2,7 @@
 // The rank-reduction panel of the tip-creation window: the on/off pair, the rank and mode
 // options, the desired percent and row count, the step and optimal-mode boxes, the hint
 // label and the result grid with its footer line of the played rows. It is the RankView of
-// the stage: the tip window places it, installs it with setRankView and wires the hooks.
+// the stage: the tip window places it, hands it in with the run's context and wires the hooks.
 #include "reductions/rank_reduction.h"
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"

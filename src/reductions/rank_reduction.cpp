@@ -26,7 +26,6 @@ const QString kRkEingabe = QStringLiteral("RK-FILTER EINGABEWERTE");
 const QString kRkErgebnis = QStringLiteral("RK-FILTER ERGEBNISSE");
 const QString kKeinHinweis = QStringLiteral("Es wurde keine Rangkürzung durchgeführt");
 
-RankView*& g_rankView = reductionState.rankView;
 
 int floorHalf(double x) { return int(std::floor(x + 0.5)); }
 
@@ -63,11 +62,10 @@ QString RankView::percentText() const { return g_RK_iVorgabeProzBis > 0 ? QStrin
 QString RankView::rowsText() const { return g_RK_nVorgabeTipps > 0 ? QString::number(g_RK_nVorgabeTipps) : QString(); }
 bool RankView::optimalChecked() const { return g_RK_logModusOptimal; }
 
-void setRankView(RankView* view) { g_rankView = view; }
-RankView& rankView()
+RankView& rankView(const filters::RunContext& context)
 {
     static RankView none;
-    return g_rankView ? *g_rankView : none;
+    return context.rankViewRole ? *context.rankViewRole : none;
 }
 
 QString modeLetter(int iModus) { return iModus >= 1 && iModus <= 5 ? QString(QChar(u'A' + iModus - 1)) : QString(); }

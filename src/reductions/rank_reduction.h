@@ -2,7 +2,7 @@
 // The rank reduction (stage RK, row code 240): its settings and results, the test whether a
 // run is possible, the tip INI sections, the run over the row matrix and its report.
 // Rank k means k - 1 wrong signs against the result row.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "reductions/reduction_state.h"
 
 #include <QString>
@@ -33,8 +33,8 @@ inline auto& g_RK_iBesterModus = reductionState.g_RK_iBesterModus;
 namespace reductions {
 
 // What the precondition test and the run read of the rank-reduction panel and the fixture
-// grid, and what they show there. The tip window installs its panel; without one the
-// inputs are taken from the settings and nothing is shown.
+// grid, and what they show there. The tip window hands its panel in with the run's context;
+// without one the inputs are taken from the settings and nothing is shown.
 class RankView {
 public:
     virtual ~RankView() = default;
@@ -53,8 +53,8 @@ public:
     virtual void setOptimalChecked(bool on) {}
 };
 
-void setRankView(RankView* view);   // nullptr: the default view
-RankView& rankView();
+// The context's rank view, or the view of the settings.
+RankView& rankView(const filters::RunContext& context);
 
 // Letter of a mode 1..5 (A..E).
 QString modeLetter(int iModus);
@@ -73,7 +73,7 @@ bool RK_Filterdaten_Schreiben(const QString& sTippDatei);
 void RK_Programmfunktion_Beschriften(reductions::RankView& oForm);
 
 // The stage run; only the tip-creation window runs it.
-void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm);
+void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm);
 
 namespace reductions {
 
@@ -96,7 +96,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
 // Result text and message of a run (the report of every run; the message box only with
 // result messages wanted). Sets g_RK_sHinweis, the per-mode figures and the best mode.
-void reportRankResult(bool logOptimalSuche);
+void reportRankResult(RankView& view, bool logOptimalSuche);
 
 } // namespace reductions
 

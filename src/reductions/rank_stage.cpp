@@ -54,11 +54,11 @@ void countPlayedHits(int n, const std::array<int, 16>& result)
 
 } // namespace
 
-void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
+void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
 {
-    if (!oForm.isTipWindow())
+    if (!oForm.frame().isTipWindow())
         return;
-    RankView& view = rankView();
+    RankView& view = rankView(oForm);
     const int n = vvTipp.games();
     RankRunSettings s;
     s.resultsKnown = readResults(view, n, s.result);
@@ -70,14 +70,14 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
                      QStringLiteral("Bitte melden"));
 
     if (reduce) {
-        oForm.arrangeForPart(QStringLiteral("RK"));
-        oForm.setCreateFrameCaption(QStringLiteral("Rang-Kürzung"));
-        oForm.setBarVisible(true);
-        oForm.setRange(12);
-        oForm.setValue(0);
-        oForm.setHint(QStringLiteral("Rangkürzung läuft..."));
+        oForm.frame().arrangeForPart(QStringLiteral("RK"));
+        oForm.frame().setCreateFrameCaption(QStringLiteral("Rang-Kürzung"));
+        oForm.progress().setBarVisible(true);
+        oForm.progress().setRange(12);
+        oForm.progress().setValue(0);
+        oForm.progress().setHint(QStringLiteral("Rangkürzung läuft..."));
         view.setHint(QStringLiteral("Die Rangkürzung wird jetzt durchgeführt ..."));
-        oForm.processEvents();
+        oForm.progress().processEvents();
 
         // The base file first: a missing or damaged file changes no row.
         static std::vector<std::uint8_t> classes;   // reused by every run
@@ -90,7 +90,7 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
                 sFehler = QStringLiteral("Kürzungsdatei: ") + (modeOk ? baseFilePath(n, mode) : baseFileName(n, mode)) +
                           QStringLiteral(" fehlt");
             yvMsgBoxText(sFehler, vbOKOnly, QStringLiteral("Abbruch:"));
-            oForm.setBarVisible(false);
+            oForm.progress().setBarVisible(false);
             return;
         }
 
@@ -100,12 +100,12 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
             F += vvTipp.state(std::as_const(vvPosNr)[k]) == 0;
         if (F != g_TIPP_nAnzTippsVorRK) {
             yvMsgBoxText(QStringLiteral("lAnzFrei<>lTPAnzTippsVorRK"));
-            oForm.setBarVisible(false);
+            oForm.progress().setBarVisible(false);
             return;
         }
         if (g_TIPP_nAnzTippsVorRK != g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfGesamt) {
             yvMsgBoxText(QStringLiteral("g_TIPP_nAnzTippsVorRK <> g_TIPP_nAnzTippsVorTZ - g_TIPP_nAnzEntfGesamt"));
-            oForm.setBarVisible(false);
+            oForm.progress().setBarVisible(false);
             return;
         }
         RK_Filterdaten_Initialisieren(false, true);
@@ -130,8 +130,8 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
             if (g_RK_nTippsJeProz[0] > 0)
                 g_RK_iProzAufwand[0] = rankFloorHalf(double(g_RK_nTippsJeProz[0]) / all * 100.0);
         }
-        oForm.setValue(12);
-        oForm.processEvents();
+        oForm.progress().setValue(12);
+        oForm.progress().processEvents();
         API_Warten(150);
         tipplan::giveBackCodes(254, 254);
         if (g_TIPP_nAnzTippsVorRK - g_TIPP_nAnzEntfRK != g_TIPP_nAnzTippsGespielt)
@@ -140,7 +140,7 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
                                      QStringLiteral("\r\ng_TIPP_nAnzEntfRK: ") + QString::number(g_TIPP_nAnzEntfRK) +
                                      QStringLiteral("\r\ng_TIPP_nAnzTippsGespielt: ") + QString::number(g_TIPP_nAnzTippsGespielt),
                                  1);
-        oForm.setBarVisible(false);
+        oForm.progress().setBarVisible(false);
     } else {
         g_RK_nTippsJeProz[0] = g_TIPP_nAnzTippsGespielt;
         if (s.resultsKnown)
@@ -150,17 +150,16 @@ void RK_Rangkürzung_Durchführen(filters::RunWindow& oForm)
 
     FILTERUNG_Stufenzähler_Ermitteln();
     BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
-    oForm.refreshViews();
+    oForm.link().refreshViews();
     view.showResults();
     if (reduce)
-        reportRankResult(view.optimalChecked());
+        reportRankResult(view, view.optimalChecked());
 }
 
 namespace reductions {
 
-void reportRankResult(bool logOptimalSuche)
+void reportRankResult(RankView& view, bool logOptimalSuche)
 {
-    RankView& view = rankView();
     const QString rank = QString::number(g_RK_iRang);
     QString t = QStringLiteral("Es wurde eine Rangkürzung bezogen auf den ") + rank +
                 QStringLiteral(" .Rang durchgeführt. Die Chance, diesen Rang zu erreichen, beträgt ") +
@@ -260,24 +259,24 @@ namespace {
 
 class RankReductionStage : public filters::RankStage {
 public:
-    void run(filters::RunWindow& oForm, int) override { RK_Rangkürzung_Durchführen(oForm); }
+    void run(const filters::RunContext& oForm, int) override { RK_Rangkürzung_Durchführen(oForm); }
     void clearResults() override { RK_Filterdaten_Initialisieren(false, true); }
     void clearData(bool logEingabewerte, bool logErgebnisse, int, int) override
     {
         RK_Filterdaten_Initialisieren(logEingabewerte, logErgebnisse);
     }
-    bool possible(filters::RunWindow&) override { return RK_FUNC_logRangkürzung_Möglich(rankView()); }
-    bool optimalMode() const override { return rankView().optimalChecked(); }
-    void setOptimalMode(bool on) override
+    bool possible(const filters::RunContext& oForm) override { return RK_FUNC_logRangkürzung_Möglich(rankView(oForm)); }
+    bool optimalMode(const filters::RunContext& oForm) const override { return rankView(oForm).optimalChecked(); }
+    void setOptimalMode(const filters::RunContext& oForm, bool on) override
     {
         g_RK_logModusOptimal = on;
-        rankView().setOptimalChecked(on);
+        rankView(oForm).setOptimalChecked(on);
     }
     int mode() const override { return g_RK_iModus; }
-    void setMode(int m) override
+    void setMode(const filters::RunContext& oForm, int m) override
     {
         g_RK_iModus = m;
-        rankView().selectMode(m);
+        rankView(oForm).selectMode(m);
     }
     int bestMode() const override { return g_RK_iBesterModus; }
 };

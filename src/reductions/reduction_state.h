@@ -11,8 +11,6 @@
 #include <vector>
 
 namespace reductions {
-class RandomView;
-class RankView;
 class SequenceSteering;
 } // namespace reductions
 
@@ -78,8 +76,6 @@ struct ReductionState {
     std::vector<std::int32_t> freeRows;
     int freeRowCount = 0;
     // views of the tip window while its filter area is open
-    reductions::RandomView* randomView = nullptr;
-    reductions::RankView* rankView = nullptr;
     reductions::SequenceSteering* steering = nullptr;
 
     void reset() { *this = ReductionState(); }

@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing a whole tip: the rows file with its trailer and the settings file.
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 #include <QString>
 #include <functional>

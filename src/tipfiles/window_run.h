@@ -1,12 +1,12 @@
 #pragma once
 // A window other than the tip-creation window that reads or writes a tip: its "progBar"
-// and "lblHinweis" show the progress; nothing else of a filter run is shown.
+// and "lblHinweis" show the progress; it has no frames to lock.
 #include "core/window_progress.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 
 namespace tipfiles {
 
-class WindowRun : public filters::RunWindow {
+class WindowRun : public core::Progress, public filters::RunDisplay {
 public:
     explicit WindowRun(QWidget* window) : progress_(window) {}
     void setBarVisible(bool visible) override { progress_.setBarVisible(visible); }

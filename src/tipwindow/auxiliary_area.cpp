@@ -57,7 +57,7 @@ int blockKindOf(const QString& sTeil)
 
 namespace tipwindow {
 
-AuxiliaryArea::AuxiliaryArea(filters::RunWindow& run, evaluation::TipFixtureGrid& fixtureGrid, QWidget* fixtureFrame,
+AuxiliaryArea::AuxiliaryArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid, QWidget* fixtureFrame,
                              TipInfoPanel& info, QWidget* window)
     : QObject(window), run_(run)
 {

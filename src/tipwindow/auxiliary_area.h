@@ -11,7 +11,7 @@ namespace evaluation {
 class TipFixtureGrid;
 }
 namespace filters {
-class RunWindow;
+struct RunContext;
 }
 
 namespace tipwindow {
@@ -24,7 +24,7 @@ class AuxiliaryArea : public QObject {
     Q_OBJECT
 public:
     // run: the window the filter resets report to; fixtureFrame: the parent of the fixture-list button.
-    AuxiliaryArea(filters::RunWindow& run, evaluation::TipFixtureGrid& fixtureGrid, QWidget* fixtureFrame, TipInfoPanel& info,
+    AuxiliaryArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid, QWidget* fixtureFrame, TipInfoPanel& info,
                   QWidget* window);
 
     AuxiliaryMenu* menu() const { return menu_; }
@@ -46,7 +46,7 @@ signals:
     void prognosisTransferWanted();
 
 private:
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
     AuxiliaryMenu* menu_;
     FixtureListButton* fixtureList_;
 };

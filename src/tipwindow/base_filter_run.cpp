@@ -6,7 +6,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/block_filter_panel.h"
 #include "filters/difference_filter.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/sign_filter.h"
 #include "filters/structure_count.h"
 #include "filters/tip_counts_panel.h"
@@ -35,7 +35,7 @@
 
 namespace tipwindow {
 
-BaseFilterRun::BaseFilterRun(filters::RunWindow& run, FilterArea& filter, PartCommands& commands, PartArrangement& parts,
+BaseFilterRun::BaseFilterRun(const filters::RunContext& run, FilterArea& filter, PartCommands& commands, PartArrangement& parts,
                              TipLifeCycle& lifeCycle)
     : run_(run), filter_(filter), commands_(commands), parts_(parts), lifeCycle_(lifeCycle)
 {
@@ -152,7 +152,7 @@ void BaseFilterRun::run()
     for (int r : rows)
         vvTipp.state(r) = 0;
     g_TIPP_nAnzTippsGespielt = int(rows.size());
-    TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(run_, tipfiles::frameLockOf(run_), false, false);
+    TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(run_.progress(), tipfiles::frameLockOf(run_.display()), false, false);
     TIPPINI_Basisparameter_Schreiben(sIni);
     g_TIPP_logTippGeändert = false;
     silent.reset();

@@ -2,7 +2,7 @@
 // The batch run over the base-filter lines of the tip's settings: each line becomes a base-tip
 // block and a random reduction; the rows of all lines are collected and become the tip.
 namespace filters {
-class RunWindow;
+struct RunContext;
 }
 
 namespace tipwindow {
@@ -14,11 +14,11 @@ class TipLifeCycle;
 
 class BaseFilterRun {
 public:
-    BaseFilterRun(filters::RunWindow& run, FilterArea& filter, PartCommands& commands, PartArrangement& parts, TipLifeCycle& lifeCycle);
+    BaseFilterRun(const filters::RunContext& run, FilterArea& filter, PartCommands& commands, PartArrangement& parts, TipLifeCycle& lifeCycle);
     void run();
 
 private:
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
     FilterArea& filter_;
     PartCommands& commands_;
     PartArrangement& parts_;

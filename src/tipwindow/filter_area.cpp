@@ -101,7 +101,7 @@ int programFunction()
 static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
                             const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable);
 
-tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtureGrid& fixtureGrid,
+tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid,
                                   filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
                                   const FilterAreaButtons& buttons, QWidget* window)
     : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan), places_(places),
@@ -117,7 +117,7 @@ tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtur
     frameBlockfilter->setToolTip(QStringLiteral("Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
     blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
     (new QVBoxLayout(frameBlockfilter))->addWidget(blockPanel_);
-    blockPanel_->setRunWindow(&run_);
+    blockPanel_->setRunContext(&run_);
     blockPanel_->resultSign = resultSign;
     blockPanel_->matchDay = matchDay;
     sequencePanel_ = new filters::SequencePanel(*blockPanel_, picBlockfilter);
@@ -229,7 +229,6 @@ tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtur
     // ---- rank reduction ----
     rankPanel_ = new reductions::RankPanel(places.rank);
     rankPanel_->setObjectName(QStringLiteral("picRangkürzung"));
-    reductions::setRankView(rankPanel_);
     rankPanel_->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); };
     rankPanel_->resultSigns = [this, resultSign] {
         QStringList signs;
@@ -248,7 +247,6 @@ tipwindow::FilterArea::FilterArea(filters::RunWindow& run, evaluation::TipFixtur
     // ---- random reduction ----
     randomPanel_ = new reductions::RandomPanel(places.random);
     randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
-    reductions::setRandomView(randomPanel_);
     randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
     randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
     wireRandomPanel(
@@ -358,7 +356,7 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
 
 tipwindow::FilterArea::~FilterArea()
 {
-    blockPanel_->setRunWindow(nullptr);
+    blockPanel_->setRunContext(nullptr);
     blockPanel_->resultSign = blockPanel_->matchDay = {};
     blockInputs_->disarm();
     probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
@@ -372,8 +370,6 @@ tipwindow::FilterArea::~FilterArea()
     randomPanel_->buttonCaption = {};
     randomPanel_->showPlayedStructure = {};
     randomPanel_->openParameters = {};
-    reductions::setRankView(nullptr);
-    reductions::setRandomView(nullptr);
 }
 
 void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)

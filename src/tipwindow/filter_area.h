@@ -23,7 +23,7 @@ class ProbabilityAnalysisGrids;
 class ProbabilityPanel;
 class ProgramFunctionBar;
 class ResultRowForecastView;
-class RunWindow;
+struct RunContext;
 class SequencePanel;
 class TipCountsPanel;
 } // namespace filters
@@ -56,7 +56,7 @@ struct FilterAreaButtons {
 class FilterArea : public QObject {
     Q_OBJECT
 public:
-    FilterArea(filters::RunWindow& run, evaluation::TipFixtureGrid& fixtureGrid, filters::ProgramFunctionBar& functions,
+    FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid, filters::ProgramFunctionBar& functions,
                PlanArea& plan, const FilterAreaPlaces& places, const FilterAreaButtons& buttons, QWidget* window);
     // Clears the hooks that lead into the window: a box that loses the focus while the
     // window closes must not call back into it.
@@ -120,7 +120,7 @@ private:
     // The user's optimal-mode default in its check box while no reduction is set.
     void showOptimalDefault();
 
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
     evaluation::TipFixtureGrid& fixtureGrid_;
     filters::ProgramFunctionBar& functions_;
     PlanArea& plan_;

@@ -9,7 +9,7 @@
 #include "filters/block_help.h"
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
@@ -36,7 +36,7 @@ bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft |
 
 } // namespace
 
-FilterBlockInputs::FilterBlockInputs(filters::RunWindow& window, QWidget* host, filters::BlockFilterPanel& blocks,
+FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks,
                                      RangePreviewPanel& preview, QWidget* bar)
     : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview)
 {

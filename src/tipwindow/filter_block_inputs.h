@@ -11,7 +11,7 @@
 #include <map>
 
 namespace filters {
-class RunWindow;
+struct RunContext;
 class BlockFilterPanel;
 } // namespace filters
 
@@ -24,7 +24,7 @@ class FilterBlockInputs : public QObject {
 public:
     // host: the window (the preview closes through its frame names); bar: where the B/Z/D
     // buttons, cmdVorschau and cmdTZGTSPHinweis are placed.
-    FilterBlockInputs(filters::RunWindow& window, QWidget* host, filters::BlockFilterPanel& blocks, RangePreviewPanel& preview,
+    FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks, RangePreviewPanel& preview,
                       QWidget* bar);
 
     widgets::ControlArray<QPushButton> cmdAlleBkZwDw; // 1 banks, 2 two-ways, 3 three-ways
@@ -67,7 +67,7 @@ private:
     // A DF block needs its comparison file before its games can change.
     bool comparisonPresent(int iBlockNr) const;
 
-    filters::RunWindow& window_;
+    const filters::RunContext& window_;
     QWidget* host_;
     filters::BlockFilterPanel& blocks_;
     RangePreviewPanel& preview_;

@@ -15,7 +15,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/structure_grid.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "predictions/prognosis_grid.h"
@@ -80,7 +80,7 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
 
 namespace tipwindow {
 
-FixtureFrame::FixtureFrame(const Parts& parts, filters::RunWindow& run, QObject* parent) : QObject(parent), p_(parts), run_(run)
+FixtureFrame::FixtureFrame(const Parts& parts, const filters::RunContext& run, QObject* parent) : QObject(parent), p_(parts), run_(run)
 {
     p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
     connect(p_.grid, &evaluation::TipFixtureGrid::filled, this, [this] { p_.tipFile->showFolderLink(); });

@@ -9,7 +9,7 @@ namespace evaluation {
 class TipFixtureGrid;
 }
 namespace filters {
-class RunWindow;
+struct RunContext;
 }
 namespace tipplan {
 class TipPlanInputGrid;
@@ -35,7 +35,7 @@ public:
         TipFilePanel* tipFile = nullptr;
         QPushButton* editButton = nullptr; // shown while the tip is locked
     };
-    FixtureFrame(const Parts& parts, filters::RunWindow& run, QObject* parent);
+    FixtureFrame(const Parts& parts, const filters::RunContext& run, QObject* parent);
 
     // The fixture grid counts as wide when it is more than 7000 twips wide.
     bool isWide() const;
@@ -58,7 +58,7 @@ signals:
 
 private:
     Parts p_;
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
 };
 
 } // namespace tipwindow

@@ -236,11 +236,13 @@ void frm3TippErstellung::placeFrames()
 void frm3TippErstellung::buildAreas()
 {
     hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, txtEinsatzJeTipp_, createPage_, this);
-    plan_ = new tipwindow::PlanArea(*this, *planGrid_, *fixtureGrid_, *programFunctions_, frameTippplanFürEingabe_, picBlockfilter_, this);
-    filter_ = new tipwindow::FilterArea(*this, *fixtureGrid_, *programFunctions_, *plan_,
+    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, frameTippplanFürEingabe_, picBlockfilter_, this);
+    filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
-    auxiliary_ = new tipwindow::AuxiliaryArea(*this, *fixtureGrid_, frameSpielplan_, *info_, this);
+    context_.rankViewRole = filter_->rankPanel();
+    context_.randomViewRole = filter_->randomPanel();
+    auxiliary_ = new tipwindow::AuxiliaryArea(context_, *fixtureGrid_, frameSpielplan_, *info_, this);
     if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan_->layout()))
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }
@@ -271,7 +273,7 @@ void frm3TippErstellung::createControllers()
     frames.functions = programFunctions_;
     parts_ = new tipwindow::PartArrangement(frames, this);
     fixtureFrame_ = new tipwindow::FixtureFrame({frameSpielplan_, fixtureGrid_, info_, winPanel_, plan_, planGrid_, tipFile_, tipCreate_->cmdTippBearbeiten},
-                                                *this, this);
+                                                context_, this);
     presets_ = std::make_unique<tipwindow::NewTipPresets>(
         tipwindow::NewTipPresets::Parts{plan_, planGrid_, filter_->randomPanel(), tipFile_, fixtureGrid_}, *this);
     saveLink_ = std::make_shared<tipwindow::TipFileSaveLink>(*this, *tipFile_);
@@ -279,11 +281,11 @@ void frm3TippErstellung::createControllers()
     winPanel_->setSaveWindow(this);
     lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
                                               txtEinsatzJeTipp_, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
-                                             *this, *saveLink_, this);
+                                             context_, *saveLink_, this);
     commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, tipCreate_->cmdTippBearbeiten, planGrid_, fixtureGrid_,
                                              parts_, lifeCycle_},
-                                            *this, this);
-    baseFilterRun_ = std::make_unique<tipwindow::BaseFilterRun>(*this, *filter_, *commands_, *parts_, *lifeCycle_);
+                                            context_, this);
+    baseFilterRun_ = std::make_unique<tipwindow::BaseFilterRun>(context_, *filter_, *commands_, *parts_, *lifeCycle_);
 }
 
 // Controls that the areas put into the window's frames get the places of the frame: the
@@ -380,7 +382,7 @@ void frm3TippErstellung::connectAreas()
     connect(filter_, &FilterArea::seriesStepLoaded, commands_, [this] {
         // Built anew from the sequence part on, without the create command's question each step.
         if (!tipCreate_->rowsMustBeCreated())
-            FILTERUNG_FUNC_logTippZurücksetzenAb(*this, QStringLiteral("SQ"));
+            FILTERUNG_FUNC_logTippZurücksetzenAb(context_, QStringLiteral("SQ"));
         commands_->createRows();
     });
     connect(filter_, &FilterArea::seriesFinished, simulationGrid_, &reductions::SimulationGrid::ZK_GridSimulation_Drucken);
@@ -568,9 +570,11 @@ void frm3TippErstellung::saveResults()
 
 void frm3TippErstellung::resetTipFrom(const QString& sTeil)
 {
-    filters::RunWindow::resetTipFrom(sTeil);
+    FILTERUNG_FUNC_logTippZurücksetzenAb(context_, sTeil);
     plan_->tipResetFrom(sTeil);
 }
+
+void frm3TippErstellung::countsChanged(int iBlockNr) { BLOCKFILTER_Tippanzahlen_Anzeigen(context_, iBlockNr); }
 
 bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
 {

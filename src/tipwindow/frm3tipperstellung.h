@@ -50,7 +50,15 @@ class TipLifeCycle;
 class WinEvaluationPanel;
 } // namespace tipwindow
 
-class frm3TippErstellung : public QDialog, public filters::RunWindow, public filters::SaveWindow {
+// The window plays every role of a filter run itself and hands itself in as each of them
+// through runContext(); the rank and random views are its filter area's panels.
+class frm3TippErstellung : public QDialog,
+                           public core::Progress,
+                           public tipplan::TipWindowLink,
+                           public filters::BlockFilterView,
+                           public filters::WindowFrame,
+                           public filters::RunDisplay,
+                           public filters::SaveWindow {
     Q_OBJECT
 public:
     explicit frm3TippErstellung(QWidget* owner = nullptr);
@@ -96,7 +104,7 @@ signals:
     void partArranged(const QString& sTeil);
 
 public:
-    // ---- RunWindow ----
+    // ---- the roles of a run ----
     void setBarVisible(bool visible) override;
     void setRange(int maximum) override;
     void setValue(int value) override;
@@ -116,13 +124,15 @@ public:
     void showRunning(bool logLäuft) override;
     void showCancelButton(bool logLäuft) override;
     void lockFrames(const QString& sSperrKey, bool logSperren) override;
-    filters::RunWindow& run() override { return *this; }
+    const filters::RunContext& run() override { return context_; }
+    const filters::RunContext& runContext() const { return context_; }
     filters::SaveState saveState() override;
     void saveTip() override;
     void saveResults() override;
     void enableRestore(bool logEnabled) override;
     // A plan changed by hand also ends the automatic transfer of the prognosis.
     void resetTipFrom(const QString& sTeil) override;
+    void countsChanged(int iBlockNr) override;
 
     // ---- BlockFilterView: the block display goes to the filter area ----
     bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
@@ -183,4 +193,10 @@ private:
     std::unique_ptr<tipwindow::BaseFilterRun> baseFilterRun_;
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     bool logTastatureingabe_ = false;
+    // The window as each role of a run; the reduction views are added with the filter area.
+    filters::RunContext context_{.progressRole = this,
+                                 .linkRole = this,
+                                 .blockViewRole = this,
+                                 .frameRole = this,
+                                 .displayRole = this};
 };

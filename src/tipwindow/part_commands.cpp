@@ -11,7 +11,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/block_help.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_create_panel.h"
 #include "filters/tip_window_state.h"
@@ -32,7 +32,7 @@
 
 namespace tipwindow {
 
-PartCommands::PartCommands(const Parts& parts, filters::RunWindow& run, QObject* parent) : QObject(parent), p_(parts), run_(run)
+PartCommands::PartCommands(const Parts& parts, const filters::RunContext& run, QObject* parent) : QObject(parent), p_(parts), run_(run)
 {
     buildPrintMenu();
     connect(p_.functions, &filters::ProgramFunctionBar::functionClicked, this, &PartCommands::functionClicked);

@@ -10,7 +10,7 @@ class TipFixtureGrid;
 }
 namespace filters {
 class ProgramFunctionBar;
-class RunWindow;
+struct RunContext;
 class TipCreatePanel;
 } // namespace filters
 namespace tipplan {
@@ -35,7 +35,7 @@ public:
         PartArrangement* parts = nullptr;
         TipLifeCycle* lifeCycle = nullptr;
     };
-    PartCommands(const Parts& parts, filters::RunWindow& run, QObject* parent);
+    PartCommands(const Parts& parts, const filters::RunContext& run, QObject* parent);
 
     // cmdProgrammfunktion: 0..8 the parts, 9 the slip printing, 10 leaving the tip.
     void functionClicked(int iIndex);
@@ -55,7 +55,7 @@ protected:
 private:
     void buildPrintMenu();
     Parts p_;
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
 };
 
 } // namespace tipwindow

@@ -14,7 +14,7 @@
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
 #include "filters/result_row_forecast.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "fixtures/fixture_list.h"
@@ -112,7 +112,7 @@ QScrollArea* scrolled(QWidget* page)
 
 } // namespace
 
-tipwindow::PlanArea::PlanArea(filters::RunWindow& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
+tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
                               filters::ProgramFunctionBar& functions, QWidget* planFrame, QWidget* blockContainer, QWidget* window)
     : QObject(window), run_(run), planGrid_(planGrid), fixtureGrid_(fixtureGrid), functions_(functions), window_(window)
 {
@@ -642,7 +642,7 @@ void tipwindow::PlanArea::gridTippplanFürEingabe_DblClick(int iZeile)
     }
     planGrid_.AbortEdit();
     // The rows made from the old plan do not belong to the cleared one.
-    run_.resetTipFrom(kTP);
+    run_.link().resetTipFrom(kTP);
     g_TIPPPLAN_sGrundtipp[a].clear();
     g_TIPPPLAN_sKracher[a].clear();
     g_TIPPPLAN_sBomben[a].clear();

@@ -21,7 +21,7 @@ class TipFixtureGrid;
 }
 namespace filters {
 class ProgramFunctionBar;
-class RunWindow;
+struct RunContext;
 class TipPlanFilterGrid;
 } // namespace filters
 namespace predictions {
@@ -40,7 +40,7 @@ class PlanArea : public QObject {
 public:
     // planFrame: the frame of the input grid (its layout takes the basis and prognosis pages);
     // blockContainer: the container of the block filters, which takes the plan beside the blocks.
-    PlanArea(filters::RunWindow& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
+    PlanArea(const filters::RunContext& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
              filters::ProgramFunctionBar& functions, QWidget* planFrame, QWidget* blockContainer, QWidget* window);
 
     tipplan::TipBasisPanel* basisPanel;
@@ -98,7 +98,7 @@ signals:
 private:
     void installPlanHost();
 
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
     tipplan::TipPlanInputGrid& planGrid_;
     evaluation::TipFixtureGrid& fixtureGrid_;
     filters::ProgramFunctionBar& functions_;

@@ -5,7 +5,7 @@
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "tipplan/row_matrix.h"
 #include "tipwindow/range_preview.h"
 #include "widgets/palette.h"
@@ -31,7 +31,7 @@ void paintButton(QPushButton* b, const QColor& back)
 
 } // namespace
 
-RangePreviewPanel::RangePreviewPanel(filters::RunWindow& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
+RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
                                      QWidget* createButton, QWidget* parent)
     : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), planFrame_(planFrame),
       createButton_(createButton)
@@ -147,7 +147,7 @@ void RangePreviewPanel::Filtervorschau_Vorbereiten(int iZeile)
     showHead(iZeile, false);
     listVorschau->setFocus();
     cmdBerechnen->setEnabled(true);
-    window_.processEvents();
+    window_.progress().processEvents();
 }
 
 void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
@@ -165,16 +165,16 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     showHead(iZeile, true);
     const bool removable = optBetrEntf(2)->isChecked();
     const int n = std::max(0, g_TIPP_nAnzKombiTippPlan);
-    window_.setRange(n);
-    window_.setValue(0);
-    window_.setBarVisible(true);
-    window_.setHint(QStringLiteral("Vorschau errechnen ..."));
-    window_.setHintVisible(true);
+    window_.progress().setRange(n);
+    window_.progress().setValue(0);
+    window_.progress().setBarVisible(true);
+    window_.progress().setHint(QStringLiteral("Vorschau errechnen ..."));
+    window_.progress().setHintVisible(true);
     const RangePreview p = countRangePreview(kind, block, iZeile, removable, [this](int position) {
-        window_.setValue(position);
-        window_.processEvents();
+        window_.progress().setValue(position);
+        window_.progress().processEvents();
     });
-    window_.setBarVisible(false);
+    window_.progress().setBarVisible(false);
     const QStringList body = previewBody(p, removable);
     listVorschau->addItems(body);
     const bool ranges = body.first() != QLatin1String("Es ist keine");
@@ -183,7 +183,7 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     listVorschau->setFocus();
     if (createButton_)
         createButton_->setVisible(true);
-    window_.processEvents();
+    window_.progress().processEvents();
 }
 
 void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 namespace filters {
-class RunWindow;
+struct RunContext;
 class BlockFilterPanel;
 } // namespace filters
 
@@ -21,7 +21,7 @@ class RangePreviewPanel : public QGroupBox {
     Q_OBJECT
 public:
     // planFrame: the frame the preview stands in for; createButton: hidden while counting.
-    RangePreviewPanel(filters::RunWindow& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
+    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
                       QWidget* createButton, QWidget* parent = nullptr);
 
     QPushButton* cmdHeadBez;
@@ -55,7 +55,7 @@ private:
     int currentKind() const;
     int currentBlock() const;
 
-    filters::RunWindow& window_;
+    const filters::RunContext& window_;
     filters::BlockFilterPanel& blocks_;
     QWidget* planFrame_;
     QWidget* createButton_;

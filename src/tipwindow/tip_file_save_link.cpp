@@ -38,6 +38,6 @@ void TipFileSaveLink::saveResults() { w_.saveResults(); }
 
 core::Progress& TipFileSaveLink::progress() { return w_; }
 tipfiles::LockFrames TipFileSaveLink::frameLock() { return tipfiles::frameLockOf(w_); }
-filters::RunWindow& TipFileSaveLink::run() { return w_; }
+const filters::RunContext& TipFileSaveLink::run() { return w_.runContext(); }
 
 } // namespace tipwindow

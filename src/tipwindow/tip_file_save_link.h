@@ -27,7 +27,7 @@ public:
     // ---- what the writer and the save question need of the window ----
     core::Progress& progress() override;
     tipfiles::LockFrames frameLock() override;
-    filters::RunWindow& run() override;
+    const filters::RunContext& run() override;
 
 private:
     frm3TippErstellung& w_;

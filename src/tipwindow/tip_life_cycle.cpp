@@ -24,7 +24,7 @@
 #include "filters/pipeline.h"
 #include "filters/probability_panel.h"
 #include "filters/result_row_forecast.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/structure_count.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_create_panel.h"
@@ -85,7 +85,7 @@ QString rowsPerSlipSetting()
 
 namespace tipwindow {
 
-TipLifeCycle::TipLifeCycle(const Parts& parts, filters::RunWindow& run, filters::SaveWindow& save, QObject* parent)
+TipLifeCycle::TipLifeCycle(const Parts& parts, const filters::RunContext& run, filters::SaveWindow& save, QObject* parent)
     : QObject(parent), p_(parts), run_(run), save_(save)
 {
 }
@@ -131,7 +131,7 @@ void TipLifeCycle::open()
     }
     ANZEIGE_BitteWarten_Anzeigen(QString());
     g_TIPP_logTippGesperrt = false;
-    run_.clearRowGrids();
+    run_.frame().clearRowGrids();
     if (g_TIPP_sTippOderSystem == QLatin1String("System")) {
         g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
         g_TIPP_sAktTippMitPfad.clear();
@@ -151,7 +151,7 @@ void TipLifeCycle::open()
     const bool stored = platform::fileExists(g_TIPP_sAktTippMitPfad);
     g_TIPP_logBearbeitungGesperrt = stored;
     if (stored) {
-        if (!TIPPDATEI_Tipp_Einlesen(run_, tipfiles::frameLockOf(run_), g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele)) {
+        if (!TIPPDATEI_Tipp_Einlesen(run_.progress(), tipfiles::frameLockOf(run_.display()), g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele)) {
             // The reader told what is wrong; the window keeps nothing of a damaged tip.
             TIPP_Alle_Tippdaten_Initialisieren();
         }
@@ -234,7 +234,7 @@ void TipLifeCycle::refreshViews()
 void TipLifeCycle::resultsChanged(int iSpiel)
 {
     p_.fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
-    run_.clearRowGrids();
+    run_.frame().clearRowGrids();
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
         g_WQ_iPrognoseArt = 0;

@@ -13,7 +13,7 @@ class WinEvaluationView;
 } // namespace evaluation
 namespace filters {
 class ProgramFunctionBar;
-class RunWindow;
+struct RunContext;
 class SaveWindow;
 class TipCreatePanel;
 } // namespace filters
@@ -53,7 +53,7 @@ public:
         NewTipPresets* presets = nullptr;
     };
     // run: the pipeline's view of the window; save: what the save question asks and runs.
-    TipLifeCycle(const Parts& parts, filters::RunWindow& run, filters::SaveWindow& save, QObject* parent);
+    TipLifeCycle(const Parts& parts, const filters::RunContext& run, filters::SaveWindow& save, QObject* parent);
 
     // Form_Activate: shows the current tip unless it is shown already.
     void open();
@@ -81,7 +81,7 @@ private:
     void showEditingHints();
     void checkTipNameWeek();
     Parts p_;
-    filters::RunWindow& run_;
+    const filters::RunContext& run_;
     filters::SaveWindow& save_;
     QString shownTip_;       // the tip the window shows
     QString presetFor_;      // the new tip whose presets were made

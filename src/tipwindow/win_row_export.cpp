@@ -7,7 +7,7 @@
 #include "core/startup_tables.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "tipfiles/tip_save.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
@@ -182,7 +182,7 @@ private:
 
 } // namespace
 
-bool saveWinRowsAsTip(filters::RunWindow& window, const QString& path, const std::vector<evaluation::TrfRecord>& rows)
+bool saveWinRowsAsTip(const filters::RunContext& window, const QString& path, const std::vector<evaluation::TrfRecord>& rows)
 {
     if (vvTipp.empty() || rows.empty())
         return false;
@@ -201,7 +201,7 @@ bool saveWinRowsAsTip(filters::RunWindow& window, const QString& path, const std
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(path));
     // The guarantee of the open tip does not belong to these rows.
     tipFilesState.loadedFrom.clear();
-    return TIPPDATEI_Als_Importierten_Tipp_Speichern(window, tipfiles::frameLockOf(window));
+    return TIPPDATEI_Als_Importierten_Tipp_Speichern(window.progress(), tipfiles::frameLockOf(window.display()));
 }
 
 } // namespace tipwindow

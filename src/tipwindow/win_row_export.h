@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace filters {
-class RunWindow;
+struct RunContext;
 }
 
 namespace tipwindow {
@@ -46,6 +46,6 @@ QString chosenPath(const QString& chosen, const QString& extension);
 // Writes the rows of the records as an imported tip to `path`. The open tip (its row states,
 // counters, basis and current path) is the same afterwards as before; false when the tip
 // could not be written (the writer told the user).
-bool saveWinRowsAsTip(filters::RunWindow& window, const QString& path, const std::vector<evaluation::TrfRecord>& rows);
+bool saveWinRowsAsTip(const filters::RunContext& window, const QString& path, const std::vector<evaluation::TrfRecord>& rows);
 
 } // namespace tipwindow

@@ -108,8 +108,8 @@ bool backtestCreateTip()
         return false;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     // The question whether the whole creation shall run again is answered Yes: from the plan on.
-    FILTERUNG_FUNC_logTippZurücksetzenAb(filters::noWindow(), QStringLiteral("TP"));
-    TIPP_Gesamt_Filterung_Durchführen(filters::noWindow());
+    FILTERUNG_FUNC_logTippZurücksetzenAb(filters::noContext(), QStringLiteral("TP"));
+    TIPP_Gesamt_Filterung_Durchführen(filters::noContext());
     return true;
 }
 

@@ -49,7 +49,7 @@ const Exception kExceptions[] = {
     {"filters/difference_filter.cpp", "stage", kRegistry},
     {"filters/probability_filter.cpp", "s", kWiring},
     {"filters/probability_filter.cpp", "stage", kRegistry},
-    {"filters/run_window.cpp", "none", kNullObject},
+    {"filters/run_context.cpp", "none", kNullObject},
     {"filters/sequence_filter.cpp", "keepOf", kScratch},
     {"filters/sequence_filter.cpp", "stage", kRegistry},
     {"filters/sequence_kernel.cpp", "nextFree", kScratch},

@@ -4,7 +4,7 @@
 #include "filters/block_filter_ops.h"
 #include "filters/block_navigation.h"
 #include "filters/probability_panel.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "filters/difference_filter.h"
 #include "filters/sequence_filter.h"
 #include "filters/stage.h"
@@ -204,7 +204,7 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
 
 TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
 {
-    filters::RunWindow window;
+    filters::RunContext window;
     filters::ResultRowForecastView forecast;
     filters::ProbabilityPanel wq(window, forecast);
     kvtest::showWindow(&panel);
@@ -274,7 +274,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Ungültige Filterbedingung"), vbOK);
-        filters::stageOf(filters::kStageTZ)->run(panel.runWindow(), 20);
+        filters::stageOf(filters::kStageTZ)->run(panel.runContext(), 20);
         EXPECT_TRUE(boxes.last().text.contains(bad.tip));
     }
     FILTERUNG_Stufenzähler_Ermitteln();

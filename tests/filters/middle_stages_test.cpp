@@ -20,6 +20,7 @@
 #include "platform/thread_pool.h"
 #include "platform/path_resolver.h"
 #include "platform/thread_pool.h"
+#include "support/run_roles.h"
 #include "support/file_dialog_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -37,7 +38,7 @@ using namespace tipplan;
 
 namespace {
 
-class Window : public RunWindow {
+class Window : public kvtest::RunRoles {
 public:
     std::function<void()> onEvents;
     void processEvents() override
@@ -523,7 +524,7 @@ TEST_F(Middle, ResetFromASecondBlockKeepsTheFirst)
     struct Case {
         const char* name;
         int kind, row, stage, codeBase;
-        void (*reset)(RunWindow&, const QString&);
+        void (*reset)(const RunContext&, const QString&);
         int* startBlock;
         int* removed;
     };
@@ -1169,7 +1170,7 @@ TEST_F(Middle, ProbabilityRowsEqualThePlainProductsOnEveryThreadCount)
             for (int r = 1; r <= all; ++r)
                 vvTipp.state(r) = start[std::size_t(r)];
             platform::setPoolThreadLimit(threads);
-            ASSERT_TRUE(probabilityRows(noWindow(), t, minW, maxW, minQ, maxQ));
+            ASSERT_TRUE(probabilityRows(noContext(), t, minW, maxW, minQ, maxQ));
             platform::setPoolThreadLimit(0);
             for (int r = 1; r <= all; ++r)
                 ASSERT_EQ(vvTipp.state(r), want[std::size_t(r)]) << r;

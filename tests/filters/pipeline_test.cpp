@@ -8,6 +8,7 @@
 #include "filters/stage.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "support/run_roles.h"
 #include "support/program_folder_fixture.h"
 
 using namespace kvtest;
@@ -15,7 +16,7 @@ using namespace filters;
 
 namespace {
 
-struct DriverWindow : RunWindow {
+struct DriverWindow : kvtest::RunRoles {
     int locks = 0, unlocks = 0;
     QString hint;
     std::function<void()> onEvents;
@@ -45,7 +46,7 @@ struct FakeStage : Stage {
     std::vector<int>* log;
     int lastBlock = 0;
     FakeStage(int n, std::vector<int>* l) : number(n), log(l) {}
-    void run(RunWindow&, int iBisBlock) override
+    void run(const RunContext&, int iBisBlock) override
     {
         log->push_back(number);
         lastBlock = iBisBlock;
@@ -60,16 +61,16 @@ struct FakeRank : RankStage {
     int m = 1, best = 3;
     std::vector<std::pair<int, bool>> runs; // mode, optimal at the time
     explicit FakeRank(std::vector<int>* l) : log(l) {}
-    void run(RunWindow&, int) override
+    void run(const RunContext&, int) override
     {
         log->push_back(kStageRK);
         runs.push_back({m, optimal});
     }
     void clearResults() override {}
-    bool optimalMode() const override { return optimal; }
-    void setOptimalMode(bool on) override { optimal = on; }
+    bool optimalMode(const RunContext&) const override { return optimal; }
+    void setOptimalMode(const RunContext&, bool on) override { optimal = on; }
     int mode() const override { return m; }
-    void setMode(int mode) override { m = mode; }
+    void setMode(const RunContext&, int mode) override { m = mode; }
     int bestMode() const override { return best; }
 };
 
@@ -171,7 +172,7 @@ TEST_F(Driver, BaseStepAndStageOrder)
     registerStage(kStageRK, &rk);
     registerStage(kStageZK, &zk);
     plan({"10", "102", "2"});
-    FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("TP"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(noContext(), QStringLiteral("TP"));
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
 
     DriverWindow w;
@@ -185,6 +186,27 @@ TEST_F(Driver, BaseStepAndStageOrder)
         EXPECT_FALSE(pendingFlag(s)) << s;
     EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
     EXPECT_FALSE(g_TIPP_logTippPlanZurückgesetzt);
+}
+
+// The row engine's link of a run without a tip window resets the tip in the context it was
+// given: the frame of that context shows the pending state, the roles left unset stay empty.
+TEST_F(Driver, PipelineLinkResetsTheTipInItsContext)
+{
+    plan({"10", "102", "2"});
+    DriverWindow w;
+    TIPP_Gesamt_Filterung_Durchführen(w);
+    ASSERT_EQ(g_TIPP_nAnzKombiTippPlan, 6);
+
+    struct Frame : WindowFrame {
+        QString hint;
+        void showHintState(bool, const QString& sHinweis) override { hint = sHinweis; }
+    } frame;
+    const RunContext context{.frameRole = &frame};
+    PipelineLink(context).resetTipFrom(QStringLiteral("TP"));
+    EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
+    EXPECT_EQ(frame.hint, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
+    EXPECT_TRUE(g_TIPP_logTZAusstehend);
+    EXPECT_FALSE(context.progress().cancelRequested());
 }
 
 TEST_F(Driver, StagesNotThereStayPending)
@@ -512,14 +534,14 @@ TEST_F(Driver, SelectionTakenOverForTheCurrentBlock)
     g_BLOCKFILTER_iAktBlockNr[1] = 3;
     g_BLOCKFILTER_iSpielauswahl[1][3][2] = 1;
     g_BLOCKFILTER_iSpielauswahl[1][3][4] = 1; // flags set, count not yet
-    BLOCKFILTER_Spielauswahl_Aktualisieren(noWindow());
+    BLOCKFILTER_Spielauswahl_Aktualisieren(noContext());
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][3][0], 2);
     EXPECT_EQ(g_BLOCKFILTER_sBereich[1][3][3], QStringLiteral("0...1")); // one three-way
     EXPECT_EQ(g_BLOCKFILTER_sBereich[1][3][14], QStringLiteral("0...2"));
 
     // Showing a block of another number makes it current and takes its selection over.
     g_BLOCKFILTER_iSpielauswahl[1][5][1] = 1;
-    BLOCKFILTER_Filterblock_Anzeigen(noWindow(), 5);
+    BLOCKFILTER_Filterblock_Anzeigen(noContext(), 5);
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[1], 5);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][5][0], 1);
     EXPECT_EQ(g_BLOCKFILTER_sBereich[1][5][1], QStringLiteral("0...1"));

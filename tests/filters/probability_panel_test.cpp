@@ -6,7 +6,7 @@
 #include "filters/probability_filter.h"
 #include "filters/probability_panel.h"
 #include "filters/result_row_forecast.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "tipplan/tip_state.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ protected:
         panel.matchDay = [this](int g) { return g == cancelledGame ? QStringLiteral("XX") : QString(); };
     }
     int known = 13, cancelledGame = 0;
-    RunWindow window;
+    RunContext window;
     ResultRowForecastView forecast;
     ProbabilityPanel panel{window, forecast};
 };

@@ -2,6 +2,7 @@
 #include "filter_fixture.h"
 
 #include "filters/block_filter_ops.h"
+#include "support/run_roles.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 #include "tipplan/tip_basis.h"
@@ -12,7 +13,7 @@ using namespace filters;
 namespace {
 
 // Records what the resets and runs show.
-struct RecordingWindow : RunWindow {
+struct RecordingWindow : kvtest::RunRoles {
     std::vector<int> values;
     QString hint;
     bool hintWithWait = false;
@@ -154,7 +155,7 @@ TEST_F(Reset, SignFilterResetRules)
         paint({24, 25, 36, 53, 65, 200, 255});
         g_TIPP_iStartBlockTZ = c.start;
         g_TIPP_logTippGeändert = false;
-        TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("3"));
+        TZ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("3"));
         EXPECT_EQ(g_TIPP_logTippGeändert, c.changed) << c.start;
         if (c.resets) {
             EXPECT_EQ(painted(7), (std::vector<int>{24, 0, 0, 0, 0, 0, 255})) << c.start;
@@ -175,7 +176,7 @@ TEST_F(Reset, BaseTipResetKeepsSignFilterRemovals)
     g_BLOCKFILTER_nGefiltert[0][1][5] = 1;
     g_BLOCKFILTER_nGefiltert[1][2][1] = 1;
     g_BLOCKFILTER_nGefiltert[1][1][1] = 1;
-    GT_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("2"));
+    GT_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("2"));
     EXPECT_EQ(painted(8), (std::vector<int>{5, 64, 65, 76, 0, 0, 0, 255}));
     EXPECT_FALSE(g_TIPP_logTZAusstehend);
     EXPECT_TRUE(g_TIPP_logGTAusstehend && g_TIPP_logSQAusstehend);
@@ -251,12 +252,12 @@ TEST_F(Reset, DeletingBlocks)
     g_BLOCKFILTER_iAktBlockNr[0] = 3;
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Soll der Filterblock Nr. 2 des Tippzeichenfilters gelöscht werden?"), vbNo);
-    BLOCKFILTER_Filterblock_Löschen(noWindow(), 2);
+    BLOCKFILTER_Filterblock_Löschen(noContext(), 2);
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 2); // shown before the question
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 2);
 
     boxes.expect(QStringLiteral("Löschung eines Filterblockes"), vbYes);
-    BLOCKFILTER_Filterblock_Löschen(noWindow(), 2);
+    BLOCKFILTER_Filterblock_Löschen(noContext(), 2);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][2][0], 0);
     EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][2][1].isEmpty());
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][3], 1);
@@ -266,19 +267,19 @@ TEST_F(Reset, DeletingBlocks)
     boxes.expect(QStringLiteral("Sollen alle Filterblöcke des Grundtippfilters gelöscht werden?"), vbYes);
     g_BLOCKFILTER_iFilterArtNr = kKindGT;
     select(1, 5, {1});
-    BLOCKFILTER_Filterblock_Löschen(noWindow(), 21);
+    BLOCKFILTER_Filterblock_Löschen(noContext(), 21);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][5][1], 0);
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[1], 1);
     // The transfer of base filters deletes without asking.
     select(1, 6, {1});
-    GT_Filterblock_Löschen(noWindow(), 1, 20, true);
+    GT_Filterblock_Löschen(noContext(), 1, 20, true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][6][1], 0);
 
     g_BLOCKFILTER_iFilterArtNr = 4;
     boxes.expect(QStringLiteral("g_BLOCKFILTER_iFilterArtNr =4"));
-    BLOCKFILTER_Filterblock_Anzeigen(noWindow(), 1);
+    BLOCKFILTER_Filterblock_Anzeigen(noContext(), 1);
     boxes.expect(QStringLiteral("Blockfilter_Tippergebnisse_Zurücksetzen"));
-    Blockfilter_Tippergebnisse_Zurücksetzen(noWindow(), 1);
+    Blockfilter_Tippergebnisse_Zurücksetzen(noContext(), 1);
 }
 
 TEST_F(Reset, AllTipDataAndDeletingAllSettings)
@@ -309,10 +310,10 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
     paint({0, 101, 5});
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Komplett-Löschung aller Filter-Einstellungen"), vbNo);
-    TIPP_Alle_Filtereinstellungen_Löschen(noWindow());
+    TIPP_Alle_Filtereinstellungen_Löschen(noContext());
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][4][2], 1);
     boxes.expect(QStringLiteral("Sollen alle Filter-Einstellungen gelöscht werden?"), vbYes);
-    TIPP_Alle_Filtereinstellungen_Löschen(noWindow());
+    TIPP_Alle_Filtereinstellungen_Löschen(noContext());
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][4][2], 0);
     EXPECT_TRUE(g_BLOCKFILTER_sMaximum[1][4][2].isEmpty());
     EXPECT_EQ(painted(3), (std::vector<int>{0, 0, 0}));

@@ -219,7 +219,7 @@ TEST_F(SignRun, MaximumOnlyAndMinimumOnly)
     limits(0, 1, 1, QString(), QStringLiteral("3"));
     g_TIPP_iStartBlockTZ = 1;
     g_TIPP_logTZAusstehend = true;
-    TZ_Filterung_Durchführen(noWindow());
+    TZ_Filterung_Durchführen(noContext());
     // Rows with four or five 1s: 5 * 2 + 1 = 11.
     EXPECT_EQ(g_BLOCKFILTER_nGefiltert[0][1][1], 11);
     EXPECT_EQ(vvTipp.state(rowOf("11110")), 1);
@@ -230,8 +230,8 @@ TEST_F(SignRun, MaximumOnlyAndMinimumOnly)
     EXPECT_EQ(g_TIPP_iStartBlockTZ, 0);
 
     limits(0, 1, 1, QStringLiteral("2"), QString());
-    TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1"));
-    TZ_Filterung_Durchführen(noWindow());
+    TZ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1"));
+    TZ_Filterung_Durchführen(noContext());
     // Fewer than two 1s: 32 + 5 * 16 = 112.
     EXPECT_EQ(g_BLOCKFILTER_nGefiltert[0][1][1], 112);
 }
@@ -243,7 +243,7 @@ TEST_F(SignRun, FirstCriterionKeepsItsCode)
     limits(0, 2, 1, QString(), QStringLiteral("2"));   // at most two 1s
     limits(0, 2, 3, QString(), QStringLiteral("0"));   // no 2 at all
     g_TIPP_iStartBlockTZ = 1;
-    TZ_Filterung_Durchführen(noWindow());
+    TZ_Filterung_Durchführen(noContext());
     const int row = rowOf("1112");
     EXPECT_EQ(vvTipp.state(row), 13);
     // Row 3 is hit by every row with a 2; those already removed by row 1 count as affected only.
@@ -253,8 +253,8 @@ TEST_F(SignRun, FirstCriterionKeepsItsCode)
     // Block 4: one code for all its rows.
     select(0, 4, {1, 2});
     limits(0, 4, 9, QStringLiteral("1"), QString());
-    TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("4"));
-    TZ_Filterung_Durchführen(noWindow());
+    TZ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("4"));
+    TZ_Filterung_Durchführen(noContext());
     EXPECT_EQ(vvTipp.state(rowOf("0000")), 37);
 }
 
@@ -332,8 +332,8 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
             platform::setPoolThreadLimit(threads);
             tipplan::giveBackCodes(1, 254);
             g_TIPP_iStartBlockTZ = g_TIPP_iStartBlockGT = 1;
-            TZ_Filterung_Durchführen(noWindow());
-            GT_Filterung_Durchführen(noWindow());
+            TZ_Filterung_Durchführen(noContext());
+            GT_Filterung_Durchführen(noContext());
             platform::setPoolThreadLimit(0);
             ASSERT_EQ(codes(), ref.code) << "round " << round << " threads " << threads << " plan " << tips.join(',').toStdString();
             for (int kindIndex = 0; kindIndex < 2; ++kindIndex)

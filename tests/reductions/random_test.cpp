@@ -23,7 +23,6 @@ struct Split {
 void resetRandomState()
 {
     ZK_Filterdaten_Initialisieren(true, true);
-    setRandomView(nullptr);
     g_TIPP_logAbbruchAngefordert = false;
 }
 

@@ -4,13 +4,14 @@
 // tip-creation window.
 #include "../filters/filter_fixture.h"
 
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "reductions/rank_reduction.h"
+#include "support/run_roles.h"
 #include "support/program_folder_fixture.h"
 
 namespace kvtest {
 
-struct TipWindow : filters::RunWindow {
+struct TipWindow : RunRoles {
     bool isTipWindow() const override { return true; }
 };
 
@@ -26,7 +27,6 @@ inline void resetRankState()
     g_RK_nRestTippsJeModus.fill(0);
     g_RK_dAbdeckungJeModus.fill(0);
     g_RK_iBesterModus = 0;
-    reductions::setRankView(nullptr);
 }
 
 class ReductionTest : public FilterTest {

@@ -26,7 +26,6 @@ protected:
         g_TIPP_nAnzTippsVorRK = 1000;
         panel.show();
     }
-    void TearDown() override { reductions::setRankView(nullptr); }
     int resets = 0;
     RankPanel panel;
 };

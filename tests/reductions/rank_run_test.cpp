@@ -150,7 +150,7 @@ TEST_F(RankRun, HitsPerRankAndFirstHitsMatchARecountOfThePlayedRows)
     plan({"102", "102", "102", "102", "102", "10"});
     ResultView view;
     view.results = {"1", "0", "2", "2", "1", "0"};
-    setRankView(&view);
+    window.context.rankViewRole = &view;
     wantRank(3, 2);
     RK_Rangkürzung_Durchführen(window);
     const Rows r = rowsAfter();
@@ -223,7 +223,7 @@ TEST_F(RankRun, OtherWindowsAndUnwantedRunsChangeNothing)
     plan({"102", "102", "102"});
     const std::vector<std::uint8_t> before = codes();
     wantRank(2, 1);
-    RK_Rangkürzung_Durchführen(filters::noWindow());
+    RK_Rangkürzung_Durchführen(filters::noContext());
     EXPECT_EQ(codes(), before);
     g_RK_iGewünscht = 0;
     RK_Rangkürzung_Durchführen(window);

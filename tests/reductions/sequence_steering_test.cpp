@@ -62,7 +62,6 @@ protected:
     {
         ReductionTest::SetUp();
         ZK_Filterdaten_Initialisieren(true, true);
-        setRandomView(nullptr);
         g_TIPP_logAbbruchAngefordert = false;
         folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), QByteArray());
         g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));

@@ -59,7 +59,7 @@ protected:
             g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
         }
         TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     }
 
     // Three-ways in every game of the bet type: the full variation once created.
@@ -70,7 +70,7 @@ protected:
             g_TIPP_iWegeJeSpiel[g] = 3;
         }
         TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     }
 
     // The tip window shown, or nullptr.

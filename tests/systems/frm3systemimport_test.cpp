@@ -2,7 +2,7 @@
 
 #include "bettypes/bettype_context.h"
 #include "core/ini_access.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
 #include "support/file_dialog_responder.h"

@@ -198,16 +198,16 @@ TEST(GuaranteeTexts, TipResetAndSystemOrigin)
 // Whatever changes the tip's rows leaves its guarantee unknown.
 TEST(GuaranteeTexts, ResetsOfTheTipsRowsMakeItsGuaranteeUnknown)
 {
-    using filters::noWindow;
+    using filters::noContext;
     const std::pair<const char*, std::function<void()>> resets[] = {
         {"all tip data", [] { TIPP_Alle_Tippdaten_Initialisieren(); }},
-        {"from the plan", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("TP")); }},
-        {"from the rank reduction", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noWindow(), QStringLiteral("RK")); }},
-        {"tip signs", [] { TZ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
-        {"base tip", [] { GT_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
-        {"sequences", [] { SQ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
-        {"differences", [] { DF_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
-        {"probabilities", [] { WQ_Tippergebnisse_Zurücksetzen(noWindow(), QStringLiteral("1")); }},
+        {"from the plan", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noContext(), QStringLiteral("TP")); }},
+        {"from the rank reduction", [] { FILTERUNG_FUNC_logTippZurücksetzenAb(noContext(), QStringLiteral("RK")); }},
+        {"tip signs", [] { TZ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1")); }},
+        {"base tip", [] { GT_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1")); }},
+        {"sequences", [] { SQ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1")); }},
+        {"differences", [] { DF_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1")); }},
+        {"probabilities", [] { WQ_Tippergebnisse_Zurücksetzen(noContext(), QStringLiteral("1")); }},
     };
     for (const auto& [name, reset] : resets) {
         app::resetProgramState();

@@ -1,7 +1,7 @@
 #include "tips_fixture.h"
 
 #include "core/ini_access.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -71,7 +71,7 @@ TEST(PlanModel, ClearFillAndSwap)
     tipplan::setPlanViewsRefresh(&countRefresh);
     g_aufrufe = 0;
 
-    TIPPPLAN_Änderung_Übernehmen(filters::noWindow());
+    TIPPPLAN_Änderung_Übernehmen(filters::noContext().link());
     EXPECT_EQ(g_aufrufe, 1);
     for (int g = 1; g <= 3; ++g) {
         EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[g].isEmpty());

@@ -3,7 +3,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/plan_rows.h"

@@ -89,7 +89,7 @@ protected:
             g_TIPP_iWegeJeSpiel[g] = g <= 8 ? 1 : 3;
         }
         TIPPPLAN_Wege_Auswerten();
-        FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     }
     void TearDown() override
     {
@@ -854,21 +854,21 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
     EXPECT_EQ(sq->lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
 }
 
-// The area clears what leads into the window when the window goes: the reductions fall back
-// to their empty views, and a box that held the focus with typed text reaches nothing on its
-// way out.
-TEST_F(FilterAreaTest, ClosingTheWindowLeavesNoViewOfItsPanelsBehind)
+// The window's runs see its reduction panels through its context, and nothing global points at
+// them: a box that held the focus with typed text reaches nothing on the window's way out, and
+// a run without a window reads the settings.
+TEST_F(FilterAreaTest, ReductionPanelsReachRunsOnlyThroughTheWindowsContext)
 {
     kvtest::click(w->cmdTippErstellen());
     part(7);
     const reductions::RankPanel* rank = w->filterArea()->rankPanel();
     const reductions::RandomPanel* random = w->filterArea()->randomPanel();
-    ASSERT_EQ(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
-    ASSERT_EQ(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
+    ASSERT_EQ(&reductions::rankView(w->runContext()), static_cast<const reductions::RankView*>(rank));
+    ASSERT_EQ(&reductions::randomView(w->runContext()), static_cast<const reductions::RandomView*>(random));
+    EXPECT_NE(&reductions::rankView(filters::noContext()), static_cast<const reductions::RankView*>(rank));
+    EXPECT_NE(&reductions::randomView(filters::noContext()), static_cast<const reductions::RandomView*>(random));
     kvtest::focusIn(w->filterArea()->randomPanel()->txtZKPrognTab);
     w->filterArea()->randomPanel()->txtZKPrognTab->insert(QStringLiteral("b"));
     w.reset();
-    EXPECT_NE(&reductions::rankView(), static_cast<const reductions::RankView*>(rank));
-    EXPECT_NE(&reductions::randomView(), static_cast<const reductions::RandomView*>(random));
-    EXPECT_FALSE(reductions::rankView().optimalChecked());
+    EXPECT_FALSE(reductions::rankView(filters::noContext()).optimalChecked());
 }

@@ -1,7 +1,7 @@
 // The range preview: its counts against what the tip-sign and base-tip filters really remove,
 // the counting modes, and the lines of the list.
 #include "filters/filter_fixture.h"
-#include "filters/run_window.h"
+#include "filters/run_context.h"
 #include "tipwindow/range_preview.h"
 #include "platform/thread_pool.h"
 
@@ -47,11 +47,11 @@ protected:
         if (kind == 0) {
             g_TIPP_iStartBlockTZ = 1;
             g_TIPP_logTZAusstehend = true;
-            TZ_Filterung_Durchführen(filters::noWindow());
+            TZ_Filterung_Durchführen(filters::noContext());
         } else {
             g_TIPP_iStartBlockGT = 1;
             g_TIPP_logGTAusstehend = true;
-            GT_Filterung_Durchführen(filters::noWindow());
+            GT_Filterung_Durchführen(filters::noContext());
         }
         const std::uint8_t code = std::uint8_t(filters::blockCode(kind, 1, r));
         int n = 0;
@@ -102,7 +102,7 @@ TEST_F(RangePreviewTest, AffectedAndRemovableModes)
     limits(0, 2, 1, QStringLiteral("1"), QStringLiteral("2"));
     g_TIPP_iStartBlockTZ = 1;
     g_TIPP_logTZAusstehend = true;
-    TZ_Filterung_Durchführen(filters::noWindow());
+    TZ_Filterung_Durchführen(filters::noContext());
     ASSERT_GT(g_BLOCKFILTER_nGefiltert[0][2][1], 0);
     p = countRangePreview(0, 2, 1, true);
     EXPECT_EQ(p.subtrahend, g_BLOCKFILTER_nGefiltert[0][2][1]);

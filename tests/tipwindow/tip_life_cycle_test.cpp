@@ -248,7 +248,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     g_BLOCKFILTER_iSpielauswahl[0][1][0] = 13;
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
     g_BLOCKFILTER_sMinimum[0][1][1] = QStringLiteral("11");
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
     kvtest::click(w->cmdTippErstellen());
     boxes.expect(QStringLiteral("gespeichert werden?"), vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
     kvtest::click(w->tipFilePanel()->cmdTippSpeichern);

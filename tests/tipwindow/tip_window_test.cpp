@@ -114,7 +114,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
         g_TIPP_iWegeJeSpiel[g] = g <= 11 ? 1 : 3;
     }
     TIPPPLAN_Wege_Auswerten();
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
@@ -126,7 +126,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
         g_BLOCKFILTER_iSpielauswahl[0][1][g] = 1;
     g_BLOCKFILTER_iSpielauswahl[0][1][0] = 13;
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TZ"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
     kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
@@ -637,7 +637,7 @@ TEST_F(PartSwitchTime, DISABLED_AgainstOnePassOverTheRows)
         g_TIPP_iWegeJeSpiel[g] = 3;
     }
     TIPPPLAN_Wege_Auswerten();
-    FILTERUNG_FUNC_logTippZurücksetzenAb(*w, QStringLiteral("TP"));
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     QElapsedTimer t;
     t.start();
     kvtest::click(w->cmdTippErstellen());

@@ -1,14 +1,19 @@
 #pragma once
-// What a filter run needs of the window that started it, one small interface per concern:
+// What a filter run needs of the window that started it, one small role per concern:
 // progress (core::Progress), the link of the row engine (tipplan::TipWindowLink), the
-// block-filter view, the window frame and the run display. The tip-creation window
-// implements RunWindow, which gathers them; a function takes only the interface it uses.
-// Every member has an empty default, so tests, benchmarks and windows other than the
-// tip-creation window pass a plain instance.
+// block-filter view, the window frame, the run display and the views of the rank and
+// random reductions. The tip-creation window fills every role; a role left unset falls
+// back to an empty one, so tests, benchmarks and other windows pass only what they show.
+// A function takes the single role it uses, or the context where it needs several.
 #include "core/progress.h"
 #include "tipplan/tip_window_link.h"
 
 #include <QString>
+
+namespace reductions {
+class RankView;
+class RandomView;
+} // namespace reductions
 
 namespace filters {
 
@@ -82,15 +87,38 @@ public:
     virtual void endDriverRun(bool logAbbruch) {}
 };
 
-class RunWindow : public core::Progress, public tipplan::TipWindowLink, public BlockFilterView, public WindowFrame,
-                  public RunDisplay {
-public:
-    // The pipeline's part of the row engine's link, forwarded to the driver and the counts.
-    void resetTipFrom(const QString& sTeil) override;
-    void countsChanged(int iBlockNr) override;
+// The roles of one run. Built by the window that starts it and passed down by const
+// reference; the roles themselves are not owned.
+struct RunContext {
+    core::Progress* progressRole = nullptr;
+    tipplan::TipWindowLink* linkRole = nullptr;
+    BlockFilterView* blockViewRole = nullptr;
+    WindowFrame* frameRole = nullptr;
+    RunDisplay* displayRole = nullptr;
+    reductions::RankView* rankViewRole = nullptr;     // unset: the reduction's settings view
+    reductions::RandomView* randomViewRole = nullptr; // unset: nothing shown
+
+    core::Progress& progress() const;
+    // Unset: the pipeline's own link, resetting the tip without showing anything.
+    tipplan::TipWindowLink& link() const;
+    BlockFilterView& blockView() const;
+    WindowFrame& frame() const;
+    RunDisplay& display() const;
 };
 
-// A window that shows nothing and never cancels.
-RunWindow& noWindow();
+// A context with every role empty: shows nothing and never cancels.
+const RunContext& noContext();
+
+// The row engine's link where no window shows the rows: resets and recounts through the
+// pipeline in the given context.
+class PipelineLink : public tipplan::TipWindowLink {
+public:
+    explicit PipelineLink(const RunContext& context) : context_(context) {}
+    void resetTipFrom(const QString& sTeil) override;
+    void countsChanged(int iBlockNr) override;
+
+private:
+    const RunContext& context_;
+};
 
 } // namespace filters
