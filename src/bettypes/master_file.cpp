@@ -44,7 +44,7 @@ GeneralData defaults(const QString& K)
     a.matchDuration = QStringLiteral("01:55");
     a.acceptanceBuffer = QStringLiteral("00:30");
     for (int i = 1; i <= 7; ++i) {
-        Weekday& t = a.tage[i];
+        Weekday& t = a.days[i];
         t.code = g_SPIELPLAN_sWochentagKZ[i];
         t.isStartDay = false;
         t.firstStart = QStringLiteral("00:00");
@@ -73,7 +73,7 @@ GeneralData read(const QString& W, const QString& sLandKZ)
     a.matchDuration = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.matchDuration, W);
     a.acceptanceBuffer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.acceptanceBuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        Weekday& t = a.tage[i];
+        Weekday& t = a.days[i];
         t.isStartDay = INI_FUNC_iGetCheckBox(kAllgemein, t.code + kAnfang, 0, W) != 0;
         t.firstStart = INI_FUNC_sGetString(kAllgemein, t.code + kStartErstes, t.firstStart, W);
         t.endDay = INI_FUNC_sGetString(kAllgemein, t.code + kEndetag, t.endDay, W);
@@ -106,7 +106,7 @@ void write(const GeneralData& a, const QString& W, const QString& U, double dEin
     INI_SetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.matchDuration, W);
     INI_SetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.acceptanceBuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        const Weekday& t = a.tage[i];
+        const Weekday& t = a.days[i];
         INI_SetBoolean(kAllgemein, t.code + kAnfang, t.isStartDay, W);
         INI_SetString(kAllgemein, t.code + kStartErstes, t.firstStart, W);
         INI_SetString(kAllgemein, t.code + kEndetag, t.endDay, W);

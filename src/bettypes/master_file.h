@@ -35,7 +35,7 @@ struct GeneralData {
     bool order12X = false;
     QString matchDuration;
     QString acceptanceBuffer;
-    std::array<Weekday, 8> tage{}; // 1..7 Sunday first
+    std::array<Weekday, 8> days{}; // 1..7 Sunday first
 };
 
 // Country code "DE" or "GE".

@@ -69,10 +69,10 @@ Settings defaults()
     d.checkFixtureInputNo = false;
     d.drawChoice = 3;
     for (int i = 1; i <= 6; ++i) {
-        d.art[i].sName = s(kName[i]);
-        d.art[i].shortName = s(kKurz[i]);
+        d.predictionKinds[i].sName = s(kName[i]);
+        d.predictionKinds[i].shortName = s(kKurz[i]);
         for (int g = 0; g < kAnzGrenzen; ++g)
-            d.art[i].limits[g] = limitDefault(g);
+            d.predictionKinds[i].limits[g] = limitDefault(g);
     }
     const QString sBis = QString::number(g_WETTART_iAnzSpiele);
     d.statLabels = {QString(), QStringLiteral("Alle"), QStringLiteral("Favor."), QStringLiteral("Restl.")};
@@ -116,12 +116,12 @@ Settings read()
     r.drawChoice = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        Prognoseart& a = r.art[i];
+        Prognoseart& a = r.predictionKinds[i];
         a.protection = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
-        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.art[i].sName, U());
-        a.shortName = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.art[i].shortName, U());
+        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.predictionKinds[i].sName, U());
+        a.shortName = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.predictionKinds[i].shortName, U());
         for (int g = 0; g < kAnzGrenzen; ++g)
-            a.limits[g] = INI_FUNC_sGetString(S, limitKey(g), d.art[i].limits[g], U());
+            a.limits[g] = INI_FUNC_sGetString(S, limitKey(g), d.predictionKinds[i].limits[g], U());
     }
     for (int i = 1; i <= 3; ++i)
         r.statLabels[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), d.statLabels[i], U());
@@ -154,7 +154,7 @@ bool write(const Settings& r)
                   r.drawChoice >= 1 && r.drawChoice <= 6 ? QString::number(r.drawChoice) : QString(), U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        const Prognoseart& a = r.art[i];
+        const Prognoseart& a = r.predictionKinds[i];
         INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.protection, U());
         INI_SetString(S, QStringLiteral("Bezeichnung"), a.sName, U());
         INI_SetString(S, QStringLiteral("Kurzbezeichnung"), a.shortName, U());

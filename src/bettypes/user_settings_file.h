@@ -34,7 +34,7 @@ struct Settings {
     bool checkFixtureInputYes = true;
     bool checkFixtureInputNo = false;
     int drawChoice = 3;                    // 1..6, 0 none selected
-    std::array<Prognoseart, 7> art{};      // (1..6) A..F
+    std::array<Prognoseart, 7> predictionKinds{}; // (1..6) A..F
     std::array<QString, 4> statLabels{}, statFrom{}, statTo{};
 
     // Derived from the bet-type master file, not stored here.

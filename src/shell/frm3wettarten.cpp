@@ -682,7 +682,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
     optReihenfolge(2)->setChecked(a.order12X);
     txtSpieldauer->setText(a.matchDuration);
     txtAnnahmePuffer->setText(a.acceptanceBuffer);
-    gridSpieltage->load(a.tage);
+    gridSpieltage->load(a.days);
     m_sGeneralState = generalState();
 }
 
@@ -703,7 +703,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
     a.order12X = optReihenfolge(2)->isChecked();
     a.matchDuration = txtSpieldauer->text();
     a.acceptanceBuffer = txtAnnahmePuffer->text();
-    gridSpieltage->store(a.tage);
+    gridSpieltage->store(a.days);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
     m_general = a;
     m_sGeneralState = generalState();

@@ -421,7 +421,7 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
     if (s.checkFixtureInputNo)
         optSPPrüfen(1)->setChecked(true);
     for (int i = 1; i <= 6; ++i) {
-        const bettypes::Prognoseart& a = s.art[i];
+        const bettypes::Prognoseart& a = s.predictionKinds[i];
         chkPrognoseSchutz(i)->setChecked(a.protection != 0);
         txtPrognoseart[i]->setText(a.sName);
         txtPrognoseartKurz[i]->setText(a.shortName);
@@ -460,7 +460,7 @@ bettypes::Settings frm3WettartUser::collectSettings() const
     for (int i = 1; i <= 6; ++i) {
         if (optAuslosung(i)->isChecked())
             s.drawChoice = i;
-        bettypes::Prognoseart& a = s.art[i];
+        bettypes::Prognoseart& a = s.predictionKinds[i];
         a.protection = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
         a.sName = txtPrognoseart[i]->text();
         a.shortName = txtPrognoseartKurz[i]->text();

@@ -49,11 +49,11 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
         EXPECT_EQ(a.order1X2, !f.reihenfolge12X) << f.land;
         EXPECT_EQ(a.oddsAutomation, f.quoten) << f.land;
         EXPECT_EQ(a.higherRowPrice, f.higher) << f.land;
-        EXPECT_EQ(a.tage[2].code, QStringLiteral("MO"));
-        EXPECT_FALSE(a.tage[2].isStartDay);
-        EXPECT_EQ(a.tage[2].firstStart, QStringLiteral("00:00"));
-        EXPECT_EQ(a.tage[2].endDay, QStringLiteral("MO"));
-        EXPECT_EQ(a.tage[2].lastStart, QStringLiteral("23:59"));
+        EXPECT_EQ(a.days[2].code, QStringLiteral("MO"));
+        EXPECT_FALSE(a.days[2].isStartDay);
+        EXPECT_EQ(a.days[2].firstStart, QStringLiteral("00:00"));
+        EXPECT_EQ(a.days[2].endDay, QStringLiteral("MO"));
+        EXPECT_EQ(a.days[2].lastStart, QStringLiteral("23:59"));
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
     // Read back: the same values; writing them again changes no byte.
     const bettypes::GeneralData b = bettypes::read(W(), QStringLiteral("DE"));
     EXPECT_EQ(b.oddsAutomation, 0);
-    EXPECT_EQ(b.tage[7].code, QStringLiteral("SA"));
+    EXPECT_EQ(b.days[7].code, QStringLiteral("SA"));
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/WETTART-XX13.INI"));
     bettypes::write(b, W(), U(), 0.5);
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-XX13.INI")), vorher);
