@@ -9,7 +9,7 @@ struct BetTypeFilesState {
     // (L = 1..6, j = 1..3^L) sequence j of length L in sign symbols and in class letters.
     std::array<std::array<QString, 730>, 7> g_SQ_sSequenzZeichen{};
     std::array<std::array<QString, 730>, 7> g_SQ_sSequenzGT{};
-    bool logInstallationsHinweiseGegeben = false;
+    bool installationNotesShown = false;
 
     void reset() { *this = BetTypeFilesState(); }
 };

@@ -29,27 +29,27 @@ GeneralData defaults(const QString& K)
 {
     const bool logDeutsch = isGerman(K);
     GeneralData a;
-    a.sRemisSymbol = logDeutsch ? QStringLiteral("0") : QStringLiteral("X");
-    a.iTippscheinDruck = 1;
-    a.iDatenservice = logDeutsch ? 1 : 0;
-    a.iSuperspiel = 0;
-    a.logNummerierung[1] = oneOf(K, {"DE", "GE", "AT", "CH"});
-    a.logNummerierung[2] = K == QLatin1String("ES");
-    a.logNummerierung[3] = oneOf(K, {"MB", "FR", "1X", "SU", "BC"});
-    a.iHoehererPreis = oneOf(K, {"1X", "MB"}) ? 1 : 0;
-    a.iQuotenAutomatik = (logDeutsch || K == QLatin1String("SU")) ? 1 : 0;
-    a.iSpielausfall = logDeutsch ? 1 : 2;
-    a.logReihenfolge1X2 = K != QLatin1String("AT");
-    a.logReihenfolge12X = K == QLatin1String("AT");
-    a.sSpieldauer = QStringLiteral("01:55");
-    a.sAnnahmePuffer = QStringLiteral("00:30");
+    a.drawSymbol = logDeutsch ? QStringLiteral("0") : QStringLiteral("X");
+    a.slipPrinting = 1;
+    a.dataService = logDeutsch ? 1 : 0;
+    a.superGame = 0;
+    a.numbering[1] = oneOf(K, {"DE", "GE", "AT", "CH"});
+    a.numbering[2] = K == QLatin1String("ES");
+    a.numbering[3] = oneOf(K, {"MB", "FR", "1X", "SU", "BC"});
+    a.higherRowPrice = oneOf(K, {"1X", "MB"}) ? 1 : 0;
+    a.oddsAutomation = (logDeutsch || K == QLatin1String("SU")) ? 1 : 0;
+    a.cancelledMatchRule = logDeutsch ? 1 : 2;
+    a.order1X2 = K != QLatin1String("AT");
+    a.order12X = K == QLatin1String("AT");
+    a.matchDuration = QStringLiteral("01:55");
+    a.acceptanceBuffer = QStringLiteral("00:30");
     for (int i = 1; i <= 7; ++i) {
-        Weekday& t = a.tage[i];
-        t.sKZ = g_SPIELPLAN_sWochentagKZ[i];
-        t.logAnfangstag = false;
-        t.sStartErstes = QStringLiteral("00:00");
-        t.sEndetag = t.sKZ;
-        t.sStartLetztes = QStringLiteral("23:59");
+        Weekday& t = a.days[i];
+        t.code = g_SPIELPLAN_sWochentagKZ[i];
+        t.isStartDay = false;
+        t.firstStart = QStringLiteral("00:00");
+        t.endDay = t.code;
+        t.lastStart = QStringLiteral("23:59");
     }
     return a;
 }
@@ -57,27 +57,27 @@ GeneralData defaults(const QString& K)
 GeneralData read(const QString& W, const QString& sLandKZ)
 {
     GeneralData a = defaults(sLandKZ);
-    a.sBezeichnung = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), W);
-    a.sRemisSymbol = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Remissymbol"), a.sRemisSymbol, W);
-    a.iTippscheinDruck = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Tippscheindruck möglich"), a.iTippscheinDruck, W);
-    a.iDatenservice = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Datenservice wird angeboten"), a.iDatenservice, W);
-    a.iSuperspiel = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Superspiel"), a.iSuperspiel, W);
-    a.logNummerierung[1] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), a.logNummerierung[1], W);
-    a.logNummerierung[2] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), a.logNummerierung[2], W);
-    a.logNummerierung[3] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), a.logNummerierung[3], W);
-    a.iHoehererPreis = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), a.iHoehererPreis, W);
-    a.iQuotenAutomatik = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), a.iQuotenAutomatik, W);
-    a.iSpielausfall = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Spielausfall"), a.iSpielausfall, W);
-    a.logReihenfolge1X2 = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Reihenfolge 1X2"), a.logReihenfolge1X2, W);
-    a.logReihenfolge12X = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Reihenfolge 12X"), a.logReihenfolge12X, W);
-    a.sSpieldauer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.sSpieldauer, W);
-    a.sAnnahmePuffer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.sAnnahmePuffer, W);
+    a.description = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), W);
+    a.drawSymbol = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Remissymbol"), a.drawSymbol, W);
+    a.slipPrinting = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Tippscheindruck möglich"), a.slipPrinting, W);
+    a.dataService = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Datenservice wird angeboten"), a.dataService, W);
+    a.superGame = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Superspiel"), a.superGame, W);
+    a.numbering[1] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), a.numbering[1], W);
+    a.numbering[2] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), a.numbering[2], W);
+    a.numbering[3] = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), a.numbering[3], W);
+    a.higherRowPrice = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), a.higherRowPrice, W);
+    a.oddsAutomation = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), a.oddsAutomation, W);
+    a.cancelledMatchRule = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Spielausfall"), a.cancelledMatchRule, W);
+    a.order1X2 = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Reihenfolge 1X2"), a.order1X2, W);
+    a.order12X = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Reihenfolge 12X"), a.order12X, W);
+    a.matchDuration = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.matchDuration, W);
+    a.acceptanceBuffer = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.acceptanceBuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        Weekday& t = a.tage[i];
-        t.logAnfangstag = INI_FUNC_iGetCheckBox(kAllgemein, t.sKZ + kAnfang, 0, W) != 0;
-        t.sStartErstes = INI_FUNC_sGetString(kAllgemein, t.sKZ + kStartErstes, t.sStartErstes, W);
-        t.sEndetag = INI_FUNC_sGetString(kAllgemein, t.sKZ + kEndetag, t.sEndetag, W);
-        t.sStartLetztes = INI_FUNC_sGetString(kAllgemein, t.sKZ + kStartLetztes, t.sStartLetztes, W);
+        Weekday& t = a.days[i];
+        t.isStartDay = INI_FUNC_iGetCheckBox(kAllgemein, t.code + kAnfang, 0, W) != 0;
+        t.firstStart = INI_FUNC_sGetString(kAllgemein, t.code + kStartErstes, t.firstStart, W);
+        t.endDay = INI_FUNC_sGetString(kAllgemein, t.code + kEndetag, t.endDay, W);
+        t.lastStart = INI_FUNC_sGetString(kAllgemein, t.code + kStartLetztes, t.lastStart, W);
     }
     return a;
 }
@@ -85,32 +85,32 @@ GeneralData read(const QString& W, const QString& sLandKZ)
 void write(const GeneralData& a, const QString& W, const QString& U, double dEinsatzJeTipp)
 {
     IniWriteBatch batch;
-    INI_SetString(kWettart, QStringLiteral("Bezeichnung"), a.sBezeichnung, W);
-    INI_SetString(kAllgemein, QStringLiteral("Remissymbol"), a.sRemisSymbol, W);
-    INI_SetCheckBox(kAllgemein, QStringLiteral("Tippscheindruck möglich"), a.iTippscheinDruck, W);
-    g_WETTART_logTippscheindruck = a.iTippscheinDruck != 0;
-    INI_SetCheckBox(kAllgemein, QStringLiteral("Datenservice wird angeboten"), a.iDatenservice, W);
-    INI_SetCheckBox(kAllgemein, QStringLiteral("Superspiel"), a.iSuperspiel, W);
-    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), a.logNummerierung[1], W);
-    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), a.logNummerierung[2], W);
-    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), a.logNummerierung[3], W);
-    INI_SetCheckBox(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), a.iHoehererPreis, W);
-    if (a.iHoehererPreis == 0)
+    INI_SetString(kWettart, QStringLiteral("Bezeichnung"), a.description, W);
+    INI_SetString(kAllgemein, QStringLiteral("Remissymbol"), a.drawSymbol, W);
+    INI_SetCheckBox(kAllgemein, QStringLiteral("Tippscheindruck möglich"), a.slipPrinting, W);
+    g_WETTART_logTippscheindruck = a.slipPrinting != 0;
+    INI_SetCheckBox(kAllgemein, QStringLiteral("Datenservice wird angeboten"), a.dataService, W);
+    INI_SetCheckBox(kAllgemein, QStringLiteral("Superspiel"), a.superGame, W);
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), a.numbering[1], W);
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), a.numbering[2], W);
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), a.numbering[3], W);
+    INI_SetCheckBox(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), a.higherRowPrice, W);
+    if (a.higherRowPrice == 0)
         INI_SetDouble(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), dEinsatzJeTipp, U);
-    INI_SetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), a.iQuotenAutomatik, W);
-    if (a.iQuotenAutomatik == 0)
+    INI_SetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), a.oddsAutomation, W);
+    if (a.oddsAutomation == 0)
         INI_SetString(kSpielplan, QStringLiteral("Quotenautomatik"), QStringLiteral("0"), U);
-    INI_SetInteger(kAllgemein, QStringLiteral("Spielausfall"), a.iSpielausfall, W);
-    INI_SetBoolean(kAllgemein, QStringLiteral("Reihenfolge 1X2"), a.logReihenfolge1X2, W);
-    INI_SetBoolean(kAllgemein, QStringLiteral("Reihenfolge 12X"), a.logReihenfolge12X, W);
-    INI_SetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.sSpieldauer, W);
-    INI_SetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.sAnnahmePuffer, W);
+    INI_SetInteger(kAllgemein, QStringLiteral("Spielausfall"), a.cancelledMatchRule, W);
+    INI_SetBoolean(kAllgemein, QStringLiteral("Reihenfolge 1X2"), a.order1X2, W);
+    INI_SetBoolean(kAllgemein, QStringLiteral("Reihenfolge 12X"), a.order12X, W);
+    INI_SetString(kAllgemein, QStringLiteral("Übliche Gesamtspieldauer"), a.matchDuration, W);
+    INI_SetString(kAllgemein, QStringLiteral("Übliche Zeitspanne Annahmeschluss"), a.acceptanceBuffer, W);
     for (int i = 1; i <= 7; ++i) {
-        const Weekday& t = a.tage[i];
-        INI_SetBoolean(kAllgemein, t.sKZ + kAnfang, t.logAnfangstag, W);
-        INI_SetString(kAllgemein, t.sKZ + kStartErstes, t.sStartErstes, W);
-        INI_SetString(kAllgemein, t.sKZ + kEndetag, t.sEndetag, W);
-        INI_SetString(kAllgemein, t.sKZ + kStartLetztes, t.sStartLetztes, W);
+        const Weekday& t = a.days[i];
+        INI_SetBoolean(kAllgemein, t.code + kAnfang, t.isStartDay, W);
+        INI_SetString(kAllgemein, t.code + kStartErstes, t.firstStart, W);
+        INI_SetString(kAllgemein, t.code + kEndetag, t.endDay, W);
+        INI_SetString(kAllgemein, t.code + kStartLetztes, t.lastStart, W);
     }
 }
 

@@ -13,29 +13,29 @@ inline const QString kAllgemein = QStringLiteral("ALLGEMEIN");
 inline const QString kSpielplan = QStringLiteral("SPIEL-PLAN");
 
 struct Weekday {
-    QString sKZ;             // "SO" .. "SA"
-    bool logAnfangstag = false;
-    QString sStartErstes;    // "hh:mm"
-    QString sEndetag;        // weekday code
-    QString sStartLetztes;   // "hh:mm"
+    QString code;            // "SO" .. "SA"
+    bool isStartDay = false;
+    QString firstStart;      // "hh:mm"
+    QString endDay;          // weekday code
+    QString lastStart;       // "hh:mm"
 };
 
 // The general data of the master-data window.
 struct GeneralData {
-    QString sBezeichnung;
-    QString sRemisSymbol;
-    int iTippscheinDruck = 1;      // check boxes 0/1
-    int iDatenservice = 0;
-    int iSuperspiel = 0;
-    std::array<bool, 4> logNummerierung{}; // (1) year/week, (2) season/number, (3) number
-    int iHoehererPreis = 0;
-    int iQuotenAutomatik = 0;
-    int iSpielausfall = 1;
-    bool logReihenfolge1X2 = true;
-    bool logReihenfolge12X = false;
-    QString sSpieldauer;
-    QString sAnnahmePuffer;
-    std::array<Weekday, 8> tage{}; // 1..7 Sunday first
+    QString description;
+    QString drawSymbol;
+    int slipPrinting = 1;          // check boxes 0/1
+    int dataService = 0;
+    int superGame = 0;
+    std::array<bool, 4> numbering{}; // (1) year/week, (2) season/number, (3) number
+    int higherRowPrice = 0;
+    int oddsAutomation = 0;
+    int cancelledMatchRule = 1;
+    bool order1X2 = true;
+    bool order12X = false;
+    QString matchDuration;
+    QString acceptanceBuffer;
+    std::array<Weekday, 8> days{}; // 1..7 Sunday first
 };
 
 // Country code "DE" or "GE".

@@ -249,7 +249,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
 
 namespace {
 
-bool& g_logHinweiseGegeben = betTypeFilesState.logInstallationsHinweiseGegeben;
+bool& g_logHinweiseGegeben = betTypeFilesState.installationNotesShown;
 const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
 QString baseFilesFolder() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }

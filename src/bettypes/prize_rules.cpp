@@ -30,31 +30,31 @@ Rule read(const QString& W, int n)
 {
     const QString S = section(n);
     Rule r;
-    r.sBeginnjahr = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
-    r.sBeginnwoche = INI_FUNC_sGetString(S, k("Beginnwoche"), QString(), W);
-    r.sBeginndatum = INI_FUNC_sGetString(S, k("Beginndatum"), QString(), W);
-    r.sEndejahr = INI_FUNC_sGetString(S, k("Endejahr"), QString(), W);
-    r.sEndewoche = INI_FUNC_sGetString(S, k("Endewoche"), QString(), W);
-    r.sEndedatum = INI_FUNC_sGetString(S, k("Endedatum"), QString(), W);
-    r.sWaehrung = INI_FUNC_sGetString(S, k("Währung"), QString(), W);
-    r.dEinsatzJeTipp = INI_FUNC_dGetDouble(S, k("Einsatz je Tipp"), 0.0, W);
-    r.dAuszahlungsminimum = INI_FUNC_dGetDouble(S, k("Auszahlungsminimum"), 0.0, W);
-    r.dRundungStufe = INI_FUNC_dGetDouble(S, k("Rundung Stufe"), 0.0, W);
-    r.logKfmRunden = flag(S, k("Rundung kaufmännisch"), W);
-    r.logAbrunden = flag(S, k("Rundung abrunden"), W);
-    r.dGrenzeZusatzabschlag = INI_FUNC_dGetDouble(S, k("Grenze Zusatzabschlag"), 0.0, W);
-    r.iProzentZusatzabschlag = INI_FUNC_iGetInteger(S, k("Prozentsatz Zusatzabschlag"), 0, W);
-    r.iAnzRaenge = INI_FUNC_iGetInteger(S, k("Anzahl Gewinnränge"), 0, W);
-    r.iAusschuettung = INI_FUNC_iGetInteger(S, k("Ausschüttungsprozentsatz"), 0, W);
-    r.iEinzelgewinner = flag(S, k("Einzelgewinner"), W) ? 1 : 0;
-    r.iZusaetzlichRang2 = flag(S, k("Zusätzlich 2.Rang"), W) ? 1 : 0;
+    r.beginYear = INI_FUNC_sGetString(S, k("Beginnjahr"), QString(), W);
+    r.beginWeek = INI_FUNC_sGetString(S, k("Beginnwoche"), QString(), W);
+    r.beginDate = INI_FUNC_sGetString(S, k("Beginndatum"), QString(), W);
+    r.endYear = INI_FUNC_sGetString(S, k("Endejahr"), QString(), W);
+    r.endWeek = INI_FUNC_sGetString(S, k("Endewoche"), QString(), W);
+    r.endDate = INI_FUNC_sGetString(S, k("Endedatum"), QString(), W);
+    r.currency = INI_FUNC_sGetString(S, k("Währung"), QString(), W);
+    r.stakePerTip = INI_FUNC_dGetDouble(S, k("Einsatz je Tipp"), 0.0, W);
+    r.minimumPayout = INI_FUNC_dGetDouble(S, k("Auszahlungsminimum"), 0.0, W);
+    r.roundingStep = INI_FUNC_dGetDouble(S, k("Rundung Stufe"), 0.0, W);
+    r.commercialRounding = flag(S, k("Rundung kaufmännisch"), W);
+    r.roundDown = flag(S, k("Rundung abrunden"), W);
+    r.extraDeductionLimit = INI_FUNC_dGetDouble(S, k("Grenze Zusatzabschlag"), 0.0, W);
+    r.extraDeductionPercent = INI_FUNC_iGetInteger(S, k("Prozentsatz Zusatzabschlag"), 0, W);
+    r.rankCount = INI_FUNC_iGetInteger(S, k("Anzahl Gewinnränge"), 0, W);
+    r.payoutPercent = INI_FUNC_iGetInteger(S, k("Ausschüttungsprozentsatz"), 0, W);
+    r.singleWinner = flag(S, k("Einzelgewinner"), W) ? 1 : 0;
+    r.extraSecondRank = flag(S, k("Zusätzlich 2.Rang"), W) ? 1 : 0;
     for (int i = 1; i <= 7; ++i) {
-        r.iProzentAnteil[i] = INI_FUNC_iGetInteger(S, k("Prozent Anteil Rang ", i), 0, W);
-        r.dFaktor[i] = INI_FUNC_dGetDouble(S, k("Faktor Anteil Rang ", i), 0.0, W);
-        r.iJackpot[i] = YV_FUNC_iCIntOhneFehler(INI_FUNC_sGetString(S, k("JP Rang ", i), QStringLiteral("1"), W));
+        r.sharePercent[i] = INI_FUNC_iGetInteger(S, k("Prozent Anteil Rang ", i), 0, W);
+        r.factor[i] = INI_FUNC_dGetDouble(S, k("Faktor Anteil Rang ", i), 0.0, W);
+        r.jackpot[i] = YV_FUNC_iCIntOhneFehler(INI_FUNC_sGetString(S, k("JP Rang ", i), QStringLiteral("1"), W));
     }
-    r.logBezug[1] = flag(S, k("Ausschüttungsbezug 1"), W);
-    r.logBezug[2] = flag(S, k("Ausschüttungsbezug 2"), W);
+    r.basis[1] = flag(S, k("Ausschüttungsbezug 1"), W);
+    r.basis[2] = flag(S, k("Ausschüttungsbezug 2"), W);
     return r;
 }
 
@@ -62,7 +62,7 @@ Rule emptyRule()
 {
     Rule r;
     for (int i = 1; i <= 7; ++i)
-        r.iJackpot[i] = 1;
+        r.jackpot[i] = 1;
     return r;
 }
 
@@ -73,32 +73,32 @@ void write(const QString& W, int n, const Rule& r, const QString& sLandKZ, const
     INI_SetString(kWettart, k("Land-Kennzeichen"), sLandKZ, W);
     INI_SetString(kWettart, k("Landname"), sLandname, W);
     INI_SetInteger(kWettart, k("Anzahl Spiele"), iAnzSpiele, W);
-    INI_SetString(S, k("Beginnjahr"), r.sBeginnjahr, W);
-    INI_SetString(S, k("Beginnwoche"), r.sBeginnwoche, W);
-    INI_SetString(S, k("Beginndatum"), r.sBeginndatum, W);
-    INI_SetString(S, k("Endejahr"), r.sEndejahr, W);
-    INI_SetString(S, k("Endewoche"), r.sEndewoche, W);
-    INI_SetString(S, k("Endedatum"), r.sEndedatum, W);
-    INI_SetString(S, k("Währung"), r.sWaehrung, W);
-    INI_SetDouble(S, k("Einsatz je Tipp"), r.dEinsatzJeTipp, W);
-    INI_SetDouble(S, k("Auszahlungsminimum"), r.dAuszahlungsminimum, W);
-    INI_SetDouble(S, k("Rundung Stufe"), r.dRundungStufe, W);
-    INI_SetBoolean(S, k("Rundung kaufmännisch"), r.logKfmRunden, W);
-    INI_SetBoolean(S, k("Rundung abrunden"), r.logAbrunden, W);
-    INI_SetDouble(S, k("Grenze Zusatzabschlag"), r.dGrenzeZusatzabschlag, W);
-    INI_SetInteger(S, k("Prozentsatz Zusatzabschlag"), r.iProzentZusatzabschlag, W);
-    INI_SetInteger(S, k("Anzahl Gewinnränge"), r.iAnzRaenge, W);
-    INI_SetInteger(S, k("Ausschüttungsprozentsatz"), r.iAusschuettung, W);
-    INI_SetCheckBox(S, k("Einzelgewinner"), r.iEinzelgewinner, W);
-    INI_SetCheckBox(S, k("Zusätzlich 2.Rang"), r.iZusaetzlichRang2, W);
+    INI_SetString(S, k("Beginnjahr"), r.beginYear, W);
+    INI_SetString(S, k("Beginnwoche"), r.beginWeek, W);
+    INI_SetString(S, k("Beginndatum"), r.beginDate, W);
+    INI_SetString(S, k("Endejahr"), r.endYear, W);
+    INI_SetString(S, k("Endewoche"), r.endWeek, W);
+    INI_SetString(S, k("Endedatum"), r.endDate, W);
+    INI_SetString(S, k("Währung"), r.currency, W);
+    INI_SetDouble(S, k("Einsatz je Tipp"), r.stakePerTip, W);
+    INI_SetDouble(S, k("Auszahlungsminimum"), r.minimumPayout, W);
+    INI_SetDouble(S, k("Rundung Stufe"), r.roundingStep, W);
+    INI_SetBoolean(S, k("Rundung kaufmännisch"), r.commercialRounding, W);
+    INI_SetBoolean(S, k("Rundung abrunden"), r.roundDown, W);
+    INI_SetDouble(S, k("Grenze Zusatzabschlag"), r.extraDeductionLimit, W);
+    INI_SetInteger(S, k("Prozentsatz Zusatzabschlag"), r.extraDeductionPercent, W);
+    INI_SetInteger(S, k("Anzahl Gewinnränge"), r.rankCount, W);
+    INI_SetInteger(S, k("Ausschüttungsprozentsatz"), r.payoutPercent, W);
+    INI_SetCheckBox(S, k("Einzelgewinner"), r.singleWinner, W);
+    INI_SetCheckBox(S, k("Zusätzlich 2.Rang"), r.extraSecondRank, W);
     for (int i = 1; i <= 7; ++i)
-        INI_SetInteger(S, k("Prozent Anteil Rang ", i), r.iProzentAnteil[i], W);
+        INI_SetInteger(S, k("Prozent Anteil Rang ", i), r.sharePercent[i], W);
     for (int i = 1; i <= 7; ++i)
-        INI_SetDouble(S, k("Faktor Anteil Rang ", i), r.dFaktor[i], W);
+        INI_SetDouble(S, k("Faktor Anteil Rang ", i), r.factor[i], W);
     for (int i = 1; i <= 7; ++i)
-        INI_SetString(S, k("JP Rang ", i), r.iJackpot[i] >= 1 && r.iJackpot[i] <= 3 ? QString::number(r.iJackpot[i]) : QString(), W);
-    INI_SetBoolean(S, k("Ausschüttungsbezug 1"), r.logBezug[1], W);
-    INI_SetBoolean(S, k("Ausschüttungsbezug 2"), r.logBezug[2], W);
+        INI_SetString(S, k("JP Rang ", i), r.jackpot[i] >= 1 && r.jackpot[i] <= 3 ? QString::number(r.jackpot[i]) : QString(), W);
+    INI_SetBoolean(S, k("Ausschüttungsbezug 1"), r.basis[1], W);
+    INI_SetBoolean(S, k("Ausschüttungsbezug 2"), r.basis[2], W);
 }
 
 RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
@@ -136,12 +136,12 @@ RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QStrin
                              QStringLiteral("Entweder die Prozentsätze korrigieren oder unten 'Ausschüttung' als Bezug wählen."),
                              QStringLiteral("Die Speicherung wird abgelehnt.")});
         for (int i = 1; i <= n && i <= 7; ++i)
-            p.dFaktor[i] = anteil[i] / 100.0;
+            p.factor[i] = anteil[i] / 100.0;
     } else {
         for (int i = 1; i <= n && i <= 7; ++i)
-            p.dFaktor[i] = anteil[i] * static_cast<double>(P) / 10000.0;
+            p.factor[i] = anteil[i] * static_cast<double>(P) / 10000.0;
     }
-    p.logOk = true;
+    p.ok = true;
     return p;
 }
 

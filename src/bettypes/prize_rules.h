@@ -11,26 +11,26 @@ namespace bettypes {
 inline constexpr int kMaxRules = 9;
 
 struct Rule {
-    QString sBeginnjahr, sBeginnwoche, sBeginndatum;
-    QString sEndejahr, sEndewoche, sEndedatum;
-    QString sWaehrung;
-    double dEinsatzJeTipp = 0.0;
-    double dAuszahlungsminimum = 0.0;
-    double dRundungStufe = 0.0;
-    bool logKfmRunden = false;
-    bool logAbrunden = false;
-    double dGrenzeZusatzabschlag = 0.0;
-    int iProzentZusatzabschlag = 0;
-    int iAnzRaenge = 0;
-    int iAusschuettung = 0;
-    int iEinzelgewinner = 0;
-    int iZusaetzlichRang2 = 0;
-    std::array<int, 8> iProzentAnteil{};    // (1..7)
-    std::array<double, 8> dFaktor{};        // (1..7)
-    std::array<int, 8> iJackpot{};          // (1..7) 1..3, 0 for no choice
-    std::array<bool, 3> logBezug{};         // (1) stake, (2) payout
+    QString beginYear, beginWeek, beginDate;
+    QString endYear, endWeek, endDate;
+    QString currency;
+    double stakePerTip = 0.0;
+    double minimumPayout = 0.0;
+    double roundingStep = 0.0;
+    bool commercialRounding = false;
+    bool roundDown = false;
+    double extraDeductionLimit = 0.0;
+    int extraDeductionPercent = 0;
+    int rankCount = 0;
+    int payoutPercent = 0;
+    int singleWinner = 0;
+    int extraSecondRank = 0;
+    std::array<int, 8> sharePercent{};      // (1..7)
+    std::array<double, 8> factor{};         // (1..7)
+    std::array<int, 8> jackpot{};           // (1..7) 1..3, 0 for no choice
+    std::array<bool, 3> basis{};            // (1) stake, (2) payout
 
-    bool isSet() const { return !sBeginnjahr.isEmpty(); }
+    bool isSet() const { return !beginYear.isEmpty(); }
 };
 
 // The section name "Regelung <n>".
@@ -47,9 +47,9 @@ void write(const QString& sDatei, int n, const Rule& r, const QString& sLandKZ, 
 Rule emptyRule();
 
 struct RuleCheck {
-    bool logOk = false;
+    bool ok = false;
     QString sMeldung;                 // lines joined by CR LF; empty when accepted
-    std::array<double, 8> dFaktor{};  // (1..7) fraction of the whole stake per rank
+    std::array<double, 8> factor{};   // (1..7) fraction of the whole stake per rank
 };
 
 // The check before storing. `sRaenge` and `sAusschuettung` are the texts of the two fields

@@ -7,7 +7,7 @@ RuleOverview readOverview(const QString& sDatei)
     RuleOverview o;
     for (int n = 1; n <= kMaxRules; ++n) {
         const Rule r = read(sDatei, n);
-        o[n] = RuleRow{r.sBeginnjahr, r.sBeginnwoche, r.sBeginndatum, r.sEndejahr, r.sEndewoche, r.sEndedatum};
+        o[n] = RuleRow{r.beginYear, r.beginWeek, r.beginDate, r.endYear, r.endWeek, r.endDate};
     }
     return o;
 }
@@ -15,7 +15,7 @@ RuleOverview readOverview(const QString& sDatei)
 int ruleRun(const RuleOverview& o)
 {
     int n = 0;
-    while (n < kMaxRules && !o[n + 1].sBeginnjahr.isEmpty())
+    while (n < kMaxRules && !o[n + 1].beginYear.isEmpty())
         ++n;
     return n;
 }
@@ -23,7 +23,7 @@ int ruleRun(const RuleOverview& o)
 int firstFreeRule(const RuleOverview& o)
 {
     for (int n = 1; n <= kMaxRules; ++n)
-        if (o[n].sBeginnjahr.isEmpty())
+        if (o[n].beginYear.isEmpty())
             return n;
     return 0;
 }

@@ -11,7 +11,7 @@
 namespace bettypes {
 
 struct RuleRow {
-    QString sBeginnjahr, sBeginnwoche, sBeginndatum, sEndejahr, sEndewoche, sEndedatum;
+    QString beginYear, beginWeek, beginDate, endYear, endWeek, endDate;
 };
 
 using RuleOverview = std::array<RuleRow, kMaxRules + 1>; // (1..9)

@@ -55,31 +55,31 @@ Settings defaults()
 {
     const QString& K = g_WETTART_sLandKZ;
     Settings d;
-    d.nMaxTippsZwischenablage = 5000;
-    d.sBaenke = QStringLiteral("0");
-    d.sZweiwege = QStringLiteral("0");
-    d.sDreiwege = QString::number(g_WETTART_iAnzHauptspiele);
-    d.sEinsatz = K == QLatin1String("MB") ? QStringLiteral("0,50") : core::Str(g_WETTART_dEinsatzJeTipp);
-    d.iQuotenAutomatik = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), 0, W());
-    d.i12X = K == QLatin1String("AT") ? 1 : 0;
-    d.sLigaOrdner = (K == QLatin1String("1X") || K == QLatin1String("MB")) ? QStringLiteral("ENG-LIGEN")
+    d.maxClipboardTips = 5000;
+    d.bankers = QStringLiteral("0");
+    d.twoWays = QStringLiteral("0");
+    d.threeWays = QString::number(g_WETTART_iAnzHauptspiele);
+    d.stake = K == QLatin1String("MB") ? QStringLiteral("0,50") : core::Str(g_WETTART_dEinsatzJeTipp);
+    d.oddsAutomation = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), 0, W());
+    d.display12X = K == QLatin1String("AT") ? 1 : 0;
+    d.leagueFolder = (K == QLatin1String("1X") || K == QLatin1String("MB")) ? QStringLiteral("ENG-LIGEN")
                     : K == QLatin1String("FR")                             ? QStringLiteral("FRA-LIGEN")
                                                                            : QStringLiteral("DEU-LIGEN");
-    d.logSPPruefenJa = true;
-    d.logSPPruefenNein = false;
-    d.iAuslosung = 3;
+    d.checkFixtureInputYes = true;
+    d.checkFixtureInputNo = false;
+    d.drawChoice = 3;
     for (int i = 1; i <= 6; ++i) {
-        d.art[i].sName = s(kName[i]);
-        d.art[i].sKurzname = s(kKurz[i]);
+        d.predictionKinds[i].sName = s(kName[i]);
+        d.predictionKinds[i].shortName = s(kKurz[i]);
         for (int g = 0; g < kAnzGrenzen; ++g)
-            d.art[i].sGrenze[g] = limitDefault(g);
+            d.predictionKinds[i].limits[g] = limitDefault(g);
     }
     const QString sBis = QString::number(g_WETTART_iAnzSpiele);
-    d.sStatBez = {QString(), QStringLiteral("Alle"), QStringLiteral("Favor."), QStringLiteral("Restl.")};
-    d.sStatVon = {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("8")};
-    d.sStatBis = {QString(), sBis, QStringLiteral("7"), sBis};
-    d.logEinsatzAenderbar = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), false, W());
-    d.logQuotenAutomatikErlaubt = INI_FUNC_logGetBoolean(kSpielplan, QStringLiteral("Quotenautomatik"), false, W());
+    d.statLabels = {QString(), QStringLiteral("Alle"), QStringLiteral("Favor."), QStringLiteral("Restl.")};
+    d.statFrom = {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("8")};
+    d.statTo = {QString(), sBis, QStringLiteral("7"), sBis};
+    d.stakeEditable = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Höherer Tippreihenpreis möglich"), false, W());
+    d.oddsAutomationAllowed = INI_FUNC_logGetBoolean(kSpielplan, QStringLiteral("Quotenautomatik"), false, W());
     return d;
 }
 
@@ -88,46 +88,46 @@ Settings read()
     const Settings d = defaults();
     Settings r = d;
     for (int n = 1; n <= 20; ++n)
-        r.sTipp[n] = TIPPDATEI_FUNC_sTipphistoryEintrag(n);
+        r.recentTips[n] = TIPPDATEI_FUNC_sTipphistoryEintrag(n);
     g_TIPP_sAktTippMitPfad = TIPPDATEI_FUNC_sTipphistoryEintrag(0);
     for (int i = 1; i <= 3; ++i)
-        r.sSpielplan[i] = SPIELPLAN_FUNC_sAktualitätspfad(i);
-    r.iTippnamenPruefen = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), 0, U());
-    r.nMaxTippsZwischenablage = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), d.nMaxTippsZwischenablage, U());
-    r.sBaenke = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), d.sBaenke, U());
-    r.sZweiwege = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), d.sZweiwege, U());
-    r.sDreiwege = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), d.sDreiwege, U());
-    r.sEinsatz = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), d.sEinsatz, U());
+        r.fixtureLists[i] = SPIELPLAN_FUNC_sAktualitätspfad(i);
+    r.checkTipNames = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), 0, U());
+    r.maxClipboardTips = INI_FUNC_nGetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), d.maxClipboardTips, U());
+    r.bankers = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), d.bankers, U());
+    r.twoWays = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), d.twoWays, U());
+    r.threeWays = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), d.threeWays, U());
+    r.stake = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), d.stake, U());
 
-    r.iQuotenAutomatik = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), d.iQuotenAutomatik, U());
-    if (r.iQuotenAutomatik != 0 && !r.logQuotenAutomatikErlaubt) {
-        r.iQuotenAutomatik = 0;
+    r.oddsAutomation = INI_FUNC_iGetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), d.oddsAutomation, U());
+    if (r.oddsAutomation != 0 && !r.oddsAutomationAllowed) {
+        r.oddsAutomation = 0;
         INI_SetString(kSpielplan, QStringLiteral("Quotenautomatik"), QStringLiteral("0"), U());
     }
-    g_WETTART_log12XDarstellung = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), d.i12X, U()) != 0;
+    g_WETTART_log12XDarstellung = INI_FUNC_iGetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), d.display12X, U()) != 0;
     if (g_WETTART_sLandKZ != QLatin1String("AT") && g_WETTART_log12XDarstellung) {
         INI_SetString(kAllgemein, QStringLiteral("12X Darstellung Austria"), QStringLiteral("0"), U());
         g_WETTART_log12XDarstellung = false;
     }
-    r.i12X = g_WETTART_log12XDarstellung ? 1 : 0;
-    r.sLigaOrdner = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), d.sLigaOrdner, U());
-    r.logSPPruefenJa = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), true, U());
-    r.logSPPruefenNein = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), false, U());
-    r.iAuslosung = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
+    r.display12X = g_WETTART_log12XDarstellung ? 1 : 0;
+    r.leagueFolder = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), d.leagueFolder, U());
+    r.checkFixtureInputYes = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), true, U());
+    r.checkFixtureInputNo = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), false, U());
+    r.drawChoice = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        Prognoseart& a = r.art[i];
-        a.iSchutz = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
-        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.art[i].sName, U());
-        a.sKurzname = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.art[i].sKurzname, U());
+        Prognoseart& a = r.predictionKinds[i];
+        a.protection = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
+        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.predictionKinds[i].sName, U());
+        a.shortName = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.predictionKinds[i].shortName, U());
         for (int g = 0; g < kAnzGrenzen; ++g)
-            a.sGrenze[g] = INI_FUNC_sGetString(S, limitKey(g), d.art[i].sGrenze[g], U());
+            a.limits[g] = INI_FUNC_sGetString(S, limitKey(g), d.predictionKinds[i].limits[g], U());
     }
     for (int i = 1; i <= 3; ++i)
-        r.sStatBez[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), d.sStatBez[i], U());
+        r.statLabels[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), d.statLabels[i], U());
     for (int i = 1; i <= 3; ++i) {
-        r.sStatVon[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Von-Bereich ", i), d.sStatVon[i], U());
-        r.sStatBis[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), d.sStatBis[i], U());
+        r.statFrom[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Von-Bereich ", i), d.statFrom[i], U());
+        r.statTo[i] = INI_FUNC_sGetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), d.statTo[i], U());
     }
     return r;
 }
@@ -136,43 +136,43 @@ bool write(const Settings& r)
 {
     IniWriteBatch batch;
     for (int i = 1; i <= 3; ++i)
-        SPIELPLAN_Aktualitätspfad_Speichern(i, r.sSpielplan[i]);
-    INI_SetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), r.iTippnamenPruefen, U());
+        SPIELPLAN_Aktualitätspfad_Speichern(i, r.fixtureLists[i]);
+    INI_SetCheckBox(kSpielplan, QStringLiteral("JJJJ-WW im Tippnamen prüfen"), r.checkTipNames, U());
     for (int n = 1; n <= 20; ++n)
-        TIPPDATEI_Tipphistory_Eintrag_Schreiben(n, r.sTipp[n]);
-    INI_SetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), r.nMaxTippsZwischenablage, U());
-    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), YV_FUNC_iCIntOhneFehler(r.sBaenke), U());
-    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), YV_FUNC_iCIntOhneFehler(r.sZweiwege), U());
-    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), YV_FUNC_iCIntOhneFehler(r.sDreiwege), U());
-    INI_SetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), r.sEinsatz, U());
-    INI_SetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), r.iQuotenAutomatik, U());
-    INI_SetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), r.i12X, U());
-    INI_SetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), r.sLigaOrdner, U());
-    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), r.logSPPruefenJa, U());
-    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), r.logSPPruefenNein, U());
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(n, r.recentTips[n]);
+    INI_SetLong(kAllgemein, QStringLiteral("Max. Tipps Zwischenablage"), r.maxClipboardTips, U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Bänke"), YV_FUNC_iCIntOhneFehler(r.bankers), U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Zweiwege"), YV_FUNC_iCIntOhneFehler(r.twoWays), U());
+    INI_SetInteger(kAllgemein, QStringLiteral("Bevorzugte Anzahl Dreiwege"), YV_FUNC_iCIntOhneFehler(r.threeWays), U());
+    INI_SetString(kAllgemein, QStringLiteral("Bevorzugter Einsatz je Tipp"), r.stake, U());
+    INI_SetCheckBox(kSpielplan, QStringLiteral("Quotenautomatik"), r.oddsAutomation, U());
+    INI_SetCheckBox(kAllgemein, QStringLiteral("12X Darstellung Austria"), r.display12X, U());
+    INI_SetString(kAllgemein, QStringLiteral("Name Ligen-Ordner"), r.leagueFolder, U());
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen ja"), r.checkFixtureInputYes, U());
+    INI_SetBoolean(kAllgemein, QStringLiteral("Spielplan-Eingaben prüfen nein"), r.checkFixtureInputNo, U());
     INI_SetString(kArten, QStringLiteral("Auslosung"),
-                  r.iAuslosung >= 1 && r.iAuslosung <= 6 ? QString::number(r.iAuslosung) : QString(), U());
+                  r.drawChoice >= 1 && r.drawChoice <= 6 ? QString::number(r.drawChoice) : QString(), U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        const Prognoseart& a = r.art[i];
-        INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.iSchutz, U());
+        const Prognoseart& a = r.predictionKinds[i];
+        INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.protection, U());
         INI_SetString(S, QStringLiteral("Bezeichnung"), a.sName, U());
-        INI_SetString(S, QStringLiteral("Kurzbezeichnung"), a.sKurzname, U());
+        INI_SetString(S, QStringLiteral("Kurzbezeichnung"), a.shortName, U());
         for (int g = 0; g < kAnzGrenzen; ++g) {
             // Kind A stores its limits as numbers, the others as the texts shown.
             if (i > 1)
-                INI_SetString(S, limitKey(g), a.sGrenze[g], U());
+                INI_SetString(S, limitKey(g), a.limits[g], U());
             else if (g < 6)
-                INI_SetInteger(S, limitKey(g), YV_FUNC_iCIntOhneFehler(a.sGrenze[g]), U());
+                INI_SetInteger(S, limitKey(g), YV_FUNC_iCIntOhneFehler(a.limits[g]), U());
             else
-                INI_SetDouble(S, limitKey(g), core::parseInForce(a.sGrenze[g]).value_or(0.0), U());
+                INI_SetDouble(S, limitKey(g), core::parseInForce(a.limits[g]).value_or(0.0), U());
         }
     }
     for (int i = 1; i <= 3; ++i)
-        INI_SetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), r.sStatBez[i], U());
+        INI_SetString(kSpielplan, statKey("Statistik Bezeichnung Bereich ", i), r.statLabels[i], U());
     for (int i = 1; i <= 3; ++i) {
-        INI_SetString(kSpielplan, statKey("Statistik Von-Bereich ", i), r.sStatVon[i], U());
-        INI_SetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), r.sStatBis[i], U());
+        INI_SetString(kSpielplan, statKey("Statistik Von-Bereich ", i), r.statFrom[i], U());
+        INI_SetString(kSpielplan, statKey("Statistik Bis-Bereich ", i), r.statTo[i], U());
     }
     return batch.commit();
 }

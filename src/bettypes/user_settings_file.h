@@ -15,31 +15,31 @@ inline constexpr int kAnzGrenzen = 12;
 QString limitKey(int i); // "ProzentKracher 1" .. "QuotexBombe 2" for i = 0..11
 
 struct Prognoseart {
-    int iSchutz = 0;
+    int protection = 0;
     QString sName;
-    QString sKurzname;
-    std::array<QString, kAnzGrenzen> sGrenze{};
+    QString shortName;
+    std::array<QString, kAnzGrenzen> limits{};
 };
 
 struct Settings {
-    std::array<QString, 21> sTipp{};       // (1..20) recent tips
-    std::array<QString, 4> sSpielplan{};   // (1) current, (2) previous, (3) next fixture list
-    int iTippnamenPruefen = 0;
-    int nMaxTippsZwischenablage = 5000;
-    QString sBaenke, sZweiwege, sDreiwege;
-    QString sEinsatz;
-    int iQuotenAutomatik = 0;
-    int i12X = 0;
-    QString sLigaOrdner;
-    bool logSPPruefenJa = true;
-    bool logSPPruefenNein = false;
-    int iAuslosung = 3;                    // 1..6, 0 none selected
-    std::array<Prognoseart, 7> art{};      // (1..6) A..F
-    std::array<QString, 4> sStatBez{}, sStatVon{}, sStatBis{};
+    std::array<QString, 21> recentTips{};  // (1..20) recent tips
+    std::array<QString, 4> fixtureLists{}; // (1) current, (2) previous, (3) next fixture list
+    int checkTipNames = 0;
+    int maxClipboardTips = 5000;
+    QString bankers, twoWays, threeWays;
+    QString stake;
+    int oddsAutomation = 0;
+    int display12X = 0;
+    QString leagueFolder;
+    bool checkFixtureInputYes = true;
+    bool checkFixtureInputNo = false;
+    int drawChoice = 3;                    // 1..6, 0 none selected
+    std::array<Prognoseart, 7> predictionKinds{}; // (1..6) A..F
+    std::array<QString, 4> statLabels{}, statFrom{}, statTo{};
 
     // Derived from the bet-type master file, not stored here.
-    bool logEinsatzAenderbar = false;
-    bool logQuotenAutomatikErlaubt = false;
+    bool stakeEditable = false;
+    bool oddsAutomationAllowed = false;
 };
 
 // The defaults of the reader for the current bet type (g_WETTART_* values).

@@ -65,9 +65,9 @@ std::vector<BetTypeEntry> betTypeMenuEntries()
         const QString sAnzahl = INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), e.sPfad);
         const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), e.sPfad);
         const QString sBez = INI_FUNC_sGetString(kWettart, QStringLiteral("Bezeichnung"), QString(), e.sPfad);
-        e.sCaption = e.sLandKZ + twoDigits(sAnzahl) + QStringLiteral(" - ") + sLand;
+        e.caption = e.sLandKZ + twoDigits(sAnzahl) + QStringLiteral(" - ") + sLand;
         if (!sBez.isEmpty())
-            e.sCaption += QStringLiteral(" - ") + sBez;
+            e.caption += QStringLiteral(" - ") + sBez;
         eintraege.push_back(e);
     }
     return eintraege;
@@ -96,9 +96,9 @@ void MAIN_Spielplan_Nummerierung_Einlesen()
     const QString& W = g_WETTART_sWettartIni;
     const bettypes::GeneralData d = bettypes::defaults(g_WETTART_sLandKZ);
     g_WETTART_logSpielplanNummer = false;
-    const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.logNummerierung[1], W);
-    const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.logNummerierung[2], W);
-    const bool logNummer = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), d.logNummerierung[3], W);
+    const bool logJahrWoche = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Jahr/Woche"), d.numbering[1], W);
+    const bool logSaison = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Saison/Nummer"), d.numbering[2], W);
+    const bool logNummer = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Spielplan Nummer"), d.numbering[3], W);
     g_WETTART_logSpielplanNummer = logNummer;
     if (!logJahrWoche && !logSaison && !logNummer) {
         yvMsgBoxText(QStringLiteral("In der Wettart fehlte die Definition der Spielplan-Nummerierung"), vbOKOnly,

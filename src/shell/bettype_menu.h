@@ -13,7 +13,7 @@ inline constexpr int kMaxBetTypeEntries = 15;
 struct BetTypeEntry {
     QString sPfad;     // full path in upper case
     QString sLandKZ;
-    QString sCaption;  // "<code> - <country>[ - <description>]"
+    QString caption;   // "<code> - <country>[ - <description>]"
 };
 
 // The other bet types for entries 8..22, in menu order. Takes the current bet type off the

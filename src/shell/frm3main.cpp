@@ -200,26 +200,26 @@ void frm3Main::buildMenu()
         MenuButton& kn = m_buttons[b];
         kn.button = new QToolButton(Coolbar1);
         kn.button->setObjectName(k.sKey);
-        kn.button->setText(k.sCaption);
+        kn.button->setText(k.caption);
         kn.symbol = style()->standardIcon(symbols[b - 1]);
         kn.button->setIcon(kn.symbol);
         kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         kn.button->setAutoRaise(true);
         Coolbar1->addWidget(kn.button);
         kn.items.assign(1, nullptr);
-        if (k.logDropDown) {
+        if (k.dropDown) {
             kn.menu = new widgets::PopupMenu(kn.button);
             kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
             kn.menu->setToolTipsVisible(false);
             for (std::size_t i = 1; i < k.entries.size(); ++i) {
                 const shell::MenuEntry& e = k.entries[i];
-                QAction* a = new QAction(e.sCaption, kn.menu);
+                QAction* a = new QAction(e.caption, kn.menu);
                 a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
-                if (e.sCaption == QLatin1String("-")) {
+                if (e.caption == QLatin1String("-")) {
                     a->setSeparator(true);
                     a->setText(QString()); // a separator with a text is drawn as a titled section
                 }
-                a->setVisible(!e.logHidden);
+                a->setVisible(!e.hidden);
                 kn.menu->addAction(a);
                 kn.items.push_back(a);
                 const int iItem = int(i);
@@ -257,15 +257,15 @@ void frm3Main::enableEntries()
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         const shell::MenuButton& k = def[b];
         MenuButton& kn = m_buttons[b];
-        if (!k.logDropDown) {
-            kn.button->setEnabled(isWindowOrCommandAvailable(k.sRequires));
+        if (!k.dropDown) {
+            kn.button->setEnabled(isWindowOrCommandAvailable(k.requirement));
             continue;
         }
         for (std::size_t i = 1; i < k.entries.size(); ++i) {
             const shell::MenuEntry& e = k.entries[i];
-            if (e.sCaption == QLatin1String("-") && !e.logDisabled)
+            if (e.caption == QLatin1String("-") && !e.disabled)
                 continue;
-            kn.items[i]->setEnabled(!e.logDisabled && isWindowOrCommandAvailable(e.sRequires));
+            kn.items[i]->setEnabled(!e.disabled && isWindowOrCommandAvailable(e.requirement));
         }
     }
 }
@@ -395,7 +395,7 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
         if (j <= int(eintraege.size())) {
             const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
             m_sBetTypePath[j] = e.sPfad;
-            a->setText(e.sCaption);
+            a->setText(e.caption);
             a->setVisible(true);
             a->setEnabled(true);
             MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
@@ -650,8 +650,8 @@ void frm3Main::fillRecentTipsMenu()
         recentList << g_TIPPDATEI_sTipphistory[k];
     const auto entries = shell::recentMenuEntries(recentList, iAnzahl);
     for (const auto& e : entries) {
-        QAction* a = menuEntry(1, e.iMenueEintrag);
-        a->setText(e.sCaption);
+        QAction* a = menuEntry(1, e.menuEntry);
+        a->setText(e.caption);
         a->setProperty(kHintProperty.toUtf8().constData(), e.sHinweis);
         a->setVisible(true);
     }
@@ -844,9 +844,9 @@ void frm3Main::runCommand(int iButton, int iItem)
     } else if (iButton >= 1 && iButton <= shell::kButtonCount) {
         // Every other entry opens the window it names; after a "Systeme" window the bet type is loaded anew.
         const auto& entries = shell::mainMenuDefinition()[iButton].entries;
-        if (iItem >= 1 && iItem < int(entries.size()) && entries[iItem].sRequires.startsWith(QLatin1String("frm3"))) {
+        if (iItem >= 1 && iItem < int(entries.size()) && entries[iItem].requirement.startsWith(QLatin1String("frm3"))) {
             showLogo(false);
-            openWindow(entries[iItem].sRequires, iButton == 6);
+            openWindow(entries[iItem].requirement, iButton == 6);
         }
     }
 }

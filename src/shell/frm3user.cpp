@@ -918,7 +918,7 @@ void frm3User::cmdWettartÖffnen_Click()
     menu->setObjectName(QStringLiteral("mnuWettartÖffnen"));
     for (const shell::BetTypeEntry& e : shell::betTypeMenuEntries()) {
         const QString sPfad = e.sPfad;
-        QAction* a = menu->addItem(e.sCaption, this, [this, sPfad] {
+        QAction* a = menu->addItem(e.caption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())
                 return;
             m_logClosing = true;

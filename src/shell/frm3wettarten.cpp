@@ -440,8 +440,8 @@ void frm3Wettarten::fillOverview()
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
     for (int n = 1; n <= bettypes::kMaxRules; ++n) {
         const int r = gridWettartRegelungen->addRow();
-        const QString werte[7] = {QString::number(n),   o[n].sBeginnjahr, o[n].sBeginnwoche, o[n].sBeginndatum,
-                                  o[n].sEndejahr, o[n].sEndewoche,  o[n].sEndedatum};
+        const QString werte[7] = {QString::number(n),   o[n].beginYear, o[n].beginWeek, o[n].beginDate,
+                                  o[n].endYear, o[n].endWeek,  o[n].endDate};
         for (int c = 0; c < 7; ++c)
             gridWettartRegelungen->setCellText(r, QString::fromUtf8(kSpalten[c][0]), werte[c]);
         gridWettartRegelungen->setCellBold(r, shell::columns::kNr, true);
@@ -465,32 +465,32 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 {
     m_rule = bettypes::read(g_WETTART_sWettartIni, n);
     const bettypes::Rule& r = m_rule;
-    txtBeginnJJJJ->setText(r.sBeginnjahr);
-    txtBeginnWW->setText(r.sBeginnwoche);
-    txtBeginndatum->setText(r.sBeginndatum);
-    txtEndeJJJJ->setText(r.sEndejahr);
-    txtEndeWW->setText(r.sEndewoche);
-    txtEndeDatum->setText(r.sEndedatum);
-    txtWährung->setText(r.sWaehrung);
-    txtEinsatzJeTipp->setValue(r.dEinsatzJeTipp);
-    txtAuszahlungsMinimum->setValue(r.dAuszahlungsminimum);
-    txtRundungsstufe->setValue(r.dRundungStufe);
-    optKfmRunden->setChecked(r.logKfmRunden);
-    optAbrunden->setChecked(r.logAbrunden);
-    txtGrenzeZusatzAbschlag->setValue(r.dGrenzeZusatzabschlag);
-    txtProzentsatzZusatzabschlag->setText(QString::number(r.iProzentZusatzabschlag));
-    txtAnzahlGewinnränge->setText(QString::number(r.iAnzRaenge));
-    txtAusschüttungsProzentsatz->setText(QString::number(r.iAusschuettung));
-    chkEinzelgewinner->setValue(r.iEinzelgewinner);
-    chkZusätzlichRang2->setValue(r.iZusaetzlichRang2);
+    txtBeginnJJJJ->setText(r.beginYear);
+    txtBeginnWW->setText(r.beginWeek);
+    txtBeginndatum->setText(r.beginDate);
+    txtEndeJJJJ->setText(r.endYear);
+    txtEndeWW->setText(r.endWeek);
+    txtEndeDatum->setText(r.endDate);
+    txtWährung->setText(r.currency);
+    txtEinsatzJeTipp->setValue(r.stakePerTip);
+    txtAuszahlungsMinimum->setValue(r.minimumPayout);
+    txtRundungsstufe->setValue(r.roundingStep);
+    optKfmRunden->setChecked(r.commercialRounding);
+    optAbrunden->setChecked(r.roundDown);
+    txtGrenzeZusatzAbschlag->setValue(r.extraDeductionLimit);
+    txtProzentsatzZusatzabschlag->setText(QString::number(r.extraDeductionPercent));
+    txtAnzahlGewinnränge->setText(QString::number(r.rankCount));
+    txtAusschüttungsProzentsatz->setText(QString::number(r.payoutPercent));
+    chkEinzelgewinner->setValue(r.singleWinner);
+    chkZusätzlichRang2->setValue(r.extraSecondRank);
     for (int k = 1; k <= 7; ++k) {
-        txtProzentAnteil[k]->setText(QString::number(r.iProzentAnteil[k]));
+        txtProzentAnteil[k]->setText(QString::number(r.sharePercent[k]));
         for (int i = 1; i <= 3; ++i)
-            optJackpotRang[k](i)->setChecked(r.iJackpot[k] == i);
+            optJackpotRang[k](i)->setChecked(r.jackpot[k] == i);
     }
     for (int i = 1; i <= 2; ++i)
-        optAusschüttungsBezug(i)->setChecked(r.logBezug[i]);
-    m_dRankShareFactor = r.dFaktor;
+        optAusschüttungsBezug(i)->setChecked(r.basis[i]);
+    m_dRankShareFactor = r.factor;
     frameWettartAusschüttung->setTitle(QStringLiteral("Ausschüttung Regelung Nr. ") + QString::number(n));
     m_sRuleState = ruleState();
 }
@@ -498,34 +498,34 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
 {
     bettypes::Rule r = m_rule;
-    r.sBeginnjahr = txtBeginnJJJJ->text();
-    r.sBeginnwoche = txtBeginnWW->text();
-    r.sBeginndatum = txtBeginndatum->text();
-    r.sEndejahr = txtEndeJJJJ->text();
-    r.sEndewoche = txtEndeWW->text();
-    r.sEndedatum = txtEndeDatum->text();
-    r.sWaehrung = txtWährung->text().toUpper();
-    r.dEinsatzJeTipp = txtEinsatzJeTipp->value();
-    r.dAuszahlungsminimum = txtAuszahlungsMinimum->value();
-    r.dRundungStufe = txtRundungsstufe->value();
-    r.logKfmRunden = optKfmRunden->isChecked();
-    r.logAbrunden = optAbrunden->isChecked();
-    r.dGrenzeZusatzabschlag = txtGrenzeZusatzAbschlag->value();
-    r.iProzentZusatzabschlag = txtProzentsatzZusatzabschlag->text().toInt();
-    r.iAnzRaenge = txtAnzahlGewinnränge->text().toInt();
-    r.iAusschuettung = txtAusschüttungsProzentsatz->text().toInt();
-    r.iEinzelgewinner = chkEinzelgewinner->value();
-    r.iZusaetzlichRang2 = chkZusätzlichRang2->value();
+    r.beginYear = txtBeginnJJJJ->text();
+    r.beginWeek = txtBeginnWW->text();
+    r.beginDate = txtBeginndatum->text();
+    r.endYear = txtEndeJJJJ->text();
+    r.endWeek = txtEndeWW->text();
+    r.endDate = txtEndeDatum->text();
+    r.currency = txtWährung->text().toUpper();
+    r.stakePerTip = txtEinsatzJeTipp->value();
+    r.minimumPayout = txtAuszahlungsMinimum->value();
+    r.roundingStep = txtRundungsstufe->value();
+    r.commercialRounding = optKfmRunden->isChecked();
+    r.roundDown = optAbrunden->isChecked();
+    r.extraDeductionLimit = txtGrenzeZusatzAbschlag->value();
+    r.extraDeductionPercent = txtProzentsatzZusatzabschlag->text().toInt();
+    r.rankCount = txtAnzahlGewinnränge->text().toInt();
+    r.payoutPercent = txtAusschüttungsProzentsatz->text().toInt();
+    r.singleWinner = chkEinzelgewinner->value();
+    r.extraSecondRank = chkZusätzlichRang2->value();
     for (int k = 1; k <= 7; ++k) {
-        r.iProzentAnteil[k] = txtProzentAnteil[k]->text().toInt();
-        r.iJackpot[k] = 0;
+        r.sharePercent[k] = txtProzentAnteil[k]->text().toInt();
+        r.jackpot[k] = 0;
         for (int i = 1; i <= 3; ++i)
             if (optJackpotRang[k](i)->isChecked())
-                r.iJackpot[k] = i;
+                r.jackpot[k] = i;
     }
     for (int i = 1; i <= 2; ++i)
-        r.logBezug[i] = optAusschüttungsBezug(i)->isChecked();
-    r.dFaktor = m_dRankShareFactor;
+        r.basis[i] = optAusschüttungsBezug(i)->isChecked();
+    r.factor = m_dRankShareFactor;
     bettypes::write(g_WETTART_sWettartIni, n, r, txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
 }
 
@@ -536,10 +536,10 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
         anteil[k] = txtProzentAnteil[k]->text().toInt();
     const bettypes::RuleCheck p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
-    m_dRankShareFactor = p.dFaktor;
-    if (!p.logOk)
+    m_dRankShareFactor = p.factor;
+    if (!p.ok)
         yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
-    return p.logOk;
+    return p.ok;
 }
 
 bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
@@ -669,42 +669,42 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 {
     m_general = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
     const bettypes::GeneralData& a = m_general;
-    txtWABezeichnung->setText(a.sBezeichnung);
-    txtRemisSymbol->setText(a.sRemisSymbol);
-    chkTippscheinDruck->setValue(a.iTippscheinDruck);
-    chkDatenservice->setValue(a.iDatenservice);
-    chkSuperspiel->setValue(a.iSuperspiel);
-    chkHöhererTippReihenpreis->setValue(a.iHoehererPreis);
-    chkQuotenAutomatik->setValue(a.iQuotenAutomatik);
+    txtWABezeichnung->setText(a.description);
+    txtRemisSymbol->setText(a.drawSymbol);
+    chkTippscheinDruck->setValue(a.slipPrinting);
+    chkDatenservice->setValue(a.dataService);
+    chkSuperspiel->setValue(a.superGame);
+    chkHöhererTippReihenpreis->setValue(a.higherRowPrice);
+    chkQuotenAutomatik->setValue(a.oddsAutomation);
     for (int i = 1; i <= 3; ++i)
-        optSPNummerierung(i)->setChecked(a.logNummerierung[i]);
-    optSpielausfall(a.iSpielausfall == 2 ? 2 : 1)->setChecked(true);
-    optReihenfolge(1)->setChecked(a.logReihenfolge1X2);
-    optReihenfolge(2)->setChecked(a.logReihenfolge12X);
-    txtSpieldauer->setText(a.sSpieldauer);
-    txtAnnahmePuffer->setText(a.sAnnahmePuffer);
-    gridSpieltage->load(a.tage);
+        optSPNummerierung(i)->setChecked(a.numbering[i]);
+    optSpielausfall(a.cancelledMatchRule == 2 ? 2 : 1)->setChecked(true);
+    optReihenfolge(1)->setChecked(a.order1X2);
+    optReihenfolge(2)->setChecked(a.order12X);
+    txtSpieldauer->setText(a.matchDuration);
+    txtAnnahmePuffer->setText(a.acceptanceBuffer);
+    gridSpieltage->load(a.days);
     m_sGeneralState = generalState();
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 {
     bettypes::GeneralData a = m_general;
-    a.sBezeichnung = txtWABezeichnung->text();
-    a.sRemisSymbol = txtRemisSymbol->text().toUpper();
-    a.iTippscheinDruck = chkTippscheinDruck->value();
-    a.iDatenservice = chkDatenservice->value();
-    a.iSuperspiel = chkSuperspiel->value();
-    a.iHoehererPreis = chkHöhererTippReihenpreis->value();
-    a.iQuotenAutomatik = chkQuotenAutomatik->value();
+    a.description = txtWABezeichnung->text();
+    a.drawSymbol = txtRemisSymbol->text().toUpper();
+    a.slipPrinting = chkTippscheinDruck->value();
+    a.dataService = chkDatenservice->value();
+    a.superGame = chkSuperspiel->value();
+    a.higherRowPrice = chkHöhererTippReihenpreis->value();
+    a.oddsAutomation = chkQuotenAutomatik->value();
     for (int i = 1; i <= 3; ++i)
-        a.logNummerierung[i] = optSPNummerierung(i)->isChecked();
-    a.iSpielausfall = optSpielausfall(2)->isChecked() ? 2 : 1;
-    a.logReihenfolge1X2 = optReihenfolge(1)->isChecked();
-    a.logReihenfolge12X = optReihenfolge(2)->isChecked();
-    a.sSpieldauer = txtSpieldauer->text();
-    a.sAnnahmePuffer = txtAnnahmePuffer->text();
-    gridSpieltage->store(a.tage);
+        a.numbering[i] = optSPNummerierung(i)->isChecked();
+    a.cancelledMatchRule = optSpielausfall(2)->isChecked() ? 2 : 1;
+    a.order1X2 = optReihenfolge(1)->isChecked();
+    a.order12X = optReihenfolge(2)->isChecked();
+    a.matchDuration = txtSpieldauer->text();
+    a.acceptanceBuffer = txtAnnahmePuffer->text();
+    gridSpieltage->store(a.days);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
     m_general = a;
     m_sGeneralState = generalState();

@@ -397,43 +397,43 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
 {
     if (logMitListen) {
         for (int i = 1; i <= 20; ++i)
-            txtAktuellerTipp[i]->setText(platform::displayPath(s.sTipp[i]));
+            txtAktuellerTipp[i]->setText(platform::displayPath(s.recentTips[i]));
         for (int i = 1; i <= 3; ++i)
-            txtSpielplan[i]->setText(platform::displayPath(s.sSpielplan[i]));
+            txtSpielplan[i]->setText(platform::displayPath(s.fixtureLists[i]));
     }
-    chkTippnamenÜberprüfung->setChecked(s.iTippnamenPruefen != 0);
-    txtMaxTippsZwischenablage->setText(QString::number(s.nMaxTippsZwischenablage));
-    txtAnzahl[0]->setText(s.sBaenke);
-    txtAnzahl[1]->setText(s.sZweiwege);
-    txtAnzahl[2]->setText(s.sDreiwege);
-    const bool logVorschlag = (s.sBaenke.toInt() + s.sZweiwege.toInt() + s.sDreiwege.toInt()) > 0;
+    chkTippnamenÜberprüfung->setChecked(s.checkTipNames != 0);
+    txtMaxTippsZwischenablage->setText(QString::number(s.maxClipboardTips));
+    txtAnzahl[0]->setText(s.bankers);
+    txtAnzahl[1]->setText(s.twoWays);
+    txtAnzahl[2]->setText(s.threeWays);
+    const bool logVorschlag = (s.bankers.toInt() + s.twoWays.toInt() + s.threeWays.toInt()) > 0;
     chkTippplanVorschlagNeuanlageWettart->setChecked(logVorschlag);
     for (auto* t : txtAnzahl)
         t->setEnabled(logVorschlag);
-    txtBevorzugterEinsJeTipp->setText(s.sEinsatz);
-    txtBevorzugterEinsJeTipp->setEnabled(m_lastRead.logEinsatzAenderbar || s.logEinsatzAenderbar);
-    chkQuotenAutomatik->setChecked(s.iQuotenAutomatik != 0);
-    chkQuotenAutomatik->setEnabled(m_lastRead.logQuotenAutomatikErlaubt || s.logQuotenAutomatikErlaubt);
-    chk12XDarstellung->setChecked(s.i12X != 0);
+    txtBevorzugterEinsJeTipp->setText(s.stake);
+    txtBevorzugterEinsJeTipp->setEnabled(m_lastRead.stakeEditable || s.stakeEditable);
+    chkQuotenAutomatik->setChecked(s.oddsAutomation != 0);
+    chkQuotenAutomatik->setEnabled(m_lastRead.oddsAutomationAllowed || s.oddsAutomationAllowed);
+    chk12XDarstellung->setChecked(s.display12X != 0);
     chk12XDarstellung->setEnabled(g_WETTART_sLandKZ == QLatin1String("AT"));
-    txtLigaOrdner->setText(s.sLigaOrdner);
-    optSPPrüfen(0)->setChecked(s.logSPPruefenJa);
-    if (s.logSPPruefenNein)
+    txtLigaOrdner->setText(s.leagueFolder);
+    optSPPrüfen(0)->setChecked(s.checkFixtureInputYes);
+    if (s.checkFixtureInputNo)
         optSPPrüfen(1)->setChecked(true);
     for (int i = 1; i <= 6; ++i) {
-        const bettypes::Prognoseart& a = s.art[i];
-        chkPrognoseSchutz(i)->setChecked(a.iSchutz != 0);
+        const bettypes::Prognoseart& a = s.predictionKinds[i];
+        chkPrognoseSchutz(i)->setChecked(a.protection != 0);
         txtPrognoseart[i]->setText(a.sName);
-        txtPrognoseartKurz[i]->setText(a.sKurzname);
+        txtPrognoseartKurz[i]->setText(a.shortName);
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
-            txtGrenze[i][g]->setText(a.sGrenze[g]);
+            txtGrenze[i][g]->setText(a.limits[g]);
     }
-    if (auto* o = optAuslosung(s.iAuslosung))
+    if (auto* o = optAuslosung(s.drawChoice))
         o->setChecked(true);
     for (int i = 1; i <= 3; ++i) {
-        txtStatistikBez[i]->setText(s.sStatBez[i]);
-        txtStatistikVon[i]->setText(s.sStatVon[i]);
-        txtStatistikBis[i]->setText(s.sStatBis[i]);
+        txtStatistikBez[i]->setText(s.statLabels[i]);
+        txtStatistikVon[i]->setText(s.statFrom[i]);
+        txtStatistikBis[i]->setText(s.statTo[i]);
     }
     setUnits();
 }
@@ -442,35 +442,35 @@ bettypes::Settings frm3WettartUser::collectSettings() const
 {
     bettypes::Settings s = m_lastRead;
     for (int i = 1; i <= 20; ++i)
-        s.sTipp[i] = txtAktuellerTipp[i]->text();
+        s.recentTips[i] = txtAktuellerTipp[i]->text();
     for (int i = 1; i <= 3; ++i)
-        s.sSpielplan[i] = txtSpielplan[i]->text();
-    s.iTippnamenPruefen = chkTippnamenÜberprüfung->isChecked() ? 1 : 0;
-    s.nMaxTippsZwischenablage = txtMaxTippsZwischenablage->text().toInt();
-    s.sBaenke = txtAnzahl[0]->text();
-    s.sZweiwege = txtAnzahl[1]->text();
-    s.sDreiwege = txtAnzahl[2]->text();
-    s.sEinsatz = txtBevorzugterEinsJeTipp->text();
-    s.iQuotenAutomatik = chkQuotenAutomatik->isChecked() ? 1 : 0;
-    s.i12X = chk12XDarstellung->isChecked() ? 1 : 0;
-    s.sLigaOrdner = txtLigaOrdner->text();
-    s.logSPPruefenJa = optSPPrüfen(0)->isChecked();
-    s.logSPPruefenNein = optSPPrüfen(1)->isChecked();
-    s.iAuslosung = 0;
+        s.fixtureLists[i] = txtSpielplan[i]->text();
+    s.checkTipNames = chkTippnamenÜberprüfung->isChecked() ? 1 : 0;
+    s.maxClipboardTips = txtMaxTippsZwischenablage->text().toInt();
+    s.bankers = txtAnzahl[0]->text();
+    s.twoWays = txtAnzahl[1]->text();
+    s.threeWays = txtAnzahl[2]->text();
+    s.stake = txtBevorzugterEinsJeTipp->text();
+    s.oddsAutomation = chkQuotenAutomatik->isChecked() ? 1 : 0;
+    s.display12X = chk12XDarstellung->isChecked() ? 1 : 0;
+    s.leagueFolder = txtLigaOrdner->text();
+    s.checkFixtureInputYes = optSPPrüfen(0)->isChecked();
+    s.checkFixtureInputNo = optSPPrüfen(1)->isChecked();
+    s.drawChoice = 0;
     for (int i = 1; i <= 6; ++i) {
         if (optAuslosung(i)->isChecked())
-            s.iAuslosung = i;
-        bettypes::Prognoseart& a = s.art[i];
-        a.iSchutz = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
+            s.drawChoice = i;
+        bettypes::Prognoseart& a = s.predictionKinds[i];
+        a.protection = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
         a.sName = txtPrognoseart[i]->text();
-        a.sKurzname = txtPrognoseartKurz[i]->text();
+        a.shortName = txtPrognoseartKurz[i]->text();
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
-            a.sGrenze[g] = txtGrenze[i][g]->text();
+            a.limits[g] = txtGrenze[i][g]->text();
     }
     for (int i = 1; i <= 3; ++i) {
-        s.sStatBez[i] = txtStatistikBez[i]->text();
-        s.sStatVon[i] = txtStatistikVon[i]->text();
-        s.sStatBis[i] = txtStatistikBis[i]->text();
+        s.statLabels[i] = txtStatistikBez[i]->text();
+        s.statFrom[i] = txtStatistikVon[i]->text();
+        s.statTo[i] = txtStatistikBis[i]->text();
     }
     return s;
 }

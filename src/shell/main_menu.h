@@ -12,17 +12,17 @@ namespace shell {
 inline constexpr int kButtonCount = 9;
 
 struct MenuEntry {
-    QString sCaption;      // "-" is a separator line
-    QString sRequires;    // window class or command that must be available; empty: built here
-    bool logDisabled = false; // a heading that is always disabled
-    bool logHidden = false; // hidden at design time
+    QString caption;       // "-" is a separator line
+    QString requirement;  // window class or command that must be available; empty: built here
+    bool disabled = false; // a heading that is always disabled
+    bool hidden = false; // hidden at design time
 };
 
 struct MenuButton {
     QString sKey;          // "mnuDateien", ...
-    QString sCaption;      // "Tipps", ...
-    bool logDropDown = true;
-    QString sRequires;    // for plain buttons: what the click needs
+    QString caption;       // "Tipps", ...
+    bool dropDown = true;
+    QString requirement;  // for plain buttons: what the click needs
     std::vector<MenuEntry> entries; // index 0 unused
 };
 
@@ -51,8 +51,8 @@ QString tipWindowTitle(const QString& sTeilKZ);
 
 // One shown recent-tip entry.
 struct RecentEntry {
-    int iMenueEintrag = 0; // 7..26
-    QString sCaption;      // the file name
+    int menuEntry = 0; // 7..26
+    QString caption;       // the file name
     QString sHinweis;      // "Speicherort: " + folder with its last "\"
 };
 

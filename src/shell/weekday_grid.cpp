@@ -142,10 +142,10 @@ void WeekdayGrid::load(const std::array<bettypes::Weekday, 8>& tage)
     const QSignalBlocker block(this);
     for (int r = 1; r <= 7; ++r) {
         const bettypes::Weekday& t = tage[r];
-        setCellChecked(r, kCheck, t.logAnfangstag);
-        setCellText(r, kZeitAnfang, t.sStartErstes);
-        setCellText(r, kBis, t.sEndetag);
-        setCellText(r, kZeitEnde, t.sStartLetztes);
+        setCellChecked(r, kCheck, t.isStartDay);
+        setCellText(r, kZeitAnfang, t.firstStart);
+        setCellText(r, kBis, t.endDay);
+        setCellText(r, kZeitEnde, t.lastStart);
     }
 }
 
@@ -153,10 +153,10 @@ void WeekdayGrid::store(std::array<bettypes::Weekday, 8>& tage) const
 {
     for (int r = 1; r <= 7; ++r) {
         bettypes::Weekday& t = tage[r];
-        t.logAnfangstag = cellChecked(r, kCheck);
-        t.sStartErstes = cellText(r, kZeitAnfang);
-        t.sEndetag = cellText(r, kBis);
-        t.sStartLetztes = cellText(r, kZeitEnde);
+        t.isStartDay = cellChecked(r, kCheck);
+        t.firstStart = cellText(r, kZeitAnfang);
+        t.endDay = cellText(r, kBis);
+        t.lastStart = cellText(r, kZeitEnde);
     }
 }
 

@@ -133,14 +133,14 @@ BacktestEvaluation backtestEvaluate()
 void backtestWriteResultFiles(const BacktestEvaluation& e)
 {
     tools::LeagueResultInput in;
-    in.tip.sTippMitPfad = g_TIPP_sAktTippMitPfad;
+    in.tip.tipPath = g_TIPP_sAktTippMitPfad;
     in.tip.niveau = g_SPIELPLAN_iQuotenniveau[0];
     in.tip.gespielt = e.gespielt;
     in.tip.raenge = g_WETTART_iAnzRaenge;
     in.tip.balance = e.balance;
-    in.sEndeDatum = g_SPIELPLAN_sVAEndeDatum;
-    in.sWocheJahr = g_SPIELPLAN_sVAKennung;
-    in.sLigaSpiel3 = g_SPIELPLAN_sBemerkungen[3];
+    in.endDate = g_SPIELPLAN_sVAEndeDatum;
+    in.weekYear = g_SPIELPLAN_sVAKennung;
+    in.game3League = g_SPIELPLAN_sBemerkungen[3];
     for (int k = 1; k <= 7; ++k)
         in.anzGewinner[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
     TESTDATEI_Ergebnis_Schreiben(in.tip);

@@ -239,7 +239,7 @@ void frm3Simulation::Form_Load()
     txtQuotenNiveauBis->setValue(p.niveauBis);
     chkScheingebühr->setChecked(p.scheingebühr);
     chkQuotenkorrektur->setChecked(p.quotenkorrektur);
-    txtScheingebühr->setValue(p.dScheingebühr);
+    txtScheingebühr->setValue(p.feePerSlip);
     txtAbbruchAbfrageSekunden->setValue(p.anzeigeAbfrage);
 
     SIMULATION_Grid_Vorbereiten();
@@ -412,7 +412,7 @@ void frm3Simulation::cmdSimulationStarten_Click()
     p.niveauBis = int(txtQuotenNiveauBis->value());
     p.scheingebühr = chkScheingebühr->isChecked();
     p.quotenkorrektur = chkQuotenkorrektur->isChecked();
-    p.dScheingebühr = txtScheingebühr->value();
+    p.feePerSlip = txtScheingebühr->value();
     p.anzeigeAbfrage = int(txtAbbruchAbfrageSekunden->value());
     tools::writeParameters(p, sTippIni_);
 

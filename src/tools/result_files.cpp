@@ -123,7 +123,7 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
         return k >= 1 && k <= int(in.balance.rows.size()) ? &in.balance.rows[std::size_t(k - 1)] : nullptr;
     };
     QStringList f;
-    f << resultFileName(in.sTippMitPfad).toUpper() << QString::number(in.niveau)
+    f << resultFileName(in.tipPath).toUpper() << QString::number(in.niveau)
       << resultFileRight(core::Format(in.gespielt, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
         f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quote) : 0.0);
@@ -145,7 +145,7 @@ TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
 {
     if (!resultFileEvaluable(in.niveau))
         return TipResultWrite::NotEvaluable;
-    const QString file = tipResultFile(in.sTippMitPfad);
+    const QString file = tipResultFile(in.tipPath);
     const QString text = resultFileText(file);
     std::optional<std::array<double, 8>> sums = tipResultSums(text, in.raenge);
     if (!sums) {
@@ -197,7 +197,7 @@ QString leagueResultLine(const LeagueResultInput& in)
 {
     const TipResultInput& t = in.tip;
     const int n = std::clamp(t.raenge, 0, 7);
-    QString line = in.sEndeDatum + u';' + in.sWocheJahr + u';' + leagueKind(in.sLigaSpiel3);
+    QString line = in.endDate + u';' + in.weekYear + u';' + leagueKind(in.game3League);
     const auto money = [](double x) { return resultFileRight(core::Format(x, u"#,##0.00"), 12); };
     double sum = 0;
     for (int k = 1; k <= n; ++k) {
@@ -218,7 +218,7 @@ TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in)
         return TESTDATEI_Tippzeile_Schreiben(in);
     if (!resultFileEvaluable(in.niveau))
         return TipResultWrite::NotEvaluable;
-    const QString file = weightingResultFile(in.sTippMitPfad);
+    const QString file = weightingResultFile(in.tipPath);
     return resultFileAppend(file, resultFileText(file),
                             weightingResultLine(in, g_ZK_iInterneMindestdifferenz, g_ZK_dPrognoseGewichtung[0], g_ZK_dAbweichungProzent));
 }
@@ -227,7 +227,7 @@ TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in)
 {
     if (!resultFileEvaluable(in.tip.niveau))
         return TipResultWrite::NotEvaluable;
-    const QString file = leagueResultFile(in.tip.sTippMitPfad);
+    const QString file = leagueResultFile(in.tip.tipPath);
     return resultFileAppend(file, resultFileText(file), leagueResultLine(in));
 }
 

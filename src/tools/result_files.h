@@ -14,7 +14,7 @@ namespace tools {
 
 // What a line is made of: the hit balance of the win evaluation and the tip's figures.
 struct TipResultInput {
-    QString sTippMitPfad;   // upper case, ending ".TIPP"
+    QString tipPath;        // upper case, ending ".TIPP"
     int niveau = 0;         // odds level of the event, 1..7
     int gespielt = 0;       // played rows P
     int raenge = 4;         // prize ranks n
@@ -46,9 +46,9 @@ QString weightingResultLine(const TipResultInput& in, int iMindestdifferenz, dou
 QString leagueResultFile(const QString& sTippMitPfad);
 struct LeagueResultInput {
     TipResultInput tip;
-    QString sEndeDatum;            // end date of the event
-    QString sWocheJahr;            // the event's week and year as the tip window shows it
-    QString sLigaSpiel3;           // league text of game 3
+    QString endDate;               // end date of the event
+    QString weekYear;              // the event's week and year as the tip window shows it
+    QString game3League;           // league text of game 3
     std::array<double, 8> anzGewinner{}; // official winners per rank 1..7
 };
 // "EM ;", "WM ;", "BL ;" or "DIV;" for the league text of game 3.

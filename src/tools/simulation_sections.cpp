@@ -32,7 +32,7 @@ void readShared(BacktestParameters& p, const QString& f, int feeWanted, int corr
     p.niveauBis = within(INI_FUNC_iGetInteger(kBrevalon, kLevelTo, 7, f), 1, 7, 7);
     p.scheingebühr = INI_FUNC_iGetCheckBox(kBrevalon, kFeeWanted, feeWanted, f) == 1;
     p.quotenkorrektur = INI_FUNC_iGetCheckBox(kBrevalon, kCorrection, correction, f) == 1;
-    p.dScheingebühr = INI_FUNC_dGetDouble(kBrevalon, kFee, 0.5, f);
+    p.feePerSlip = INI_FUNC_dGetDouble(kBrevalon, kFee, 0.5, f);
     p.anzeigeAbfrage = within(INI_FUNC_iGetInteger(kBrevalon, kQuestion, question, f), 0, 99, question);
 }
 
@@ -70,7 +70,7 @@ bool writeParameters(const BacktestParameters& p, const QString& sIniDatei)
     i(kLevelTo, p.niveauBis);
     ok = INI_SetCheckBox(kBrevalon, kFeeWanted, p.scheingebühr ? 1 : 0, f) && ok;
     ok = INI_SetCheckBox(kBrevalon, kCorrection, p.quotenkorrektur ? 1 : 0, f) && ok;
-    ok = INI_SetDouble(kBrevalon, kFee, p.dScheingebühr, f) && ok;
+    ok = INI_SetDouble(kBrevalon, kFee, p.feePerSlip, f) && ok;
     i(kQuestion, p.anzeigeAbfrage);
     return ok;
 }

@@ -16,11 +16,11 @@ struct BacktestParameters {
     int niveauBis = 7;
     bool scheingebühr = false;      // the betting-slip fee is part of a week's cost
     bool quotenkorrektur = false;   // the win evaluation uses the odds correction
-    double dScheingebühr = 0.5;     // per betting slip of 12 rows
+    double feePerSlip = 0.5;        // per betting slip of 12 rows
     int anzeigeAbfrage = 2;         // seconds of the continue question; 0 none, 99 no countdown
 
     // The fee that enters the cost: 0 when the fee is not taken into account.
-    double feeInForce() const { return scheingebühr ? dScheingebühr : 0.0; }
+    double feeInForce() const { return scheingebühr ? feePerSlip : 0.0; }
 };
 
 // The parameters with the defaults of the runs.

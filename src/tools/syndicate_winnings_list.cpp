@@ -49,7 +49,7 @@ qint64 winningsWhole(double d) { return std::isfinite(d) ? qint64(core::RoundHal
 WinningsListEntry winningsEntryOf(const QString& sTipp, const evaluation::HitBalance& b, qint64 nGespielt)
 {
     WinningsListEntry e;
-    e.sTipp = sTipp;
+    e.tip = sTipp;
     for (int r = 1; r <= 4 && r <= int(b.rows.size()); ++r) {
         const auto& row = b.rows[size_t(r - 1)];
         e.treffer[r] = winningsNumber(row.treffer).value_or(0);
@@ -74,7 +74,7 @@ QString winningsListPath(const QString& sTGOrdner, const QString& sTippname)
 
 QString winningsListLine(const WinningsListEntry& e)
 {
-    QStringList f{e.sTipp};
+    QStringList f{e.tip};
     for (int r = 1; r <= 4; ++r)
         f << winningsCount(e.treffer[r], 2);
     for (int r = 1; r <= 4; ++r)
@@ -89,7 +89,7 @@ std::optional<WinningsListEntry> parseWinningsListLine(const QString& line)
     if (f.size() != 11 || f[0].isEmpty())
         return std::nullopt;
     WinningsListEntry e;
-    e.sTipp = f[0];
+    e.tip = f[0];
     std::array<qint64, 11> n{};
     for (int i = 1; i <= 10; ++i) {
         const auto v = winningsNumber(f[i]);
@@ -116,7 +116,7 @@ WinningsListOutcome enterIntoWinningsList(const QString& path, const WinningsLis
         if (!text)
             return WinningsListOutcome::WriteFailed;
         for (const QString& line : text->split(QRegularExpression(QStringLiteral("\r?\n")))) {
-            if (line.isEmpty() || line.section(u';', 0, 0) == e.sTipp)
+            if (line.isEmpty() || line.section(u';', 0, 0) == e.tip)
                 continue;
             // Other tips' lines stay; a line of another shape is kept as it stands.
             const auto parsed = parseWinningsListLine(line);
@@ -142,11 +142,11 @@ void TG_Gewinnliste_Eintragen(frm3TippErstellung& oForm)
     const QString root = !g_TG_sTGOrdner.isEmpty() ? g_TG_sTGOrdner
                          : g_TG_sDropBoxPfad.isEmpty() ? QString()
                                                        : g_TG_sDropBoxPfad + QStringLiteral("KV3-TG/");
-    const QString path = tools::winningsListPath(root, e.sTipp);
+    const QString path = tools::winningsListPath(root, e.tip);
     const QString title = QStringLiteral("TG-Gewinnliste");
     switch (tools::enterIntoWinningsList(path, e)) {
     case tools::WinningsListOutcome::Written:
-        yvMsgBoxText(e.sTipp + QStringLiteral(" wurde in TG-Liste aufgenommen/geändert"), vbOKOnly);
+        yvMsgBoxText(e.tip + QStringLiteral(" wurde in TG-Liste aufgenommen/geändert"), vbOKOnly);
         break;
     case tools::WinningsListOutcome::NoFolder:
         yvMsgBoxText(QStringLiteral("Der Ordner der TG-Gewinnliste fehlt:\r\n")
@@ -155,7 +155,7 @@ void TG_Gewinnliste_Eintragen(frm3TippErstellung& oForm)
                      vbOKOnly, title);
         break;
     case tools::WinningsListOutcome::Full:
-        yvMsgBoxText(QStringLiteral("Die TG-Gewinnliste enthält bereits %1 Tipps.\r\n").arg(tools::kWinningsListTips) + e.sTipp
+        yvMsgBoxText(QStringLiteral("Die TG-Gewinnliste enthält bereits %1 Tipps.\r\n").arg(tools::kWinningsListTips) + e.tip
                          + QStringLiteral(" wurde nicht eingetragen."),
                      vbOKOnly, title);
         break;

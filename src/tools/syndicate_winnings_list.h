@@ -14,7 +14,7 @@ struct HitBalance;
 namespace tools {
 
 struct WinningsListEntry {
-    QString sTipp;
+    QString tip;
     std::array<qint64, 5> treffer{};  // rows with prize rank 1..4 (entry 0 unused)
     std::array<qint64, 5> gewinn{};   // winnings of rank 1..4 in whole units
     qint64 gesamt = 0;

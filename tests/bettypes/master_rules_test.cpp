@@ -38,22 +38,22 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), QStringLiteral("[Wettart]\nBezeichnung=Test\n"));
     for (const Case& f : cases) {
         const bettypes::GeneralData a = bettypes::read(W(), QString::fromLatin1(f.land));
-        EXPECT_EQ(a.sBezeichnung, QStringLiteral("Test"));
-        EXPECT_EQ(a.sRemisSymbol, QString::fromLatin1(f.remis)) << f.land;
-        EXPECT_EQ(a.iTippscheinDruck, 1) << f.land;
-        EXPECT_EQ(a.iDatenservice, f.datenservice) << f.land;
+        EXPECT_EQ(a.description, QStringLiteral("Test"));
+        EXPECT_EQ(a.drawSymbol, QString::fromLatin1(f.remis)) << f.land;
+        EXPECT_EQ(a.slipPrinting, 1) << f.land;
+        EXPECT_EQ(a.dataService, f.datenservice) << f.land;
         for (int i = 1; i <= 3; ++i)
-            EXPECT_EQ(a.logNummerierung[i], i == f.nummerierung) << f.land << i;
-        EXPECT_EQ(a.iSpielausfall, f.spielausfall) << f.land;
-        EXPECT_EQ(a.logReihenfolge12X, f.reihenfolge12X) << f.land;
-        EXPECT_EQ(a.logReihenfolge1X2, !f.reihenfolge12X) << f.land;
-        EXPECT_EQ(a.iQuotenAutomatik, f.quoten) << f.land;
-        EXPECT_EQ(a.iHoehererPreis, f.higher) << f.land;
-        EXPECT_EQ(a.tage[2].sKZ, QStringLiteral("MO"));
-        EXPECT_FALSE(a.tage[2].logAnfangstag);
-        EXPECT_EQ(a.tage[2].sStartErstes, QStringLiteral("00:00"));
-        EXPECT_EQ(a.tage[2].sEndetag, QStringLiteral("MO"));
-        EXPECT_EQ(a.tage[2].sStartLetztes, QStringLiteral("23:59"));
+            EXPECT_EQ(a.numbering[i], i == f.nummerierung) << f.land << i;
+        EXPECT_EQ(a.cancelledMatchRule, f.spielausfall) << f.land;
+        EXPECT_EQ(a.order12X, f.reihenfolge12X) << f.land;
+        EXPECT_EQ(a.order1X2, !f.reihenfolge12X) << f.land;
+        EXPECT_EQ(a.oddsAutomation, f.quoten) << f.land;
+        EXPECT_EQ(a.higherRowPrice, f.higher) << f.land;
+        EXPECT_EQ(a.days[2].code, QStringLiteral("MO"));
+        EXPECT_FALSE(a.days[2].isStartDay);
+        EXPECT_EQ(a.days[2].firstStart, QStringLiteral("00:00"));
+        EXPECT_EQ(a.days[2].endDay, QStringLiteral("MO"));
+        EXPECT_EQ(a.days[2].lastStart, QStringLiteral("23:59"));
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
     folder.writeText(QStringLiteral("INI/WETTART-XX13.INI"), rest);
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
     bettypes::GeneralData a = bettypes::read(W(), QStringLiteral("DE"));
-    a.iQuotenAutomatik = 0;
+    a.oddsAutomation = 0;
     bettypes::write(a, W(), U(), 0.5);
     const QString w = folder.readText(QStringLiteral("INI/WETTART-XX13.INI"));
     EXPECT_TRUE(w.startsWith(QStringLiteral("[Regelung 1]\r\nBeginnjahr=2020\r\nEinsatz je Tipp=0,5\r\n[TIPPSCHEIN-EINGABEWERTE DE-NW-0]\r\nA=1\r\n"
@@ -76,8 +76,8 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
 
     // Read back: the same values; writing them again changes no byte.
     const bettypes::GeneralData b = bettypes::read(W(), QStringLiteral("DE"));
-    EXPECT_EQ(b.iQuotenAutomatik, 0);
-    EXPECT_EQ(b.tage[7].sKZ, QStringLiteral("SA"));
+    EXPECT_EQ(b.oddsAutomation, 0);
+    EXPECT_EQ(b.days[7].code, QStringLiteral("SA"));
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/WETTART-XX13.INI"));
     bettypes::write(b, W(), U(), 0.5);
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-XX13.INI")), vorher);
@@ -85,8 +85,8 @@ TEST_F(MasterFileTest, WritingGeneralDataKeepsRulesAndTellsTheUserSettings)
     // With the higher price allowed the user's stake stays.
     folder.writeText(QStringLiteral("INI/USER-XX13.INI"), QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=2\n"));
     bettypes::GeneralData c = b;
-    c.iHoehererPreis = 1;
-    c.iQuotenAutomatik = 1;
+    c.higherRowPrice = 1;
+    c.oddsAutomation = 1;
     bettypes::write(c, W(), U(), 0.5);
     EXPECT_EQ(folder.readText(QStringLiteral("INI/USER-XX13.INI")), QStringLiteral("[ALLGEMEIN]\r\nBevorzugter Einsatz je Tipp=2\r\n"));
 }
@@ -108,11 +108,11 @@ TEST_F(MasterFileTest, ShippedMasterFilesRoundTripByteForByte)
                           QString::fromLatin1(kz).mid(2).toInt());
         EXPECT_EQ(shipped.readFile(rel), vorher) << kz;
         // The stored factors are what the check derives from the shares.
-        const bettypes::RuleCheck p = bettypes::check(r.sBeginnjahr, QString::number(r.iAnzRaenge),
-                                                         QString::number(r.iAusschuettung), r.iProzentAnteil, r.logBezug[1]);
-        ASSERT_TRUE(p.logOk) << kz << p.sMeldung.toStdString();
+        const bettypes::RuleCheck p = bettypes::check(r.beginYear, QString::number(r.rankCount),
+                                                         QString::number(r.payoutPercent), r.sharePercent, r.basis[1]);
+        ASSERT_TRUE(p.ok) << kz << p.sMeldung.toStdString();
         for (int i = 1; i <= 7; ++i)
-            EXPECT_NEAR(p.dFaktor[i], r.dFaktor[i], 1e-12) << kz << i;
+            EXPECT_NEAR(p.factor[i], r.factor[i], 1e-12) << kz << i;
     }
 }
 
@@ -148,13 +148,13 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
     for (const CheckCase& c : cases) {
         const bettypes::RuleCheck p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.ranks),
                                                          QString::fromLatin1(c.auszahlung), c.anteil, c.bezugEinsatz);
-        EXPECT_EQ(p.logOk, c.ok) << c.name;
+        EXPECT_EQ(p.ok, c.ok) << c.name;
         EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.message)) << c.name;
         for (int i = 1; i <= 7; ++i)
-            EXPECT_DOUBLE_EQ(p.dFaktor[i], c.factor[i]) << c.name << i;
+            EXPECT_DOUBLE_EQ(p.factor[i], c.factor[i]) << c.name << i;
     }
     // A rule without its begin year would silently stop counting: refused.
-    EXPECT_FALSE(bettypes::check(QString(), QStringLiteral("1"), QStringLiteral("50"), {0, 100}, false).logOk);
+    EXPECT_FALSE(bettypes::check(QString(), QStringLiteral("1"), QStringLiteral("50"), {0, 100}, false).ok);
 }
 
 TEST_F(MasterFileTest, RuleInForceIsTheNewestByItsBegin)

@@ -99,17 +99,17 @@ TEST_F(UserSettingsTest, DefaultsFollowTheBetType)
 {
     laden(QStringLiteral("DE"), 15);
     bettypes::Settings d = bettypes::defaults();
-    EXPECT_EQ(d.sDreiwege, QStringLiteral("13"));
-    EXPECT_EQ(d.sStatBis[1], QStringLiteral("15"));
-    EXPECT_EQ(d.sStatBis[3], QStringLiteral("15"));
-    EXPECT_EQ(d.sEinsatz, QStringLiteral("0,5"));
+    EXPECT_EQ(d.threeWays, QStringLiteral("13"));
+    EXPECT_EQ(d.statTo[1], QStringLiteral("15"));
+    EXPECT_EQ(d.statTo[3], QStringLiteral("15"));
+    EXPECT_EQ(d.stake, QStringLiteral("0,5"));
     laden(QStringLiteral("MB"), 15);
     d = bettypes::defaults();
-    EXPECT_EQ(d.sEinsatz, QStringLiteral("0,50"));
-    EXPECT_EQ(d.sLigaOrdner, QStringLiteral("ENG-LIGEN"));
-    EXPECT_TRUE(d.logEinsatzAenderbar);
+    EXPECT_EQ(d.stake, QStringLiteral("0,50"));
+    EXPECT_EQ(d.leagueFolder, QStringLiteral("ENG-LIGEN"));
+    EXPECT_TRUE(d.stakeEditable);
     laden(QStringLiteral("AT"), 12);
-    EXPECT_EQ(bettypes::defaults().i12X, 1);
+    EXPECT_EQ(bettypes::defaults().display12X, 1);
 }
 
 TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
@@ -118,8 +118,8 @@ TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
     folder.writeText(QStringLiteral("INI/USER-CH13.INI"),
                      QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\n12X Darstellung Austria=1\n"));
     const bettypes::Settings r = bettypes::read();
-    EXPECT_EQ(r.iQuotenAutomatik, 0);
-    EXPECT_FALSE(r.logQuotenAutomatikErlaubt);
+    EXPECT_EQ(r.oddsAutomation, 0);
+    EXPECT_FALSE(r.oddsAutomationAllowed);
     EXPECT_FALSE(g_WETTART_log12XDarstellung);
     EXPECT_EQ(folder.readText(QStringLiteral("INI/USER-CH13.INI")),
               QStringLiteral("[SPIEL-PLAN]\r\nQuotenautomatik=0\r\n[ALLGEMEIN]\r\n12X Darstellung Austria=0\r\n"));

@@ -128,9 +128,9 @@ TEST_F(MainWindowTest, EveryEntryPresentAndUnbuiltOnesDisabled)
             const auto& e = def[b].entries[i];
             QAction* a = f->menuEntry(b, int(i));
             ASSERT_NE(a, nullptr) << b << "/" << i;
-            if (e.sCaption == QLatin1String("-"))
+            if (e.caption == QLatin1String("-"))
                 continue;
-            if (!e.sRequires.isEmpty() && e.sRequires != shell::kCommandSwitchBetType && !isWindowOrCommandAvailable(e.sRequires)) {
+            if (!e.requirement.isEmpty() && e.requirement != shell::kCommandSwitchBetType && !isWindowOrCommandAvailable(e.requirement)) {
                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
             }
         }
@@ -298,8 +298,8 @@ TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
         EXPECT_EQ(v.size(), f.shown) << f.anzahl;
     }
     const auto v = shell::recentMenuEntries(recentList, 20);
-    EXPECT_EQ(v[2].iMenueEintrag, 10); // the third list entry had no "\": its menu entry stays hidden
-    EXPECT_EQ(v[0].sCaption, QStringLiteral("T1.TIPP"));
+    EXPECT_EQ(v[2].menuEntry, 10); // the third list entry had no "\": its menu entry stays hidden
+    EXPECT_EQ(v[0].caption, QStringLiteral("T1.TIPP"));
     EXPECT_EQ(v[0].sHinweis, QStringLiteral("Speicherort: ") + platform::displayPath(QStringLiteral("C:\\K\\TIPPS\\")));
 }
 

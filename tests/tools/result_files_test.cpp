@@ -29,7 +29,7 @@ protected:
                                 std::array<double, 4> quotes) const
     {
         tools::TipResultInput in;
-        in.sTippMitPfad = folder.file(QStringLiteral("TIPPS")) + u'/' + name;
+        in.tipPath = folder.file(QStringLiteral("TIPPS")) + u'/' + name;
         in.niveau = level;
         in.gespielt = played;
         for (int k = 0; k < 4; ++k) {
@@ -188,9 +188,9 @@ TEST_F(TipResultFileTest, LeagueLineInItsWidths)
         r.treffer = QString::number(extra);
         in.tip.balance.rows.push_back(r);
     }
-    in.sEndeDatum = QStringLiteral("21.03.2026");
-    in.sWocheJahr = QStringLiteral("12/2026");
-    in.sLigaSpiel3 = QStringLiteral("Bundesliga");
+    in.endDate = QStringLiteral("21.03.2026");
+    in.weekYear = QStringLiteral("12/2026");
+    in.game3League = QStringLiteral("Bundesliga");
     in.anzGewinner = {0, 2, 30, 400, 5000};
     ASSERT_EQ(tools::TESTDATEI_Ligazeile_Schreiben(in), tools::TipResultWrite::Written);
     const QStringList l = lines(QStringLiteral("TIPPS/20260321LIGA-LIGA.TEST"));

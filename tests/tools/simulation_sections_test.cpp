@@ -53,7 +53,7 @@ TEST_F(SimulationSections, ParametersAreWrittenInTheirOrderAndReadBack)
     p.niveauVon = 2;
     p.niveauBis = 6;
     p.scheingebühr = true;
-    p.dScheingebühr = 0.75;
+    p.feePerSlip = 0.75;
     p.anzeigeAbfrage = 99;
     ASSERT_TRUE(writeParameters(p, ini()));
     platform::profileClearCache();

@@ -25,7 +25,7 @@ protected:
 WinningsListEntry winningsEntry(const QString& name, qint64 first, qint64 total, qint64 played)
 {
     WinningsListEntry e;
-    e.sTipp = name;
+    e.tip = name;
     e.treffer = {0, 1, 4, 4, 0};
     e.gewinn = {0, first, 400, 40, 0};
     e.gesamt = total;
