@@ -149,7 +149,7 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
         r.bombe = gridPrognose->cellText(g, fixturewindow::columns::kBombe);
         r.rf = gridPrognose->cellText(g, fixturewindow::columns::kRF);
     }
-    const predictions::OptionFigures& f = m_optionFigures[std::size_t(kind)];
+    const predictions::OptionFigures& f = optionFigures_[std::size_t(kind)];
     s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
     s.wechsel = f.hits[4], s.kracherHits = f.hits[5], s.bombeHits = f.hits[6];
     s.grundtipp = m_sGrundtippFolge[kind];
@@ -159,9 +159,9 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
     if (kind == 1)
         s.limits = {txtTendenzKracher->text(), txtTendenzBombe->text()};
     else if (kind == 2)
-        s.limits = {m_limitBox[0][2]->text(), m_limitBox[0][1]->text()};
+        s.limits = {limitBox_[0][2]->text(), limitBox_[0][1]->text()};
     else
-        s.limits = {m_limitBox[2][1]->text(), m_limitBox[3][1]->text()};
+        s.limits = {limitBox_[2][1]->text(), limitBox_[3][1]->text()};
     if (core::parseInForce(frameEinsatz_->prizeBlock().einsGesamt.trimmed()).value_or(0) == 0) {
         s.pWert = s.quote = QStringLiteral("0");
     } else {

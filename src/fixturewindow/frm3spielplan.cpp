@@ -322,7 +322,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdLandKZ, &QToolButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
     connect(cmdLandKZ, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdLandKZ_MenuClick(i); });
     heads->addWidget(cmdLandKZ);
-    m_unmarkOnFocus = {txtWWJJJJ, txtNrSaison, txtTTMMJJJJBis, cmdLandKZ};
+    unmarkOnFocus_ = {txtWWJJJJ, txtNrSaison, txtTTMMJJJJBis, cmdLandKZ};
     const struct {
         const char* name;
         const char* caption;
@@ -343,7 +343,7 @@ void frm3SpielPlan::Form_Load()
         connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
         heads->addWidget(b);
         if (b->objectName() != u"cmdErgebnis")
-            m_unmarkOnFocus.append(b);
+            unmarkOnFocus_.append(b);
     }
     heads->insertWidget(heads->count() - 1, cmdSpielbeginn);
     heads->addStretch();
@@ -358,7 +358,7 @@ void frm3SpielPlan::Form_Load()
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
     connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
-    m_logHinweisSpielplan = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
+    archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
                                                     g_MAIN_sProgrammIni) != 0);
@@ -612,8 +612,8 @@ void frm3SpielPlan::Form_Load()
     cmdEinstellungen->addItem(QStringLiteral("4"), QStringLiteral("Schließen"));
     // The captions of the two switches follow their state each time the menu opens.
     cmdEinstellungen->setOpeningCheck([this] {
-        cmdEinstellungen->item(2)->setText(fixturewindow::completionItemCaption(m_switches.logFloskelautomatik));
-        cmdEinstellungen->item(3)->setText(fixturewindow::tooltipItemCaption(m_switches.logToolTipps));
+        cmdEinstellungen->item(2)->setText(fixturewindow::completionItemCaption(switches_.logFloskelautomatik));
+        cmdEinstellungen->item(3)->setText(fixturewindow::tooltipItemCaption(switches_.logToolTipps));
         return true;
     });
     connect(cmdEinstellungen, &QToolButton::clicked, this, [this] { cmdEinstellungen->openMenu(); });
@@ -630,19 +630,19 @@ void frm3SpielPlan::Form_Load()
     connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    m_unmarkOnFocus << cmdEinstellungen << cmdTippfenster << cmdBeenden;
-    for (QWidget* c : std::as_const(m_unmarkOnFocus))
+    unmarkOnFocus_ << cmdEinstellungen << cmdTippfenster << cmdBeenden;
+    for (QWidget* c : std::as_const(unmarkOnFocus_))
         c->installEventFilter(this);
 
     logSaisonNummerierung = fixturewindow::seasonNumbering();
     // Read here, applied only when the user changes them in the settings menu.
-    m_switches = fixturewindow::readWindowSwitches();
+    switches_ = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     // The window keeps the size it opens at, which the screen can show; the content scrolls within it.
     setFixedSize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
     SPIELPLAN_Prognoseschutz_Einlesen();
     frameEinsatz_->Form_Load();
-    m_limitStandard = predictions::readSurpriseDefaults();
+    limitStandard_ = predictions::readSurpriseDefaults();
     g_PROGNOSE_iPrognTab = 1;
     showProtection();
     const int preferred = g_USER_iBevorzugtePrognoseart >= 0 && g_USER_iBevorzugtePrognoseart <= 3 ? g_USER_iBevorzugtePrognoseart : 0;
@@ -666,7 +666,7 @@ QGridLayout* frm3SpielPlan::limitBoxes()
             box->setObjectName(names[r] + u'_' + QString::number(o));
             box->setMaximumWidth(60);
             box->setAlignment(Qt::AlignRight);
-            m_limitBox[r][o] = box;
+            limitBox_[r][o] = box;
             g->addWidget(box, r, column++);
             connect(box, &QLineEdit::editingFinished, this, [this, r, o] { limitEdited(r, o); });
             box->installEventFilter(this);
@@ -735,10 +735,10 @@ void frm3SpielPlan::showLimits()
 {
     const int t = g_PROGNOSE_iPrognTab;
     for (int o = 0; o < 3; ++o) {
-        m_limitBox[0][o]->setText(QString::number(g_PROGNOSE_vvKracherProzent[t][o]));
-        m_limitBox[1][o]->setText(QString::number(g_PROGNOSE_vvBombeProzent[t][o]));
-        m_limitBox[2][o]->setText(core::Format(g_PROGNOSE_vvKracherQuote[t][o], u"#0.00"));
-        m_limitBox[3][o]->setText(core::Format(g_PROGNOSE_vvBombeQuote[t][o], u"#0.00"));
+        limitBox_[0][o]->setText(QString::number(g_PROGNOSE_vvKracherProzent[t][o]));
+        limitBox_[1][o]->setText(QString::number(g_PROGNOSE_vvBombeProzent[t][o]));
+        limitBox_[2][o]->setText(core::Format(g_PROGNOSE_vvKracherQuote[t][o], u"#0.00"));
+        limitBox_[3][o]->setText(core::Format(g_PROGNOSE_vvBombeQuote[t][o], u"#0.00"));
     }
 }
 
@@ -747,7 +747,7 @@ void frm3SpielPlan::limitEdited(int r, int o)
     if (logFensterFüllen)
         return;
     const int t = g_PROGNOSE_iPrognTab;
-    const auto number = [this](int row, int out) { return core::Val(m_limitBox[row][out]->text().replace(u',', u'.')); };
+    const auto number = [this](int row, int out) { return core::Val(limitBox_[row][out]->text().replace(u',', u'.')); };
     // Every edit ends twice (Return, then the focus leaving); only a changed value counts.
     const double before[4] = {double(g_PROGNOSE_vvKracherProzent[t][o]), double(g_PROGNOSE_vvBombeProzent[t][o]),
                               g_PROGNOSE_vvKracherQuote[t][o], g_PROGNOSE_vvBombeQuote[t][o]};
@@ -787,7 +787,7 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     if (watched == frameSpielPlan && event->type() == QEvent::Enter)
         core::showHint(widgets::tag(frameSpielPlan));
     // These controls show their hint through the hint filter; no match is worked on while they have the focus.
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && m_unmarkOnFocus.contains(static_cast<QWidget*>(watched)))
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && unmarkOnFocus_.contains(static_cast<QWidget*>(watched)))
         SPIELPLAN_Spielzeile_Hervorheben(0);
     if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
         SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
@@ -809,7 +809,7 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         for (int r = 0; r < 4; ++r)
             for (int o = 0; o < 3; ++o)
-                if (watched == m_limitBox[r][o] && !optPrognoseArt(r < 2 ? 2 : 3)->isChecked())
+                if (watched == limitBox_[r][o] && !optPrognoseArt(r < 2 ? 2 : 3)->isChecked())
                     optPrognoseArt(r < 2 ? 2 : 3)->setChecked(true);
     return QDialog::eventFilter(watched, event);
 }
@@ -817,8 +817,8 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 void frm3SpielPlan::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_logGeladen) {
-        m_logGeladen = true;
+    if (!loaded_) {
+        loaded_ = true;
         Form_Activate();
     }
 }
@@ -948,7 +948,7 @@ void frm3SpielPlan::activateFromPath()
     sEingabeSicherung = fixturewindow::inputSnapshot();
     sPrognoseSicherung = fixturewindow::prognosisSnapshot();
     cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab);
-    fixturewindow::SPIELPLAN_Archivinformation_Anzeigen(m_logHinweisSpielplan);
+    fixturewindow::SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
     showStoredMessage();
 }
 
@@ -1369,7 +1369,7 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
     if (logFensterFüllen)
         return;
     const predictions::Evaluation e = predictions::evaluate(iAngezeigtePrognose, pnlAuswertung->areas());
-    m_optionFigures = e.option;
+    optionFigures_ = e.option;
     if (iAngezeigtePrognose >= 0 && iAngezeigtePrognose <= 3) {
         const predictions::HitSequence seq = predictions::hitSequence(e.option[std::size_t(iAngezeigtePrognose)].gameClass,
                                                                       predictions::mainGames());
@@ -1664,9 +1664,9 @@ void frm3SpielPlan::cmdEinstellungen_MenuClick(int item)
     if (item == 1)
         fixturewindow::SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
     else if (item == 2)
-        fixturewindow::askCompletionSwitch(m_switches.logFloskelautomatik);
-    else if (item == 3 && fixturewindow::askTooltipSwitch(m_switches.logToolTipps))
-        YV_ToolTips_Aus_Tags_Setzen(this, m_switches.logToolTipps);
+        fixturewindow::askCompletionSwitch(switches_.logFloskelautomatik);
+    else if (item == 3 && fixturewindow::askTooltipSwitch(switches_.logToolTipps))
+        YV_ToolTips_Aus_Tags_Setzen(this, switches_.logToolTipps);
 }
 
 bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
@@ -2010,7 +2010,7 @@ void frm3SpielPlan::cmdGrenzwerte_MenuClick(int item)
 {
     if (item < 1 || item > 6)
         return;
-    if (SPIELPLAN_Grenzwerte_Menü(item, g_PROGNOSE_iPrognTab, m_limitStandard))
+    if (SPIELPLAN_Grenzwerte_Menü(item, g_PROGNOSE_iPrognTab, limitStandard_))
         showLimits();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
@@ -2030,7 +2030,7 @@ void frm3SpielPlan::cmdPrognosenAuswahl_Click()
 // colour back; 0 only removes the mark.
 void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
 {
-    if (iSpiel == m_iHervorgehoben)
+    if (iSpiel == highlightedRow_)
         return;
     // The match cells of a row; the goal-row labels of DE15 keep their own colour.
     const auto colourRow = [this](int row, const QColor& colour) {
@@ -2040,9 +2040,9 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
             if (!isGoalRowLabel(row, k))
                 gridSpielplanSP->setCellBackColor(row, k, colour);
     };
-    colourRow(m_iHervorgehoben, QColor());
-    m_iHervorgehoben = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
-    colourRow(m_iHervorgehoben, fixturewindow::kHighlightedMatch);
+    colourRow(highlightedRow_, QColor());
+    highlightedRow_ = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
+    colourRow(highlightedRow_, fixturewindow::kHighlightedMatch);
 }
 
 void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)

@@ -242,11 +242,11 @@ private:
     bool logFensterFüllen = false;
     bool logBeenden = false;
     bool logSaisonNummerierung = false;
-    bool m_logGeladen = false;
-    bool m_logHinweisSpielplan = false; // the archive information is still to come
+    bool loaded_ = false;
+    bool archiveHintPending_ = false; // the archive information is still to come
     bool m_logSchließen = false;
     int iAngezeigtePrognose = 0;
-    std::array<predictions::OptionFigures, 4> m_optionFigures{}; // of the last evaluation
+    std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
     printing::PredictionSection predictionSection(int kind);
@@ -257,10 +257,10 @@ private:
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};
-    QLineEdit* m_limitBox[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
-    predictions::SurpriseDefaults m_limitStandard; // read at load
-    int m_iHervorgehoben = 0;
-    fixturewindow::WindowSwitches m_switches; // completion and tooltips, from load to unload
+    QLineEdit* limitBox_[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
+    predictions::SurpriseDefaults limitStandard_; // read at load
+    int highlightedRow_ = 0;
+    fixturewindow::WindowSwitches switches_; // completion and tooltips, from load to unload
     void cmdSPArchivLaden_Click(int iIndex);
     void cmdSpielplanLöschen_Click();
     void cmdAktualitätZuordnen_MenuClick(int item);
@@ -277,7 +277,7 @@ private:
     QPushButton* cmdDownloadHeader_ = nullptr;
     int m_iAndereAktualität[4] = {};
     fixturewindow::HandicapGrid* pnlHandicap_ = nullptr;
-    QList<QWidget*> m_unmarkOnFocus; // controls whose focus ends the mark of the match being worked on
+    QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     fixturewindow::MatchGridEntry* matchEntry_ = nullptr;
     fixturewindow::KickOffEntry* kickOffEntry_ = nullptr;
     fixturewindow::ResultsEntry* resultsEntry_ = nullptr;

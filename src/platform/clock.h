@@ -17,14 +17,14 @@ public:
 // A clock that stands still until it is set or advanced; a pause advances it.
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(const QDateTime& start) : m_now(start) {}
-    QDateTime now() const override { return m_now; }
-    void pause(int ms) override { m_now = m_now.addMSecs(ms); }
-    void set(const QDateTime& t) { m_now = t; }
-    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    explicit ManualClock(const QDateTime& start) : now_(start) {}
+    QDateTime now() const override { return now_; }
+    void pause(int ms) override { now_ = now_.addMSecs(ms); }
+    void set(const QDateTime& t) { now_ = t; }
+    void advance(qint64 ms) { now_ = now_.addMSecs(ms); }
 
 private:
-    QDateTime m_now;
+    QDateTime now_;
 };
 
 // Installs `clock` (not owned) for the whole program; nullptr goes back to the system clock.

@@ -115,7 +115,7 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
         if (j >= 1 && j <= shell::kMaxBetTypeEntries)
-            MAIN_Wettart_Wechseln(m_sBetTypePath[size_t(j)]);
+            MAIN_Wettart_Wechseln(betTypePath_[size_t(j)]);
     });
 
     auto* surface = new GradientBackground(this);
@@ -197,7 +197,7 @@ void frm3Main::buildMenu()
     const auto& def = shell::mainMenuDefinition();
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         const shell::MenuButton& k = def[b];
-        MenuButton& kn = m_buttons[b];
+        MenuButton& kn = buttons_[b];
         kn.button = new QToolButton(Coolbar1);
         kn.button->setObjectName(k.sKey);
         kn.button->setText(k.caption);
@@ -232,7 +232,7 @@ void frm3Main::buildMenu()
             connect(kn.menu, &QMenu::aboutToHide, this, [this, b, menu = static_cast<widgets::PopupMenu*>(kn.menu)] {
                 QTimer::singleShot(0, this, [this, b, menu] {
                     clearButtonHighlight(b);
-                    if (!menu->itemChosen() && !m_logCommandRunning && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
+                    if (!menu->itemChosen() && !commandRunning_ && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
                         showLogo(true);
                 });
             });
@@ -256,7 +256,7 @@ void frm3Main::enableEntries()
     const auto& def = shell::mainMenuDefinition();
     for (int b = 1; b <= shell::kButtonCount; ++b) {
         const shell::MenuButton& k = def[b];
-        MenuButton& kn = m_buttons[b];
+        MenuButton& kn = buttons_[b];
         if (!k.dropDown) {
             kn.button->setEnabled(isWindowOrCommandAvailable(k.requirement));
             continue;
@@ -285,11 +285,11 @@ void frm3Main::buildStatusBar()
         if (widths[i] > 0)
             l->setFixedWidth(widths[i]);
         StatusBar1->addPermanentWidget(l, widths[i] > 0 ? 0 : 1);
-        m_panels[i] = l;
+        panels_[i] = l;
     }
-    m_panels[3]->setToolTip(QStringLiteral("Kurzbeschreibung der Programm-Funktion"));
-    m_panels[6]->setToolTip(QStringLiteral("Datum"));
-    m_panels[7]->setToolTip(QStringLiteral("Uhrzeit"));
+    panels_[3]->setToolTip(QStringLiteral("Kurzbeschreibung der Programm-Funktion"));
+    panels_[6]->setToolTip(QStringLiteral("Datum"));
+    panels_[7]->setToolTip(QStringLiteral("Uhrzeit"));
     updateClock();
     auto* clock = new QTimer(this);
     clock->setObjectName(QStringLiteral("tmrUhr"));
@@ -300,28 +300,28 @@ void frm3Main::buildStatusBar()
 void frm3Main::updateClock()
 {
     const QDateTime t = platform::now();
-    m_panels[6]->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
-    m_panels[7]->setText(t.time().toString(QStringLiteral("hh:mm")));
+    panels_[6]->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
+    panels_[7]->setText(t.time().toString(QStringLiteral("hh:mm")));
 }
 
 // ---------------------------------------------------------------- shared elements
 
 QLabel* frm3Main::Panel(int iPanel) const
 {
-    return iPanel >= 1 && iPanel <= 7 ? m_panels[iPanel] : nullptr;
+    return iPanel >= 1 && iPanel <= 7 ? panels_[iPanel] : nullptr;
 }
 
 QAction* frm3Main::menuEntry(int iButton, int iItem) const
 {
     if (iButton < 1 || iButton > shell::kButtonCount)
         return nullptr;
-    const MenuButton& kn = m_buttons[iButton];
+    const MenuButton& kn = buttons_[iButton];
     return iItem >= 1 && iItem < int(kn.items.size()) ? kn.items[iItem] : nullptr;
 }
 
 QToolButton* frm3Main::menuButton(int iButton) const
 {
-    return iButton >= 1 && iButton <= shell::kButtonCount ? m_buttons[iButton].button : nullptr;
+    return iButton >= 1 && iButton <= shell::kButtonCount ? buttons_[iButton].button : nullptr;
 }
 
 int frm3Main::coolbarHeight() const
@@ -394,13 +394,13 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
         QAction* a = menuEntry(7, 7 + j);
         if (j <= int(eintraege.size())) {
             const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
-            m_sBetTypePath[j] = e.sPfad;
+            betTypePath_[j] = e.sPfad;
             a->setText(e.caption);
             a->setVisible(true);
             a->setEnabled(true);
             MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
         } else {
-            m_sBetTypePath[j].clear();
+            betTypePath_[j].clear();
             a->setText(QString());
             a->setVisible(false);
         }
@@ -423,17 +423,17 @@ void frm3Main::Form_Activate()
 {
     // A window opened from the activation runs the activation that follows its closing in
     // this loop, never by re-entering it; a call while it runs asks for one more pass.
-    if (m_logActivationRunning) {
-        m_logActivationAgain = true;
+    if (activationRunning_) {
+        activationAgain_ = true;
         return;
     }
-    m_logActivationRunning = true;
+    activationRunning_ = true;
     bool logBeendet = false;
     for (int iDurchlauf = 1; !logBeendet; ++iDurchlauf) {
-        m_logActivationAgain = false;
-        logBeendet = activationPass(iDurchlauf) && !m_logActivationAgain;
+        activationAgain_ = false;
+        logBeendet = activationPass(iDurchlauf) && !activationAgain_;
     }
-    m_logActivationRunning = false;
+    activationRunning_ = false;
 }
 
 bool frm3Main::activationPass(int iDurchlauf)
@@ -482,7 +482,7 @@ bool frm3Main::activationPass(int iDurchlauf)
 
     g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
-    m_buttons[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
+    buttons_[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
         menuEntry(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
 
@@ -517,8 +517,8 @@ void frm3Main::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // The window system frames the window after it is shown; a frame larger than the one
     // estimated at loading must not push the status bar below the screen's edge.
-    if (!event->spontaneous() && !m_logFitted) {
-        m_logFitted = true;
+    if (!event->spontaneous() && !fitted_) {
+        fitted_ = true;
         QTimer::singleShot(300, this, [this] { fitMainWindow(this); });
     }
 }
@@ -560,22 +560,22 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
     f.setBold(logFett);
     Coolbar1->setFont(f);
     for (int b = 1; b <= shell::kButtonCount; ++b) {
-        m_buttons[b].button->setFont(f);
-        if (m_buttons[b].menu)
-            m_buttons[b].menu->setFont(f);
+        buttons_[b].button->setFont(f);
+        if (buttons_[b].menu)
+            buttons_[b].menu->setFont(f);
     }
-    m_iSymbolSize = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
-    const int iPixel = shell::iconPixels(m_iSymbolSize);
+    symbolSize_ = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
+    const int iPixel = shell::iconPixels(symbolSize_);
     Coolbar1->setIconSize(QSize(iPixel, iPixel));
     // The bar passes its symbol size on to its own actions only: every button gets it, and all
     // nine the same size, so the one without a menu does not sit higher with a smaller picture.
     QSize groesse;
     for (int b = 1; b <= shell::kButtonCount; ++b) {
-        QToolButton* k = m_buttons[b].button;
+        QToolButton* k = buttons_[b].button;
         k->setIconSize(QSize(iPixel, iPixel));
         // A symbol without a picture of this size would be drawn smaller and its caption
         // placed higher: each button gets a picture of exactly the bar's size.
-        QPixmap bild = m_buttons[b].symbol.pixmap(QSize(iPixel, iPixel));
+        QPixmap bild = buttons_[b].symbol.pixmap(QSize(iPixel, iPixel));
         if (!bild.isNull() && bild.deviceIndependentSize().toSize() != QSize(iPixel, iPixel)) {
             const qreal dpr = bild.devicePixelRatio();
             const QPixmap passend = bild.scaled(QSize(iPixel, iPixel) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -594,7 +594,7 @@ void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool log
         groesse = groesse.expandedTo(k->sizeHint());
     }
     for (int b = 1; b <= shell::kButtonCount; ++b)
-        m_buttons[b].button->setFixedSize(groesse);
+        buttons_[b].button->setFixedSize(groesse);
     // The bar is the main menu: the window never gets so narrow that a button hides in the
     // bar's overflow, as far as the screen allows.
     const QMargins m = Coolbar1->contentsMargins() + Coolbar1->layout()->contentsMargins();
@@ -731,7 +731,7 @@ void frm3Main::closeReleaseView()
 void frm3Main::clearButtonHighlight(int iButton)
 {
     // While a menu or a modal window had the mouse, the button never saw it leave.
-    QToolButton* k = m_buttons[std::size_t(iButton)].button;
+    QToolButton* k = buttons_[std::size_t(iButton)].button;
     if (!k)
         return;
     k->setDown(false);
@@ -797,10 +797,10 @@ void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
 
 void frm3Main::Coolbar1_ItemClick(int iButton, int iItem)
 {
-    const bool logVorher = m_logCommandRunning;
-    m_logCommandRunning = true;
+    const bool logVorher = commandRunning_;
+    commandRunning_ = true;
     runCommand(iButton, iItem);
-    m_logCommandRunning = logVorher;
+    commandRunning_ = logVorher;
 }
 
 void frm3Main::runCommand(int iButton, int iItem)

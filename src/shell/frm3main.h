@@ -68,7 +68,7 @@ public:
     QAction* menuEntry(int iButton, int iItem) const;
     QToolButton* menuButton(int iButton) const;
     int coolbarHeight() const;                   // windows are placed below it
-    int symbolSize() const { return m_iSymbolSize; }
+    int symbolSize() const { return symbolSize_; }
     void showLogo(bool logSichtbar);
     bool logoVisible() const;
 
@@ -110,14 +110,14 @@ private:
         std::vector<QAction*> items; // index 0 unused
         QIcon symbol;                // as the style gives it, at whatever sizes it has
     };
-    std::array<MenuButton, 10> m_buttons{};
-    std::array<QLabel*, 8> m_panels{};
-    int m_iSymbolSize = 4;
-    bool m_logCommandRunning = false; // a chosen menu entry is running
-    bool m_logActivationRunning = false;   // the activation is running
-    bool m_logActivationAgain = false; // the activation was asked for while it ran
-    bool m_logFitted = false;     // the first placement was checked against the framed window
-    std::array<QString, 16> m_sBetTypePath{}; // (1..15) master file of bet-type entry 7 + j
+    std::array<MenuButton, 10> buttons_{};
+    std::array<QLabel*, 8> panels_{};
+    int symbolSize_ = 4;
+    bool commandRunning_ = false; // a chosen menu entry is running
+    bool activationRunning_ = false;   // the activation is running
+    bool activationAgain_ = false; // the activation was asked for while it ran
+    bool fitted_ = false;     // the first placement was checked against the framed window
+    std::array<QString, 16> betTypePath_{}; // (1..15) master file of bet-type entry 7 + j
 };
 
 // The main window while it exists (nullptr otherwise).

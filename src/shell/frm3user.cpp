@@ -305,10 +305,10 @@ void frm3User::buildUi()
     listeSpalte->addWidget(lblWettarten);
     // The list keeps its collapsed place in the layout; expanded it lies over the controls
     // beside and below it, growing to the left, so the frame keeps its size.
-    m_listPlace = new QWidget(frameSpielplan);
-    m_listPlace->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
-    m_listPlace->installEventFilter(this);
-    listeSpalte->addWidget(m_listPlace);
+    listPlace_ = new QWidget(frameSpielplan);
+    listPlace_->setFixedSize(widgets::twipsToPixels(2235), widgets::twipsToPixels(1275));
+    listPlace_->installEventFilter(this);
+    listeSpalte->addWidget(listPlace_);
     listeSpalte->addStretch(1);
     gridWettarten = named(new widgets::DataGrid(frameSpielplan), "gridWettarten");
     gridWettarten->installEventFilter(this);
@@ -509,7 +509,7 @@ void frm3User::buildUi()
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optBevorzugtePrognArt_Click(i); });
     for (const auto& [i, o] : optZKBrevalonKriterium)
         connect(o.data(), &QRadioButton::clicked, this, [i = i] { g_ZK_iWPKuerzungsziel = i; });
-    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { m_iGuaranteeRank = s.toInt(); });
+    connect(txtBevorzugterGarantieRang, &QLineEdit::textChanged, this, [this](const QString& s) { guaranteeRank_ = s.toInt(); });
     connect(chkTippplanVorschlagNeuanlage, &QCheckBox::clicked, this, &frm3User::chkTippplanVorschlagNeuanlage_Click);
     for (const auto& [i, o] : optButtonSize)
         connect(o.data(), &QRadioButton::clicked, this, [this] {
@@ -538,7 +538,7 @@ void frm3User::buildUi()
 
 bool frm3User::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listPlace && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == listPlace_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeBetTypeList();
     if (watched == gridWettarten) {
         // A click decides by itself (a header click on the collapsed list would otherwise
@@ -577,7 +577,7 @@ void frm3User::Form_Activate()
     }
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();
-    m_savedInputState = currentInputState();
+    savedInputState_ = currentInputState();
     showPage(txtInitialen);
     txtInitialen->setFocus();
 }
@@ -624,15 +624,15 @@ void frm3User::readFrom(const QString& P)
         } else if (c == QLatin1String("txtInitialen")) {
             txtInitialen->setText(INI_FUNC_sGetString(sSek, sKey, QStringLiteral("INITIALEN"), P).toUpper());
         } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-            m_iBaseSystem = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
-            m_iGuaranteeRank = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
-            if (m_iBaseSystem > 1 && m_iGuaranteeRank < 2)
-                m_iGuaranteeRank = 2;
-            const int iRang = m_iGuaranteeRank;
-            if (auto* o = optBevorzugtesBasissystem(m_iBaseSystem))
+            baseSystem_ = INI_FUNC_iGetInteger(sSek, sKey, 1, P);
+            guaranteeRank_ = INI_FUNC_iGetInteger(sSek, QStringLiteral("Bevorzugter Garantierang"), 1, P);
+            if (baseSystem_ > 1 && guaranteeRank_ < 2)
+                guaranteeRank_ = 2;
+            const int iRang = guaranteeRank_;
+            if (auto* o = optBevorzugtesBasissystem(baseSystem_))
                 o->setChecked(true);
-            txtBevorzugterGarantieRang->setEnabled(m_iBaseSystem != 1);
-            if (m_iBaseSystem == 1)
+            txtBevorzugterGarantieRang->setEnabled(baseSystem_ != 1);
+            if (baseSystem_ == 1)
                 txtBevorzugterGarantieRang->setLimits(1, 1);
             else
                 txtBevorzugterGarantieRang->setLimits(2, 4);
@@ -702,9 +702,9 @@ void frm3User::USER_Einstellungen_Schreiben()
             } else if (c == QLatin1String("txtInitialen")) {
                 INI_SetString(sSek, sKey, txtInitialen->text(), P);
             } else if (c == QLatin1String("optBevorzugtesBasissystem")) {
-                INI_SetInteger(sSek, sKey, m_iBaseSystem, P);
+                INI_SetInteger(sSek, sKey, baseSystem_, P);
             } else if (c == QLatin1String("txtBevorzugterGarantieRang")) {
-                INI_SetInteger(sSek, sKey, m_iGuaranteeRank, P);
+                INI_SetInteger(sSek, sKey, guaranteeRank_, P);
             } else if (c == QLatin1String("optBevorzugtePrognArt")) {
                 INI_SetInteger(sSek, sKey, g_USER_iBevorzugtePrognoseart, P);
             } else if (c == QLatin1String("txtBevorzugtePrognTab")) {
@@ -719,7 +719,7 @@ void frm3User::USER_Einstellungen_Schreiben()
             }
         }
     }
-    m_savedInputState = currentInputState();
+    savedInputState_ = currentInputState();
     g_FILTERKONTROLLE_logDeaktiviert = chkFilterKontrolle->isChecked();
     g_FILTERUNG_logErfolgBeiBlockende = chkAnzeigeBeiBlockEnde->isChecked();
     USER_Bevorzugte_Einstellungen_Einlesen();
@@ -735,7 +735,7 @@ bool frm3User::USER_FUNC_logSchliessenErlaubt()
         txtInitialen->setFocus();
         return false;
     }
-    if (currentInputState() == m_savedInputState)
+    if (currentInputState() == savedInputState_)
         return true;
     const int iAntwort = yvMsgBoxText(kFrage, vbYesNoCancel, kFrageTitel);
     if (iAntwort == vbCancel)
@@ -795,7 +795,7 @@ void frm3User::USER_Wettartenliste_Umschalten(bool logAuf)
 
 void frm3User::placeBetTypeList()
 {
-    const QRect platz = m_listPlace->geometry();
+    const QRect platz = listPlace_->geometry();
     gridWettarten->move(platz.right() + 1 - gridWettarten->width(), platz.top());
     gridWettarten->raise();
 }
@@ -829,7 +829,7 @@ void frm3User::optDruckScheinNummer_Click(int i)
 
 void frm3User::optBevorzugtesBasissystem_Click(int i)
 {
-    m_iBaseSystem = i;
+    baseSystem_ = i;
     txtBevorzugterGarantieRang->setEnabled(i != 1);
     if (i == 1) {
         txtBevorzugterGarantieRang->setLimits(1, 1);
@@ -906,7 +906,7 @@ void frm3User::cmdBeenden_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logClosing = true;
+    closing_ = true;
     close();
 }
 
@@ -921,7 +921,7 @@ void frm3User::cmdWettartÖffnen_Click()
         QAction* a = menu->addItem(e.caption, this, [this, sPfad] {
             if (!USER_FUNC_logSchliessenErlaubt())
                 return;
-            m_logClosing = true;
+            closing_ = true;
             close();
             if (auto* main = qobject_cast<frm3Main*>(widgets::mainWindow()))
                 main->MAIN_Wettart_Wechseln(sPfad);
@@ -937,18 +937,18 @@ void frm3User::cmdTippscheinParameter_Click()
 {
     if (!USER_FUNC_logSchliessenErlaubt())
         return;
-    m_logClosing = true;
+    closing_ = true;
     close();
     openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
 }
 
 void frm3User::closeEvent(QCloseEvent* event)
 {
-    if (!m_logClosing && !USER_FUNC_logSchliessenErlaubt()) {
+    if (!closing_ && !USER_FUNC_logSchliessenErlaubt()) {
         event->ignore();
         return;
     }
-    m_logClosing = true;
+    closing_ = true;
     event->accept();
     QDialog::closeEvent(event);
 }

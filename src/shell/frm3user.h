@@ -143,9 +143,9 @@ private:
     void placeBetTypeList();
     InputState currentInputState();
 
-    QWidget* m_listPlace = nullptr;   // the collapsed list's place in the layout
-    InputState m_savedInputState;   // the inputs as last read or saved
-    bool m_logClosing = false;
-    int m_iBaseSystem = 1;
-    int m_iGuaranteeRank = 1;
+    QWidget* listPlace_ = nullptr;   // the collapsed list's place in the layout
+    InputState savedInputState_;   // the inputs as last read or saved
+    bool closing_ = false;
+    int baseSystem_ = 1;
+    int guaranteeRank_ = 1;
 };

@@ -116,9 +116,9 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
 
 void frm3WettartAnlegen::computeFileName()
 {
-    m_sFileName = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
-    m_sFilePath = platform::programFolder() + QStringLiteral("\\INI\\") + m_sFileName;
-    cmdWettartDatei->setText(m_sFileName);
+    fileName_ = bettypes::newMasterFileName(txtLandKZ->currentText(), txtSpieleProTipp->text());
+    filePath_ = platform::programFolder() + QStringLiteral("\\INI\\") + fileName_;
+    cmdWettartDatei->setText(fileName_);
 }
 
 void frm3WettartAnlegen::countryCodeChanged(const QString& sText)
@@ -174,12 +174,12 @@ void frm3WettartAnlegen::createFile()
         return;
     }
     if (ergebnis == bettypes::NewBetType::Failed) {
-        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + m_sFileName +
+        yvMsgBoxText(QStringLiteral("Die Wettartdatei ") + fileName_ +
                          QStringLiteral(" konnte nicht angelegt werden.\r\nBitte prüfen Sie, ob der Ordner INI beschreibbar ist; es wurde nichts geändert."),
                      vbFehlerHinweis, QStringLiteral("Neuanlage Wettart"));
         return;
     }
     yvMsgBoxText(QStringLiteral("Eine neue Wettart wurde erfolgreich angelegt\r\nKelvora muss neu gestartet werden.\r\nKelvora wird jetzt beendet."),
-                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + m_sFileName);
+                 vbOKOnly, QStringLiteral("Neuanlage Wettart ") + fileName_);
     API_Programm_Beenden();
 }

@@ -18,8 +18,8 @@ public:
 
     // Name and path of the file to be created, shown on cmdWettartDatei.
     void computeFileName();
-    QString masterFileName() const { return m_sFileName; }
-    QString masterFilePath() const { return m_sFilePath; }
+    QString masterFileName() const { return fileName_; }
+    QString masterFilePath() const { return filePath_; }
 
     QLabel* lblNeuanlage = nullptr;
     QComboBox* txtLandKZ = nullptr; // code box with the country list
@@ -37,6 +37,6 @@ private:
     void countryCodeChanged(const QString& sText);
     void createFile();
 
-    QString m_sFileName;
-    QString m_sFilePath;
+    QString fileName_;
+    QString filePath_;
 };

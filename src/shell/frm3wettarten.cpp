@@ -235,7 +235,7 @@ void frm3Wettarten::buildUi()
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
 
     connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
-        if (!m_logFilling && r > 0)
+        if (!filling_ && r > 0)
             rowChanged(r);
     });
     connect(cmdRegelungNeuanlage, &QPushButton::clicked, this, &frm3Wettarten::addRule);
@@ -371,9 +371,9 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
 void frm3Wettarten::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_logActivated)
+    if (activated_)
         return;
-    m_logActivated = true;
+    activated_ = true;
     activate();
 }
 
@@ -398,7 +398,7 @@ void frm3Wettarten::activate()
     txtLand->setText(g_WETTART_sLandname);
     cmdWettartDatei->setText(YV_FUNC_sDateiname(g_WETTART_sWettartIni));
     fillOverview();
-    m_logEditing = false;
+    editing_ = false;
     const bool logAktiv = !g_WETTART_sLandKZ.isEmpty();
     frameWettartAusschüttung->setEnabled(false);
     cmdRegelung->hide();
@@ -416,16 +416,16 @@ void frm3Wettarten::activate()
     }
     // General edits not yet saved survive the return from rule editing; they are asked for
     // when the window closes.
-    if (m_sGeneralState.isEmpty() || generalState() == m_sGeneralState)
+    if (generalState_.isEmpty() || generalState() == generalState_)
         WETTARTEN_Allgemein_Einlesen();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
     cmdRegelungNeuanlage->setEnabled(bettypes::firstFreeRule(o) > 0);
     // The window opens on the rule in force (newest by its begin), not on the last of the run.
-    m_iRuleNumber = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
-    rowChanged(m_iRuleNumber);
-    m_logFilling = true;
-    gridWettartRegelungen->setCurrentCell(m_iRuleNumber, shell::columns::kNr);
-    m_logFilling = false;
+    ruleNumber_ = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
+    rowChanged(ruleNumber_);
+    filling_ = true;
+    gridWettartRegelungen->setCurrentCell(ruleNumber_, shell::columns::kNr);
+    filling_ = false;
     g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
     g_MAIN_sFensterKZ = QStringLiteral("WS");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
@@ -434,7 +434,7 @@ void frm3Wettarten::activate()
 
 void frm3Wettarten::fillOverview()
 {
-    m_logFilling = true;
+    filling_ = true;
     gridWettartRegelungen->setLockUpdate(true);
     gridWettartRegelungen->clearRows();
     const bettypes::RuleOverview o = bettypes::readOverview(g_WETTART_sWettartIni);
@@ -449,12 +449,12 @@ void frm3Wettarten::fillOverview()
     gridWettartRegelungen->setLockUpdate(false);
     gridWettartRegelungen->refresh();
     gridWettartRegelungen->widenColumnsToContents(); // the headings in the platform's font
-    m_logFilling = false;
+    filling_ = false;
 }
 
 void frm3Wettarten::rowChanged(int r)
 {
-    if (m_logEditing)
+    if (editing_)
         return;
     WETTARTEN_Regelung_Einlesen(r);
     cmdRegelungLöschen->setEnabled(bettypes::mayDeleteRule(g_WETTART_sWettartIni, r));
@@ -463,8 +463,8 @@ void frm3Wettarten::rowChanged(int r)
 
 void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
 {
-    m_rule = bettypes::read(g_WETTART_sWettartIni, n);
-    const bettypes::Rule& r = m_rule;
+    rule_ = bettypes::read(g_WETTART_sWettartIni, n);
+    const bettypes::Rule& r = rule_;
     txtBeginnJJJJ->setText(r.beginYear);
     txtBeginnWW->setText(r.beginWeek);
     txtBeginndatum->setText(r.beginDate);
@@ -490,14 +490,14 @@ void frm3Wettarten::WETTARTEN_Regelung_Einlesen(int n)
     }
     for (int i = 1; i <= 2; ++i)
         optAusschüttungsBezug(i)->setChecked(r.basis[i]);
-    m_dRankShareFactor = r.factor;
+    rankShareFactor_ = r.factor;
     frameWettartAusschüttung->setTitle(QStringLiteral("Ausschüttung Regelung Nr. ") + QString::number(n));
-    m_sRuleState = ruleState();
+    ruleState_ = ruleState();
 }
 
 void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
 {
-    bettypes::Rule r = m_rule;
+    bettypes::Rule r = rule_;
     r.beginYear = txtBeginnJJJJ->text();
     r.beginWeek = txtBeginnWW->text();
     r.beginDate = txtBeginndatum->text();
@@ -525,7 +525,7 @@ void frm3Wettarten::WETTARTEN_Regelung_Schreiben(int n)
     }
     for (int i = 1; i <= 2; ++i)
         r.basis[i] = optAusschüttungsBezug(i)->isChecked();
-    r.factor = m_dRankShareFactor;
+    r.factor = rankShareFactor_;
     bettypes::write(g_WETTART_sWettartIni, n, r, txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
 }
 
@@ -536,7 +536,7 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
         anteil[k] = txtProzentAnteil[k]->text().toInt();
     const bettypes::RuleCheck p = bettypes::check(txtBeginnJJJJ->text(), txtAnzahlGewinnränge->text(), txtAusschüttungsProzentsatz->text(),
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
-    m_dRankShareFactor = p.factor;
+    rankShareFactor_ = p.factor;
     if (!p.ok)
         yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
     return p.ok;
@@ -544,19 +544,19 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
 
 bool frm3Wettarten::WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()
 {
-    if (ruleState() == m_sRuleState)
+    if (ruleState() == ruleState_)
         return true;
-    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(m_iRuleNumber));
+    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, QStringLiteral("Regelung Nr. ") + QString::number(ruleNumber_));
     if (iAntwort == vbCancel)
         return false;
     if (iAntwort == vbYes)
-        WETTARTEN_Regelung_Schreiben(m_iRuleNumber);
+        WETTARTEN_Regelung_Schreiben(ruleNumber_);
     return true;
 }
 
 bool frm3Wettarten::leaveRuleEditing()
 {
-    if (ruleState() == m_sRuleState)
+    if (ruleState() == ruleState_)
         return true;
     if (WETTARTEN_FUNC_logRegelungPrüfen())
         return WETTARTEN_FUNC_logRegelungSpeicherungsabfrage();
@@ -568,8 +568,8 @@ void frm3Wettarten::beginEditing(int n)
 {
     if (n <= 0)
         return;
-    m_iRuleNumber = n;
-    m_logEditing = true;
+    ruleNumber_ = n;
+    editing_ = true;
     frameWettartAusschüttung->setEnabled(true);
     frameWettartAllgemein->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdWettartNeu, gridWettartRegelungen, cmdRegelungNeuanlage, cmdRegelungBearbeiten,
@@ -588,9 +588,9 @@ void frm3Wettarten::addRule()
     const int n = bettypes::firstFreeRule(bettypes::readOverview(g_WETTART_sWettartIni));
     if (n == 0)
         return;
-    m_logFilling = true;
+    filling_ = true;
     gridWettartRegelungen->setCurrentCell(n, shell::columns::kNr);
-    m_logFilling = false;
+    filling_ = false;
     WETTARTEN_Regelung_Einlesen(n);
     beginEditing(n);
 }
@@ -598,7 +598,7 @@ void frm3Wettarten::addRule()
 void frm3Wettarten::saveClicked()
 {
     // Unchanged: nothing to store, back to browsing.
-    if (ruleState() != m_sRuleState && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
+    if (ruleState() != ruleState_ && (!WETTARTEN_FUNC_logRegelungPrüfen() || !WETTARTEN_FUNC_logRegelungSpeicherungsabfrage()))
         return;
     activate();
 }
@@ -616,13 +616,13 @@ void frm3Wettarten::deleteClicked()
                      QStringLiteral("Regelung Nr. ") + QString::number(n) + QStringLiteral(" löschen")) != vbYes)
         return;
     bettypes::write(g_WETTART_sWettartIni, n, bettypes::emptyRule(), txtLandKZ->text(), txtLand->text(), txtSpieleProTipp->text().toInt());
-    m_iRuleNumber = 0;
+    ruleNumber_ = 0;
     activate();
 }
 
 void frm3Wettarten::rankCountChanged()
 {
-    if (!m_logEditing)
+    if (!editing_)
         return;
     const int n = txtAnzahlGewinnränge->text().toInt();
     for (int k = 1; k <= 7; ++k) {
@@ -649,26 +649,26 @@ void frm3Wettarten::drawSymbolChanged()
 void frm3Wettarten::chooseBeginDate()
 {
     widgets::showDatePopup(cmdBeginndatum, txtBeginndatum, [this] {
-        if (m_logEditing)
-            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
+        if (editing_)
+            gridWettartRegelungen->setCellText(ruleNumber_, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
     });
 }
 
 void frm3Wettarten::applyValidity()
 {
-    if (!m_logEditing)
+    if (!editing_)
         return;
     const std::pair<widgets::TextBox*, int> felder[] = {{txtBeginnJJJJ, 1}, {txtBeginnWW, 2}, {txtBeginndatum, 3},
                                                         {txtEndeJJJJ, 4},   {txtEndeWW, 5},   {txtEndeDatum, 6}};
     for (const auto& [t, c] : felder)
         if (t == sender())
-            gridWettartRegelungen->setCellText(m_iRuleNumber, QString::fromUtf8(kSpalten[c][0]), t->text());
+            gridWettartRegelungen->setCellText(ruleNumber_, QString::fromUtf8(kSpalten[c][0]), t->text());
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
 {
-    m_general = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
-    const bettypes::GeneralData& a = m_general;
+    general_ = bettypes::read(g_WETTART_sWettartIni, g_WETTART_sLandKZ);
+    const bettypes::GeneralData& a = general_;
     txtWABezeichnung->setText(a.description);
     txtRemisSymbol->setText(a.drawSymbol);
     chkTippscheinDruck->setValue(a.slipPrinting);
@@ -684,12 +684,12 @@ void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()
     txtSpieldauer->setText(a.matchDuration);
     txtAnnahmePuffer->setText(a.acceptanceBuffer);
     gridSpieltage->load(a.days);
-    m_sGeneralState = generalState();
+    generalState_ = generalState();
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 {
-    bettypes::GeneralData a = m_general;
+    bettypes::GeneralData a = general_;
     a.description = txtWABezeichnung->text();
     a.drawSymbol = txtRemisSymbol->text().toUpper();
     a.slipPrinting = chkTippscheinDruck->value();
@@ -706,8 +706,8 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
     a.acceptanceBuffer = txtAnnahmePuffer->text();
     gridSpieltage->store(a.days);
     bettypes::write(a, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_dEinsatzJeTipp);
-    m_general = a;
-    m_sGeneralState = generalState();
+    general_ = a;
+    generalState_ = generalState();
 }
 
 QString frm3Wettarten::ruleState() const { return YV_FUNC_sEingabenStand_Direkt(const_cast<frm3Wettarten*>(this), frameWettartAusschüttung); }
@@ -720,12 +720,12 @@ QString frm3Wettarten::generalState() const
 bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 {
     // A rule being edited is never dropped silently: checked and asked for first.
-    if (m_logEditing) {
+    if (editing_) {
         if (!leaveRuleEditing())
             return false;
-        m_logEditing = false;
+        editing_ = false;
     }
-    if (generalState() == m_sGeneralState)
+    if (generalState() == generalState_)
         return true;
     if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
         WETTARTEN_Allgemein_Schreiben();
@@ -735,10 +735,10 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 void frm3Wettarten::closeEvent(QCloseEvent* event)
 {
     // The close masterBox takes the same way as the close button.
-    if (!m_logClosing && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
+    if (!closing_ && !WETTARTEN_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;
     }
-    m_logClosing = true;
+    closing_ = true;
     QDialog::closeEvent(event);
 }

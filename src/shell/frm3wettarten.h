@@ -36,8 +36,8 @@ public:
     void WETTARTEN_Allgemein_Einlesen();
     void WETTARTEN_Allgemein_Schreiben();
 
-    bool isEditing() const { return m_logEditing; }
-    int ruleNumber() const { return m_iRuleNumber; }
+    bool isEditing() const { return editing_; }
+    int ruleNumber() const { return ruleNumber_; }
 
     QPushButton* cmdWettartDatei = nullptr;
     widgets::TextBox* txtLand = nullptr;
@@ -117,14 +117,14 @@ private:
     QString ruleState() const;
     QString generalState() const;
 
-    bettypes::GeneralData m_general;
-    bettypes::Rule m_rule;
-    std::array<double, 8> m_dRankShareFactor{};
-    int m_iRuleNumber = 0;
-    bool m_logEditing = false;
-    bool m_logActivated = false;
-    bool m_logClosing = false;
-    bool m_logFilling = false;
-    QString m_sRuleState;
-    QString m_sGeneralState;
+    bettypes::GeneralData general_;
+    bettypes::Rule rule_;
+    std::array<double, 8> rankShareFactor_{};
+    int ruleNumber_ = 0;
+    bool editing_ = false;
+    bool activated_ = false;
+    bool closing_ = false;
+    bool filling_ = false;
+    QString ruleState_;
+    QString generalState_;
 };

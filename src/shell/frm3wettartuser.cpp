@@ -346,13 +346,13 @@ void frm3WettartUser::buildUi()
     connect(cmdBeenden, &QPushButton::clicked, this, [this] {
         if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
             return;
-        m_logClosing = true;
+        closing_ = true;
         close();
     });
     connect(cmdTippscheinParameter, &QPushButton::clicked, this, [this] {
         if (!WETTARTUSER_FUNC_logSpeicherungsabfrage())
             return;
-        m_logClosing = true;
+        closing_ = true;
         close();
         openRegisteredWindow(QStringLiteral("frm3Scheinparameter"));
     });
@@ -363,9 +363,9 @@ void frm3WettartUser::buildUi()
 void frm3WettartUser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_logActivated)
+    if (activated_)
         return;
-    m_logActivated = true;
+    activated_ = true;
     g_MAIN_sFormName = objectName();
     g_MAIN_sFensterTitel = QStringLiteral("Anwenderdaten ") + YV_FUNC_sDateiname(g_WETTART_sUserIni);
     g_MAIN_sFensterKZ = QStringLiteral("WA");
@@ -376,7 +376,7 @@ void frm3WettartUser::showEvent(QShowEvent* event)
     cmdLand->setText(g_WETTART_sLandname);
     txtBezeichnung->setText(INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), g_WETTART_sWettartIni));
     WETTARTUSER_UserIni_Einlesen();
-    if (!m_logClosing)
+    if (!closing_)
         chkTippplanVorschlagNeuanlageWettart->setFocus();
 }
 
@@ -384,13 +384,13 @@ void frm3WettartUser::WETTARTUSER_UserIni_Einlesen()
 {
     // A missing file is set up with every default; the window has nothing to edit then.
     if (bettypes::createMissing()) {
-        m_logClosing = true;
+        closing_ = true;
         close();
         return;
     }
-    m_lastRead = bettypes::read();
-    showSettings(m_lastRead, true);
-    m_sInputState = YV_FUNC_sEingabenStand(this);
+    lastRead_ = bettypes::read();
+    showSettings(lastRead_, true);
+    inputState_ = YV_FUNC_sEingabenStand(this);
 }
 
 void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListen)
@@ -411,9 +411,9 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
     for (auto* t : txtAnzahl)
         t->setEnabled(logVorschlag);
     txtBevorzugterEinsJeTipp->setText(s.stake);
-    txtBevorzugterEinsJeTipp->setEnabled(m_lastRead.stakeEditable || s.stakeEditable);
+    txtBevorzugterEinsJeTipp->setEnabled(lastRead_.stakeEditable || s.stakeEditable);
     chkQuotenAutomatik->setChecked(s.oddsAutomation != 0);
-    chkQuotenAutomatik->setEnabled(m_lastRead.oddsAutomationAllowed || s.oddsAutomationAllowed);
+    chkQuotenAutomatik->setEnabled(lastRead_.oddsAutomationAllowed || s.oddsAutomationAllowed);
     chk12XDarstellung->setChecked(s.display12X != 0);
     chk12XDarstellung->setEnabled(g_WETTART_sLandKZ == QLatin1String("AT"));
     txtLigaOrdner->setText(s.leagueFolder);
@@ -440,7 +440,7 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
 
 bettypes::Settings frm3WettartUser::collectSettings() const
 {
-    bettypes::Settings s = m_lastRead;
+    bettypes::Settings s = lastRead_;
     for (int i = 1; i <= 20; ++i)
         s.recentTips[i] = txtAktuellerTipp[i]->text();
     for (int i = 1; i <= 3; ++i)
@@ -479,14 +479,14 @@ void frm3WettartUser::WETTARTUSER_UserIni_Schreiben()
 {
     const bettypes::Settings s = collectSettings();
     if (bettypes::write(s))
-        m_lastRead = s;
-    m_sInputState = YV_FUNC_sEingabenStand(this);
+        lastRead_ = s;
+    inputState_ = YV_FUNC_sEingabenStand(this);
     USER_Bevorzugte_Einstellungen_Einlesen();
 }
 
 bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 {
-    if (YV_FUNC_sEingabenStand(this) == m_sInputState)
+    if (YV_FUNC_sEingabenStand(this) == inputState_)
         return true;
     const int iAntwort = yvMsgBoxText(kUserFrage, vbYesNoCancel, kUserFrageTitel);
     if (iAntwort == vbCancel)
@@ -499,11 +499,11 @@ bool frm3WettartUser::WETTARTUSER_FUNC_logSpeicherungsabfrage()
 void frm3WettartUser::closeEvent(QCloseEvent* event)
 {
     // The close userBox goes through the same question as the close button (nothing is lost).
-    if (!m_logClosing && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
+    if (!closing_ && !WETTARTUSER_FUNC_logSpeicherungsabfrage()) {
         event->ignore();
         return;
     }
-    m_logClosing = true;
+    closing_ = true;
     QDialog::closeEvent(event);
 }
 

@@ -74,8 +74,8 @@ private:
     void chooseFile(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner);
     void overwriteLeagues();
 
-    bettypes::Settings m_lastRead;
-    QString m_sInputState;
-    bool m_logClosing = false;
-    bool m_logActivated = false;
+    bettypes::Settings lastRead_;
+    QString inputState_;
+    bool closing_ = false;
+    bool activated_ = false;
 };

@@ -265,7 +265,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
             [this] { INI_SetString(kImportSection, QStringLiteral("Anzahl Wege"), QString::number(iAnzWege), g_WETTART_sUserIni); });
     connect(gridTextdateien, &widgets::DataGrid::currentCellChanged, this, [this] { showFileContent(); });
     connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_logPasted)
+        if (!pasted_)
             showFileContent();
         SYSTEMIMPORT_Dateischalter_Aktualisieren();
     });
@@ -282,7 +282,7 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
     auto* paste = new QShortcut(QKeySequence::Paste, txtVorschauDateiInhalt, nullptr, nullptr, Qt::WidgetShortcut);
     connect(paste, &QShortcut::activated, this, &frm3SystemImport::readClipboard);
     connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] {
-        if (m_logPasted || kind() == systems::ImportKind::None)
+        if (pasted_ || kind() == systems::ImportKind::None)
             SYSTEMIMPORT_Vorschautext_In_Vorschautabelle();
         else
             SYSTEMIMPORT_Textdateien_In_Vorschautabelle();
@@ -406,7 +406,7 @@ void frm3SystemImport::Form_Activate()
         txtAktuelleTextDatei->clear();
         txtPfadTXTCSVKSWEinlesen->clear();
         lblHinweisTextDateien->hide();
-        if (!m_logPasted)
+        if (!pasted_)
             txtVorschauDateiInhalt->clear();
     } else {
         SYSTEMIMPORT_Textdateien_Einlesen();
@@ -415,13 +415,13 @@ void frm3SystemImport::Form_Activate()
             showFileContent();
         }
     }
-    if (m_logPasted)
+    if (pasted_)
         LineGridZeile->showPastedMarker();
     else
         LineGridZeile->showMarkers(!manual);
-    txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
+    txtAnzWege->setEnabled(import_.empty() && gridSystemEditor->gridRowCount() == 0);
     // Typed or pasted content can be transferred while the box holds some; files while listed.
-    cmdÜbertragenInVorschauTabelle->setEnabled(manual || m_logPasted ? !txtVorschauDateiInhalt->toPlainText().isEmpty()
+    cmdÜbertragenInVorschauTabelle->setEnabled(manual || pasted_ ? !txtVorschauDateiInhalt->toPlainText().isEmpty()
                                                                      : gridTextdateien->gridRowCount() > 0);
     SYSTEMIMPORT_Dateischalter_Aktualisieren();
 }
@@ -430,11 +430,11 @@ void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
 {
     const std::size_t S = selectedFiles().size(); // the current row counts when none is selected
     const bool files = kind() != systems::ImportKind::None;
-    cmdÜbertragInEditorTabelle->setEnabled(files && gridTextdateien->gridRowCount() > 0 && !m_logPasted);
+    cmdÜbertragInEditorTabelle->setEnabled(files && gridTextdateien->gridRowCount() > 0 && !pasted_);
     // Two lines, as the caption wraps on its button: one line would widen the column beyond a laptop screen.
     cmdÜbertragInEditorTabelle->setText(S == 1 ? QStringLiteral("Ausgewählte Textdatei\nin Systemeditor übertragen")
                                                : QStringLiteral("Ausgewählte Textdateien\nin Systemeditor übertragen"));
-    if (m_logPasted) {
+    if (pasted_) {
         // Pasted content: the delete command clears the clipboard while the content is shown.
         cmdVorschauDateiInhalt->setText(QStringLiteral("Inhalt in der Zwischenablage"));
         cmdVorschauDateiInhalt->setEnabled(true);
@@ -454,7 +454,7 @@ void frm3SystemImport::SYSTEMIMPORT_Dateischalter_Aktualisieren()
 
 void frm3SystemImport::cmdDateiLöschen_Click()
 {
-    if (!m_logPasted) {
+    if (!pasted_) {
         SYSTEMIMPORT_Textdateien_Loeschen();
         return;
     }
@@ -472,7 +472,7 @@ void frm3SystemImport::SYSTEMIMPORT_Dateiinhalt_Leeren()
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
 {
-    m_logPasted = false;
+    pasted_ = false;
     txtVorschauDateiInhalt->clear();
     auto* g = gridTextdateien;
     g->setLockUpdate(true);
@@ -507,7 +507,7 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_Einlesen()
 
 void frm3SystemImport::showFileContent()
 {
-    if (kind() == systems::ImportKind::None || m_logPasted)
+    if (kind() == systems::ImportKind::None || pasted_)
         return;
     const std::vector<int> chosen = selectedFiles();
     QString content, shown;
@@ -527,15 +527,15 @@ void frm3SystemImport::showFileContent()
     txtVorschauDateiInhalt->setPlainText(content);
     LineGridZeile->showMarkers(true);
     // Another choice of files: what the preview held came from the former one.
-    if (!m_preview.empty())
+    if (!preview_.empty())
         setPreview({});
     SYSTEMIMPORT_Dateischalter_Aktualisieren();
 }
 
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
 {
-    m_preview = std::move(rows);
-    showRows(gridSystemreihenVorschau, &m_preview);
+    preview_ = std::move(rows);
+    showRows(gridSystemreihenVorschau, &preview_);
     SYSTEMIMPORT_Editor_Zaehlen();
 }
 
@@ -654,7 +654,7 @@ void frm3SystemImport::readClipboard()
     // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
     // A line with other letters or too many signs is refused by its number: nothing is
     // skipped or shifted into other ways.
-    m_logPasted = true;
+    pasted_ = true;
     optTippArt(3)->setChecked(true);
     Form_Activate();
     txtVorschauDateiInhalt->setPlainText(pasted.content);
@@ -686,10 +686,10 @@ void frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen()
     txtAnzReihenSystemEditorVollständig->setValue(e->completeRows());
     txtAnzReihenSystemEditorVollständig->setUnitText(QStringLiteral("Systemreihen"));
     txtAnzReihenSystemEditorUnvollständig->setValue(e->incompleteRows());
-    cmdVorschauNachImportÜbertragen->setEnabled(!m_preview.empty() || (rows > 0 && e->rowComplete(rows)));
+    cmdVorschauNachImportÜbertragen->setEnabled(!preview_.empty() || (rows > 0 && e->rowComplete(rows)));
     cmdSystemreihenVorschauLöschen->setEnabled(rows > 0);
     cmdEditLöschen->setEnabled(!e->selectedRowNumbers().empty());
-    txtAnzWege->setEnabled(m_import.empty() && rows == 0);
+    txtAnzWege->setEnabled(import_.empty() && rows == 0);
 }
 
 void frm3SystemImport::cmdEditEinfügen_Click()
@@ -800,7 +800,7 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
         return false;
     }
     setPreview(std::move(rows));
-    const std::size_t n = m_preview.size();
+    const std::size_t n = preview_.size();
     txtAnzReihenSystemEditorVollständig->setValue(double(n));
     txtAnzReihenSystemEditorVollständig->setUnitText(n == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen (Mehrfachreihen möglich)"));
     return true;
@@ -812,7 +812,7 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     // beyond its limit is refused before anything changes.
     std::int64_t fresh = 0;
     std::vector<std::int32_t> marked;
-    for (const ImportRow& row : m_preview) {
+    for (const ImportRow& row : preview_) {
         if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size() || logReiheVorhanden[std::size_t(row.nr)])
             continue;
         logReiheVorhanden[std::size_t(row.nr)] = true;
@@ -821,13 +821,13 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     }
     for (std::int32_t nr : marked)
         logReiheVorhanden[std::size_t(nr)] = false;
-    if (std::int64_t(m_import.size()) + fresh > systems::kMaxTableRows) {
-        yvMsgBoxText(systems::tooManyRowsMessage(QStringLiteral("Import-Tabelle"), std::int64_t(m_import.size()) + fresh), vbOKOnly,
+    if (std::int64_t(import_.size()) + fresh > systems::kMaxTableRows) {
+        yvMsgBoxText(systems::tooManyRowsMessage(QStringLiteral("Import-Tabelle"), std::int64_t(import_.size()) + fresh), vbOKOnly,
                      QStringLiteral("Übertragen abgelehnt - zu viele Systemreihen"));
         return;
     }
     int transferred = 0, duplicates = 0;
-    for (const ImportRow& row : m_preview) {
+    for (const ImportRow& row : preview_) {
         if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size())
             continue;
         if (logReiheVorhanden[std::size_t(row.nr)]) {
@@ -835,14 +835,14 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
             continue;
         }
         logReiheVorhanden[std::size_t(row.nr)] = true;
-        m_import.push_back(row);
+        import_.push_back(row);
         ++transferred;
     }
     setPreview({});
     refreshImportTable();
-    if (!m_import.empty())
+    if (!import_.empty())
         gridSystemreihenImport->setCurrentCell(1, systems::columns::kReihennr);
-    const int R = int(m_import.size());
+    const int R = int(import_.size());
     QStringList lines;
     if (transferred == 1)
         lines << QStringLiteral("Es wurden eine Systemreihe in die Importtabelle übernommen.");
@@ -865,18 +865,18 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
 
 void frm3SystemImport::refreshImportTable()
 {
-    showRows(gridSystemreihenImport, &m_import);
-    txtSystemreihenImportAnzahlReihen->setValue(double(m_import.size()));
-    txtSystemreihenImportAnzahlReihen->setUnitText(m_import.size() == 1 ? QStringLiteral("Systemreihe")
+    showRows(gridSystemreihenImport, &import_);
+    txtSystemreihenImportAnzahlReihen->setValue(double(import_.size()));
+    txtSystemreihenImportAnzahlReihen->setUnitText(import_.size() == 1 ? QStringLiteral("Systemreihe")
                                                                        : QStringLiteral("Systemreihen (Mehrfachreihen unmöglich)"));
-    cmdSystemreihenImportLöschen->setEnabled(!m_import.empty());
-    cmdImportSystemSpeichern->setEnabled(!m_import.empty());
-    txtAnzWege->setEnabled(m_import.empty() && gridSystemEditor->gridRowCount() == 0);
+    cmdSystemreihenImportLöschen->setEnabled(!import_.empty());
+    cmdImportSystemSpeichern->setEnabled(!import_.empty());
+    txtAnzWege->setEnabled(import_.empty() && gridSystemEditor->gridRowCount() == 0);
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
 {
-    m_import.clear();
+    import_.clear();
     logReiheVorhanden.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
     refreshImportTable();
     txtSystemreihenImportAnzahlReihen->setUnitText(QStringLiteral("Systemreihen"));
@@ -884,7 +884,7 @@ void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
 
 void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
 {
-    std::vector<bool> selected(m_import.size(), false);
+    std::vector<bool> selected(import_.size(), false);
     bool any = false;
     for (const QModelIndex& i : gridSystemreihenImport->selectionModel()->selectedRows())
         if (i.row() >= 0 && std::size_t(i.row()) < selected.size())
@@ -892,21 +892,21 @@ void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
     if (!any)
         return;
     std::vector<ImportRow> kept;
-    for (std::size_t i = 0; i < m_import.size(); ++i) {
+    for (std::size_t i = 0; i < import_.size(); ++i) {
         if (selected[i])
-            logReiheVorhanden[std::size_t(m_import[i].nr)] = false;
+            logReiheVorhanden[std::size_t(import_[i].nr)] = false;
         else
-            kept.push_back(m_import[i]);
+            kept.push_back(import_[i]);
     }
-    m_import.swap(kept);
+    import_.swap(kept);
     auto* g = gridSystemreihenImport;
     const int remembered = g->currentRowNumber();
     g->clearSelection();
     refreshImportTable();
     // The current row stays where it was (the last row when it lay beyond), nine rows below
     // the top where it can.
-    if (!m_import.empty()) {
-        const int current = std::clamp(remembered, 1, int(m_import.size()));
+    if (!import_.empty()) {
+        const int current = std::clamp(remembered, 1, int(import_.size()));
         g->setCurrentCell(current, systems::columns::kReihennr);
         g->clearSelection();
         g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
@@ -915,7 +915,7 @@ void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
 
 void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
 {
-    const int R = int(m_import.size());
+    const int R = int(import_.size());
     const int S = int(gridSystemreihenImport->selectionModel()->selectedRows().size());
     if (R == 0)
         return;
@@ -946,7 +946,7 @@ void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
 QStringList frm3SystemImport::importSigns() const
 {
     QStringList rows;
-    for (const ImportRow& r : m_import)
+    for (const ImportRow& r : import_)
         rows << r.signs;
     return rows;
 }
@@ -969,9 +969,9 @@ bool frm3SystemImport::normaliseForSaving()
     const int W = a.ways();
     logReiheVorhanden.assign(logReiheVorhanden.size(), false);
     for (int i = 0; i < rows.size(); ++i) {
-        m_import[std::size_t(i)].signs = rows[i];
-        m_import[std::size_t(i)].nr = *systems::rowNumberOf(rows[i], W);
-        logReiheVorhanden[std::size_t(m_import[std::size_t(i)].nr)] = true;
+        import_[std::size_t(i)].signs = rows[i];
+        import_[std::size_t(i)].nr = *systems::rowNumberOf(rows[i], W);
+        logReiheVorhanden[std::size_t(import_[std::size_t(i)].nr)] = true;
     }
     {
         const QSignalBlocker quiet(txtAnzWege);
@@ -985,7 +985,7 @@ bool frm3SystemImport::normaliseForSaving()
 
 void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
 {
-    if (m_import.empty() || !normaliseForSaving())
+    if (import_.empty() || !normaliseForSaving())
         return;
     if (sKey == QLatin1String("mnuSpeichern")) {
         saveOwnSystem();
@@ -994,7 +994,7 @@ void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
     } else if (sKey == QLatin1String("mnuSpeichernClipboardTXT") || sKey == QLatin1String("mnuSpeichernClipboardCSV")) {
         // The rows of the import table, not those of a tip.
         platform::setClipboardText(systems::clipboardRows(importSigns(), iAnzWege, sKey.endsWith(QLatin1String("CSV"))));
-        yvMsgBoxText(QStringLiteral("Es wurden ") + core::Format(int(m_import.size()), u"#,##0")
+        yvMsgBoxText(QStringLiteral("Es wurden ") + core::Format(int(import_.size()), u"#,##0")
                          + QStringLiteral(" Systemreihen in die Zwischenablage übertragen."),
                      vbOKOnly, QStringLiteral("Zwischenablage"));
         logGespeichert = true;
@@ -1009,7 +1009,7 @@ void frm3SystemImport::saveOwnSystem()
     r.title = QStringLiteral("Neues KelvoraIII-System anlegen");
     r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
     r.startFolder = sOrdnerEigensystemeSpeichern;
-    r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(m_import.size()));
+    r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(import_.size()));
     core::checkTypedName(r);
     QString path = platform::askFileName(r, this);
     if (path.isEmpty())
@@ -1025,7 +1025,7 @@ void frm3SystemImport::saveOwnSystem()
                                vbYesNo, QStringLiteral("System gibt es schon")) != vbYes)
         return;
     std::vector<bool> flags(std::size_t(tipplan::fullCombinationRows(iAnzWege)) + 1, false);
-    for (const ImportRow& row : m_import)
+    for (const ImportRow& row : import_)
         flags[std::size_t(row.nr)] = true;
     // The new file replaces the old one only when it is complete; the old guarantee goes after.
     if (!systems::saveOwnSystem(path, iAnzWege, flags, txtAutorKZ->value()))
@@ -1078,7 +1078,7 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 bool frm3SystemImport::cmdBeenden_Click()
 {
     QString unsaved;
-    if (!logGespeichert && !m_import.empty())
+    if (!logGespeichert && !import_.empty())
         unsaved = QStringLiteral("Es wurde noch nichts gespeichert.");
     else if (!logGespeichert && gridSystemEditor->completeRows() > 0)
         unsaved = QStringLiteral("Im Editor sind noch Eingaben vorhanden.");
@@ -1087,13 +1087,13 @@ bool frm3SystemImport::cmdBeenden_Click()
                         QStringLiteral("Sicherheitsabfrage vor Beenden"))
             != vbYes)
         return false;
-    m_logSchliessen = true;
+    closing_ = true;
     return true;
 }
 
 void frm3SystemImport::closeEvent(QCloseEvent* event)
 {
-    if (!m_logSchliessen && !cmdBeenden_Click()) {
+    if (!closing_ && !cmdBeenden_Click()) {
         event->ignore();
         return;
     }

@@ -70,8 +70,8 @@ public:
     QPushButton* cmdGarantieTabelle = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
-    const std::vector<ImportRow>& previewRows() const { return m_preview; }
-    const std::vector<ImportRow>& importRows() const { return m_import; }
+    const std::vector<ImportRow>& previewRows() const { return preview_; }
+    const std::vector<ImportRow>& importRows() const { return import_; }
     QString savedSystem() const { return sSystemDatei; }
     int iAnzWege = 7;
 
@@ -128,10 +128,10 @@ private:
     QString sOrdnerEinlesen[3];
     QString sOrdnerTXTSpeichern, sOrdnerCSVSpeichern, sOrdnerEigensystemeSpeichern;
     QString sSystemDatei;
-    std::vector<ImportRow> m_preview;
-    std::vector<ImportRow> m_import;
+    std::vector<ImportRow> preview_;
+    std::vector<ImportRow> import_;
     std::vector<bool> logReiheVorhanden;
-    bool m_logPasted = false;
+    bool pasted_ = false;
     bool logGespeichert = false;
-    bool m_logSchliessen = false;
+    bool closing_ = false;
 };

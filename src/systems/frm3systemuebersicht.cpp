@@ -168,10 +168,10 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     left->addWidget(gridSystemDateien, 1);
     // The rows and structure tables in one box, so that the file list takes the whole width
     // while they are hidden.
-    m_tabellenBox = new QWidget(this);
-    auto* right = new QVBoxLayout(m_tabellenBox);
+    tablesBox_ = new QWidget(this);
+    auto* right = new QVBoxLayout(tablesBox_);
     right->setContentsMargins(0, 0, 0, 0);
-    grids->addWidget(m_tabellenBox, 1);
+    grids->addWidget(tablesBox_, 1);
     gridSystemreihen = overviewNamed(new widgets::DataGrid(this), QStringLiteral("gridSystemreihen"));
     gridStruktur = overviewNamed(new widgets::DataGrid(this), QStringLiteral("gridStruktur"));
     right->addWidget(gridSystemreihen, 2);
@@ -203,7 +203,7 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     buttons->addWidget(txtMaxGewinnRängeAnzeigen);
     buttons->addWidget(new QLabel(QStringLiteral("Wie viele Gewinnränge"), this));
     connect(txtMaxGewinnRängeAnzeigen, &QSpinBox::valueChanged, this, [this] {
-        if (!m_logLaedt)
+        if (!loading_)
             SYSTEM_Rangspalten_Anzeigen();
     });
     connect(txtMaxGewinnRängeAnzeigen, &QSpinBox::editingFinished, this, [this] {
@@ -229,12 +229,12 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     connect(cmdBeenden, &QPushButton::clicked, this, &QDialog::reject);
     connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this,
             [this](int row, const QString&) {
-                if (!m_logSortiert)
+                if (!sorting_)
                     gridSystemDateien_RowChange(row);
             });
     connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this, &frm3SystemUebersicht::gridSystemDateien_HeaderClick);
     connect(gridSystemDateien, &widgets::DataGrid::cellDoubleClicked, this, [this](int, const QString&) {
-        if (m_logAufrufAusTipp)
+        if (calledFromTip_)
             cmdSystemLaden_Click();
         else
             cmdGarantieTabelle_Click();
@@ -296,7 +296,7 @@ void frm3SystemUebersicht::setUpSystemMenu()
     for (int i = 1; i <= 16; ++i) {
         QAction* a = captions[i] ? mnuSystemDrucken->addAction(QString::fromUtf8(captions[i])) : mnuSystemDrucken->addSeparator();
         a->setData(0);
-        m_menuItems[i] = a;
+        menuItems_[i] = a;
         if (captions[i])
             widgets::connectMenuItem(a, this, [this, i] { cmdSystemDrucken_ItemClick(i); });
     }
@@ -306,14 +306,14 @@ void frm3SystemUebersicht::setUpSystemMenu()
 
 QAction* frm3SystemUebersicht::systemMenuItem(int item) const
 {
-    auto it = m_menuItems.find(item);
-    return it == m_menuItems.end() ? nullptr : it->second;
+    auto it = menuItems_.find(item);
+    return it == menuItems_.end() ? nullptr : it->second;
 }
 
 void frm3SystemUebersicht::cmdSystemDrucken_DropDown()
 {
     for (int item : {3, 4, 6, 7, 9, 10, 12})
-        m_menuItems[item]->setData(systems::packageAvailable(item) ? 0 : 6428);
+        menuItems_[item]->setData(systems::packageAvailable(item) ? 0 : 6428);
     SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
 }
 
@@ -324,7 +324,7 @@ void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
         return;
     }
     if (const systems::PackageItem* p = systems::packageItem(item)) {
-        if (m_menuItems[item]->data().toInt() == 6428) {
+        if (menuItems_[item]->data().toInt() == 6428) {
             yvMsgBoxText(systems::missingPackageText(item), vbOKOnly, QStringLiteral("Installation ist nicht möglich"));
             return;
         }
@@ -394,7 +394,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren()
     if (mode < 0 || mode > 2)
         return;
     for (int item = 14; item <= 16; ++item)
-        m_menuItems[item]->setData(item - 14 == mode ? 6429 : 0);
+        menuItems_[item]->setData(item - 14 == mode ? 6429 : 0);
     chkSystemArt(4)->setText(systems::ownSystemCaption(mode));
 }
 
@@ -423,12 +423,12 @@ void frm3SystemUebersicht::setUpListColumns()
 
 void frm3SystemUebersicht::Form_Load()
 {
-    m_logLaedt = true;
-    m_logAufrufAusTipp = g_SYSTEM_logAufrufAusTipp = systems::calledFromTip(g_MAIN_sFormName);
+    loading_ = true;
+    calledFromTip_ = g_SYSTEM_logAufrufAusTipp = systems::calledFromTip(g_MAIN_sFormName);
     txtAktuellesSystem->clear();
     lblAktuellesSystem->clear();
     lblSystemZWDWTipps->clear();
-    if (m_logAufrufAusTipp) {
+    if (calledFromTip_) {
         cmdVorschauDateiInhalt->setText(QStringLiteral("Auswahl eines neuen Basis-Systems für den aktuellen Tipp"));
         cmdSystemLöschen->hide();
         lblSystempfadUeb->hide();
@@ -474,11 +474,11 @@ void frm3SystemUebersicht::Form_Load()
     }
     applyScope();
     for (int i = 0; i < 4; ++i)
-        m_iZuletzt[i] = boxes[i]->value();
+        lastBoxValues_[i] = boxes[i]->value();
     txtMaxGewinnRängeAnzeigen->setValue(core::CLngOrZero(core::Fix(core::Val(INI_FUNC_sGetString(kGarantie, QStringLiteral("Gewinnfälle anzeigen bis Rang"), QStringLiteral("4"), g_MAIN_sProgrammIni)))));
     SYSTEMUEBERSICHT_Tabellen_Umschalten(); // the tables start hidden, the list wide
     SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
-    m_logLaedt = false;
+    loading_ = false;
 }
 
 void frm3SystemUebersicht::showEvent(QShowEvent* event)
@@ -496,11 +496,11 @@ void frm3SystemUebersicht::Form_Activate()
     ANZEIGE_Fenstertitel_Setzen(this, QStringLiteral("Systemübersicht"), false);
     if (!m_logVonGarantieZurueck) {
         SYSTEM_Systemliste_Füllen();
-        const bool free = !m_logAufrufAusTipp || !optAnzeigeUmfang(1)->isChecked();
+        const bool free = !calledFromTip_ || !optAnzeigeUmfang(1)->isChecked();
         for (QWidget* b : std::initializer_list<QWidget*>{txtZWVon, txtZWBis, txtDWVon, txtDWBis, txtZWVonCaption, txtDWVonCaption})
             b->setEnabled(free);
-        cmdSystemLaden->setEnabled(!m_rows.empty());
-        if (m_rows.empty()) {
+        cmdSystemLaden->setEnabled(!rows_.empty());
+        if (rows_.empty()) {
             gridSystemreihen->clearRows();
             gridStruktur->clearRows();
             lblStrukturFusszeile->clear();
@@ -530,11 +530,11 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     f.zwFrom = txtZWVon->value(), f.zwTo = txtZWBis->value();
     f.dwFrom = txtDWVon->value(), f.dwTo = txtDWBis->value();
     f.zwMax = txtZWBis->maximum(), f.dwMax = txtDWBis->maximum();
-    m_rows = systems::systemListRows(f);
-    for (auto& s : m_rows)
+    rows_ = systems::systemListRows(f);
+    for (auto& s : rows_)
         if (isTipSystem(s))
             s.description += QStringLiteral(" - aktuell im Tipp ausgewählt");
-    for (const auto& s : m_rows) {
+    for (const auto& s : rows_) {
         const int r = g->addRow();
         g->setCellText(r, systems::columns::kBasisSystemKZ, QString::number(s.kind));
         g->setCellText(r, systems::columns::kBasisSystemGarantieRangKZ, QString::number(s.rank));
@@ -564,11 +564,11 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     const bool none = !(kinds[1] || kinds[2] || kinds[3] || kinds[4]);
     lblHinweisSystemDateien->setText(none ? QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")
                                           : QStringLiteral("Keine Systeme vorhanden!"));
-    lblHinweisSystemDateien->setVisible(m_rows.empty());
-    if (!m_rows.empty()) {
+    lblHinweisSystemDateien->setVisible(rows_.empty());
+    if (!rows_.empty()) {
         int marked = 0;
-        for (std::size_t i = 0; i < m_rows.size() && !marked; ++i)
-            marked = isTipSystem(m_rows[i]) ? int(i) + 1 : 0;
+        for (std::size_t i = 0; i < rows_.size() && !marked; ++i)
+            marked = isTipSystem(rows_[i]) ? int(i) + 1 : 0;
         const int row = marked ? marked : 1;
         g->setCurrentCell(row, systems::columns::kSystemname);
         g->scrollTo(g->model()->index(std::max(1, row - 8) - 1, g->columnNumber(systems::columns::kSystemname) - 1),
@@ -579,13 +579,13 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
 
 bool frm3SystemUebersicht::isTipSystem(const systems::SystemListRow& s) const
 {
-    return m_logAufrufAusTipp && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
+    return calledFromTip_ && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
            && s.path().toLower() == g_TIPP_sUrsprung.toLower();
 }
 
 bool frm3SystemUebersicht::groupColours() const
 {
-    return !m_logAufrufAusTipp || optAnzeigeUmfang(2)->isChecked();
+    return !calledFromTip_ || optAnzeigeUmfang(2)->isChecked();
 }
 
 void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
@@ -594,21 +594,21 @@ void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
     auto key = [](const QString& folder, const QString& name, const QString& zw, const QString& dw) {
         return folder + QLatin1Char('|') + name + QLatin1Char('|') + zw + QLatin1Char('|') + dw;
     };
-    m_logSortiert = true;
+    sorting_ = true;
     sort();
-    m_logSortiert = false;
+    sorting_ = false;
     QHash<QString, std::size_t> byKey;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        byKey.insert(key(m_rows[i].folder, m_rows[i].name, QString::number(m_rows[i].zw), QString::number(m_rows[i].dw)), i);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        byKey.insert(key(rows_[i].folder, rows_[i].name, QString::number(rows_[i].zw), QString::number(rows_[i].dw)), i);
     auto* g = gridSystemDateien;
     std::vector<systems::SystemListRow> sorted;
-    sorted.reserve(m_rows.size());
+    sorted.reserve(rows_.size());
     for (int r = 1; r <= g->gridRowCount(); ++r) {
         const auto i = byKey.value(key(g->cellText(r, systems::columns::kSystempfad), g->cellText(r, systems::columns::kSystemname),
                                        g->cellText(r, systems::columns::kZW), g->cellText(r, systems::columns::kDW)));
-        sorted.push_back(m_rows[i]);
+        sorted.push_back(rows_[i]);
     }
-    m_rows = std::move(sorted);
+    rows_ = std::move(sorted);
 }
 
 void frm3SystemUebersicht::colourRows(const std::vector<int>& groups)
@@ -618,7 +618,7 @@ void frm3SystemUebersicht::colourRows(const std::vector<int>& groups)
         QColor back = r % 2 ? QColor(Qt::white) : widgets::kInfoYellow;
         if (!groups.empty())
             back = groups[std::size_t(r - 1)] % 2 ? widgets::kInfoYellow : widgets::kLightCyan;
-        const bool tip = isTipSystem(m_rows[std::size_t(r - 1)]);
+        const bool tip = isTipSystem(rows_[std::size_t(r - 1)]);
         g->setRowBackColor(r, tip ? widgets::kOrange : back);
         g->setRowLabel(r, QString::number(r));
         g->setRowLabelBackColor(r, tip ? widgets::kOrange : QColor());
@@ -635,7 +635,7 @@ void frm3SystemUebersicht::SYSTEM_Grid_Zeilen_Färben()
 void frm3SystemUebersicht::SYSTEM_Grid_Sortieren_Und_Markieren(bool logGruppenFärben)
 {
     sortList([this] { gridSystemDateien->sortRows(QStringList{QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("AnzTipps")}); });
-    colourRows(logGruppenFärben ? systems::wayGroups(m_rows) : std::vector<int>());
+    colourRows(logGruppenFärben ? systems::wayGroups(rows_) : std::vector<int>());
 }
 
 void frm3SystemUebersicht::gridSystemDateien_HeaderClick(int column)
@@ -671,14 +671,14 @@ void frm3SystemUebersicht::SYSTEM_Rangspalten_Anzeigen()
 const systems::SystemListRow* frm3SystemUebersicht::currentRow() const
 {
     const int r = gridSystemDateien->currentRowNumber();
-    return r >= 1 && r <= int(m_rows.size()) ? &m_rows[std::size_t(r - 1)] : nullptr;
+    return r >= 1 && r <= int(rows_.size()) ? &rows_[std::size_t(r - 1)] : nullptr;
 }
 
 void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
 {
-    if (row < 1 || row > int(m_rows.size()))
+    if (row < 1 || row > int(rows_.size()))
         return;
-    const auto& s = m_rows[std::size_t(row - 1)];
+    const auto& s = rows_[std::size_t(row - 1)];
     m_iSystemZW = s.zw;
     m_iSystemDW = s.dw;
     m_iSystemWege = s.zw + s.dw;
@@ -695,11 +695,11 @@ void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
         txtAktuellesSystem->setText(s.name);
         cmdGarantieTabelle->setEnabled(platform::fileExists(systems::siblingPath(m_sSystemDatei, QStringLiteral(".GAR"))));
         lblSystempfad->setText(s.folder);
-        lblSystempfadUeb->setVisible(!m_logAufrufAusTipp);
-        lblSystempfad->setVisible(!m_logAufrufAusTipp);
+        lblSystempfadUeb->setVisible(!calledFromTip_);
+        lblSystempfad->setVisible(!calledFromTip_);
     }
     lblSystemZWDWTipps->setText(systems::systemText(s));
-    if (m_logTabellen)
+    if (tablesShown_)
         SYSTEMUEBERSICHT_Systemreihen_Laden();
 }
 
@@ -784,15 +784,15 @@ void frm3SystemUebersicht::showStructure()
 
 void frm3SystemUebersicht::SYSTEMUEBERSICHT_Tabellen_Umschalten()
 {
-    m_logTabellen = !m_logTabellen;
-    m_tabellenBox->setVisible(m_logTabellen);
-    gridSystemreihen->setVisible(m_logTabellen);
-    gridStruktur->setVisible(m_logTabellen);
+    tablesShown_ = !tablesShown_;
+    tablesBox_->setVisible(tablesShown_);
+    gridSystemreihen->setVisible(tablesShown_);
+    gridStruktur->setVisible(tablesShown_);
     for (auto [i, o] : optStrukturProzAbs)
-        o->setVisible(m_logTabellen);
-    txtTRStrukturAuswahl->setVisible(m_logTabellen);
-    lblStrukturFusszeile->setVisible(m_logTabellen);
-    if (m_logTabellen && !m_rows.empty())
+        o->setVisible(tablesShown_);
+    txtTRStrukturAuswahl->setVisible(tablesShown_);
+    lblStrukturFusszeile->setVisible(tablesShown_);
+    if (tablesShown_ && !rows_.empty())
         SYSTEMUEBERSICHT_Systemreihen_Laden();
 }
 
@@ -852,7 +852,7 @@ void setQuietly(QSpinBox* box, int value)
 
 void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 {
-    if (m_logLaedt)
+    if (loading_)
         return;
     QSpinBox* von = rangeVon(pair);
     QSpinBox* bis = rangeBis(pair);
@@ -884,8 +884,8 @@ void frm3SystemUebersicht::rangeCaptionClicked(int pair)
 {
     QSpinBox* von = rangeVon(pair);
     QSpinBox* bis = rangeBis(pair);
-    m_iZuletzt[2 * pair] = von->value();
-    m_iZuletzt[2 * pair + 1] = bis->value();
+    lastBoxValues_[2 * pair] = von->value();
+    lastBoxValues_[2 * pair + 1] = bis->value();
     setQuietly(von, 0);
     setQuietly(bis, bis->maximum());
     storePair(pair);
@@ -897,8 +897,8 @@ void frm3SystemUebersicht::checkRangeChange()
     const int now[4] = {txtZWVon->value(), txtZWBis->value(), txtDWVon->value(), txtDWBis->value()};
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
-        changed = changed || now[i] != m_iZuletzt[i];
-        m_iZuletzt[i] = now[i];
+        changed = changed || now[i] != lastBoxValues_[i];
+        lastBoxValues_[i] = now[i];
     }
     if (changed)
         SYSTEM_Systemliste_Füllen();

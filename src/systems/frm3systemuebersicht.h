@@ -67,9 +67,9 @@ public:
     widgets::DataGrid* gridStruktur = nullptr;
 
     // The list as filled, in grid order (row r is entry r - 1).
-    const std::vector<systems::SystemListRow>& systemRows() const { return m_rows; }
-    bool tipRole() const { return m_logAufrufAusTipp; }
-    bool tablesShown() const { return m_logTabellen; }
+    const std::vector<systems::SystemListRow>& systemRows() const { return rows_; }
+    bool tipRole() const { return calledFromTip_; }
+    bool tablesShown() const { return tablesShown_; }
 
     void SYSTEM_Systemliste_Füllen();
     void SYSTEM_Rangspalten_Anzeigen();
@@ -116,17 +116,17 @@ private:
 
     void setUpSystemMenu();
 
-    std::map<int, QAction*> m_menuItems;
-    std::vector<systems::SystemListRow> m_rows;
-    bool m_logAufrufAusTipp = false;
-    bool m_logTabellen = true;
-    QWidget* m_tabellenBox = nullptr;
+    std::map<int, QAction*> menuItems_;
+    std::vector<systems::SystemListRow> rows_;
+    bool calledFromTip_ = false;
+    bool tablesShown_ = true;
+    QWidget* tablesBox_ = nullptr;
     bool m_logVonGarantieZurueck = false;
-    bool m_logSortiert = false; // the grid is moving its rows: no row change handling
-    bool m_logLaedt = false; // controls set by the program: no change handling
+    bool sorting_ = false; // the grid is moving its rows: no row change handling
+    bool loading_ = false; // controls set by the program: no change handling
     int m_iAnzeigeUmfang = 0;
     int m_iZWVonFrei = 0, m_iZWBisFrei = 0, m_iDWVonFrei = 0, m_iDWBisFrei = 0;
-    int m_iZuletzt[4] = {};
+    int lastBoxValues_[4] = {};
     int m_iSystemZW = 0, m_iSystemDW = 0, m_iSystemWege = 0;
     QString m_sSystemDatei;
 };
