@@ -7,6 +7,8 @@
 #include "fixtures/distribution_printout.h"
 #include "fixtures/fixture_list.h"
 #include "platform/clock.h"
+#include "platform/parallel_rounds.h"
+#include "platform/thread_pool.h"
 #include "tipfiles/member_shares.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/row_matrix.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace printing {
 
@@ -67,15 +70,86 @@ bool anyHandicapResult(int n)
     return false;
 }
 
+// The played rows of the plan positions [begin, end), handed to take(row) in plan order.
+template <class Take>
+void forPlayedRows(std::size_t begin, std::size_t end, Take&& take)
+{
+    const std::int32_t* order = std::as_const(vvPosNr).data();
+    for (std::size_t q = begin; q < end; ++q)
+        if (rowPlayed(order[q + 1]))
+            take(order[q + 1]);
+}
+
+constexpr std::size_t kScanGrain = std::size_t(1) << 15;
+
+// Played rows of plan positions 1..last counted part by part: entry i + 1 holds the rows
+// before the end of part i.
+std::vector<std::size_t> playedBeforePartEnds(std::ptrdiff_t last)
+{
+    const std::size_t positions = std::size_t(std::max<std::ptrdiff_t>(last, 0));
+    std::vector<std::size_t> ends(std::size_t(std::max(platform::partCount(positions, kScanGrain), 1)) + 1, 0);
+    platform::parallelRanges(positions, kScanGrain, [&](std::size_t b, std::size_t e, int part) {
+        std::size_t n = 0;
+        forPlayedRows(b, e, [&n](std::int32_t) { ++n; });
+        ends[std::size_t(part) + 1] = n;
+    });
+    for (std::size_t i = 1; i < ends.size(); ++i)
+        ends[i] += ends[i - 1];
+    return ends;
+}
+
+// The first `limit` played rows in plan order (fewer when the plan holds fewer).
+std::vector<std::int32_t> playedRows(int limit)
+{
+    if (limit <= 0)
+        return {};
+    const std::ptrdiff_t last = lastPlanPosition();
+    const std::vector<std::size_t> ends = playedBeforePartEnds(last);
+    const std::size_t total = std::min<std::size_t>(ends.back(), std::size_t(std::max(limit, 0)));
+    std::vector<std::int32_t> rows(total);
+    platform::parallelRanges(std::size_t(std::max<std::ptrdiff_t>(last, 0)), kScanGrain, [&](std::size_t b, std::size_t e, int part) {
+        std::size_t at = ends[std::size_t(part)];
+        if (at >= total)
+            return;
+        forPlayedRows(b, e, [&](std::int32_t row) {
+            if (at < total)
+                rows[at++] = row;
+        });
+    });
+    return rows;
+}
+
+// List blocks a part of the pool composes, and parts composed before the sink gets them.
+constexpr std::size_t kBlocksPerPart = 8;
+constexpr int kPartsPerRound = 256;
+
 class Composer {
 public:
     Composer(TipListSink& sink, TipListMedium medium)
-        : sink_(sink), medium_(medium), n_(games()), R_(tipListRowCount()), layout_(tipListLayout(n_)),
-          members_(memberShareLines(g_TIPP_sNotizenMega)), hasMembers_(!g_TIPP_sNotizenMega.isEmpty()),
-          pages_(tipListPageCount(R_, n_, hasMembers_)), lastPos_(lastPlanPosition())
+        : sink_(sink), medium_(medium), n_(games()), rows_(playedRows(n_ > 0 ? g_TIPP_nAnzTippsGespielt : 0)),
+          R_(int(rows_.size())), layout_(tipListLayout(n_)), members_(memberShareLines(g_TIPP_sNotizenMega)),
+          hasMembers_(!g_TIPP_sNotizenMega.isEmpty()), pages_(tipListPageCount(R_, n_, hasMembers_))
     {
         for (int v = 0; v < 3; ++v)
             symbol_[std::size_t(v)] = g_WETTART_sTippzeichen[std::size_t(v)];
+        singleCharSymbols_ = std::all_of(symbol_.begin(), symbol_.end(), [](const QString& s) { return s.size() == 1; });
+        if (singleCharSymbols_) {
+            sign_.fill(u'?');
+            for (int v = 0; v < 3; ++v) {
+                sign_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).unicode();
+                blank_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).isSpace();
+            }
+        }
+        total_ = QStringLiteral(" von insgesamt ") + core::Format(R_, u"###,###");
+        fullUnderline_ = underline(kRowsPerBlock);
+        for (int i = 0; i < kRowsPerBlock; ++i)
+            column_[std::size_t(i)] = kSignsFrom + i + 2 * (i / kGroup);
+        for (int g = 1; g <= n_; ++g) {
+            QString& t = template_[std::size_t(g)];
+            t = QString(kLineWidth, QLatin1Char(' '));
+            const QString number = QString::number(g).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(':');
+            std::copy(number.begin(), number.end(), t.begin());
+        }
     }
 
     void run()
@@ -84,43 +158,84 @@ public:
             return;
         if (medium_ == TipListMedium::Paper)
             sink_.line(QString()); // stands at the top of page 1 only
-        int k = 0, j = 0;
-        for (;;) {
-            if (j == 0) {
-                ++k;
-                pageHeader(k);
-                if (k == 1 && hasMembers_) {
-                    memberSharePage();
-                    sink_.newPage();
-                    continue;
+        // The blocks are composed on the pool a round at a time, each part into its own lines;
+        // the page frame around them is written here in order.
+        const std::size_t blocks = (rows_.size() + kRowsPerBlock - 1) / kRowsPerBlock;
+        std::vector<PartLines> parts(kPartsPerRound);
+        std::size_t next = 0;
+        platform::parallelRounds(
+            blocks, kBlocksPerPart, kPartsPerRound,
+            [&](std::size_t begin, std::size_t end, int slot) {
+                PartLines& part = parts[std::size_t(slot)];
+                part.lines.clear(); // the previous round's lines are freed on the pool as well
+                part.blockEnds.clear();
+                for (std::size_t b = begin; b < end; ++b) {
+                    composeBlock(b, part.lines);
+                    part.blockEnds.push_back(part.lines.size());
                 }
-                sink_.line(rule(kLineWidth, u'='));
-                sink_.line(QString());
-                if (k == fixturePage()) {
-                    const bool hcp = medium_ == TipListMedium::Pdf && anyHandicapResult(n_);
-                    for (const QString& l : fixtures::distributionLines(playedDistribution(), hcp))
-                        sink_.line(l);
-                    sink_.line(QString());
-                    sink_.line(QString());
+            },
+            [&](std::size_t end) {
+                for (const PartLines& part : parts) {
+                    std::size_t from = 0;
+                    for (std::size_t to : part.blockEnds) {
+                        if (next == end)
+                            return true;
+                        writeBlock(next++, blocks, part.lines, from, to);
+                        from = to;
+                    }
                 }
-            }
-            const int shown = block(k == 1 && j == 0);
-            if (shown == 0 || p_ >= R_)
-                break;
-            ++j;
-            const int blocks = k == fixturePage() ? layout_.blocksFixturePage : layout_.blocksOtherPages;
-            if (j == blocks) {
-                sink_.newPage();
-                j = 0;
-            } else {
-                for (int e = 0; e < layout_.linesAfterBlock; ++e)
-                    sink_.line(QString());
-            }
-        }
+                return true;
+            });
     }
 
 private:
+    struct PartLines {
+        std::vector<QString> lines;
+        std::vector<std::size_t> blockEnds;
+    };
+
+    static constexpr int kSignsFrom = 5; // "nn:  "
+
     int fixturePage() const { return hasMembers_ ? 2 : 1; }
+
+    // Block b with its page frame: the page header before the first block of a page, the
+    // page break or the empty lines after it.
+    void writeBlock(std::size_t b, std::size_t blocks, const std::vector<QString>& lines, std::size_t from, std::size_t to)
+    {
+        if (blockOnPage_ == 0)
+            startPage();
+        for (std::size_t i = from; i < to; ++i)
+            sink_.line(lines[i]);
+        if (b + 1 == blocks)
+            return;
+        const int onPage = page_ == fixturePage() ? layout_.blocksFixturePage : layout_.blocksOtherPages;
+        if (++blockOnPage_ == onPage) {
+            sink_.newPage();
+            blockOnPage_ = 0;
+        } else {
+            for (int e = 0; e < layout_.linesAfterBlock; ++e)
+                sink_.line(QString());
+        }
+    }
+
+    void startPage()
+    {
+        pageHeader(++page_);
+        if (page_ == 1 && hasMembers_) {
+            memberSharePage();
+            sink_.newPage();
+            pageHeader(++page_);
+        }
+        sink_.line(rule(kLineWidth, u'='));
+        sink_.line(QString());
+        if (page_ == fixturePage()) {
+            const bool hcp = medium_ == TipListMedium::Pdf && anyHandicapResult(n_);
+            for (const QString& l : fixtures::distributionLines(playedDistribution(), hcp))
+                sink_.line(l);
+            sink_.line(QString());
+            sink_.line(QString());
+        }
+    }
 
     void pageHeader(int k)
     {
@@ -154,68 +269,109 @@ private:
         }
     }
 
-    // One block of up to 72 rows; returns the rows it shows.
-    int block(bool firstOfPageOne)
+    // The groups of a block of `count` rows underlined.
+    static QString underline(int count)
     {
-        int count = 0;
-        const int want = std::min(kRowsPerBlock, R_ - p_);
-        while (count < want && q_ < lastPos_) {
-            ++q_;
-            const std::int32_t row = std::as_const(vvPosNr)(q_);
-            if (rowPlayed(row))
-                rows_[std::size_t(count++)] = row;
-        }
-        if (count == 0)
-            return 0;
-        const int last = p_ + count;
-        QString range = QStringLiteral("     Tippreihen ") + core::Format(p_ + 1, u"###,###") + QStringLiteral(" bis ")
-                        + core::Format(last, u"###,###");
-        if (!(last == R_ && firstOfPageOne))
-            range += QStringLiteral(" von insgesamt ") + core::Format(R_, u"###,###");
-        sink_.line(range);
-
         QString under(5, QLatin1Char(' '));
         for (int g = 1; g <= kGroupsPerBlock; ++g) {
-            const int s = p_ + kGroup * (g - 1);
-            if (s + kGroup >= last) {
-                under += QString(last - s, QLatin1Char('-'));
+            const int s = kGroup * (g - 1);
+            if (s + kGroup >= count) {
+                under += QString(count - s, QLatin1Char('-'));
                 break;
             }
             under += QString(kGroup, QLatin1Char('-'));
             if (g < kGroupsPerBlock)
                 under += QStringLiteral("  ");
         }
-        sink_.line(under);
+        return under;
+    }
 
+    // The lines of list block b (up to 72 rows): its range, its groups underlined, one line per
+    // game. Runs on the pool; reads only what the constructor prepared and the row matrix.
+    void composeBlock(std::size_t b, std::vector<QString>& out) const
+    {
+        const int first = int(b) * kRowsPerBlock;
+        const int count = std::min(kRowsPerBlock, R_ - first);
+        const std::int32_t* rows = rows_.data() + first;
+        const int last = first + count;
+        QString range = QStringLiteral("     Tippreihen ") + core::Format(first + 1, u"###,###") + QStringLiteral(" bis ")
+                        + core::Format(last, u"###,###");
+        // Only a list that is one block on a page 1 of its own leaves out the total.
+        if (!(last == R_ && b == 0 && !hasMembers_))
+            range += total_;
+        out.push_back(std::move(range));
+
+        out.push_back(count == kRowsPerBlock ? fullUnderline_ : underline(count));
+
+        if (!singleCharSymbols_) {
+            composeGameLinesOfAnyWidth(rows, count, out);
+            return;
+        }
+        // The signs are written into copies of the game's line template, row by row.
+        const int width = column_[std::size_t(count - 1)] + 1;
+        std::array<char16_t*, 16> at{};
+        std::array<bool, 16> shown{};
+        const std::size_t firstLine = out.size();
+        for (int g = 1; g <= n_; ++g) {
+            out.emplace_back(template_[std::size_t(g)].constData(), width);
+            at[std::size_t(g)] = reinterpret_cast<char16_t*>(out.back().data());
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t* signs = std::as_const(vvTipp).row(rows[i]);
+            const int c = column_[std::size_t(i)];
+            for (int g = 1; g <= n_; ++g) {
+                const std::uint8_t v = signs[g];
+                at[std::size_t(g)][c] = sign_[v];
+                shown[std::size_t(g)] = shown[std::size_t(g)] || (v >= 3 || !blank_[v]);
+            }
+        }
+        // A game whose signs are all blank has no line.
+        std::size_t kept = firstLine;
+        for (int g = 1; g <= n_; ++g)
+            if (shown[std::size_t(g)]) {
+                const std::size_t line = firstLine + std::size_t(g - 1);
+                if (line != kept)
+                    out[kept] = std::move(out[line]);
+                ++kept;
+            }
+        out.resize(kept);
+    }
+
+    // The same for signs that are not one character each, appended sign by sign.
+    void composeGameLinesOfAnyWidth(const std::int32_t* rows, int count, std::vector<QString>& out) const
+    {
         for (int g = 1; g <= n_; ++g) {
             QString line = QString::number(g).rightJustified(2, QLatin1Char(' ')) + QStringLiteral(":  ");
-            line.reserve(kLineWidth);
             for (int i = 0; i < count; ++i) {
                 if (i > 0 && i % kGroup == 0)
                     line += QStringLiteral("  ");
-                const std::uint8_t v = vvTipp(rows_[std::size_t(i)], g);
+                const std::uint8_t v = std::as_const(vvTipp)(rows[i], g);
                 line += v < 3 ? symbol_[v] : QStringLiteral("?");
             }
             if (line.trimmed().size() > 3)
-                sink_.line(line);
+                out.push_back(std::move(line));
         }
-        p_ = last;
-        return count;
     }
 
     TipListSink& sink_;
     TipListMedium medium_;
     int n_;
+    std::vector<std::int32_t> rows_;
     int R_;
     TipListLayout layout_;
     QStringList members_;
     bool hasMembers_;
     int pages_;
-    std::ptrdiff_t lastPos_;
-    int p_ = 0;
-    std::ptrdiff_t q_ = 0;
-    std::array<std::int32_t, kRowsPerBlock> rows_{};
+    int page_ = 0;
+    int blockOnPage_ = 0;
     std::array<QString, 3> symbol_;
+    bool singleCharSymbols_ = false;
+    std::array<char16_t, 256> sign_{};
+    std::array<bool, 3> blank_{};
+    QString total_;         // of the range lines
+    QString fullUnderline_; // shared by the lines of all full blocks
+    std::array<int, kRowsPerBlock> column_{};
+    std::array<QString, 16> template_;
 };
 
 } // namespace
@@ -241,12 +397,7 @@ int tipListRowCount()
     const int stored = g_TIPP_nAnzTippsGespielt;
     if (stored <= 0 || games() <= 0)
         return 0;
-    int found = 0;
-    const std::ptrdiff_t last = lastPlanPosition();
-    for (std::ptrdiff_t q = 1; q <= last && found < stored; ++q)
-        if (rowPlayed(std::as_const(vvPosNr)(q)))
-            ++found;
-    return found;
+    return int(std::min<std::size_t>(playedBeforePartEnds(lastPlanPosition()).back(), std::size_t(stored)));
 }
 
 QStringList memberShareLines(const QString& sNotizenMega)

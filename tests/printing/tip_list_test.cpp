@@ -1,6 +1,7 @@
 // The lines of the tip list: page header, fixture block, blocks of 72 rows in groups of 12,
 // page breaks by the number of games, the member-share page, and the PDF's differences.
 #include "filters/structure_count.h"
+#include "platform/thread_pool.h"
 #include "printing/tip_list_fixture.h"
 
 #include <QRegularExpression>
@@ -191,4 +192,43 @@ TEST_F(TipList, PdfStartsAtTheRuleAndShowsHandicapsWhenAGameHasOne)
     EXPECT_EQ(game4[0], QStringLiteral(" 4:  Eintracht Frankfu - Gast-Mannschaft    0:1    0%   0%   0%       0       0       0"));
     // The paper list keeps the plain block.
     EXPECT_TRUE(compose(TipListMedium::Paper)[0].contains(plain));
+}
+
+TEST_F(TipList, SameListOnEveryNumberOfThreads)
+{
+    // The blocks are composed on the pool; the lists must not differ by a byte. Lists of
+    // thousands of blocks break pages inside the pool's parts and span several rounds.
+    struct Case {
+        int rows;
+        bool members;
+        TipListMedium medium;
+        QString draw, two;
+    };
+    const Case cases[] = {{30, false, TipListMedium::Paper, QStringLiteral("0"), QStringLiteral("2")},
+                          {100000, true, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2")},
+                          // A blank sign leaves out game 13, which shows it in every row.
+                          {170000, false, TipListMedium::Paper, QStringLiteral("X"), QStringLiteral(" ")},
+                          // Signs of more than one character.
+                          {5000, false, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2?")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        playRows(c.rows);
+        g_TIPP_sNotizenMega = c.members ? QStringLiteral("KV3S-A  100000 Tippreihen = 100,0000%\r\n") : QString();
+        g_WETTART_sTippzeichen[0] = c.draw;
+        g_WETTART_sTippzeichen[2] = c.two;
+        platform::setPoolThreadLimit(1);
+        const auto one = compose(c.medium);
+        EXPECT_EQ(countPages(one), printing::tipListPageCount(c.rows, 13, c.members));
+        if (c.two == QStringLiteral(" ")) {
+            EXPECT_TRUE(one[1].filter(QRegularExpression(QStringLiteral("^13:"))).isEmpty());
+        }
+        for (int threads : {2, 0}) {
+            platform::setPoolThreadLimit(threads);
+            const auto pages = compose(c.medium);
+            ASSERT_EQ(pages.size(), one.size()) << threads << " threads";
+            for (std::size_t k = 0; k < pages.size(); ++k)
+                ASSERT_EQ(pages[k], one[k]) << threads << " threads, page " << k + 1;
+        }
+    }
+    platform::setPoolThreadLimit(0);
 }
