@@ -100,7 +100,8 @@ namespace {
 
 // The lines a script checks: the build against the plain pass, the first build after the
 // program starts (fresh memory, its pages not yet mapped) as its own line, and the listing of a
-// plan in another order; all cores, then one.
+// plan in another order; all cores, then one. The fresh pages alone show how much of the first
+// build the kernel's page clearing takes.
 void printRatios()
 {
     constexpr int n = 15;
@@ -117,6 +118,17 @@ void printRatios()
         vvPosNr.clear();
     };
     auto list = [] { VollVariationTippPlan(n, 0); };
+    // Only the memory of a first build: the blocks of the matrix's signs, states and order
+    // obtained fresh, the floor that the kernel's clearing of the pages sets.
+    const std::size_t blockSizes[] = {vvTipp.bytes() + 16, std::size_t(vvTipp.rows()) + 16,
+                                      std::size_t(vvPosNr.size()) * sizeof(std::int32_t)};
+    auto freshPages = [&blockSizes] {
+        void* blocks[3];
+        for (int b = 0; b < 3; ++b)
+            blocks[b] = platform::obtainLargeBlock(blockSizes[b]);
+        for (void* p : blocks)
+            platform::releaseLargeBlock(p);
+    };
     auto pass = [] { volatile auto s = bench::sequentialPass(); (void)s; };
     auto prepareList = [] {
         for (int g = 1; g <= n; ++g) {
@@ -130,6 +142,7 @@ void printRatios()
         const double aim = threads == 0 ? 3 : 8;
         bench::compareWithPass("matrix build 15 games" + cores, aim, build);
         bench::compareWithPass("matrix build 15 games first run" + cores, aim, build, pass, 5, fresh);
+        bench::compareWithPass("fresh pages of the 15-game matrix" + cores, aim, freshPages, pass, 5, platform::freeSpareBlocks);
         bench::compareWithPass("matrix build 15 games second run" + cores, aim, build, pass, 5, again);
         bench::compareWithPass("plan listing 15 games other order" + cores, aim, list, pass, 5, prepareList);
     }

@@ -38,14 +38,26 @@ BlockRegistry& registry()
 
 constexpr std::size_t kSpareBlocks = 3; // a matrix: its signs, its states and its order
 
-// Touches every page of the block from all pool threads: the kernel zeroes the pages in
-// parallel instead of at the first write of the single thread that fills the block.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older headers lack it
+#endif
+
+// Maps every page of the block from all pool threads, so that the kernel zeroes the pages in
+// parallel instead of at the first write of the single thread that fills the block. Each part
+// asks the kernel to populate its range in one call, which saves a fault per page; where the
+// kernel refuses (EINVAL before 5.14) the part touches its pages instead. Parts are whole huge
+// pages so that no two threads fault the same one.
 void mapPages(void* block, std::size_t size)
 {
-    auto* bytes = static_cast<volatile unsigned char*>(block);
-    parallelRanges(size / kPage, 64, [bytes](std::size_t b, std::size_t e, int) {
-        for (std::size_t page = b; page < e; ++page)
-            bytes[page * kPage] = 0;
+    auto* bytes = static_cast<unsigned char*>(block);
+    parallelRanges(size / kHuge, 1, [bytes](std::size_t b, std::size_t e, int) {
+        unsigned char* first = bytes + b * kHuge;
+        const std::size_t length = (e - b) * kHuge;
+        if (madvise(first, length, MADV_POPULATE_WRITE) == 0)
+            return;
+        volatile unsigned char* page = first;
+        for (std::size_t at = 0; at < length; at += kPage)
+            page[at] = 0;
     });
 }
 

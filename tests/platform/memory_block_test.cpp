@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace platform;
 
@@ -37,4 +41,29 @@ TEST(MemoryBlock, GivenBackBlocksAreTakenAgainBySize)
     setPoolThreadLimit(0);
     releaseLargeBlock(nullptr);
     releaseLargeBlock(allocateLargeBlock(100)); // a plain block is freed
+}
+
+// A new block of the large sizes comes with its pages mapped, so that the first build does not
+// take its page faults one by one.
+TEST(MemoryBlock, NewLargeBlockHasEveryPageMapped)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t sizes[] = {std::size_t(4) << 20, (std::size_t(9) << 20) + 100, std::size_t(64) << 20};
+    for (int threads : {1, 2, 0}) {
+        setPoolThreadLimit(threads);
+        for (std::size_t bytes : sizes) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << bytes << " bytes");
+            freeSpareBlocks();
+            void* block = obtainLargeBlock(bytes);
+            std::vector<unsigned char> resident((bytes + page - 1) / page);
+            ASSERT_EQ(mincore(block, bytes, resident.data()), 0);
+            std::size_t missing = 0;
+            for (unsigned char r : resident)
+                missing += (r & 1) == 0;
+            EXPECT_EQ(missing, 0u);
+            releaseLargeBlock(block);
+        }
+    }
+    freeSpareBlocks();
+    setPoolThreadLimit(0);
 }
