@@ -167,11 +167,11 @@ public:
             blocks, kBlocksPerPart, kPartsPerRound,
             [&](std::size_t begin, std::size_t end, int slot) {
                 PartLines& part = parts[std::size_t(slot)];
-                part.lines.clear(); // the previous round's lines are freed on the pool as well
+                part.used = 0;
                 part.blockEnds.clear();
                 for (std::size_t b = begin; b < end; ++b) {
-                    composeBlock(b, part.lines);
-                    part.blockEnds.push_back(part.lines.size());
+                    composeBlock(b, part);
+                    part.blockEnds.push_back(part.used);
                 }
             },
             [&](std::size_t end) {
@@ -189,9 +189,36 @@ public:
     }
 
 private:
+    // The lines a part composed in this round: lines[0, used). The strings stay for the next
+    // round, which writes into those the sink kept no copy of instead of allocating new ones.
     struct PartLines {
         std::vector<QString> lines;
+        std::size_t used = 0;
         std::vector<std::size_t> blockEnds;
+
+        void add(QString&& text)
+        {
+            if (used < lines.size())
+                lines[used] = std::move(text);
+            else
+                lines.push_back(std::move(text));
+            ++used;
+        }
+
+        // The next line as a copy of the first `width` characters of `from`, to be written into.
+        char16_t* addCopy(const QString& from, int width)
+        {
+            if (used == lines.size())
+                lines.emplace_back();
+            QString& line = lines[used++];
+            if (line.isDetached() && line.capacity() >= width) {
+                line.resize(width);
+                std::copy_n(from.constData(), width, line.data());
+            } else {
+                line = QString(from.constData(), width);
+            }
+            return reinterpret_cast<char16_t*>(line.data());
+        }
     };
 
     static constexpr int kSignsFrom = 5; // "nn:  "
@@ -288,7 +315,7 @@ private:
 
     // The lines of list block b (up to 72 rows): its range, its groups underlined, one line per
     // game. Runs on the pool; reads only what the constructor prepared and the row matrix.
-    void composeBlock(std::size_t b, std::vector<QString>& out) const
+    void composeBlock(std::size_t b, PartLines& out) const
     {
         const int first = int(b) * kRowsPerBlock;
         const int count = std::min(kRowsPerBlock, R_ - first);
@@ -299,9 +326,8 @@ private:
         // Only a list that is one block on a page 1 of its own leaves out the total.
         if (!(last == R_ && b == 0 && !hasMembers_))
             range += total_;
-        out.push_back(std::move(range));
-
-        out.push_back(count == kRowsPerBlock ? fullUnderline_ : underline(count));
+        out.add(std::move(range));
+        out.add(count == kRowsPerBlock ? QString(fullUnderline_) : underline(count));
 
         if (!singleCharSymbols_) {
             composeGameLinesOfAnyWidth(rows, count, out);
@@ -311,11 +337,9 @@ private:
         const int width = column_[std::size_t(count - 1)] + 1;
         std::array<char16_t*, 16> at{};
         std::array<bool, 16> shown{};
-        const std::size_t firstLine = out.size();
-        for (int g = 1; g <= n_; ++g) {
-            out.emplace_back(template_[std::size_t(g)].constData(), width);
-            at[std::size_t(g)] = reinterpret_cast<char16_t*>(out.back().data());
-        }
+        const std::size_t firstLine = out.used;
+        for (int g = 1; g <= n_; ++g)
+            at[std::size_t(g)] = out.addCopy(template_[std::size_t(g)], width);
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* signs = std::as_const(vvTipp).row(rows[i]);
             const int c = column_[std::size_t(i)];
@@ -331,14 +355,14 @@ private:
             if (shown[std::size_t(g)]) {
                 const std::size_t line = firstLine + std::size_t(g - 1);
                 if (line != kept)
-                    out[kept] = std::move(out[line]);
+                    out.lines[kept].swap(out.lines[line]);
                 ++kept;
             }
-        out.resize(kept);
+        out.used = kept;
     }
 
     // The same for signs that are not one character each, appended sign by sign.
-    void composeGameLinesOfAnyWidth(const std::int32_t* rows, int count, std::vector<QString>& out) const
+    void composeGameLinesOfAnyWidth(const std::int32_t* rows, int count, PartLines& out) const
     {
         for (int g = 1; g <= n_; ++g) {
             QString line = QString::number(g).rightJustified(2, QLatin1Char(' ')) + QStringLiteral(":  ");
@@ -349,7 +373,7 @@ private:
                 line += v < 3 ? symbol_[v] : QStringLiteral("?");
             }
             if (line.trimmed().size() > 3)
-                out.push_back(std::move(line));
+                out.add(std::move(line));
         }
     }
 
