@@ -135,9 +135,10 @@ public:
         singleCharSymbols_ = std::all_of(symbol_.begin(), symbol_.end(), [](const QString& s) { return s.size() == 1; });
         if (singleCharSymbols_) {
             sign_.fill(u'?');
+            shown_.fill(1);
             for (int v = 0; v < 3; ++v) {
                 sign_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).unicode();
-                blank_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).isSpace();
+                shown_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).isSpace() ? 0 : 1;
             }
         }
         total_ = QStringLiteral(" von insgesamt ") + core::Format(R_, u"###,###");
@@ -333,32 +334,27 @@ private:
             composeGameLinesOfAnyWidth(rows, count, out);
             return;
         }
-        // The signs are written into copies of the game's line template, row by row.
+        // The signs are written into a copy of the game's line template, group by group.
         const int width = column_[std::size_t(count - 1)] + 1;
-        std::array<char16_t*, 16> at{};
-        std::array<bool, 16> shown{};
-        const std::size_t firstLine = out.used;
-        for (int g = 1; g <= n_; ++g)
-            at[std::size_t(g)] = out.addCopy(template_[std::size_t(g)], width);
-        for (int i = 0; i < count; ++i) {
-            const std::uint8_t* signs = std::as_const(vvTipp).row(rows[i]);
-            const int c = column_[std::size_t(i)];
-            for (int g = 1; g <= n_; ++g) {
-                const std::uint8_t v = signs[g];
-                at[std::size_t(g)][c] = sign_[v];
-                shown[std::size_t(g)] = shown[std::size_t(g)] || (v >= 3 || !blank_[v]);
+        std::array<const std::uint8_t*, kRowsPerBlock> signs;
+        for (int i = 0; i < count; ++i)
+            signs[std::size_t(i)] = std::as_const(vvTipp).row(rows[i]);
+        for (int g = 1; g <= n_; ++g) {
+            char16_t* line = out.addCopy(template_[std::size_t(g)], width);
+            unsigned shown = 0;
+            for (int first = 0; first < count; first += kGroup) {
+                char16_t* group = line + column_[std::size_t(first)];
+                const int end = std::min(count, first + kGroup);
+                for (int i = first; i < end; ++i) {
+                    const std::uint8_t v = signs[std::size_t(i)][g];
+                    group[i - first] = sign_[v];
+                    shown |= shown_[v];
+                }
             }
+            // A game whose signs are all blank has no line; the string is written again.
+            if (!shown)
+                --out.used;
         }
-        // A game whose signs are all blank has no line.
-        std::size_t kept = firstLine;
-        for (int g = 1; g <= n_; ++g)
-            if (shown[std::size_t(g)]) {
-                const std::size_t line = firstLine + std::size_t(g - 1);
-                if (line != kept)
-                    out.lines[kept].swap(out.lines[line]);
-                ++kept;
-            }
-        out.used = kept;
     }
 
     // The same for signs that are not one character each, appended sign by sign.
@@ -391,7 +387,7 @@ private:
     std::array<QString, 3> symbol_;
     bool singleCharSymbols_ = false;
     std::array<char16_t, 256> sign_{};
-    std::array<bool, 3> blank_{};
+    std::array<unsigned char, 256> shown_{}; // 0 for a blank sign
     QString total_;         // of the range lines
     QString fullUnderline_; // shared by the lines of all full blocks
     std::array<int, kRowsPerBlock> column_{};
