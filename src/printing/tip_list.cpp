@@ -80,42 +80,52 @@ void forPlayedRows(std::size_t begin, std::size_t end, Take&& take)
             take(order[q + 1]);
 }
 
-constexpr std::size_t kScanGrain = std::size_t(1) << 15;
+constexpr std::size_t kScanGrain = std::size_t(1) << 14;
+constexpr int kScanPartsPerRound = 64;
 
-// Played rows of plan positions 1..last counted part by part: entry i + 1 holds the rows
-// before the end of part i.
-std::vector<std::size_t> playedBeforePartEnds(std::ptrdiff_t last)
+// The first `limit` played rows in plan order, into `rows` unless it is null; returns their
+// number. The plan is walked on the pool a round at a time and the walk stops once enough
+// are found: the played rows mostly stand at the front of the plan.
+std::size_t collectPlayedRows(std::size_t limit, std::vector<std::int32_t>* rows)
 {
-    const std::size_t positions = std::size_t(std::max<std::ptrdiff_t>(last, 0));
-    std::vector<std::size_t> ends(std::size_t(std::max(platform::partCount(positions, kScanGrain), 1)) + 1, 0);
-    platform::parallelRanges(positions, kScanGrain, [&](std::size_t b, std::size_t e, int part) {
-        std::size_t n = 0;
-        forPlayedRows(b, e, [&n](std::int32_t) { ++n; });
-        ends[std::size_t(part) + 1] = n;
-    });
-    for (std::size_t i = 1; i < ends.size(); ++i)
-        ends[i] += ends[i - 1];
-    return ends;
+    if (limit == 0)
+        return 0;
+    const std::size_t positions = std::size_t(std::max<std::ptrdiff_t>(lastPlanPosition(), 0));
+    std::vector<std::vector<std::int32_t>> found(rows ? kScanPartsPerRound : 0);
+    std::array<std::size_t, kScanPartsPerRound> counts{};
+    std::size_t total = 0, roundBegin = 0;
+    platform::parallelRounds(
+        positions, kScanGrain, kScanPartsPerRound,
+        [&](std::size_t b, std::size_t e, int slot) {
+            std::size_t n = 0;
+            if (rows) {
+                std::vector<std::int32_t>& f = found[std::size_t(slot)];
+                f.clear();
+                forPlayedRows(b, e, [&f](std::int32_t row) { f.push_back(row); });
+                n = f.size();
+            } else {
+                forPlayedRows(b, e, [&n](std::int32_t) { ++n; });
+            }
+            counts[std::size_t(slot)] = n;
+        },
+        [&](std::size_t end) {
+            const std::size_t parts = (end - roundBegin + kScanGrain - 1) / kScanGrain;
+            roundBegin = end;
+            for (std::size_t slot = 0; slot < parts && total < limit; ++slot) {
+                const std::size_t take = std::min(counts[slot], limit - total);
+                if (rows)
+                    rows->insert(rows->end(), found[slot].begin(), found[slot].begin() + std::ptrdiff_t(take));
+                total += take;
+            }
+            return total < limit;
+        });
+    return total;
 }
 
-// The first `limit` played rows in plan order (fewer when the plan holds fewer).
 std::vector<std::int32_t> playedRows(int limit)
 {
-    if (limit <= 0)
-        return {};
-    const std::ptrdiff_t last = lastPlanPosition();
-    const std::vector<std::size_t> ends = playedBeforePartEnds(last);
-    const std::size_t total = std::min<std::size_t>(ends.back(), std::size_t(std::max(limit, 0)));
-    std::vector<std::int32_t> rows(total);
-    platform::parallelRanges(std::size_t(std::max<std::ptrdiff_t>(last, 0)), kScanGrain, [&](std::size_t b, std::size_t e, int part) {
-        std::size_t at = ends[std::size_t(part)];
-        if (at >= total)
-            return;
-        forPlayedRows(b, e, [&](std::int32_t row) {
-            if (at < total)
-                rows[at++] = row;
-        });
-    });
+    std::vector<std::int32_t> rows;
+    collectPlayedRows(std::size_t(std::max(limit, 0)), &rows);
     return rows;
 }
 
@@ -417,7 +427,7 @@ int tipListRowCount()
     const int stored = g_TIPP_nAnzTippsGespielt;
     if (stored <= 0 || games() <= 0)
         return 0;
-    return int(std::min<std::size_t>(playedBeforePartEnds(lastPlanPosition()).back(), std::size_t(stored)));
+    return int(collectPlayedRows(std::size_t(stored), nullptr));
 }
 
 QStringList memberShareLines(const QString& sNotizenMega)

@@ -1,5 +1,6 @@
 // The lines of the tip list: page header, fixture block, blocks of 72 rows in groups of 12,
 // page breaks by the number of games, the member-share page, and the PDF's differences.
+#include "core/numbers.h"
 #include "filters/structure_count.h"
 #include "platform/thread_pool.h"
 #include "printing/tip_list_fixture.h"
@@ -197,28 +198,31 @@ TEST_F(TipList, PdfStartsAtTheRuleAndShowsHandicapsWhenAGameHasOne)
 TEST_F(TipList, SameListOnEveryNumberOfThreads)
 {
     // The blocks are composed on the pool; the lists must not differ by a byte. Lists of
-    // thousands of blocks break pages inside the pool's parts and span several rounds.
+    // thousands of blocks break pages inside the pool's parts and span several rounds; the
+    // played rows are gathered in rounds too, and the count ends the list within the plan.
     struct Case {
-        int rows;
+        int rows, stored;
         bool members;
         TipListMedium medium;
         QString draw, two;
     };
-    const Case cases[] = {{30, false, TipListMedium::Paper, QStringLiteral("0"), QStringLiteral("2")},
-                          {100000, true, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2")},
+    const Case cases[] = {{30, 30, false, TipListMedium::Paper, QStringLiteral("0"), QStringLiteral("2")},
+                          {100000, 100000, true, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2")},
+                          {531441, 400000, false, TipListMedium::Paper, QStringLiteral("0"), QStringLiteral("2")},
                           // A blank sign leaves out game 13, which shows it in every row.
-                          {170000, false, TipListMedium::Paper, QStringLiteral("X"), QStringLiteral(" ")},
+                          {170000, 170000, false, TipListMedium::Paper, QStringLiteral("X"), QStringLiteral(" ")},
                           // Signs of more than one character.
-                          {5000, false, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2?")}};
+                          {5000, 5000, false, TipListMedium::Pdf, QStringLiteral("0"), QStringLiteral("2?")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
-        playRows(c.rows);
+        playRows(c.rows, c.stored);
         g_TIPP_sNotizenMega = c.members ? QStringLiteral("KV3S-A  100000 Tippreihen = 100,0000%\r\n") : QString();
         g_WETTART_sTippzeichen[0] = c.draw;
         g_WETTART_sTippzeichen[2] = c.two;
         platform::setPoolThreadLimit(1);
         const auto one = compose(c.medium);
-        EXPECT_EQ(countPages(one), printing::tipListPageCount(c.rows, 13, c.members));
+        EXPECT_EQ(countPages(one), printing::tipListPageCount(c.stored, 13, c.members));
+        EXPECT_TRUE(rangeLines(one.back()).last().contains(QStringLiteral(" bis %1").arg(core::Format(c.stored, u"###,###"))));
         if (c.two == QStringLiteral(" ")) {
             EXPECT_TRUE(one[1].filter(QRegularExpression(QStringLiteral("^13:"))).isEmpty());
         }
