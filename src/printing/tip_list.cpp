@@ -94,6 +94,8 @@ std::size_t collectPlayedRows(std::size_t limit, std::vector<std::int32_t>* rows
     std::vector<std::vector<std::int32_t>> found(rows ? kScanPartsPerRound : 0);
     std::array<std::size_t, kScanPartsPerRound> counts{};
     std::size_t total = 0, roundBegin = 0;
+    if (rows)
+        rows->reserve(std::min(limit, positions));
     platform::parallelRounds(
         positions, kScanGrain, kScanPartsPerRound,
         [&](std::size_t b, std::size_t e, int slot) {
@@ -101,6 +103,7 @@ std::size_t collectPlayedRows(std::size_t limit, std::vector<std::int32_t>* rows
             if (rows) {
                 std::vector<std::int32_t>& f = found[std::size_t(slot)];
                 f.clear();
+                f.reserve(kScanGrain);
                 forPlayedRows(b, e, [&f](std::int32_t row) { f.push_back(row); });
                 n = f.size();
             } else {
@@ -151,6 +154,12 @@ public:
                 shown_[std::size_t(v)] = symbol_[std::size_t(v)].at(0).isSpace() ? 0 : 1;
             }
         }
+        // The page headers differ in the page number only; every page carries the date the
+        // list was started on.
+        rule_ = rule(kLineWidth, u'=');
+        headerLeft_ = QStringLiteral("KelvoraIII-Tippdatei: ") + fixed(g_TIPP_sAktTippOhnePfad, 28);
+        headerDate_ = platform::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   Seite: ");
+        headerOfPages_ = QStringLiteral(" von ") + QString::number(pages_);
         total_ = QStringLiteral(" von insgesamt ") + core::Format(R_, u"###,###");
         fullUnderline_ = underline(kRowsPerBlock);
         for (int i = 0; i < kRowsPerBlock; ++i)
@@ -264,7 +273,7 @@ private:
             sink_.newPage();
             pageHeader(++page_);
         }
-        sink_.line(rule(kLineWidth, u'='));
+        sink_.line(rule_);
         sink_.line(QString());
         if (page_ == fixturePage()) {
             const bool hcp = medium_ == TipListMedium::Pdf && anyHandicapResult(n_);
@@ -277,15 +286,13 @@ private:
 
     void pageHeader(int k)
     {
-        sink_.line(rule(kLineWidth, u'='));
-        const QString right = platform::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   Seite: ") + QString::number(k)
-                              + QStringLiteral(" von ") + QString::number(pages_);
-        sink_.line(QStringLiteral("KelvoraIII-Tippdatei: ") + fixed(g_TIPP_sAktTippOhnePfad, 28) + rightIn(right, 37));
+        sink_.line(rule_);
+        sink_.line(headerLeft_ + rightIn(headerDate_ + QString::number(k) + headerOfPages_, 37));
     }
 
     void memberSharePage()
     {
-        sink_.line(rule(kLineWidth, u'='));
+        sink_.line(rule_);
         sink_.line(QString());
         sink_.line(QStringLiteral("Kennung   Anz. Tippreihen =     Prozent Anteil"));
         sink_.line(rule(46, u'-'));
@@ -398,6 +405,8 @@ private:
     bool singleCharSymbols_ = false;
     std::array<char16_t, 256> sign_{};
     std::array<unsigned char, 256> shown_{}; // 0 for a blank sign
+    QString rule_;
+    QString headerLeft_, headerDate_, headerOfPages_;
     QString total_;         // of the range lines
     QString fullUnderline_; // shared by the lines of all full blocks
     std::array<int, kRowsPerBlock> column_{};
