@@ -654,89 +654,116 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     });
     std::memset(fl + rows, 0, w.flags.size() - rows);
 
-    // Free rows in processing order, and by class in the same order: each part of the list
-    // counts its rows per class, then writes them at its place.
+    // The free rows of the plan's list become live; each part of the list counts them and
+    // notes whether they come in row order.
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
     constexpr std::size_t kListGrain = std::size_t(1) << 14;
     const int parts = platform::partCount(listed, kListGrain);
-    const std::size_t width = std::size_t(iKlassen) + 1;
-    std::vector<int> perPart(std::size_t(parts) * width, 0);   // [part][class], class 0: all
+    std::vector<int> freePerPart(std::size_t(parts), 0);
     std::vector<std::int32_t> firstLast(std::size_t(parts) * 2, -1);
     std::vector<char> ascending(std::size_t(parts), 1);
     platform::parallelRanges(listed, kListGrain, [&](std::size_t b, std::size_t e, int part) {
-        int count[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
+        std::uint8_t* const f = fl;
+        const std::int32_t* const p = pos;
+        int count = 0;
         std::int32_t previous = -1, first = -1;
         bool up = true;
         for (std::size_t k = b; k < e; ++k) {
-            const std::int32_t i = pos[k] - 1;
-            if (!(fl[i] & kFree))
+            const std::int32_t i = p[k] - 1;
+            if (!(f[i] & kFree))
                 continue;
+            f[i] = kFree | kLive;
             if (first < 0)
                 first = i;
             up = up && i > previous;
             previous = i;
-            ++count[0];
-            ++count[classes[i + 1]];
+            ++count;
         }
-        std::copy(count, count + width, perPart.data() + std::size_t(part) * width);
+        freePerPart[std::size_t(part)] = count;
         firstLast[std::size_t(part) * 2] = first;
         firstLast[std::size_t(part) * 2 + 1] = previous;
         ascending[std::size_t(part)] = up;
     });
     bool rowOrder = n >= 4;
     std::int32_t previousLast = -1;
+    std::size_t freeRows = 0;
     for (int part = 0; part < parts; ++part) {
+        freeRows += std::size_t(freePerPart[std::size_t(part)]);
         rowOrder = rowOrder && ascending[std::size_t(part)];
         if (firstLast[std::size_t(part) * 2] >= 0) {
             rowOrder = rowOrder && firstLast[std::size_t(part) * 2] > previousLast;
             previousLast = firstLast[std::size_t(part) * 2 + 1];
         }
     }
-    // Turn the counts into the places where each part writes.
-    w.classStart.assign(width + 1, 0);
-    for (int k = 1; k <= iKlassen; ++k) {
-        int total = 0;
-        for (int part = 0; part < parts; ++part)
-            total += perPart[std::size_t(part) * width + std::size_t(k)];
-        w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
-    }
-    {
+
+    // The rows of `count` entries (rowOf(k): the row of entry k, -1 for none) in their order,
+    // and by class in the same order: each part counts its rows per class, then writes them
+    // at its place.
+    const std::size_t width = std::size_t(iKlassen) + 1;
+    auto listRows = [&](std::size_t count, std::vector<std::int32_t>* inOrder, const auto& rowOf) {
+        const int listParts = platform::partCount(count, kListGrain);
+        std::vector<int> perPart(std::size_t(listParts) * width, 0);   // [part][class], class 0: all
+        platform::parallelRanges(count, kListGrain, [&](std::size_t b, std::size_t e, int part) {
+            int perClass[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
+            for (std::size_t k = b; k < e; ++k) {
+                const std::int32_t i = rowOf(k);
+                if (i < 0)
+                    continue;
+                ++perClass[0];
+                ++perClass[classes[i + 1]];
+            }
+            std::copy(perClass, perClass + width, perPart.data() + std::size_t(part) * width);
+        });
+        // Turn the counts into the places where each part writes.
+        w.classStart.assign(width + 1, 0);
+        for (int k = 1; k <= iKlassen; ++k) {
+            int total = 0;
+            for (int part = 0; part < listParts; ++part)
+                total += perPart[std::size_t(part) * width + std::size_t(k)];
+            w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
+        }
         std::vector<int> next(w.classStart.begin(), w.classStart.end() - 1);
         next[0] = 0;
-        for (int part = 0; part < parts; ++part)
+        for (int part = 0; part < listParts; ++part)
             for (std::size_t k = 0; k < width; ++k) {
                 int& slot = perPart[std::size_t(part) * width + k];
-                const int count = slot;
+                const int rowsOf = slot;
                 slot = next[k];
-                next[k] += count;
+                next[k] += rowsOf;
             }
-    }
-    const std::size_t freeRows = std::size_t(w.classStart[width]);
-    // In row order the search needs no list of its own.
-    w.order.resize(rowOrder ? 0 : freeRows);
-    w.classRows.resize(freeRows);
-    std::int32_t* const order = rowOrder ? nullptr : w.order.data();
-    std::int32_t* const byClass = w.classRows.data();
-    platform::parallelRanges(listed, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
-        // Locals, not the captured state: every byte store may alias what is behind a
-        // reference and would make the compiler load it again.
-        std::uint8_t* const f = fl;
-        const std::uint8_t* const cls = classes + 1;
-        const std::int32_t* const p = pos;
-        int at[kMaxClasses + 1];
-        std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
-        int listedAt = at[0];
-        for (std::size_t k = b; k < e; ++k) {
-            const std::int32_t i = p[k] - 1;
-            if (!(f[i] & kFree))
-                continue;
-            f[i] = kFree | kLive;
-            if (order)
-                order[listedAt++] = i;
-            byClass[at[cls[i]]++] = i;
-        }
-    });
+        const std::size_t total = std::size_t(w.classStart[width]);
+        if (inOrder)
+            inOrder->resize(total);
+        w.classRows.resize(total);
+        std::int32_t* const order = inOrder ? inOrder->data() : nullptr;
+        std::int32_t* const byClass = w.classRows.data();
+        platform::parallelRanges(count, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
+            // Locals, not the captured state: every store may alias what is behind a
+            // reference and would make the compiler load it again.
+            const std::uint8_t* const cls = classes + 1;
+            int at[kMaxClasses + 1];
+            std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
+            int listedAt = at[0];
+            for (std::size_t k = b; k < e; ++k) {
+                const std::int32_t i = rowOf(k);
+                if (i < 0)
+                    continue;
+                if (order)
+                    order[listedAt++] = i;
+                byClass[at[cls[i]]++] = i;
+            }
+        });
+    };
+    // In row order neither the search nor the first sweeps need a list: a sweep reads the
+    // classes in row order. Out of row order both lists are written now.
+    bool classLists = !rowOrder;
+    w.order.clear();
+    if (!rowOrder)
+        listRows(listed, &w.order, [fl, pos](std::size_t k) -> std::int32_t {
+            const std::int32_t i = pos[k] - 1;
+            return fl[i] & kFree ? i : -1;
+        });
     int F = int(freeRows);
 
     // The bits from the flags.
@@ -896,6 +923,65 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
     int digit[16] = {};
     std::int64_t digitRow = -1;   // the row whose signs `digit` holds
+    // Row x of the class swept is taken: played while rows may be played, else removed.
+    auto take = [&](std::int64_t x) {
+        if (P < L) {
+            leave(x, true);
+            ++P;
+        } else {
+            leave(x, false);
+            ++R;
+            ++B;
+        }
+        // The next row of a class is mostly a few rows on: count up to it.
+        if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
+            for (std::int64_t d = x - digitRow; d > 0; --d) {
+                int g = n;
+                while (digit[g] == 2)
+                    digit[g--] = 0;
+                ++digit[g];
+            }
+        } else {
+            geo.digitsOf(x, digit);
+        }
+        digitRow = x;
+        if (s.rank >= 2)
+            R += coverAround(digit, x, s.rank - 1);
+        const int C = P + B;
+        const int V = R + P;
+        if (s.resultsKnown) {
+            int hits = 0;
+            for (int g = 1; g <= n; ++g)
+                hits += kSignOfDigit[digit[g]] == s.result[std::size_t(g)];
+            if (hits > n - 6) {
+                const int k = n - hits + 1;
+                ++H[std::size_t(k)];
+                if (!seen[std::size_t(k)]) {
+                    g_RK_nErsttrefferTippreihe[std::size_t(k)] = C;
+                    seen[std::size_t(k)] = true;
+                }
+            }
+        }
+        while (lastPercent < 100 && V >= T[std::size_t(lastPercent + 1)]) {
+            ++lastPercent;
+            g_RK_nTippsJeProz[std::size_t(lastPercent)] = C;
+            for (int k = 1; k <= 6; ++k)
+                g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
+        }
+        if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
+            g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
+            for (int k = 1; k <= 6; ++k)
+                g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
+            L = C;
+            targetKind = 0;
+            stopped = true;
+        }
+    };
+    // Many classes are swept one by one when the search finds no row: from so many sweeps on
+    // the lists by class pay.
+    constexpr int kSweepsByScan = 24;
+    int sweepsByScan = 0;
+
     // Rows played or removed when the flag bytes or blocks were written; the blocks are
     // first written before the first search.
     int leftAtLastSearch = rowOrder ? -1 : 0;
@@ -939,63 +1025,45 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 }
         }
 
-        // Sweep the class in list order.
-        const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
-        const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
-        for (; list != listEnd; ++list) {
-            const std::int64_t x = *list;
-            if (!((fb[x >> 6] >> (x & 63)) & 1))
-                continue;
-            if (P < L) {
-                leave(x, true);
-                ++P;
-            } else {
-                leave(x, false);
-                ++R;
-                ++B;
-            }
-            // The next row of a class is mostly a few rows on: count up to it.
-            if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
-                for (std::int64_t d = x - digitRow; d > 0; --d) {
-                    int g = n;
-                    while (digit[g] == 2)
-                        digit[g--] = 0;
-                    ++digit[g];
-                }
-            } else {
-                geo.digitsOf(x, digit);
-            }
-            digitRow = x;
-            if (s.rank >= 2)
-                R += coverAround(digit, x, s.rank - 1);
-            const int C = P + B;
-            const int V = R + P;
-            if (s.resultsKnown) {
-                int hits = 0;
-                for (int g = 1; g <= n; ++g)
-                    hits += kSignOfDigit[digit[g]] == s.result[std::size_t(g)];
-                if (hits > n - 6) {
-                    const int k = n - hits + 1;
-                    ++H[std::size_t(k)];
-                    if (!seen[std::size_t(k)]) {
-                        g_RK_nErsttrefferTippreihe[std::size_t(k)] = C;
-                        seen[std::size_t(k)] = true;
+        if (!classLists && sweepsByScan == kSweepsByScan) {
+            // From the live rows in row order: the order of the plan's list, less rows gone.
+            listRows(rows, nullptr, [lb](std::size_t i) -> std::int32_t {
+                return (lb[i >> 6] >> (i & 63)) & 1 ? std::int32_t(i) : -1;
+            });
+            classLists = true;
+        }
+        if (classLists) {
+            // Sweep the class in list order.
+            const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
+            const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
+            for (; list != listEnd; ++list)
+                if ((fb[*list >> 6] >> (*list & 63)) & 1)
+                    take(*list);
+        } else {
+            // Or in row order through the classes, 64 rows to a word of live bits.
+            ++sweepsByScan;
+            const __m128i wanted = _mm_set1_epi8(char(c));
+            const std::uint8_t* const cls = classes + 1;
+            for (std::size_t k = 0; k < words; ++k) {
+                if (!lb[k])
+                    continue;
+                std::uint64_t match = 0;
+                if ((k + 1) * 64 <= rows) {
+                    for (int j = 0; j < 64; j += 16) {
+                        __m128i v;
+                        std::memcpy(&v, cls + k * 64 + std::size_t(j), sizeof v);
+                        match |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))) << j;
                     }
+                } else {
+                    for (std::size_t j = 0; k * 64 + j < rows; ++j)
+                        match |= std::uint64_t(cls[k * 64 + j] == c) << j;
                 }
-            }
-            while (lastPercent < 100 && V >= T[std::size_t(lastPercent + 1)]) {
-                ++lastPercent;
-                g_RK_nTippsJeProz[std::size_t(lastPercent)] = C;
-                for (int k = 1; k <= 6; ++k)
-                    g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
-            }
-            if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
-                g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
-                for (int k = 1; k <= 6; ++k)
-                    g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
-                L = C;
-                targetKind = 0;
-                stopped = true;
+                // A row taken may remove later rows of the same word.
+                for (match &= lb[k]; match; match &= match - 1) {
+                    const int j = __builtin_ctzll(match);
+                    if ((lb[k] >> j) & 1)
+                        take(std::int64_t(k * 64) + j);
+                }
             }
         }
     }
