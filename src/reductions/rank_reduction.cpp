@@ -289,15 +289,15 @@ struct RankGeometry {
 // Rows in blocks of 81 (the last four games), one bit a row: lane k of a block holds rows
 // 27k..27k+26 in bits 0..26, lane 3 stays 0. A game among the first n - 4 moves a whole
 // block to another block; the last four permute the bits within it.
-using Block = __m128i;
+using RowBlock = __m128i;
 
 // A block as it is stored.
 struct alignas(16) BlockBits {
     std::uint32_t lane[4];
 };
-inline Block load(const BlockBits& b) { return _mm_load_si128(reinterpret_cast<const __m128i*>(b.lane)); }
+inline RowBlock loadBlock(const BlockBits& b) { return _mm_load_si128(reinterpret_cast<const __m128i*>(b.lane)); }
 
-inline bool anyBit(Block v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0xFFFF; }
+inline bool anyBit(RowBlock v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0xFFFF; }
 
 // Bits 0..26 of the rows whose digit of weight q is d.
 constexpr std::uint32_t digitBits(int q, int d)
@@ -312,13 +312,13 @@ constexpr std::uint32_t digitBits(int q, int d)
 // Free neighbours in the game of weight q (1, 3, 9) within each lane: each row gets the bit
 // of its row with the next digit (up) and with the digit after that (down).
 template <int q>
-inline Block innerUp(Block x)
+inline RowBlock innerUp(RowBlock x)
 {
     return _mm_or_si128(_mm_and_si128(_mm_srli_epi32(x, q), _mm_set1_epi32(int(digitBits(q, 0) | digitBits(q, 1)))),
                         _mm_and_si128(_mm_slli_epi32(x, 2 * q), _mm_set1_epi32(int(digitBits(q, 2)))));
 }
 template <int q>
-inline Block innerDown(Block x)
+inline RowBlock innerDown(RowBlock x)
 {
     return _mm_or_si128(_mm_and_si128(_mm_slli_epi32(x, q), _mm_set1_epi32(int(digitBits(q, 1) | digitBits(q, 2)))),
                         _mm_and_si128(_mm_srli_epi32(x, 2 * q), _mm_set1_epi32(int(digitBits(q, 0)))));
@@ -327,24 +327,24 @@ inline Block innerDown(Block x)
 // Per row the number of set bits among the inputs added so far, one bit plane per binary
 // digit (counts up to 31).
 struct BitCounter {
-    Block plane[5];
+    RowBlock plane[5];
     BitCounter() { plane[0] = plane[1] = plane[2] = plane[3] = plane[4] = _mm_setzero_si128(); }
     // Adds two inputs: a half adder into the ones, the carry rippled up.
-    void addPair(Block a, Block b)
+    void addPair(RowBlock a, RowBlock b)
     {
-        const Block sum = _mm_xor_si128(a, b);
-        Block carry = _mm_or_si128(_mm_and_si128(a, b), _mm_and_si128(plane[0], sum));
+        const RowBlock sum = _mm_xor_si128(a, b);
+        RowBlock carry = _mm_or_si128(_mm_and_si128(a, b), _mm_and_si128(plane[0], sum));
         plane[0] = _mm_xor_si128(plane[0], sum);
         for (int k = 1; k < 5; ++k) {
-            const Block next = _mm_and_si128(plane[k], carry);
+            const RowBlock next = _mm_and_si128(plane[k], carry);
             plane[k] = _mm_xor_si128(plane[k], carry);
             carry = next;
         }
     }
     // Rows of `among` whose count is at least t.
-    Block atLeast(Block among, int t) const
+    RowBlock atLeast(RowBlock among, int t) const
     {
-        Block equal = among, greater = _mm_setzero_si128();
+        RowBlock equal = among, greater = _mm_setzero_si128();
         for (int k = 4; k >= 0; --k) {
             if ((t >> k) & 1)
                 equal = _mm_and_si128(equal, plane[k]);
@@ -354,11 +354,11 @@ struct BitCounter {
         return _mm_or_si128(greater, equal);
     }
     // The largest count among the rows of `among` (not empty); `among` becomes its rows.
-    int largest(Block& among) const
+    int largest(RowBlock& among) const
     {
         int most = 0;
         for (int k = 4; k >= 0; --k) {
-            const Block with = _mm_and_si128(among, plane[k]);
+            const RowBlock with = _mm_and_si128(among, plane[k]);
             if (anyBit(with)) {
                 among = with;
                 most |= 1 << k;
@@ -369,7 +369,7 @@ struct BitCounter {
 };
 
 // The first row (0..80) of a block's bits; -1 when none.
-inline int firstRow(Block v)
+inline int firstRow(RowBlock v)
 {
     std::uint32_t lane[4];
     std::memcpy(lane, &v, sizeof lane);
@@ -380,12 +380,12 @@ inline int firstRow(Block v)
 }
 
 // Rows lo..hi-1 of a block.
-inline Block rowRange(int lo, int hi)
+inline RowBlock rowRange(int lo, int hi)
 {
     std::uint32_t lane[4] = {};
     for (int r = lo; r < hi; ++r)
         lane[r / 27] |= 1u << (r % 27);
-    Block v;
+    RowBlock v;
     std::memcpy(&v, lane, sizeof v);
     return v;
 }
@@ -558,7 +558,7 @@ private:
         const std::int64_t blocks = geo_.rows / 81, first = start / 81;
         const BlockBits* const fr = w_.freeBlocks.data();
         const BlockBits* const lv = w_.liveBlocks.data();
-        // Block steps of the first n - 4 games.
+        // RowBlock steps of the first n - 4 games.
         std::int64_t step[16][3][2];
         for (int g = 1; g <= high; ++g)
             for (int d = 0; d < 3; ++d)
@@ -574,7 +574,7 @@ private:
             // No key of the block can be first or better than the best so far.
             if (most_[block] < threshold && most_[block] <= r.best)
                 continue;
-            Block live = load(lv[block]);
+            RowBlock live = loadBlock(lv[block]);
             if (lo != 0 || hi != 81)
                 live = _mm_and_si128(live, rowRange(lo, hi));
             if (!anyBit(live))
@@ -591,17 +591,17 @@ private:
                     ++digit[g];
             }
             current = block;
-            const Block own = load(fr[block]);
+            const RowBlock own = loadBlock(fr[block]);
             BitCounter count;
             for (int g = 1; g <= high; ++g) {
                 const std::int64_t* s = step[g][digit[g]];
-                count.addPair(load(fr[block + s[0]]), load(fr[block + s[1]]));
+                count.addPair(loadBlock(fr[block + s[0]]), loadBlock(fr[block + s[1]]));
             }
             count.addPair(_mm_shuffle_epi32(own, _MM_SHUFFLE(3, 0, 2, 1)), _mm_shuffle_epi32(own, _MM_SHUFFLE(3, 1, 0, 2)));
             count.addPair(innerUp<9>(own), innerDown<9>(own));
             count.addPair(innerUp<3>(own), innerDown<3>(own));
             count.addPair(innerUp<1>(own), innerDown<1>(own));
-            Block withMost = live;
+            RowBlock withMost = live;
             const std::uint8_t largest = std::uint8_t(count.largest(withMost) + 1);
             if (lo == 0 && hi == 81)
                 most_[block] = largest;
@@ -609,12 +609,12 @@ private:
             if (largest < threshold && largest <= r.best)
                 continue;
             if (r.first < 0 && largest >= threshold) {
-                const Block reaching = count.atLeast(live, threshold - 1);
+                const RowBlock reaching = count.atLeast(live, threshold - 1);
                 const int j = firstRow(reaching);
                 r.first = block * 81 + j;
                 // The key of the first row that reaches the threshold.
                 int key = 1;
-                const Block single = rowRange(j, j + 1);
+                const RowBlock single = rowRange(j, j + 1);
                 for (int k = 0; k < 5; ++k)
                     key += anyBit(_mm_and_si128(single, count.plane[k])) << k;
                 r.firstKey = std::uint8_t(key);
