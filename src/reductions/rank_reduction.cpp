@@ -571,8 +571,9 @@ private:
             const std::int64_t block = t < blocks ? (first + t) % blocks : first;
             const int lo = t == 0 ? int(start % 81) : 0;
             const int hi = t == blocks ? int(start % 81) : 81;
-            // No key of the block can be first or better than the best so far.
-            if (most_[block] < threshold && most_[block] <= r.best)
+            // No key of the block can be first or better than the best so far. The block of
+            // `start` is left alone at the end of the round: its first step may be writing it.
+            if (t != blocks && most_[block] < threshold && most_[block] <= r.best)
                 continue;
             RowBlock live = loadBlock(lv[block]);
             if (lo != 0 || hi != 81)
