@@ -3,11 +3,13 @@
 #include "core/numbers.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -16,6 +18,7 @@ namespace reductions {
 namespace {
 
 constexpr int kMaxSyndromes = 243;
+constexpr std::size_t kCheckGrain = std::size_t(1) << 16;   // rows per part of the check of a read file
 
 // Digit-wise addition of syndromes (base-3 numbers of m digits) modulo 3.
 struct SyndromeArithmetic {
@@ -284,6 +287,20 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
         sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" kann nicht gelesen werden.");
         return false;
     }
+    // Every class within 1..k, checked part by part on the pool; only a damaged file is
+    // searched for its first wrong row.
+    const std::uint8_t* const bytes = c.data() + 1;
+    std::vector<char> wrong(std::size_t(platform::partCount(std::size_t(rows), kCheckGrain)), 0);
+    platform::parallelRanges(std::size_t(rows), kCheckGrain, [&, bytes](std::size_t b, std::size_t e, int part) {
+        std::uint8_t lo = 255, hi = 0;
+        for (std::size_t i = b; i < e; ++i) {
+            lo = std::min(lo, bytes[i]);
+            hi = std::max(hi, bytes[i]);
+        }
+        wrong[std::size_t(part)] = lo < 1 || hi > k;
+    });
+    if (std::find(wrong.begin(), wrong.end(), 1) == wrong.end())
+        return true;
     for (std::int64_t r = 1; r <= rows; ++r)
         if (c[std::size_t(r)] < 1 || c[std::size_t(r)] > k) {
             sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" ist beschädigt: die Tippreihe ") +

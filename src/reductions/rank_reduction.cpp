@@ -251,15 +251,6 @@ namespace {
 // (i / 3^(n-g)) % 3, digit 0 the sign 1, digit 1 the draw, digit 2 the sign 2.
 constexpr std::uint8_t kSignOfDigit[3] = {1, 0, 2};
 
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-
-inline Bytes16 load16(const std::uint8_t* p)
-{
-    Bytes16 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // Index changes to the rows that differ from a row in one game.
 struct RankGeometry {
     int n = 0;
@@ -295,53 +286,109 @@ struct RankGeometry {
     }
 };
 
-// Lanes lo..hi-1 all ones, the others 0.
-inline Bytes16 laneMask(int lo, int hi)
+// Rows in blocks of 81 (the last four games), one bit a row: lane k of a block holds rows
+// 27k..27k+26 in bits 0..26, lane 3 stays 0. A game among the first n - 4 moves a whole
+// block to another block; the last four permute the bits within it.
+using RowBlock = __m128i;
+
+// A block as it is stored.
+struct alignas(16) BlockBits {
+    std::uint32_t lane[4];
+};
+inline RowBlock loadBlock(const BlockBits& b) { return _mm_load_si128(reinterpret_cast<const __m128i*>(b.lane)); }
+
+inline bool anyBit(RowBlock v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0xFFFF; }
+
+// Bits 0..26 of the rows whose digit of weight q is d.
+constexpr std::uint32_t digitBits(int q, int d)
 {
-    static const struct Masks {
-        Bytes16 from[17];   // lanes j >= i
-        Masks()
-        {
-            for (int i = 0; i <= 16; ++i) {
-                std::uint8_t c[16];
-                for (int j = 0; j < 16; ++j)
-                    c[j] = j >= i ? 0xFF : 0;
-                std::memcpy(&from[i], c, sizeof c);
-            }
-        }
-    } masks;
-    return masks.from[lo] & ~masks.from[hi];
+    std::uint32_t m = 0;
+    for (int r = 0; r < 27; ++r)
+        if (r / q % 3 == d)
+            m |= 1u << r;
+    return m;
 }
 
-inline std::uint8_t largestLane(Bytes16 v)
+// Free neighbours in the game of weight q (1, 3, 9) within each lane: each row gets the bit
+// of its row with the next digit (up) and with the digit after that (down).
+template <int q>
+inline RowBlock innerUp(RowBlock x)
 {
-    __m128i m = __m128i(v);
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
-    return std::uint8_t(_mm_cvtsi128_si32(m));
+    return _mm_or_si128(_mm_and_si128(_mm_srli_epi32(x, q), _mm_set1_epi32(int(digitBits(q, 0) | digitBits(q, 1)))),
+                        _mm_and_si128(_mm_slli_epi32(x, 2 * q), _mm_set1_epi32(int(digitBits(q, 2)))));
+}
+template <int q>
+inline RowBlock innerDown(RowBlock x)
+{
+    return _mm_or_si128(_mm_and_si128(_mm_slli_epi32(x, q), _mm_set1_epi32(int(digitBits(q, 1) | digitBits(q, 2)))),
+                        _mm_and_si128(_mm_srli_epi32(x, 2 * q), _mm_set1_epi32(int(digitBits(q, 0)))));
 }
 
-// Free neighbours of each of the nine rows of a block whose last two games run through all
-// nine sign pairs, from the block's nine free flags (bit j = row j); lanes 9..15 stay 0.
-struct NineRowTable {
-    Bytes16 counts[512];
-    NineRowTable()
+// Per row the number of set bits among the inputs added so far, one bit plane per binary
+// digit (counts up to 31).
+struct BitCounter {
+    RowBlock plane[5];
+    BitCounter() { plane[0] = plane[1] = plane[2] = plane[3] = plane[4] = _mm_setzero_si128(); }
+    // Adds two inputs: a half adder into the ones, the carry rippled up.
+    void addPair(RowBlock a, RowBlock b)
     {
-        for (int pattern = 0; pattern < 512; ++pattern) {
-            std::uint8_t c[16] = {};
-            for (int j = 0; j < 9; ++j) {
-                const int low = j % 3, high = j / 3;
-                for (int e = 1; e <= 2; ++e) {
-                    c[j] += (pattern >> (j - low + (low + e) % 3)) & 1;
-                    c[j] += (pattern >> (low + 3 * ((high + e) % 3))) & 1;
-                }
-            }
-            std::memcpy(&counts[pattern], c, sizeof c);
+        const RowBlock sum = _mm_xor_si128(a, b);
+        RowBlock carry = _mm_or_si128(_mm_and_si128(a, b), _mm_and_si128(plane[0], sum));
+        plane[0] = _mm_xor_si128(plane[0], sum);
+        for (int k = 1; k < 5; ++k) {
+            const RowBlock next = _mm_and_si128(plane[k], carry);
+            plane[k] = _mm_xor_si128(plane[k], carry);
+            carry = next;
         }
     }
+    // Rows of `among` whose count is at least t.
+    RowBlock atLeast(RowBlock among, int t) const
+    {
+        RowBlock equal = among, greater = _mm_setzero_si128();
+        for (int k = 4; k >= 0; --k) {
+            if ((t >> k) & 1)
+                equal = _mm_and_si128(equal, plane[k]);
+            else
+                greater = _mm_or_si128(greater, _mm_and_si128(equal, plane[k]));
+        }
+        return _mm_or_si128(greater, equal);
+    }
+    // The largest count among the rows of `among` (not empty); `among` becomes its rows.
+    int largest(RowBlock& among) const
+    {
+        int most = 0;
+        for (int k = 4; k >= 0; --k) {
+            const RowBlock with = _mm_and_si128(among, plane[k]);
+            if (anyBit(with)) {
+                among = with;
+                most |= 1 << k;
+            }
+        }
+        return most;
+    }
 };
+
+// The first row (0..80) of a block's bits; -1 when none.
+inline int firstRow(RowBlock v)
+{
+    std::uint32_t lane[4];
+    std::memcpy(lane, &v, sizeof lane);
+    for (int k = 0; k < 3; ++k)
+        if (lane[k])
+            return 27 * k + __builtin_ctz(lane[k]);
+    return -1;
+}
+
+// Rows lo..hi-1 of a block.
+inline RowBlock rowRange(int lo, int hi)
+{
+    std::uint32_t lane[4] = {};
+    for (int r = lo; r < hi; ++r)
+        lane[r / 27] |= 1u << (r % 27);
+    RowBlock v;
+    std::memcpy(&v, lane, sizeof v);
+    return v;
+}
 
 // The flag byte per row index that the search reads; the states get the run's marks at its end.
 constexpr std::uint8_t kFree = 1;      // state 0 (any row)
@@ -362,18 +409,19 @@ struct SpreadTable {
 };
 
 struct RankWork {
-    std::vector<std::uint8_t> flags;               // 32 bytes beyond the last row for vector loads
+    std::vector<std::uint8_t> flags;               // whole words of 64 rows
     std::vector<std::int32_t> order;               // listed free rows in processing order
-    // Per block of nine rows (row order): at least the largest search key of its rows, 255
+    // Per block of 81 rows (row order): at least the largest search key of its rows, 255
     // before the first count. Counts only fall, so a block below what a search seeks is
     // passed over.
     std::vector<std::uint8_t> blockMost;
     std::vector<std::int32_t> classRows;           // the same, grouped by class
     std::vector<int> classStart, freeInClass;
     // During the passes the state is kept one bit a row, where all rows fit in the cache:
-    // free, live, played. The flag bytes are written from them before each search, which
-    // reads nine rows at a time; a leaving row touches no byte.
+    // free, live, played. Before each search they are written out again for it: as flag
+    // bytes, or in row order as blocks of 81 rows; a leaving row touches neither.
     std::vector<std::uint64_t> freeBits, liveBits, playedBits;
+    std::vector<BlockBits> freeBlocks, liveBlocks;
     std::vector<std::int32_t> ball;                // free rows within the rank of the row just taken
 };
 
@@ -449,9 +497,9 @@ public:
         return ch;
     }
 
-    // The same search when the list is in row order (n >= 2): nine rows at a time, the
-    // neighbours of the first n - 2 games as byte vectors at one offset for all nine, the
-    // last two games from a table. Positions are row indices.
+    // The same search when the list is in row order (n >= 4): 81 rows at a time from the
+    // blocks of free and live bits, the free neighbours of all 81 counted in bit planes.
+    // Positions are row indices.
     RankChoice inRowOrder(std::int64_t start, int M) const
     {
         RankChoice ch;
@@ -460,14 +508,14 @@ public:
         if (start >= geo_.rows)
             start = 0;
         const std::uint8_t threshold = std::uint8_t(M + 1);
-        const std::int64_t steps = geo_.rows / 9 + 1;
-        constexpr std::int64_t kProbe = 64;
+        const std::int64_t steps = geo_.rows / 81 + 1;
+        constexpr std::int64_t kProbe = 8;
         Scan r = scan(start, 0, std::min(kProbe, steps), threshold, false);
         if (r.first >= 0 && r.firstKey == threshold)
             return {r.first, M, r.first + 1};
         if (r.first >= 0 || steps > kProbe) {
             // Round the whole list, in parts whose bounds depend only on its size.
-            constexpr std::size_t kGrain = 512;
+            constexpr std::size_t kGrain = 64;
             std::vector<Scan> parts(std::size_t(platform::partCount(std::size_t(steps), kGrain)));
             platform::parallelRanges(std::size_t(steps), kGrain, [&](std::size_t b, std::size_t e, int part) {
                 parts[std::size_t(part)] = scan(start, std::int64_t(b), std::int64_t(e), threshold, true);
@@ -506,25 +554,31 @@ private:
     // block before it.
     Scan scan(std::int64_t start, std::int64_t t0, std::int64_t t1, std::uint8_t threshold, bool wantBest) const
     {
-        static const NineRowTable table;
-        const int high = geo_.n - 2;
-        const std::int64_t blocks = geo_.rows / 9, first = start / 9;
-        const std::uint8_t* fl = w_.flags.data();
-        const Bytes16 one = Bytes16{} + kFree;
+        const int high = geo_.n - 4;
+        const std::int64_t blocks = geo_.rows / 81, first = start / 81;
+        const BlockBits* const fr = w_.freeBlocks.data();
+        const BlockBits* const lv = w_.liveBlocks.data();
+        // RowBlock steps of the first n - 4 games.
+        std::int64_t step[16][3][2];
+        for (int g = 1; g <= high; ++g)
+            for (int d = 0; d < 3; ++d)
+                for (int k = 0; k < 2; ++k)
+                    step[g][d][k] = geo_.step[g][d][k] / 81;
         Scan r;
         int digit[16] = {};
         std::int64_t current = -2;
         for (std::int64_t t = t0; t < t1; ++t) {
             const std::int64_t block = t < blocks ? (first + t) % blocks : first;
-            const int lo = t == 0 ? int(start % 9) : 0;
-            const int hi = t == blocks ? int(start % 9) : 9;
-            const std::int64_t base = block * 9;
-            // No key of the block can be first or better than the best so far.
-            if (most_[block] < threshold && most_[block] <= r.best)
+            const int lo = t == 0 ? int(start % 81) : 0;
+            const int hi = t == blocks ? int(start % 81) : 81;
+            // No key of the block can be first or better than the best so far. The block of
+            // `start` is left alone at the end of the round: its first step may be writing it.
+            if (t != blocks && most_[block] < threshold && most_[block] <= r.best)
                 continue;
-            std::uint64_t anyLive;
-            std::memcpy(&anyLive, fl + base, sizeof anyLive);
-            if (!((anyLive | fl[base + 8]) & 0x0202020202020202ull) || lo >= hi)
+            RowBlock live = loadBlock(lv[block]);
+            if (lo != 0 || hi != 81)
+                live = _mm_and_si128(live, rowRange(lo, hi));
+            if (!anyBit(live))
                 continue;
             if (block != current + 1) {
                 std::int64_t rest = block;
@@ -538,40 +592,40 @@ private:
                     ++digit[g];
             }
             current = block;
-            const Bytes16 own = load16(fl + base);
-            const int pattern = _mm_movemask_epi8(_mm_slli_epi16(__m128i(own & one), 7)) & 0x1FF;
-            Bytes16 count = table.counts[pattern];
+            const RowBlock own = loadBlock(fr[block]);
+            BitCounter count;
             for (int g = 1; g <= high; ++g) {
-                const std::int64_t* s = geo_.step[g][digit[g]];
-                count += (load16(fl + base + s[0]) & one) + (load16(fl + base + s[1]) & one);
+                const std::int64_t* s = step[g][digit[g]];
+                count.addPair(loadBlock(fr[block + s[0]]), loadBlock(fr[block + s[1]]));
             }
-            const Bytes16 key = (count + 1) & -((own >> 1) & one) & laneMask(lo, hi);
+            count.addPair(_mm_shuffle_epi32(own, _MM_SHUFFLE(3, 0, 2, 1)), _mm_shuffle_epi32(own, _MM_SHUFFLE(3, 1, 0, 2)));
+            count.addPair(innerUp<9>(own), innerDown<9>(own));
+            count.addPair(innerUp<3>(own), innerDown<3>(own));
+            count.addPair(innerUp<1>(own), innerDown<1>(own));
+            RowBlock withMost = live;
+            const std::uint8_t largest = std::uint8_t(count.largest(withMost) + 1);
+            if (lo == 0 && hi == 81)
+                most_[block] = largest;
             // Most blocks hold no key that is first or better: their largest key decides.
-            const std::uint8_t largest = largestLane(key);
-            if (largest < threshold && largest <= r.best) {
-                if (lo == 0 && hi == 9)
-                    most_[block] = largest;
+            if (largest < threshold && largest <= r.best)
                 continue;
+            if (r.first < 0 && largest >= threshold) {
+                const RowBlock reaching = count.atLeast(live, threshold - 1);
+                const int j = firstRow(reaching);
+                r.first = block * 81 + j;
+                // The key of the first row that reaches the threshold.
+                int key = 1;
+                const RowBlock single = rowRange(j, j + 1);
+                for (int k = 0; k < 5; ++k)
+                    key += anyBit(_mm_and_si128(single, count.plane[k])) << k;
+                r.firstKey = std::uint8_t(key);
+                if (!wantBest)
+                    return r;
             }
-            std::uint8_t most = 0;
-            for (int j = lo; j < hi; ++j) {
-                const std::uint8_t k = key[j];
-                most = std::max(most, k);
-                if (k == 0)
-                    continue;
-                if (r.first < 0 && k >= threshold) {
-                    r.first = base + j;
-                    r.firstKey = k;
-                    if (!wantBest)
-                        return r;
-                }
-                if (k > r.best) {
-                    r.best = k;
-                    r.bestRow = base + j;
-                }
+            if (largest > r.best) {
+                r.best = largest;
+                r.bestRow = block * 81 + firstRow(withMost);
             }
-            if (lo == 0 && hi == 9)
-                most_[block] = most;
         }
         return r;
     }
@@ -593,7 +647,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
     // The flags from the states; whole words of 64 rows, the bytes past the last row 0.
     const std::size_t words = rows / 64 + 1;
-    w.flags.resize(words * 64 + 32);
+    w.flags.resize(words * 64);
     std::uint8_t* const fl = w.flags.data();
     platform::parallelRanges(rows, std::size_t(1) << 16, [&](std::size_t b, std::size_t e, int) {
         for (std::size_t i = b; i < e; ++i)
@@ -601,89 +655,116 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     });
     std::memset(fl + rows, 0, w.flags.size() - rows);
 
-    // Free rows in processing order, and by class in the same order: each part of the list
-    // counts its rows per class, then writes them at its place.
+    // The free rows of the plan's list become live; each part of the list counts them and
+    // notes whether they come in row order.
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
     constexpr std::size_t kListGrain = std::size_t(1) << 14;
     const int parts = platform::partCount(listed, kListGrain);
-    const std::size_t width = std::size_t(iKlassen) + 1;
-    std::vector<int> perPart(std::size_t(parts) * width, 0);   // [part][class], class 0: all
+    std::vector<int> freePerPart(std::size_t(parts), 0);
     std::vector<std::int32_t> firstLast(std::size_t(parts) * 2, -1);
     std::vector<char> ascending(std::size_t(parts), 1);
     platform::parallelRanges(listed, kListGrain, [&](std::size_t b, std::size_t e, int part) {
-        int count[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
+        std::uint8_t* const f = fl;
+        const std::int32_t* const p = pos;
+        int count = 0;
         std::int32_t previous = -1, first = -1;
         bool up = true;
         for (std::size_t k = b; k < e; ++k) {
-            const std::int32_t i = pos[k] - 1;
-            if (!(fl[i] & kFree))
+            const std::int32_t i = p[k] - 1;
+            if (!(f[i] & kFree))
                 continue;
+            f[i] = kFree | kLive;
             if (first < 0)
                 first = i;
             up = up && i > previous;
             previous = i;
-            ++count[0];
-            ++count[classes[i + 1]];
+            ++count;
         }
-        std::copy(count, count + width, perPart.data() + std::size_t(part) * width);
+        freePerPart[std::size_t(part)] = count;
         firstLast[std::size_t(part) * 2] = first;
         firstLast[std::size_t(part) * 2 + 1] = previous;
         ascending[std::size_t(part)] = up;
     });
-    bool rowOrder = n >= 2;
+    bool rowOrder = n >= 4;
     std::int32_t previousLast = -1;
+    std::size_t freeRows = 0;
     for (int part = 0; part < parts; ++part) {
+        freeRows += std::size_t(freePerPart[std::size_t(part)]);
         rowOrder = rowOrder && ascending[std::size_t(part)];
         if (firstLast[std::size_t(part) * 2] >= 0) {
             rowOrder = rowOrder && firstLast[std::size_t(part) * 2] > previousLast;
             previousLast = firstLast[std::size_t(part) * 2 + 1];
         }
     }
-    // Turn the counts into the places where each part writes.
-    w.classStart.assign(width + 1, 0);
-    for (int k = 1; k <= iKlassen; ++k) {
-        int total = 0;
-        for (int part = 0; part < parts; ++part)
-            total += perPart[std::size_t(part) * width + std::size_t(k)];
-        w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
-    }
-    {
+
+    // The rows of `count` entries (rowOf(k): the row of entry k, -1 for none) in their order,
+    // and by class in the same order: each part counts its rows per class, then writes them
+    // at its place.
+    const std::size_t width = std::size_t(iKlassen) + 1;
+    auto listRows = [&](std::size_t count, std::vector<std::int32_t>* inOrder, const auto& rowOf) {
+        const int listParts = platform::partCount(count, kListGrain);
+        std::vector<int> perPart(std::size_t(listParts) * width, 0);   // [part][class], class 0: all
+        platform::parallelRanges(count, kListGrain, [&](std::size_t b, std::size_t e, int part) {
+            int perClass[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
+            for (std::size_t k = b; k < e; ++k) {
+                const std::int32_t i = rowOf(k);
+                if (i < 0)
+                    continue;
+                ++perClass[0];
+                ++perClass[classes[i + 1]];
+            }
+            std::copy(perClass, perClass + width, perPart.data() + std::size_t(part) * width);
+        });
+        // Turn the counts into the places where each part writes.
+        w.classStart.assign(width + 1, 0);
+        for (int k = 1; k <= iKlassen; ++k) {
+            int total = 0;
+            for (int part = 0; part < listParts; ++part)
+                total += perPart[std::size_t(part) * width + std::size_t(k)];
+            w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
+        }
         std::vector<int> next(w.classStart.begin(), w.classStart.end() - 1);
         next[0] = 0;
-        for (int part = 0; part < parts; ++part)
+        for (int part = 0; part < listParts; ++part)
             for (std::size_t k = 0; k < width; ++k) {
                 int& slot = perPart[std::size_t(part) * width + k];
-                const int count = slot;
+                const int rowsOf = slot;
                 slot = next[k];
-                next[k] += count;
+                next[k] += rowsOf;
             }
-    }
-    const std::size_t freeRows = std::size_t(w.classStart[width]);
-    // In row order the search needs no list of its own.
-    w.order.resize(rowOrder ? 0 : freeRows);
-    w.classRows.resize(freeRows);
-    std::int32_t* const order = rowOrder ? nullptr : w.order.data();
-    std::int32_t* const byClass = w.classRows.data();
-    platform::parallelRanges(listed, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
-        // Locals, not the captured state: every byte store may alias what is behind a
-        // reference and would make the compiler load it again.
-        std::uint8_t* const f = fl;
-        const std::uint8_t* const cls = classes + 1;
-        const std::int32_t* const p = pos;
-        int at[kMaxClasses + 1];
-        std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
-        int listedAt = at[0];
-        for (std::size_t k = b; k < e; ++k) {
-            const std::int32_t i = p[k] - 1;
-            if (!(f[i] & kFree))
-                continue;
-            f[i] = kFree | kLive;
-            if (order)
-                order[listedAt++] = i;
-            byClass[at[cls[i]]++] = i;
-        }
-    });
+        const std::size_t total = std::size_t(w.classStart[width]);
+        if (inOrder)
+            inOrder->resize(total);
+        w.classRows.resize(total);
+        std::int32_t* const order = inOrder ? inOrder->data() : nullptr;
+        std::int32_t* const byClass = w.classRows.data();
+        platform::parallelRanges(count, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
+            // Locals, not the captured state: every store may alias what is behind a
+            // reference and would make the compiler load it again.
+            const std::uint8_t* const cls = classes + 1;
+            int at[kMaxClasses + 1];
+            std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
+            int listedAt = at[0];
+            for (std::size_t k = b; k < e; ++k) {
+                const std::int32_t i = rowOf(k);
+                if (i < 0)
+                    continue;
+                if (order)
+                    order[listedAt++] = i;
+                byClass[at[cls[i]]++] = i;
+            }
+        });
+    };
+    // In row order neither the search nor the first sweeps need a list: a sweep reads the
+    // classes in row order. Out of row order both lists are written now.
+    bool classLists = !rowOrder;
+    w.order.clear();
+    if (!rowOrder)
+        listRows(listed, &w.order, [fl, pos](std::size_t k) -> std::int32_t {
+            const std::int32_t i = pos[k] - 1;
+            return fl[i] & kFree ? i : -1;
+        });
     int F = int(freeRows);
 
     // The bits from the flags.
@@ -720,6 +801,29 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         });
     };
 
+    // Or into blocks of 81 rows for the search in row order: 27 bits a lane.
+    auto blocksFromBits = [&, fb, lb] {
+        const std::size_t blocks = rows / 81;
+        w.freeBlocks.resize(blocks);
+        w.liveBlocks.resize(blocks);
+        BlockBits* const fr = w.freeBlocks.data();
+        BlockBits* const lv = w.liveBlocks.data();
+        auto bits27 = [](const std::uint64_t* b, std::size_t at) {
+            const std::size_t k = at >> 6, shift = at & 63;
+            std::uint64_t v = b[k] >> shift;
+            if (shift > 37)
+                v |= b[k + 1] << (64 - shift);
+            return std::uint32_t(v & 0x7FFFFFFu);
+        };
+        platform::parallelRanges(blocks, kWordGrain, [&, fb, lb, fr, lv](std::size_t b, std::size_t e, int) {
+            for (std::size_t q = b; q < e; ++q) {
+                const std::size_t at = q * 81;
+                fr[q] = {{bits27(fb, at), bits27(fb, at + 27), bits27(fb, at + 54), 0}};
+                lv[q] = {{bits27(lb, at), bits27(lb, at + 27), bits27(lb, at + 54), 0}};
+            }
+        });
+    };
+
     const int before = s.anzTippsVorRK;
     int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
     const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
@@ -740,7 +844,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     std::array<int, 7> H{};
     std::array<bool, 7> seen{};
     g_RK_nErsttrefferTippreihe.fill(0);
-    w.blockMost.assign(rows / 9 + 1, 255);
+    w.blockMost.assign(rows / 81 + 1, 255);
     const RankSearch search(geo, w);
 
     // A row leaves the free rows: removed (covered) or taken by the sweep. The rows per
@@ -820,14 +924,75 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
     int digit[16] = {};
     std::int64_t digitRow = -1;   // the row whose signs `digit` holds
-    int leftAtLastSearch = 0;     // rows played or removed when the flag bytes were written
+    // Row x of the class swept is taken: played while rows may be played, else removed.
+    auto take = [&](std::int64_t x) {
+        if (P < L) {
+            leave(x, true);
+            ++P;
+        } else {
+            leave(x, false);
+            ++R;
+            ++B;
+        }
+        // The next row of a class is mostly a few rows on: count up to it.
+        if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
+            for (std::int64_t d = x - digitRow; d > 0; --d) {
+                int g = n;
+                while (digit[g] == 2)
+                    digit[g--] = 0;
+                ++digit[g];
+            }
+        } else {
+            geo.digitsOf(x, digit);
+        }
+        digitRow = x;
+        if (s.rank >= 2)
+            R += coverAround(digit, x, s.rank - 1);
+        const int C = P + B;
+        const int V = R + P;
+        if (s.resultsKnown) {
+            int hits = 0;
+            for (int g = 1; g <= n; ++g)
+                hits += kSignOfDigit[digit[g]] == s.result[std::size_t(g)];
+            if (hits > n - 6) {
+                const int k = n - hits + 1;
+                ++H[std::size_t(k)];
+                if (!seen[std::size_t(k)]) {
+                    g_RK_nErsttrefferTippreihe[std::size_t(k)] = C;
+                    seen[std::size_t(k)] = true;
+                }
+            }
+        }
+        while (lastPercent < 100 && V >= T[std::size_t(lastPercent + 1)]) {
+            ++lastPercent;
+            g_RK_nTippsJeProz[std::size_t(lastPercent)] = C;
+            for (int k = 1; k <= 6; ++k)
+                g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
+        }
+        if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
+            g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
+            for (int k = 1; k <= 6; ++k)
+                g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
+            L = C;
+            targetKind = 0;
+            stopped = true;
+        }
+    };
+    // Many classes are swept one by one when the search finds no row: from so many sweeps on
+    // the lists by class pay.
+    constexpr int kSweepsByScan = 24;
+    int sweepsByScan = 0;
+
+    // Rows played or removed when the flag bytes or blocks were written; the blocks are
+    // first written before the first search.
+    int leftAtLastSearch = rowOrder ? -1 : 0;
     while (F > 0) {
         // The class of this pass.
         int c = 0;
         if (classMode == 0) {
             // The bytes are current until the first row leaves.
             if (P + R != leftAtLastSearch)
-                flagsFromBits();
+                rowOrder ? blocksFromBits() : flagsFromBits();
             leftAtLastSearch = P + R;
             const RankChoice ch = rowOrder ? search.inRowOrder(searchFrom, M) : search.inListOrder(searchFrom, M);
             searchFrom = ch.next;
@@ -861,63 +1026,45 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 }
         }
 
-        // Sweep the class in list order.
-        const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
-        const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
-        for (; list != listEnd; ++list) {
-            const std::int64_t x = *list;
-            if (!((fb[x >> 6] >> (x & 63)) & 1))
-                continue;
-            if (P < L) {
-                leave(x, true);
-                ++P;
-            } else {
-                leave(x, false);
-                ++R;
-                ++B;
-            }
-            // The next row of a class is mostly a few rows on: count up to it.
-            if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
-                for (std::int64_t d = x - digitRow; d > 0; --d) {
-                    int g = n;
-                    while (digit[g] == 2)
-                        digit[g--] = 0;
-                    ++digit[g];
-                }
-            } else {
-                geo.digitsOf(x, digit);
-            }
-            digitRow = x;
-            if (s.rank >= 2)
-                R += coverAround(digit, x, s.rank - 1);
-            const int C = P + B;
-            const int V = R + P;
-            if (s.resultsKnown) {
-                int hits = 0;
-                for (int g = 1; g <= n; ++g)
-                    hits += kSignOfDigit[digit[g]] == s.result[std::size_t(g)];
-                if (hits > n - 6) {
-                    const int k = n - hits + 1;
-                    ++H[std::size_t(k)];
-                    if (!seen[std::size_t(k)]) {
-                        g_RK_nErsttrefferTippreihe[std::size_t(k)] = C;
-                        seen[std::size_t(k)] = true;
+        if (!classLists && sweepsByScan == kSweepsByScan) {
+            // From the live rows in row order: the order of the plan's list, less rows gone.
+            listRows(rows, nullptr, [lb](std::size_t i) -> std::int32_t {
+                return (lb[i >> 6] >> (i & 63)) & 1 ? std::int32_t(i) : -1;
+            });
+            classLists = true;
+        }
+        if (classLists) {
+            // Sweep the class in list order.
+            const std::int32_t* list = w.classRows.data() + w.classStart[std::size_t(c)];
+            const std::int32_t* const listEnd = w.classRows.data() + w.classStart[std::size_t(c) + 1];
+            for (; list != listEnd; ++list)
+                if ((fb[*list >> 6] >> (*list & 63)) & 1)
+                    take(*list);
+        } else {
+            // Or in row order through the classes, 64 rows to a word of live bits.
+            ++sweepsByScan;
+            const __m128i wanted = _mm_set1_epi8(char(c));
+            const std::uint8_t* const cls = classes + 1;
+            for (std::size_t k = 0; k < words; ++k) {
+                if (!lb[k])
+                    continue;
+                std::uint64_t match = 0;
+                if ((k + 1) * 64 <= rows) {
+                    for (int j = 0; j < 64; j += 16) {
+                        __m128i v;
+                        std::memcpy(&v, cls + k * 64 + std::size_t(j), sizeof v);
+                        match |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))) << j;
                     }
+                } else {
+                    for (std::size_t j = 0; k * 64 + j < rows; ++j)
+                        match |= std::uint64_t(cls[k * 64 + j] == c) << j;
                 }
-            }
-            while (lastPercent < 100 && V >= T[std::size_t(lastPercent + 1)]) {
-                ++lastPercent;
-                g_RK_nTippsJeProz[std::size_t(lastPercent)] = C;
-                for (int k = 1; k <= 6; ++k)
-                    g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
-            }
-            if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
-                g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
-                for (int k = 1; k <= 6; ++k)
-                    g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
-                L = C;
-                targetKind = 0;
-                stopped = true;
+                // A row taken may remove later rows of the same word.
+                for (match &= lb[k]; match; match &= match - 1) {
+                    const int j = __builtin_ctzll(match);
+                    if ((lb[k] >> j) & 1)
+                        take(std::int64_t(k * 64) + j);
+                }
             }
         }
     }

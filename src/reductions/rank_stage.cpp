@@ -13,7 +13,9 @@
 #include "reductions/rank_base_files.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
+#include "platform/thread_pool.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace reductions;
@@ -33,6 +35,26 @@ bool readResults(RankView& view, int n, std::array<int, 16>& result)
         result[std::size_t(g)] = core::CLngOrZero(core::Val(t));
     }
     return all;
+}
+
+// Free rows of the plan's list, counted part by part on the pool.
+int freeListedRows()
+{
+    constexpr std::size_t kGrain = std::size_t(1) << 16;
+    const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
+    const std::uint8_t* const states = vvTipp.states();
+    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
+    std::vector<int> perPart(std::size_t(platform::partCount(listed, kGrain)), 0);
+    platform::parallelRanges(listed, kGrain, [&, states, pos](std::size_t b, std::size_t e, int part) {
+        int count = 0;
+        for (std::size_t k = b; k < e; ++k)
+            count += states[pos[k]] == 0;
+        perPart[std::size_t(part)] = count;
+    });
+    int F = 0;
+    for (const int count : perPart)
+        F += count;
+    return F;
 }
 
 // Hits per rank among the played rows (no reduction ran).
@@ -95,9 +117,7 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         }
 
         TIPP_Reduktionen_Zurücknehmen();
-        int F = 0;
-        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-            F += vvTipp.state(std::as_const(vvPosNr)[k]) == 0;
+        const int F = freeListedRows();
         if (F != g_TIPP_nAnzTippsVorRK) {
             yvMsgBoxText(QStringLiteral("lAnzFrei<>lTPAnzTippsVorRK"));
             oForm.progress().setBarVisible(false);

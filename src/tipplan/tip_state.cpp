@@ -3,11 +3,14 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/startup_tables.h"
+#include "platform/thread_pool.h"
 #include "tipplan/row_matrix.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 // Each rows-before counter from the previous one less the previous stage's removed rows.
 void tipplan::rowsBeforeChain()
@@ -67,10 +70,29 @@ void countCodes(int (&perCode)[256])
     const int n = g_TIPP_nAnzKombiTippPlan;
     if (n <= 0 || vvTipp.empty())
         return;
-    const std::uint8_t* states = vvTipp.states();
-    const std::int32_t* pos = std::as_const(vvPosNr).data();
-    for (int p = 1; p <= n; ++p)
-        ++perCode[states[pos[p]]];
+    const std::uint8_t* const states = vvTipp.states();
+    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
+    constexpr std::size_t kGrain = std::size_t(1) << 16;
+    const std::size_t listed = std::size_t(n);
+    std::vector<std::array<int, 256>> perPart(std::size_t(platform::partCount(listed, kGrain)));
+    platform::parallelRanges(listed, kGrain, [&, states, pos](std::size_t b, std::size_t e, int part) {
+        // Four counts a code in turn: on a run of one code each increment would wait for the last.
+        int count[4][256] = {};
+        std::size_t k = b;
+        for (; k + 4 <= e; k += 4) {
+            ++count[0][states[pos[k]]];
+            ++count[1][states[pos[k + 1]]];
+            ++count[2][states[pos[k + 2]]];
+            ++count[3][states[pos[k + 3]]];
+        }
+        for (; k < e; ++k)
+            ++count[0][states[pos[k]]];
+        for (int c = 0; c < 256; ++c)
+            perPart[std::size_t(part)][std::size_t(c)] = count[0][c] + count[1][c] + count[2][c] + count[3][c];
+    });
+    for (const auto& part : perPart)
+        for (int c = 0; c < 256; ++c)
+            perCode[c] += part[std::size_t(c)];
 }
 
 // Code of block b (1..20) of a block-filter kind, for counting: TZ and GT blocks 1..3 own

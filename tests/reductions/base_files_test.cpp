@@ -150,3 +150,19 @@ TEST(RankBaseFiles, DamagedFilesAreRefusedWithAGermanMessage)
     EXPECT_FALSE(readBaseFile(baseFilePath(5, 2), 5, 2, read, error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Kürzungsdatei: ")) && error.endsWith(QStringLiteral(" fehlt")));
 }
+
+// A large file is checked in parts: the first wrong row is named even when it lies in a later
+// part and another part holds a wrong row too.
+TEST(RankBaseFiles, FirstWrongRowOfALargeFileIsNamed)
+{
+    kvtest::TempProgramFolder folder(false);
+    QByteArray bytes(int(power3(11)), '\x03');
+    bytes[170000] = '\x0A';
+    bytes[150000] = '\0';
+    folder.writeFile(QStringLiteral("Basen/R1100009.DAT"), bytes);
+    std::vector<std::uint8_t> read;
+    QString error;
+    EXPECT_FALSE(readBaseFile(baseFilePath(11, 2), 11, 2, read, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Tippreihe 150001 hat die Klasse 0,"))) << error.toStdString();
+    EXPECT_TRUE(read.empty());
+}

@@ -314,8 +314,10 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
 }
 
 // Larger full plans, where the search runs round the list in parts on the pool; also with
-// about every third row filtered, so that blocks of nine rows hold rows of both kinds. A
-// known result checks the signs the sweep counts on from row to row.
+// about every third row filtered, so that blocks of rows hold rows of both kinds and, with
+// 81 or 243 classes, so many classes are swept one by one that the sweeps change from
+// reading the classes in row order to lists by class. A known result checks the signs the
+// sweep counts on from row to row.
 TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
 {
     std::mt19937 rng(2828);
