@@ -32,7 +32,7 @@ struct Shown {
 };
 
 template <class View, class Fill>
-Shown filled(bool colour, Fill fill, const char* hitsKey)
+Shown filled(bool colour, Fill fill, const widgets::ColumnKey* hitsKey)
 {
     View view;
     view.setColourHitsSource([colour] { return colour; });
@@ -40,7 +40,7 @@ Shown filled(bool colour, Fill fill, const char* hitsKey)
     widgets::DataGrid* grid = fill(view);
     Shown s{grid->cellBackColor(1, evaluation::columns::kTipp1), QColor()};
     if (hitsKey)
-        s.hits = grid->cellBackColor(1, QString::fromLatin1(hitsKey));
+        s.hits = grid->cellBackColor(1, *hitsKey);
     return s;
 }
 
@@ -53,13 +53,13 @@ TEST(ResultViews, EachViewColoursHitsOnlyWhenItsSwitchIsOn)
                 v.txtGWAnzAbTrf->setValue(2);
                 v.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
                 return v.gridGewinnauswertung;
-            }, "Treffer");
+            }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipRowsView>(on, [](TipRowsView& v) {
                 v.TIPPREIHEN_GridTippreihen_Anzeigen(true);
                 return v.gridTippreihen;
-            }, "Treffer");
+            }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipSlipsView>(on, [](TipSlipsView& v) {

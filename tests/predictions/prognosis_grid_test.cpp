@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "support/program_folder_fixture.h"
 #include "test_grid_columns.h"
+#include "predictions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,10 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 2}));
     EXPECT_EQ(grid.markAndSignHits(), (std::array<int, 5>{2, 1, 0, 0, 2}));
     // The footer row under the cells shows those counts (tip window only).
-    const std::pair<const char*, const char*> footers[] = {
-        {"", "S:"}, {"A_G", "0"}, {"C_Ü", "2"}, {"Kracher", "2"}, {"Bombe", "1"}, {"0", "0"}, {"2", "2"}};
+    const std::pair<widgets::ColumnKey, const char*> footers[] = {
+        {widgets::ColumnKey(), "S:"}, {predictions::columns::kA_G, "0"}, {predictions::columns::kC_Ü, "2"}, {predictions::columns::kKracher, "2"}, {predictions::columns::kBombe, "1"}, {testgrid::k0, "0"}, {testgrid::k2, "2"}};
     for (const auto& [key, text] : footers)
-        EXPECT_EQ(grid.footerText(QString::fromUtf8(key)), QString::fromUtf8(text)) << key;
+        EXPECT_EQ(grid.footerText(key), QString::fromUtf8(text)) << key.text().toStdString();
     grid.resize(400, 300);
     grid.show();
     auto* footer = grid.findChild<QWidget*>(QStringLiteral("gridPrognoseFooter"));

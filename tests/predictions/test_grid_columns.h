@@ -5,6 +5,7 @@
 
 namespace testgrid {
 
+inline const widgets::ColumnKey k0{"0"};
 inline const widgets::ColumnKey k1{"1"};
 inline const widgets::ColumnKey k2{"2"};
 inline const widgets::ColumnKey kA_G{"A_G"};

@@ -6,6 +6,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "test_grid_columns.h"
+#include "reductions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,11 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     // Prize ranks in use on the tooltip colour, the others white.
     EXPECT_NE(g->cellBackColor(1, testgrid::kRang3), QColor(Qt::white));
     EXPECT_EQ(g->cellBackColor(1, testgrid::kRang4), QColor(Qt::white));
-    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).text, QStringLiteral("90%"));
-    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).foreColor, QColor(0, 0, 255));
-    EXPECT_EQ(panel.footer(QStringLiteral("Rang")).text, QStringLiteral("2.Rang"));
-    EXPECT_EQ(panel.footer(QStringLiteral("Reihen")).text, QStringLiteral("1.900"));
-    EXPECT_EQ(panel.footer(QStringLiteral("Rang1")).text, QStringLiteral("1.000"));
+    EXPECT_EQ(panel.footer(reductions::columns::kGAR).text, QStringLiteral("90%"));
+    EXPECT_EQ(panel.footer(reductions::columns::kGAR).foreColor, QColor(0, 0, 255));
+    EXPECT_EQ(panel.footer(reductions::columns::kRang).text, QStringLiteral("2.Rang"));
+    EXPECT_EQ(panel.footer(reductions::columns::kReihen).text, QStringLiteral("1.900"));
+    EXPECT_EQ(panel.footer(testgrid::kRang1).text, QStringLiteral("1.000"));
     EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 2. Rang - Modus C"));
 
     // A missing result sign: no first-hit evaluation.

@@ -11,6 +11,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "test_grid_columns.h"
+#include "shell/grid_columns.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -156,8 +157,8 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     WeekdayGrid* g = w->gridSpieltage;
-    const QString zeit = QStringLiteral("Spielzeit Anfang");
-    const QString ende = QStringLiteral("Spielzeit Ende");
+    const widgets::ColumnKey& zeit = shell::columns::kSpielzeit_Anfang;
+    const widgets::ColumnKey& ende = shell::columns::kSpielzeit_Ende;
     EXPECT_TRUE(g->cellChecked(6, testgrid::kCheckbox));
     EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
     EXPECT_EQ(g->cellText(6, testgrid::kWT_Ende), QStringLiteral("SO"));
@@ -168,7 +169,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     g->setCurrentCell(3, ende);
     kvtest::pressKey(g, Qt::Key_Tab);
     EXPECT_EQ(g->currentRowNumber(), 4);
-    EXPECT_EQ(g->currentColumnKey(), QStringLiteral("Checkbox"));
+    EXPECT_EQ(g->currentColumnKey(), shell::columns::kCheckbox);
     kvtest::pressKey(g, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(g->currentRowNumber(), 3);
     EXPECT_EQ(g->currentColumnKey(), ende);

@@ -14,6 +14,7 @@ inline const widgets::ColumnKey kFB2{"FB2"};
 inline const widgets::ColumnKey kGast{"Gast"};
 inline const widgets::ColumnKey kGEWINN{"GEWINN"};
 inline const widgets::ColumnKey kHeim{"Heim"};
+inline const widgets::ColumnKey kNehmen{"Nehmen"};
 inline const widgets::ColumnKey kSchein{"Schein"};
 inline const widgets::ColumnKey kSpielauswahl{"Spielauswahl"};
 inline const widgets::ColumnKey kTipp1{"Tipp1"};

@@ -41,7 +41,7 @@ protected:
         return openTip(QStringLiteral("FIXTURE.TIPP"));
     }
 
-    static int visualColumn(const widgets::DataGrid* grid, const QString& key)
+    static int visualColumn(const widgets::DataGrid* grid, const widgets::ColumnKey& key)
     {
         return grid->horizontalHeader()->visualIndex(grid->columnNumber(key) - 1);
     }
@@ -105,10 +105,10 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
         w->fixtureGrid()->SPIELPLAN_GridSpielplan_Anzeigen();
         EXPECT_EQ(!grid->isColumnHidden(grid->columnNumber(testgrid::kTorHCP) - 1), c.shown);
         if (c.shown) {
-            EXPECT_EQ(visualColumn(grid, "TorHCP"), 5);
+            EXPECT_EQ(visualColumn(grid, testgrid::kTorHCP), 5);
         }
-        EXPECT_EQ(visualColumn(grid, "TorErg"), c.torErg);
-        EXPECT_EQ(visualColumn(grid, "TotoKZ"), c.totoKZ);
+        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTorErg), c.torErg);
+        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTotoKZ), c.totoKZ);
         // Never narrower than its heading, which may need more than the twips in this font.
         EXPECT_GE(grid->columnWidth(grid->columnNumber(testgrid::kHeim) - 1), widgets::twipsToPixels(c.teamTwips));
     }
@@ -217,7 +217,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
     for (int g = 1; g <= 13; ++g) {
         g_PROGNOSE_vvGrundtipp[table][g] = QStringLiteral("1-0-2");
         g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
     w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "1;Muster;A;2;1;1\r\n2;Anders;B;1;1\r\n"));

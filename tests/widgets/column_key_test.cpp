@@ -15,9 +15,11 @@ TEST(ColumnKeys, NumberedAndReadBackKeysAddressTheSameColumnAsTheNamedOne)
     grid.addColumn(testgrid::kName, QStringLiteral("Name"));
     grid.addColumn(widgets::ColumnKey::numbered(u"Spiel", 12), QStringLiteral("12"));
     grid.setRowCount(1);
-    grid.setCellText(1, widgets::ColumnKey::fromText(grid.columnKey(1)), QStringLiteral("Nord"));
+    grid.setCellText(1, widgets::ColumnKey::fromText(QStringLiteral("Name")), QStringLiteral("Nord"));
     EXPECT_EQ(grid.cellText(1, testgrid::kName), QStringLiteral("Nord"));
-    EXPECT_EQ(grid.columnKey(2), QStringLiteral("Spiel12"));
+    EXPECT_EQ(grid.columnKey(1), testgrid::kName);
+    EXPECT_EQ(grid.columnKey(2).text(), QStringLiteral("Spiel12"));
+    EXPECT_TRUE(grid.columnKey(3).isEmpty());
     EXPECT_EQ(grid.columnNumber(widgets::ColumnKey::numbered(u"Spiel", 12)), 2);
     EXPECT_EQ(grid.columnNumber(widgets::ColumnKey::numbered(u"Spiel", 1)), 0);
     EXPECT_EQ(grid.columnNumber(widgets::ColumnKey()), 0);
