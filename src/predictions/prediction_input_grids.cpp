@@ -24,9 +24,9 @@ namespace predictions {
 
 namespace {
 
-const widgets::ColumnKey kTdz[3] = {widgets::ColumnKey("TDZ1"), widgets::ColumnKey("TDZ0"), widgets::ColumnKey("TDZ2")};
-const widgets::ColumnKey kPrz[3] = {widgets::ColumnKey("PRZ1"), widgets::ColumnKey("PRZ0"), widgets::ColumnKey("PRZ2")};
-const widgets::ColumnKey kQuo[3] = {widgets::ColumnKey("QUO1"), widgets::ColumnKey("QUO0"), widgets::ColumnKey("QUO2")};
+const widgets::ColumnKey kTdz[3] = {columns::kTDZ1, columns::kTDZ0, columns::kTDZ2};
+const widgets::ColumnKey kPrz[3] = {columns::kPRZ1, columns::kPRZ0, columns::kPRZ2};
+const widgets::ColumnKey kQuo[3] = {columns::kQUO1, columns::kQUO0, columns::kQUO2};
 const int kOutcome[3] = {1, 0, 2}; // column 1..3 -> outcome
 
 int columnOf(const widgets::ColumnKey (&keys)[3], const widgets::ColumnKey& key)

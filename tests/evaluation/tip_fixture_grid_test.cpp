@@ -9,7 +9,6 @@
 #include "support/ui_helpers.h"
 #include "widgets/twips.h"
 #include "evaluation/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -187,7 +186,7 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
     EXPECT_FALSE(g()->cellBold(3, evaluation::columns::kGast));
     EXPECT_TRUE(g()->cellBold(3, evaluation::columns::kTotoKZ));
     EXPECT_EQ(g()->columnAt(0), g()->columnNumber(evaluation::columns::kHeim) - 1);
-    const QModelIndex strich = g()->model()->index(0, g()->columnNumber(testgrid::kStrich) - 1);
+    const QModelIndex strich = g()->model()->index(0, g()->columnNumber(evaluation::columns::kStrich) - 1);
     EXPECT_EQ(strich.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(grid_->LineGrid0->isVisible()); // no super match
 }

@@ -183,19 +183,19 @@ TEST(TipRowsView, ColumnsCarryLabelHeaderTooltipAndLookOfTheirLayout)
     g_TIPP_sGrundtippZeichen = {"G-A-Ü", "G", "A", "Ü", "V"};
     ShownView shown(3675);
     widgets::DataGrid* g = shown.grid();
-    const int c = g->columnNumber(testgrid::kTZ_ANZ_0);
-    EXPECT_EQ(g->columnCaption(testgrid::kTZ_ANZ_0), QStringLiteral("X"));
-    EXPECT_EQ(g->columnTag(testgrid::kTZ_ANZ_0), evaluation::tipRowColumnLabel(evaluation::columns::kTZ_ANZ_0).tag);
+    const int c = g->columnNumber(evaluation::columns::kTZ_ANZ_0);
+    EXPECT_EQ(g->columnCaption(evaluation::columns::kTZ_ANZ_0), QStringLiteral("X"));
+    EXPECT_EQ(g->columnTag(evaluation::columns::kTZ_ANZ_0), evaluation::tipRowColumnLabel(evaluation::columns::kTZ_ANZ_0).tag);
     EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
               evaluation::tipRowColumnLabel(evaluation::columns::kTZ_ANZ_0).toolTip);
-    EXPECT_EQ(g->columnCaption(testgrid::kGT_ANZ_C), QStringLiteral("Ü"));
+    EXPECT_EQ(g->columnCaption(evaluation::columns::kGT_ANZ_C), QStringLiteral("Ü"));
     EXPECT_TRUE(g->columnTag(evaluation::columns::kTipp1).isEmpty());
     // Four games: the sign columns of games 5 to 15 are shown, white and empty.
     EXPECT_FALSE(g->isColumnHidden(g->columnNumber(testgrid::kTipp5) - 1));
     EXPECT_EQ(g->columnBackColor(testgrid::kTipp5), QColor(Qt::white));
     EXPECT_TRUE(g->cellText(1, testgrid::kTipp5).isEmpty());
     EXPECT_NE(g->columnBackColor(testgrid::kTipp4), QColor(Qt::white));
-    EXPECT_EQ(g->columnBackColor(testgrid::kTreffer), QColor(255, 255, 0));
+    EXPECT_EQ(g->columnBackColor(evaluation::columns::kTreffer), QColor(255, 255, 0));
     EXPECT_EQ(shown.width(evaluation::columns::kZW3), widgets::twipsToPixels(50));
     EXPECT_EQ(shown.width(evaluation::columns::kTZ_WECHSEL), widgets::twipsToPixels(420));
     EXPECT_EQ(g->currentRowNumber(), 1);

@@ -43,7 +43,7 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     EXPECT_EQ(g->windowTitle(), "Struktur gespielte Tippreihen");
     EXPECT_EQ(view.txtTRStrukturAuswahl->text(), "6");
     EXPECT_FALSE(view.lblNixDaHinweis->isVisibleTo(&view));
-    EXPECT_EQ(g->columnCaption(testgrid::kABS0), "- 0 -");
+    EXPECT_EQ(g->columnCaption(filters::columns::kABS0), "- 0 -");
 
     struct Cell { int game; widgets::ColumnKey key; const char* text; QColor back; bool bold; };
     const Cell cells[] = {
@@ -72,9 +72,9 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     view.STRUKTUR_GridStruktur_Anzeigen();
     EXPECT_TRUE(view.lblNixDaHinweis->isVisibleTo(&view));
     EXPECT_EQ(view.lblNixDaHinweis->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
-    EXPECT_EQ(g->cellText(1, testgrid::kPRZ0), "-");
-    EXPECT_EQ(g->cellText(1, testgrid::kABS0), "-");
-    EXPECT_EQ(g->cellText(2, testgrid::kABS2), "");
+    EXPECT_EQ(g->cellText(1, filters::columns::kPRZ0), "-");
+    EXPECT_EQ(g->cellText(1, filters::columns::kABS0), "-");
+    EXPECT_EQ(g->cellText(2, filters::columns::kABS2), "");
     EXPECT_EQ(view.footerText(filters::columns::kPRZ1), "-");
     EXPECT_EQ(view.firstColumnInView(), 5);
 }
@@ -86,9 +86,9 @@ TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)
     StructureGrid view;
     view.STRUKTUR_GridStruktur_Einrichten();
     auto* g = view.gridStruktur;
-    EXPECT_EQ(g->columnCaption(testgrid::kPRZ0), "- X -");
+    EXPECT_EQ(g->columnCaption(filters::columns::kPRZ0), "- X -");
     EXPECT_EQ(g->gridRowCount(), 3);
-    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(testgrid::kZW) - 1));
+    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(filters::columns::kZW) - 1));
     // 1, 2, X on screen; each sign keeps its own column.
     QHeaderView* h = g->horizontalHeader();
     const widgets::ColumnKey order[] = {filters::columns::kPRZ1, filters::columns::kPRZ2, filters::columns::kPRZ0, filters::columns::kZW, filters::columns::kABS1, filters::columns::kABS2, filters::columns::kABS0};
@@ -233,7 +233,7 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     for (const auto& [m, caption] : oddsRows)
         EXPECT_EQ(q->cellText(m, klasse), caption) << m;
     EXPECT_EQ(w->cellText(2, klasse), "0,15 p");
-    EXPECT_EQ(w->cellText(41, testgrid::kp_Werte), "100,01");
+    EXPECT_EQ(w->cellText(41, filters::columns::kPWerte), "100,01");
 
     // Every class shows its count once there is an analysis, in words as well.
     EXPECT_EQ(q->cellText(1, vorher), "0");

@@ -26,7 +26,6 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "fixturewindow/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -244,7 +243,7 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
     EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"45");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
         MessageBoxResponder boxes;
@@ -695,7 +694,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(w.cmdTendenzHead, 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"44");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
     EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
     {

@@ -82,11 +82,11 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
     EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
     EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"34");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
     edit(w.gridSpielplanSP, 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
-    edit(w.frameProzente->gridProzentPrognose, 1, testgrid::kPRZ1, QStringLiteral("60"));
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ2), u"7");
+    edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
     edit(w.frameProzente->gridQuotenPrognose, 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
     EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
@@ -193,7 +193,7 @@ TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypes
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        edit(w.frameProzente->gridProzentPrognose, 1, testgrid::kPRZ1, QStringLiteral("60"));
+        edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         const auto read = [&path](const char* section, const char* key) {
@@ -271,7 +271,7 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    edit(w.frameProzente->gridProzentPrognose, 1, testgrid::kPRZ1, QStringLiteral("50"));
+    edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
     edit(w.frameProzente->gridTendenzen, 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
@@ -294,12 +294,12 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdPrognAuswRechts_Click(1);
     w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"60");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 
     boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
     w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"34");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
 
     typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
@@ -496,7 +496,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(editorOf(prz), Qt::Key_Enter, QStringLiteral("\r")); // written, balanced, moved on
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
     EXPECT_EQ(prz->currentColumnKey(), fixturewindow::columns::kPRZ0);
-    prz->setCurrentCell(1, testgrid::kPRZ1);
+    prz->setCurrentCell(1, fixturewindow::columns::kPRZ1);
     typeKey(prz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(tdz->currentRowNumber(), 13);
     EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ2);
@@ -520,7 +520,7 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     click(w->cmdPrognAuswRechts(3));
     ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
     edit(w->frameProzente->gridTendenzen, 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
-    edit(w->frameProzente->gridProzentPrognose, 1, testgrid::kPRZ1, QStringLiteral("50"));
+    edit(w->frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
 
     {
         ShownBoxResponder boxes;
@@ -699,7 +699,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
         }
         // The unfair games did change: the recompute is no no-op on these odds.
         EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), expected.vvProzent[t][1][1]);
+        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
     }
 }
 

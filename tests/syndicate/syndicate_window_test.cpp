@@ -14,7 +14,6 @@
 #include "syndicate/syndicate_tables.h"
 #include "widgets/data_grid.h"
 #include "syndicate/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -189,7 +188,7 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
     EXPECT_LE(w->width(), 1280);
     EXPECT_LE(w->height(), 760); // 1280 x 800 less a panel
     EXPECT_LE(w->minimumSizeHint().height(), 760);
-    w->grid()->setCurrentCell(1, testgrid::kBuchungsart);
+    w->grid()->setCurrentCell(1, syndicate::columns::kBuchungsart);
     kvtest::pressKey(w->grid(), Qt::Key_F10);
     QMenu* list = shownMenu();
     ASSERT_NE(list, nullptr);

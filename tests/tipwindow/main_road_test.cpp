@@ -213,7 +213,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
     widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
         return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'

@@ -402,15 +402,15 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
     const int b = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(b, 1);
     widgets::DataGrid* fg = window->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "+");
     clickHeader(fg, tipwindow::columns::kSpielauswahl);
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 1) << g;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "-");
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "-");
     clickHeader(fg, tipwindow::columns::kSpielauswahl);
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 0) << g;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "+");
 
     // A click on a game's row toggles that game alone.
     planClickCell(fg, 4, tipwindow::columns::kRF);

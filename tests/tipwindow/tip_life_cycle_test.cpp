@@ -154,7 +154,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "");
     typeResult(w->fixtureGrid()->gridSpielplan, 2, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes);
     w->close();
@@ -163,7 +163,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, tipwindow::columns::kTorErg), "2:1");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], "1");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
@@ -207,7 +207,7 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
     w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "3:0");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
@@ -229,7 +229,7 @@ TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheA
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOMATIK.TIPP"));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kTorErg), automatic ? "1:0" : "");
+        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, tipwindow::columns::kTorErg), automatic ? "1:0" : "");
         EXPECT_EQ(g_TIPP_logTippGeändert, automatic);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -416,7 +416,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
     EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kHeim), "Heim 1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kHeim), "Heim 1");
 
     struct Case {
         int item;
@@ -438,7 +438,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
         EXPECT_EQ(grid->currentIndex().row() + 1, 1);
         EXPECT_EQ(grid->columnKey(grid->currentIndex().column() + 1), c.key);
         grid->setFocus(); // ends the edit
-        grid->setCurrentCell(2, testgrid::kHeim);
+        grid->setCurrentCell(2, tipwindow::columns::kHeim);
         kvtest::processEvents();
     }
 }

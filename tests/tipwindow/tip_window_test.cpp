@@ -106,7 +106,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->gridRowCount(), 13);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
 
     // The plan: eleven banks and two three-ways, nine rows.
     for (int g = 1; g <= 13; ++g) {
@@ -498,7 +498,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(boxes.last().title.trimmed(), "Spiel Nr. 4 als ausgefallen kennzeichnen");
     EXPECT_EQ(grid->cellText(4, tipwindow::columns::kSpieltag), "XX");
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[4], "XX");
-    EXPECT_EQ(grid->cellText(4, testgrid::kTorErg), "");
+    EXPECT_EQ(grid->cellText(4, tipwindow::columns::kTorErg), "");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], "");
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
     windowClickCell(grid, 4, tipwindow::columns::kSpieltag);
@@ -513,13 +513,13 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     ASSERT_GE(block, 1);
     windowClickCell(grid, 7, tipwindow::columns::kHeim);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
-    EXPECT_EQ(grid->cellBackColor(7, testgrid::kHeim), QColor(192, 255, 255)); // a chosen game is light blue
-    EXPECT_NE(grid->cellBackColor(6, testgrid::kHeim), QColor(192, 255, 255));
+    EXPECT_EQ(grid->cellBackColor(7, tipwindow::columns::kHeim), QColor(192, 255, 255)); // a chosen game is light blue
+    EXPECT_NE(grid->cellBackColor(6, tipwindow::columns::kHeim), QColor(192, 255, 255));
     windowClickCell(grid, 7, tipwindow::columns::kGast);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
     // Two clicks fast enough to be a double-click toggle the game twice.
     {
-        const QModelIndex index = grid->model()->index(7, grid->columnNumber(testgrid::kHeim) - 1);
+        const QModelIndex index = grid->model()->index(7, grid->columnNumber(tipwindow::columns::kHeim) - 1);
         windowClickAt(grid->viewport(), grid->visualRect(index).center(), true);
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
     }
@@ -555,7 +555,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     EXPECT_EQ(boxes.count(), 0);
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     clickHeading(grid, tipwindow::columns::kTorErg);
-    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "");
+    EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTorErg), "");
 }
 
 // What one area shows another area fills: the block overview as the filter view, the prognosis
@@ -588,10 +588,10 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "+");
+    EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "+");
     windowClickCell(w->fixtureGrid()->gridSpielplan, 7, tipwindow::columns::kHeim);
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
-    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "-");
+    EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "-");
     // Each click of a double-click on a team toggles the game once.
     windowClickCell(w->fixtureGrid()->gridSpielplan, 8, tipwindow::columns::kGast, true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
