@@ -85,8 +85,9 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         gridTrefferbilanz->setCellBold(i, evaluation::columns::kSTUFE, r.prize);
         if (b.empty)
             continue;
-        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kTREFFER, r.treffer}, {evaluation::columns::kCHANCEN, r.chancen}, {evaluation::columns::kQUOTE, r.quote},
-                                                         {evaluation::columns::kGEWINN, r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
+        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kTREFFER, r.treffer},
+            {evaluation::columns::kCHANCEN, r.chancen}, {evaluation::columns::kQUOTE, r.quote},
+            {evaluation::columns::kGEWINN, r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
         for (const auto& [k, text] : texts) {
             gridTrefferbilanz->setCellText(i, k, text);
             gridTrefferbilanz->setCellBackColor(i, k, toQColor(k == evaluation::columns::kCHANCEN ? r.chanceBack : r.back));

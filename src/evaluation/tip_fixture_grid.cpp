@@ -329,13 +329,13 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
     lblCaption->setText(g_SPIELPLAN_sVAKennung.isEmpty() ? QStringLiteral("Spielplan")
                                                          : QStringLiteral("Spielplan Veranstaltung ") + g_SPIELPLAN_sVAKennung);
     for (int g = 1; g <= n; ++g) {
-        const std::pair<widgets::ColumnKey, QString> texts[] = {
-            {evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[g]},       {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[g]}, {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[g]},
-            {evaluation::columns::kStrich, QStringLiteral("-")},           {evaluation::columns::kGast, g_SPIELPLAN_sGast[g]},       {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[g]},
-            {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[g]},    {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[g]},
-            {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[g]},   {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[g]},
-            {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[g]},       {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[g]},
-            {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[g]}};
+        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[g]},
+            {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[g]}, {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[g]},
+            {evaluation::columns::kStrich, QStringLiteral("-")}, {evaluation::columns::kGast, g_SPIELPLAN_sGast[g]},
+            {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[g]}, {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[g]},
+            {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[g]}, {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[g]},
+            {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[g]}, {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[g]},
+            {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[g]}, {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, key, text);
         gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));

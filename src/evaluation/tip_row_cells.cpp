@@ -195,7 +195,10 @@ const std::array<widgets::ColumnKey, kTipRowColumns + 1>& tipRowKeys()
             k[std::size_t(i)] = fixed[i - 1];
         for (int g = 1; g <= 15; ++g)
             k[std::size_t(4 + g)] = widgets::ColumnKey::numbered(u"Tipp", g);
-        const widgets::ColumnKey rest[] = {c::kZW1, c::kTreffer, c::kChance, c::kZW2, c::kTZ_ANZ_1, c::kTZ_ANZ_0, c::kTZ_ANZ_2, c::kTZ_ANZ_V, c::kZW3, c::kTZ_FOL_1, c::kTZ_FOL_0, c::kTZ_FOL_2, c::kTZ_FOL_V, c::kZW4, c::kTZ_WECHSEL, c::kZW5, c::kGT_ANZ_A, c::kGT_ANZ_B, c::kGT_ANZ_C, c::kGT_ANZ_V, c::kZW6, c::kGT_FOL_A, c::kGT_FOL_B, c::kGT_FOL_C, c::kGT_FOL_V, c::kZW7, c::kGT_WECHSEL, c::kZW8, c::kPWERT, c::kQUOTE1, c::kZW9, c::kFKZ, c::kFILTER};
+        const widgets::ColumnKey rest[] = {c::kZW1, c::kTreffer, c::kChance, c::kZW2, c::kTZ_ANZ_1, c::kTZ_ANZ_0, c::kTZ_ANZ_2,
+            c::kTZ_ANZ_V, c::kZW3, c::kTZ_FOL_1, c::kTZ_FOL_0, c::kTZ_FOL_2, c::kTZ_FOL_V, c::kZW4, c::kTZ_WECHSEL, c::kZW5, c::kGT_ANZ_A,
+            c::kGT_ANZ_B, c::kGT_ANZ_C, c::kGT_ANZ_V, c::kZW6, c::kGT_FOL_A, c::kGT_FOL_B, c::kGT_FOL_C, c::kGT_FOL_V, c::kZW7,
+            c::kGT_WECHSEL, c::kZW8, c::kPWERT, c::kQUOTE1, c::kZW9, c::kFKZ, c::kFILTER};
         for (int i = 0; i < 33; ++i)
             k[std::size_t(20 + i)] = rest[i];
         return k;

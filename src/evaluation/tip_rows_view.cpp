@@ -94,7 +94,8 @@ TipRowsView::TipRowsView(QWidget* parent)
     fixtureSource_ = [] { return fromFixtureList(); };
     gridTippreihen->installEventFilter(this);
     connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
-    gridTippreihen->setSearchFunction([this](const widgets::ColumnKey& key, const QString& text, int from) { return searchLines(key, text, from); });
+    gridTippreihen->setSearchFunction(
+        [this](const widgets::ColumnKey& key, const QString& text, int from) { return searchLines(key, text, from); });
 }
 
 void TipRowsView::showHint(const QString& text, int points)

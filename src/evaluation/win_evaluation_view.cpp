@@ -41,8 +41,8 @@ Colour columnBack(const widgets::ColumnKey& key)
     if (key == columns::kTreffer || key == columns::kChance)
         return kYellow;
     const QString& text = key.text();
-    if (key == columns::kGEWINN || key == columns::kPWERT || text.startsWith(QLatin1String("TZ_ANZ")) || text.startsWith(QLatin1String("GT_ANZ"))
-        || text.startsWith(QLatin1String("QUOTE")))
+    if (key == columns::kGEWINN || key == columns::kPWERT || text.startsWith(QLatin1String("TZ_ANZ"))
+        || text.startsWith(QLatin1String("GT_ANZ")) || text.startsWith(QLatin1String("QUOTE")))
         return kInfoBackground;
     return 0;
 }

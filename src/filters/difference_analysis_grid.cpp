@@ -26,7 +26,8 @@ namespace filters {
 namespace {
 
 constexpr int kDfGridRow = 14;
-const widgets::ColumnKey kColumns[6] = {widgets::ColumnKey(), filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN, filters::columns::kLinie, filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
+const widgets::ColumnKey kColumns[6] = {widgets::ColumnKey(), filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN,
+    filters::columns::kLinie, filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
 
 int dfGames() { return tipplan::gridGames(); }
 bool shortFormOf(int b) { return g_DF_logSchnellmodus == 1 || g_BLOCKFILTER_iNegierung[kKindDF][b] == 1; }

@@ -19,7 +19,8 @@ namespace filters {
 namespace {
 
 // Columns 1..7 and the sign each shows (-1: the spacer).
-const widgets::ColumnKey kStructureKeys[8] = {widgets::ColumnKey(), filters::columns::kPRZ1, filters::columns::kPRZ0, filters::columns::kPRZ2, filters::columns::kZW, filters::columns::kABS1, filters::columns::kABS0, filters::columns::kABS2};
+const widgets::ColumnKey kStructureKeys[8] = {widgets::ColumnKey(), filters::columns::kPRZ1, filters::columns::kPRZ0,
+    filters::columns::kPRZ2, filters::columns::kZW, filters::columns::kABS1, filters::columns::kABS0, filters::columns::kABS2};
 const int kStructureSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
 constexpr int kColumnTwips = 1110;
 

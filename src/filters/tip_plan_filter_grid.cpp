@@ -57,7 +57,8 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
     g->setRowCount(gameRows());
     g->showRowsWithoutScrolling(gameRows());
     for (int r = mainGames() + 1; r <= gameRows(); ++r)
-        for (const widgets::ColumnKey& k : {filters::columns::kKracher, filters::columns::kBombe, filters::columns::kRF, filters::columns::kSpielauswahl})
+        for (const widgets::ColumnKey& k :
+            {filters::columns::kKracher, filters::columns::kBombe, filters::columns::kRF, filters::columns::kSpielauswahl})
             g->setCellBackColor(r, k, buttonFace());
     g->setLockUpdate(false);
     g->refresh();

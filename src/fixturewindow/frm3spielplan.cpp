@@ -92,7 +92,8 @@ void setTipWindowOpener(std::function<void()> opener) { tipWindowOpener() = std:
 
 namespace {
 
-const widgets::ColumnKey kMatchKeys[4] = {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast};
+const widgets::ColumnKey kMatchKeys[4]
+    = {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast};
 
 fixtures::GameTexts* matchArray(const widgets::ColumnKey& key)
 {
@@ -357,20 +358,23 @@ void frm3SpielPlan::Form_Load()
     main->addWidget(frameSpielPlan, 0);
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
+    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this,
+        [this](int r, const widgets::ColumnKey&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
     archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
                                                     g_MAIN_sProgrammIni) != 0);
     matchEntry_->setCheckTeams(INI_FUNC_iGetCheckBox(QStringLiteral("ALLGEMEIN"), QStringLiteral("Spielplan-Eingaben prüfen ja"), 1,
                                                      g_WETTART_sUserIni) != 0);
-    connect(matchEntry_, &fixturewindow::MatchGridEntry::cellWritten, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
+    connect(
+        matchEntry_, &fixturewindow::MatchGridEntry::cellWritten, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // After the last pairing the kick-offs follow, from the date of game 1.
     connect(matchEntry_, &fixturewindow::MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this, [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
+    connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this,
+        [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // Before the first kick-off: the away team of the last game; after the last: the results.
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::backOut, this, [this] { matchEntry_->startEditing({predictions::games(), 5}); });
@@ -1004,9 +1008,11 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
                              t->cellText(i, fixturewindow::columns::kTDZ2);
     inputs.push_back(tendencies);
     for (int o : {1, 0, 2})
-        column(frameProzente->gridProzentPrognose, widgets::ColumnKey::numbered(u"PRZ", o), QStringLiteral("Prozentwerte ") + QString::number(o));
+        column(frameProzente->gridProzentPrognose, widgets::ColumnKey::numbered(u"PRZ", o),
+            QStringLiteral("Prozentwerte ") + QString::number(o));
     for (int o : {1, 0, 2})
-        column(frameProzente->gridQuotenPrognose, widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
+        column(
+            frameProzente->gridQuotenPrognose, widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
     fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, txtTendenzKracher->text(), txtTendenzBombe->text());
     return true;
 }
@@ -1074,7 +1080,8 @@ void frm3SpielPlan::showKickOffHead()
 
 bool frm3SpielPlan::isGoalRowLabel(int row, const widgets::ColumnKey& key) const
 {
-    return g_WETTART_sWettartKZ == u"DE15" && ((row == 14 && key == fixturewindow::columns::kGast) || (row == 15 && key == fixturewindow::columns::kHeim));
+    return g_WETTART_sWettartKZ == u"DE15"
+        && ((row == 14 && key == fixturewindow::columns::kGast) || (row == 15 && key == fixturewindow::columns::kHeim));
 }
 
 void frm3SpielPlan::fillGames()
@@ -1160,8 +1167,8 @@ void frm3SpielPlan::kickOffEdited(int row, const widgets::ColumnKey& key)
         }
     }
     // A cancelled game has no result under rule 2, also when its date is typed afresh.
-    const bool clear = key == fixturewindow::columns::kSpieldatum && !g_SPIELPLAN_sSpieldatum[row].isEmpty() && g_SPIELPLAN_sSpieltag[row] == u"XX" &&
-                       g_WETTART_logSpielausfall2;
+    const bool clear = key == fixturewindow::columns::kSpieldatum && !g_SPIELPLAN_sSpieldatum[row].isEmpty()
+        && g_SPIELPLAN_sSpieltag[row] == u"XX" && g_WETTART_logSpielausfall2;
     logFensterFüllen = true;
     gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
     gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[row]);
@@ -1628,11 +1635,16 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
         widgets::ColumnKey key;
         fixtures::GameTexts* values;
     } columns[] = {
-        {d.countries, gridSpielplanSP, fixturewindow::columns::kLandKZ, &g_SPIELPLAN_sLandKZ}, {d.countries, nullptr, widgets::ColumnKey(), &g_SPIELPLAN_sFifaKZ},
-        {d.leagues, gridSpielplanSP, fixturewindow::columns::kLiga, &g_SPIELPLAN_sBemerkungen}, {d.home, gridSpielplanSP, fixturewindow::columns::kHeim, &g_SPIELPLAN_sHeim},
-        {d.away, gridSpielplanSP, fixturewindow::columns::kGast, &g_SPIELPLAN_sGast},           {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieldatum, &g_SPIELPLAN_sSpieldatum},
-        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieltag, &g_SPIELPLAN_sSpieltag}, {d.times, gridAnpfiffzeiten, fixturewindow::columns::kSpielzeit, &g_SPIELPLAN_sSpielzeit},
-        {d.goals, gridErgebnisse, fixturewindow::columns::kTorErg, &g_SPIELPLAN_sTorErgebnis},  {d.signs, gridErgebnisse, fixturewindow::columns::kTotoKZ, &g_SPIELPLAN_sTotoKZ},
+        {d.countries, gridSpielplanSP, fixturewindow::columns::kLandKZ, &g_SPIELPLAN_sLandKZ},
+        {d.countries, nullptr, widgets::ColumnKey(), &g_SPIELPLAN_sFifaKZ},
+        {d.leagues, gridSpielplanSP, fixturewindow::columns::kLiga, &g_SPIELPLAN_sBemerkungen},
+        {d.home, gridSpielplanSP, fixturewindow::columns::kHeim, &g_SPIELPLAN_sHeim},
+        {d.away, gridSpielplanSP, fixturewindow::columns::kGast, &g_SPIELPLAN_sGast},
+        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieldatum, &g_SPIELPLAN_sSpieldatum},
+        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieltag, &g_SPIELPLAN_sSpieltag},
+        {d.times, gridAnpfiffzeiten, fixturewindow::columns::kSpielzeit, &g_SPIELPLAN_sSpielzeit},
+        {d.goals, gridErgebnisse, fixturewindow::columns::kTorErg, &g_SPIELPLAN_sTorErgebnis},
+        {d.signs, gridErgebnisse, fixturewindow::columns::kTotoKZ, &g_SPIELPLAN_sTotoKZ},
     };
     // The list in memory follows the grids at once, so that nothing deleted comes back.
     logFensterFüllen = true;

@@ -20,7 +20,8 @@
 
 namespace fixturewindow {
 namespace {
-const widgets::ColumnKey kMatchColumnKeys[6] = {widgets::ColumnKey(), columns::kLandKZ, columns::kLiga, columns::kHeim, columns::kStrich, columns::kGast};
+const widgets::ColumnKey kMatchColumnKeys[6]
+    = {widgets::ColumnKey(), columns::kLandKZ, columns::kLiga, columns::kHeim, columns::kStrich, columns::kGast};
 int matchColumnOf(const widgets::ColumnKey& key)
 {
     for (int c = 1; c <= 5; ++c)

@@ -190,8 +190,10 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
         const widgets::ColumnKey& key;
         const char16_t* caption;
         int width;
-    } cols[] = {{printing::columns::kLandKZ, u"LA", 450}, {printing::columns::kHeim, u"Heimmannschaft", 2000}, {printing::columns::kStrich, u"-", 200}, {printing::columns::kGast, u"Gastmannschaft", 2000},
-                {printing::columns::kSpieldatum, u"Datum", 1245}, {printing::columns::kSpieltag, u"Tag", 420}, {printing::columns::kSpielzeit, u"Zeit", 550}};
+    } cols[] = {{printing::columns::kLandKZ, u"LA", 450}, {printing::columns::kHeim, u"Heimmannschaft", 2000},
+        {printing::columns::kStrich, u"-", 200}, {printing::columns::kGast, u"Gastmannschaft", 2000},
+        {printing::columns::kSpieldatum, u"Datum", 1245}, {printing::columns::kSpieltag, u"Tag", 420},
+        {printing::columns::kSpielzeit, u"Zeit", 550}};
     for (const auto& c : cols)
         gridSpielplan->addColumn(c.key, QString::fromUtf16(c.caption), c.width);
     for (int g = 1; g <= games; ++g) {

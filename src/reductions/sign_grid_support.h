@@ -10,7 +10,8 @@
 namespace reductions {
 
 // Column keys by column index 1..3 (signs 1, 0, 2); index 0 unused.
-inline const widgets::ColumnKey kSignKeys[4] = {widgets::ColumnKey(), reductions::columns::kWPRZ1, reductions::columns::kWPRZ0, reductions::columns::kWPRZ2};
+inline const widgets::ColumnKey kSignKeys[4]
+    = {widgets::ColumnKey(), reductions::columns::kWPRZ1, reductions::columns::kWPRZ0, reductions::columns::kWPRZ2};
 // Sign of column index 1..3.
 constexpr int kSignOfColumn[4] = {0, 1, 0, 2};
 

@@ -52,7 +52,8 @@ bool isCheckColumn(Table table, int i) { return table == Table::Members && (i ==
 
 InputKind inputKind(Table table, const widgets::ColumnKey& key)
 {
-    for (const widgets::ColumnKey& date : {columns::kBuchungsdatum, columns::kDatum, columns::kVA_Beginn, columns::kVA_Ende, columns::kAbgabedatum, columns::kGutschriftsdatum})
+    for (const widgets::ColumnKey& date : {columns::kBuchungsdatum, columns::kDatum, columns::kVA_Beginn, columns::kVA_Ende,
+             columns::kAbgabedatum, columns::kGutschriftsdatum})
         if (key == date)
             return InputKind::Date;
     if (key == columns::kBuchungszeit)

@@ -415,7 +415,8 @@ void frm3SystemUebersicht::setUpListColumns()
         g->addColumn(widgets::ColumnKey::numbered(u"Garantie Rang", k), QStringLiteral("%1.Rang").arg(k), 800, widgets::ColumnKind::Text, r);
     g->addColumn(systems::columns::kTrennstrich2, QString(), 90, widgets::ColumnKind::Text, c);
     g->addColumn(systems::columns::kSystembezeichnung, QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
-    for (const widgets::ColumnKey& hidden : {systems::columns::kBasisSystemKZ, systems::columns::kBasisSystemGarantieRangKZ, systems::columns::kSystempfad})
+    for (const widgets::ColumnKey& hidden :
+        {systems::columns::kBasisSystemKZ, systems::columns::kBasisSystemGarantieRangKZ, systems::columns::kSystempfad})
         g->setColumnVisible(hidden, false);
     g->setHeaderClickSorting(true);
     g->setTypeAheadSearch(true);
@@ -748,7 +749,8 @@ void frm3SystemUebersicht::showStructure()
 {
     auto* g = gridStruktur;
     if (g->gridColumnCount() == 0) {
-        for (const widgets::ColumnKey& key : {systems::columns::kPRZ1, systems::columns::kPRZ0, systems::columns::kPRZ2, systems::columns::kZW, systems::columns::kABS1, systems::columns::kABS0, systems::columns::kABS2})
+        for (const widgets::ColumnKey& key : {systems::columns::kPRZ1, systems::columns::kPRZ0, systems::columns::kPRZ2,
+                 systems::columns::kZW, systems::columns::kABS1, systems::columns::kABS0, systems::columns::kABS2})
             g->addColumn(key, key.text().left(3) == QLatin1String("PRZ") ? QStringLiteral("%") : QStringLiteral("Anz."),
                          800, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
         g->setColumnVisible(systems::columns::kZW, false);

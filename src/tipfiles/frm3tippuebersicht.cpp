@@ -249,10 +249,10 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Grid_Einrichten()
     gridTippdateien->setLockUpdate(true);
     struct Col { widgets::ColumnKey key; QString caption; int width; int align; };
     const int n = g_WETTART_iLetzteSpielNr;
-    std::vector<Col> cols{{tipfiles::columns::kTippdatei, QStringLiteral("Name der Tippdatei"), 2700, 0}, {tipfiles::columns::kBK, QStringLiteral("B"), 500, 2},
-                          {tipfiles::columns::kZW, QStringLiteral("Z"), 500, 2}, {tipfiles::columns::kDW, QStringLiteral("D"), 500, 2},
-                          {tipfiles::columns::kAnzTipps, QStringLiteral("Tipps"), 900, 1}, {tipfiles::columns::kBasissystem, QStringLiteral("Basissystem"), 1690, 0},
-                          {tipfiles::columns::kZW1, QString(), 70, 2}};
+    std::vector<Col> cols{{tipfiles::columns::kTippdatei, QStringLiteral("Name der Tippdatei"), 2700, 0},
+        {tipfiles::columns::kBK, QStringLiteral("B"), 500, 2}, {tipfiles::columns::kZW, QStringLiteral("Z"), 500, 2},
+        {tipfiles::columns::kDW, QStringLiteral("D"), 500, 2}, {tipfiles::columns::kAnzTipps, QStringLiteral("Tipps"), 900, 1},
+        {tipfiles::columns::kBasissystem, QStringLiteral("Basissystem"), 1690, 0}, {tipfiles::columns::kZW1, QString(), 70, 2}};
     for (int k = 1; k <= 7; ++k)
         cols.push_back({widgets::ColumnKey::numbered(u"Trf", k), QString::number(n - k + 1), 500, 1});
     cols.push_back({tipfiles::columns::kZW3, QString(), 70, 2});

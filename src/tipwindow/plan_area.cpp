@@ -276,7 +276,8 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
     blockContainer->layout()->addWidget(frameTippplanFürFilter);
     auto* filterGrid = planFilterGrid->gridTippplanImFilterfenster;
-    connect(filterGrid, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey&) { gridTippplanImFilterfenster_Click(r); });
+    connect(filterGrid, &widgets::DataGrid::cellClicked, this,
+        [this](int r, const widgets::ColumnKey&) { gridTippplanImFilterfenster_Click(r); });
     filterGrid->horizontalHeader()->setSectionsClickable(true);
     connect(filterGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, filterGrid](int logical) { gridTippplanImFilterfenster_HeaderClick(filterGrid->columnKey(logical + 1)); });

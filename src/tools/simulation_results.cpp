@@ -7,9 +7,9 @@
 
 namespace tools {
 
-const std::array<widgets::ColumnKey, 16> kSimulationColumns = {
-    columns::kJAHR, columns::kWoche, columns::kQN, columns::kFKZ, columns::kRang1, columns::kRang2, columns::kRang3, columns::kRang4,
-    columns::kQuote1, columns::kQuote2, columns::kQuote3, columns::kQuote4, columns::kRücklauf, columns::kEinsatz, columns::kBilanz, columns::kErgebnis};
+const std::array<widgets::ColumnKey, 16> kSimulationColumns = {columns::kJAHR, columns::kWoche, columns::kQN, columns::kFKZ,
+    columns::kRang1, columns::kRang2, columns::kRang3, columns::kRang4, columns::kQuote1, columns::kQuote2, columns::kQuote3,
+    columns::kQuote4, columns::kRücklauf, columns::kEinsatz, columns::kBilanz, columns::kErgebnis};
 
 namespace {
 

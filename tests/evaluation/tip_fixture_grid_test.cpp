@@ -100,10 +100,17 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         QString typed, torErg, totoKZ;
     };
     const Case cases[] = {
-        {evaluation::columns::kTorErg, "21", "2:1", "1"},    {evaluation::columns::kTorErg, "2:1", "2:1", "1"}, {evaluation::columns::kTorErg, "11", "1:1", "0"},
-        {evaluation::columns::kTorErg, ":3", "0:3", "2"},    {evaluation::columns::kTorErg, "213", "2:1", "1"}, {evaluation::columns::kTorErg, "a1", "1:0", "1"},
-        {evaluation::columns::kTorErg, "", "", ""},          {evaluation::columns::kTotoKZ, "x", "", "0"},      {evaluation::columns::kTotoKZ, "n", "", "0"},
-        {evaluation::columns::kTotoKZ, "21", "", "2"},       {evaluation::columns::kTotoKZ, "3", "", ""},
+        {evaluation::columns::kTorErg, "21", "2:1", "1"},
+        {evaluation::columns::kTorErg, "2:1", "2:1", "1"},
+        {evaluation::columns::kTorErg, "11", "1:1", "0"},
+        {evaluation::columns::kTorErg, ":3", "0:3", "2"},
+        {evaluation::columns::kTorErg, "213", "2:1", "1"},
+        {evaluation::columns::kTorErg, "a1", "1:0", "1"},
+        {evaluation::columns::kTorErg, "", "", ""},
+        {evaluation::columns::kTotoKZ, "x", "", "0"},
+        {evaluation::columns::kTotoKZ, "n", "", "0"},
+        {evaluation::columns::kTotoKZ, "21", "", "2"},
+        {evaluation::columns::kTotoKZ, "3", "", ""},
     };
     int game = 0;
     for (const Case& c : cases) {
@@ -128,8 +135,9 @@ TEST_F(TipFixtureGridTest, EnterOpensTheSameColumnOfTheNextGame)
         int from, next; // 0: the run of entries ends
         widgets::ColumnKey key;
     };
-    for (const Case& c : {Case{true, 4, 6, evaluation::columns::kTorErg}, Case{false, 4, 5, evaluation::columns::kTorErg}, Case{true, 4, 6, evaluation::columns::kTotoKZ},
-                          Case{true, 12, 0, evaluation::columns::kTorErg}, Case{false, 13, 0, evaluation::columns::kTotoKZ}}) {
+    for (const Case& c : {Case{true, 4, 6, evaluation::columns::kTorErg}, Case{false, 4, 5, evaluation::columns::kTorErg},
+             Case{true, 4, 6, evaluation::columns::kTotoKZ}, Case{true, 12, 0, evaluation::columns::kTorErg},
+             Case{false, 13, 0, evaluation::columns::kTotoKZ}}) {
         list(QStringLiteral("DE13"), 13, 13);
         g_SPIELPLAN_sSpieltag[5] = g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX");
         g_WETTART_logSpielausfall2 = c.rule2;
@@ -239,10 +247,18 @@ TEST_F(TipFixtureGridTest, TakingTheGridOverCopiesEveryKeyedField)
         QString& field;
     };
     const Field fields[] = {
-        {evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[7]},        {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[7]},   {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[7]},
-        {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[7]},            {evaluation::columns::kGast, g_SPIELPLAN_sGast[7]},       {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[7]},
-        {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[7]},    {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[7]}, {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[7]},
-        {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[7]},        {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[7]}, {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[7]},
+        {evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[7]},
+        {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[7]},
+        {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[7]},
+        {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[7]},
+        {evaluation::columns::kGast, g_SPIELPLAN_sGast[7]},
+        {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[7]},
+        {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[7]},
+        {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[7]},
+        {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[7]},
+        {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[7]},
+        {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[7]},
+        {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[7]},
     };
     for (const Field& f : fields)
         g()->setCellText(7, f.key, QStringLiteral("neu ") + f.key.text());

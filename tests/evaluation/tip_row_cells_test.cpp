@@ -57,7 +57,8 @@ TEST_F(TipRowCells, RowOfOnlyOnes)
     EXPECT_EQ(cell(c, evaluation::columns::kTZ_ANZ_1).text, "3");
     EXPECT_EQ(cell(c, evaluation::columns::kTZ_ANZ_0).text, "0");
     EXPECT_EQ(cell(c, evaluation::columns::kTZ_FOL_1).text, "3");
-    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_FOL_1).tip.startsWith("Die höchste Folge an Einser in dieser\r\nTippreihe sind 3 Einser hintereinander:"));
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_FOL_1)
+                    .tip.startsWith("Die höchste Folge an Einser in dieser\r\nTippreihe sind 3 Einser hintereinander:"));
     EXPECT_TRUE(cell(c, evaluation::columns::kTZ_ANZ_2).tip.startsWith("In dieser Tippreihe gibt es keine Zweier (2):"));
     EXPECT_EQ(cell(c, evaluation::columns::kTZ_WECHSEL).text, "0");
     EXPECT_TRUE(cell(c, evaluation::columns::kTZ_WECHSEL).tip.startsWith("In dieser Tippreihe gibt es keinen Tippzeichenwechsel: \r\n\r\n"

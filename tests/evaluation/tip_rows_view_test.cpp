@@ -299,7 +299,8 @@ TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
                     const int found = g->findRow(column, text, from);
                     g->setSearchFunction({});
                     EXPECT_EQ(found, g->findRow(column, text, from))
-                        << g->columnKey(column).text().toStdString() << " '" << text.toStdString() << "' from " << from << " evaluation " << c.evaluation;
+                        << g->columnKey(column).text().toStdString() << " '" << text.toStdString() << "' from " << from << " evaluation "
+                        << c.evaluation;
                 }
     }
 }

@@ -60,8 +60,9 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
         EXPECT_EQ(g->cellBold(c.game, key), c.bold) << c.game << key.text().toStdString();
     }
     // Signs over all games: 1 eleven times, the draw five, 2 twice, in 6 rows of 3 games.
-    const std::pair<widgets::ColumnKey, const char*> footers[] = {{filters::columns::kPRZ1, "61,1%"}, {filters::columns::kPRZ0, "27,8%"}, {filters::columns::kPRZ2, "11,1%"},
-                                                                  {filters::columns::kABS1, "1,8"},   {filters::columns::kABS0, "0,8"},   {filters::columns::kABS2, "0,3"}};
+    const std::pair<widgets::ColumnKey, const char*> footers[]
+        = {{filters::columns::kPRZ1, "61,1%"}, {filters::columns::kPRZ0, "27,8%"}, {filters::columns::kPRZ2, "11,1%"},
+            {filters::columns::kABS1, "1,8"}, {filters::columns::kABS0, "0,8"}, {filters::columns::kABS2, "0,3"}};
     for (const auto& [key, text] : footers)
         EXPECT_EQ(view.footerText(key), text) << key.text().toStdString();
     EXPECT_EQ(view.footerText(widgets::ColumnKey()), "ø");
@@ -91,7 +92,8 @@ TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)
     EXPECT_TRUE(g->isColumnHidden(g->columnNumber(filters::columns::kZW) - 1));
     // 1, 2, X on screen; each sign keeps its own column.
     QHeaderView* h = g->horizontalHeader();
-    const widgets::ColumnKey order[] = {filters::columns::kPRZ1, filters::columns::kPRZ2, filters::columns::kPRZ0, filters::columns::kZW, filters::columns::kABS1, filters::columns::kABS2, filters::columns::kABS0};
+    const widgets::ColumnKey order[] = {filters::columns::kPRZ1, filters::columns::kPRZ2, filters::columns::kPRZ0, filters::columns::kZW,
+        filters::columns::kABS1, filters::columns::kABS2, filters::columns::kABS0};
     for (int visual = 0; visual < 7; ++visual)
         EXPECT_EQ(g->columnKey(h->logicalIndex(visual) + 1), order[visual]) << visual;
 }
@@ -132,7 +134,8 @@ TEST_F(FilterTest, DifferenceAnalysisGridLongAndShortForm)
     // Row d: MIN sums below d, MAX sums above d.
     const char* expected[5][4] = {{"0", "0", "6", "4"}, {"1", "1", "6", "4"}, {"3", "2", "5", "3"},
                                   {"6", "4", "3", "2"}, {"6", "4", "0", "0"}};
-    const widgets::ColumnKey keys[4] = {filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN, filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
+    const widgets::ColumnKey keys[4] = {filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN,
+        filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
     for (int d = 0; d <= 4; ++d)
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(g->cellText(d + 1, keys[c]), expected[d][c]) << d << " " << c;
@@ -228,7 +231,8 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     auto* w = view.gridWahrscheinlichkeitsFilter;
     ASSERT_EQ(q->gridRowCount(), 41);
 
-    const widgets::ColumnKey &klasse = filters::columns::kKlasse, &vorher = filters::columns::kVorher, &nachher = filters::columns::kNachher;
+    const widgets::ColumnKey &klasse = filters::columns::kKlasse, &vorher = filters::columns::kVorher,
+                             &nachher = filters::columns::kNachher;
     const std::pair<int, const char*> oddsRows[] = {{1, "250"}, {30, "800.000"}, {31, "1,0 Mio"}, {40, "10,0 Mio"}, {41, "darüber"}};
     for (const auto& [m, caption] : oddsRows)
         EXPECT_EQ(q->cellText(m, klasse), caption) << m;

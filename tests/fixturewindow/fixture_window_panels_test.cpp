@@ -527,8 +527,9 @@ TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTh
         int row;
         widgets::ColumnKey key;
         QColor marked;
-    } cells[] = {{14, fixturewindow::columns::kLandKZ, fixturewindow::kHighlightedMatch}, {14, fixturewindow::columns::kHeim, fixturewindow::kHighlightedMatch},
-                 {14, fixturewindow::columns::kGast, face}, {15, fixturewindow::columns::kHeim, face}, {15, fixturewindow::columns::kGast, fixturewindow::kHighlightedMatch}};
+    } cells[] = {{14, fixturewindow::columns::kLandKZ, fixturewindow::kHighlightedMatch},
+        {14, fixturewindow::columns::kHeim, fixturewindow::kHighlightedMatch}, {14, fixturewindow::columns::kGast, face},
+        {15, fixturewindow::columns::kHeim, face}, {15, fixturewindow::columns::kGast, fixturewindow::kHighlightedMatch}};
     for (const auto& c : cells) {
         const widgets::ColumnKey& key = c.key;
         const QColor normal = g->cellBackColor(c.row, key);
@@ -999,7 +1000,8 @@ namespace {
 QString shownGame(frm3SpielPlan& w, int g)
 {
     QStringList cells;
-    for (const widgets::ColumnKey& key : {fixturewindow::columns::kRF, fixturewindow::columns::kA_G, fixturewindow::columns::kB_A, fixturewindow::columns::kC_Ü})
+    for (const widgets::ColumnKey& key :
+        {fixturewindow::columns::kRF, fixturewindow::columns::kA_G, fixturewindow::columns::kB_A, fixturewindow::columns::kC_Ü})
         cells << w.gridPrognose->cellText(g, key);
     cells << w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
     for (const widgets::ColumnKey& key : {fixturewindow::columns::kPRZ1, fixturewindow::columns::kPRZ0, fixturewindow::columns::kPRZ2})

@@ -97,8 +97,9 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 2}));
     EXPECT_EQ(grid.markAndSignHits(), (std::array<int, 5>{2, 1, 0, 0, 2}));
     // The footer row under the cells shows those counts (tip window only).
-    const std::pair<widgets::ColumnKey, const char*> footers[] = {
-        {widgets::ColumnKey(), "S:"}, {predictions::columns::kA_G, "0"}, {predictions::columns::kC_Ü, "2"}, {predictions::columns::kKracher, "2"}, {predictions::columns::kBombe, "1"}, {testgrid::k0, "0"}, {testgrid::k2, "2"}};
+    const std::pair<widgets::ColumnKey, const char*> footers[]
+        = {{widgets::ColumnKey(), "S:"}, {predictions::columns::kA_G, "0"}, {predictions::columns::kC_Ü, "2"},
+            {predictions::columns::kKracher, "2"}, {predictions::columns::kBombe, "1"}, {testgrid::k0, "0"}, {testgrid::k2, "2"}};
     for (const auto& [key, text] : footers)
         EXPECT_EQ(grid.footerText(key), QString::fromUtf8(text)) << key.text().toStdString();
     grid.resize(400, 300);

@@ -42,8 +42,8 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
         widgets::ColumnKey key;
         QString typed, cell;
     };
-    for (const Case& c : {Case{testgrid::kMaske, "123", "12-3"}, Case{testgrid::kMaske, "1x", "1 - "}, Case{testgrid::kMaske, "12345", "12-3"},
-                          Case{testgrid::kKurz, "abc", "ab"}})
+    for (const Case& c : {Case{testgrid::kMaske, "123", "12-3"}, Case{testgrid::kMaske, "1x", "1 - "},
+             Case{testgrid::kMaske, "12345", "12-3"}, Case{testgrid::kKurz, "abc", "ab"}})
         EXPECT_EQ(typeIntoCell(grid, c.key, c.typed), c.cell) << c.key.text().toStdString() << ' ' << c.typed.toStdString();
     grid.setColumnInput(testgrid::kMaske, QString(), 0);
     grid.setColumnInput(testgrid::kKurz, QString(), 0);

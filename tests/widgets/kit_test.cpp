@@ -108,7 +108,8 @@ TEST(DataGrid, DoubleClickSurvivesARefreshByTheClick)
         if (refreshOnClick)
             grid.refresh();
     });
-    QObject::connect(&grid, &widgets::DataGrid::cellDoubleClicked, [&](int row, const widgets::ColumnKey&) { doubleClicked.push_back(row); });
+    QObject::connect(
+        &grid, &widgets::DataGrid::cellDoubleClicked, [&](int row, const widgets::ColumnKey&) { doubleClicked.push_back(row); });
     const QPoint p = grid.visualRect(grid.model()->index(1, 0)).center();
     const auto send = [&](QEvent::Type type) {
         QMouseEvent e(type, QPointF(p), QPointF(grid.viewport()->mapToGlobal(p)), Qt::LeftButton,
