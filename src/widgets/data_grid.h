@@ -99,8 +99,8 @@ public:
                   ColumnKind kind = ColumnKind::Text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void clearColumns();                             // removes rows as well
     int gridColumnCount() const;
-    int columnNumber(const ColumnKey& key) const;      // 0 when there is no such column
-    ColumnKey columnKey(int column) const;            // no column outside 1..columns
+    int columnNumber(const ColumnKey& key) const;    // 0 when there is no such column
+    ColumnKey columnKey(int column) const;           // no column (empty key) outside 1..columns
     void setColumnCaption(const ColumnKey& key, const QString& caption);
     QString columnCaption(const ColumnKey& key) const;
     void setColumnVisible(const ColumnKey& key, bool visible);
@@ -168,7 +168,7 @@ public:
 
     // ---- current cell ----
     int currentRowNumber() const;                    // 0 when none
-    ColumnKey currentColumnKey() const;
+    ColumnKey currentColumnKey() const;              // empty when none
     void setCurrentCell(int row, const ColumnKey& key);
 
     // ---- widths ----
@@ -262,7 +262,7 @@ public:
 signals:
     void cellClicked(int row, const ColumnKey& key);
     void cellDoubleClicked(int row, const ColumnKey& key);
-    void cellEntered(int row, const ColumnKey& key);   // the mouse moved onto a cell
+    void cellEntered(int row, const ColumnKey& key); // the mouse moved onto a cell
     void cellEdited(int row, const ColumnKey& key);
     void currentCellChanged(int row, const ColumnKey& key);
     void headerClicked(int column);                   // after the sort of header-click sorting
