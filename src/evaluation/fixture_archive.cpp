@@ -16,6 +16,7 @@
 #include "predictions/ranking.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "evaluation/grid_columns.h"
 
 #include <QFileInfo>
 
@@ -213,7 +214,7 @@ void SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(const ArchiveWindow& w, int 
             break;
         g_TIPP_logTippGeändert = true;
         if (w.editFirstResult)
-            w.editFirstResult(tor ? QStringLiteral("TorErg") : QStringLiteral("TotoKZ"));
+            w.editFirstResult(tor ? evaluation::columns::kTorErg : evaluation::columns::kTotoKZ);
         return;
     }
     case 7: {

@@ -2,6 +2,8 @@
 // The tip's own fixture list and the archive: the menu of the fixture-list button, reloading
 // the list from the archive (with or without prognoses), storing the entered results in the
 // tip and, by setting, in the archive, and putting another stored list into the tip.
+#include "widgets/column_key.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -25,7 +27,7 @@ struct ArchiveWindow {
     std::function<void()> takeOverGrid;              // grid back into the list in memory
     std::function<QString()> snapshot;               // the grid's content as one text
     // Opens cell "TorErg" or "TotoKZ" of the first game result entry does not skip.
-    std::function<void(const QString& key)> editFirstResult;
+    std::function<void(const widgets::ColumnKey& key)> editFirstResult;
     std::function<void()> refreshViews;              // prognosis, structure, hit balance, win view, filter check
     std::function<QString()> chooseFile;             // open dialog for a fixture file; empty when cancelled
     std::function<void()> transferPrognosisToPlan;   // part TP, prognosis onto the plan (new ranking)

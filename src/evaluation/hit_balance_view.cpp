@@ -85,12 +85,12 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         gridTrefferbilanz->setCellBold(i, evaluation::columns::kSTUFE, r.prize);
         if (b.empty)
             continue;
-        const std::pair<const char*, QString> texts[] = {{"TREFFER", r.treffer}, {"CHANCEN", r.chancen}, {"QUOTE", r.quote},
-                                                         {"GEWINN", r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
-        for (const auto& [key, text] : texts) {
-            const QString k = QString::fromLatin1(key);
+        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kTREFFER, r.treffer},
+            {evaluation::columns::kCHANCEN, r.chancen}, {evaluation::columns::kQUOTE, r.quote},
+            {evaluation::columns::kGEWINN, r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
+        for (const auto& [k, text] : texts) {
             gridTrefferbilanz->setCellText(i, k, text);
-            gridTrefferbilanz->setCellBackColor(i, k, toQColor(k == QLatin1String("CHANCEN") ? r.chanceBack : r.back));
+            gridTrefferbilanz->setCellBackColor(i, k, toQColor(k == evaluation::columns::kCHANCEN ? r.chanceBack : r.back));
             gridTrefferbilanz->setCellForeColor(i, k, toQColor(r.text));
             gridTrefferbilanz->setCellBold(i, k, r.bold);
         }
@@ -101,8 +101,8 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     gridTrefferbilanz->setColumnVisible(evaluation::columns::kQUOTE, b.open == 0);
     gridTrefferbilanz->setColumnVisible(evaluation::columns::kGEWINN, b.open == 0);
     // The counts take the room of the hidden quote and winnings while games are open.
-    for (const char* key : {"TREFFER", "CHANCEN"})
-        gridTrefferbilanz->setColumnWidthTwips(QString::fromLatin1(key), b.open == 0 ? kCountNarrow : kCountWide);
+    for (const widgets::ColumnKey& key : {evaluation::columns::kTREFFER, evaluation::columns::kCHANCEN})
+        gridTrefferbilanz->setColumnWidthTwips(key, b.open == 0 ? kCountNarrow : kCountWide);
     gridTrefferbilanz->setLockUpdate(false);
     gridTrefferbilanz->refresh();
     lblCaption->setText(b.caption);

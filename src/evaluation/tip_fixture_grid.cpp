@@ -39,24 +39,22 @@ namespace evaluation {
 namespace {
 
 struct ColumnDef {
-    const char* key;
+    const widgets::ColumnKey& key;
     const char16_t* caption;
     int width;
     Qt::Alignment alignment;
     bool bold;
 };
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter, kCentre = Qt::AlignCenter;
-constexpr ColumnDef kColumns[] = {
-    {"LandKZ", u"LandKZ", 400, kLeft, true},       {"Liga", u"Ligen/Bemerk", 900, kLeft, true},
-    {"Heim", u"Heimmannschaft", 1490, kLeft, true}, {"Strich", u"-", 170, kCentre, true},
-    {"Gast", u"Gastmannschaft", 1490, kLeft, false}, {"Spieldatum", u"Datum", 900, kCentre, false},
-    {"Spieltag", u"Tag", 330, kCentre, false},      {"Spielzeit", u"Zeit", 500, kCentre, false},
-    {"TorErg", u"Tor", 400, kCentre, false},        {"TotoKZ", u"T", 220, kCentre, true},
-    {"Tendenz", u"Tdz", 600, kCentre, false},       {"TorHCP", u"Hc", 400, kCentre, false},
-    {"FifaKZ", u"FIFA", 450, kLeft, true},
+const ColumnDef kColumns[] = {
+    {evaluation::columns::kLandKZ, u"LandKZ", 400, kLeft, true},       {evaluation::columns::kLiga, u"Ligen/Bemerk", 900, kLeft, true},
+    {evaluation::columns::kHeim, u"Heimmannschaft", 1490, kLeft, true}, {evaluation::columns::kStrich, u"-", 170, kCentre, true},
+    {evaluation::columns::kGast, u"Gastmannschaft", 1490, kLeft, false}, {evaluation::columns::kSpieldatum, u"Datum", 900, kCentre, false},
+    {evaluation::columns::kSpieltag, u"Tag", 330, kCentre, false},      {evaluation::columns::kSpielzeit, u"Zeit", 500, kCentre, false},
+    {evaluation::columns::kTorErg, u"Tor", 400, kCentre, false},        {evaluation::columns::kTotoKZ, u"T", 220, kCentre, true},
+    {evaluation::columns::kTendenz, u"Tdz", 600, kCentre, false},       {evaluation::columns::kTorHCP, u"Hc", 400, kCentre, false},
+    {evaluation::columns::kFifaKZ, u"FIFA", 450, kLeft, true},
 };
-
-QString k(const char* key) { return QString::fromLatin1(key); }
 
 template <class T>
 T* named(T* w, const char* name)
@@ -80,23 +78,23 @@ widgets::TextBox* eventField(QWidget* parent, const char* name, int widthTwips, 
 
 // The fixture fields behind the keyed columns, indexed by game ("Strich" feeds nothing).
 struct KeyedField {
-    const char* key;
+    const widgets::ColumnKey& key;
     QString* texts;
 };
 std::array<KeyedField, 12> keyedFields()
 {
-    return {{{"LandKZ", g_SPIELPLAN_sLandKZ.data()},
-             {"FifaKZ", g_SPIELPLAN_sFifaKZ.data()},
-             {"Liga", g_SPIELPLAN_sBemerkungen.data()},
-             {"Heim", g_SPIELPLAN_sHeim.data()},
-             {"Gast", g_SPIELPLAN_sGast.data()},
-             {"Spieldatum", g_SPIELPLAN_sSpieldatum.data()},
-             {"Spieltag", g_SPIELPLAN_sSpieltag.data()},
-             {"Spielzeit", g_SPIELPLAN_sSpielzeit.data()},
-             {"TorErg", g_SPIELPLAN_sTorErgebnis.data()},
-             {"TotoKZ", g_SPIELPLAN_sTotoKZ.data()},
-             {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP.data()},
-             {"Tendenz", g_PROGNOSE_sTendenz}}};
+    return {{{evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ.data()},
+             {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ.data()},
+             {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen.data()},
+             {evaluation::columns::kHeim, g_SPIELPLAN_sHeim.data()},
+             {evaluation::columns::kGast, g_SPIELPLAN_sGast.data()},
+             {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum.data()},
+             {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag.data()},
+             {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit.data()},
+             {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis.data()},
+             {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ.data()},
+             {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP.data()},
+             {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz}}};
 }
 
 } // namespace
@@ -114,7 +112,7 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     // The dash between the teams is narrower than the header's usual least width.
     gridSpielplan->horizontalHeader()->setMinimumSectionSize(widgets::twipsToPixels(120));
     for (const ColumnDef& c : kColumns)
-        gridSpielplan->addColumn(k(c.key), QString::fromUtf16(c.caption), c.width, widgets::ColumnKind::Text, c.alignment);
+        gridSpielplan->addColumn(c.key, QString::fromUtf16(c.caption), c.width, widgets::ColumnKind::Text, c.alignment);
     gridSpielplan->setColumnEditable(evaluation::columns::kTorErg, true);
     gridSpielplan->setColumnEditable(evaluation::columns::kTotoKZ, true);
     // One digit on each side of the colon; a place left blank counts as 0.
@@ -173,7 +171,7 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     lblDIV12->installEventFilter(this);
     quotes->addWidget(lblDIV12);
     box->addLayout(quotes);
-    connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
+    connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         if (filling_)
             return;
         enterResult(row, key, gridSpielplan->cellText(row, key));
@@ -193,13 +191,13 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
 
 // One click on a result cell opens it for typing (unless the game is cancelled under rule 2),
 // on the weekday toggles the cancellation, anywhere else it chooses the game.
-void TipFixtureGrid::cellClicked(int g, const QString& key)
+void TipFixtureGrid::cellClicked(int g, const widgets::ColumnKey& key)
 {
     if (g < 1 || g > gridSpielplan->gridRowCount())
         return;
-    if (key == QLatin1String("Spieltag")) {
+    if (key == evaluation::columns::kSpieltag) {
         toggleCancelledGame(g);
-    } else if (key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) {
+    } else if (key == evaluation::columns::kTorErg || key == evaluation::columns::kTotoKZ) {
         if (g_WETTART_logSpielausfall2 && gridSpielplan->cellText(g, evaluation::columns::kSpieltag) == QLatin1String("XX"))
             return;
         gridSpielplan->setCurrentCell(g, key);
@@ -211,7 +209,7 @@ void TipFixtureGrid::cellClicked(int g, const QString& key)
 
 void TipFixtureGrid::toggleCancelledGame(int g)
 {
-    const QString tag = QStringLiteral("Spieltag");
+    const widgets::ColumnKey& tag = evaluation::columns::kSpieltag;
     const bool cancelled = gridSpielplan->cellText(g, tag) == QLatin1String("XX");
     QString first = (cancelled ? QStringLiteral("Das Spiel Nr. ") : QStringLiteral("Soll das Spiel Nr. ")) + QString::number(g) + u' ';
     if (!g_SPIELPLAN_sHeim[g].isEmpty())
@@ -233,8 +231,8 @@ void TipFixtureGrid::toggleCancelledGame(int g)
         gridSpielplan->setCellText(g, tag, QStringLiteral("XX"));
         g_SPIELPLAN_sSpieltag[g] = QStringLiteral("XX");
         if (g_WETTART_logSpielausfall2) {
-            for (const char* key : {"TorErg", "TotoKZ"})
-                gridSpielplan->setCellText(g, k(key), QString());
+            for (const widgets::ColumnKey& key : {evaluation::columns::kTorErg, evaluation::columns::kTotoKZ})
+                gridSpielplan->setCellText(g, key, QString());
             g_SPIELPLAN_sTorErgebnis[g].clear();
             g_SPIELPLAN_sTotoKZ[g].clear();
         }
@@ -301,15 +299,15 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
         enterTyped_ = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         const QModelIndex at = gridSpielplan->currentIndex();
-        const QString column = gridSpielplan->columnKey(at.column() + 1);
+        const widgets::ColumnKey column = gridSpielplan->columnKey(at.column() + 1);
         const int g = at.row() + 1;
         int to = 0;
-        if (key->key() == Qt::Key_Tab && !back && column == QLatin1String("TotoKZ"))
+        if (key->key() == Qt::Key_Tab && !back && column == evaluation::columns::kTotoKZ)
             to = nextResultGame(results_, g);
-        else if (back && column == QLatin1String("TorErg"))
+        else if (back && column == evaluation::columns::kTorErg)
             to = previousResultGame(results_, g);
         if (to > 0 && to <= gridSpielplan->gridRowCount()) {
-            gridSpielplan->setCurrentCell(to, back ? QStringLiteral("TotoKZ") : QStringLiteral("TorErg"));
+            gridSpielplan->setCurrentCell(to, back ? evaluation::columns::kTotoKZ : evaluation::columns::kTorErg);
             gridSpielplan->edit(gridSpielplan->currentIndex());
             return true;
         }
@@ -331,15 +329,15 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
     lblCaption->setText(g_SPIELPLAN_sVAKennung.isEmpty() ? QStringLiteral("Spielplan")
                                                          : QStringLiteral("Spielplan Veranstaltung ") + g_SPIELPLAN_sVAKennung);
     for (int g = 1; g <= n; ++g) {
-        const std::pair<const char*, QString> texts[] = {
-            {"LandKZ", g_SPIELPLAN_sLandKZ[g]},       {"Liga", g_SPIELPLAN_sBemerkungen[g]}, {"Heim", g_SPIELPLAN_sHeim[g]},
-            {"Strich", QStringLiteral("-")},           {"Gast", g_SPIELPLAN_sGast[g]},       {"Spieldatum", g_SPIELPLAN_sSpieldatum[g]},
-            {"Spieltag", g_SPIELPLAN_sSpieltag[g]},    {"Spielzeit", g_SPIELPLAN_sSpielzeit[g]},
-            {"TorErg", g_SPIELPLAN_sTorErgebnis[g]},   {"TotoKZ", g_SPIELPLAN_sTotoKZ[g]},
-            {"Tendenz", g_PROGNOSE_sTendenz[g]},       {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP[g]},
-            {"FifaKZ", g_SPIELPLAN_sFifaKZ[g]}};
+        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[g]},
+            {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[g]}, {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[g]},
+            {evaluation::columns::kStrich, QStringLiteral("-")}, {evaluation::columns::kGast, g_SPIELPLAN_sGast[g]},
+            {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[g]}, {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[g]},
+            {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[g]}, {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[g]},
+            {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[g]}, {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[g]},
+            {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[g]}, {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[g]}};
         for (const auto& [key, text] : texts)
-            gridSpielplan->setCellText(g, k(key), text);
+            gridSpielplan->setCellText(g, key, text);
         gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
     }
     results_ = resultCellsFromFixtureList();
@@ -421,9 +419,9 @@ void TipFixtureGrid::commitOpenResultEdit()
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line)
         return;
-    const QString key = gridSpielplan->columnKey(at.column() + 1);
+    const widgets::ColumnKey key = gridSpielplan->columnKey(at.column() + 1);
     const int g = at.row() + 1;
-    if ((key == QLatin1String("TorErg") || key == QLatin1String("TotoKZ")) && line->text() != gridSpielplan->cellText(g, key))
+    if ((key == evaluation::columns::kTorErg || key == evaluation::columns::kTotoKZ) && line->text() != gridSpielplan->cellText(g, key))
         enterResult(g, key, line->text());
     // Escape closes the editor without writing its text a second time.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -436,7 +434,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()
         if (!gridSpielplan->rowLabel(g).isEmpty())
             g_SPIELPLAN_sSpielnummer[g] = gridSpielplan->rowLabel(g);
         for (const KeyedField& f : keyedFields())
-            f.texts[g] = gridSpielplan->cellText(g, k(f.key));
+            f.texts[g] = gridSpielplan->cellText(g, f.key);
     }
 }
 
@@ -494,10 +492,10 @@ void TipFixtureGrid::writeResultRows()
     filling_ = false;
 }
 
-void TipFixtureGrid::enterResult(int r, const QString& key, const QString& typed)
+void TipFixtureGrid::enterResult(int r, const widgets::ColumnKey& key, const QString& typed)
 {
-    const bool goals = key.compare(QLatin1String("TorErg"), Qt::CaseInsensitive) == 0;
-    if (!goals && key.compare(QLatin1String("TotoKZ"), Qt::CaseInsensitive) != 0)
+    const bool goals = key == evaluation::columns::kTorErg;
+    if (!goals && key != evaluation::columns::kTotoKZ)
         return;
     if (r < 1 || r > gridSpielplan->gridRowCount())
         return;
@@ -522,9 +520,9 @@ void TipFixtureGrid::enterResult(int r, const QString& key, const QString& typed
         emit resultsChanged(r);
 }
 
-void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const QString& key)
+void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const widgets::ColumnKey& key)
 {
-    if (key.compare(QLatin1String("TorErg"), Qt::CaseInsensitive) != 0 && key.compare(QLatin1String("TotoKZ"), Qt::CaseInsensitive) != 0)
+    if (key != evaluation::columns::kTorErg && key != evaluation::columns::kTotoKZ)
         return;
     bool any = false;
     for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
@@ -564,7 +562,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Zeilen_Einrichten()
             gridSpielplan->setRowLabelBold(g, true);
             for (const ColumnDef& c : kColumns)
                 if (c.bold)
-                    gridSpielplan->setCellBold(g, k(c.key), true);
+                    gridSpielplan->setCellBold(g, c.key, true);
             gridSpielplan->setCellForeColor(g, evaluation::columns::kTotoKZ, toQColor(kBlue));
             gridSpielplan->setCellBackColor(g, evaluation::columns::kTotoKZ, toQColor(kGreen));
         }
@@ -591,16 +589,16 @@ void TipFixtureGrid::arrangeResultColumns()
     for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
         handicap |= !g_SPIELPLAN_sTorErgebnisHCP[g].isEmpty();
     QHeaderView* h = gridSpielplan->horizontalHeader();
-    const auto place = [this, h](const char* key, int position) {
-        h->moveSection(h->visualIndex(gridSpielplan->columnNumber(k(key)) - 1), position - 1);
+    const auto place = [this, h](const widgets::ColumnKey& key, int position) {
+        h->moveSection(h->visualIndex(gridSpielplan->columnNumber(key) - 1), position - 1);
     };
     if (handicap)
-        place("TorHCP", 6);
-    place("TorErg", handicap ? 7 : 6);
-    place("TotoKZ", handicap ? 8 : 7);
+        place(evaluation::columns::kTorHCP, 6);
+    place(evaluation::columns::kTorErg, handicap ? 7 : 6);
+    place(evaluation::columns::kTotoKZ, handicap ? 8 : 7);
     gridSpielplan->setColumnVisible(evaluation::columns::kTorHCP, handicap);
     for (int t = 0; t < 2; ++t)
-        gridSpielplan->setColumnWidth(gridSpielplan->columnNumber(k(t == 0 ? "Heim" : "Gast")) - 1,
+        gridSpielplan->setColumnWidth(gridSpielplan->columnNumber(t == 0 ? evaluation::columns::kHeim : evaluation::columns::kGast) - 1,
                                       std::max(widgets::twipsToPixels(handicap ? 1300 : 1490), teamLeast_[t]));
 }
 
@@ -627,7 +625,7 @@ void TipFixtureGrid::scrollToStart()
 
 // Enter ends the edit and opens the same column of the next game; after the last one the
 // run of entries ends.
-void TipFixtureGrid::continueAfterEnter(int r, const QString& key)
+void TipFixtureGrid::continueAfterEnter(int r, const widgets::ColumnKey& key)
 {
     if (!enterTyped_)
         return;

@@ -53,9 +53,9 @@ public:
 
     // Enters a result as typed into column "TorErg" or "TotoKZ" of game r (the grid's edit end
     // calls it too); refused characters are dropped.
-    void enterResult(int r, const QString& key, const QString& typed);
+    void enterResult(int r, const widgets::ColumnKey& key, const QString& typed);
     // Deletes every result after a question (column "TorErg" or "TotoKZ").
-    void SPIELPLAN_Spielergebnisse_Löschen(const QString& key);
+    void SPIELPLAN_Spielergebnisse_Löschen(const widgets::ColumnKey& key);
 
     const PlanCheckMarks& marks() const { return marks_; }
 
@@ -94,7 +94,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cellClicked(int g, const QString& key);
+    void cellClicked(int g, const widgets::ColumnKey& key);
     void writeResultRows();
     void applyMarks();
     void showEventFields();
@@ -105,7 +105,7 @@ private:
 
     void arrangeResultColumns();
     void scrollToStart();
-    void continueAfterEnter(int r, const QString& key);
+    void continueAfterEnter(int r, const widgets::ColumnKey& key);
     void placeSuperMatchLine();
     bool enterTyped_ = false; // the last key of the cell edit was Enter
 

@@ -7,6 +7,7 @@
 #include "core/startup_tables.h"
 #include "fixtures/prediction_state.h"
 #include "tipplan/row_matrix.h"
+#include "evaluation/grid_columns.h"
 
 #include <charconv>
 #include <cstring>
@@ -184,36 +185,37 @@ QString prognosisValue(int g, int s)
 
 } // namespace
 
-const std::array<QString, kTipRowColumns + 1>& tipRowKeys()
+const std::array<widgets::ColumnKey, kTipRowColumns + 1>& tipRowKeys()
 {
-    static const std::array<QString, kTipRowColumns + 1> keys = [] {
-        std::array<QString, kTipRowColumns + 1> k;
-        const char* const fixed[] = {"", "Reihennr", "Schein", "Tippfeld", "ZW0"};
+    static const std::array<widgets::ColumnKey, kTipRowColumns + 1> keys = [] {
+        namespace c = evaluation::columns;
+        std::array<widgets::ColumnKey, kTipRowColumns + 1> k;
+        const widgets::ColumnKey fixed[] = {c::kReihennr, c::kSchein, c::kTippfeld, c::kZW0};
         for (int i = 1; i <= 4; ++i)
-            k[std::size_t(i)] = QString::fromLatin1(fixed[i]);
+            k[std::size_t(i)] = fixed[i - 1];
         for (int g = 1; g <= 15; ++g)
-            k[std::size_t(4 + g)] = QStringLiteral("Tipp") + QString::number(g);
-        const char* const rest[] = {"ZW1", "Treffer", "Chance", "ZW2", "TZ_ANZ_1", "TZ_ANZ_0", "TZ_ANZ_2", "TZ_ANZ_V", "ZW3",
-                                    "TZ_FOL_1", "TZ_FOL_0", "TZ_FOL_2", "TZ_FOL_V", "ZW4", "TZ_WECHSEL", "ZW5", "GT_ANZ_A",
-                                    "GT_ANZ_B", "GT_ANZ_C", "GT_ANZ_V", "ZW6", "GT_FOL_A", "GT_FOL_B", "GT_FOL_C", "GT_FOL_V",
-                                    "ZW7", "GT_WECHSEL", "ZW8", "PWERT", "QUOTE1", "ZW9", "FKZ", "FILTER"};
+            k[std::size_t(4 + g)] = widgets::ColumnKey::numbered(u"Tipp", g);
+        const widgets::ColumnKey rest[] = {c::kZW1, c::kTreffer, c::kChance, c::kZW2, c::kTZ_ANZ_1, c::kTZ_ANZ_0, c::kTZ_ANZ_2,
+            c::kTZ_ANZ_V, c::kZW3, c::kTZ_FOL_1, c::kTZ_FOL_0, c::kTZ_FOL_2, c::kTZ_FOL_V, c::kZW4, c::kTZ_WECHSEL, c::kZW5, c::kGT_ANZ_A,
+            c::kGT_ANZ_B, c::kGT_ANZ_C, c::kGT_ANZ_V, c::kZW6, c::kGT_FOL_A, c::kGT_FOL_B, c::kGT_FOL_C, c::kGT_FOL_V, c::kZW7,
+            c::kGT_WECHSEL, c::kZW8, c::kPWERT, c::kQUOTE1, c::kZW9, c::kFKZ, c::kFILTER};
         for (int i = 0; i < 33; ++i)
-            k[std::size_t(20 + i)] = QString::fromLatin1(rest[i]);
+            k[std::size_t(20 + i)] = rest[i];
         return k;
     }();
     return keys;
 }
 
-int tipRowColumn(const QString& key)
+int tipRowColumn(const widgets::ColumnKey& key)
 {
     const auto& keys = tipRowKeys();
     for (int i = 1; i <= kTipRowColumns; ++i)
-        if (keys[std::size_t(i)].compare(key, Qt::CaseInsensitive) == 0)
+        if (keys[std::size_t(i)].text().compare(key.text(), Qt::CaseInsensitive) == 0)
             return i;
     return 0;
 }
 
-ColumnLabel tipRowColumnLabel(const QString& key)
+ColumnLabel tipRowColumnLabel(const widgets::ColumnKey& key)
 {
     const auto Z = [](int s) { return sym(s); };
     const auto P = [](int s) { return signName(s, true); };
@@ -237,7 +239,7 @@ ColumnLabel tipRowColumnLabel(const QString& key)
     const QString variants = QStringLiteral("Anzeige der höchsten Folge an GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3)
                              + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
                              + GP(2) + QStringLiteral(" und ") + GP(3);
-    const QString k = key.toUpper();
+    const QString k = key.text().toUpper();
     if (k == QLatin1String("TZ_ANZ_1"))
         return {QStringLiteral("Anzahl Heimsiege (") + P(1) + u')',
                 QStringLiteral("Anzeige der Anzahl an Heimsiege (") + Z(1) + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl

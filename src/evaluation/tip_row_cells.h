@@ -3,6 +3,7 @@
 // of the row with their explanations, p-value, first-rank odds, state code and filter text.
 // Computed afresh from the row matrix and the hit table whenever the grid draws the line.
 #include "evaluation/row_lists.h"
+#include "widgets/column_key.h"
 
 #include <QString>
 #include <array>
@@ -12,8 +13,8 @@ namespace evaluation {
 
 // The 52 columns of the tip-rows grid in their order (position = index + 1).
 constexpr int kTipRowColumns = 52;
-const std::array<QString, kTipRowColumns + 1>& tipRowKeys(); // entry 0 unused
-int tipRowColumn(const QString& key);                        // position, 0 when unknown
+const std::array<widgets::ColumnKey, kTipRowColumns + 1>& tipRowKeys(); // entry 0 unused
+int tipRowColumn(const widgets::ColumnKey& key);                        // position, 0 when unknown
 
 struct RowCell {
     QString text, tip;
@@ -26,7 +27,7 @@ using RowCells = std::array<RowCell, kTipRowColumns + 1>;
 struct ColumnLabel {
     QString tag, toolTip;
 };
-ColumnLabel tipRowColumnLabel(const QString& key);
+ColumnLabel tipRowColumnLabel(const widgets::ColumnKey& key);
 
 // Where a line stands: its number in the view, slip and field.
 struct LinePlace {

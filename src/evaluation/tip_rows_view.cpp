@@ -41,26 +41,27 @@ struct ColumnLook {
     Qt::Alignment align;   // of the cells
 };
 
-ColumnLook lookOf(const QString& k)
+ColumnLook lookOf(const widgets::ColumnKey& key)
 {
+    const QString& k = key.text();
     const Qt::Alignment centre = Qt::AlignCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    static const QHash<QString, ColumnLook> fixed = {
-        {QStringLiteral("Reihennr"), {900, Back::Face, right}},   {QStringLiteral("Schein"), {800, Back::Face, right}},
-        {QStringLiteral("Tippfeld"), {300, Back::Face, right}},   {QStringLiteral("ZW0"), {75, Back::White, centre}},
-        {QStringLiteral("Treffer"), {255, Back::Yellow, centre}}, {QStringLiteral("Chance"), {255, Back::Yellow, centre}},
-        {QStringLiteral("TZ_WECHSEL"), {420, Back::Info, centre}}, {QStringLiteral("GT_WECHSEL"), {420, Back::Info, centre}},
-        {QStringLiteral("PWERT"), {700, Back::Info, right}},      {QStringLiteral("QUOTE1"), {1100, Back::Info, right}},
-        {QStringLiteral("FKZ"), {450, Back::Info, centre}},
-        {QStringLiteral("FILTER"), {3800, Back::Info, Qt::AlignLeft | Qt::AlignVCenter}},
+    static const QHash<widgets::ColumnKey, ColumnLook> fixed = {
+        {columns::kReihennr, {900, Back::Face, right}},   {columns::kSchein, {800, Back::Face, right}},
+        {columns::kTippfeld, {300, Back::Face, right}},   {columns::kZW0, {75, Back::White, centre}},
+        {columns::kTreffer, {255, Back::Yellow, centre}}, {columns::kChance, {255, Back::Yellow, centre}},
+        {columns::kTZ_WECHSEL, {420, Back::Info, centre}}, {columns::kGT_WECHSEL, {420, Back::Info, centre}},
+        {columns::kPWERT, {700, Back::Info, right}},      {columns::kQUOTE1, {1100, Back::Info, right}},
+        {columns::kFKZ, {450, Back::Info, centre}},
+        {columns::kFILTER, {3800, Back::Info, Qt::AlignLeft | Qt::AlignVCenter}},
         // Spacers between the groups.
-        {QStringLiteral("ZW1"), {80, Back::Header, centre}},      {QStringLiteral("ZW2"), {80, Back::Header, centre}},
-        {QStringLiteral("ZW3"), {50, Back::Header, centre}},      {QStringLiteral("ZW4"), {50, Back::Header, centre}},
-        {QStringLiteral("ZW5"), {80, Back::Header, centre}},      {QStringLiteral("ZW6"), {50, Back::Header, centre}},
-        {QStringLiteral("ZW7"), {50, Back::Header, centre}},      {QStringLiteral("ZW8"), {80, Back::Header, centre}},
-        {QStringLiteral("ZW9"), {80, Back::Header, centre}}};
+        {columns::kZW1, {80, Back::Header, centre}},      {columns::kZW2, {80, Back::Header, centre}},
+        {columns::kZW3, {50, Back::Header, centre}},      {columns::kZW4, {50, Back::Header, centre}},
+        {columns::kZW5, {80, Back::Header, centre}},      {columns::kZW6, {50, Back::Header, centre}},
+        {columns::kZW7, {50, Back::Header, centre}},      {columns::kZW8, {80, Back::Header, centre}},
+        {columns::kZW9, {80, Back::Header, centre}}};
     if (k.startsWith(QLatin1String("Tipp")) && k != QLatin1String("Tippfeld"))
         return {0, Back::Info, centre};
-    return fixed.value(k, {300, Back::Info, centre}); // the sign and base-tip statistics
+    return fixed.value(key, {300, Back::Info, centre}); // the sign and base-tip statistics
 }
 
 QColor colourOf(Back b)
@@ -93,7 +94,8 @@ TipRowsView::TipRowsView(QWidget* parent)
     fixtureSource_ = [] { return fromFixtureList(); };
     gridTippreihen->installEventFilter(this);
     connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
-    gridTippreihen->setSearchFunction([this](const QString& key, const QString& text, int from) { return searchLines(key, text, from); });
+    gridTippreihen->setSearchFunction(
+        [this](const widgets::ColumnKey& key, const QString& text, int from) { return searchLines(key, text, from); });
 }
 
 void TipRowsView::showHint(const QString& text, int points)
@@ -118,16 +120,17 @@ void TipRowsView::layoutColumns()
     const auto caption = [&](int i) -> QString {
         if (i >= 5 && i <= 19)
             return g_SPIELPLAN_sSpielnummer[std::size_t(i - 4)].right(1);
-        static const QHash<QString, QString> fixed = {
-            {QStringLiteral("Reihennr"), QStringLiteral("Reihe")}, {QStringLiteral("Schein"), QStringLiteral("Schein")},
-            {QStringLiteral("Tippfeld"), QStringLiteral("Nr")},    {QStringLiteral("Treffer"), QStringLiteral("T")},
-            {QStringLiteral("Chance"), QStringLiteral("C")},       {QStringLiteral("TZ_WECHSEL"), QStringLiteral("TW")},
-            {QStringLiteral("GT_WECHSEL"), QStringLiteral("GW")},  {QStringLiteral("PWERT"), QStringLiteral("p-Wert")},
-            {QStringLiteral("QUOTE1"), QStringLiteral("Quote €")}, {QStringLiteral("FKZ"), QStringLiteral("FKZ")},
-            {QStringLiteral("FILTER"), QStringLiteral("Filtermaßnahme")}};
-        const QString& k = keys[std::size_t(i)];
-        if (fixed.contains(k))
-            return fixed[k];
+        static const QHash<widgets::ColumnKey, QString> fixed = {
+            {columns::kReihennr, QStringLiteral("Reihe")}, {columns::kSchein, QStringLiteral("Schein")},
+            {columns::kTippfeld, QStringLiteral("Nr")},    {columns::kTreffer, QStringLiteral("T")},
+            {columns::kChance, QStringLiteral("C")},       {columns::kTZ_WECHSEL, QStringLiteral("TW")},
+            {columns::kGT_WECHSEL, QStringLiteral("GW")},  {columns::kPWERT, QStringLiteral("p-Wert")},
+            {columns::kQUOTE1, QStringLiteral("Quote €")}, {columns::kFKZ, QStringLiteral("FKZ")},
+            {columns::kFILTER, QStringLiteral("Filtermaßnahme")}};
+        const widgets::ColumnKey& key = keys[std::size_t(i)];
+        if (fixed.contains(key))
+            return fixed[key];
+        const QString& k = key.text();
         if (k.startsWith(QLatin1String("TZ_")))
             return k.endsWith(u'V') ? QStringLiteral("V") : g_WETTART_sTippzeichen[std::size_t(k.right(1).toInt())];
         if (k.startsWith(QLatin1String("GT_"))) {
@@ -142,7 +145,7 @@ void TipRowsView::layoutColumns()
     gridTippreihen->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     gridTippreihen->horizontalHeader()->setMinimumSectionSize(1); // spacers are a few pixels wide
     for (int i = 1; i <= kTipRowColumns; ++i) {
-        const QString& k = keys[std::size_t(i)];
+        const widgets::ColumnKey& k = keys[std::size_t(i)];
         const ColumnLook look = lookOf(k);
         gridTippreihen->addColumn(k, caption(i), look.width ? look.width : w, widgets::ColumnKind::Text, look.align);
         // Sign columns of games the bet type does not have stay white and empty.
@@ -159,12 +162,10 @@ void TipRowsView::layoutColumns()
 int TipRowsView::signColumnsLeft() const
 {
     // Hidden columns count nothing: the first sign column stands at the left edge.
-    const auto width = [this](const char* key) {
-        return gridTippreihen->columnWidth(gridTippreihen->columnNumber(QString::fromLatin1(key)) - 1);
-    };
-    int x = width("Reihennr") + width("ZW0");
+    const auto width = [this](const widgets::ColumnKey& key) { return gridTippreihen->columnWidth(gridTippreihen->columnNumber(key) - 1); };
+    int x = width(columns::kReihennr) + width(columns::kZW0);
     if (view_ == 6)
-        x += width("Schein") + width("Tippfeld");
+        x += width(columns::kSchein) + width(columns::kTippfeld);
     return x;
 }
 
@@ -233,8 +234,8 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
     gridTippreihen->setColumnVisible(evaluation::columns::kSchein, slipColumns_);
     gridTippreihen->setColumnVisible(evaluation::columns::kTippfeld, slipColumns_);
     gridTippreihen->setColumnVisible(evaluation::columns::kChance, o > 0);
-    for (const char* k : {"ZW9", "FKZ", "FILTER"})
-        gridTippreihen->setColumnVisible(QString::fromLatin1(k), view_ != 6);
+    for (const widgets::ColumnKey& k : {columns::kZW9, columns::kFKZ, columns::kFILTER})
+        gridTippreihen->setColumnVisible(k, view_ != 6);
     lblCaption->setText(QString::fromUtf16(kCaptions[view_]));
 
     STRUKTUR_Ermitteln();
@@ -293,7 +294,7 @@ LinePlace TipRowsView::placeOf(int line, std::int32_t r) const
     return {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
 }
 
-std::optional<int> TipRowsView::searchLines(const QString& key, const QString& text, int fromLine) const
+std::optional<int> TipRowsView::searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine) const
 {
     TipRowPrefix prefix;
     if (!prefix.prepare(tipRowColumn(key), text))

@@ -35,10 +35,10 @@ std::vector<SlipColumn> slipColumns(int F)
         return cols;
     const int field = F <= 8 ? kFieldTwips : (kSlipTwips - (F / 2) * kSeparatorTwips) / F;
     for (int n = 1; n <= F; ++n) {
-        cols.push_back({QStringLiteral("Tipp") + QString::number(n), QString::number(n % 10), false, field});
+        cols.push_back({widgets::ColumnKey::numbered(u"Tipp", n), QString::number(n % 10), false, field});
         if (n % 2 == 0) {
             const int pos = int(cols.size()) + 1;
-            cols.push_back({QStringLiteral("ZWI") + QString::number(pos), QString(), true, kSeparatorTwips});
+            cols.push_back({widgets::ColumnKey::numbered(u"ZWI", pos), QString(), true, kSeparatorTwips});
         }
     }
     // An odd field count from 9 on: the last field takes what is left of the slip's width.

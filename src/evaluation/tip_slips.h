@@ -2,6 +2,7 @@
 // The played rows of the tip slip by slip: how many slips there are, which columns a slip of
 // F fields has (a separator after every second field), and the content of one slip page.
 #include "evaluation/evaluation_state.h"
+#include "widgets/column_key.h"
 
 #include <QString>
 #include <array>
@@ -21,7 +22,7 @@ SlipCount slipCount(int played, int F, int current);
 // The grid columns of a slip with F fields: "Tipp<n>" captioned with the last digit of n, and
 // after every even field a separator "ZWI<position>". widthTwips keeps the slip's width.
 struct SlipColumn {
-    QString key;
+    widgets::ColumnKey key;
     QString caption;
     bool separator = false;
     int widthTwips = 0;

@@ -133,8 +133,8 @@ void TipSlipsView::TIPPREIHEN_GridTippscheine_Einrichten()
     gridTippscheine->setRowLabel(footer, kFooter);
     gridTippscheine->setRowLabelBold(footer, true);
     for (int c = 1; c <= gridTippscheine->gridColumnCount(); ++c) {
-        const QString key = gridTippscheine->columnKey(c);
-        if (key.startsWith(QLatin1String("ZWI")))
+        const widgets::ColumnKey key = gridTippscheine->columnKey(c);
+        if (key.text().startsWith(QLatin1String("ZWI")))
             for (int r = 1; r <= footer; ++r)
                 gridTippscheine->setCellBackColor(r, key, QColor(Qt::red));
     }
@@ -182,8 +182,8 @@ void TipSlipsView::TIPPREIHEN_GridTippscheine_Anzeigen(bool logLeeren, bool logS
     lblTippsVonBis->setText(page.rangeLabel);
     std::size_t next = 0;
     for (int c = 1; c <= gridTippscheine->gridColumnCount(); ++c) {
-        const QString key = gridTippscheine->columnKey(c);
-        if (key.startsWith(QLatin1String("ZWI")))
+        const widgets::ColumnKey key = gridTippscheine->columnKey(c);
+        if (key.text().startsWith(QLatin1String("ZWI")))
             continue;
         const SlipField* f = next < page.fields.size() && page.fields[next].column == c ? &page.fields[next++] : nullptr;
         for (int g = 1; g <= n; ++g) {

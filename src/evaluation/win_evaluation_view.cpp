@@ -34,16 +34,15 @@ constexpr std::int64_t kWaitHintRows = 19683;
 
 // The background of a column's cells where the line sets none: identification grey, hits and
 // chance yellow, the figures the info background; separators keep the grid's own.
-Colour columnBack(const QString& key)
+Colour columnBack(const widgets::ColumnKey& key)
 {
-    static const QStringList ids = {QStringLiteral("Reihennr"), QStringLiteral("Schein"), QStringLiteral("Tippfeld"), QStringLiteral("PosNr")};
-    static const QStringList figures = {QStringLiteral("GEWINN"), QStringLiteral("PWERT")};
-    if (ids.contains(key))
+    if (key == columns::kReihennr || key == columns::kSchein || key == columns::kTippfeld || key == columns::kPosNr)
         return kButtonFace;
-    if (key == QLatin1String("Treffer") || key == QLatin1String("Chance"))
+    if (key == columns::kTreffer || key == columns::kChance)
         return kYellow;
-    if (figures.contains(key) || key.startsWith(QLatin1String("TZ_ANZ")) || key.startsWith(QLatin1String("GT_ANZ"))
-        || key.startsWith(QLatin1String("QUOTE")))
+    const QString& text = key.text();
+    if (key == columns::kGEWINN || key == columns::kPWERT || text.startsWith(QLatin1String("TZ_ANZ"))
+        || text.startsWith(QLatin1String("GT_ANZ")) || text.startsWith(QLatin1String("QUOTE")))
         return kInfoBackground;
     return 0;
 }
@@ -126,7 +125,7 @@ void WinEvaluationView::TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(const QString& 
 
 void WinEvaluationView::layoutColumns()
 {
-    const auto add = [&](const QString& key, const QString& caption, int width) {
+    const auto add = [&](const widgets::ColumnKey& key, const QString& caption, int width) {
         gridGewinnauswertung->addColumn(key, caption, width, widgets::ColumnKind::Text, Qt::AlignCenter);
         gridGewinnauswertung->setColumnHeaderLook(key, widgets::kPanelBlue, QColor(Qt::black), true);
         columnBack_.push_back(columnBack(key));
@@ -135,35 +134,35 @@ void WinEvaluationView::layoutColumns()
     QFont bold = gridGewinnauswertung->font();
     bold.setBold(true);
     gridGewinnauswertung->setFont(bold);
-    add(QStringLiteral("Reihennr"), QStringLiteral("Reihe"), 900);
-    add(QStringLiteral("Schein"), QStringLiteral("Schein"), 800);
-    add(QStringLiteral("Tippfeld"), QStringLiteral("Nr"), 250);
-    add(QStringLiteral("ZW0"), QString(), 75);
+    add(columns::kReihennr, QStringLiteral("Reihe"), 900);
+    add(columns::kSchein, QStringLiteral("Schein"), 800);
+    add(columns::kTippfeld, QStringLiteral("Nr"), 250);
+    add(columns::kZW0, QString(), 75);
     YV_Spielnummern_Vorbelegen();
     for (int g = 1; g <= 15; ++g)
-        add(QStringLiteral("Tipp") + QString::number(g), g_SPIELPLAN_sSpielnummer[std::size_t(g)].right(1), 250);
-    add(QStringLiteral("ZW1"), QString(), 75);
-    add(QStringLiteral("Treffer"), QStringLiteral("T"), 250);
-    add(QStringLiteral("Chance"), QStringLiteral("C"), 250);
-    add(QStringLiteral("ZW2"), QString(), 75);
-    add(QStringLiteral("GEWINN"), QStringLiteral("Gewinn €"), 1200);
-    add(QStringLiteral("ZW3"), QString(), 75);
-    add(QStringLiteral("TZ_ANZ_1"), QStringLiteral("1"), 250);
-    add(QStringLiteral("TZ_ANZ_0"), g_WETTART_sTippzeichen[0], 250);
-    add(QStringLiteral("TZ_ANZ_2"), QStringLiteral("2"), 250);
-    add(QStringLiteral("ZW4"), QString(), 75);
-    add(QStringLiteral("GT_ANZ_A"), g_TIPP_sGrundtippZeichen[1], 250);
-    add(QStringLiteral("GT_ANZ_B"), g_TIPP_sGrundtippZeichen[2], 250);
-    add(QStringLiteral("GT_ANZ_C"), g_TIPP_sGrundtippZeichen[3], 250);
-    add(QStringLiteral("ZW5"), QString(), 75);
-    add(QStringLiteral("PWERT"), QStringLiteral("p-Wert"), 900);
+        add(widgets::ColumnKey::numbered(u"Tipp", g), g_SPIELPLAN_sSpielnummer[std::size_t(g)].right(1), 250);
+    add(columns::kZW1, QString(), 75);
+    add(columns::kTreffer, QStringLiteral("T"), 250);
+    add(columns::kChance, QStringLiteral("C"), 250);
+    add(columns::kZW2, QString(), 75);
+    add(columns::kGEWINN, QStringLiteral("Gewinn €"), 1200);
+    add(columns::kZW3, QString(), 75);
+    add(columns::kTZ_ANZ_1, QStringLiteral("1"), 250);
+    add(columns::kTZ_ANZ_0, g_WETTART_sTippzeichen[0], 250);
+    add(columns::kTZ_ANZ_2, QStringLiteral("2"), 250);
+    add(columns::kZW4, QString(), 75);
+    add(columns::kGT_ANZ_A, g_TIPP_sGrundtippZeichen[1], 250);
+    add(columns::kGT_ANZ_B, g_TIPP_sGrundtippZeichen[2], 250);
+    add(columns::kGT_ANZ_C, g_TIPP_sGrundtippZeichen[3], 250);
+    add(columns::kZW5, QString(), 75);
+    add(columns::kPWERT, QStringLiteral("p-Wert"), 900);
     const char* const ranks[] = {"1. Rang", "2. Rang", "3. Rang", "4. Rang", "5. Rang", "6.Rang", "7.Rang"};
     for (int k = 1; k <= 7; ++k)
-        add(QStringLiteral("QUOTE") + QString::number(k), QString::fromLatin1(ranks[k - 1]), 1150);
-    add(QStringLiteral("PosNr"), QStringLiteral("ID"), 900);
+        add(widgets::ColumnKey::numbered(u"QUOTE", k), QString::fromLatin1(ranks[k - 1]), 1150);
+    add(columns::kPosNr, QStringLiteral("ID"), 900);
     for (int k = 2; k <= 7; ++k)
         gridGewinnauswertung->setColumnVisible(widgets::ColumnKey::numbered(u"QUOTE", k), false);
-    gridGewinnauswertung->setColumnVisible(evaluation::columns::kQUOTE1, g_WETTART_iAnzRaenge >= 1);
+    gridGewinnauswertung->setColumnVisible(columns::kQUOTE1, g_WETTART_iAnzRaenge >= 1);
     for (int g = g_WETTART_iAnzSpiele + 1; g <= 15; ++g)
         gridGewinnauswertung->setColumnVisible(widgets::ColumnKey::numbered(u"Tipp", g), false);
 }
@@ -217,16 +216,16 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     txtTippreihenAuswahlGW->setText(core::Format(double(records_.size()), u"#,##0") + u' ' + winUnitText(int(records_.size()), o));
     if (gridGewinnauswertung->gridColumnCount() == 0)
         layoutColumns();
-    gridGewinnauswertung->setColumnVisible(evaluation::columns::kReihennr, !g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(evaluation::columns::kZW0, !g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(evaluation::columns::kSchein, g_WETTART_logTippscheindruck);
-    gridGewinnauswertung->setColumnVisible(evaluation::columns::kTippfeld, g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(columns::kReihennr, !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(columns::kZW0, !g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(columns::kSchein, g_WETTART_logTippscheindruck);
+    gridGewinnauswertung->setColumnVisible(columns::kTippfeld, g_WETTART_logTippscheindruck);
     lblCaption->setText(winCaption(o));
     TIPPREIHEN_Spieltexte_Aufbauen(cells);
     TIPPREIHEN_Treffertexte_Aufbauen();
     gridGewinnauswertung->setVirtualRows(int(records_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
     if (!records_.empty())
-        gridGewinnauswertung->setCurrentCell(1, g_WETTART_logTippscheindruck ? QStringLiteral("Schein") : QStringLiteral("Reihennr"));
+        gridGewinnauswertung->setCurrentCell(1, g_WETTART_logTippscheindruck ? columns::kSchein : columns::kReihennr);
     g_TIPPREIHEN_logGewinnauswertungAktuell = true;
     emit listChanged(int(records_.size()));
 }
@@ -241,7 +240,7 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
         return;
     RowCells cells;
     fillTipRowCells(cells, r, {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld}, g_WETTART_logTippscheindruck);
-    const auto set = [&](const QString& key, const QString& text, const QString& tip = QString()) {
+    const auto set = [&](const widgets::ColumnKey& key, const QString& text, const QString& tip = QString()) {
         const int c = gridGewinnauswertung->columnNumber(key);
         if (c > 0 && c < int(out.size())) {
             out[std::size_t(c)].text = text;
@@ -252,8 +251,8 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
     const auto& keys = tipRowKeys();
     for (int i = 1; i <= kTipRowColumns; ++i) {
         const int c = gridGewinnauswertung->columnNumber(keys[std::size_t(i)]);
-        if (c <= 0 || c >= int(out.size()) || keys[std::size_t(i)].startsWith(QLatin1String("QUOTE"))
-            || keys[std::size_t(i)] == QLatin1String("PWERT"))
+        if (c <= 0 || c >= int(out.size()) || keys[std::size_t(i)].text().startsWith(QLatin1String("QUOTE"))
+            || keys[std::size_t(i)] == columns::kPWERT)
             continue;
         out[std::size_t(c)].text = cells[std::size_t(i)].text;
         out[std::size_t(c)].toolTip = cells[std::size_t(i)].tip;
@@ -269,32 +268,32 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
                         felder.toInt() == 1 ? QStringLiteral("Tippscheinen nur jeweils ein Tippfeld bedruckt wurde.")
                                             : QStringLiteral("Tippscheinen jeweils ") + felder + QStringLiteral(" Tippfelder gedruckt wurden.")};
     const QString placeTip = YV_FUNC_sZeilen_Verbinden(std::span<QString>(place, 4), 0);
-    set(QStringLiteral("Schein"), cells[2].text, placeTip);
-    set(QStringLiteral("Tippfeld"), cells[3].text, placeTip);
+    set(columns::kSchein, cells[2].text, placeTip);
+    set(columns::kTippfeld, cells[3].text, placeTip);
     bool bonus = false;
     const auto w = rowWinnings(vvTipp.row(r), h, &bonus);
-    set(QStringLiteral("GEWINN"), w ? core::Format(*w, u"#,##0.00") : QString());
+    set(columns::kGEWINN, w ? core::Format(*w, u"#,##0.00") : QString());
     // The Austrian bonus shows on games 1 to 5 when hits are coloured.
     if (bonus && colourHits_())
         for (int g = 1; g <= 5; ++g)
             if (const int c = gridGewinnauswertung->columnNumber(widgets::ColumnKey::numbered(u"Tipp", g)); c > 0 && c < int(out.size()))
                 out[std::size_t(c)].backColor = QColor(0, 192, 192);
-    if (const int c = gridGewinnauswertung->columnNumber(evaluation::columns::kGEWINN); c > 0 && c < int(out.size())) {
+    if (const int c = gridGewinnauswertung->columnNumber(columns::kGEWINN); c > 0 && c < int(out.size())) {
         out[std::size_t(c)].bold = g_TIPPREIHEN_iAnzOffeneSpiele == 0;
         out[std::size_t(c)].foreColor = g_TIPPREIHEN_iAnzOffeneSpiele == 0 ? QColor(0, 0, 255) : QColor(Qt::black);
     }
     double weight[8] = {}, odds[8] = {};
     WQ_PWert_Und_Quoten_Je_Rang_Errechnen(r, nullptr, weight, odds, g_WETTART_iAnzRaenge, std::clamp(g_PROGNOSE_iTabElementNr, 0, 13));
-    set(QStringLiteral("PWERT"), core::Format(weight[1], u"#,##0.00"), TIPPREIHEN_FUNC_sPWertErklärung(r));
-    set(QStringLiteral("QUOTE1"), core::Format(odds[1], u"#,##0"),
+    set(columns::kPWERT, core::Format(weight[1], u"#,##0.00"), TIPPREIHEN_FUNC_sPWertErklärung(r));
+    set(columns::kQUOTE1, core::Format(odds[1], u"#,##0"),
         QStringLiteral("Für jede Tippreihe kann man berechnen, was sie im 1. Rang") + kCrLf + QStringLiteral("theoretisch für eine Quote bringen würde. ")
             + kCrLf + kCrLf + QStringLiteral("Zuerst wird die Wahrscheinlichkeit mittels p-Wert errechnet.") + kCrLf + TIPPREIHEN_FUNC_sPWertErklärung(r)
             + kCrLf + TIPPREIHEN_FUNC_sQuote1Erklärung(r));
     for (int k = 2; k <= 6; ++k)
-        set(QStringLiteral("QUOTE") + QString::number(k), core::Format(odds[k], u"#,##0.00"),
+        set(widgets::ColumnKey::numbered(u"QUOTE", k), core::Format(odds[k], u"#,##0.00"),
             QStringLiteral("Quotenerrechnung aufgrund ") + kCrLf + QStringLiteral("der Auswahl im Tipp-Plan") + kCrLf
                 + g_PROGNOSE_sTabellenName[std::size_t(std::clamp(g_PROGNOSE_iTabElementNr, 0, 13))]);
-    set(QStringLiteral("PosNr"), QString::number(r));
+    set(columns::kPosNr, QString::number(r));
     for (int c = 1; c < int(out.size()) && c < int(columnBack_.size()); ++c)
         if (!out[std::size_t(c)].backColor.isValid() && columnBack_[std::size_t(c)] != 0)
             out[std::size_t(c)].backColor = toQColor(columnBack_[std::size_t(c)]);

@@ -18,6 +18,7 @@
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 #include "widgets/teardown.h"
+#include "filters/grid_columns.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -36,9 +37,8 @@ namespace {
 using widgets::kYellow;
 using widgets::kBlack;
 using widgets::kWhite;
-const QString kFixed = QStringLiteral("Nr");
 
-QString blockKey(int b) { return QStringLiteral("FB") + QString::number(b); }
+widgets::ColumnKey blockKey(int b) { return widgets::ColumnKey::numbered(u"FB", b); }
 bool blockKind(int k) { return k >= kKindTZ && k <= kKindDF; }
 bool muted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_TIPP_logFilterungLäuft; }
 
@@ -174,12 +174,12 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     gridFilterblöcke->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     gridFilterblöcke->viewport()->installEventFilter(this);
     connect(gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        const QString key = gridFilterblöcke->columnKey(section + 1);
-        if (key == kFixed) {
+        const widgets::ColumnKey key = gridFilterblöcke->columnKey(section + 1);
+        if (key == filters::columns::kNr) {
             chkAnzeigeRangfolge->setValue(chkAnzeigeRangfolge->value() ? 0 : 1);
             BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
-        } else if (chkAnzeigeRangfolge->value() && key.startsWith(QLatin1String("FB"))) {
-            BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.mid(2).toInt(), 1);
+        } else if (chkAnzeigeRangfolge->value() && key.text().startsWith(QLatin1String("FB"))) {
+            BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.text().mid(2).toInt(), 1);
         }
     });
     left->addWidget(gridFilterblöcke);
@@ -306,9 +306,9 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
     // Every row labelled with its game; rows after the main games: bold label, no cells.
     YV_Spielnummern_Vorbelegen();
     for (int r = 1; r <= tipplan::gridGameRows(); ++r)
-        g->setCellText(r, kFixed, g_SPIELPLAN_sSpielnummer[r]);
+        g->setCellText(r, filters::columns::kNr, g_SPIELPLAN_sSpielnummer[r]);
     for (int r = tipplan::gridMainGames() + 1; r <= tipplan::gridGameRows(); ++r) {
-        g->setCellBold(r, kFixed, true);
+        g->setCellBold(r, filters::columns::kNr, true);
         for (int b = 1; b <= kBlocks; ++b)
             g->setCellBackColor(r, blockKey(b), tipplan::buttonFace());
     }
@@ -322,8 +322,8 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen()
     QFont f = g->font();
     f.setBold(true);
     g->setFont(f);
-    g->addColumn(kFixed, kFixed, 400, widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->setColumnHeaderLook(kFixed, widgets::kPanelBlue, QColor(), false);
+    g->addColumn(filters::columns::kNr, QStringLiteral("Nr"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
+    g->setColumnHeaderLook(filters::columns::kNr, widgets::kPanelBlue, QColor(), false);
     for (int n = 1; n <= kBlocks; ++n) {
         g->addColumn(blockKey(n), QString::number(n), 340, widgets::ColumnKind::Text, Qt::AlignCenter);
         g->setColumnHeaderLook(blockKey(n), widgets::kPanelBlue, kBlack, false);
@@ -334,10 +334,10 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Kopf_Setzen()
 {
     const bool ranks = chkAnzeigeRangfolge->value() == 1;
     gridFilterblöcke->horizontalHeader()->setSectionsClickable(true);
-    gridFilterblöcke->setColumnCaption(kFixed, ranks ? QStringLiteral("RF") : QStringLiteral("Nr"));
+    gridFilterblöcke->setColumnCaption(filters::columns::kNr, ranks ? QStringLiteral("RF") : QStringLiteral("Nr"));
     YV_Spielnummern_Vorbelegen();
     for (int g = 1; g <= std::min(tipplan::gridGames(), gridFilterblöcke->gridRowCount()); ++g)
-        gridFilterblöcke->setCellText(g, kFixed, ranks ? g_TIPPPLAN_sRangfolge[g] : g_SPIELPLAN_sSpielnummer[g]);
+        gridFilterblöcke->setCellText(g, filters::columns::kNr, ranks ? g_TIPPPLAN_sRangfolge[g] : g_SPIELPLAN_sSpielnummer[g]);
     gridFilterblöcke->refresh();
 }
 
@@ -350,7 +350,7 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
     const QColor info = tipplan::infoBackground();
     g->setLockUpdate(true);
     for (int b = 1; b <= kBlocks; ++b) {
-        const QString key = blockKey(b);
+        const widgets::ColumnKey key = blockKey(b);
         const bool current = b == iBlockNr;
         if (current && g->columnHeaderBackColor(key) == widgets::kPanelBlue)
             g->setColumnHeaderLook(key, widgets::kBlue, kYellow, true);
@@ -400,18 +400,18 @@ bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
 
 void BlockFilterPanel::gridPressed(int row, int column, Qt::MouseButton button)
 {
-    const QString key = gridFilterblöcke->columnKey(column);
+    const widgets::ColumnKey key = gridFilterblöcke->columnKey(column);
     const bool game = row >= 1 && row <= tipplan::gridGames();
-    if (button == Qt::LeftButton && game && key == kFixed && rowClick) {
+    if (button == Qt::LeftButton && game && key == filters::columns::kNr && rowClick) {
         rowClick(row);
         return;
     }
-    if (button == Qt::LeftButton && game && key.startsWith(QLatin1String("FB")) && cellClick) {
-        cellClick(row, key.mid(2).toInt());
+    if (button == Qt::LeftButton && game && key.text().startsWith(QLatin1String("FB")) && cellClick) {
+        cellClick(row, key.text().mid(2).toInt());
         return;
     }
-    if (key.startsWith(QLatin1String("FB")))
-        BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.mid(2).toInt(), button == Qt::RightButton ? 2 : 1);
+    if (key.text().startsWith(QLatin1String("FB")))
+        BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.text().mid(2).toInt(), button == Qt::RightButton ? 2 : 1);
 }
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalte_Klick(int iBlockNr, int iTaste)

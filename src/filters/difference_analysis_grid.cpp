@@ -12,6 +12,7 @@
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +26,8 @@ namespace filters {
 namespace {
 
 constexpr int kDfGridRow = 14;
-const QString kColumns[6] = {QString(), QStringLiteral("Betroffen MIN"), QStringLiteral("Entfernbar MIN"),
-                             QStringLiteral("Linie"), QStringLiteral("Betroffen MAX"), QStringLiteral("Entfernbar MAX")};
+const widgets::ColumnKey kColumns[6] = {widgets::ColumnKey(), filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN,
+    filters::columns::kLinie, filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
 
 int dfGames() { return tipplan::gridGames(); }
 bool shortFormOf(int b) { return g_DF_logSchnellmodus == 1 || g_BLOCKFILTER_iNegierung[kKindDF][b] == 1; }

@@ -9,6 +9,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace filters {
 
 namespace {
 
-const QString kKeys[4] = {QString(), QStringLiteral("ABS1"), QStringLiteral("ABS0"), QStringLiteral("ABS2")};
+const widgets::ColumnKey kKeys[4] = {widgets::ColumnKey(), filters::columns::kABS1, filters::columns::kABS0, filters::columns::kABS2};
 const int kSignOf[4] = {-1, 1, 0, 2};
 using widgets::kWhite;
 

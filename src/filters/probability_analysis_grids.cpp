@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "filters/probability_filter.h"
 #include "tipplan/plan_grid_support.h"
+#include "filters/grid_columns.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -17,9 +18,6 @@ namespace filters {
 
 namespace {
 
-const QString kClass = QStringLiteral("Klasse");
-const QString kBefore = QStringLiteral("Vorher");
-const QString kAfter = QStringLiteral("Nachher");
 constexpr int kClasses = 41;
 
 const double* counts(bool odds, bool after)
@@ -125,13 +123,15 @@ void ProbabilityAnalysisGrids::setUp(bool odds)
     const int width = odds ? 1065 : 915;
     // The class bounds in a first column of their own, as the fixed column of the layout.
     g->verticalHeader()->setVisible(false);
-    g->addColumn(kClass, odds ? QStringLiteral("1. Rang") : QStringLiteral("p-Wert"), 825, widgets::ColumnKind::Text,
+    g->addColumn(filters::columns::kKlasse, odds ? QStringLiteral("1. Rang") : QStringLiteral("p-Wert"), 825, widgets::ColumnKind::Text,
                  Qt::AlignLeft | Qt::AlignVCenter);
     const QString letter = odds ? QStringLiteral("(Q)") : QStringLiteral("(W)");
-    g->addColumn(kBefore, QStringLiteral("vor ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(kAfter, QStringLiteral("nach ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    const QString hidden = odds ? QStringLiteral("Quoten") : QStringLiteral("p-Werte");
-    g->addColumn(hidden, hidden, 0);
+    g->addColumn(
+        filters::columns::kVorher, QStringLiteral("vor ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    g->addColumn(
+        filters::columns::kNachher, QStringLiteral("nach ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    const widgets::ColumnKey& hidden = odds ? filters::columns::kQuoten : filters::columns::kPWerte;
+    g->addColumn(hidden, hidden.text(), 0);
     g->setColumnVisible(hidden, false);
     g->widenColumnsToContents(); // the bold headings in the platform's font
     footer_[odds][0] = QStringLiteral("Reihen:");
@@ -175,10 +175,10 @@ void ProbabilityAnalysisGrids::show(bool odds)
     else
         WQ_GridWahrscheinlichkeitsFilter_Zeilen_Aufbauen();
     for (int m = 1; m <= kClasses; ++m) {
-        g->setCellText(m, kClass, rowCaption(odds, m));
-        g->setCellBold(m, kClass, true);
+        g->setCellText(m, filters::columns::kKlasse, rowCaption(odds, m));
+        g->setCellBold(m, filters::columns::kKlasse, true);
         for (bool after : {false, true}) {
-            const QString& key = after ? kAfter : kBefore;
+            const widgets::ColumnKey& key = after ? filters::columns::kNachher : filters::columns::kVorher;
             const bool shown = average(odds, after) != 0;
             const double n = counts(odds, after)[m];
             g->setCellText(m, key, shown ? core::Format(n, u"#,##0") : QString());
@@ -198,12 +198,12 @@ void ProbabilityAnalysisGrids::show(bool odds)
     g->refresh();
 }
 
-QString ProbabilityAnalysisGrids::footerText(const widgets::DataGrid* grid, const QString& key) const
+QString ProbabilityAnalysisGrids::footerText(const widgets::DataGrid* grid, const widgets::ColumnKey& key) const
 {
     const int odds = grid == gridQuotenfilter ? 1 : 0;
     if (key.isEmpty())
         return footer_[odds][0];
-    return key == kBefore ? footer_[odds][1] : key == kAfter ? footer_[odds][2] : QString();
+    return key == filters::columns::kVorher ? footer_[odds][1] : key == filters::columns::kNachher ? footer_[odds][2] : QString();
 }
 
 QString ProbabilityAnalysisGrids::WQ_Wahrscheinlichkeitsfilter_Erläuterung_Anzeigen(int iSpalte, QString& sTitel) const
@@ -362,8 +362,8 @@ bool ProbabilityAnalysisGrids::eventFilter(QObject* watched, QEvent* event)
             continue;
         auto* help = static_cast<QHelpEvent*>(event);
         QString title;
-        const QString key = g->columnKey(g->horizontalHeader()->logicalIndexAt(help->pos()) + 1);
-        const int column = key == kBefore ? 1 : key == kAfter ? 2 : 0;
+        const widgets::ColumnKey key = g->columnKey(g->horizontalHeader()->logicalIndexAt(help->pos()) + 1);
+        const int column = key == filters::columns::kVorher ? 1 : key == filters::columns::kNachher ? 2 : 0;
         const QString text = headerExplanation(g == gridQuotenfilter, column, title);
         showTitledToolTip(help->globalPos(), title, text, g);
         return true;

@@ -33,7 +33,7 @@ public:
 
     // Columns: "Klasse" (the class bounds), "Vorher", "Nachher" and the hidden bounds
     // ("p-Werte" / "Quoten"). Footer of a grid's column (key empty: the footer's caption).
-    QString footerText(const widgets::DataGrid* grid, const QString& key) const;
+    QString footerText(const widgets::DataGrid* grid, const widgets::ColumnKey& key) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,13 +22,11 @@ namespace filters {
 
 namespace {
 
-const QString kTake = QStringLiteral("Nehmen");
-const QString kNumber = QStringLiteral("SEQNR");
 using widgets::kWhite;
 constexpr int kMaxLength = 6;
 
-QString signKey(int i) { return QStringLiteral("SPIEL") + QString::number(i); }
-QString countKey(int h) { return QStringLiteral("Anz") + QString::number(h); }
+widgets::ColumnKey signKey(int i) { return widgets::ColumnKey::numbered(u"SPIEL", i); }
+widgets::ColumnKey countKey(int h) { return widgets::ColumnKey::numbered(u"Anz", h); }
 
 int powerOf3(int l)
 {
@@ -83,7 +81,7 @@ SequenceGrid::SequenceGrid(QWidget* parent) : QWidget(parent)
     layout->addLayout(options);
     layout->addWidget(gridSequenzen);
 
-    connect(gridSequenzen, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
+    connect(gridSequenzen, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         if (!filling_)
             SQ_Sequenzauswahl_Übernehmen(row, gridSequenzen->columnNumber(key));
     });
@@ -103,8 +101,8 @@ void SequenceGrid::SQ_GridSequenzen_Einrichten()
 {
     auto* g = gridSequenzen;
     styleFilterGrid(g);
-    g->addColumn(kTake, QStringLiteral("+"), 305, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
-    g->setColumnEditable(kTake, true);
+    g->addColumn(filters::columns::kNehmen, QStringLiteral("+"), 305, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
+    g->setColumnEditable(filters::columns::kNehmen, true);
     for (int i = 1; i <= kMaxLength; ++i)
         g->addColumn(signKey(i), QString::number(i), 225, widgets::ColumnKind::Text, Qt::AlignCenter);
     for (int h = 0; h <= 14; ++h) {
@@ -112,8 +110,8 @@ void SequenceGrid::SQ_GridSequenzen_Einrichten()
                      Qt::AlignRight | Qt::AlignVCenter);
         g->setColumnVisible(countKey(h), false);
     }
-    g->addColumn(kNumber, QString(), 10);
-    g->setColumnVisible(kNumber, false);
+    g->addColumn(filters::columns::kSEQNR, QString(), 10);
+    g->setColumnVisible(filters::columns::kSEQNR, false);
     g->addColumn(filters::columns::kLINE1, QString(), 10);
     // The separator stands right after the sign columns.
     QHeaderView* h = g->horizontalHeader();
@@ -139,7 +137,7 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
         SQ_GridSequenzen_Einrichten();
     else
         g->clearRows();
-    g->setColumnCaption(kTake, l > 0 && selectedCount(b, l) == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
+    g->setColumnCaption(filters::columns::kNehmen, l > 0 && selectedCount(b, l) == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
     g->setWindowTitle(l == 0 ? QStringLiteral("Keine Sequenzen ausgewählt")
                              : QStringLiteral("Vierer-Sequenzen ") + SQ_FUNC_sSequenzdateien_Erkennen(b));
     if (l > 0) {
@@ -156,7 +154,7 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
             if (!taken && !all)
                 continue;
             const int row = g->addRow();
-            g->setCellChecked(row, kTake, taken);
+            g->setCellChecked(row, filters::columns::kNehmen, taken);
             for (int i = 1; i <= kMaxLength; ++i) {
                 const QString& text = texts[std::size_t(k)];
                 g->setCellText(row, signKey(i), i <= l ? text.mid(i - 1, 1) : QString());
@@ -164,7 +162,7 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
             }
             for (int h = 0; h <= 14; ++h)
                 g->setCellText(row, countKey(h), core::Format(g_SQ_nAnalyseAnzahl[h][k], u"#,##0"));
-            g->setCellText(row, kNumber, QString::number(k));
+            g->setCellText(row, filters::columns::kSEQNR, QString::number(k));
         }
     } else {
         g->setRowCount(8);
@@ -187,7 +185,7 @@ void SequenceGrid::SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(int iB
     const int c = selectedCount(b, l);
     if (l > 0)
         g_SQ_iSequenzAuswahl[b][l][0] = short(c);
-    gridSequenzen->setColumnCaption(kTake, l > 0 && c == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
+    gridSequenzen->setColumnCaption(filters::columns::kNehmen, l > 0 && c == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
     optAlle->setText(QStringLiteral("Alle (") + core::Format(l > 0 ? powerOf3(l) : 0, u"#,##0") + u')');
     optGewählt->setText(QStringLiteral("Gewählt (") + core::Format(c, u"#,##0") + u')');
     if (c == 0 && !optAlle->isChecked())
@@ -206,7 +204,7 @@ void SequenceGrid::SQ_Alle_Sequenzen_Umschalten(int iSpalte)
     const int l = lengthOf(b);
     if (l == 0)
         return;
-    const bool select = gridSequenzen->columnCaption(kTake) == QLatin1String("+");
+    const bool select = gridSequenzen->columnCaption(filters::columns::kNehmen) == QLatin1String("+");
     SQ_Sequenzauswahl_Setzen(b, b, l, l, select);
     SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(b);
     emit selectionChanged(b);
@@ -219,11 +217,11 @@ void SequenceGrid::SQ_Sequenzauswahl_Übernehmen(int nZeile, int nSpalte)
     int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
     SQ_Blocknummer_Prüfen(b);
     const int l = lengthOf(b);
-    const int k = core::CInt(gridSequenzen->cellText(nZeile, kNumber));
+    const int k = core::CInt(gridSequenzen->cellText(nZeile, filters::columns::kSEQNR));
     if (l == 0 || k < 1 || k > powerOf3(l))
         return;
     g_SQ_nGridTopRow = gridSequenzen->rowAt(0) + 1;
-    g_SQ_iSequenzAuswahl[b][l][k] = gridSequenzen->cellChecked(nZeile, kTake) ? 1 : 0;
+    g_SQ_iSequenzAuswahl[b][l][k] = gridSequenzen->cellChecked(nZeile, filters::columns::kNehmen) ? 1 : 0;
     SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(b);
     emit selectionChanged(b);
 }

@@ -8,6 +8,7 @@
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -18,8 +19,8 @@ namespace filters {
 namespace {
 
 // Columns 1..7 and the sign each shows (-1: the spacer).
-const QString kStructureKeys[8] = {QString(),         QStringLiteral("PRZ1"), QStringLiteral("PRZ0"), QStringLiteral("PRZ2"),
-                          QStringLiteral("ZW"), QStringLiteral("ABS1"), QStringLiteral("ABS0"), QStringLiteral("ABS2")};
+const widgets::ColumnKey kStructureKeys[8] = {widgets::ColumnKey(), filters::columns::kPRZ1, filters::columns::kPRZ0,
+    filters::columns::kPRZ2, filters::columns::kZW, filters::columns::kABS1, filters::columns::kABS0, filters::columns::kABS2};
 const int kStructureSignOf[8] = {-1, 1, 0, 2, -1, 1, 0, 2};
 constexpr int kColumnTwips = 1110;
 
@@ -29,7 +30,7 @@ using widgets::kWhite;
 
 const QString& symbolOf(int sign) { return g_WETTART_sTippzeichen[std::size_t(sign)]; }
 
-int columnOf(const QString& key)
+int columnOf(const widgets::ColumnKey& key)
 {
     for (int c = 1; c <= 7; ++c)
         if (kStructureKeys[c] == key)
@@ -79,8 +80,8 @@ void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
     if (g_WETTART_log12XDarstellung) {
         // Only the order on screen changes: each sign keeps its own column.
         QHeaderView* h = g->horizontalHeader();
-        h->moveSection(h->visualIndex(columnOf(QStringLiteral("PRZ2")) - 1), 1);
-        h->moveSection(h->visualIndex(columnOf(QStringLiteral("ABS2")) - 1), 5);
+        h->moveSection(h->visualIndex(columnOf(filters::columns::kPRZ2) - 1), 1);
+        h->moveSection(h->visualIndex(columnOf(filters::columns::kABS2) - 1), 5);
     }
     footer_[0] = QStringLiteral("ø");
 }
@@ -90,7 +91,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Einrichten()
     setUpGameGrid(gridStruktur, [this] { STRUKTUR_GridStruktur_Spalten_Aufbauen(); });
 }
 
-QString StructureGrid::footerText(const QString& key) const
+QString StructureGrid::footerText(const widgets::ColumnKey& key) const
 {
     if (key.isEmpty())
         return footer_[0];
@@ -143,7 +144,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
         for (int c = 1; c <= 7; ++c) {
             if (c == 4)
                 continue;
-            const QString& key = kStructureKeys[c];
+            const widgets::ColumnKey& key = kStructureKeys[c];
             const bool filled = !g->cellText(game, key).isEmpty();
             const bool hit = resultSignValue >= 0 && kStructureSignOf[c] == resultSignValue;
             QColor back = filled ? tipplan::infoBackground() : kWhite;

@@ -39,7 +39,7 @@ public:
     void STRUKTUR_GridStruktur_Anzeigen();
 
     // Footer of a column ("PRZ1" .. "ABS2"; the fixed column's is "ø").
-    QString footerText(const QString& key) const;
+    QString footerText(const widgets::ColumnKey& key) const;
     // Leftmost column in view: 1 with percentages, 5 with counts.
     int firstColumnInView() const { return firstInView_; }
 

@@ -6,6 +6,7 @@
 #include "filters/block_filter_model.h"
 #include "tipplan/plan_model.h"
 #include "widgets/palette.h"
+#include "filters/grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -16,11 +17,7 @@ namespace filters {
 
 namespace {
 
-const QString kSigns[3] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü")};
-const QString kKracher = QStringLiteral("Kracher");
-const QString kBombe = QStringLiteral("Bombe");
-const QString kRF = QStringLiteral("RF");
-const QString kAuswahl = QStringLiteral("Spielauswahl");
+const widgets::ColumnKey kSigns[3] = {filters::columns::kA_G, filters::columns::kB_A, filters::columns::kC_Ü};
 
 using widgets::kOrange;
 using widgets::kLightCyan;
@@ -60,7 +57,8 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
     g->setRowCount(gameRows());
     g->showRowsWithoutScrolling(gameRows());
     for (int r = mainGames() + 1; r <= gameRows(); ++r)
-        for (const QString& k : {kKracher, kBombe, kRF, kAuswahl})
+        for (const widgets::ColumnKey& k :
+            {filters::columns::kKracher, filters::columns::kBombe, filters::columns::kRF, filters::columns::kSpielauswahl})
             g->setCellBackColor(r, k, buttonFace());
     g->setLockUpdate(false);
     g->refresh();
@@ -72,13 +70,13 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
     const auto center = Qt::AlignCenter;
     for (int i = 0; i < 3; ++i)
         g->addColumn(kSigns[i], g_TIPP_sGrundtippZeichen[i + 1], 235, widgets::ColumnKind::Text, center);
-    g->addColumn(kKracher, QStringLiteral("K"), 235, widgets::ColumnKind::Text, center);
-    g->addColumn(kBombe, QStringLiteral("B"), 235, widgets::ColumnKind::Text, center);
-    g->addColumn(kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Text, center);
-    g->addColumn(kAuswahl, QStringLiteral("+"), 290, widgets::ColumnKind::CheckBox, center);
-    g->setColumnEditable(kAuswahl, true);
-    for (const char* line : {"LINE1", "LINE2", "LINE3"})
-        g->addColumn(QString::fromLatin1(line), QString(), 10);
+    g->addColumn(filters::columns::kKracher, QStringLiteral("K"), 235, widgets::ColumnKind::Text, center);
+    g->addColumn(filters::columns::kBombe, QStringLiteral("B"), 235, widgets::ColumnKind::Text, center);
+    g->addColumn(filters::columns::kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Text, center);
+    g->addColumn(filters::columns::kSpielauswahl, QStringLiteral("+"), 290, widgets::ColumnKind::CheckBox, center);
+    g->setColumnEditable(filters::columns::kSpielauswahl, true);
+    for (const widgets::ColumnKey& line : {filters::columns::kLINE1, filters::columns::kLINE2, filters::columns::kLINE3})
+        g->addColumn(line, QString(), 10);
     QHeaderView* h = g->horizontalHeader();
     h->moveSection(h->visualIndex(7), 3);
     h->moveSection(h->visualIndex(8), 6);
@@ -94,10 +92,10 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Anzeigen()
         for (int i = 0; i < 3; ++i)
             g->setCellText(game, kSigns[i], g_TIPPPLAN_sGrundtipp[game].mid(i, 1));
         if (game <= mainGames()) {
-            g->setCellText(game, kKracher, g_TIPPPLAN_sKracher[game]);
-            g->setCellText(game, kBombe, g_TIPPPLAN_sBomben[game]);
-            g->setCellText(game, kRF, g_TIPPPLAN_sRangfolge[game]);
-            g->setCellBold(game, kRF, true);
+            g->setCellText(game, filters::columns::kKracher, g_TIPPPLAN_sKracher[game]);
+            g->setCellText(game, filters::columns::kBombe, g_TIPPPLAN_sBomben[game]);
+            g->setCellText(game, filters::columns::kRF, g_TIPPPLAN_sRangfolge[game]);
+            g->setCellBold(game, filters::columns::kRF, true);
         }
     }
     g->setLockUpdate(false);
@@ -125,11 +123,11 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
             return cell.size() == 1 && result.size() == 1 && tipplan::sameSigns(cell, result);
         };
         if (g_BLOCKFILTER_iSpielauswahl[kind][iBlockNr][game] < 1) {
-            g->setCellChecked(game, kAuswahl, false);
-            g->setCellBackColor(game, kAuswahl, infoBackground());
+            g->setCellChecked(game, filters::columns::kSpielauswahl, false);
+            g->setCellBackColor(game, filters::columns::kSpielauswahl, infoBackground());
             // The marks lose an old highlight too, so no stale hit stays on show.
             for (int c = 1; c <= 5; ++c) {
-                const QString& key = g->columnKey(c);
+                const widgets::ColumnKey key = g->columnKey(c);
                 if (c <= 3)
                     g->setCellBackColor(game, key, g->cellText(game, key).isEmpty() ? kWhite : infoBackground());
                 g->setCellForeColor(game, key, kBlack);
@@ -137,10 +135,10 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
             }
             continue;
         }
-        g->setCellChecked(game, kAuswahl, true);
-        g->setCellBackColor(game, kAuswahl, kLightCyan);
+        g->setCellChecked(game, filters::columns::kSpielauswahl, true);
+        g->setCellBackColor(game, filters::columns::kSpielauswahl, kLightCyan);
         for (int c = 1; c <= 5; ++c) {
-            const QString& key = g->columnKey(c);
+            const widgets::ColumnKey key = g->columnKey(c);
             const bool hit = same(g->cellText(game, key));
             if (c <= 3)
                 g->setCellBackColor(game, key, hit ? kLightGreen : kLightCyan);

@@ -137,11 +137,11 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
     const widgets::DataGrid* values[4] = {nullptr, frameProzente->gridTendenzen, frameProzente->gridProzentPrognose,
                                           frameProzente->gridQuotenPrognose};
     const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
-    const QString outcome[3] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")};
+    const int outcome[3] = {1, 0, 2};
     for (int g = 1; g <= predictions::games(); ++g) {
         printing::PredictionSection::Row& r = s.rows[std::size_t(g)];
         for (int o = 0; o < 3; ++o)
-            r.values[std::size_t(o)] = values[kind]->cellText(g, prefix[kind] + outcome[o]);
+            r.values[std::size_t(o)] = values[kind]->cellText(g, widgets::ColumnKey::numbered(prefix[kind], outcome[o]));
         r.a = gridPrognose->cellText(g, fixturewindow::columns::kA_G);
         r.b = gridPrognose->cellText(g, fixturewindow::columns::kB_A);
         r.c = gridPrognose->cellText(g, fixturewindow::columns::kC_Ü);

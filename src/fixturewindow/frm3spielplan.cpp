@@ -92,16 +92,17 @@ void setTipWindowOpener(std::function<void()> opener) { tipWindowOpener() = std:
 
 namespace {
 
-const QString kMatchKeys[4] = {QStringLiteral("LandKZ"), QStringLiteral("Liga"), QStringLiteral("Heim"), QStringLiteral("Gast")};
+const widgets::ColumnKey kMatchKeys[4]
+    = {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast};
 
-fixtures::GameTexts* matchArray(const QString& key)
+fixtures::GameTexts* matchArray(const widgets::ColumnKey& key)
 {
-    if (key == u"LandKZ") return &g_SPIELPLAN_sLandKZ;
-    if (key == u"Liga") return &g_SPIELPLAN_sBemerkungen;
-    if (key == u"Heim") return &g_SPIELPLAN_sHeim;
-    if (key == u"Gast") return &g_SPIELPLAN_sGast;
-    if (key == u"Spieldatum") return &g_SPIELPLAN_sSpieldatum;
-    if (key == u"Spielzeit") return &g_SPIELPLAN_sSpielzeit;
+    if (key == fixturewindow::columns::kLandKZ) return &g_SPIELPLAN_sLandKZ;
+    if (key == fixturewindow::columns::kLiga) return &g_SPIELPLAN_sBemerkungen;
+    if (key == fixturewindow::columns::kHeim) return &g_SPIELPLAN_sHeim;
+    if (key == fixturewindow::columns::kGast) return &g_SPIELPLAN_sGast;
+    if (key == fixturewindow::columns::kSpieldatum) return &g_SPIELPLAN_sSpieldatum;
+    if (key == fixturewindow::columns::kSpielzeit) return &g_SPIELPLAN_sSpielzeit;
     return nullptr;
 }
 
@@ -270,7 +271,7 @@ void frm3SpielPlan::Form_Load()
         if (section + 1 == gridSpielplanSP->columnNumber(fixturewindow::columns::kLandKZ))
             gridSpielplanSP->sortRows(gridSpielplanSP->columnNumber(fixturewindow::columns::kRF));
     });
-    for (const QString& k : kMatchKeys)
+    for (const widgets::ColumnKey& k : kMatchKeys)
         gridSpielplanSP->setColumnEditable(k, true);
     widgets::setTag(gridSpielplanSP, QStringLiteral("0,Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft"));
     gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
@@ -355,22 +356,25 @@ void frm3SpielPlan::Form_Load()
     grids->addWidget(frameEinsatz_, 0);
     sp->addLayout(grids);
     main->addWidget(frameSpielPlan, 0);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
+    connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
+    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this,
+        [this](int r, const widgets::ColumnKey&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
     archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
                                                     g_MAIN_sProgrammIni) != 0);
     matchEntry_->setCheckTeams(INI_FUNC_iGetCheckBox(QStringLiteral("ALLGEMEIN"), QStringLiteral("Spielplan-Eingaben prüfen ja"), 1,
                                                      g_WETTART_sUserIni) != 0);
-    connect(matchEntry_, &fixturewindow::MatchGridEntry::cellWritten, this, [this](int r, const QString& k) { matchEdited(r, k); });
+    connect(
+        matchEntry_, &fixturewindow::MatchGridEntry::cellWritten, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // After the last pairing the kick-offs follow, from the date of game 1.
     connect(matchEntry_, &fixturewindow::MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
     connect(matchEntry_, &fixturewindow::MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
+    connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this,
+        [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
     // Before the first kick-off: the away team of the last game; after the last: the results.
     connect(kickOffEntry_, &fixturewindow::KickOffEntry::backOut, this, [this] { matchEntry_->startEditing({predictions::games(), 5}); });
@@ -381,13 +385,13 @@ void frm3SpielPlan::Form_Load()
     // Before the first result: the kick-off time of the last game; after the last: the percentages.
     connect(resultsEntry_, &fixturewindow::ResultsEntry::backOut, this, [this] { kickOffEntry_->goToCell(predictions::games(), 3); });
     connect(resultsEntry_, &fixturewindow::ResultsEntry::forwardOut, this, [this] { editFirstPercentage(); });
-    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { kickOffEdited(r, k); });
-    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellClicked, this, [this](int r, const QString& k) {
-        if (k == u"Spieltag")
+    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
+    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey& k) {
+        if (k == fixturewindow::columns::kSpieltag)
             toggleCancelledGame(r);
     });
 
-    connect(gridErgebnisse, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { resultEdited(r, k); });
+    connect(gridErgebnisse, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { resultEdited(r, k); });
 
     // Prediction inputs of the shown type, the prognosis grid and the display options.
     auto* middle = new QHBoxLayout;
@@ -991,7 +995,7 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
     if (!fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot))
         return false;
     std::vector<fixturewindow::PrognosisInputRow> inputs;
-    const auto column = [&inputs](widgets::DataGrid* grid, const QString& key, const QString& iniKey) {
+    const auto column = [&inputs](widgets::DataGrid* grid, const widgets::ColumnKey& key, const QString& iniKey) {
         fixturewindow::PrognosisInputRow r{iniKey, {}};
         for (int i = 1; i <= 15; ++i)
             r.rows[i] = grid->cellText(i, key);
@@ -1003,10 +1007,12 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
         tendencies.rows[i] = t->cellText(i, fixturewindow::columns::kTDZ1) + u'-' + t->cellText(i, fixturewindow::columns::kTDZ0) + u'-' +
                              t->cellText(i, fixturewindow::columns::kTDZ2);
     inputs.push_back(tendencies);
-    for (const char* o : {"1", "0", "2"})
-        column(frameProzente->gridProzentPrognose, QStringLiteral("PRZ") + QLatin1String(o), QStringLiteral("Prozentwerte ") + QLatin1String(o));
-    for (const char* o : {"1", "0", "2"})
-        column(frameProzente->gridQuotenPrognose, QStringLiteral("QUO") + QLatin1String(o), QStringLiteral("Festquoten ") + QLatin1String(o));
+    for (int o : {1, 0, 2})
+        column(frameProzente->gridProzentPrognose, widgets::ColumnKey::numbered(u"PRZ", o),
+            QStringLiteral("Prozentwerte ") + QString::number(o));
+    for (int o : {1, 0, 2})
+        column(
+            frameProzente->gridQuotenPrognose, widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
     fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, txtTendenzKracher->text(), txtTendenzBombe->text());
     return true;
 }
@@ -1072,9 +1078,10 @@ void frm3SpielPlan::showKickOffHead()
         results->setVisible(!wide);
 }
 
-bool frm3SpielPlan::isGoalRowLabel(int row, const QString& key) const
+bool frm3SpielPlan::isGoalRowLabel(int row, const widgets::ColumnKey& key) const
 {
-    return g_WETTART_sWettartKZ == u"DE15" && ((row == 14 && key == u"Gast") || (row == 15 && key == u"Heim"));
+    return g_WETTART_sWettartKZ == u"DE15"
+        && ((row == 14 && key == fixturewindow::columns::kGast) || (row == 15 && key == fixturewindow::columns::kHeim));
 }
 
 void frm3SpielPlan::fillGames()
@@ -1091,7 +1098,7 @@ void frm3SpielPlan::fillGames()
     resultsEntry_->setGames(n);
     for (int i = 1; i <= n; ++i) {
         gridSpielplanSP->setCellText(i, fixturewindow::columns::kNR, g_SPIELPLAN_sSpielnummer[i]);
-        for (const QString& k : kMatchKeys)
+        for (const widgets::ColumnKey& k : kMatchKeys)
             gridSpielplanSP->setCellText(i, k, (*matchArray(k))[i]);
         gridSpielplanSP->setCellText(i, fixturewindow::columns::kStrich, QStringLiteral("-"));
         gridSpielplanSP->setCellText(i, fixturewindow::columns::kRF, QString::number(i));
@@ -1119,13 +1126,13 @@ void frm3SpielPlan::fillGames()
     logFensterFüllen = filling;
 }
 
-void frm3SpielPlan::matchEdited(int row, const QString& key)
+void frm3SpielPlan::matchEdited(int row, const widgets::ColumnKey& key)
 {
     fixtures::GameTexts* a = matchArray(key);
     if (logFensterFüllen || !a || row < 1 || row > predictions::games())
         return;
     (*a)[row] = gridSpielplanSP->cellText(row, key).trimmed();
-    if (key == u"Heim" || key == u"Gast") {
+    if (key == fixturewindow::columns::kHeim || key == fixturewindow::columns::kGast) {
         // Short names of the exchange table and search words become the club's full name.
         const QString team = fixturewindow::completeTeamName((*a)[row]);
         (*a)[row] = team;
@@ -1133,20 +1140,20 @@ void frm3SpielPlan::matchEdited(int row, const QString& key)
         gridSpielplanSP->setCellText(row, key, team);
         logFensterFüllen = false;
     }
-    if (key == u"LandKZ") {
+    if (key == fixturewindow::columns::kLandKZ) {
         (*a)[row] = (*a)[row].toUpper();
         // The FIFA code follows the country code at once, so that a reopened list reads as it was saved.
         g_SPIELPLAN_sFifaKZ[row] = SPIELPLAN_FUNC_sFifaKZ((*a)[row]);
     }
 }
 
-void frm3SpielPlan::kickOffEdited(int row, const QString& key)
+void frm3SpielPlan::kickOffEdited(int row, const widgets::ColumnKey& key)
 {
     fixtures::GameTexts* a = matchArray(key);
     if (logFensterFüllen || !a || row < 1 || row > predictions::games())
         return;
     (*a)[row] = gridAnpfiffzeiten->cellText(row, key).trimmed();
-    if (key == u"Spieldatum") {
+    if (key == fixturewindow::columns::kSpieldatum) {
         const QString wt = fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[row]);
         // A cancelled game keeps its mark; a date that is no date leaves the weekday as it was.
         if (g_SPIELPLAN_sSpieltag[row] != u"XX" && (!wt.isEmpty() || g_SPIELPLAN_sSpieldatum[row].isEmpty()))
@@ -1160,8 +1167,8 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
         }
     }
     // A cancelled game has no result under rule 2, also when its date is typed afresh.
-    const bool clear = key == u"Spieldatum" && !g_SPIELPLAN_sSpieldatum[row].isEmpty() && g_SPIELPLAN_sSpieltag[row] == u"XX" &&
-                       g_WETTART_logSpielausfall2;
+    const bool clear = key == fixturewindow::columns::kSpieldatum && !g_SPIELPLAN_sSpieldatum[row].isEmpty()
+        && g_SPIELPLAN_sSpieltag[row] == u"XX" && g_WETTART_logSpielausfall2;
     logFensterFüllen = true;
     gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
     gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[row]);
@@ -1172,12 +1179,12 @@ void frm3SpielPlan::kickOffEdited(int row, const QString& key)
         pnlHandicap_->showList(predictions::games());
         SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
     }
-    if (key == u"Spieldatum")
+    if (key == fixturewindow::columns::kSpieldatum)
         SPIELPLAN_Spielausfall_Färben(row);
     pnlHandicap_->SPIELPLAN_Handicapzeile_Färben(row);
 }
 
-void frm3SpielPlan::resultEdited(int row, const QString& key)
+void frm3SpielPlan::resultEdited(int row, const widgets::ColumnKey& key)
 {
     if (logFensterFüllen || row < 1 || row > predictions::games())
         return;
@@ -1192,7 +1199,7 @@ void frm3SpielPlan::resultEdited(int row, const QString& key)
         logFensterFüllen = false;
     };
     evaluation::ResultColumn column = evaluation::ResultColumn::TorErg;
-    if (key == u"TorErg") {
+    if (key == fixturewindow::columns::kTorErg) {
         typed.remove(u' ');
         if (typed == u":")
             typed.clear();
@@ -1625,14 +1632,19 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
     const struct {
         bool on;
         widgets::DataGrid* grid;
-        const char* key;
+        widgets::ColumnKey key;
         fixtures::GameTexts* values;
     } columns[] = {
-        {d.countries, gridSpielplanSP, "LandKZ", &g_SPIELPLAN_sLandKZ}, {d.countries, nullptr, "", &g_SPIELPLAN_sFifaKZ},
-        {d.leagues, gridSpielplanSP, "Liga", &g_SPIELPLAN_sBemerkungen}, {d.home, gridSpielplanSP, "Heim", &g_SPIELPLAN_sHeim},
-        {d.away, gridSpielplanSP, "Gast", &g_SPIELPLAN_sGast},           {d.days, gridAnpfiffzeiten, "Spieldatum", &g_SPIELPLAN_sSpieldatum},
-        {d.days, gridAnpfiffzeiten, "Spieltag", &g_SPIELPLAN_sSpieltag}, {d.times, gridAnpfiffzeiten, "Spielzeit", &g_SPIELPLAN_sSpielzeit},
-        {d.goals, gridErgebnisse, "TorErg", &g_SPIELPLAN_sTorErgebnis},  {d.signs, gridErgebnisse, "TotoKZ", &g_SPIELPLAN_sTotoKZ},
+        {d.countries, gridSpielplanSP, fixturewindow::columns::kLandKZ, &g_SPIELPLAN_sLandKZ},
+        {d.countries, nullptr, widgets::ColumnKey(), &g_SPIELPLAN_sFifaKZ},
+        {d.leagues, gridSpielplanSP, fixturewindow::columns::kLiga, &g_SPIELPLAN_sBemerkungen},
+        {d.home, gridSpielplanSP, fixturewindow::columns::kHeim, &g_SPIELPLAN_sHeim},
+        {d.away, gridSpielplanSP, fixturewindow::columns::kGast, &g_SPIELPLAN_sGast},
+        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieldatum, &g_SPIELPLAN_sSpieldatum},
+        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieltag, &g_SPIELPLAN_sSpieltag},
+        {d.times, gridAnpfiffzeiten, fixturewindow::columns::kSpielzeit, &g_SPIELPLAN_sSpielzeit},
+        {d.goals, gridErgebnisse, fixturewindow::columns::kTorErg, &g_SPIELPLAN_sTorErgebnis},
+        {d.signs, gridErgebnisse, fixturewindow::columns::kTotoKZ, &g_SPIELPLAN_sTotoKZ},
     };
     // The list in memory follows the grids at once, so that nothing deleted comes back.
     logFensterFüllen = true;
@@ -1641,7 +1653,7 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
             continue;
         for (int i = 1; i <= 15; ++i) {
             (*c.values)[i].clear();
-            const QString key = QString::fromLatin1(c.key);
+            const widgets::ColumnKey& key = c.key;
             if (c.grid && i <= predictions::games() && !(c.grid == gridSpielplanSP && isGoalRowLabel(i, key)))
                 c.grid->setCellText(i, key, QString());
         }
@@ -2036,7 +2048,7 @@ void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
     const auto colourRow = [this](int row, const QColor& colour) {
         if (row < 1 || row > gridSpielplanSP->gridRowCount())
             return;
-        for (const QString& k : kMatchKeys)
+        for (const widgets::ColumnKey& k : kMatchKeys)
             if (!isGoalRowLabel(row, k))
                 gridSpielplanSP->setCellBackColor(row, k, colour);
     };

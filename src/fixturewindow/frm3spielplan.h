@@ -7,6 +7,7 @@
 #include "predictions/evaluation.h"
 #include "fixturewindow/window_settings.h"
 #include "predictions/surprise_limits.h"
+#include "widgets/column_key.h"
 #include "widgets/control_array.h"
 #include "fixtures/level_hit_classes.h"
 #include "fixtures/pasted_imports.h"
@@ -219,9 +220,9 @@ private:
     void showList();
     void showStoredMessage();
     void fillGames();
-    void matchEdited(int row, const QString& key);
-    void kickOffEdited(int row, const QString& key);
-    void resultEdited(int row, const QString& key);
+    void matchEdited(int row, const widgets::ColumnKey& key);
+    void kickOffEdited(int row, const widgets::ColumnKey& key);
+    void resultEdited(int row, const widgets::ColumnKey& key);
     void colourTypeButtons();
     QLayout* typeControls();
     void showProtection();
@@ -287,7 +288,7 @@ private:
     // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
     void toggleCancelledGame(int n);
     void clearResults(int n);
-    bool isGoalRowLabel(int row, const QString& key) const;
+    bool isGoalRowLabel(int row, const widgets::ColumnKey& key) const;
     void SPIELPLAN_Spielnummern_Erhöhen(int a);
     void SPIELPLAN_Spielnummern_Anzeigen();
     void showKickOffHead();

@@ -7,6 +7,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/keyed_editor_delegate.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,9 +59,9 @@ private:
 };
 
 namespace {
-const QString kHcpGoals = QStringLiteral("TorErg");
-const QString kHcpSign = QStringLiteral("TotoKZ");
-int handicapColumn(const QString& key) { return key == kHcpGoals ? 1 : key == kHcpSign ? 2 : 0; }
+const widgets::ColumnKey& kHcpGoals = fixturewindow::columns::kTorErg;
+const widgets::ColumnKey& kHcpSign = fixturewindow::columns::kTotoKZ;
+int handicapColumn(const widgets::ColumnKey& key) { return key == kHcpGoals ? 1 : key == kHcpSign ? 2 : 0; }
 } // namespace
 
 HandicapGrid::HandicapGrid(QWidget* parent) : QWidget(parent)
@@ -78,8 +79,8 @@ HandicapGrid::HandicapGrid(QWidget* parent) : QWidget(parent)
     gridHandicap_->setItemDelegate(new HandicapDelegate(this));
     gridHandicap_->installEventFilter(this);
     box->addWidget(gridHandicap_);
-    connect(gridHandicap_, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { cellChanged(r, k); });
-    connect(gridHandicap_, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+    connect(gridHandicap_, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { cellChanged(r, k); });
+    connect(gridHandicap_, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey&) {
         if (filling_ || r < 1 || !gridHandicap_->hasFocus())
             return;
         emit rowMarked(r);
@@ -183,7 +184,7 @@ bool HandicapGrid::handleKey(QWidget* editor, int key, Qt::KeyboardModifiers mod
     return false;
 }
 
-void HandicapGrid::cellChanged(int r, const QString& key)
+void HandicapGrid::cellChanged(int r, const widgets::ColumnKey& key)
 {
     if (filling_ || r < 1 || r > games_)
         return;

@@ -3,6 +3,7 @@
 // Edits follow the handicap rules and are stored into the fixture list at once; Tab, Shift+Tab
 // and Enter move over the games that are not cancelled.
 #include "fixturewindow/handicap_rules.h"
+#include "widgets/column_key.h"
 
 #include <QWidget>
 
@@ -50,7 +51,7 @@ private:
     bool isCancelled(int game) const;
     // A key in the cell editor (or in the grid); true when it was handled.
     bool handleKey(QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text);
-    void cellChanged(int r, const QString& key);
+    void cellChanged(int r, const widgets::ColumnKey& key);
     QString draw() const;
 
     widgets::DataGrid* gridHandicap_;

@@ -4,6 +4,7 @@
 
 #include "fixtures/fixture_list.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,11 +15,11 @@
 
 namespace fixturewindow {
 namespace {
-const QString kDate = QStringLiteral("Spieldatum");
-const QString kWeekday = QStringLiteral("Spieltag");
-const QString kTime = QStringLiteral("Spielzeit");
-int kickOffColumn(const QString& key) { return key == kDate ? 1 : key == kWeekday ? 2 : key == kTime ? 3 : 0; }
-const QString& kickOffKey(int column) { return column == 1 ? kDate : column == 2 ? kWeekday : kTime; }
+const widgets::ColumnKey& kDate = columns::kSpieldatum;
+const widgets::ColumnKey& kWeekday = columns::kSpieltag;
+const widgets::ColumnKey& kTime = columns::kSpielzeit;
+int kickOffColumn(const widgets::ColumnKey& key) { return key == kDate ? 1 : key == kWeekday ? 2 : key == kTime ? 3 : 0; }
+const widgets::ColumnKey& kickOffKey(int column) { return column == 1 ? kDate : column == 2 ? kWeekday : kTime; }
 } // namespace
 
 KickOffEntry::KickOffEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
@@ -89,7 +90,7 @@ bool KickOffEntry::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void KickOffEntry::write(int row, const QString& key, const QString& text)
+void KickOffEntry::write(int row, const widgets::ColumnKey& key, const QString& text)
 {
     grid_->setCellText(row, key, text);
     emit cellWritten(row, key);

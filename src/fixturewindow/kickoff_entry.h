@@ -3,6 +3,7 @@
 // expanded form with the date, the prefill of an empty row from the game above or the event
 // begin, and Tab, Shift+Tab and Enter moving between date and time cells game by game.
 #include <QObject>
+#include "widgets/column_key.h"
 
 namespace widgets {
 class DataGrid;
@@ -27,7 +28,7 @@ public:
     void goToCell(int row, int column);
 
 signals:
-    void cellWritten(int row, const QString& key); // a prefilled or normalised cell
+    void cellWritten(int row, const widgets::ColumnKey& key); // a prefilled or normalised cell
     void rowMarked(int game);
     void backOut();    // Shift+Tab from the date of game 1
     void forwardOut(); // Tab from the time of the last game
@@ -39,7 +40,7 @@ protected:
 private:
     void prefill(int row, int column);
     void tab(class QLineEdit* editor, bool backwards);
-    void write(int row, const QString& key, const QString& text);
+    void write(int row, const widgets::ColumnKey& key, const QString& text);
     void fitWidth();
 
     widgets::DataGrid* grid_;

@@ -12,6 +12,7 @@
 #include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,9 +20,9 @@
 
 namespace fixturewindow {
 namespace {
-const QString kMatchColumnKeys[6] = {QString(), QStringLiteral("LandKZ"), QStringLiteral("Liga"), QStringLiteral("Heim"),
-                                     QStringLiteral("Strich"), QStringLiteral("Gast")};
-int matchColumnOf(const QString& key)
+const widgets::ColumnKey kMatchColumnKeys[6]
+    = {widgets::ColumnKey(), columns::kLandKZ, columns::kLiga, columns::kHeim, columns::kStrich, columns::kGast};
+int matchColumnOf(const widgets::ColumnKey& key)
 {
     for (int c = 1; c <= 5; ++c)
         if (kMatchColumnKeys[c] == key)
@@ -54,7 +55,7 @@ MatchGridEntry::MatchGridEntry(widgets::DataGrid* grid, QWidget* listParent) : Q
     grid_->setItemDelegate(delegate_);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
-    connect(grid_, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString& key) {
+    connect(grid_, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey& key) {
         if (!moving_ && r >= 1 && grid_->hasFocus())
             cellEntered(r, matchColumnOf(key));
     });

@@ -4,6 +4,7 @@
 // country and league taken from the row above, the selection lists on F10 and the club
 // editor on a right click.
 #include "fixturewindow/match_entry.h"
+#include "widgets/column_key.h"
 
 #include <QObject>
 
@@ -37,7 +38,7 @@ public:
     const SelectionListPanel* selectionList() const { return list_; }
 
 signals:
-    void cellWritten(int row, const QString& key); // a cell other than the edited one changed
+    void cellWritten(int row, const widgets::ColumnKey& key); // a cell other than the edited one changed
     void rowMarked(int game);
     void kickOffsNarrow();
     void lastGameDone(); // Tab out of the away team of the last game

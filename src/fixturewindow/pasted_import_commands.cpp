@@ -13,6 +13,7 @@
 #include "predictions/prediction_tables.h"
 #include "widgets/data_grid.h"
 #include "widgets/text_box.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QLineEdit>
 
@@ -98,7 +99,7 @@ bool frm3SpielPlan::SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport
     showList();
     // The lottery's official tendencies are shown beside the player's own, not stored over them.
     if (!v.tendenciesToTable) {
-        const QString keys[3] = {QStringLiteral("TDZ1"), QStringLiteral("TDZ0"), QStringLiteral("TDZ2")};
+        const widgets::ColumnKey keys[3] = {fixturewindow::columns::kTDZ1, fixturewindow::columns::kTDZ0, fixturewindow::columns::kTDZ2};
         for (int g = 1; g <= predictions::games(); ++g)
             if (const auto& t = v.games[std::size_t(g)].tendenz)
                 for (int c = 0; c < 3; ++c)

@@ -4,6 +4,7 @@
 
 #include "core/bettype_values.h"
 #include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,9 +12,9 @@
 
 namespace fixturewindow {
 namespace {
-const QString kResultGoals = QStringLiteral("TorErg");
-const QString kResultSign = QStringLiteral("TotoKZ");
-int resultColumn(const QString& key) { return key == kResultGoals ? 1 : key == kResultSign ? 2 : 0; }
+const widgets::ColumnKey& kResultGoals = columns::kTorErg;
+const widgets::ColumnKey& kResultSign = columns::kTotoKZ;
+int resultColumn(const widgets::ColumnKey& key) { return key == kResultGoals ? 1 : key == kResultSign ? 2 : 0; }
 } // namespace
 
 ResultsEntry::ResultsEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)

@@ -24,15 +24,15 @@ namespace predictions {
 
 namespace {
 
-const widgets::ColumnKey kTdz[3] = {widgets::ColumnKey("TDZ1"), widgets::ColumnKey("TDZ0"), widgets::ColumnKey("TDZ2")};
-const widgets::ColumnKey kPrz[3] = {widgets::ColumnKey("PRZ1"), widgets::ColumnKey("PRZ0"), widgets::ColumnKey("PRZ2")};
-const widgets::ColumnKey kQuo[3] = {widgets::ColumnKey("QUO1"), widgets::ColumnKey("QUO0"), widgets::ColumnKey("QUO2")};
+const widgets::ColumnKey kTdz[3] = {columns::kTDZ1, columns::kTDZ0, columns::kTDZ2};
+const widgets::ColumnKey kPrz[3] = {columns::kPRZ1, columns::kPRZ0, columns::kPRZ2};
+const widgets::ColumnKey kQuo[3] = {columns::kQUO1, columns::kQUO0, columns::kQUO2};
 const int kOutcome[3] = {1, 0, 2}; // column 1..3 -> outcome
 
-int columnOf(const widgets::ColumnKey (&keys)[3], const QString& key)
+int columnOf(const widgets::ColumnKey (&keys)[3], const widgets::ColumnKey& key)
 {
     for (int c = 0; c < 3; ++c)
-        if (keys[c].text() == key)
+        if (keys[c] == key)
             return c + 1;
     return 0;
 }
@@ -104,17 +104,17 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
             g, [this, g](QWidget* editor, int key, Qt::KeyboardModifiers mods, const QString& text) {
                 return inputKey(g, editor, key, mods, text);
             }));
-        connect(g, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+        connect(g, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey&) {
             if (highlight_ && !filling_)
                 highlight_(r);
         });
     }
     gridTendenzen->setVisible(g_WETTART_logDeutsch);
 
-    connect(gridTendenzen, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { tendencyEdited(r, k); });
-    connect(gridProzentPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { percentEdited(r, k); });
-    connect(gridQuotenPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const QString&) { oddsEdited(r); });
-    connect(gridFairProzente, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { fairOdds(r); });
+    connect(gridTendenzen, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { tendencyEdited(r, k); });
+    connect(gridProzentPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { percentEdited(r, k); });
+    connect(gridQuotenPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey&) { oddsEdited(r); });
+    connect(gridFairProzente, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey&) { fairOdds(r); });
 }
 
 bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
@@ -218,7 +218,7 @@ void PredictionInputGrids::tell()
         changed_();
 }
 
-void PredictionInputGrids::tendencyEdited(int r, const QString& key)
+void PredictionInputGrids::tendencyEdited(int r, const widgets::ColumnKey& key)
 {
     const int c = columnOf(kTdz, key);
     if (filling_ || c == 0 || r < 1 || r > games())
@@ -247,7 +247,7 @@ void PredictionInputGrids::tendencyEdited(int r, const QString& key)
     }
 }
 
-void PredictionInputGrids::percentEdited(int r, const QString& key)
+void PredictionInputGrids::percentEdited(int r, const widgets::ColumnKey& key)
 {
     const int c = columnOf(kPrz, key);
     if (filling_ || c == 0 || r < 1 || r > games())

@@ -50,8 +50,8 @@ public:
     bool inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 private:
-    void tendencyEdited(int row, const QString& key);
-    void percentEdited(int row, const QString& key);
+    void tendencyEdited(int row, const widgets::ColumnKey& key);
+    void percentEdited(int row, const widgets::ColumnKey& key);
     void oddsEdited(int row);
     void showFair(int game);
     void placeFairButtons();

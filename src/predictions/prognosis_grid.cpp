@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "predictions/prediction_tables.h"
 #include "widgets/palette.h"
+#include "predictions/grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -20,7 +21,10 @@ namespace predictions {
 namespace {
 
 using widgets::kLightOrange;
-const QString kClass[3] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü")};
+const widgets::ColumnKey kClass[3] = {columns::kA_G, columns::kB_A, columns::kC_Ü};
+
+// The columns of the sign values are keyed by the sign's number.
+widgets::ColumnKey signKey(int s) { return widgets::ColumnKey::numbered(u"", s); }
 
 QString drawSymbol(QString s)
 {
@@ -31,9 +35,8 @@ QString drawSymbol(QString s)
 }
 
 // The counted columns, each with its footer.
-const QString kFooterKeys[8] = {QStringLiteral("A_G"), QStringLiteral("B_A"), QStringLiteral("C_Ü"),
-                                QStringLiteral("Kracher"), QStringLiteral("Bombe"), QStringLiteral("1"),
-                                QStringLiteral("0"), QStringLiteral("2")};
+const widgets::ColumnKey kFooterKeys[8] = {kClass[0], kClass[1], kClass[2], columns::kKracher, columns::kBombe,
+                                           signKey(1), signKey(0), signKey(2)};
 constexpr int kFooterHeight = 18;
 
 // One row under the grid with each count centred under its column, "S:" under the game numbers.
@@ -57,9 +60,9 @@ protected:
         QPainter painter(this);
         const int offset = grid_->viewport()->geometry().x() - x();
         if (!grid_->verticalHeader()->isHidden())
-            painter.drawText(QRect(0, 0, offset, height()), Qt::AlignCenter, grid_->footerText(QString()));
+            painter.drawText(QRect(0, 0, offset, height()), Qt::AlignCenter, grid_->footerText(widgets::ColumnKey()));
         painter.setClipRect(QRect(offset, 0, width() - offset, height()));
-        for (const QString& key : kFooterKeys) {
+        for (const widgets::ColumnKey& key : kFooterKeys) {
             const int c = grid_->columnNumber(key) - 1;
             if (c < 0 || grid_->isColumnHidden(c))
                 continue;
@@ -83,22 +86,22 @@ PrognosisGrid::PrognosisGrid(Host host, QWidget* parent) : widgets::DataGrid(par
         const QString& set = g_TIPP_sGrundtippZeichen[k + 1];
         addColumn(kClass[k], set.isEmpty() ? letters[k] : set, w, widgets::ColumnKind::Text, Qt::AlignCenter);
     }
-    addColumn(QStringLiteral("LINE1"), QString(), 10);
-    addColumn(QStringLiteral("Kracher"), QStringLiteral("K"), w, widgets::ColumnKind::Text, Qt::AlignCenter);
-    addColumn(QStringLiteral("Bombe"), QStringLiteral("B"), w, widgets::ColumnKind::Text, Qt::AlignCenter);
-    addColumn(QStringLiteral("LINE2"), QString(), 10);
-    addColumn(QStringLiteral("RF"), QStringLiteral("RF"), 330, widgets::ColumnKind::Text, Qt::AlignCenter);
-    addColumn(QStringLiteral("LINE3"), QString(), 10);
+    addColumn(columns::kLINE1, QString(), 10);
+    addColumn(columns::kKracher, QStringLiteral("K"), w, widgets::ColumnKind::Text, Qt::AlignCenter);
+    addColumn(columns::kBombe, QStringLiteral("B"), w, widgets::ColumnKind::Text, Qt::AlignCenter);
+    addColumn(columns::kLINE2, QString(), 10);
+    addColumn(columns::kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Text, Qt::AlignCenter);
+    addColumn(columns::kLINE3, QString(), 10);
     const bool tip = host == Host::TipWindow;
     for (int s : {1, 0, 2}) {
-        const QString key = QString::number(s);
+        const widgets::ColumnKey key = signKey(s);
         addColumn(key, u'-' + symbol(s) + u'-', 555, widgets::ColumnKind::Text, Qt::AlignCenter);
         setColumnVisible(key, tip);
     }
-    setColumnVisible(QStringLiteral("LINE3"), tip);
+    setColumnVisible(columns::kLINE3, tip);
 
-    footerTexts_.insert(QString(), QStringLiteral("S:"));
-    for (const QString& key : kFooterKeys)
+    footerTexts_.insert(widgets::ColumnKey(), QStringLiteral("S:"));
+    for (const widgets::ColumnKey& key : kFooterKeys)
         footerTexts_.insert(key, QStringLiteral("0"));
     if (tip) {
         footerRow_ = new FooterRow(this);
@@ -138,12 +141,12 @@ void PrognosisGrid::colourRank(int g, const QString& result)
     for (int k = 2; k >= 0 && !c.isValid(); --k)
         if (cellText(g, kClass[k]) == result)
             c = classColours[k];
-    if (cellText(g, QStringLiteral("Bombe")) == result)
+    if (cellText(g, columns::kBombe) == result)
         c = QColor(192, 0, 192);
-    else if (cellText(g, QStringLiteral("Kracher")) == result)
+    else if (cellText(g, columns::kKracher) == result)
         c = QColor(255, 0, 0);
     if (c.isValid())
-        setCellBackColor(g, QStringLiteral("RF"), c);
+        setCellBackColor(g, columns::kRF, c);
 }
 
 void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results, bool onlyDefaults)
@@ -178,30 +181,30 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
             setCellForeColor(g, kClass[k], hit && colour ? widgets::kBlue : QColor(0, 0, 0));
             hits_[k] += hit && main; // extra games are not counted
         }
-        setCellText(g, QStringLiteral("Kracher"), main ? p.vvKracher[table][g] : QString());
-        setCellText(g, QStringLiteral("Bombe"), main ? p.vvBombe[table][g] : QString());
-        setCellText(g, QStringLiteral("RF"), main ? p.vvRangfolge[table][g] : QString());
+        setCellText(g, columns::kKracher, main ? p.vvKracher[table][g] : QString());
+        setCellText(g, columns::kBombe, main ? p.vvBombe[table][g] : QString());
+        setCellText(g, columns::kRF, main ? p.vvRangfolge[table][g] : QString());
         // A result hits the Bombe first, else the Kracher; only that cell turns bold. A table of
         // defaults only is counted too, but shows no hit colours.
         const bool bombe = main && !result.isEmpty() && p.vvBombe[table][g] == result;
         const bool kracher = main && !result.isEmpty() && !bombe && p.vvKracher[table][g] == result;
         marks_[0] += main && !result.isEmpty() && p.vvKracher[table][g] == result;
         marks_[1] += bombe;
-        for (const QString& key : {QStringLiteral("Kracher"), QStringLiteral("Bombe")}) {
+        for (const widgets::ColumnKey& key : {columns::kKracher, columns::kBombe}) {
             setCellBackColor(g, key, main ? kLightOrange : button);
-            setCellBold(g, key, colour && (key == u"Bombe" ? bombe : kracher));
+            setCellBold(g, key, colour && (key == columns::kBombe ? bombe : kracher));
         }
-        setCellBackColor(g, QStringLiteral("RF"), button);
+        setCellBackColor(g, columns::kRF, button);
         if (main && rankColours && !onlyDefaults && !result.isEmpty())
             colourRank(g, result);
         // The column of the result sign (tip window).
         for (int s = 0; s <= 2; ++s) {
             const bool sign = main && !result.isEmpty() && result == symbol(s);
             marks_[2 + (s == 1 ? 0 : s == 0 ? 1 : 2)] += sign;
-            setCellBackColor(g, QString::number(s), sign && colour ? widgets::kLightGreen : tooltip);
-            setCellForeColor(g, QString::number(s), sign && colour ? widgets::kBlue : QColor(0, 0, 0));
+            setCellBackColor(g, signKey(s), sign && colour ? widgets::kLightGreen : tooltip);
+            setCellForeColor(g, signKey(s), sign && colour ? widgets::kBlue : QColor(0, 0, 0));
         }
-        for (const QString& key : {QStringLiteral("LINE1"), QStringLiteral("LINE2"), QStringLiteral("LINE3")})
+        for (const widgets::ColumnKey& key : {columns::kLINE1, columns::kLINE2, columns::kLINE3})
             setCellBackColor(g, key, widgets::kPanelBlue);
         // The table's input values (tip window).
         for (int s = 0; s <= 2; ++s) {
@@ -212,7 +215,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
                 v = core::Format(p.vvQuote[table - 6][g][s], u"#0.00");
             else if (table == 13)
                 v = p.sTendenz[g].mid(s == 1 ? 0 : s == 0 ? 2 : 4, 1);
-            setCellText(g, QString::number(s), v);
+            setCellText(g, signKey(s), v);
         }
     }
     const int counts[8] = {hits_[0], hits_[1], hits_[2], marks_[0], marks_[1], marks_[2], marks_[3], marks_[4]};

@@ -31,7 +31,7 @@ public:
 
     // Footer under a column of the last display (its hit count); an empty key gives the
     // fixed column's "S:". Only the tip window shows the footer row.
-    QString footerText(const QString& key) const { return footerTexts_.value(key); }
+    QString footerText(const widgets::ColumnKey& key) const { return footerTexts_.value(key); }
 
 protected:
     void updateGeometries() override;
@@ -41,7 +41,7 @@ private:
     void placeFooter();
 
     QWidget* footerRow_ = nullptr;
-    QHash<QString, QString> footerTexts_;
+    QHash<widgets::ColumnKey, QString> footerTexts_;
 
     Host host_;
     std::array<int, 3> hits_{};

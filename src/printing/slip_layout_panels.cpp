@@ -361,8 +361,9 @@ void SlipCoordinatesPanel::buildFields(int fields, const QString& drawSymbol)
     gridTippfelder->clearColumns();
     const QString symbols[3] = {QStringLiteral("1"), drawSymbol.isEmpty() ? QStringLiteral("0") : drawSymbol, QStringLiteral("2")};
     for (int c = 0; c < 3; ++c) {
-        keys_[c] = QLatin1Char('-') + symbols[c] + QLatin1Char('-');
-        gridTippfelder->addColumn(keys_[c], keys_[c], 805, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+        // The sign columns are named after the bet type's symbols.
+        keys_[c] = widgets::ColumnKey::fromText(QLatin1Char('-') + symbols[c] + QLatin1Char('-'));
+        gridTippfelder->addColumn(keys_[c], keys_[c].text(), 805, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
         gridTippfelder->setColumnBackColor(keys_[c], c == 1 ? QApplication::palette().color(QPalette::ToolTipBase) : widgets::kOrange);
         gridTippfelder->setColumnEditable(keys_[c], true);
     }
@@ -416,7 +417,7 @@ int SlipCoordinatesPanel::manualFields() const { return chkManuellTKZPositionen-
 void SlipCoordinatesPanel::openManualInput()
 {
     gridSpiele->setColumnEditable(printing::columns::kSpiele, chkManuellSpielPositionen->isChecked());
-    for (const QString& k : keys_)
+    for (const widgets::ColumnKey& k : keys_)
         gridTippfelder->setColumnEditable(k, chkManuellTKZPositionen->isChecked());
 }
 
@@ -431,7 +432,7 @@ QString SlipCoordinatesPanel::inputState() const
     for (int g = 1; g <= gridSpiele->gridRowCount(); ++g)
         s << gridSpiele->cellText(g, printing::columns::kSpiele);
     for (int f = 1; f <= gridTippfelder->gridRowCount(); ++f)
-        for (const QString& k : keys_)
+        for (const widgets::ColumnKey& k : keys_)
             s << gridTippfelder->cellText(f, k);
     return s.join(QLatin1Char(';'));
 }

@@ -4,6 +4,7 @@
 // the rules behind their texts are in slip_layout_editor.
 #include "printing/slip_layout.h"
 #include "widgets/basic_controls.h"
+#include "widgets/column_key.h"
 
 #include <QString>
 
@@ -116,7 +117,7 @@ private:
     widgets::CheckBox* chkManuellTKZPositionen;
     widgets::CheckBox* chkErrechnenAutomatik;
     QFrame* lineGridSpiele;
-    QString keys_[3];
+    widgets::ColumnKey keys_[3];
     bool loading_ = false;
 };
 

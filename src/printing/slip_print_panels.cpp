@@ -30,7 +30,7 @@ QColor slipGameColour(int g)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-QString slipColumnKey(int column) { return QStringLiteral("C%1").arg(column); }
+widgets::ColumnKey slipColumnKey(int column) { return widgets::ColumnKey::numbered(u"C", column); }
 
 widgets::TextBox* slipNumberBox(QWidget* parent, const char* name, const QString& hint)
 {
@@ -173,9 +173,9 @@ SlipPreviewPanel::SlipPreviewPanel(QWidget* parent)
         if (std::exchange(enter_, false))
             emit slipNumberEntered();
     });
-    connect(gridTippschein, &widgets::DataGrid::cellClicked, this, [this](int row, const QString& key) {
-        if (key.startsWith(QLatin1Char('C')))
-            emit boxClicked(row, key.mid(1).toInt());
+    connect(gridTippschein, &widgets::DataGrid::cellClicked, this, [this](int row, const widgets::ColumnKey& key) {
+        if (key.text().startsWith(QLatin1Char('C')))
+            emit boxClicked(row, key.text().mid(1).toInt());
     });
 }
 
@@ -187,13 +187,15 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
     gridSpielplan->setLockUpdate(true);
     gridSpielplan->clearColumns();
     const struct {
-        const char* key;
+        const widgets::ColumnKey& key;
         const char16_t* caption;
         int width;
-    } cols[] = {{"LandKZ", u"LA", 450}, {"Heim", u"Heimmannschaft", 2000}, {"Strich", u"-", 200}, {"Gast", u"Gastmannschaft", 2000},
-                {"Spieldatum", u"Datum", 1245}, {"Spieltag", u"Tag", 420}, {"Spielzeit", u"Zeit", 550}};
+    } cols[] = {{printing::columns::kLandKZ, u"LA", 450}, {printing::columns::kHeim, u"Heimmannschaft", 2000},
+        {printing::columns::kStrich, u"-", 200}, {printing::columns::kGast, u"Gastmannschaft", 2000},
+        {printing::columns::kSpieldatum, u"Datum", 1245}, {printing::columns::kSpieltag, u"Tag", 420},
+        {printing::columns::kSpielzeit, u"Zeit", 550}};
     for (const auto& c : cols)
-        gridSpielplan->addColumn(QString::fromLatin1(c.key), QString::fromUtf16(c.caption), c.width);
+        gridSpielplan->addColumn(c.key, QString::fromUtf16(c.caption), c.width);
     for (int g = 1; g <= games; ++g) {
         const int r = gridSpielplan->addRow();
         gridSpielplan->setRowLabel(r, QString::number(g));
@@ -226,7 +228,7 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
         const QStringList s = symbols(g > signs.mainGames);
         for (int f = 1; f <= F; ++f)
             for (int b = 1; b <= 3; ++b) {
-                const QString key = slipColumnKey(boxColumn(f, b));
+                const widgets::ColumnKey key = slipColumnKey(boxColumn(f, b));
                 gridTippschein->setCellText(r, key, s[b - 1]);
                 gridTippschein->setCellBackColor(r, key, slipGameColour(g));
                 gridTippschein->setCellForeColor(r, key, Qt::red);
@@ -263,7 +265,7 @@ void SlipPreviewPanel::fillFixtures()
 
 void SlipPreviewPanel::paintCell(int game, int column)
 {
-    const QString key = slipColumnKey(column);
+    const widgets::ColumnKey key = slipColumnKey(column);
     const int f = (column + 3) / 4;
     const int box = column - 4 * (f - 1) - 1;
     switch (shown_.sheet.at(game, column)) {

@@ -38,12 +38,8 @@ void fitRankColumns(widgets::DataGrid* g, widgets::DataGrid* f)
     }
 }
 
-const QString kGar = QStringLiteral("GAR");
-const QString kRang = QStringLiteral("Rang");
-const QString kReihen = QStringLiteral("Reihen");
-const QString kAufwand = QStringLiteral("Aufwand");
 
-QString rankKey(int k) { return QStringLiteral("Rang") + QString::number(k); }
+widgets::ColumnKey rankKey(int k) { return widgets::ColumnKey::numbered(u"Rang", k); }
 
 void connectArray(widgets::ControlArray<widgets::OptionButton>& array, RankPanel* panel, void (RankPanel::*handler)(int))
 {
@@ -220,18 +216,18 @@ void RankPanel::RK_GridRangkürzung_Formatieren()
     const int widths[7] = {390, 415, 440, 515, 615, 730, 730};
     for (auto* grid : {g, f}) {
         const auto right = Qt::AlignRight | Qt::AlignVCenter;
-        grid->addColumn(kGar, kGar, 600, widgets::ColumnKind::Text, right);
-        grid->addColumn(kRang, kRang, 725, widgets::ColumnKind::Text, right);
-        grid->addColumn(kReihen, kReihen, 995, widgets::ColumnKind::Text, right);
-        grid->addColumn(kAufwand, QStringLiteral("Aufw"), 620, widgets::ColumnKind::Text, right);
-        grid->addColumn(reductions::columns::kZW1, QString(), 25);
+        grid->addColumn(columns::kGAR, QStringLiteral("GAR"), 600, widgets::ColumnKind::Text, right);
+        grid->addColumn(columns::kRang, QStringLiteral("Rang"), 725, widgets::ColumnKind::Text, right);
+        grid->addColumn(columns::kReihen, QStringLiteral("Reihen"), 995, widgets::ColumnKind::Text, right);
+        grid->addColumn(columns::kAufwand, QStringLiteral("Aufw"), 620, widgets::ColumnKind::Text, right);
+        grid->addColumn(columns::kZW1, QString(), 25);
         for (int k = 1; k <= 7; ++k) {
             grid->addColumn(rankKey(k), caps[k - 1], widths[k - 1], widgets::ColumnKind::Text, right);
             if (k == ranks)
-                grid->addColumn(reductions::columns::kZW2, QString(), 25);
+                grid->addColumn(columns::kZW2, QString(), 25);
         }
         if (ranks == 0)
-            grid->addColumn(reductions::columns::kZW2, QString(), 25);
+            grid->addColumn(columns::kZW2, QString(), 25);
         QFont bold = grid->font();
         bold.setBold(true);
         grid->setFont(bold);
@@ -250,7 +246,7 @@ void RankPanel::RK_GridRangkürzung_Leeren()
     }
     gridRangkürzung->clearRows();
     for (int c = 1; c <= gridRangkürzungFuss->gridColumnCount(); ++c) {
-        const QString key = gridRangkürzungFuss->columnKey(c);
+        const widgets::ColumnKey key = gridRangkürzungFuss->columnKey(c);
         gridRangkürzungFuss->setCellText(1, key, QString());
         gridRangkürzungFuss->setCellForeColor(1, key, QColor());
     }
@@ -265,10 +261,10 @@ void RankPanel::addPercentRows(int step)
         if (p % step != 0)
             continue;
         const int r = g->addRow();
-        g->setCellText(r, kGar, QString::number(p) + QLatin1Char('%'));
-        g->setCellBold(r, kGar, true);
-        g->setCellBackColor(r, reductions::columns::kZW1, widgets::kPanelBlue);
-        g->setCellBackColor(r, reductions::columns::kZW2, widgets::kPanelBlue);
+        g->setCellText(r, columns::kGAR, QString::number(p) + QLatin1Char('%'));
+        g->setCellBold(r, columns::kGAR, true);
+        g->setCellBackColor(r, columns::kZW1, widgets::kPanelBlue);
+        g->setCellBackColor(r, columns::kZW2, widgets::kPanelBlue);
         for (int k = 1; k <= 7; ++k) {
             g->setCellBackColor(r, rankKey(k), k <= ranks ? tipplan::infoBackground() : QColor(Qt::white));
             g->setCellBold(r, rankKey(k), true);
@@ -318,11 +314,11 @@ void RankPanel::RK_GridRangkürzung_Anzeigen()
         const QString rangText = QString::number(g_RK_iRang) + QStringLiteral(". Rang");
         for (int r = 1; r <= g->gridRowCount(); ++r) {
             const int p = 100 - (r - 1) * step;
-            g->setCellText(r, kRang, rangText);
-            g->setCellText(r, kReihen, core::Format(g_RK_nTippsJeProz[std::size_t(p)], u"#,##0"));
-            g->setCellBackColor(r, kReihen, winColour(0xC0E0FF));
-            g->setCellText(r, kAufwand, QString::number(g_RK_iProzAufwand[std::size_t(p)]) + QLatin1Char('%'));
-            g->setCellBold(r, kAufwand, true);
+            g->setCellText(r, columns::kRang, rangText);
+            g->setCellText(r, columns::kReihen, core::Format(g_RK_nTippsJeProz[std::size_t(p)], u"#,##0"));
+            g->setCellBackColor(r, columns::kReihen, winColour(0xC0E0FF));
+            g->setCellText(r, columns::kAufwand, QString::number(g_RK_iProzAufwand[std::size_t(p)]) + QLatin1Char('%'));
+            g->setCellBold(r, columns::kAufwand, true);
             for (int k = 1; k <= 6; ++k) {
                 g->setCellText(r, rankKey(k), core::Format(g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)], u"#,##0"));
                 QString tip;
@@ -336,11 +332,11 @@ void RankPanel::RK_GridRangkürzung_Anzeigen()
                 g->setCellToolTip(r, rankKey(k), tip);
             }
         }
-        f->setCellText(1, kGar, QString::number(g_RK_iErreichteGarantie) + QLatin1Char('%'));
-        f->setCellForeColor(1, kGar, winColour(0xFF0000));
-        f->setCellText(1, kRang, QString::number(g_RK_iRang) + QStringLiteral(".Rang"));
-        f->setCellText(1, kReihen, core::Format(g_RK_nTippsJeProz[0], u"#,##0"));
-        f->setCellText(1, kAufwand, core::Format(g_RK_iProzAufwand[0], u"##0") + QLatin1Char('%'));
+        f->setCellText(1, columns::kGAR, QString::number(g_RK_iErreichteGarantie) + QLatin1Char('%'));
+        f->setCellForeColor(1, columns::kGAR, winColour(0xFF0000));
+        f->setCellText(1, columns::kRang, QString::number(g_RK_iRang) + QStringLiteral(".Rang"));
+        f->setCellText(1, columns::kReihen, core::Format(g_RK_nTippsJeProz[0], u"#,##0"));
+        f->setCellText(1, columns::kAufwand, core::Format(g_RK_iProzAufwand[0], u"##0") + QLatin1Char('%'));
         for (int k = 1; k <= 6; ++k)
             f->setCellText(1, rankKey(k), core::Format(g_RK_nTrefferRang[0][std::size_t(k)], u"#,##0"));
     }

@@ -57,7 +57,7 @@ public:
     void chkRKOptimalModus_Click();
 
     // Footer cell of a column key ("GAR", "Rang", "Reihen", "Aufwand", "Rang1".."Rang7").
-    widgets::GridCell footer(const QString& key) const { return gridRangkürzungFuss->cell(1, key); }
+    widgets::GridCell footer(const widgets::ColumnKey& key) const { return gridRangkürzungFuss->cell(1, key); }
     QString gridCaption() const { return caption_->text(); }
 
     // RankView

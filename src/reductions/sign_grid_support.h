@@ -2,6 +2,7 @@
 // What the two grids of the random-reduction panel share: one row per game, the three sign
 // columns 1, 0, 2 (2 shown second in the 1-2-X order), the plan and result colours.
 #include "widgets/data_grid.h"
+#include "reductions/grid_columns.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,8 @@
 namespace reductions {
 
 // Column keys by column index 1..3 (signs 1, 0, 2); index 0 unused.
-inline const QString kSignKeys[4] = {QString(), QStringLiteral("WPRZ1"), QStringLiteral("WPRZ0"), QStringLiteral("WPRZ2")};
+inline const widgets::ColumnKey kSignKeys[4]
+    = {widgets::ColumnKey(), reductions::columns::kWPRZ1, reductions::columns::kWPRZ0, reductions::columns::kWPRZ2};
 // Sign of column index 1..3.
 constexpr int kSignOfColumn[4] = {0, 1, 0, 2};
 

@@ -18,16 +18,16 @@ namespace reductions {
 namespace {
 
 struct SimulationColumn {
-    const char* key;
+    const widgets::ColumnKey& key;
     const char* caption;
     int width;
 };
 
 const SimulationColumn kSimulationColumns[16] = {
-    {"INDEX", "INDEX", 1000}, {"SQ_9ER", "9SQ", 500}, {"DIFF", "D", 250},      {"ABD13", "13", 450},
-    {"ABD12", "12", 600},     {"ABD11", "11", 700},   {"ABD10", "10", 750},    {"ABDSU", "Gesamt", 750},
-    {"ABDPRZ", "Abd", 800},   {"ABWPRZ", "Abw", 800}, {"TRF13", "13", 300},    {"TRF12", "12", 300},
-    {"TRF11", "11", 300},     {"TRF10", "10", 300},   {"TRF9", "9", 400},      {"TRF8", "8", 400},
+    {columns::kINDEX, "INDEX", 1000}, {columns::kSQ_9ER, "9SQ", 500}, {columns::kDIFF, "D", 250},      {columns::kABD13, "13", 450},
+    {columns::kABD12, "12", 600},     {columns::kABD11, "11", 700},   {columns::kABD10, "10", 750},    {columns::kABDSU, "Gesamt", 750},
+    {columns::kABDPRZ, "Abd", 800},   {columns::kABWPRZ, "Abw", 800}, {columns::kTRF13, "13", 300},    {columns::kTRF12, "12", 300},
+    {columns::kTRF11, "11", 300},     {columns::kTRF10, "10", 300},   {columns::kTRF9, "9", 400},      {columns::kTRF8, "8", 400},
 };
 
 } // namespace
@@ -78,11 +78,11 @@ void SimulationGrid::ZK_GridSimulation_Einrichten()
     grid->setFont(bold);
     const QColor header(216, 228, 248);
     for (const SimulationColumn& c : kSimulationColumns) {
-        const QString key = QString::fromLatin1(c.key);
+        const widgets::ColumnKey& key = c.key;
         grid->addColumn(key, QString::fromLatin1(c.caption), c.width, widgets::ColumnKind::Text,
-                        key == QLatin1String("INDEX") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+                        key == columns::kINDEX ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         grid->setColumnHeaderLook(key, header, QColor(), true);
-        const bool coloured = key == QLatin1String("TRF9") || key == QLatin1String("TRF8");
+        const bool coloured = key == columns::kTRF9 || key == columns::kTRF8;
         grid->setColumnBackColor(key, coloured ? winColour(12640511) : winColour(kWinInfoBack));
     }
     grid->setColumnVisible(reductions::columns::kINDEX, false);
@@ -105,7 +105,7 @@ void SimulationGrid::fillFromStoredRows()
         const QStringList cells = g_ZK_sSimErgebnis[std::size_t(n)].split(QLatin1Char('\t'));
         const int row = grid->addRow();
         for (int c = 0; c < 16 && c < cells.size(); ++c)
-            grid->setCellText(row, QString::fromLatin1(kSimulationColumns[c].key), cells.at(c));
+            grid->setCellText(row, kSimulationColumns[c].key, cells.at(c));
         if (cells.size() > 1 && cells.at(1) == QLatin1String("SUM"))
             grid->setRowBackColor(row, winColour(kButtonFace));
     }
@@ -128,7 +128,7 @@ std::vector<QStringList> SimulationGrid::gridLines() const
     for (int r = 1; r <= grid->gridRowCount(); ++r) {
         QStringList cells;
         for (const SimulationColumn& c : kSimulationColumns)
-            cells << grid->cellText(r, QString::fromLatin1(c.key));
+            cells << grid->cellText(r, c.key);
         lines.push_back(cells);
     }
     return lines;

@@ -74,13 +74,13 @@ WishPercentGrid::WishPercentGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(cmdIndividuelleWP);
     gridWunschprozente->installEventFilter(this);
 
-    connect(gridWunschprozente, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) {
+    connect(gridWunschprozente, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         const int column = gridWunschprozente->columnNumber(key);
         if (core::Val(gridWunschprozente->cellText(row, key)) < 0)
             gridWunschprozente->setCellText(row, key, QString());
         ZK_Individuelle_Wunschprozente_Übernehmen(row, column);
     });
-    connect(gridWunschprozente, &widgets::DataGrid::cellDoubleClicked, this, [this](int row, const QString& key) {
+    connect(gridWunschprozente, &widgets::DataGrid::cellDoubleClicked, this, [this](int row, const widgets::ColumnKey& key) {
         if (g_ZK_iKürzungsart == 1 && !editable_)
             ZK_Wunschprozente_Bearbeiten_Anfragen(row, gridWunschprozente->columnNumber(key));
     });

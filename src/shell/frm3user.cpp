@@ -520,11 +520,11 @@ void frm3User::buildUi()
         connect(o.data(), &QRadioButton::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(chkFettschrift, &QCheckBox::clicked, this, &frm3User::USER_Menüdarstellung_Anwenden);
     connect(txtFontsize, &QLineEdit::textEdited, this, &frm3User::USER_Menüdarstellung_Anwenden);
-    connect(gridWettarten, &widgets::DataGrid::cellClicked, this, [this](int, const QString& key) {
+    connect(gridWettarten, &widgets::DataGrid::cellClicked, this, [this](int, const widgets::ColumnKey& key) {
         if (!isBetTypeListExpanded()) {
             USER_Wettartenliste_Umschalten(true);
             gridWettarten->setFocus();
-        } else if (key != QLatin1String("Nehmen")) {
+        } else if (key != shell::columns::kNehmen) {
             USER_Wettartenliste_Umschalten(false);
         }
     });
@@ -770,8 +770,8 @@ void frm3User::USER_Wettartenliste_Aufbauen()
         g->setCellText(z, shell::columns::kWettartKZ, sKZ);
         g->setCellText(z, shell::columns::kWettartname, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QString(), sPfad));
         g->setCellText(z, shell::columns::kWettartbez, INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Bezeichnung"), QString(), sPfad));
-        for (const char* key : {"WettartKZ", "Wettartname", "Wettartbez"})
-            g->setCellBackColor(z, QString::fromLatin1(key), hinten);
+        for (const widgets::ColumnKey& key : {shell::columns::kWettartKZ, shell::columns::kWettartname, shell::columns::kWettartbez})
+            g->setCellBackColor(z, key, hinten);
     }
     g->setLockUpdate(false);
     g->refresh();

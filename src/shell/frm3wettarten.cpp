@@ -33,9 +33,20 @@ namespace {
 const QString kMasterFrage = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
 const QString kMasterFrageTitel = QStringLiteral("Speicherungsabfrage");
 const QString kHinweisTitel = QStringLiteral("Hinweis zu den Stammdaten und Regelungen für diese Wettart");
-const char* const kSpalten[7][3] = {{"Nr", "Nr", "300"},           {"Beginnjahr", "VonJahr", "750"}, {"Beginnwoche", "WW", "500"},
-                                    {"Vondatum", "Beginndatum", "1100"}, {"Endejahr", "BisJahr", "750"}, {"Endewoche", "WW", "500"},
-                                    {"Bisdatum", "Endedatum", "1100"}};
+struct RuleColumn {
+    const widgets::ColumnKey& key;
+    const char* caption;
+    int width;
+};
+const RuleColumn kSpalten[7] = {
+    {shell::columns::kNr, "Nr", 300},
+    {shell::columns::kBeginnjahr, "VonJahr", 750},
+    {shell::columns::kBeginnwoche, "WW", 500},
+    {shell::columns::kVondatum, "Beginndatum", 1100},
+    {shell::columns::kEndejahr, "BisJahr", 750},
+    {shell::columns::kEndewoche, "WW", 500},
+    {shell::columns::kBisdatum, "Endedatum", 1100},
+};
 
 widgets::TextBox* masterBox(QWidget* parent, const QString& name, int maxLength)
 {
@@ -198,7 +209,7 @@ void frm3Wettarten::buildUi()
     gridWettartRegelungen = benannt(new widgets::DataGrid(frameRegelungen), QStringLiteral("gridWettartRegelungen"));
     widgets::setTag(gridWettartRegelungen, QStringLiteral("0,Übersicht über alle bisherigen Regelungen dieser Wettart"));
     for (const auto& s : kSpalten)
-        gridWettartRegelungen->addColumn(QString::fromUtf8(s[0]), QString::fromUtf8(s[1]), QString::fromLatin1(s[2]).toInt());
+        gridWettartRegelungen->addColumn(s.key, QString::fromUtf8(s.caption), s.width);
     lr->addWidget(gridWettartRegelungen, 1);
     auto* knoepfe = new QHBoxLayout;
     cmdRegelungNeuanlage = makeButton(frameRegelungen, QStringLiteral("cmdRegelungNeuanlage"), QStringLiteral("Regelung neuanlegen"));
@@ -234,7 +245,7 @@ void frm3Wettarten::buildUi()
     widgets::scrollingContent(this, inhalt)->addWidget(frameWechsel);
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
 
-    connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+    connect(gridWettartRegelungen, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey&) {
         if (!filling_ && r > 0)
             rowChanged(r);
     });
@@ -443,7 +454,7 @@ void frm3Wettarten::fillOverview()
         const QString werte[7] = {QString::number(n),   o[n].beginYear, o[n].beginWeek, o[n].beginDate,
                                   o[n].endYear, o[n].endWeek,  o[n].endDate};
         for (int c = 0; c < 7; ++c)
-            gridWettartRegelungen->setCellText(r, QString::fromUtf8(kSpalten[c][0]), werte[c]);
+            gridWettartRegelungen->setCellText(r, kSpalten[c].key, werte[c]);
         gridWettartRegelungen->setCellBold(r, shell::columns::kNr, true);
     }
     gridWettartRegelungen->setLockUpdate(false);
@@ -650,7 +661,7 @@ void frm3Wettarten::chooseBeginDate()
 {
     widgets::showDatePopup(cmdBeginndatum, txtBeginndatum, [this] {
         if (editing_)
-            gridWettartRegelungen->setCellText(ruleNumber_, QString::fromUtf8(kSpalten[3][0]), txtBeginndatum->text());
+            gridWettartRegelungen->setCellText(ruleNumber_, kSpalten[3].key, txtBeginndatum->text());
     });
 }
 
@@ -662,7 +673,7 @@ void frm3Wettarten::applyValidity()
                                                         {txtEndeJJJJ, 4},   {txtEndeWW, 5},   {txtEndeDatum, 6}};
     for (const auto& [t, c] : felder)
         if (t == sender())
-            gridWettartRegelungen->setCellText(ruleNumber_, QString::fromUtf8(kSpalten[c][0]), t->text());
+            gridWettartRegelungen->setCellText(ruleNumber_, kSpalten[c].key, t->text());
 }
 
 void frm3Wettarten::WETTARTEN_Allgemein_Einlesen()

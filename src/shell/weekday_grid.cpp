@@ -1,6 +1,7 @@
 #include "shell/weekday_grid.h"
 
 #include "core/startup_tables.h"
+#include "shell/grid_columns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,11 +13,11 @@
 
 namespace {
 
-const QString kCheck = QStringLiteral("Checkbox");
-const QString kVon = QStringLiteral("WT Anfang");
-const QString kZeitAnfang = QStringLiteral("Spielzeit Anfang");
-const QString kBis = QStringLiteral("WT Ende");
-const QString kZeitEnde = QStringLiteral("Spielzeit Ende");
+const widgets::ColumnKey& kCheck = shell::columns::kCheckbox;
+const widgets::ColumnKey& kVon = shell::columns::kWT_Anfang;
+const widgets::ColumnKey& kZeitAnfang = shell::columns::kSpielzeit_Anfang;
+const widgets::ColumnKey& kBis = shell::columns::kWT_Ende;
+const widgets::ColumnKey& kZeitEnde = shell::columns::kSpielzeit_Ende;
 const QString kLeer = QStringLiteral("00:00");
 const QString kSpaet = QStringLiteral("23:59");
 
@@ -28,7 +29,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QString key = grid_->columnKey(index.column() + 1);
+        const widgets::ColumnKey key = grid_->columnKey(index.column() + 1);
         if (key == kBis) {
             auto* c = new QComboBox(parent);
             c->addItems(WeekdayGrid::endDayChoices(grid_->cellText(index.row() + 1, kVon)));
@@ -54,7 +55,7 @@ public:
             return;
         }
         auto* e = qobject_cast<QLineEdit*>(editor);
-        const QString key = grid_->columnKey(index.column() + 1);
+        const widgets::ColumnKey key = grid_->columnKey(index.column() + 1);
         if (e && (key == kZeitAnfang || key == kZeitEnde)) {
             // Only a valid time is taken; anything else keeps the cell as it was.
             const QTime t = QTime::fromString(e->text(), QStringLiteral("HH:mm"));
@@ -100,7 +101,7 @@ WeekdayGrid::WeekdayGrid(QWidget* parent) : widgets::DataGrid(parent)
     addColumn(kZeitAnfang, QStringLiteral("Zeit"), 615);
     addColumn(kBis, QStringLiteral("Bis"), 615);
     addColumn(kZeitEnde, QStringLiteral("Zeit"), 615);
-    for (const QString& k : {kCheck, kZeitAnfang, kBis, kZeitEnde})
+    for (const widgets::ColumnKey& k : {kCheck, kZeitAnfang, kBis, kZeitEnde})
         setColumnEditable(k, true);
     const QColor tip = QToolTip::palette().color(QPalette::ToolTipBase);
     for (int i = 1; i <= 7; ++i) {
@@ -160,7 +161,7 @@ void WeekdayGrid::store(std::array<bettypes::Weekday, 8>& tage) const
     }
 }
 
-void WeekdayGrid::cellChangedByUser(int row, const QString& key)
+void WeekdayGrid::cellChangedByUser(int row, const widgets::ColumnKey& key)
 {
     if (key != kCheck)
         return;

@@ -27,5 +27,5 @@ protected:
 
 private:
     void resetRow(int row);
-    void cellChangedByUser(int row, const QString& key);
+    void cellChangedByUser(int row, const widgets::ColumnKey& key);
 };

@@ -170,29 +170,29 @@ void frm3TGBuchungen::rowStored(int row)
     runCheck();
 }
 
-std::vector<SyndicateTableWindow::Choice> frm3TGBuchungen::selectionList(const QString& key) const
+std::vector<SyndicateTableWindow::Choice> frm3TGBuchungen::selectionList(const widgets::ColumnKey& key) const
 {
     std::vector<Choice> out;
     const auto add = [&out](const QString& t) { out.push_back({t, t}); };
-    if (key == QLatin1String("Kennung"))
+    if (key == syndicate::columns::kKennung)
         return memberChooser();
-    if (key == QLatin1String("Buchungsart")) {
+    if (key == syndicate::columns::kBuchungsart) {
         for (const char* t : {"E-Mail", "Tel.", "Fax", "DA"})
             add(QLatin1String(t));
         return out;
     }
-    if (key != QLatin1String("TG-Name") && key != QLatin1String("TGAnzDW"))
+    if (key != syndicate::columns::kTG_Name && key != syndicate::columns::kTGAnzDW)
         return out;
     const TableFile f = readTable(g_TG_sDateiTippDaten, Table::TipData);
-    if (key == QLatin1String("TG-Name"))
+    if (key == syndicate::columns::kTG_Name)
         for (const char* t : {"MEGA", "Q25V", "Q36V", "Q57V", "Q67V"})
             add(QLatin1String(t));
     const QString name = grid_->cellText(grid_->currentRowNumber(), syndicate::columns::kTG_Name).trimmed();
     QStringList seen;
     for (const QString& l : f.lines) {
         const QStringList t = splitLine(l);
-        const QString v = key == QLatin1String("TG-Name") ? t[2] : t[3];
-        const bool wanted = key == QLatin1String("TG-Name") ? t[5].trimmed() == QLatin1String("*") : t[2].trimmed() == name;
+        const QString v = key == syndicate::columns::kTG_Name ? t[2] : t[3];
+        const bool wanted = key == syndicate::columns::kTG_Name ? t[5].trimmed() == QLatin1String("*") : t[2].trimmed() == name;
         if (wanted && !seen.contains(v)) {
             seen << v;
             add(v);

@@ -22,7 +22,7 @@ protected:
     void rowStored(int row) override;
     void rowsDeleted() override;
     bool closingAsks() const override { return changed_; }
-    std::vector<Choice> selectionList(const QString& key) const override;
+    std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 
 private:
     void loadBookings();

@@ -87,11 +87,11 @@ void frm3TGEinzahlungen::addRow()
 
 void frm3TGEinzahlungen::rowStored(int) { changed_ = true; }
 
-std::vector<SyndicateTableWindow::Choice> frm3TGEinzahlungen::selectionList(const QString& key) const
+std::vector<SyndicateTableWindow::Choice> frm3TGEinzahlungen::selectionList(const widgets::ColumnKey& key) const
 {
-    if (key == QLatin1String("Kennung"))
+    if (key == syndicate::columns::kKennung)
         return memberChooser();
-    if (key != QLatin1String("Zahlungstext"))
+    if (key != syndicate::columns::kZahlungstext)
         return {};
     std::vector<Choice> out;
     for (const QString& t : {QStringLiteral("Überweisung KRB"), QStringLiteral("PayPal"), QStringLiteral("Kontoausgleich"),

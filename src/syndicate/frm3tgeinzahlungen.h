@@ -16,7 +16,7 @@ protected:
     bool saveTable() override;
     void addRow() override;
     void rowStored(int row) override;
-    std::vector<Choice> selectionList(const QString& key) const override;
+    std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
     void rowsDeleted() override { changed_ = true; }
     bool closingAsks() const override { return changed_; }
 

@@ -47,9 +47,9 @@ void frm3TGMitspieler::addRow()
     grid_->setCurrentCell(row, syndicate::columns::kKennung);
 }
 
-std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const QString& key) const
+std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const widgets::ColumnKey& key) const
 {
-    if (key != QLatin1String("Anrede"))
+    if (key != syndicate::columns::kAnrede)
         return {};
     std::vector<Choice> out;
     for (const char* a : {"An", "An das", "An den", "An die", "Herrn", "Frau", "Firma"})

@@ -12,5 +12,5 @@ protected:
     bool saveTable() override;
     void addRow() override;
     void rowStored(int row) override;
-    std::vector<Choice> selectionList(const QString& key) const override;
+    std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 };

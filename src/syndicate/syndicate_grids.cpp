@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -49,23 +50,23 @@ bool isCheckColumn(Table table, int i) { return table == Table::Members && (i ==
 
 } // namespace
 
-InputKind inputKind(Table table, const QString& key)
+InputKind inputKind(Table table, const widgets::ColumnKey& key)
 {
-    static const QStringList dates{QStringLiteral("Buchungsdatum"), QStringLiteral("Datum"), QStringLiteral("VA-Beginn"),
-                                   QStringLiteral("VA-Ende"), QStringLiteral("Abgabedatum"), QStringLiteral("Gutschriftsdatum")};
-    if (dates.contains(key))
-        return InputKind::Date;
-    if (key == QLatin1String("Buchungszeit"))
+    for (const widgets::ColumnKey& date : {columns::kBuchungsdatum, columns::kDatum, columns::kVA_Beginn, columns::kVA_Ende,
+             columns::kAbgabedatum, columns::kGutschriftsdatum})
+        if (key == date)
+            return InputKind::Date;
+    if (key == columns::kBuchungszeit)
         return InputKind::Time;
     switch (table) {
     case Table::Payments:
-        return key == QLatin1String("Betrag") || key == QString::fromUtf8("Gebühren") ? InputKind::Amount : InputKind::Text;
+        return key == columns::kBetrag || key == columns::kGebühren ? InputKind::Amount : InputKind::Text;
     case Table::Members:
-        return key == QLatin1String("Kontostand") ? InputKind::Amount : InputKind::Text;
+        return key == columns::kKontostand ? InputKind::Amount : InputKind::Text;
     case Table::TipData:
-        return key.startsWith(QLatin1String("GewRang")) || key == QLatin1String("GewSumme") ? InputKind::Amount : InputKind::Text;
+        return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? InputKind::Amount : InputKind::Text;
     case Table::DrawData:
-        return key.endsWith(QLatin1String(".Rang")) ? InputKind::Amount : InputKind::Text;
+        return key.text().endsWith(QLatin1String(".Rang")) ? InputKind::Amount : InputKind::Text;
     case Table::Bookings:
         break;
     }
@@ -105,7 +106,7 @@ QValidator::State CellKindValidator::validate(QString& input, int&) const
 
 QDate cellDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")); }
 
-void sortByDate(widgets::DataGrid* grid, Table table, const QString& key, Qt::SortOrder order)
+void sortByDate(widgets::DataGrid* grid, Table table, const widgets::ColumnKey& key, Qt::SortOrder order)
 {
     const int index = fieldNumber(table, key);
     if (index < 0)

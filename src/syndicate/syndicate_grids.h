@@ -15,7 +15,7 @@ namespace syndicate {
 
 // What a column's cells accept: dates dd.mm.yyyy, times hh:mm[:ss], amounts with a decimal comma.
 enum class InputKind { Text, Date, Time, Amount };
-InputKind inputKind(Table table, const QString& key);
+InputKind inputKind(Table table, const widgets::ColumnKey& key);
 
 // Lets through what may still become a value of its kind; acceptable only when it is one (or empty).
 class CellKindValidator : public QValidator {
@@ -29,7 +29,7 @@ private:
 
 // The rows reordered by the date in column `key` (stable, non-dates last), as the grid's own
 // sort would order numbers.
-void sortByDate(widgets::DataGrid* grid, Table table, const QString& key, Qt::SortOrder order);
+void sortByDate(widgets::DataGrid* grid, Table table, const widgets::ColumnKey& key, Qt::SortOrder order);
 
 // Sets up the grid's columns for a table and the common look.
 void setUpColumns(widgets::DataGrid* grid, Table table);

@@ -44,7 +44,7 @@ public:
         opened_(index.row() + 1);
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            const QString key = grid_->columnKey(index.column() + 1);
+            const widgets::ColumnKey key = grid_->columnKey(index.column() + 1);
             const int field = fieldNumber(table_, key);
             if (field >= 0)
                 line->setMaxLength(fields(table_)[static_cast<size_t>(field)].width);
@@ -81,7 +81,7 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     connect(nav_, &NavigationPanel::closeClicked, this, [this] { closeWithQuestion(); });
     connect(nav_, &NavigationPanel::sortClicked, this, [this] {
         if (grid_->columnNumber(syndicate::columns::kPLZ) > 0)
-            grid_->sortRows(QStringList{QStringLiteral("PLZ"), QStringLiteral("Ort")});
+            grid_->sortRows({syndicate::columns::kPLZ, syndicate::columns::kOrt});
     });
     connect(nav_, &NavigationPanel::rowChosen, this, [this](int row) {
         if (row >= 1 && row <= grid_->gridRowCount())
@@ -90,16 +90,16 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     connect(nav_, &NavigationPanel::searchChanged, this, [this] { searchFrom(1, false); });
     connect(nav_, &NavigationPanel::nextClicked, this, [this] { searchFrom(grid_->currentRowNumber() + 1, true); });
     connect(grid_, &widgets::DataGrid::currentCellChanged, this,
-            [this](int row, const QString& key) { currentRowChanged(row, key); });
+            [this](int row, const widgets::ColumnKey& key) { currentRowChanged(row, key); });
     grid_->setItemDelegate(new SyndicateCellDelegate(table_, grid_, [this](QWidget* editor, int key, Qt::KeyboardModifiers m, const QString&) {
         return editorKey(editor, key, m);
     }, [this](int row) { rowBeforeEdit(row); }));
     connect(grid_, &widgets::DataGrid::headerClicked, this, [this](int column) {
-        const QString key = grid_->columnKey(column);
+        const widgets::ColumnKey key = grid_->columnKey(column);
         if (inputKind(table_, key) == InputKind::Date)
             sortByDate(grid_, table_, key, grid_->sortOrder());
     });
-    connect(grid_, &widgets::DataGrid::cellEdited, this, [this](int row, const QString& key) { cellChanged(row, key); });
+    connect(grid_, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) { cellChanged(row, key); });
     connect(nav_, &NavigationPanel::saveWidthsClicked, this, [this] { saveWidths(); });
     connect(nav_, &NavigationPanel::loadWidthsClicked, this, [this] { loadWidths(); });
     grid_->installEventFilter(this);
@@ -161,7 +161,7 @@ void SyndicateTableWindow::searchFrom(int fromRow, bool tell)
         yvMsgBoxText(QStringLiteral("Kein weiterer Eintrag gefunden!"), vbOKOnly | vbInformation);
 }
 
-void SyndicateTableWindow::cellChanged(int row, const QString& key)
+void SyndicateTableWindow::cellChanged(int row, const widgets::ColumnKey& key)
 {
     if (row < 1 || row > grid_->gridRowCount())
         return;
@@ -182,7 +182,7 @@ void SyndicateTableWindow::cellChanged(int row, const QString& key)
     rowStored(row);
 }
 
-void SyndicateTableWindow::currentRowChanged(int row, const QString& key)
+void SyndicateTableWindow::currentRowChanged(int row, const widgets::ColumnKey& key)
 {
     nav_->setStatus(row, grid_->gridRowCount());
     if (asking_)
@@ -276,7 +276,7 @@ int SyndicateTableWindow::beginNewRow(const QString& firstCell)
     return newRow_;
 }
 
-std::vector<SyndicateTableWindow::Choice> SyndicateTableWindow::selectionList(const QString&) const { return {}; }
+std::vector<SyndicateTableWindow::Choice> SyndicateTableWindow::selectionList(const widgets::ColumnKey&) const { return {}; }
 
 std::vector<SyndicateTableWindow::Choice> SyndicateTableWindow::memberChooser()
 {
@@ -291,7 +291,7 @@ std::vector<SyndicateTableWindow::Choice> SyndicateTableWindow::memberChooser()
 void SyndicateTableWindow::takeChoice(const QString& value)
 {
     const int row = grid_->currentRowNumber();
-    const QString key = grid_->currentColumnKey();
+    const widgets::ColumnKey key = grid_->currentColumnKey();
     if (row < 1 || key.isEmpty())
         return;
     rowBeforeEdit(row);

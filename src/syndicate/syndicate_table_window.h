@@ -27,7 +27,7 @@ public:
         QString value;
     };
     // The list F10 opens on the current cell; empty when the column has none.
-    virtual std::vector<Choice> selectionList(const QString& key) const;
+    virtual std::vector<Choice> selectionList(const widgets::ColumnKey& key) const;
     // Puts a chosen value into the current cell, as typing it would.
     void takeChoice(const QString& value);
     // Every member of the member table: name, first name and Kennung, the Kennung taken.
@@ -68,7 +68,7 @@ protected:
     QString newRowFirstCell_;
 
 private:
-    void cellChanged(int row, const QString& key);
+    void cellChanged(int row, const widgets::ColumnKey& key);
     void showSelectionList();
     // The grid's popup menu: edit the cell, delete, add.
     void showPopupMenu(const QPoint& at);
@@ -78,7 +78,7 @@ private:
     void searchFrom(int fromRow, bool tell);
     // Row editing: a row whose cells the user changed is stored, or its changes discarded, as a
     // whole when it is left ("Änderung übernehmen?"), on "Abbrechen" and on closing.
-    void currentRowChanged(int row, const QString& key);
+    void currentRowChanged(int row, const widgets::ColumnKey& key);
     void rowBeforeEdit(int row);
     void endRowEdit();
     void discardRowEdit();

@@ -5,6 +5,7 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "syndicate/grid_columns.h"
 
 #include <QDate>
 #include <QDir>
@@ -59,43 +60,43 @@ QString damaged(const QString& path, int lineNo, const QString& why)
 const std::vector<Field>& fields(Table table)
 {
     static const std::vector<Field> members = makeFields({
-        {QStringLiteral("Kennung"), 8, false}, {QStringLiteral("Anrede"), 8, false},
-        {QStringLiteral("Familienname"), 20, false}, {QStringLiteral("Vorname"), 20, false},
-        {QStringLiteral("E-Mail"), 35, false}, {QStringLiteral("Spielvertrag"), 1, false},
-        {QStringLiteral("Altersnachweis"), 1, false}, {QStringLiteral("Strasse"), 35, false},
-        {QStringLiteral("Land"), 2, false}, {QStringLiteral("PLZ"), 5, false},
-        {QStringLiteral("Ort"), 35, false}, {QStringLiteral("Kontostand"), 10, false}});
+        {columns::kKennung, 8, false}, {columns::kAnrede, 8, false},
+        {columns::kFamilienname, 20, false}, {columns::kVorname, 20, false},
+        {columns::kE_Mail, 35, false}, {columns::kSpielvertrag, 1, false},
+        {columns::kAltersnachweis, 1, false}, {columns::kStrasse, 35, false},
+        {columns::kLand, 2, false}, {columns::kPLZ, 5, false},
+        {columns::kOrt, 35, false}, {columns::kKontostand, 10, false}});
     static const std::vector<Field> bookings = makeFields({
-        {QStringLiteral("VA-Jahr"), 4, false}, {QStringLiteral("VA-Woche"), 2, false},
-        {QStringLiteral("Kennung"), 8, false}, {QStringLiteral("TG-Name"), 4, false},
-        {QStringLiteral("TGAnzDW"), 4, false}, {QStringLiteral("AnzTipps"), 4, true},
-        {QStringLiteral("VerbundKZ"), 3, true}, {QStringLiteral("Buchungsart"), 6, false},
-        {QStringLiteral("Buchungsdatum"), 10, false}, {QStringLiteral("Buchungszeit"), 8, false},
-        {QStringLiteral("VA-Jahr Bis"), 4, false}, {QStringLiteral("VA-Woche Bis"), 2, false},
-        {QStringLiteral("AnzTippsFolgeWoche"), 10, false}});
+        {columns::kVA_Jahr, 4, false}, {columns::kVA_Woche, 2, false},
+        {columns::kKennung, 8, false}, {columns::kTG_Name, 4, false},
+        {columns::kTGAnzDW, 4, false}, {columns::kAnzTipps, 4, true},
+        {columns::kVerbundKZ, 3, true}, {columns::kBuchungsart, 6, false},
+        {columns::kBuchungsdatum, 10, false}, {columns::kBuchungszeit, 8, false},
+        {columns::kVA_Jahr_Bis, 4, false}, {columns::kVA_Woche_Bis, 2, false},
+        {columns::kAnzTippsFolgeWoche, 10, false}});
     static const std::vector<Field> payments = makeFields({
-        {QStringLiteral("Datum"), 10, false}, {QStringLiteral("Kennung"), 8, false},
-        {QStringLiteral("Zahlungstext"), 35, false}, {QStringLiteral("Betrag"), 12, true},
-        {QStringLiteral("Gebühren"), 12, true}});
+        {columns::kDatum, 10, false}, {columns::kKennung, 8, false},
+        {columns::kZahlungstext, 35, false}, {columns::kBetrag, 12, true},
+        {columns::kGebühren, 12, true}});
     static const std::vector<Field> tips = [] {
         std::vector<Field> f = makeFields({
-            {QStringLiteral("VA-Jahr"), 4, false}, {QStringLiteral("VA-Woche"), 2, false},
-            {QStringLiteral("TG-Name"), 4, false}, {QStringLiteral("TGAnzDW"), 4, false},
-            {QStringLiteral("AnzTipps"), 4, false}, {QStringLiteral("KZ Fertig"), 1, false}});
+            {columns::kVA_Jahr, 4, false}, {columns::kVA_Woche, 2, false},
+            {columns::kTG_Name, 4, false}, {columns::kTGAnzDW, 4, false},
+            {columns::kAnzTipps, 4, false}, {columns::kKZ_Fertig, 1, false}});
         for (int i = 1; i <= 4; ++i)
-            f.push_back({QStringLiteral("TrfRang") + QString::number(i), 3, false});
+            f.push_back({widgets::ColumnKey::numbered(u"TrfRang", i), 3, false});
         for (int i = 1; i <= 4; ++i)
-            f.push_back({QStringLiteral("GewRang") + QString::number(i), 12, true});
-        f.push_back({QStringLiteral("GewSumme"), 12, true});
+            f.push_back({widgets::ColumnKey::numbered(u"GewRang", i), 12, true});
+        f.push_back({columns::kGewSumme, 12, true});
         return f;
     }();
     static const std::vector<Field> draws = makeFields({
-        {QStringLiteral("VA-Jahr"), 4, false}, {QStringLiteral("VA-Woche"), 2, false},
-        {QStringLiteral("VA-Beginn"), 10, false}, {QStringLiteral("VA-Ende"), 10, false},
-        {QStringLiteral("Abgabedatum"), 10, false}, {QStringLiteral("Gutschriftsdatum"), 10, false},
-        {QStringLiteral("Jackpot"), 2, false}, {QStringLiteral("1.Rang"), 12, true},
-        {QStringLiteral("2.Rang"), 10, true}, {QStringLiteral("3.Rang"), 9, true},
-        {QStringLiteral("4.Rang"), 7, true}});
+        {columns::kVA_Jahr, 4, false}, {columns::kVA_Woche, 2, false},
+        {columns::kVA_Beginn, 10, false}, {columns::kVA_Ende, 10, false},
+        {columns::kAbgabedatum, 10, false}, {columns::kGutschriftsdatum, 10, false},
+        {columns::kJackpot, 2, false}, {columns::k1_Rang, 12, true},
+        {columns::k2_Rang, 10, true}, {columns::k3_Rang, 9, true},
+        {columns::k4_Rang, 7, true}});
     switch (table) {
     case Table::Members: return members;
     case Table::Bookings: return bookings;
@@ -106,7 +107,7 @@ const std::vector<Field>& fields(Table table)
     return draws;
 }
 
-int fieldNumber(Table table, const QString& key)
+int fieldNumber(Table table, const widgets::ColumnKey& key)
 {
     const auto& f = fields(table);
     for (size_t i = 0; i < f.size(); ++i)

@@ -2,6 +2,8 @@
 // The five fixed-width text tables of a syndicate quarter: record layouts, reading with a
 // check of every line, atomic writing, and the moves between a file and the rows of a grid.
 // Money is carried in whole cents, shares in hundredths of a tip row.
+#include "widgets/column_key.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,12 +14,12 @@ namespace syndicate {
 enum class Table { Members, Bookings, Payments, TipData, DrawData };
 
 struct Field {
-    QString key;    // grid column key
+    widgets::ColumnKey key; // grid column key
     int width;
     bool right;     // right-aligned
 };
 const std::vector<Field>& fields(Table table);
-int fieldNumber(Table table, const QString& key); // 0-based index, -1 when missing
+int fieldNumber(Table table, const widgets::ColumnKey& key); // 0-based index, -1 when missing
 
 // One record line: every cell cut or filled to its width, joined by ";".
 QString formatLine(Table table, const QStringList& cells);

@@ -74,10 +74,10 @@ QString viewCaptionText(int v) { return viewTexts(v).caption; }
 QString rowHeaderCaption(int v) { return viewTexts(v).header; }
 // The list's sort in the per-user settings, shared with the system overview.
 const QString kSortSection = QStringLiteral("gridSystemdateien");
-const QStringList kWaysOrder{QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("AnzTipps")};
+const std::vector<widgets::ColumnKey> kWaysOrder{systems::columns::kZW, systems::columns::kDW, systems::columns::kAnzTipps};
 
-QString rankKey(int r) { return QStringLiteral("Trf") + QString::number(r); }
-QString listRankKey(int r) { return QStringLiteral("Garantie Rang") + QString::number(r); }
+widgets::ColumnKey rankKey(int r) { return widgets::ColumnKey::numbered(u"Trf", r); }
+widgets::ColumnKey listRankKey(int r) { return widgets::ColumnKey::numbered(u"Garantie Rang", r); }
 
 } // namespace
 
@@ -226,7 +226,7 @@ void frm3Garantie::buildLayout()
     gridSystemDateien->setTypeAheadSearch(true);
     connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this,
             [this](int column) { gridSystemDateien_HeaderClick(column); });
-    connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const QString&) {
+    connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const widgets::ColumnKey&) {
         if (filling_ || busy_ || row == listRow_ || row < 1)
             return;
         listRow_ = row;
@@ -516,8 +516,8 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
     g->addColumn(systems::columns::kSystempfad, QStringLiteral("Systempfad"));
     g->addColumn(systems::columns::kSystemdatei, tips ? QStringLiteral("Tippdatei") : QStringLiteral("System"),
                  tips ? 2520 : 3020);
-    for (const char* k : {"BK", "ZW", "DW"})
-        g->addColumn(QString::fromLatin1(k), QString(QChar::fromLatin1(k[0] == 'B' ? 'B' : k[0])), 500,
+    for (const widgets::ColumnKey& k : {systems::columns::kBK, systems::columns::kZW, systems::columns::kDW})
+        g->addColumn(k, k.text().left(1), 500,
                      widgets::ColumnKind::Text, Qt::AlignCenter);
     g->addColumn(systems::columns::kAnzTipps, QStringLiteral("Tipps"), 890, widgets::ColumnKind::Text,
                  Qt::AlignRight | Qt::AlignVCenter);
@@ -614,8 +614,8 @@ void frm3Garantie::colourListRows(Colouring colouring)
         previous = joined;
         if (colouring == Colouring::WayGroups) {
             g->setRowBackColor(i, group % 2 ? widgets::kInfoYellow : widgets::kLightCyan);
-            for (const char* sep : {"Trennstrich1", "Trennstrich2"})
-                g->setCellBackColor(i, QString::fromLatin1(sep), palette().color(QPalette::Button));
+            for (const widgets::ColumnKey& sep : {systems::columns::kTrennstrich1, systems::columns::kTrennstrich2})
+                g->setCellBackColor(i, sep, palette().color(QPalette::Button));
         } else {
             g->setRowBackColor(i, i % 2 ? QColor(Qt::white) : widgets::kInfoYellow);
         }
@@ -803,7 +803,7 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         const bool sum = row.intern == QLatin1String("SUM:");
         g->setCellText(i, systems::columns::kKopf, row.header);
         for (int r = 1; r <= 7; ++r) {
-            const QString key = rankKey(r);
+            const widgets::ColumnKey key = rankKey(r);
             const QColor back = sum ? widgets::kLightCyan : row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
             g->setCellText(i, key, row.ranks[std::size_t(r)]);
             g->setCellBackColor(i, key, back);
@@ -812,8 +812,8 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         g->setCellText(i, systems::columns::kFälle, row.count);
         g->setCellText(i, systems::columns::kProzent, row.percent);
         g->setCellText(i, systems::columns::kintern, row.intern);
-        for (const char* k : {"Kopf", "Fälle", "Prozent"})
-            g->setCellBackColor(i, QString::fromUtf8(k), sum || row.pairB ? widgets::kPaleSky : widgets::kPaleYellow);
+        for (const widgets::ColumnKey& k : {systems::columns::kKopf, systems::columns::kFälle, systems::columns::kProzent})
+            g->setCellBackColor(i, k, sum || row.pairB ? widgets::kPaleSky : widgets::kPaleYellow);
     }
     g->setLockUpdate(false);
     g->refresh();

@@ -228,12 +228,12 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     connect(cmdSystemLaden, &QPushButton::clicked, this, &frm3SystemUebersicht::cmdSystemLaden_Click);
     connect(cmdBeenden, &QPushButton::clicked, this, &QDialog::reject);
     connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this,
-            [this](int row, const QString&) {
+            [this](int row, const widgets::ColumnKey&) {
                 if (!sorting_)
                     gridSystemDateien_RowChange(row);
             });
     connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this, &frm3SystemUebersicht::gridSystemDateien_HeaderClick);
-    connect(gridSystemDateien, &widgets::DataGrid::cellDoubleClicked, this, [this](int, const QString&) {
+    connect(gridSystemDateien, &widgets::DataGrid::cellDoubleClicked, this, [this](int, const widgets::ColumnKey&) {
         if (calledFromTip_)
             cmdSystemLaden_Click();
         else
@@ -415,8 +415,9 @@ void frm3SystemUebersicht::setUpListColumns()
         g->addColumn(widgets::ColumnKey::numbered(u"Garantie Rang", k), QStringLiteral("%1.Rang").arg(k), 800, widgets::ColumnKind::Text, r);
     g->addColumn(systems::columns::kTrennstrich2, QString(), 90, widgets::ColumnKind::Text, c);
     g->addColumn(systems::columns::kSystembezeichnung, QStringLiteral("Systembezeichnung"), 3550, widgets::ColumnKind::Text, l);
-    for (const char* hidden : {"BasisSystemKZ", "BasisSystemGarantieRangKZ", "Systempfad"})
-        g->setColumnVisible(QString::fromLatin1(hidden), false);
+    for (const widgets::ColumnKey& hidden :
+        {systems::columns::kBasisSystemKZ, systems::columns::kBasisSystemGarantieRangKZ, systems::columns::kSystempfad})
+        g->setColumnVisible(hidden, false);
     g->setHeaderClickSorting(true);
     g->setTypeAheadSearch(true);
 }
@@ -622,8 +623,8 @@ void frm3SystemUebersicht::colourRows(const std::vector<int>& groups)
         g->setRowBackColor(r, tip ? widgets::kOrange : back);
         g->setRowLabel(r, QString::number(r));
         g->setRowLabelBackColor(r, tip ? widgets::kOrange : QColor());
-        for (const char* sep : {"Trennstrich1", "Trennstrich2"})
-            g->setCellBackColor(r, QString::fromLatin1(sep), palette().color(QPalette::Button));
+        for (const widgets::ColumnKey& sep : {systems::columns::kTrennstrich1, systems::columns::kTrennstrich2})
+            g->setCellBackColor(r, sep, palette().color(QPalette::Button));
     }
 }
 
@@ -634,7 +635,7 @@ void frm3SystemUebersicht::SYSTEM_Grid_Zeilen_Färben()
 
 void frm3SystemUebersicht::SYSTEM_Grid_Sortieren_Und_Markieren(bool logGruppenFärben)
 {
-    sortList([this] { gridSystemDateien->sortRows(QStringList{QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("AnzTipps")}); });
+    sortList([this] { gridSystemDateien->sortRows({systems::columns::kZW, systems::columns::kDW, systems::columns::kAnzTipps}); });
     colourRows(logGruppenFärben ? systems::wayGroups(rows_) : std::vector<int>());
 }
 
@@ -710,7 +711,7 @@ void frm3SystemUebersicht::setUpRowColumns()
     g->addColumn(systems::columns::kReihennr, QStringLiteral("Reihe"), 1000, widgets::ColumnKind::Text, Qt::AlignCenter);
     g->addColumn(systems::columns::kZW0, QString(), 90, widgets::ColumnKind::Text, Qt::AlignCenter);
     for (int game = 1; game <= 15; ++game)
-        g->addColumn(QStringLiteral("%1Tipp").arg(game), game <= m_iSystemWege ? QString::number(game % 10) : QString(), 210,
+        g->addColumn(widgets::ColumnKey::numberedFirst(game, u"Tipp"), game <= m_iSystemWege ? QString::number(game % 10) : QString(), 210,
                      widgets::ColumnKind::Text, Qt::AlignCenter);
 }
 
@@ -748,17 +749,18 @@ void frm3SystemUebersicht::showStructure()
 {
     auto* g = gridStruktur;
     if (g->gridColumnCount() == 0) {
-        for (const char* key : {"PRZ1", "PRZ0", "PRZ2", "ZW", "ABS1", "ABS0", "ABS2"})
-            g->addColumn(QString::fromLatin1(key), QString::fromLatin1(key).left(3) == QLatin1String("PRZ") ? QStringLiteral("%") : QStringLiteral("Anz."),
+        for (const widgets::ColumnKey& key : {systems::columns::kPRZ1, systems::columns::kPRZ0, systems::columns::kPRZ2,
+                 systems::columns::kZW, systems::columns::kABS1, systems::columns::kABS0, systems::columns::kABS2})
+            g->addColumn(key, key.text().left(3) == QLatin1String("PRZ") ? QStringLiteral("%") : QStringLiteral("Anz."),
                          800, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
         g->setColumnVisible(systems::columns::kZW, false);
     }
     g->clearRows();
     const bool counts = optStrukturProzAbs(2)->isChecked();
-    for (const char* key : {"PRZ1", "PRZ0", "PRZ2"})
-        g->setColumnVisible(QString::fromLatin1(key), !counts);
-    for (const char* key : {"ABS1", "ABS0", "ABS2"})
-        g->setColumnVisible(QString::fromLatin1(key), counts);
+    for (const widgets::ColumnKey& key : {systems::columns::kPRZ1, systems::columns::kPRZ0, systems::columns::kPRZ2})
+        g->setColumnVisible(key, !counts);
+    for (const widgets::ColumnKey& key : {systems::columns::kABS1, systems::columns::kABS0, systems::columns::kABS2})
+        g->setColumnVisible(key, counts);
     for (int j = 1; j <= m_iSystemWege; ++j) {
         const int r = g->addRow();
         for (int s : {1, 0, 2}) {

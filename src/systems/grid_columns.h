@@ -4,9 +4,13 @@
 
 namespace systems::columns {
 
+inline const widgets::ColumnKey kABS0{"ABS0"};
+inline const widgets::ColumnKey kABS1{"ABS1"};
+inline const widgets::ColumnKey kABS2{"ABS2"};
 inline const widgets::ColumnKey kAnzTipps{"AnzTipps"};
 inline const widgets::ColumnKey kBasisSystemGarantieRangKZ{"BasisSystemGarantieRangKZ"};
 inline const widgets::ColumnKey kBasisSystemKZ{"BasisSystemKZ"};
+inline const widgets::ColumnKey kBemerkung{"Bemerkung"};
 inline const widgets::ColumnKey kBK{"BK"};
 inline const widgets::ColumnKey kDW{"DW"};
 inline const widgets::ColumnKey kFälle{"Fälle"};
@@ -16,6 +20,9 @@ inline const widgets::ColumnKey kKopf{"Kopf"};
 inline const widgets::ColumnKey kMindestgarantie{"Mindestgarantie"};
 inline const widgets::ColumnKey kPosNr{"PosNr"};
 inline const widgets::ColumnKey kProzent{"Prozent"};
+inline const widgets::ColumnKey kPRZ0{"PRZ0"};
+inline const widgets::ColumnKey kPRZ1{"PRZ1"};
+inline const widgets::ColumnKey kPRZ2{"PRZ2"};
 inline const widgets::ColumnKey kReihennr{"Reihennr"};
 inline const widgets::ColumnKey kSatzanzahl{"Satzanzahl"};
 inline const widgets::ColumnKey kSystem1{"System1"};

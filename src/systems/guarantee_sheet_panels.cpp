@@ -24,7 +24,7 @@ namespace systems::sheet {
 namespace {
 
 
-QString sheetRankKey(int r) { return QStringLiteral("Trf") + QString::number(r); }
+widgets::ColumnKey sheetRankKey(int r) { return widgets::ColumnKey::numbered(u"Trf", r); }
 
 void paintBack(QWidget* w, const QColor& colour)
 {
@@ -304,8 +304,8 @@ void TablePanel::showRows(const std::vector<TableRow>& rows, int shownRanks, int
         }
         g->setCellText(i, systems::columns::kFälle, row.count);
         g->setCellText(i, systems::columns::kProzent, row.percent);
-        for (const char* k : {"Kopf", "Fälle", "Prozent"})
-            g->setCellBackColor(i, QString::fromUtf8(k), count);
+        for (const widgets::ColumnKey& k : {systems::columns::kKopf, systems::columns::kFälle, systems::columns::kProzent})
+            g->setCellBackColor(i, k, count);
     }
     g->setLockUpdate(false);
     g->refresh();

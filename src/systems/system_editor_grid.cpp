@@ -1,6 +1,7 @@
 #include "systems/system_editor_grid.h"
 
 #include "core/bettype_values.h"
+#include "systems/grid_columns.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -10,9 +11,9 @@ namespace systems {
 
 namespace {
 
-QString signKey(int way)
+widgets::ColumnKey signKey(int way)
 {
-    return QStringLiteral("System%1").arg(way);
+    return widgets::ColumnKey::numbered(u"System", way);
 }
 
 } // namespace
@@ -37,8 +38,8 @@ void SystemEditorGrid::createColumns()
         addColumn(signKey(i), QString::number(i % 10), 205, widgets::ColumnKind::Text, Qt::AlignCenter);
         setColumnHeaderLook(signKey(i), QColor(), QColor(), true);
     }
-    addColumn(QStringLiteral("ZW0"), QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
-    addColumn(QStringLiteral("Bemerkung"), QStringLiteral("Bemerkung"), 3000);
+    addColumn(systems::columns::kZW0, QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
+    addColumn(systems::columns::kBemerkung, QStringLiteral("Bemerkung"), 3000);
     widenColumnsToContents(); // the sign columns must hold a bold digit
 }
 
@@ -49,8 +50,8 @@ int SystemEditorGrid::appendRow(const QString& remark)
     const int games = g_WETTART_iAnzSpiele > 0 ? g_WETTART_iAnzSpiele : 15;
     for (int i = 1; i <= ways_; ++i)
         setCellBackColor(r, signKey(i), i <= games ? QColor(Qt::white) : palette().color(QPalette::ToolTipBase));
-    setCellBackColor(r, QStringLiteral("ZW0"), palette().color(QPalette::Button));
-    setCellText(r, QStringLiteral("Bemerkung"), remark);
+    setCellBackColor(r, systems::columns::kZW0, palette().color(QPalette::Button));
+    setCellText(r, systems::columns::kBemerkung, remark);
     return r;
 }
 

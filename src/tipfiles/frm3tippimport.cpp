@@ -61,7 +61,7 @@ void setUpRowGrid(widgets::DataGrid* grid)
     grid->addColumn(tipfiles::columns::kReihennr, QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     grid->addColumn(tipfiles::columns::kZW0, QString(), 75);
     for (int g = 1; g <= 15; ++g)
-        grid->addColumn(QString::number(g) + QStringLiteral("Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
+        grid->addColumn(widgets::ColumnKey::numberedFirst(g, u"Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
                         Qt::AlignCenter);
     grid->addColumn(tipfiles::columns::kPosNr, QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -420,7 +420,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
     std::vector<int> sel = selectedFiles();
     if (sel.empty())
         return;
-    if (tipfiles::confirmDeletingListed(gridTextdateien, QStringLiteral("Textdatei"),
+    if (tipfiles::confirmDeletingListed(gridTextdateien, tipfiles::columns::kTextdatei,
                                         {readFolder() + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
         // Only names of this folder's list are deleted, never a path leading elsewhere.
         for (int r : sel) {

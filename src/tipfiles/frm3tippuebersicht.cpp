@@ -229,7 +229,7 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     connect(gridTippdateienCaption, &QPushButton::clicked, this, [this] { TIPPUEBERSICHT_Tippdateien_Auflisten(); });
     connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    connect(gridTippdateien, &widgets::DataGrid::currentCellChanged, this, [this](int r, const QString&) {
+    connect(gridTippdateien, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey&) {
         if (r > 0)
             gridTippdateien_RowChange(r);
     });
@@ -247,26 +247,25 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Grid_Einrichten()
     if (gridTippdateien->gridColumnCount() > 0)
         return;
     gridTippdateien->setLockUpdate(true);
-    struct Col { const char* key; QString caption; int width; int align; };
+    struct Col { widgets::ColumnKey key; QString caption; int width; int align; };
     const int n = g_WETTART_iLetzteSpielNr;
-    std::vector<Col> cols{{"Tippdatei", QStringLiteral("Name der Tippdatei"), 2700, 0}, {"BK", QStringLiteral("B"), 500, 2},
-                          {"ZW", QStringLiteral("Z"), 500, 2}, {"DW", QStringLiteral("D"), 500, 2},
-                          {"AnzTipps", QStringLiteral("Tipps"), 900, 1}, {"Basissystem", QStringLiteral("Basissystem"), 1690, 0},
-                          {"ZW1", QString(), 70, 2}};
-    static const char* const trf[] = {"Trf1", "Trf2", "Trf3", "Trf4", "Trf5", "Trf6", "Trf7"};
+    std::vector<Col> cols{{tipfiles::columns::kTippdatei, QStringLiteral("Name der Tippdatei"), 2700, 0},
+        {tipfiles::columns::kBK, QStringLiteral("B"), 500, 2}, {tipfiles::columns::kZW, QStringLiteral("Z"), 500, 2},
+        {tipfiles::columns::kDW, QStringLiteral("D"), 500, 2}, {tipfiles::columns::kAnzTipps, QStringLiteral("Tipps"), 900, 1},
+        {tipfiles::columns::kBasissystem, QStringLiteral("Basissystem"), 1690, 0}, {tipfiles::columns::kZW1, QString(), 70, 2}};
     for (int k = 1; k <= 7; ++k)
-        cols.push_back({trf[k - 1], QString::number(n - k + 1), 500, 1});
-    cols.push_back({"ZW3", QString(), 70, 2});
-    cols.push_back({"Gewinn", QStringLiteral("Gewinn"), 1170, 1});
-    cols.push_back({"Einsatz", QStringLiteral("Einsatz"), 1170, 1});
-    cols.push_back({"Ergebnis", QStringLiteral("Ergebnis"), 1170, 1});
-    cols.push_back({"Datum", QStringLiteral("Zuletzt bearbeitet"), 1800, 0});
+        cols.push_back({widgets::ColumnKey::numbered(u"Trf", k), QString::number(n - k + 1), 500, 1});
+    cols.push_back({tipfiles::columns::kZW3, QString(), 70, 2});
+    cols.push_back({tipfiles::columns::kGewinn, QStringLiteral("Gewinn"), 1170, 1});
+    cols.push_back({tipfiles::columns::kEinsatz, QStringLiteral("Einsatz"), 1170, 1});
+    cols.push_back({tipfiles::columns::kErgebnis, QStringLiteral("Ergebnis"), 1170, 1});
+    cols.push_back({tipfiles::columns::kDatum, QStringLiteral("Zuletzt bearbeitet"), 1800, 0});
     for (const Col& c : cols) {
         const Qt::Alignment a = c.align == 1 ? Qt::AlignRight : c.align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        gridTippdateien->addColumn(QString::fromLatin1(c.key), c.caption, c.width, widgets::ColumnKind::Text, a | Qt::AlignVCenter);
+        gridTippdateien->addColumn(c.key, c.caption, c.width, widgets::ColumnKind::Text, a | Qt::AlignVCenter);
     }
     for (int k = 1; k <= 7; ++k)
-        gridTippdateien->setColumnVisible(QString::fromLatin1(trf[k - 1]), k <= g_WETTART_iAnzRaenge);
+        gridTippdateien->setColumnVisible(widgets::ColumnKey::numbered(u"Trf", k), k <= g_WETTART_iAnzRaenge);
     gridTippdateien->setLockUpdate(false);
 }
 
@@ -290,7 +289,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
     gridTippdateien->clearRows();
     gridTippdateien->setLockUpdate(true);
     int select = 0;
-    const QStringList& keys = tipfiles::overviewColumns();
+    const std::vector<widgets::ColumnKey>& keys = tipfiles::overviewColumns();
     for (const QString& file : platform::listEntries(m_sTippOrdner, QStringLiteral("*.TIPP"))) {
         if (file.startsWith(u'.')) // hidden files, among them a save's pending files
             continue;
@@ -298,9 +297,9 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
         if (!tipfiles::overviewRow(m_sTippOrdner, file, row))
             continue;
         const int r = gridTippdateien->addRow();
-        for (int c = 0; c < keys.size(); ++c) {
-            gridTippdateien->setCellText(r, keys[c], row.cells[c]);
-            gridTippdateien->setCellBold(r, keys[c], keys[c] != QLatin1String("ZW1") && keys[c] != QLatin1String("ZW3"));
+        for (std::size_t c = 0; c < keys.size(); ++c) {
+            gridTippdateien->setCellText(r, keys[c], row.cells[qsizetype(c)]);
+            gridTippdateien->setCellBold(r, keys[c], keys[c] != tipfiles::columns::kZW1 && keys[c] != tipfiles::columns::kZW3);
         }
         gridTippdateien->setCellToolTip(r, tipfiles::columns::kBasissystem, row.basisTip);
         const QString p = m_sTippOrdner + file;
@@ -435,7 +434,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
     std::vector<int> sel = selectedRows();
     if (sel.empty())
         return;
-    if (tipfiles::confirmDeletingListed(gridTippdateien, QStringLiteral("Tippdatei"),
+    if (tipfiles::confirmDeletingListed(gridTippdateien, tipfiles::columns::kTippdatei,
                                         {platform::displayPath(m_sTippOrdner), QStringLiteral("wirklich gelöscht werden?")}, sel)) {
         for (int r : sel)
             TIPPDATEI_Tippdateien_Löschen(m_sTippOrdner + gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP"));

@@ -57,7 +57,7 @@ inline QString listedTime(const QDateTime& t)
 
 // The safety question before listed files are deleted: for one selected row about the
 // current row (`sel` then holds only it), else about the count. True on Yes.
-inline bool confirmDeletingListed(const widgets::DataGrid* grid, const QString& key, const QStringList& folderLines,
+inline bool confirmDeletingListed(const widgets::DataGrid* grid, const widgets::ColumnKey& key, const QStringList& folderLines,
                                   std::vector<int>& sel)
 {
     const int n = int(sel.size());

@@ -14,20 +14,23 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
+#include "tipfiles/grid_columns.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace tipfiles {
 
-const QStringList& overviewColumns()
+const std::vector<widgets::ColumnKey>& overviewColumns()
 {
-    static const QStringList keys{QStringLiteral("Tippdatei"), QStringLiteral("BK"), QStringLiteral("ZW"), QStringLiteral("DW"),
-                                  QStringLiteral("AnzTipps"), QStringLiteral("Basissystem"), QStringLiteral("ZW1"),
-                                  QStringLiteral("Trf1"), QStringLiteral("Trf2"), QStringLiteral("Trf3"), QStringLiteral("Trf4"),
-                                  QStringLiteral("Trf5"), QStringLiteral("Trf6"), QStringLiteral("Trf7"), QStringLiteral("ZW3"),
-                                  QStringLiteral("Gewinn"), QStringLiteral("Einsatz"), QStringLiteral("Ergebnis"),
-                                  QStringLiteral("Datum")};
+    static const std::vector<widgets::ColumnKey> keys = [] {
+        std::vector<widgets::ColumnKey> k{columns::kTippdatei, columns::kBK,          columns::kZW, columns::kDW,
+                                          columns::kAnzTipps,  columns::kBasissystem, columns::kZW1};
+        for (int rank = 1; rank <= 7; ++rank)
+            k.push_back(widgets::ColumnKey::numbered(u"Trf", rank));
+        k.insert(k.end(), {columns::kZW3, columns::kGewinn, columns::kEinsatz, columns::kErgebnis, columns::kDatum});
+        return k;
+    }();
     return keys;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // What the tip overview shows and checks, apart from its window: the list row of a stored
 // tip, the basis text, the captions that depend on the selection, and the games check.
+#include "widgets/column_key.h"
+
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tipfiles {
 
 // The column keys of the list, in order (the running number is the fixed column).
-const QStringList& overviewColumns();
+const std::vector<widgets::ColumnKey>& overviewColumns();
 
 struct OverviewRow {
     QStringList cells;  // one per column of overviewColumns()

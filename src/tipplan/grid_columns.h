@@ -14,5 +14,8 @@ inline const widgets::ColumnKey kKracher{"Kracher"};
 inline const widgets::ColumnKey kBombe{"Bombe"};
 inline const widgets::ColumnKey kRF{"RF"};
 inline const widgets::ColumnKey kSpielauswahl{"Spielauswahl"};
+inline const widgets::ColumnKey kLINE1{"LINE1"};
+inline const widgets::ColumnKey kLINE2{"LINE2"};
+inline const widgets::ColumnKey kLINE3{"LINE3"};
 
 } // namespace tipplan::columns

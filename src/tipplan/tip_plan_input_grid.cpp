@@ -77,7 +77,7 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
             [this](int logical) { TIPPPLAN_Spaltenkopf_Klick(logical + 1); });
     connect(gridTippplanFürEingabe, &widgets::DataGrid::cellClicked, this, &TipPlanInputGrid::cellClicked);
     connect(gridTippplanFürEingabe, &widgets::DataGrid::cellEdited, this, &TipPlanInputGrid::cellEdited);
-    connect(gridTippplanFürEingabe, &widgets::DataGrid::currentCellChanged, this, [this](int row, const QString& key) {
+    connect(gridTippplanFürEingabe, &widgets::DataGrid::currentCellChanged, this, [this](int row, const widgets::ColumnKey& key) {
         if (filling_)
             return;
         const int col = gridTippplanFürEingabe->columnNumber(key);
@@ -133,8 +133,8 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
     g->setColumnEditable(kRF, true);
     g->addColumn(kAuswahl, QStringLiteral("D"), 275, widgets::ColumnKind::CheckBox, center);
     g->setColumnEditable(kAuswahl, true);
-    for (const char* line : {"LINE1", "LINE2", "LINE3"})
-        g->addColumn(QString::fromLatin1(line), QString(), 10);
+    for (const widgets::ColumnKey& line : {columns::kLINE1, columns::kLINE2, columns::kLINE3})
+        g->addColumn(line, QString(), 10);
     QHeaderView* h = g->horizontalHeader();
     h->moveSection(h->visualIndex(9), 5);
     h->moveSection(h->visualIndex(10), 8);
@@ -453,7 +453,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         bool planHasMark = false;
         bool prognosisOffers = false;
         const auto offered = [&](int g, const widgets::ColumnKey& key) {
-            const QString m = host.prognosisMark ? host.prognosisMark(g, key.text()) : QString();
+            const QString m = host.prognosisMark ? host.prognosisMark(g, key) : QString();
             return m == QLatin1String("-") ? QString() : m;
         };
         for (int g = 1; g <= mainGames(); ++g) {
@@ -515,7 +515,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
     afterHeaderAction();
 }
 
-void TipPlanInputGrid::cellClicked(int row, const QString& key)
+void TipPlanInputGrid::cellClicked(int row, const widgets::ColumnKey& key)
 {
     bool cancel = false;
     TIPPPLAN_Zelle_Klick(row, gridTippplanFürEingabe->columnNumber(key), cancel);
@@ -572,7 +572,7 @@ void TipPlanInputGrid::TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cance
     refill();
 }
 
-void TipPlanInputGrid::cellEdited(int row, const QString& key)
+void TipPlanInputGrid::cellEdited(int row, const widgets::ColumnKey& key)
 {
     if (filling_)
         return;
@@ -646,7 +646,7 @@ void TipPlanInputGrid::TIPPPLAN_Spiele_Tauschen(int iZeile, int iSpalte)
 
 ColumnInfo TipPlanInputGrid::TIPPPLAN_Spalteninfo_Anzeigen(int iSpalte) const
 {
-    const QString key = gridTippplanFürEingabe->columnKey(iSpalte);
+    const widgets::ColumnKey key = gridTippplanFürEingabe->columnKey(iSpalte);
     return planColumnInfo(iSpalte, gridTippplanFürEingabe->columnCaption(key), gridTippplanFürEingabe->columnCaption(kSign[2]));
 }
 

@@ -21,7 +21,7 @@ class TipWindowLink;
 // What the grid asks of its host; every member may stay empty.
 struct PlanGridHost {
     // The prognosis grid's mark of a game ("Kracher" or "Bombe"; "-" or empty: none).
-    std::function<QString(int game, const QString& key)> prognosisMark;
+    std::function<QString(int game, const widgets::ColumnKey& key)> prognosisMark;
     // After banks/two-ways/three-ways in all games: true adapts the plan to the prognosis,
     // false only shows the fixed defaults.
     std::function<void(bool adapt)> takePrognosis;
@@ -70,8 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cellClicked(int row, const QString& key);
-    void cellEdited(int row, const QString& key);
+    void cellClicked(int row, const widgets::ColumnKey& key);
+    void cellEdited(int row, const widgets::ColumnKey& key);
     void refill();
     void writeRow(int g);
     std::array<QString, 3> signCells(int g) const;

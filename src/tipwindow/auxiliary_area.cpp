@@ -34,6 +34,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,14 +72,14 @@ AuxiliaryArea::AuxiliaryArea(const filters::RunContext& run, evaluation::TipFixt
     };
     hooks.takeOverPart = [this](const QString& part, const QString& source, bool byRank) { takeOverPart(part, source, byRank); };
     hooks.resetFromPart = [this](const QString& part) { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, part); };
-    auto teams = [&fixtureGrid](const QString& key) {
+    auto teams = [&fixtureGrid](const widgets::ColumnKey& key) {
         std::array<QString, 16> t{};
         for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
             t[std::size_t(g)] = fixtureGrid.gridSpielplan->cellText(g, key);
         return t;
     };
-    hooks.homeTeams = [teams] { return teams(QStringLiteral("Heim")); };
-    hooks.awayTeams = [teams] { return teams(QStringLiteral("Gast")); };
+    hooks.homeTeams = [teams] { return teams(tipwindow::columns::kHeim); };
+    hooks.awayTeams = [teams] { return teams(tipwindow::columns::kGast); };
     hooks.playedRows = [&info] { return info.txtAnzTippsGespielt->text(); };
     menu_ = new AuxiliaryMenu(std::move(hooks), window);
     menu_->setObjectName(QStringLiteral("mnuSonstiges"));

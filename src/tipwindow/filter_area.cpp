@@ -135,7 +135,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     sequencePanel_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sequencePanel_, &QWidget::customContextMenuRequested, this, [this] { emit sequenceSimulationWanted(); });
     connect(sequencePanel_->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int row, const QString&) { gridSequenzen_DoubleClick(row); });
+            [this](int row, const widgets::ColumnKey&) { gridSequenzen_DoubleClick(row); });
 
     auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter->layout());
     blockBox->insertWidget(1, sequencePanel_, 1);
@@ -217,9 +217,9 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     });
     wqAnalysis_ = new filters::ProbabilityAnalysisGrids(wq);
     connect(wqAnalysis_->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int, const QString&) { quickExportWQTable(false); });
+            [this](int, const widgets::ColumnKey&) { quickExportWQTable(false); });
     connect(wqAnalysis_->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int, const QString&) { quickExportWQTable(true); });
+            [this](int, const widgets::ColumnKey&) { quickExportWQTable(true); });
     wqBox->addWidget(probabilityPanel_);
     wqBox->addLayout(tools);
     wqBox->addWidget(wqForecast_);
@@ -608,12 +608,12 @@ static systems::ExportTable analysisTable(const widgets::DataGrid* grid, const Q
 {
     systems::ExportTable t;
     t.caption = caption;
-    const QString keys[3] = {grid->columnKey(4), QStringLiteral("Vorher"), QStringLiteral("Nachher")};
-    for (const QString& k : keys)
+    const widgets::ColumnKey keys[3] = {grid->columnKey(4), tipwindow::columns::kVorher, tipwindow::columns::kNachher};
+    for (const widgets::ColumnKey& k : keys)
         t.headers << grid->columnCaption(k);
     for (int r = 1; r <= grid->gridRowCount(); ++r) {
         QStringList row;
-        for (const QString& k : keys)
+        for (const widgets::ColumnKey& k : keys)
             row << grid->cellText(r, k);
         t.rows.push_back(row);
     }

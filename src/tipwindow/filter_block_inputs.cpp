@@ -80,7 +80,7 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     blocks_.cellClick = [this](int g, int b) { gridFilterblöcke_Click(g, b); };
     blocks_.rowClick = [this](int g) { gridFilterblöcke_RowClick(g); };
     connect(blocks_.gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
-        const QString key = blocks_.gridFilterblöcke->columnKey(section + 1);
+        const QString key = blocks_.gridFilterblöcke->columnKey(section + 1).text();
         if (key.startsWith(QLatin1String("FB")))
             gridFilterblöcke_HeaderDblClick(key.mid(2).toInt());
     });

@@ -27,6 +27,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -67,9 +68,9 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
     std::vector<evaluation::RankedGame> rows;
     for (int j = 1; j <= std::min({n, grid.gridRowCount(), 15}); ++j) {
         evaluation::RankedGame g;
-        g.rank = grid.cellText(j, QStringLiteral("RF")).trimmed().toInt();
-        g.hitClass = evaluation::hitClass(grid.cellText(j, QStringLiteral("A_G")), grid.cellText(j, QStringLiteral("B_A")),
-                                          grid.cellText(j, QStringLiteral("C_Ü")), results.totoKZ[std::size_t(j)],
+        g.rank = grid.cellText(j, tipwindow::columns::kRF).trimmed().toInt();
+        g.hitClass = evaluation::hitClass(grid.cellText(j, tipwindow::columns::kA_G), grid.cellText(j, tipwindow::columns::kB_A),
+                                          grid.cellText(j, tipwindow::columns::kC_Ü), results.totoKZ[std::size_t(j)],
                                           g_WETTART_sTippzeichen[0]);
         rows.push_back(g);
     }
@@ -104,7 +105,7 @@ void FixtureFrame::setWide(bool logBreit)
     grid->clearRows();
     p_.info->setVisible(!logBreit);
     ANZEIGE_Control_Platzieren(p_.frame, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
-    grid->setColumnWidthTwips(QStringLiteral("Strich"), logBreit ? 210 : 170);
+    grid->setColumnWidthTwips(tipwindow::columns::kStrich, logBreit ? 210 : 170);
     // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
     p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
     grid->setLockUpdate(false);

@@ -54,7 +54,7 @@ void FixtureListButton::exchange(int iModus, bool logFrage)
     a.showGrid = [this] { grid_.SPIELPLAN_GridSpielplan_Anzeigen(); };
     a.takeOverGrid = [this] { grid_.SPIELPLAN_GridSpielplan_Übernehmen(); };
     a.snapshot = [this] { return grid_.SPIELPLAN_FUNC_sGridSpielplanInhalt(); };
-    a.editFirstResult = [this](const QString& key) {
+    a.editFirstResult = [this](const widgets::ColumnKey& key) {
         // The first game result entry takes, cancelled games skipped by the bet type's rule;
         // its cell opens for typing, so that a run of entries starts there.
         const int g = evaluation::nextResultGame(evaluation::resultCellsFromFixtureList(), 0);

@@ -51,6 +51,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/teardown.h"
 #include "widgets/twips.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -317,10 +318,11 @@ void frm3TippErstellung::connectAreas()
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
-    connect(fixtureGrid_->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, fixtureFrame_, [this](int g, const QString& key) {
-        if (key != QLatin1String("Spieltag") && key != QLatin1String("TorErg") && key != QLatin1String("TotoKZ"))
-            fixtureFrame_->chooseGame(g);
-    });
+    connect(
+        fixtureGrid_->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, fixtureFrame_, [this](int g, const widgets::ColumnKey& key) {
+            if (key != tipwindow::columns::kSpieltag && key != tipwindow::columns::kTorErg && key != tipwindow::columns::kTotoKZ)
+                fixtureFrame_->chooseGame(g);
+        });
     connect(fixtureFrame_, &FixtureFrame::viewsStale, lifeCycle_, &TipLifeCycle::refreshViews);
     connect(simulationGrid_, &reductions::SimulationGrid::hideWanted, parts_, [this] { parts_->showSimulation(false); });
 

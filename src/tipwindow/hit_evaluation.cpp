@@ -63,7 +63,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLin
     oddsLevels_ = new OddsLevelButtons(&info_);
     info_.addBelowViews(oddsLevels_);
     widgets::setTag(hitBalance->gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
-    connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this, hitBalance](int row, const QString&) {
+    connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this, hitBalance](int row, const widgets::ColumnKey&) {
         core::showHint(widgets::tag(hitBalance->gridTrefferbilanz));
         oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row);
     });

@@ -35,6 +35,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +53,7 @@
 namespace {
 
 const QString kTP = QStringLiteral("TP");
-const QString kAuswahl = QStringLiteral("Spielauswahl");
+const widgets::ColumnKey& kAuswahl = tipwindow::columns::kSpielauswahl;
 const char* const kKindCodes[] = {"TZ", "GT", "SQ", "DF"};
 
 QPointer<tipwindow::PlanArea>& g_planWindow = tipFileAreaState.planWindow;
@@ -275,7 +276,8 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
     blockContainer->layout()->addWidget(frameTippplanFürFilter);
     auto* filterGrid = planFilterGrid->gridTippplanImFilterfenster;
-    connect(filterGrid, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { gridTippplanImFilterfenster_Click(r); });
+    connect(filterGrid, &widgets::DataGrid::cellClicked, this,
+        [this](int r, const widgets::ColumnKey&) { gridTippplanImFilterfenster_Click(r); });
     filterGrid->horizontalHeader()->setSectionsClickable(true);
     connect(filterGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, filterGrid](int logical) { gridTippplanImFilterfenster_HeaderClick(filterGrid->columnKey(logical + 1)); });
@@ -284,7 +286,7 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     widgets::setTag(planGrid_.gridTippplanFürEingabe,
                     QStringLiteral("0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge"));
     connect(planGrid_.gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int r, const QString&) { gridTippplanFürEingabe_DblClick(r); });
+            [this](int r, const widgets::ColumnKey&) { gridTippplanFürEingabe_DblClick(r); });
     // Leaving the grid ends its cell editing (its own editor taking the focus is no leaving).
     auto* inputGrid = planGrid_.gridTippplanFürEingabe;
     inputGrid->installEventFilter(new EventHook(this, QEvent::FocusOut, [this, inputGrid] {
@@ -300,7 +302,7 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
 void tipwindow::PlanArea::installPlanHost()
 {
     tipplan::PlanGridHost& host = planGrid_.host;
-    host.prognosisMark = [this](int g, const QString& key) { return gridPrognose->cellText(g, key); };
+    host.prognosisMark = [this](int g, const widgets::ColumnKey& key) { return gridPrognose->cellText(g, key); };
     host.takePrognosis = [](bool adapt) {
         if (adapt)
             PROGNOSE_Prognose_Auf_Tippplan_Übertragen();
@@ -619,7 +621,7 @@ void tipwindow::PlanArea::cmdGrundtippÜbertragen_Click()
 void tipwindow::PlanArea::framePrognoseAuswahl_DblClick()
 {
     for (int c = 8; c <= 10; ++c) {
-        const QString key = gridPrognose->columnKey(c);
+        const widgets::ColumnKey key = gridPrognose->columnKey(c);
         if (!key.isEmpty())
             gridPrognose->setColumnVisible(key, gridPrognose->isColumnHidden(c - 1));
     }
@@ -681,7 +683,7 @@ void tipwindow::PlanArea::gridTippplanImFilterfenster_Click(int iZeile)
     planFilterSelectionShown(b);
 }
 
-void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(const QString& sKey)
+void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(const widgets::ColumnKey& sKey)
 {
     const int k = g_BLOCKFILTER_iFilterArtNr;
     if (sKey != kAuswahl || k < 0 || k > 3)

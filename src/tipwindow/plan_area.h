@@ -2,6 +2,7 @@
 // The plan area of the tip window: the basis choice and the prognosis panel under the plan
 // input grid, and the plan beside the block view of the block filters. It reports to the
 // window by signals what the other areas must follow.
+#include "widgets/column_key.h"
 #include "widgets/control_array.h"
 
 #include <QObject>
@@ -79,7 +80,7 @@ public:
     // Plan grids.
     void gridTippplanFürEingabe_DblClick(int iZeile);
     void gridTippplanImFilterfenster_Click(int iZeile);
-    void gridTippplanImFilterfenster_HeaderClick(const QString& sKey);
+    void gridTippplanImFilterfenster_HeaderClick(const widgets::ColumnKey& sKey);
     // The block selection of the current block was shown.
     void planFilterSelectionShown(int iBlockNr);
     // Shows the plan area for a part ("TP", the block filters, ...).

@@ -104,7 +104,7 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
         cmdGewinnreihenSpeichern->setEnabled(rows > 0);
         txtGWEinsJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     });
-    connect(view->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const QString& key) {
+    connect(view->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const widgets::ColumnKey& key) {
         widgets::DataGrid* g = view->gridGewinnauswertung;
         core::showHint(widgets::tag(g));
         g->setToolTip(winRowColumnTip(key));

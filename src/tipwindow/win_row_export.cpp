@@ -14,6 +14,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/grid_columns.h"
 
 
 namespace tipwindow {
@@ -82,26 +83,26 @@ QString winRowExportDone(int rows, const QString& format, const QString& path)
     return YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 4), 0);
 }
 
-QString winRowColumnTip(const QString& key)
+QString winRowColumnTip(const widgets::ColumnKey& key)
 {
     const auto counted = [](const QString& what, const QString& name) {
         return QStringLiteral("Anzahl ") + what + QStringLiteral(" (") + name + u')';
     };
-    if (key == QLatin1String("TZ_ANZ_1"))
+    if (key == tipwindow::columns::kTZ_ANZ_1)
         return counted(QStringLiteral("Heimsiege"), g_TIPPREIHEN_sZeichenNamePlural[1]);
-    if (key == QLatin1String("TZ_ANZ_0"))
+    if (key == tipwindow::columns::kTZ_ANZ_0)
         return counted(QStringLiteral("Unentschieden"), g_TIPPREIHEN_sZeichenNamePlural[0]);
-    if (key == QLatin1String("TZ_ANZ_2"))
+    if (key == tipwindow::columns::kTZ_ANZ_2)
         return counted(QStringLiteral("Gastsiege"), g_TIPPREIHEN_sZeichenNamePlural[2]);
-    if (key == QLatin1String("GT_ANZ_A"))
+    if (key == tipwindow::columns::kGT_ANZ_A)
         return counted(QStringLiteral("Grundtipps"), g_TIPP_sGrundtippZeichen[1]);
-    if (key == QLatin1String("GT_ANZ_B"))
+    if (key == tipwindow::columns::kGT_ANZ_B)
         return counted(QStringLiteral("Ausweichtipps"), g_TIPP_sGrundtippZeichen[2]);
-    if (key == QLatin1String("GT_ANZ_C"))
+    if (key == tipwindow::columns::kGT_ANZ_C)
         return counted(QStringLiteral("Überraschungen"), g_TIPP_sGrundtippZeichen[3]);
-    if (key == QLatin1String("PWERT"))
+    if (key == tipwindow::columns::kPWERT)
         return QStringLiteral("Wahrscheinlichkeit");
-    if (key == QLatin1String("QUOTE1"))
+    if (key == tipwindow::columns::kQUOTE1)
         return QStringLiteral("1. Rang-Quote");
     return QString();
 }

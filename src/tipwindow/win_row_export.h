@@ -35,7 +35,7 @@ QString winRowExportTitle(const QString& format, bool complete);
 QString winRowExportDone(int rows, const QString& format, const QString& path);
 
 // The tooltip of a column of the win-row grid (empty for columns without one).
-QString winRowColumnTip(const QString& key);
+QString winRowColumnTip(const widgets::ColumnKey& key);
 
 // The proposed name of the tip of the win rows: the tip's name with "-GEW" unless it has it.
 QString winRowTipName(const QString& sDateiname);

@@ -292,7 +292,7 @@ void frm3Simulation::SIMULATION_Grid_Einrichten()
     gridSimulationsErgebnis->setFont(bold);
     const QColor header(0xD8, 0xE4, 0xF8);
     for (int c = 0; c < 16; ++c) {
-        const QString key = QString::fromUtf16(tools::kSimulationColumns[std::size_t(c)]);
+        const widgets::ColumnKey& key = tools::kSimulationColumns[std::size_t(c)];
         const Qt::Alignment align = c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter);
         gridSimulationsErgebnis->addColumn(key, QString::fromUtf16(columns[c].caption), columns[c].width,
                                            widgets::ColumnKind::Text, align);
@@ -314,7 +314,7 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
     for (std::size_t i = 0; i < d.rows.size(); ++i) {
         const int row = g->addRow();
         for (int c = 0; c < 16; ++c)
-            g->setCellText(row, QString::fromUtf16(tools::kSimulationColumns[std::size_t(c)]), d.rows[i].value(c));
+            g->setCellText(row, tools::kSimulationColumns[std::size_t(c)], d.rows[i].value(c));
         if (int(i) < d.weekRows) {
             const QColor colour = d.weekPositive[i] ? kSimWindowBlue : kSimWindowRed;
             g->setCellForeColor(row, tools::columns::kBilanz, colour);

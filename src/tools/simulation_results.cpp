@@ -3,12 +3,13 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "tools/simulation_sections.h"
+#include "tools/grid_columns.h"
 
 namespace tools {
 
-const std::array<const char16_t*, 16> kSimulationColumns = {
-    u"JAHR", u"Woche", u"QN", u"FKZ", u"Rang1", u"Rang2", u"Rang3", u"Rang4",
-    u"Quote1", u"Quote2", u"Quote3", u"Quote4", u"Rücklauf", u"Einsatz", u"Bilanz", u"Ergebnis"};
+const std::array<widgets::ColumnKey, 16> kSimulationColumns = {columns::kJAHR, columns::kWoche, columns::kQN, columns::kFKZ,
+    columns::kRang1, columns::kRang2, columns::kRang3, columns::kRang4, columns::kQuote1, columns::kQuote2, columns::kQuote3,
+    columns::kQuote4, columns::kRücklauf, columns::kEinsatz, columns::kBilanz, columns::kErgebnis};
 
 namespace {
 

@@ -2,6 +2,8 @@
 // The result display of the simulation window computed from the [SIMULATION] lines: one row
 // per week, a sum row per odds level 1..7 and a total row, the rank shares of the return and
 // the two return labels. The window only puts these texts and colours into its grid.
+#include "widgets/column_key.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,7 +12,7 @@
 namespace tools {
 
 // Column keys of the result grid, in order.
-extern const std::array<const char16_t*, 16> kSimulationColumns;
+extern const std::array<widgets::ColumnKey, 16> kSimulationColumns;
 
 struct SimulationDisplay {
     // Week rows first (16 cells each), then the seven level rows and the total row.

@@ -32,7 +32,7 @@ void CellInputDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-void DataGrid::setColumnInput(const QString& key, const QString& inputMask, int maxLength)
+void DataGrid::setColumnInput(const ColumnKey& key, const QString& inputMask, int maxLength)
 {
     const int column = columnNumber(key);
     if (column == 0)

@@ -21,6 +21,11 @@ public:
     {
         return fromText(stem.toString() + QString::number(number));
     }
+    // A column of a series numbered in front (3 "Tipp" -> "3Tipp").
+    static ColumnKey numberedFirst(int number, QStringView stem)
+    {
+        return fromText(QString::number(number) + stem.toString());
+    }
     // A key the grid reports or a settings file holds.
     static ColumnKey fromText(const QString& text)
     {

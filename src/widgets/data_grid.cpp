@@ -327,7 +327,7 @@ DataGrid::DataGrid(QWidget* parent)
     });
 }
 
-int DataGrid::addColumn(const QString& key, const QString& caption, int widthTwips, ColumnKind kind,
+int DataGrid::addColumn(const ColumnKey& key, const QString& caption, int widthTwips, ColumnKind kind,
                         Qt::Alignment alignment)
 {
     const int c = gridColumnCount();
@@ -363,7 +363,7 @@ int DataGrid::gridColumnCount() const
     return static_cast<int>(model_->columns.size());
 }
 
-int DataGrid::columnNumber(const QString& key) const
+int DataGrid::columnNumber(const ColumnKey& key) const
 {
     for (size_t i = 0; i < model_->columns.size(); ++i)
         if (model_->columns[i].key == key)
@@ -371,12 +371,12 @@ int DataGrid::columnNumber(const QString& key) const
     return 0;
 }
 
-QString DataGrid::columnKey(int column) const
+ColumnKey DataGrid::columnKey(int column) const
 {
-    return column >= 1 && column <= gridColumnCount() ? model_->columns[column - 1].key : QString();
+    return column >= 1 && column <= gridColumnCount() ? model_->columns[column - 1].key : ColumnKey();
 }
 
-void DataGrid::setColumnCaption(const QString& key, const QString& caption)
+void DataGrid::setColumnCaption(const ColumnKey& key, const QString& caption)
 {
     if (const int c = columnNumber(key)) {
         model_->columns[c - 1].caption = caption;
@@ -384,7 +384,7 @@ void DataGrid::setColumnCaption(const QString& key, const QString& caption)
     }
 }
 
-void DataGrid::setColumnHeaderLook(const QString& key, const QColor& back, const QColor& fore, bool bold)
+void DataGrid::setColumnHeaderLook(const ColumnKey& key, const QColor& back, const QColor& fore, bool bold)
 {
     if (const int c = columnNumber(key)) {
         DataGridModel::Column& col = model_->columns[c - 1];
@@ -395,19 +395,19 @@ void DataGrid::setColumnHeaderLook(const QString& key, const QColor& back, const
     }
 }
 
-QColor DataGrid::columnHeaderBackColor(const QString& key) const
+QColor DataGrid::columnHeaderBackColor(const ColumnKey& key) const
 {
     const int c = columnNumber(key);
     return c ? model_->columns[c - 1].headerBack : QColor();
 }
 
-QColor DataGrid::columnHeaderForeColor(const QString& key) const
+QColor DataGrid::columnHeaderForeColor(const ColumnKey& key) const
 {
     const int c = columnNumber(key);
     return c ? model_->columns[c - 1].headerFore : QColor();
 }
 
-bool DataGrid::columnHeaderBold(const QString& key) const
+bool DataGrid::columnHeaderBold(const ColumnKey& key) const
 {
     const int c = columnNumber(key);
     return c && model_->columns[c - 1].headerBold;
@@ -415,7 +415,7 @@ bool DataGrid::columnHeaderBold(const QString& key) const
 
 // One setter/getter pair per column attribute that only the model reads.
 #define KV_COLUMN_ATTRIBUTE(Set, Get, Type, member, headerToo)                          \
-    void DataGrid::Set(const QString& key, const Type& value)                          \
+    void DataGrid::Set(const ColumnKey& key, const Type& value)                          \
     {                                                                                  \
         if (const int c = columnNumber(key)) {                                         \
             model_->columns[std::size_t(c - 1)].member = value;                        \
@@ -425,7 +425,7 @@ bool DataGrid::columnHeaderBold(const QString& key) const
             viewport()->update();                                                      \
         }                                                                              \
     }                                                                                  \
-    Type DataGrid::Get(const QString& key) const                                       \
+    Type DataGrid::Get(const ColumnKey& key) const                                       \
     {                                                                                  \
         const int c = columnNumber(key);                                               \
         return c ? model_->columns[std::size_t(c - 1)].member : Type();                \
@@ -435,13 +435,13 @@ KV_COLUMN_ATTRIBUTE(setColumnToolTipText, columnToolTipText, QString, toolTipTex
 KV_COLUMN_ATTRIBUTE(setColumnBackColor, columnBackColor, QColor, back, false)
 #undef KV_COLUMN_ATTRIBUTE
 
-QString DataGrid::columnCaption(const QString& key) const
+QString DataGrid::columnCaption(const ColumnKey& key) const
 {
     const int c = columnNumber(key);
     return c ? model_->columns[c - 1].caption : QString();
 }
 
-void DataGrid::setColumnVisible(const QString& key, bool visible)
+void DataGrid::setColumnVisible(const ColumnKey& key, bool visible)
 {
     if (const int c = columnNumber(key))
         setColumnHidden(c - 1, !visible);
@@ -472,13 +472,13 @@ QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     return base; // no input further on: as the table does at its ends
 }
 
-void DataGrid::setColumnEditable(const QString& key, bool editable)
+void DataGrid::setColumnEditable(const ColumnKey& key, bool editable)
 {
     if (const int c = columnNumber(key))
         model_->columns[c - 1].editable = editable;
 }
 
-void DataGrid::setColumnWidthTwips(const QString& key, int widthTwips)
+void DataGrid::setColumnWidthTwips(const ColumnKey& key, int widthTwips)
 {
     if (const int c = columnNumber(key))
         setColumnWidth(c - 1, twipsToPixels(widthTwips));
@@ -534,7 +534,7 @@ void DataGrid::clearRows()
     setRowCount(0);
 }
 
-GridCell DataGrid::cell(int row, const QString& key) const
+GridCell DataGrid::cell(int row, const ColumnKey& key) const
 {
     const int c = columnNumber(key);
     if (!c || row < 1 || row > gridRowCount())
@@ -543,25 +543,25 @@ GridCell DataGrid::cell(int row, const QString& key) const
     return c < static_cast<int>(cells.size()) ? cells[c] : GridCell();
 }
 
-GridCell* DataGrid::editableCell(int row, const QString& key)
+GridCell* DataGrid::editableCell(int row, const ColumnKey& key)
 {
     return model_->storedCell(row, columnNumber(key));
 }
 
-void DataGrid::changed(int row, const QString& key)
+void DataGrid::changed(int row, const ColumnKey& key)
 {
     model_->cellChanged(row, columnNumber(key));
 }
 
-QString DataGrid::cellText(int row, const QString& key) const { return cell(row, key).text; }
-bool DataGrid::cellChecked(int row, const QString& key) const { return cell(row, key).checked; }
-QColor DataGrid::cellBackColor(int row, const QString& key) const { return cell(row, key).backColor; }
-QColor DataGrid::cellForeColor(int row, const QString& key) const { return cell(row, key).foreColor; }
-bool DataGrid::cellBold(int row, const QString& key) const { return cell(row, key).bold; }
-QString DataGrid::cellToolTip(int row, const QString& key) const { return cell(row, key).toolTip; }
+QString DataGrid::cellText(int row, const ColumnKey& key) const { return cell(row, key).text; }
+bool DataGrid::cellChecked(int row, const ColumnKey& key) const { return cell(row, key).checked; }
+QColor DataGrid::cellBackColor(int row, const ColumnKey& key) const { return cell(row, key).backColor; }
+QColor DataGrid::cellForeColor(int row, const ColumnKey& key) const { return cell(row, key).foreColor; }
+bool DataGrid::cellBold(int row, const ColumnKey& key) const { return cell(row, key).bold; }
+QString DataGrid::cellToolTip(int row, const ColumnKey& key) const { return cell(row, key).toolTip; }
 
 #define KV_GRID_SETTER(Name, Type, member)                                 \
-    void DataGrid::Name(int row, const QString& key, Type value)           \
+    void DataGrid::Name(int row, const ColumnKey& key, Type value)           \
     {                                                                      \
         if (GridCell* c = editableCell(row, key)) {                        \
             c->member = value;                                             \
@@ -596,7 +596,7 @@ bool DataGrid::lockUpdate() const
 void DataGrid::refresh()
 {
     const int row = currentRowNumber();
-    const QString key = currentColumnKey();
+    const ColumnKey key = currentColumnKey();
     model_->reset();
     if (row > 0 && row <= gridRowCount())
         setCurrentCell(row, key);
@@ -624,13 +624,13 @@ int DataGrid::currentRowNumber() const
     return i.isValid() ? i.row() + 1 : 0;
 }
 
-QString DataGrid::currentColumnKey() const
+ColumnKey DataGrid::currentColumnKey() const
 {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? columnKey(i.column() + 1) : QString();
+    return i.isValid() ? columnKey(i.column() + 1) : ColumnKey();
 }
 
-void DataGrid::setCurrentCell(int row, const QString& key)
+void DataGrid::setCurrentCell(int row, const ColumnKey& key)
 {
     const int c = qMax(1, columnNumber(key));
     if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
@@ -701,13 +701,13 @@ int compareCells(const QString& a, const QString& b)
 
 void DataGrid::sortRows(int column, Qt::SortOrder order)
 {
-    sortRows(QStringList{columnKey(column)}, order);
+    sortRows({columnKey(column)}, order);
 }
 
-void DataGrid::sortRows(const QStringList& keys, Qt::SortOrder order)
+void DataGrid::sortRows(const std::vector<ColumnKey>& keys, Qt::SortOrder order)
 {
     std::vector<int> columns;
-    for (const QString& k : keys)
+    for (const ColumnKey& k : keys)
         if (const int c = columnNumber(k))
             columns.push_back(c);
     if (columns.empty())
@@ -731,7 +731,7 @@ void DataGrid::sortRows(const QStringList& keys, Qt::SortOrder order)
         return false;
     });
     const int current = currentRowNumber();
-    const QString currentKey = currentColumnKey();
+    const ColumnKey currentKey = currentColumnKey();
     std::vector<std::vector<GridCell>> sorted;
     sorted.reserve(rows.size());
     int newCurrent = 0;
@@ -790,7 +790,7 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex i = indexAt(event->position().toPoint());
     const bool enabled = i.isValid() && (model_->flags(i) & Qt::ItemIsEnabled);
     const int row = i.row() + 1;
-    const QString key = enabled ? columnKey(i.column() + 1) : QString();
+    const ColumnKey key = enabled ? columnKey(i.column() + 1) : ColumnKey();
     doubleClickSeen_ = false;
     QTableView::mouseDoubleClickEvent(event);
     if (!doubleClickSeen_ && enabled)
@@ -848,7 +848,7 @@ QString DataGrid::filterLabel() const
     return filterLabel_->text();
 }
 
-QLineEdit* DataGrid::filterEdit(const QString& key) const
+QLineEdit* DataGrid::filterEdit(const ColumnKey& key) const
 {
     return header_->edit(columnNumber(key));
 }
@@ -953,7 +953,7 @@ void DataGrid::setRowLabelBackColor(int row, const QColor& color)
     }
 }
 
-void DataGrid::setCellHidden(int row, const QString& key, bool hidden)
+void DataGrid::setCellHidden(int row, const ColumnKey& key, bool hidden)
 {
     if (GridCell* c = editableCell(row, key)) {
         c->hidden = hidden;
@@ -961,7 +961,7 @@ void DataGrid::setCellHidden(int row, const QString& key, bool hidden)
     }
 }
 
-bool DataGrid::cellHidden(int row, const QString& key) const
+bool DataGrid::cellHidden(int row, const ColumnKey& key) const
 {
     return cell(row, key).hidden;
 }

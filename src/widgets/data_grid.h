@@ -38,7 +38,7 @@ class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Column {
-        QString key;
+        ColumnKey key;
         QString caption;
         ColumnKind kind = ColumnKind::Text;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -95,31 +95,31 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
 
     // ---- columns, numbered from 1 ----
-    int addColumn(const QString& key, const QString& caption, int widthTwips = 0,
+    int addColumn(const ColumnKey& key, const QString& caption, int widthTwips = 0,
                   ColumnKind kind = ColumnKind::Text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void clearColumns();                             // removes rows as well
     int gridColumnCount() const;
-    int columnNumber(const QString& key) const;      // 0 when there is no such column
-    QString columnKey(int column) const;
-    void setColumnCaption(const QString& key, const QString& caption);
-    QString columnCaption(const QString& key) const;
-    void setColumnVisible(const QString& key, bool visible);
-    void setColumnEditable(const QString& key, bool editable);
-    void setColumnWidthTwips(const QString& key, int widthTwips);
+    int columnNumber(const ColumnKey& key) const;    // 0 when there is no such column
+    ColumnKey columnKey(int column) const;           // no column (empty key) outside 1..columns
+    void setColumnCaption(const ColumnKey& key, const QString& caption);
+    QString columnCaption(const ColumnKey& key) const;
+    void setColumnVisible(const ColumnKey& key, bool visible);
+    void setColumnEditable(const ColumnKey& key, bool editable);
+    void setColumnWidthTwips(const ColumnKey& key, int widthTwips);
     // Colours and weight of a column's header cell (invalid colours: the header's own).
-    void setColumnHeaderLook(const QString& key, const QColor& back, const QColor& fore, bool bold);
-    QColor columnHeaderBackColor(const QString& key) const;
-    QColor columnHeaderForeColor(const QString& key) const;
-    bool columnHeaderBold(const QString& key) const;
+    void setColumnHeaderLook(const ColumnKey& key, const QColor& back, const QColor& fore, bool bold);
+    QColor columnHeaderBackColor(const ColumnKey& key) const;
+    QColor columnHeaderForeColor(const ColumnKey& key) const;
+    bool columnHeaderBold(const ColumnKey& key) const;
     // A column's label (Tag): the tooltip of its cells that have no tooltip of their own.
-    void setColumnTag(const QString& key, const QString& tag);
-    QString columnTag(const QString& key) const;
+    void setColumnTag(const ColumnKey& key, const QString& tag);
+    QString columnTag(const ColumnKey& key) const;
     // The tooltip of a column's header; the header shows the Tag when this is empty.
-    void setColumnToolTipText(const QString& key, const QString& text);
-    QString columnToolTipText(const QString& key) const;
+    void setColumnToolTipText(const ColumnKey& key, const QString& text);
+    QString columnToolTipText(const ColumnKey& key) const;
     // Background of the column's cells that have no colour of their own.
-    void setColumnBackColor(const QString& key, const QColor& color);
-    QColor columnBackColor(const QString& key) const;
+    void setColumnBackColor(const ColumnKey& key, const QColor& color);
+    QColor columnBackColor(const ColumnKey& key) const;
 
     // ---- rows, numbered from 1 ----
     // The grid is never lower than `rows` rows with its heading (the games of a bet type).
@@ -131,20 +131,20 @@ public:
     void clearRows();
 
     // ---- cells ----
-    QString cellText(int row, const QString& key) const;
-    void setCellText(int row, const QString& key, const QString& text);
-    bool cellChecked(int row, const QString& key) const;
-    void setCellChecked(int row, const QString& key, bool checked);
-    QColor cellBackColor(int row, const QString& key) const;
-    void setCellBackColor(int row, const QString& key, const QColor& color);
-    QColor cellForeColor(int row, const QString& key) const;
-    void setCellForeColor(int row, const QString& key, const QColor& color);
-    bool cellBold(int row, const QString& key) const;
-    void setCellBold(int row, const QString& key, bool bold);
-    QString cellToolTip(int row, const QString& key) const;
-    void setCellToolTip(int row, const QString& key, const QString& toolTip);
+    QString cellText(int row, const ColumnKey& key) const;
+    void setCellText(int row, const ColumnKey& key, const QString& text);
+    bool cellChecked(int row, const ColumnKey& key) const;
+    void setCellChecked(int row, const ColumnKey& key, bool checked);
+    QColor cellBackColor(int row, const ColumnKey& key) const;
+    void setCellBackColor(int row, const ColumnKey& key, const QColor& color);
+    QColor cellForeColor(int row, const ColumnKey& key) const;
+    void setCellForeColor(int row, const ColumnKey& key, const QColor& color);
+    bool cellBold(int row, const ColumnKey& key) const;
+    void setCellBold(int row, const ColumnKey& key, bool bold);
+    QString cellToolTip(int row, const ColumnKey& key) const;
+    void setCellToolTip(int row, const ColumnKey& key, const QString& toolTip);
     void setRowBackColor(int row, const QColor& color);
-    GridCell cell(int row, const QString& key) const;
+    GridCell cell(int row, const ColumnKey& key) const;
 
     // ---- fixed label column (the row headers; cell 0 of a row) ----
     // An empty label shows the row number.
@@ -152,8 +152,8 @@ public:
     void setRowLabel(int row, const QString& text);
     void setRowLabelBold(int row, bool bold);
     void setRowLabelBackColor(int row, const QColor& color);
-    void setCellHidden(int row, const QString& key, bool hidden);
-    bool cellHidden(int row, const QString& key) const;
+    void setCellHidden(int row, const ColumnKey& key, bool hidden);
+    bool cellHidden(int row, const ColumnKey& key) const;
     // ---- drawing ----
     // While locked, cell changes are stored but not drawn; refresh() draws everything.
     void setLockUpdate(bool locked);
@@ -168,8 +168,8 @@ public:
 
     // ---- current cell ----
     int currentRowNumber() const;                    // 0 when none
-    QString currentColumnKey() const;
-    void setCurrentCell(int row, const QString& key);
+    ColumnKey currentColumnKey() const;              // empty when none
+    void setCurrentCell(int row, const ColumnKey& key);
 
     // ---- widths ----
     // Widens each visible column that is too narrow for its caption or the texts of its
@@ -183,7 +183,11 @@ public:
     // other text compares without regard to case. Virtual rows are not reordered: the
     // sort state is only recorded, and the owner sorts its source on headerClicked.
     void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
-    void sortRows(const QStringList& keys, Qt::SortOrder order = Qt::AscendingOrder); // by the first key, ties by the next
+    void sortRows(const std::vector<ColumnKey>& keys, Qt::SortOrder order = Qt::AscendingOrder); // by the first key, ties by the next
+    void sortRows(std::initializer_list<ColumnKey> keys, Qt::SortOrder order = Qt::AscendingOrder)
+    {
+        sortRows(std::vector<ColumnKey>(keys), order);
+    }
     // A click on a column header sorts by that column, ascending on the first click,
     // the other way round on a further click of the same column; headerClicked follows.
     void setHeaderClickSorting(bool on);
@@ -206,7 +210,7 @@ public:
     // A faster search the grid's owner may install for many virtual rows: (column key, text,
     // from row) -> the row findRow would find, 0 when none; nullopt leaves that search to the
     // cell texts. Without a function every search reads the texts.
-    using SearchFunction = std::function<std::optional<int>(const QString& key, const QString& text, int fromRow)>;
+    using SearchFunction = std::function<std::optional<int>(const ColumnKey& key, const QString& text, int fromRow)>;
     void setSearchFunction(SearchFunction search) { searchFunction_ = std::move(search); }
     const SearchFunction& searchFunction() const { return searchFunction_; }
 
@@ -224,7 +228,7 @@ public:
     bool allowFilterEdit() const { return allowFilterEdit_; }
     void setFilterLabel(const QString& text);
     QString filterLabel() const;
-    QLineEdit* filterEdit(const QString& key) const; // nullptr without a search row
+    QLineEdit* filterEdit(const ColumnKey& key) const; // nullptr without a search row
 
     // ---- current row look and horizontal position ----
     // No highlight: the current row and cell are drawn like the others.
@@ -253,63 +257,14 @@ public:
     // ---- input of a column's cell editor ----
     // A Qt input mask (its blank character stays in the edited text) and a maximum number of
     // characters; an empty mask and 0 take both back.
-    void setColumnInput(const QString& key, const QString& inputMask, int maxLength);
-
-public:
-    // ---- typed keys ----
-    int addColumn(const ColumnKey& key, const QString& caption, int widthTwips = 0,
-                  ColumnKind kind = ColumnKind::Text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        return addColumn(key.text(), caption, widthTwips, kind, alignment);
-    }
-    int columnNumber(const ColumnKey& key) const { return columnNumber(key.text()); }
-    void setColumnCaption(const ColumnKey& key, const QString& caption) { setColumnCaption(key.text(), caption); }
-    QString columnCaption(const ColumnKey& key) const { return columnCaption(key.text()); }
-    void setColumnVisible(const ColumnKey& key, bool visible) { setColumnVisible(key.text(), visible); }
-    void setColumnEditable(const ColumnKey& key, bool editable) { setColumnEditable(key.text(), editable); }
-    void setColumnWidthTwips(const ColumnKey& key, int widthTwips) { setColumnWidthTwips(key.text(), widthTwips); }
-    void setColumnHeaderLook(const ColumnKey& key, const QColor& back, const QColor& fore, bool bold) { setColumnHeaderLook(key.text(), back, fore, bold); }
-    QColor columnHeaderBackColor(const ColumnKey& key) const { return columnHeaderBackColor(key.text()); }
-    QColor columnHeaderForeColor(const ColumnKey& key) const { return columnHeaderForeColor(key.text()); }
-    bool columnHeaderBold(const ColumnKey& key) const { return columnHeaderBold(key.text()); }
-    void setColumnTag(const ColumnKey& key, const QString& tag) { setColumnTag(key.text(), tag); }
-    QString columnTag(const ColumnKey& key) const { return columnTag(key.text()); }
-    void setColumnToolTipText(const ColumnKey& key, const QString& text) { setColumnToolTipText(key.text(), text); }
-    QString columnToolTipText(const ColumnKey& key) const { return columnToolTipText(key.text()); }
-    void setColumnBackColor(const ColumnKey& key, const QColor& color) { setColumnBackColor(key.text(), color); }
-    QColor columnBackColor(const ColumnKey& key) const { return columnBackColor(key.text()); }
-    QString cellText(int row, const ColumnKey& key) const { return cellText(row, key.text()); }
-    void setCellText(int row, const ColumnKey& key, const QString& text) { setCellText(row, key.text(), text); }
-    bool cellChecked(int row, const ColumnKey& key) const { return cellChecked(row, key.text()); }
-    void setCellChecked(int row, const ColumnKey& key, bool checked) { setCellChecked(row, key.text(), checked); }
-    QColor cellBackColor(int row, const ColumnKey& key) const { return cellBackColor(row, key.text()); }
-    void setCellBackColor(int row, const ColumnKey& key, const QColor& color) { setCellBackColor(row, key.text(), color); }
-    QColor cellForeColor(int row, const ColumnKey& key) const { return cellForeColor(row, key.text()); }
-    void setCellForeColor(int row, const ColumnKey& key, const QColor& color) { setCellForeColor(row, key.text(), color); }
-    bool cellBold(int row, const ColumnKey& key) const { return cellBold(row, key.text()); }
-    void setCellBold(int row, const ColumnKey& key, bool bold) { setCellBold(row, key.text(), bold); }
-    QString cellToolTip(int row, const ColumnKey& key) const { return cellToolTip(row, key.text()); }
-    void setCellToolTip(int row, const ColumnKey& key, const QString& toolTip) { setCellToolTip(row, key.text(), toolTip); }
-    GridCell cell(int row, const ColumnKey& key) const { return cell(row, key.text()); }
-    void setCellHidden(int row, const ColumnKey& key, bool hidden) { setCellHidden(row, key.text(), hidden); }
-    bool cellHidden(int row, const ColumnKey& key) const { return cellHidden(row, key.text()); }
-    void setCurrentCell(int row, const ColumnKey& key) { setCurrentCell(row, key.text()); }
-    void sortRows(std::initializer_list<ColumnKey> keys, Qt::SortOrder order = Qt::AscendingOrder)
-    {
-        QStringList texts;
-        for (const ColumnKey& key : keys)
-            texts << key.text();
-        sortRows(texts, order);
-    }
-    QLineEdit* filterEdit(const ColumnKey& key) const { return filterEdit(key.text()); }
-    void setColumnInput(const ColumnKey& key, const QString& inputMask, int maxLength) { setColumnInput(key.text(), inputMask, maxLength); }
+    void setColumnInput(const ColumnKey& key, const QString& inputMask, int maxLength);
 
 signals:
-    void cellClicked(int row, const QString& key);
-    void cellDoubleClicked(int row, const QString& key);
-    void cellEntered(int row, const QString& key);   // the mouse moved onto a cell
-    void cellEdited(int row, const QString& key);
-    void currentCellChanged(int row, const QString& key);
+    void cellClicked(int row, const ColumnKey& key);
+    void cellDoubleClicked(int row, const ColumnKey& key);
+    void cellEntered(int row, const ColumnKey& key); // the mouse moved onto a cell
+    void cellEdited(int row, const ColumnKey& key);
+    void currentCellChanged(int row, const ColumnKey& key);
     void headerClicked(int column);                   // after the sort of header-click sorting
     void searchTyped(int column, const QString& text); // after the type-ahead step
     void filterTextChanged(int column, const QString& text); // after the search-row step
@@ -317,9 +272,9 @@ signals:
     void focusLost();
 
 private:
-    GridCell* editableCell(int row, const QString& key);
+    GridCell* editableCell(int row, const ColumnKey& key);
     GridCell* labelCell(int row);
-    void changed(int row, const QString& key);
+    void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
 
     DataGridModel* model_;

@@ -308,10 +308,10 @@ TEST_F(SlipWindowTest, MainMenuOpensTheCurrentTipWithManualCrossesAndLotteries)
     // Manual mode: the first click asks, the next ones cross by hand.
     widgets::DataGrid* grid = s->previewPanel()->slipGrid();
     boxes.expect(QStringLiteral("TD-MSG: SCHEINDRUCK MANUELLER MODUS"), vbYes);
-    kvtest::clickCell(grid, 1, QStringLiteral("C3"));
+    kvtest::clickCell(grid, 1, testgrid::kC3);
     EXPECT_TRUE(s->manualMode());
     EXPECT_NE(grid->cellBackColor(1, testgrid::kC3), QColor(Qt::blue)); // the asking click crosses nothing
-    kvtest::clickCell(grid, 1, QStringLiteral("C3"));                         // game 1 is a bank "1": box 1 is the tip's
+    kvtest::clickCell(grid, 1, testgrid::kC3);                         // game 1 is a bank "1": box 1 is the tip's
     EXPECT_EQ(grid->cellBackColor(1, testgrid::kC3), QColor(Qt::blue));
     EXPECT_EQ(grid->cellForeColor(1, testgrid::kC2), QColor(Qt::black)); // the tip's box, now not printed
     EXPECT_EQ(s->previewPanel()->preview().sheet.at(1, 3), printing::SlipCell::Hand);

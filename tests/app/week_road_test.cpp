@@ -116,10 +116,10 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     ASSERT_NE(list, nullptr);
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
     for (int g = 1; g <= 13; ++g) {
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, QStringLiteral("Heim"), QStringLiteral("Heim %1").arg(g));
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, QStringLiteral("Gast"), QStringLiteral("Gast %1").arg(g));
-        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, QStringLiteral("PRZ1"), QStringLiteral("50"));
-        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, QStringLiteral("PRZ0"), QStringLiteral("30"));
+        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ1, QStringLiteral("50"));
+        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ0, QStringLiteral("30"));
     }
     EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
     EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
@@ -146,7 +146,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- a tip-sign block: at most two away wins ----
     kvtest::click(w->cmdProgrammfunktion(1));
     widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
-    kvtest::clickCell(blocks, 1, QStringLiteral("FB1"), Qt::RightButton); // all games of block 1
+    kvtest::clickCell(blocks, 1, testgrid::kFB1, Qt::RightButton); // all games of block 1
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
     kvtest::click(w->cmdTippErstellen());
     const std::vector<Row> kept = kvtest::playedSignRows();
@@ -174,7 +174,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- the results: the first played row wins; the prize quotes typed under the grid ----
     const Row result = kept.front();
     for (int g = 1; g <= 13; ++g)
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, QStringLiteral("TorErg"),
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, testgrid::kTorErg,
                              result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;

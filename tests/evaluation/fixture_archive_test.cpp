@@ -72,7 +72,7 @@ protected:
         w.showGrid = [this] { ++shown; };
         w.takeOverGrid = [] { g_SPIELPLAN_sTotoKZ[2] = QStringLiteral("2"); };
         w.snapshot = [] { return g_SPIELPLAN_sTotoKZ[1] + g_SPIELPLAN_sTotoKZ[2]; };
-        w.editFirstResult = [this](const QString& key) { edited << key; };
+        w.editFirstResult = [this](const widgets::ColumnKey& key) { edited << key.text(); };
     }
     QByteArray archiveBytes() const { return platform::readWholeFile(archive).value_or(QByteArray()); }
 

@@ -32,7 +32,7 @@ struct Shown {
 };
 
 template <class View, class Fill>
-Shown filled(bool colour, Fill fill, const char* hitsKey)
+Shown filled(bool colour, Fill fill, const widgets::ColumnKey* hitsKey)
 {
     View view;
     view.setColourHitsSource([colour] { return colour; });
@@ -40,7 +40,7 @@ Shown filled(bool colour, Fill fill, const char* hitsKey)
     widgets::DataGrid* grid = fill(view);
     Shown s{grid->cellBackColor(1, evaluation::columns::kTipp1), QColor()};
     if (hitsKey)
-        s.hits = grid->cellBackColor(1, QString::fromLatin1(hitsKey));
+        s.hits = grid->cellBackColor(1, *hitsKey);
     return s;
 }
 
@@ -53,13 +53,13 @@ TEST(ResultViews, EachViewColoursHitsOnlyWhenItsSwitchIsOn)
                 v.txtGWAnzAbTrf->setValue(2);
                 v.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
                 return v.gridGewinnauswertung;
-            }, "Treffer");
+            }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipRowsView>(on, [](TipRowsView& v) {
                 v.TIPPREIHEN_GridTippreihen_Anzeigen(true);
                 return v.gridTippreihen;
-            }, "Treffer");
+            }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipSlipsView>(on, [](TipSlipsView& v) {
@@ -104,7 +104,7 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
         EXPECT_EQ(grid->currentRowNumber(), 1);
         for (int line = 1; line <= 4; ++line) {
             const bool paid = grid->cellText(line, evaluation::columns::kTipp1) == QLatin1String("1");
-            const int hits = grid->cellText(line, testgrid::kTreffer).toInt();
+            const int hits = grid->cellText(line, evaluation::columns::kTreffer).toInt();
             EXPECT_EQ(grid->cellText(line, evaluation::columns::kGEWINN),
                       !paid ? QStringLiteral("100,00") : hits == 6 ? QStringLiteral("1.003,00") : QStringLiteral("103,00"))
                 << line;
@@ -116,8 +116,8 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
         // The columns' own backgrounds where the line sets none.
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
         EXPECT_EQ(grid->cellBackColor(1, evaluation::columns::kReihennr), buttonFace);
-        EXPECT_EQ(grid->cellBackColor(1, testgrid::kPosNr), buttonFace);
-        EXPECT_EQ(grid->cellBackColor(1, testgrid::kTZ_ANZ_1), infoBack());
+        EXPECT_EQ(grid->cellBackColor(1, evaluation::columns::kPosNr), buttonFace);
+        EXPECT_EQ(grid->cellBackColor(1, evaluation::columns::kTZ_ANZ_1), infoBack());
         EXPECT_EQ(grid->columnHeaderBackColor(evaluation::columns::kGEWINN), QColor(216, 228, 248));
     }
 }

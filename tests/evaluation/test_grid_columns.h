@@ -5,15 +5,9 @@
 
 namespace testgrid {
 
-inline const widgets::ColumnKey kGT_ANZ_C{"GT_ANZ_C"};
-inline const widgets::ColumnKey kPosNr{"PosNr"};
-inline const widgets::ColumnKey kStrich{"Strich"};
 inline const widgets::ColumnKey kTipp2{"Tipp2"};
 inline const widgets::ColumnKey kTipp4{"Tipp4"};
 inline const widgets::ColumnKey kTipp5{"Tipp5"};
 inline const widgets::ColumnKey kTipp6{"Tipp6"};
-inline const widgets::ColumnKey kTreffer{"Treffer"};
-inline const widgets::ColumnKey kTZ_ANZ_0{"TZ_ANZ_0"};
-inline const widgets::ColumnKey kTZ_ANZ_1{"TZ_ANZ_1"};
 
 } // namespace testgrid

@@ -9,7 +9,6 @@
 #include "support/ui_helpers.h"
 #include "widgets/twips.h"
 #include "evaluation/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -53,7 +52,7 @@ protected:
                 return e;
         return nullptr;
     }
-    void open(int game, const QString& key)
+    void open(int game, const widgets::ColumnKey& key)
     {
         g()->setCurrentCell(game, key);
         g()->edit(g()->currentIndex());
@@ -85,7 +84,7 @@ protected:
         const QHeaderView* h = g()->horizontalHeader();
         for (int v = 0; v < h->count(); ++v)
             if (!h->isSectionHidden(h->logicalIndex(v)))
-                keys << g()->columnKey(h->logicalIndex(v) + 1);
+                keys << g()->columnKey(h->logicalIndex(v) + 1).text();
         return keys;
     }
 
@@ -97,21 +96,28 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
     list(QStringLiteral("DE13"), 13, 13);
     show();
     struct Case {
-        const char* key;
+        widgets::ColumnKey key;
         QString typed, torErg, totoKZ;
     };
     const Case cases[] = {
-        {"TorErg", "21", "2:1", "1"},    {"TorErg", "2:1", "2:1", "1"}, {"TorErg", "11", "1:1", "0"},
-        {"TorErg", ":3", "0:3", "2"},    {"TorErg", "213", "2:1", "1"}, {"TorErg", "a1", "1:0", "1"},
-        {"TorErg", "", "", ""},          {"TotoKZ", "x", "", "0"},      {"TotoKZ", "n", "", "0"},
-        {"TotoKZ", "21", "", "2"},       {"TotoKZ", "3", "", ""},
+        {evaluation::columns::kTorErg, "21", "2:1", "1"},
+        {evaluation::columns::kTorErg, "2:1", "2:1", "1"},
+        {evaluation::columns::kTorErg, "11", "1:1", "0"},
+        {evaluation::columns::kTorErg, ":3", "0:3", "2"},
+        {evaluation::columns::kTorErg, "213", "2:1", "1"},
+        {evaluation::columns::kTorErg, "a1", "1:0", "1"},
+        {evaluation::columns::kTorErg, "", "", ""},
+        {evaluation::columns::kTotoKZ, "x", "", "0"},
+        {evaluation::columns::kTotoKZ, "n", "", "0"},
+        {evaluation::columns::kTotoKZ, "21", "", "2"},
+        {evaluation::columns::kTotoKZ, "3", "", ""},
     };
     int game = 0;
     for (const Case& c : cases) {
         ++game;
-        open(game, QString::fromLatin1(c.key));
+        open(game, c.key);
         type(c.typed);
-        const std::string what = std::string(c.key) + " \"" + c.typed.toStdString() + '"';
+        const std::string what = c.key.text().toStdString() + " \"" + c.typed.toStdString() + '"';
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.torErg) << what;
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.torErg) << what;
@@ -127,17 +133,18 @@ TEST_F(TipFixtureGridTest, EnterOpensTheSameColumnOfTheNextGame)
     struct Case {
         bool rule2;
         int from, next; // 0: the run of entries ends
-        const char* key;
+        widgets::ColumnKey key;
     };
-    for (const Case& c : {Case{true, 4, 6, "TorErg"}, Case{false, 4, 5, "TorErg"}, Case{true, 4, 6, "TotoKZ"},
-                          Case{true, 12, 0, "TorErg"}, Case{false, 13, 0, "TotoKZ"}}) {
+    for (const Case& c : {Case{true, 4, 6, evaluation::columns::kTorErg}, Case{false, 4, 5, evaluation::columns::kTorErg},
+             Case{true, 4, 6, evaluation::columns::kTotoKZ}, Case{true, 12, 0, evaluation::columns::kTorErg},
+             Case{false, 13, 0, evaluation::columns::kTotoKZ}}) {
         list(QStringLiteral("DE13"), 13, 13);
         g_SPIELPLAN_sSpieltag[5] = g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX");
         g_WETTART_logSpielausfall2 = c.rule2;
         show();
-        const QString key = QString::fromLatin1(c.key);
+        const widgets::ColumnKey& key = c.key;
         open(c.from, key);
-        type(key == QLatin1String("TorErg") ? QStringLiteral("10") : QStringLiteral("1"));
+        type(key == evaluation::columns::kTorErg ? QStringLiteral("10") : QStringLiteral("1"));
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[c.from], "1");
         EXPECT_EQ(editing(), c.next != 0) << c.from << c.rule2;
         if (c.next != 0) {
@@ -169,7 +176,7 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
         grid_->SPIELPLAN_GridSpielplan_Anzeigen();
         EXPECT_EQ(visibleOrder(), c.order);
         for (int t = 0; t < 2; ++t) {
-            const int column = g()->columnNumber(t == 0 ? "Heim" : "Gast") - 1;
+            const int column = g()->columnNumber(t == 0 ? evaluation::columns::kHeim : evaluation::columns::kGast) - 1;
             const QVariant font = g()->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
             const int heading = QFontMetrics(font.isValid() ? font.value<QFont>() : g()->horizontalHeader()->font())
                                     .horizontalAdvance(g()->model()->headerData(column, Qt::Horizontal).toString());
@@ -187,7 +194,7 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
     EXPECT_FALSE(g()->cellBold(3, evaluation::columns::kGast));
     EXPECT_TRUE(g()->cellBold(3, evaluation::columns::kTotoKZ));
     EXPECT_EQ(g()->columnAt(0), g()->columnNumber(evaluation::columns::kHeim) - 1);
-    const QModelIndex strich = g()->model()->index(0, g()->columnNumber(testgrid::kStrich) - 1);
+    const QModelIndex strich = g()->model()->index(0, g()->columnNumber(evaluation::columns::kStrich) - 1);
     EXPECT_EQ(strich.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(grid_->LineGrid0->isVisible()); // no super match
 }
@@ -236,21 +243,29 @@ TEST_F(TipFixtureGridTest, TakingTheGridOverCopiesEveryKeyedField)
     list(QStringLiteral("DE13"), 13, 13);
     show();
     struct Field {
-        const char* key;
+        widgets::ColumnKey key;
         QString& field;
     };
     const Field fields[] = {
-        {"LandKZ", g_SPIELPLAN_sLandKZ[7]},        {"FifaKZ", g_SPIELPLAN_sFifaKZ[7]},   {"Liga", g_SPIELPLAN_sBemerkungen[7]},
-        {"Heim", g_SPIELPLAN_sHeim[7]},            {"Gast", g_SPIELPLAN_sGast[7]},       {"Spieldatum", g_SPIELPLAN_sSpieldatum[7]},
-        {"Spieltag", g_SPIELPLAN_sSpieltag[7]},    {"Spielzeit", g_SPIELPLAN_sSpielzeit[7]}, {"TorErg", g_SPIELPLAN_sTorErgebnis[7]},
-        {"TotoKZ", g_SPIELPLAN_sTotoKZ[7]},        {"TorHCP", g_SPIELPLAN_sTorErgebnisHCP[7]}, {"Tendenz", g_PROGNOSE_sTendenz[7]},
+        {evaluation::columns::kLandKZ, g_SPIELPLAN_sLandKZ[7]},
+        {evaluation::columns::kFifaKZ, g_SPIELPLAN_sFifaKZ[7]},
+        {evaluation::columns::kLiga, g_SPIELPLAN_sBemerkungen[7]},
+        {evaluation::columns::kHeim, g_SPIELPLAN_sHeim[7]},
+        {evaluation::columns::kGast, g_SPIELPLAN_sGast[7]},
+        {evaluation::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[7]},
+        {evaluation::columns::kSpieltag, g_SPIELPLAN_sSpieltag[7]},
+        {evaluation::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[7]},
+        {evaluation::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[7]},
+        {evaluation::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[7]},
+        {evaluation::columns::kTorHCP, g_SPIELPLAN_sTorErgebnisHCP[7]},
+        {evaluation::columns::kTendenz, g_PROGNOSE_sTendenz[7]},
     };
     for (const Field& f : fields)
-        g()->setCellText(7, f.key, QStringLiteral("neu ") + f.key);
+        g()->setCellText(7, f.key, QStringLiteral("neu ") + f.key.text());
     g()->setRowLabel(7, QStringLiteral("7a"));
     grid_->SPIELPLAN_GridSpielplan_Übernehmen();
     for (const Field& f : fields)
-        EXPECT_EQ(f.field, QStringLiteral("neu ") + f.key);
+        EXPECT_EQ(f.field, QStringLiteral("neu ") + f.key.text());
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[7], "7a");
 }
 

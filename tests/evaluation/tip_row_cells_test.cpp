@@ -5,6 +5,8 @@
 #include "evaluation_fixture.h"
 #include "fixtures/prediction_state.h"
 #include "tipplan/row_matrix.h"
+#include "evaluation/grid_columns.h"
+#include "test_grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -41,41 +43,42 @@ protected:
         TIPPREIHEN_Treffertabelle_Aufbauen(fromFixtureList());
         TIPPREIHEN_Treffertexte_Aufbauen();
     }
-    const RowCell& cell(const RowCells& c, const char* key) { return c[std::size_t(tipRowColumn(key))]; }
+    const RowCell& cell(const RowCells& c, const widgets::ColumnKey& key) { return c[std::size_t(tipRowColumn(key))]; }
 };
 
 TEST_F(TipRowCells, RowOfOnlyOnes)
 {
     RowCells c;
     fillTipRowCells(c, rowWith({1, 1, 1}), {30, 3, 6}, true);
-    EXPECT_EQ(cell(c, "Reihennr").text, "30");
-    EXPECT_EQ(cell(c, "Tipp2").text, "1");
-    EXPECT_EQ(cell(c, "Treffer").text, "2");
-    EXPECT_EQ(cell(c, "Chance").text, "3");
-    EXPECT_EQ(cell(c, "TZ_ANZ_1").text, "3");
-    EXPECT_EQ(cell(c, "TZ_ANZ_0").text, "0");
-    EXPECT_EQ(cell(c, "TZ_FOL_1").text, "3");
-    EXPECT_TRUE(cell(c, "TZ_FOL_1").tip.startsWith("Die höchste Folge an Einser in dieser\r\nTippreihe sind 3 Einser hintereinander:"));
-    EXPECT_TRUE(cell(c, "TZ_ANZ_2").tip.startsWith("In dieser Tippreihe gibt es keine Zweier (2):"));
-    EXPECT_EQ(cell(c, "TZ_WECHSEL").text, "0");
-    EXPECT_TRUE(cell(c, "TZ_WECHSEL").tip.startsWith("In dieser Tippreihe gibt es keinen Tippzeichenwechsel: \r\n\r\n"
+    EXPECT_EQ(cell(c, evaluation::columns::kReihennr).text, "30");
+    EXPECT_EQ(cell(c, testgrid::kTipp2).text, "1");
+    EXPECT_EQ(cell(c, evaluation::columns::kTreffer).text, "2");
+    EXPECT_EQ(cell(c, evaluation::columns::kChance).text, "3");
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_ANZ_1).text, "3");
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_ANZ_0).text, "0");
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_FOL_1).text, "3");
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_FOL_1)
+                    .tip.startsWith("Die höchste Folge an Einser in dieser\r\nTippreihe sind 3 Einser hintereinander:"));
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_ANZ_2).tip.startsWith("In dieser Tippreihe gibt es keine Zweier (2):"));
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_WECHSEL).text, "0");
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_WECHSEL).tip.startsWith("In dieser Tippreihe gibt es keinen Tippzeichenwechsel: \r\n\r\n"
                                                      "  1. Spiel: 1 = Start-Tippzeichen \r\n  2. Spiel: 1 = Kein Wechsel"));
-    EXPECT_EQ(cell(c, "PWERT").text, "1,00");
-    EXPECT_EQ(cell(c, "QUOTE1").text, "14"); // 3^3 x 0.5 = 13.5, halves up
-    EXPECT_EQ(cell(c, "FKZ").text, "0");
-    EXPECT_EQ(cell(c, "GT_ANZ_A").text, "3");
+    EXPECT_EQ(cell(c, evaluation::columns::kPWERT).text, "1,00");
+    EXPECT_EQ(cell(c, evaluation::columns::kQUOTE1).text, "14"); // 3^3 x 0.5 = 13.5, halves up
+    EXPECT_EQ(cell(c, evaluation::columns::kFKZ).text, "0");
+    EXPECT_EQ(cell(c, evaluation::columns::kGT_ANZ_A).text, "3");
 }
 
 TEST_F(TipRowCells, VariantRunAcrossDrawsAndAwayWins)
 {
     RowCells c;
     fillTipRowCells(c, rowWith({0, 2, 0}), {1, 1, 1}, false);
-    EXPECT_EQ(cell(c, "TZ_FOL_V").text, "3");
-    EXPECT_EQ(cell(c, "TZ_WECHSEL").text, "2");
-    EXPECT_TRUE(cell(c, "TZ_FOL_V").tip.contains("Tippreihe sind 3 Varianten (0 oder 2) hintereinander:"));
-    EXPECT_TRUE(cell(c, "TZ_FOL_0").tip.contains("Tippreihe ist nur 1 Null:"));
-    EXPECT_EQ(cell(c, "Treffer").text, "0");
-    EXPECT_EQ(cell(c, "Treffer").back, g_TIPPREIHEN_nTrefferFarbe[0]);
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_FOL_V).text, "3");
+    EXPECT_EQ(cell(c, evaluation::columns::kTZ_WECHSEL).text, "2");
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_FOL_V).tip.contains("Tippreihe sind 3 Varianten (0 oder 2) hintereinander:"));
+    EXPECT_TRUE(cell(c, evaluation::columns::kTZ_FOL_0).tip.contains("Tippreihe ist nur 1 Null:"));
+    EXPECT_EQ(cell(c, evaluation::columns::kTreffer).text, "0");
+    EXPECT_EQ(cell(c, evaluation::columns::kTreffer).back, g_TIPPREIHEN_nTrefferFarbe[0]);
 }
 
 } // namespace

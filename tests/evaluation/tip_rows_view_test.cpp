@@ -109,7 +109,7 @@ struct ShownView {
         view->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     }
     widgets::DataGrid* grid() const { return view->gridTippreihen; }
-    int width(const char* key) const { return grid()->columnWidth(grid()->columnNumber(QString::fromLatin1(key)) - 1); }
+    int width(const widgets::ColumnKey& key) const { return grid()->columnWidth(grid()->columnNumber(key) - 1); }
 };
 
 } // namespace
@@ -125,54 +125,54 @@ TEST(TipRowColumnLabels, TextsFollowTheDrawSymbolAndTheBaseTipLetters)
     const Vocabulary cross{"X", "'X-er'", {"G-A-Ü", "G", "A", "Ü", "V"}};
     struct Case {
         const Vocabulary* words;
-        const char* key;
+        widgets::ColumnKey key;
         QString tag, toolTip;
     };
     const QString nl = QStringLiteral("\r\n");
     const Case cases[] = {
-        {&zero, "TZ_ANZ_0", "Anzahl Unentschieden (Nullen)",
+        {&zero, evaluation::columns::kTZ_ANZ_0, "Anzahl Unentschieden (Nullen)",
          "Anzeige der Anzahl an Unentschieden (0), die in den gelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: auf wie viele Unentschiedenn wurden in einer Tippreihe getippt"},
-        {&cross, "TZ_ANZ_0", "Anzahl Unentschieden ('X-er')",
+        {&cross, evaluation::columns::kTZ_ANZ_0, "Anzahl Unentschieden ('X-er')",
          "Anzeige der Anzahl an Unentschieden (X), die in den gelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: auf wie viele Unentschiedenn wurden in einer Tippreihe getippt"},
-        {&cross, "TZ_FOL_V", "Anzahl Varianten ('X-er' und Zweier) hintereinander",
+        {&cross, evaluation::columns::kTZ_FOL_V, "Anzahl Varianten ('X-er' und Zweier) hintereinander",
          "Anzeige der höchsten Folge an Varianten (X und 2), die in den gelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: wie viele 'X-er' und Zweier kommen in einer Tippreihe maximal hintereinander vor."},
-        {&cross, "TZ_WECHSEL", "Wechsel der Tippkennzeichen",
+        {&cross, evaluation::columns::kTZ_WECHSEL, "Wechsel der Tippkennzeichen",
          "Anzeige der Anzahl, wie oft das Tippkennzeichen in einer Tippreihe wechselt." + nl
              + "Für jede Tippreihe wird der Verlauf der Wechsel von 1, X,2 im Sprechblasentext angezeigt"},
-        {&zero, "TZ_FOL_1", "Heimsiege (Einser) hintereinander",
+        {&zero, evaluation::columns::kTZ_FOL_1, "Heimsiege (Einser) hintereinander",
          "Anzeige der höchsten Folge an Einser (1), die in den aufgelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: wie viele Einser kommen in einer Tippreihe maximal hintereinander vor."},
-        {&cross, "GT_ANZ_V", "Anzahl GT-Varianten (A und Ü)",
+        {&cross, evaluation::columns::kGT_ANZ_V, "Anzahl GT-Varianten (A und Ü)",
          "Anzeige der höchsten Folge an GT-Varianten (A und Ü), die in den gelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: wie viele Ausweichtipps und Überraschungen kommen in einer Tippreihe vor."},
-        {&zero, "GT_FOL_B", "Ausweichtipps (B) hintereinander",
+        {&zero, evaluation::columns::kGT_FOL_B, "Ausweichtipps (B) hintereinander",
          "Anzeige der höchsten Folge an Ausweichtipps (B), die in den aufgelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: wie viele Ausweichtipps kommen in einer Tippreihe maximal hintereinander vor." + nl
              + "Der 'Ausweichtipp' (Spalte 'B') ist das zweite Tippkennzeichen im Tipp-Plan und steht für den" + nl
              + "vom Tipper als der als zweitwahrscheinlichst betrachtete Spielausgang."},
-        {&cross, "GT_FOL_A", "Grundtipps (G) hintereinander",
+        {&cross, evaluation::columns::kGT_FOL_A, "Grundtipps (G) hintereinander",
          "Anzeige der höchsten Folge an Grundtipps (G), die in den aufgelisteten Tippreihen vorkommen." + nl
              + "Anders ausgedrückt: wie viele Grundtipps kommen in einer Tippreihe maximal hintereinander vor." + nl
              + "Der 'Grundtipp' (Spalte 'G') ist das linksstehende Tippkennzeichen im Tipp-Plan und steht für den" + nl
              + "vom Tipper als der am wahrscheinlichsten betrachtete Spielausgang."},
-        {&zero, "QUOTE1", "1. Rang-Quote",
+        {&zero, evaluation::columns::kQUOTE1, "1. Rang-Quote",
          "Anzeige der Quote, die diese Tippreihe im 1. Rang theoretisch " + nl
              + "erzielen würde, wenn sie als Gewinnreihe eintreffen würde." + nl
              + "Die Höhe der 1. Rang-Quote hängt von der zugrundeliegenden Prognoseart ab."},
-        {&zero, "Treffer", "", ""},
-        {&zero, "Tipp3", "", ""},
+        {&zero, evaluation::columns::kTreffer, "", ""},
+        {&zero, widgets::ColumnKey::numbered(u"Tipp", 3), "", ""},
     };
     for (const Case& c : cases) {
         freshState();
         g_WETTART_sTippzeichen = {QString::fromUtf8(c.words->draw), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
         g_TIPPREIHEN_sZeichenNamePlural[0] = QString::fromUtf8(c.words->drawsPlural);
         g_TIPP_sGrundtippZeichen = c.words->letters;
-        const evaluation::ColumnLabel label = evaluation::tipRowColumnLabel(QString::fromLatin1(c.key));
-        EXPECT_EQ(label.tag, c.tag) << c.key << " " << c.words->draw;
-        EXPECT_EQ(label.toolTip.toStdString(), c.toolTip.toStdString()) << c.key << " " << c.words->draw;
+        const evaluation::ColumnLabel label = evaluation::tipRowColumnLabel(c.key);
+        EXPECT_EQ(label.tag, c.tag) << c.key.text().toStdString() << " " << c.words->draw;
+        EXPECT_EQ(label.toolTip.toStdString(), c.toolTip.toStdString()) << c.key.text().toStdString() << " " << c.words->draw;
     }
 }
 
@@ -183,21 +183,21 @@ TEST(TipRowsView, ColumnsCarryLabelHeaderTooltipAndLookOfTheirLayout)
     g_TIPP_sGrundtippZeichen = {"G-A-Ü", "G", "A", "Ü", "V"};
     ShownView shown(3675);
     widgets::DataGrid* g = shown.grid();
-    const int c = g->columnNumber(testgrid::kTZ_ANZ_0);
-    EXPECT_EQ(g->columnCaption(testgrid::kTZ_ANZ_0), QStringLiteral("X"));
-    EXPECT_EQ(g->columnTag(testgrid::kTZ_ANZ_0), evaluation::tipRowColumnLabel(QStringLiteral("TZ_ANZ_0")).tag);
+    const int c = g->columnNumber(evaluation::columns::kTZ_ANZ_0);
+    EXPECT_EQ(g->columnCaption(evaluation::columns::kTZ_ANZ_0), QStringLiteral("X"));
+    EXPECT_EQ(g->columnTag(evaluation::columns::kTZ_ANZ_0), evaluation::tipRowColumnLabel(evaluation::columns::kTZ_ANZ_0).tag);
     EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
-              evaluation::tipRowColumnLabel(QStringLiteral("TZ_ANZ_0")).toolTip);
-    EXPECT_EQ(g->columnCaption(testgrid::kGT_ANZ_C), QStringLiteral("Ü"));
+              evaluation::tipRowColumnLabel(evaluation::columns::kTZ_ANZ_0).toolTip);
+    EXPECT_EQ(g->columnCaption(evaluation::columns::kGT_ANZ_C), QStringLiteral("Ü"));
     EXPECT_TRUE(g->columnTag(evaluation::columns::kTipp1).isEmpty());
     // Four games: the sign columns of games 5 to 15 are shown, white and empty.
     EXPECT_FALSE(g->isColumnHidden(g->columnNumber(testgrid::kTipp5) - 1));
     EXPECT_EQ(g->columnBackColor(testgrid::kTipp5), QColor(Qt::white));
     EXPECT_TRUE(g->cellText(1, testgrid::kTipp5).isEmpty());
     EXPECT_NE(g->columnBackColor(testgrid::kTipp4), QColor(Qt::white));
-    EXPECT_EQ(g->columnBackColor(testgrid::kTreffer), QColor(255, 255, 0));
-    EXPECT_EQ(shown.width("ZW3"), widgets::twipsToPixels(50));
-    EXPECT_EQ(shown.width("TZ_WECHSEL"), widgets::twipsToPixels(420));
+    EXPECT_EQ(g->columnBackColor(evaluation::columns::kTreffer), QColor(255, 255, 0));
+    EXPECT_EQ(shown.width(evaluation::columns::kZW3), widgets::twipsToPixels(50));
+    EXPECT_EQ(shown.width(evaluation::columns::kTZ_WECHSEL), widgets::twipsToPixels(420));
     EXPECT_EQ(g->currentRowNumber(), 1);
 }
 
@@ -291,7 +291,7 @@ TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
         ASSERT_GT(g->gridRowCount(), 20) << c.evaluation;
         const widgets::DataGrid::SearchFunction fast = g->searchFunction();
         ASSERT_TRUE(fast);
-        EXPECT_TRUE(fast(QStringLiteral("Treffer"), QStringLiteral("1"), 1).has_value()); // not left to the texts
+        EXPECT_TRUE(fast(evaluation::columns::kTreffer, QStringLiteral("1"), 1).has_value()); // not left to the texts
         for (int column = 1; column <= evaluation::kTipRowColumns; ++column)
             for (const QString& text : texts)
                 for (int from : {1, 17}) {
@@ -299,7 +299,8 @@ TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
                     const int found = g->findRow(column, text, from);
                     g->setSearchFunction({});
                     EXPECT_EQ(found, g->findRow(column, text, from))
-                        << g->columnKey(column).toStdString() << " '" << text.toStdString() << "' from " << from << " evaluation " << c.evaluation;
+                        << g->columnKey(column).text().toStdString() << " '" << text.toStdString() << "' from " << from << " evaluation "
+                        << c.evaluation;
                 }
     }
 }
@@ -316,24 +317,24 @@ TEST(TipRowsSearchTime, DISABLED_HitNearTheEndOfThirteenGames)
     const int n = 1594323;
     ASSERT_EQ(shown.grid()->gridRowCount(), n);
     struct Step {
-        const char* key;
+        widgets::ColumnKey key;
         QString text;
         int line; // expected current line, 0: unchanged
     };
-    const Step steps[] = {{"Reihennr", QString::number(n - 1), n - 1},
-                          {"Tipp13", QStringLiteral("V"), 0},
-                          {"Treffer", QStringLiteral("99"), 0},
-                          {"TZ_FOL_V", QStringLiteral("99"), 0},
-                          {"GT_WECHSEL", QStringLiteral("99"), 0}};
+    const Step steps[] = {{evaluation::columns::kReihennr, QString::number(n - 1), n - 1},
+                          {widgets::ColumnKey::numbered(u"Tipp", 13), QStringLiteral("V"), 0},
+                          {evaluation::columns::kTreffer, QStringLiteral("99"), 0},
+                          {evaluation::columns::kTZ_FOL_V, QStringLiteral("99"), 0},
+                          {evaluation::columns::kGT_WECHSEL, QStringLiteral("99"), 0}};
     for (const Step& s : steps) {
         shown.grid()->setCurrentCell(1, evaluation::columns::kTipp1);
-        QLineEdit* edit = shown.grid()->filterEdit(QString::fromLatin1(s.key));
+        QLineEdit* edit = shown.grid()->filterEdit(s.key);
         QElapsedTimer t;
         t.start();
         edit->setText(s.text);
         const qint64 ms = t.elapsed();
-        EXPECT_EQ(shown.grid()->currentRowNumber(), s.line ? s.line : 1) << s.key;
-        std::printf("search row %s '%s': line %d of %d after %lld ms\n", s.key, qPrintable(s.text),
+        EXPECT_EQ(shown.grid()->currentRowNumber(), s.line ? s.line : 1) << s.key.text().toStdString();
+        std::printf("search row %s '%s': line %d of %d after %lld ms\n", qPrintable(s.key.text()), qPrintable(s.text),
                     shown.grid()->currentRowNumber(), n, static_cast<long long>(ms));
         edit->clear();
     }

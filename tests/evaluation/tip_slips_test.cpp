@@ -41,7 +41,7 @@ TEST(TipSlips, ColumnsWithASeparatorAfterEveryEvenFieldAndOneSlipWidth)
     auto keys = [](int F) {
         QStringList k;
         for (const SlipColumn& c : slipColumns(F))
-            k << c.key;
+            k << c.key.text();
         return k;
     };
     EXPECT_EQ(keys(1), QStringList({"Tipp1"}));

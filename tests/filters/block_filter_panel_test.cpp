@@ -16,6 +16,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "test_grid_columns.h"
+#include "filters/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,8 +199,8 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
     // With the rank display the fixed column is headed RF and shows the ranks.
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("7");
     kvtest::click(panel.chkAnzeigeRangfolge);
-    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(testgrid::kNr), "RF");
-    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, testgrid::kNr), "7");
+    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(filters::columns::kNr), "RF");
+    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, filters::columns::kNr), "7");
 }
 
 TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)

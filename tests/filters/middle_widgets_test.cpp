@@ -20,6 +20,7 @@
 #include "support/program_folder_fixture.h"
 #include "tipplan/plan_grid_support.h"
 #include "test_grid_columns.h"
+#include "filters/grid_columns.h"
 
 #include <QHeaderView>
 
@@ -42,28 +43,29 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     EXPECT_EQ(g->windowTitle(), "Struktur gespielte Tippreihen");
     EXPECT_EQ(view.txtTRStrukturAuswahl->text(), "6");
     EXPECT_FALSE(view.lblNixDaHinweis->isVisibleTo(&view));
-    EXPECT_EQ(g->columnCaption(testgrid::kABS0), "- 0 -");
+    EXPECT_EQ(g->columnCaption(filters::columns::kABS0), "- 0 -");
 
-    struct Cell { int game; const char* key; const char* text; QColor back; bool bold; };
+    struct Cell { int game; widgets::ColumnKey key; const char* text; QColor back; bool bold; };
     const Cell cells[] = {
-        {1, "PRZ2", "33 %", kHit, true},   {1, "ABS2", "2", kHit, true},
-        {1, "PRZ1", "34 %", kMiss, false}, {1, "ABS0", "2", kMiss, false},
-        {2, "PRZ1", "50 %", tipplan::infoBackground(), false},
-        {2, "PRZ2", "", kWhite, false},    {2, "ABS2", "", kWhite, false}, // not in the base tip
-        {3, "ABS1", "6", tipplan::infoBackground(), false},
+        {1, filters::columns::kPRZ2, "33 %", kHit, true},   {1, filters::columns::kABS2, "2", kHit, true},
+        {1, filters::columns::kPRZ1, "34 %", kMiss, false}, {1, filters::columns::kABS0, "2", kMiss, false},
+        {2, filters::columns::kPRZ1, "50 %", tipplan::infoBackground(), false},
+        {2, filters::columns::kPRZ2, "", kWhite, false},    {2, filters::columns::kABS2, "", kWhite, false}, // not in the base tip
+        {3, filters::columns::kABS1, "6", tipplan::infoBackground(), false},
     };
     for (const Cell& c : cells) {
-        const QString key = QString::fromLatin1(c.key);
-        EXPECT_EQ(g->cellText(c.game, key), c.text) << c.game << c.key;
-        EXPECT_EQ(g->cellBackColor(c.game, key), c.back) << c.game << c.key;
-        EXPECT_EQ(g->cellBold(c.game, key), c.bold) << c.game << c.key;
+        const widgets::ColumnKey& key = c.key;
+        EXPECT_EQ(g->cellText(c.game, key), c.text) << c.game << key.text().toStdString();
+        EXPECT_EQ(g->cellBackColor(c.game, key), c.back) << c.game << key.text().toStdString();
+        EXPECT_EQ(g->cellBold(c.game, key), c.bold) << c.game << key.text().toStdString();
     }
     // Signs over all games: 1 eleven times, the draw five, 2 twice, in 6 rows of 3 games.
-    const char* footers[][2] = {{"PRZ1", "61,1%"}, {"PRZ0", "27,8%"}, {"PRZ2", "11,1%"},
-                                {"ABS1", "1,8"},   {"ABS0", "0,8"},   {"ABS2", "0,3"}};
-    for (const auto& f : footers)
-        EXPECT_EQ(view.footerText(QString::fromLatin1(f[0])), f[1]) << f[0];
-    EXPECT_EQ(view.footerText(QString()), "ø");
+    const std::pair<widgets::ColumnKey, const char*> footers[]
+        = {{filters::columns::kPRZ1, "61,1%"}, {filters::columns::kPRZ0, "27,8%"}, {filters::columns::kPRZ2, "11,1%"},
+            {filters::columns::kABS1, "1,8"}, {filters::columns::kABS0, "0,8"}, {filters::columns::kABS2, "0,3"}};
+    for (const auto& [key, text] : footers)
+        EXPECT_EQ(view.footerText(key), text) << key.text().toStdString();
+    EXPECT_EQ(view.footerText(widgets::ColumnKey()), "ø");
 
     // No removed rows: the hint, "-" for the signs of the base tip, "-" footers.
     view.m_STRUKTUR_iAnzeigeBereich = 5;
@@ -71,10 +73,10 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     view.STRUKTUR_GridStruktur_Anzeigen();
     EXPECT_TRUE(view.lblNixDaHinweis->isVisibleTo(&view));
     EXPECT_EQ(view.lblNixDaHinweis->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
-    EXPECT_EQ(g->cellText(1, testgrid::kPRZ0), "-");
-    EXPECT_EQ(g->cellText(1, testgrid::kABS0), "-");
-    EXPECT_EQ(g->cellText(2, testgrid::kABS2), "");
-    EXPECT_EQ(view.footerText(QStringLiteral("PRZ1")), "-");
+    EXPECT_EQ(g->cellText(1, filters::columns::kPRZ0), "-");
+    EXPECT_EQ(g->cellText(1, filters::columns::kABS0), "-");
+    EXPECT_EQ(g->cellText(2, filters::columns::kABS2), "");
+    EXPECT_EQ(view.footerText(filters::columns::kPRZ1), "-");
     EXPECT_EQ(view.firstColumnInView(), 5);
 }
 
@@ -85,12 +87,13 @@ TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)
     StructureGrid view;
     view.STRUKTUR_GridStruktur_Einrichten();
     auto* g = view.gridStruktur;
-    EXPECT_EQ(g->columnCaption(testgrid::kPRZ0), "- X -");
+    EXPECT_EQ(g->columnCaption(filters::columns::kPRZ0), "- X -");
     EXPECT_EQ(g->gridRowCount(), 3);
-    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(testgrid::kZW) - 1));
+    EXPECT_TRUE(g->isColumnHidden(g->columnNumber(filters::columns::kZW) - 1));
     // 1, 2, X on screen; each sign keeps its own column.
     QHeaderView* h = g->horizontalHeader();
-    const char* order[] = {"PRZ1", "PRZ2", "PRZ0", "ZW", "ABS1", "ABS2", "ABS0"};
+    const widgets::ColumnKey order[] = {filters::columns::kPRZ1, filters::columns::kPRZ2, filters::columns::kPRZ0, filters::columns::kZW,
+        filters::columns::kABS1, filters::columns::kABS2, filters::columns::kABS0};
     for (int visual = 0; visual < 7; ++visual)
         EXPECT_EQ(g->columnKey(h->logicalIndex(visual) + 1), order[visual]) << visual;
 }
@@ -131,7 +134,8 @@ TEST_F(FilterTest, DifferenceAnalysisGridLongAndShortForm)
     // Row d: MIN sums below d, MAX sums above d.
     const char* expected[5][4] = {{"0", "0", "6", "4"}, {"1", "1", "6", "4"}, {"3", "2", "5", "3"},
                                   {"6", "4", "3", "2"}, {"6", "4", "0", "0"}};
-    const QString keys[4] = {"Betroffen MIN", "Entfernbar MIN", "Betroffen MAX", "Entfernbar MAX"};
+    const widgets::ColumnKey keys[4] = {filters::columns::kBetroffen_MIN, filters::columns::kEntfernbar_MIN,
+        filters::columns::kBetroffen_MAX, filters::columns::kEntfernbar_MAX};
     for (int d = 0; d <= 4; ++d)
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(g->cellText(d + 1, keys[c]), expected[d][c]) << d << " " << c;
@@ -227,12 +231,13 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     auto* w = view.gridWahrscheinlichkeitsFilter;
     ASSERT_EQ(q->gridRowCount(), 41);
 
-    const QString klasse = QStringLiteral("Klasse"), vorher = QStringLiteral("Vorher"), nachher = QStringLiteral("Nachher");
+    const widgets::ColumnKey &klasse = filters::columns::kKlasse, &vorher = filters::columns::kVorher,
+                             &nachher = filters::columns::kNachher;
     const std::pair<int, const char*> oddsRows[] = {{1, "250"}, {30, "800.000"}, {31, "1,0 Mio"}, {40, "10,0 Mio"}, {41, "darüber"}};
     for (const auto& [m, caption] : oddsRows)
         EXPECT_EQ(q->cellText(m, klasse), caption) << m;
     EXPECT_EQ(w->cellText(2, klasse), "0,15 p");
-    EXPECT_EQ(w->cellText(41, testgrid::kp_Werte), "100,01");
+    EXPECT_EQ(w->cellText(41, filters::columns::kPWerte), "100,01");
 
     // Every class shows its count once there is an analysis, in words as well.
     EXPECT_EQ(q->cellText(1, vorher), "0");
@@ -247,7 +252,7 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
                                           "zwischen 0,01 p und 0,10 p im 1. Rang bringen würde.");
     EXPECT_EQ(q->cellText(1, nachher), "");
     EXPECT_EQ(q->cellToolTip(1, nachher), "");
-    EXPECT_EQ(view.footerText(q, QString()), "Reihen:");
+    EXPECT_EQ(view.footerText(q, widgets::ColumnKey()), "Reihen:");
     EXPECT_EQ(view.footerText(q, vorher), "3");
     EXPECT_EQ(view.footerText(q, nachher), "");
     EXPECT_EQ(view.lblQuoteVorher[2]->text(), "400");
@@ -289,7 +294,7 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     int changed = 0;
     QObject::connect(&view, &SequenceGrid::selectionChanged, [&](int b) { changed += b; });
     auto* g = view.gridSequenzen;
-    const QString take = QStringLiteral("Nehmen"), number = QStringLiteral("SEQNR");
+    const widgets::ColumnKey &take = filters::columns::kNehmen, &number = filters::columns::kSEQNR;
 
     // No length: eight empty rows, nothing to choose.
     view.SQ_GridSequenzen_Anzeigen(2);
@@ -453,7 +458,7 @@ TEST_F(FilterTest, OpenMatchesGridCountsTheRowsThatCanStillWin)
     // t = 3 games - 1 rank - 2 open = 0: the rows with the draw in game 1 can still win.
     ASSERT_TRUE(view.STRUKTUR_GridOffeneSpiele_Anzeigen());
     auto* g = view.gridStrukturOffeneSpiele;
-    const QString abs1 = QStringLiteral("ABS1"), abs0 = QStringLiteral("ABS0"), abs2 = QStringLiteral("ABS2");
+    const widgets::ColumnKey &abs1 = filters::columns::kABS1, &abs0 = filters::columns::kABS0, &abs2 = filters::columns::kABS2;
     EXPECT_EQ(view.txtTippreihenAuswahl->text(), "6");
     EXPECT_EQ(g->cellText(1, abs0), "");
     EXPECT_EQ(g->cellBackColor(1, abs0), tipplan::buttonFace());

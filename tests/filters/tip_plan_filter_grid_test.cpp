@@ -3,7 +3,7 @@
 #include "filters/block_filter_model.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "tipplan/plan_model.h"
-#include "test_grid_columns.h"
+#include "filters/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +29,26 @@ TEST(TipPlanFilterGrid, SelectionAndHitsOfTheCurrentBlock)
     view.resultSign = [&](int g) { return g <= 5 ? results[g] : QString(); };
     view.TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
     auto* grid = view.gridTippplanImFilterfenster;
-    EXPECT_EQ(grid->columnCaption(testgrid::kA_G), "G");
-    EXPECT_EQ(grid->columnCaption(testgrid::kC_Ü), "Ü");
-    EXPECT_EQ(grid->columnCaption(testgrid::kSpielauswahl), "+");
+    EXPECT_EQ(grid->columnCaption(filters::columns::kA_G), "G");
+    EXPECT_EQ(grid->columnCaption(filters::columns::kC_Ü), "Ü");
+    EXPECT_EQ(grid->columnCaption(filters::columns::kSpielauswahl), "+");
 
     // Game 1: result 1 with the plan 1X.
-    EXPECT_EQ(grid->cellBackColor(1, testgrid::kA_G), QColor(192, 255, 192));
-    EXPECT_EQ(grid->cellForeColor(1, testgrid::kA_G), QColor(0, 0, 255));
-    EXPECT_TRUE(grid->cellBold(1, testgrid::kA_G));
-    EXPECT_EQ(grid->cellBackColor(1, testgrid::kB_A), QColor(192, 255, 255));
+    EXPECT_EQ(grid->cellBackColor(1, filters::columns::kA_G), QColor(192, 255, 192));
+    EXPECT_EQ(grid->cellForeColor(1, filters::columns::kA_G), QColor(0, 0, 255));
+    EXPECT_TRUE(grid->cellBold(1, filters::columns::kA_G));
+    EXPECT_EQ(grid->cellBackColor(1, filters::columns::kB_A), QColor(192, 255, 255));
     // Game 2: three-way with Kracher 2 and the result 2: both hit.
-    EXPECT_TRUE(grid->cellBold(2, testgrid::kC_Ü));
-    EXPECT_TRUE(grid->cellBold(2, testgrid::kKracher));
+    EXPECT_TRUE(grid->cellBold(2, filters::columns::kC_Ü));
+    EXPECT_TRUE(grid->cellBold(2, filters::columns::kKracher));
     // Game 3 is not selected: A in info background, B and C white.
-    EXPECT_FALSE(grid->cellChecked(3, testgrid::kSpielauswahl));
-    EXPECT_EQ(grid->cellBackColor(3, testgrid::kB_A), QColor(255, 255, 255));
+    EXPECT_FALSE(grid->cellChecked(3, filters::columns::kSpielauswahl));
+    EXPECT_EQ(grid->cellBackColor(3, filters::columns::kB_A), QColor(255, 255, 255));
     // Game 4: the result "0" is the draw "X" of the plan.
-    EXPECT_TRUE(grid->cellBold(4, testgrid::kA_G));
+    EXPECT_TRUE(grid->cellBold(4, filters::columns::kA_G));
     // Game 5: no result yet: the cyan band only.
-    EXPECT_TRUE(grid->cellChecked(5, testgrid::kSpielauswahl));
-    EXPECT_EQ(grid->cellBackColor(5, testgrid::kA_G), QColor(192, 255, 255));
+    EXPECT_TRUE(grid->cellChecked(5, filters::columns::kSpielauswahl));
+    EXPECT_EQ(grid->cellBackColor(5, filters::columns::kA_G), QColor(192, 255, 255));
     const char* footer[] = {"S:", "2", "0", "1", "1", "0"};
     for (int c = 0; c <= 5; ++c)
         EXPECT_EQ(view.footerText(c), footer[c]) << c;
@@ -56,7 +56,7 @@ TEST(TipPlanFilterGrid, SelectionAndHitsOfTheCurrentBlock)
     // An empty selection gives five zeros; kinds above 3 draw no selection.
     view.TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(4);
     EXPECT_EQ(view.footerText(1), "0");
-    EXPECT_FALSE(grid->cellBold(2, testgrid::kKracher));
+    EXPECT_FALSE(grid->cellBold(2, filters::columns::kKracher));
     g_BLOCKFILTER_iFilterArtNr = 4;
     view.TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(3);
     EXPECT_EQ(view.footerText(1), "0");

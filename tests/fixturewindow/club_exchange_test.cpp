@@ -84,7 +84,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     showWindow(&w);
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
-    typeIntoCell(w.gridSpielplanSP, 1, QStringLiteral("Gast"), QStringLiteral("HSV"));
+    typeIntoCell(w.gridSpielplanSP, 1, fixturewindow::columns::kGast, QStringLiteral("HSV"));
     EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kGast), u"Hamburger SV");
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Hamburger SV");
     boxes.allowAny(vbNo);

@@ -44,21 +44,21 @@ QByteArray bytesOf(const QString& path)
 struct TypedCell {
     const char* grid;
     int row;
-    const char* key;
+    widgets::ColumnKey key;
     const char* typed;
     const char* shown; // as the grid shows it afterwards
 };
 
 const TypedCell kCells[] = {
-    {"gridSpielplanSP", 1, "LandKZ", "de", "DE"},
-    {"gridSpielplanSP", 1, "Liga", "1. Bundesliga", "1. Bundesliga"},
-    {"gridSpielplanSP", 1, "Heim", "Bayern München", "FC Bayern München"}, // the club list completes the name
-    {"gridSpielplanSP", 1, "Gast", "Borussia Dortmund", "Borussia Dortmund"},
-    {"gridSpielplanSP", 2, "Heim", "Werder Bremen", "SV Werder Bremen"},
-    {"gridSpielplanSP", 2, "Gast", "Hamburger SV", "Hamburger SV"},
-    {"gridAnpfiffzeiten", 2, "Spielzeit", "18:30", "18:30"},
-    {"gridErgebnisse", 1, "TorErg", "2:1", "2:1"},
-    {"gridHandicap", 2, "TorErg", "1:", "1:0"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kLandKZ, "de", "DE"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kLiga, "1. Bundesliga", "1. Bundesliga"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kHeim, "Bayern München", "FC Bayern München"}, // the club list completes the name
+    {"gridSpielplanSP", 1, fixturewindow::columns::kGast, "Borussia Dortmund", "Borussia Dortmund"},
+    {"gridSpielplanSP", 2, fixturewindow::columns::kHeim, "Werder Bremen", "SV Werder Bremen"},
+    {"gridSpielplanSP", 2, fixturewindow::columns::kGast, "Hamburger SV", "Hamburger SV"},
+    {"gridAnpfiffzeiten", 2, fixturewindow::columns::kSpielzeit, "18:30", "18:30"},
+    {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1", "2:1"},
+    {"gridHandicap", 2, fixturewindow::columns::kTorErg, "1:", "1:0"},
 };
 
 class FixtureListRoadTest : public ::testing::Test {
@@ -99,7 +99,7 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
         for (const TypedCell& c : kCells) {
             auto* g = kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid));
             ASSERT_NE(g, nullptr) << c.grid;
-            kvtest::typeIntoCell(g, c.row, QString::fromUtf8(c.key), QString::fromUtf8(c.typed));
+            kvtest::typeIntoCell(g, c.row, c.key, QString::fromUtf8(c.typed));
         }
         kvtest::typeText(w, QStringLiteral("txtEinsGesamt"), QStringLiteral("1234567,50"));
         kvtest::typeText(w, QStringLiteral("txtAnzGew_1"), QStringLiteral("2"));
@@ -140,9 +140,9 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
     w = shownWindow(QStringLiteral("frm3SpielPlan"));
     ASSERT_NE(w, nullptr);
     for (const TypedCell& c : kCells)
-        EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid))->cellText(c.row, QString::fromUtf8(c.key)),
+        EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid))->cellText(c.row, c.key),
                   QString::fromUtf8(c.shown))
-            << c.grid << " " << c.row << " " << c.key;
+            << c.grid << " " << c.row << " " << c.key.text().toStdString();
     EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridHandicap"))->cellText(2, fixturewindow::columns::kTotoKZ),
               QStringLiteral("1"));
     int i = 0;

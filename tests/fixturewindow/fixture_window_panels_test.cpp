@@ -26,7 +26,6 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "fixturewindow/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,43 +93,43 @@ TEST_F(FixtureWindowPanelsTest, HandicapsTypedSignsFollowAndCancelledGamesArePas
     ASSERT_NE(h, nullptr);
     {
         MessageBoxResponder boxes;
-        typeIntoCell(h, 1, QStringLiteral("TorErg"), QStringLiteral("1:"));
+        typeIntoCell(h, 1, fixturewindow::columns::kTorErg, QStringLiteral("1:"));
         EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTorErg), u"1:0");
         EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTotoKZ), u"1");
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnisHCP[1], u"1:0");
         EXPECT_EQ(g_SPIELPLAN_sTotoKZHCP[1], u"1");
         // Enter went on to the same column of game 2.
         EXPECT_EQ(h->currentRowNumber(), 2);
-        typeIntoCell(h, 2, QStringLiteral("TorErg"), QStringLiteral(":2"));
+        typeIntoCell(h, 2, fixturewindow::columns::kTorErg, QStringLiteral(":2"));
         EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTorErg), u"0:2");
         EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTotoKZ), u"2");
         // An "x" in the sign column is the draw symbol; it contradicts 1:0, which goes.
-        typeIntoCell(h, 1, QStringLiteral("TotoKZ"), QStringLiteral("x"));
+        typeIntoCell(h, 1, fixturewindow::columns::kTotoKZ, QStringLiteral("x"));
         EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTotoKZ), u"0");
         EXPECT_EQ(h->cellText(1, fixturewindow::columns::kTorErg), QString());
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnisHCP[1], QString());
         // 0:0 empties the handicap silently and keeps the sign.
-        typeIntoCell(h, 2, QStringLiteral("TorErg"), QStringLiteral("0:0"));
+        typeIntoCell(h, 2, fixturewindow::columns::kTorErg, QStringLiteral("0:0"));
         EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTorErg), QString());
         EXPECT_EQ(h->cellText(2, fixturewindow::columns::kTotoKZ), u"2");
     }
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Ungültiges Handicap"));
-        typeIntoCell(h, 5, QStringLiteral("TorErg"), QStringLiteral("1:1"));
+        typeIntoCell(h, 5, fixturewindow::columns::kTorErg, QStringLiteral("1:1"));
         EXPECT_EQ(h->cellText(5, fixturewindow::columns::kTorErg), QString());
     }
     {   // A game cancelled under rule 2 cannot be edited and is passed by Enter and Tab.
         MessageBoxResponder boxes;
         g_SPIELPLAN_sSpieltag[7] = QStringLiteral("XX");
-        typeIntoCell(h, 6, QStringLiteral("TorErg"), QStringLiteral("2:"));
+        typeIntoCell(h, 6, fixturewindow::columns::kTorErg, QStringLiteral("2:"));
         EXPECT_EQ(h->currentRowNumber(), 8);
-        clickCell(h, 7, QStringLiteral("TorErg"));
+        clickCell(h, 7, fixturewindow::columns::kTorErg);
         EXPECT_EQ(h->viewport()->findChildren<QLineEdit*>().size(), 0);
     }
     {   // Tab from the sign of the last game goes to the first percentage cell.
         MessageBoxResponder boxes;
-        clickCell(h, 13, QStringLiteral("TotoKZ"));
+        clickCell(h, 13, fixturewindow::columns::kTotoKZ);
         pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         processEvents();
         EXPECT_TRUE(w.frameProzente->gridProzentPrognose->hasFocus());
@@ -149,9 +148,9 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
     widgets::DataGrid* odds = w.frameProzente->gridQuotenPrognose;
     {
         MessageBoxResponder boxes;
-        typeIntoCell(h, 4, QStringLiteral("TorErg"), QStringLiteral(":1"));
+        typeIntoCell(h, 4, fixturewindow::columns::kTorErg, QStringLiteral(":1"));
         for (int g = 1; g <= 12; ++g)
-            typeIntoCell(odds, g, QStringLiteral("QUO1"), QStringLiteral("210"));
+            typeIntoCell(odds, g, fixturewindow::columns::kQUO1, QStringLiteral("210"));
     }
     {
         MessageBoxResponder boxes;
@@ -244,7 +243,7 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
     EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"45");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
         MessageBoxResponder boxes;
@@ -266,25 +265,25 @@ TEST_F(FixtureWindowPanelsTest, ResultsFollowTheirRulesAndTheGoalRowsOfDe15HoldD
     showWindow(&w);
     widgets::DataGrid* r = w.gridErgebnisse;
     MessageBoxResponder boxes;
-    typeIntoCell(r, 1, QStringLiteral("TorErg"), QStringLiteral("0:2"));
+    typeIntoCell(r, 1, fixturewindow::columns::kTorErg, QStringLiteral("0:2"));
     EXPECT_EQ(r->cellText(1, fixturewindow::columns::kTotoKZ), u"2");
-    typeIntoCell(r, 1, QStringLiteral("TotoKZ"), QStringLiteral("1")); // contradicts 0:2: the result goes
+    typeIntoCell(r, 1, fixturewindow::columns::kTotoKZ, QStringLiteral("1")); // contradicts 0:2: the result goes
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], QString());
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
-    typeIntoCell(r, 2, QStringLiteral("TorErg"), QStringLiteral("1:1"));
+    typeIntoCell(r, 2, fixturewindow::columns::kTorErg, QStringLiteral("1:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], u"X");
     // The goal rows: 3:1 in row 14 fills both rows, the signs are the goals.
-    typeIntoCell(r, 14, QStringLiteral("TorErg"), QStringLiteral("3:1"));
+    typeIntoCell(r, 14, fixturewindow::columns::kTorErg, QStringLiteral("3:1"));
     EXPECT_EQ(r->cellText(15, fixturewindow::columns::kTorErg), u"3:1");
     EXPECT_EQ(r->cellText(14, fixturewindow::columns::kTotoKZ), u"2");
     EXPECT_EQ(r->cellText(15, fixturewindow::columns::kTotoKZ), u"1");
     // A "0" in the away row means no away goal, whatever the draw symbol is.
-    typeIntoCell(r, 15, QStringLiteral("TotoKZ"), QStringLiteral("0"));
+    typeIntoCell(r, 15, fixturewindow::columns::kTotoKZ, QStringLiteral("0"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[15], u"0");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[14], u"3:0");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[15], u"3:0");
     // Emptying row 15 (its empty mask) empties both goal rows.
-    typeIntoCell(r, 15, QStringLiteral("TorErg"), QStringLiteral(":"));
+    typeIntoCell(r, 15, fixturewindow::columns::kTorErg, QStringLiteral(":"));
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[14], QString());
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[14], QString());
     boxes.allowAny(vbNo);
@@ -327,17 +326,17 @@ TEST_F(FixtureWindowPanelsTest, AClickOnTheWeekdayMarksAGameCancelledAndBack)
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
-    typeIntoCell(w.gridErgebnisse, 3, QStringLiteral("TorErg"), QStringLiteral("1:0"));
-    clickCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spielzeit")); // the first click shows the dates
-    typeIntoCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spieldatum"), QStringLiteral("23.03.2019"));
+    typeIntoCell(w.gridErgebnisse, 3, fixturewindow::columns::kTorErg, QStringLiteral("1:0"));
+    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpielzeit); // the first click shows the dates
+    typeIntoCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
-    clickCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spieltag"));
+    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieltag);
     EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpieltag), u"XX");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[3], QString());
     EXPECT_EQ(w.gridErgebnisse->cellText(3, fixturewindow::columns::kTotoKZ), QString());
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
-    clickCell(w.gridAnpfiffzeiten, 3, QStringLiteral("Spieltag"));
+    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieltag);
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     EXPECT_EQ(boxes.count(), 2);
     g_WETTART_logSpielausfall2 = false;
@@ -366,8 +365,8 @@ TEST_F(FixtureWindowPanelsTest, TypingTheDateOfACancelledGameClearsItsResultsUnd
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        clickCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spielzeit")); // the first click shows the dates
-        typeIntoCell(w.gridAnpfiffzeiten, c.game, QStringLiteral("Spieldatum"), QStringLiteral("23.03.2019"));
+        clickCell(w.gridAnpfiffzeiten, c.game, fixturewindow::columns::kSpielzeit); // the first click shows the dates
+        typeIntoCell(w.gridAnpfiffzeiten, c.game, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
         EXPECT_EQ(g_SPIELPLAN_sSpieltag[c.game], u"XX");
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[c.game], QStringView(c.result));
         EXPECT_EQ(w.gridErgebnisse->cellText(c.game, fixturewindow::columns::kTorErg), QStringView(c.result));
@@ -526,17 +525,18 @@ TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTh
     EXPECT_EQ(g->cellText(15, fixturewindow::columns::kHeim), u"Anzahl Gasttore ->");
     const struct {
         int row;
-        const char* key;
+        widgets::ColumnKey key;
         QColor marked;
-    } cells[] = {{14, "LandKZ", fixturewindow::kHighlightedMatch}, {14, "Heim", fixturewindow::kHighlightedMatch},
-                 {14, "Gast", face}, {15, "Heim", face}, {15, "Gast", fixturewindow::kHighlightedMatch}};
+    } cells[] = {{14, fixturewindow::columns::kLandKZ, fixturewindow::kHighlightedMatch},
+        {14, fixturewindow::columns::kHeim, fixturewindow::kHighlightedMatch}, {14, fixturewindow::columns::kGast, face},
+        {15, fixturewindow::columns::kHeim, face}, {15, fixturewindow::columns::kGast, fixturewindow::kHighlightedMatch}};
     for (const auto& c : cells) {
-        const QString key = QString::fromLatin1(c.key);
+        const widgets::ColumnKey& key = c.key;
         const QColor normal = g->cellBackColor(c.row, key);
         w.SPIELPLAN_Spielzeile_Hervorheben(c.row);
-        EXPECT_EQ(g->cellBackColor(c.row, key), c.marked) << c.row << c.key;
+        EXPECT_EQ(g->cellBackColor(c.row, key), c.marked) << c.row << c.key.text().toStdString();
         w.SPIELPLAN_Spielzeile_Hervorheben(0);
-        EXPECT_EQ(g->cellBackColor(c.row, key), normal) << c.row << c.key;
+        EXPECT_EQ(g->cellBackColor(c.row, key), normal) << c.row << c.key.text().toStdString();
     }
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
@@ -566,7 +566,7 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
-    clickCell(w.gridSpielplanSP, 6, QStringLiteral("NR"));
+    clickCell(w.gridSpielplanSP, 6, fixturewindow::columns::kNR);
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kNR), u"13");
@@ -593,7 +593,7 @@ TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOff
     }
     // The first click into the narrow grid expands it; the head follows.
     MessageBoxResponder boxes;
-    clickCell(w.gridAnpfiffzeiten, 2, QStringLiteral("Spielzeit"));
+    clickCell(w.gridAnpfiffzeiten, 2, fixturewindow::columns::kSpielzeit);
     EXPECT_EQ(head->text(), u" Datum    TG  Zeit");
     boxes.allowAny(vbNo);
     w.hide();
@@ -695,7 +695,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(w.cmdTendenzHead, 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"44");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
     EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
     {
@@ -1000,11 +1000,12 @@ namespace {
 QString shownGame(frm3SpielPlan& w, int g)
 {
     QStringList cells;
-    for (const char* key : {"RF", "A_G", "B_A", "C_Ü"})
-        cells << w.gridPrognose->cellText(g, QString::fromUtf8(key));
+    for (const widgets::ColumnKey& key :
+        {fixturewindow::columns::kRF, fixturewindow::columns::kA_G, fixturewindow::columns::kB_A, fixturewindow::columns::kC_Ü})
+        cells << w.gridPrognose->cellText(g, key);
     cells << w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
-    for (const char* key : {"PRZ1", "PRZ0", "PRZ2"})
-        cells << QString::number(core::Val(w.frameProzente->gridProzentPrognose->cellText(g, QString::fromLatin1(key))));
+    for (const widgets::ColumnKey& key : {fixturewindow::columns::kPRZ1, fixturewindow::columns::kPRZ0, fixturewindow::columns::kPRZ2})
+        cells << QString::number(core::Val(w.frameProzente->gridProzentPrognose->cellText(g, key)));
     return cells.join(u' ');
 }
 

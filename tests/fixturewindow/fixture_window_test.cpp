@@ -64,7 +64,7 @@ protected:
         fixtures::g_prediction.reset();
         return path;
     }
-    static void edit(widgets::DataGrid* grid, int row, const QString& key, const QString& text)
+    static void edit(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
     {
         grid->model()->setData(grid->model()->index(row - 1, grid->columnNumber(key) - 1), text, Qt::EditRole);
     }
@@ -82,13 +82,13 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
     EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
     EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), u"34");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
-    edit(w.gridSpielplanSP, 2, QStringLiteral("Heim"), QStringLiteral("FC Neu"));
-    edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ2), u"7");
+    edit(w.gridSpielplanSP, 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
+    edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
-    edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
+    edit(w.frameProzente->gridQuotenPrognose, 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
     EXPECT_EQ(w.frameProzente->gridQuotenPrognose->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
     // The game's fair-odds button comes on with the unfair odds; one click asks and makes them fair.
@@ -107,11 +107,11 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_FALSE(fair->cmdPrz(4)->isEnabled());
     const double fairHome = g_PROGNOSE_vvQuote[1][4][1];
     EXPECT_NE(fairHome, 1.85);
-    edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ1"), QStringLiteral("5"));
+    edit(w.frameProzente->gridTendenzen, 5, fixturewindow::columns::kTDZ1, QStringLiteral("5"));
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
-    edit(w.frameProzente->gridTendenzen, 5, QStringLiteral("TDZ0"), QStringLiteral("9")); // no tenth: refused
+    edit(w.frameProzente->gridTendenzen, 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
     EXPECT_EQ(w.frameProzente->gridTendenzen->cellText(5, fixturewindow::columns::kTDZ0), u"2");
-    edit(w.gridErgebnisse, 1, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    edit(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
     // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
     w.optPrognoseArt(2)->setChecked(true);
@@ -193,7 +193,7 @@ TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypes
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("60"));
+        edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         const auto read = [&path](const char* section, const char* key) {
@@ -232,7 +232,7 @@ TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
     frm3SpielPlan w;
     showWindow(&w);
     widgets::DataGrid* fair = w.frameProzente->gridFairProzente;
-    edit(w.frameProzente->gridQuotenPrognose, 4, QStringLiteral("QUO1"), QStringLiteral("185"));
+    edit(w.frameProzente->gridQuotenPrognose, 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
     EXPECT_EQ(fair->cellText(4, testgrid::kFAIR), u"82,8");
     EXPECT_EQ(fair->cellBackColor(4, testgrid::kFAIR), QColor(255, 0, 0));
     EXPECT_EQ(fair->cellBackColor(1, testgrid::kFAIR), predictions::fairPercentColour(100.0));
@@ -271,8 +271,8 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    edit(w.frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("50"));
-    edit(w.frameProzente->gridTendenzen, 2, QStringLiteral("TDZ1"), QStringLiteral("6"));
+    edit(w.frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+    edit(w.frameProzente->gridTendenzen, 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
         .expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbYes)
@@ -294,12 +294,12 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdPrognAuswRechts_Click(1);
     w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"60");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 
     boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
     w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
-    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, testgrid::kPRZ1), u"34");
+    EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(2, fixturewindow::columns::kPRZ1), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
 
     typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
@@ -478,32 +478,32 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
-    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
+    EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ0);
     EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
     ASSERT_NE(editorOf(tdz), nullptr);
     typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
-    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ0");
+    EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ0);
     typeKey(editorOf(tdz), Qt::Key_Return, QStringLiteral("\r")); // Enter works as TAB
-    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
+    EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ2);
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
 
     tdz->setCurrentCell(13, fixturewindow::columns::kTDZ2);
     typeKey(tdz, Qt::Key_Tab);
     EXPECT_EQ(prz->currentRowNumber(), 1);
-    EXPECT_EQ(prz->currentColumnKey(), u"PRZ1");
+    EXPECT_EQ(prz->currentColumnKey(), fixturewindow::columns::kPRZ1);
     ASSERT_NE(editorOf(prz), nullptr);
     qobject_cast<QLineEdit*>(editorOf(prz))->setText(QStringLiteral("60"));
     typeKey(editorOf(prz), Qt::Key_Enter, QStringLiteral("\r")); // written, balanced, moved on
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
-    EXPECT_EQ(prz->currentColumnKey(), u"PRZ0");
-    prz->setCurrentCell(1, testgrid::kPRZ1);
+    EXPECT_EQ(prz->currentColumnKey(), fixturewindow::columns::kPRZ0);
+    prz->setCurrentCell(1, fixturewindow::columns::kPRZ1);
     typeKey(prz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(tdz->currentRowNumber(), 13);
-    EXPECT_EQ(tdz->currentColumnKey(), u"TDZ2");
+    EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ2);
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
-    EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), u"TotoKZ");
+    EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), fixturewindow::columns::kTotoKZ);
     EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
     EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
 }
@@ -516,11 +516,11 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     g_SPIELPLAN_iAnsicht = 1;
     QPointer<frm3SpielPlan> w = new frm3SpielPlan;
     showWindow(w);
-    edit(w->gridSpielplanSP, 1, QStringLiteral("Heim"), QStringLiteral("Neue Heimelf"));
+    edit(w->gridSpielplanSP, 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
     click(w->cmdPrognAuswRechts(3));
     ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
-    edit(w->frameProzente->gridTendenzen, 2, QStringLiteral("TDZ1"), QStringLiteral("6"));
-    edit(w->frameProzente->gridProzentPrognose, 1, QStringLiteral("PRZ1"), QStringLiteral("50"));
+    edit(w->frameProzente->gridTendenzen, 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
+    edit(w->frameProzente->gridProzentPrognose, 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
 
     {
         ShownBoxResponder boxes;
@@ -699,7 +699,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
         }
         // The unfair games did change: the recompute is no no-op on these odds.
         EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, testgrid::kPRZ1), expected.vvProzent[t][1][1]);
+        EXPECT_EQ(w.frameProzente->gridProzentPrognose->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/message_box_responder.h"
 #include "platform/file_io.h"
 #include "widgets/text_box.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QLabel>
 
@@ -137,7 +138,7 @@ TEST_F(KickOffScheduleTest, AGameWithoutResultIsNeverStoredAsCancelled)
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        typeIntoCell(w.gridErgebnisse, 1, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        typeIntoCell(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         boxes.allowAny(vbNo);

@@ -69,7 +69,7 @@ protected:
     void type(const QString& text, int key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QLineEdit* e = editor();
-        ASSERT_NE(e, nullptr) << "no editor at " << grid_->currentRowNumber() << " " << grid_->currentColumnKey().toStdString();
+        ASSERT_NE(e, nullptr) << "no editor at " << grid_->currentRowNumber() << " " << grid_->currentColumnKey().text().toStdString();
         if (!text.isEmpty()) {
             e->selectAll();
             typeKeys(e, text);
@@ -77,8 +77,8 @@ protected:
         pressKey(e, key, mods);
         processEvents();
     }
-    std::pair<int, QString> at() const { return {grid_->currentRowNumber(), grid_->currentColumnKey()}; }
-    QString cell(int row, const char* key) const { return grid_->cellText(row, QString::fromLatin1(key)); }
+    std::pair<int, widgets::ColumnKey> at() const { return {grid_->currentRowNumber(), grid_->currentColumnKey()}; }
+    QString cell(int row, const widgets::ColumnKey& key) const { return grid_->cellText(row, key); }
 
     widgets::DataGrid* grid_ = nullptr;
     fixturewindow::SelectionListPanel* list_ = nullptr;
@@ -89,13 +89,13 @@ TEST_F(MatchGridEntryTest, PairingsTypedRowByRow)
     frm3SpielPlan w;
     showEmptyList(w);
     MessageBoxResponder boxes;
-    clickCell(grid_, 1, QStringLiteral("LandKZ"));
+    clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
     type(QStringLiteral("de"));
     // A new code without teams: the main league, and on to the home team with its club list.
-    EXPECT_EQ(cell(1, "LandKZ"), u"DE");
-    EXPECT_EQ(cell(1, "Liga"), u"1. Bundesliga");
+    EXPECT_EQ(cell(1, fixturewindow::columns::kLandKZ), u"DE");
+    EXPECT_EQ(cell(1, fixturewindow::columns::kLiga), u"1. Bundesliga");
     EXPECT_EQ(g_SPIELPLAN_sBemerkungen[1], u"1. Bundesliga");
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("Heim")));
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
     ASSERT_TRUE(list_->isVisible());
     EXPECT_EQ(list_->header(), u"'1. Bundesliga' - Clubs");
     // Down and Enter take the first club into the editor; Tab ends the entry.
@@ -103,28 +103,28 @@ TEST_F(MatchGridEntryTest, PairingsTypedRowByRow)
     pressKey(editor(), Qt::Key_Return);
     EXPECT_FALSE(list_->isVisible());
     type(QString());
-    EXPECT_EQ(cell(1, "Heim"), u"Borussia Dortmund");
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("Gast"))); // past the dash
+    EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"Borussia Dortmund");
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast)); // past the dash
     EXPECT_EQ(list_->header(), u"'1. Bundesliga' - Restliche Clubs");
     EXPECT_EQ(list_->itemCount(), 1);
     // Enter ends an entry like Tab; the next game takes country and league.
     type(QStringLiteral("FC Bayern München"), Qt::Key_Return);
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"FC Bayern München");
-    EXPECT_EQ(at(), std::make_pair(2, QStringLiteral("Heim")));
-    EXPECT_EQ(cell(2, "LandKZ"), u"DE");
-    EXPECT_EQ(cell(2, "Liga"), u"1. Bundesliga");
+    EXPECT_EQ(at(), std::make_pair(2, fixturewindow::columns::kHeim));
+    EXPECT_EQ(cell(2, fixturewindow::columns::kLandKZ), u"DE");
+    EXPECT_EQ(cell(2, fixturewindow::columns::kLiga), u"1. Bundesliga");
     // Backwards over league and country to the away team of game 1.
     type(QString(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(at(), std::make_pair(2, QStringLiteral("Liga")));
+    EXPECT_EQ(at(), std::make_pair(2, fixturewindow::columns::kLiga));
     type(QString(), Qt::Key_Tab, Qt::ShiftModifier);
     type(QString(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("Gast")));
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
     // "?" as a team: country and league go, the cell stays, the list of all clubs opens.
     type(QStringLiteral("?"));
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("Gast")));
-    EXPECT_TRUE(cell(1, "LandKZ").isEmpty());
-    EXPECT_TRUE(cell(1, "Liga").isEmpty());
-    EXPECT_TRUE(cell(1, "Gast").isEmpty());
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
+    EXPECT_TRUE(cell(1, fixturewindow::columns::kLandKZ).isEmpty());
+    EXPECT_TRUE(cell(1, fixturewindow::columns::kLiga).isEmpty());
+    EXPECT_TRUE(cell(1, fixturewindow::columns::kGast).isEmpty());
     EXPECT_TRUE(list_->isVisible());
     EXPECT_EQ(list_->header(), u"Clubnamen-Gesamtübersicht");
     EXPECT_EQ(boxes.count(), 0);
@@ -136,18 +136,18 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
     showEmptyList(w);
     MessageBoxResponder boxes;
     // One letter keeps the editor in the country cell with the full list; a pick takes its code.
-    clickCell(grid_, 4, QStringLiteral("LandKZ"));
+    clickCell(grid_, 4, fixturewindow::columns::kLandKZ);
     type(QStringLiteral("u"));
-    EXPECT_EQ(at(), std::make_pair(4, QStringLiteral("LandKZ")));
+    EXPECT_EQ(at(), std::make_pair(4, fixturewindow::columns::kLandKZ));
     ASSERT_TRUE(list_->isVisible());
     EXPECT_EQ(list_->itemCount(), g_SPIELPLAN_iAnzLänder);
     pressKey(editor(), Qt::Key_Down);
     pressKey(editor(), Qt::Key_Return);
     EXPECT_EQ(editor()->text(), g_SPIELPLAN_sLänderKZ[1]);
     type(QString());
-    EXPECT_EQ(cell(4, "LandKZ"), g_SPIELPLAN_sLänderKZ[1]);
+    EXPECT_EQ(cell(4, fixturewindow::columns::kLandKZ), g_SPIELPLAN_sLänderKZ[1]);
     // F10 opens the short list; it does not open by itself.
-    clickCell(grid_, 5, QStringLiteral("LandKZ"));
+    clickCell(grid_, 5, fixturewindow::columns::kLandKZ);
     EXPECT_FALSE(list_->isVisible());
     pressKey(editor(), Qt::Key_F10);
     EXPECT_TRUE(list_->isVisible());
@@ -157,18 +157,18 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
 
     // A league without a country is refused, and the next Tab goes nowhere.
     boxes.expect(QStringLiteral("Landkennzeichen fehlt"));
-    clickCell(grid_, 7, QStringLiteral("Liga"));
+    clickCell(grid_, 7, fixturewindow::columns::kLiga);
     EXPECT_EQ(editor(), nullptr);
     pressKey(grid_, Qt::Key_Tab);
-    EXPECT_EQ(at(), std::make_pair(7, QStringLiteral("Liga")));
+    EXPECT_EQ(at(), std::make_pair(7, fixturewindow::columns::kLiga));
 
     // The away team of the last game leads to the date of game 1 in the kick-off grid.
-    clickCell(grid_, 13, QStringLiteral("Gast"));
+    clickCell(grid_, 13, fixturewindow::columns::kGast);
     type(QStringLiteral("Arsenal"));
     EXPECT_EQ(g_SPIELPLAN_sGast[13], u"Arsenal");
     auto* kickOffs = control<widgets::DataGrid>(&w, QStringLiteral("gridAnpfiffzeiten"));
     EXPECT_EQ(kickOffs->currentRowNumber(), 1);
-    EXPECT_EQ(kickOffs->currentColumnKey(), u"Spieldatum");
+    EXPECT_EQ(kickOffs->currentColumnKey(), fixturewindow::columns::kSpieldatum);
     EXPECT_NE(kickOffs->indexWidget(kickOffs->currentIndex()), nullptr); // its editor is open
 }
 
@@ -179,14 +179,14 @@ TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)
     frm3SpielPlan w;
     showEmptyList(w);
     MessageBoxResponder boxes;
-    clickCell(grid_, 14, QStringLiteral("Heim"));
+    clickCell(grid_, 14, fixturewindow::columns::kHeim);
     type(QStringLiteral("Heimteam"));
-    EXPECT_EQ(at(), std::make_pair(15, QStringLiteral("LandKZ")));
+    EXPECT_EQ(at(), std::make_pair(15, fixturewindow::columns::kLandKZ));
     type(QStringLiteral("de"));
-    EXPECT_EQ(at(), std::make_pair(15, QStringLiteral("Gast"))); // the main league came in; the fixed home cell is passed
+    EXPECT_EQ(at(), std::make_pair(15, fixturewindow::columns::kGast)); // the main league came in; the fixed home cell is passed
     type(QString(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(at(), std::make_pair(15, QStringLiteral("Liga")));
-    clickCell(grid_, 14, QStringLiteral("Gast"));
+    EXPECT_EQ(at(), std::make_pair(15, fixturewindow::columns::kLiga));
+    clickCell(grid_, 14, fixturewindow::columns::kGast);
     EXPECT_EQ(editor(), nullptr); // never edited
 }
 
@@ -211,10 +211,10 @@ TEST_F(MatchGridEntryTest, KickOffsTypedGameByGame)
     MessageBoxResponder boxes;
     const int narrow = k->width();
     // The first click only shows the dates; the entry starts at the second.
-    clickCell(k, 1, QStringLiteral("Spielzeit"));
+    clickCell(k, 1, fixturewindow::columns::kSpielzeit);
     EXPECT_GT(k->width(), narrow);
     EXPECT_EQ(kickOffEditor(), nullptr);
-    clickCell(k, 1, QStringLiteral("Spieldatum"));
+    clickCell(k, 1, fixturewindow::columns::kSpieldatum);
     // An empty first game takes the event begin.
     ASSERT_NE(kickOffEditor(), nullptr);
     EXPECT_EQ(kickOffEditor()->text(), u"21.03.2019");
@@ -232,7 +232,7 @@ TEST_F(MatchGridEntryTest, KickOffsTypedGameByGame)
     typeKick(QString(), Qt::ShiftModifier);
     typeKick(QString(), Qt::ShiftModifier);
     EXPECT_EQ(k->currentRowNumber(), 2);
-    EXPECT_EQ(k->currentColumnKey(), u"Spieldatum");
+    EXPECT_EQ(k->currentColumnKey(), fixturewindow::columns::kSpieldatum);
     QLineEdit* e = kickOffEditor();
     ASSERT_NE(e, nullptr);
     e->clear();
@@ -248,15 +248,15 @@ TEST_F(MatchGridEntryTest, KickOffsTypedGameByGame)
     typeKick(QString(), Qt::ShiftModifier);
     EXPECT_EQ(k->width(), narrow);
     EXPECT_EQ(grid_->currentRowNumber(), 13);
-    EXPECT_EQ(grid_->currentColumnKey(), u"Gast");
+    EXPECT_EQ(grid_->currentColumnKey(), fixturewindow::columns::kGast);
     // Tab from the time of the last game goes to the result of game 1.
-    clickCell(k, 13, QStringLiteral("Spielzeit"));
-    clickCell(k, 13, QStringLiteral("Spielzeit"));
+    clickCell(k, 13, fixturewindow::columns::kSpielzeit);
+    clickCell(k, 13, fixturewindow::columns::kSpielzeit);
     typeKick(QStringLiteral("18:00"));
     EXPECT_EQ(g_SPIELPLAN_sSpielzeit[13], u"18:00");
     auto* results = control<widgets::DataGrid>(&w, QStringLiteral("gridErgebnisse"));
     EXPECT_EQ(results->currentRowNumber(), 1);
-    EXPECT_EQ(results->currentColumnKey(), u"TorErg");
+    EXPECT_EQ(results->currentColumnKey(), fixturewindow::columns::kTorErg);
     boxes.allowAny(vbNo);
 }
 
@@ -270,13 +270,13 @@ TEST_F(MatchGridEntryTest, ResultsTypedWithTheirKeyFilterAndMovesOverCancelledGa
     const auto resultEditor = [results] { return shownEditor(results); };
     const auto at = [results] { return std::make_pair(results->currentRowNumber(), results->currentColumnKey()); };
     MessageBoxResponder boxes;
-    clickCell(results, 1, QStringLiteral("TorErg"));
+    clickCell(results, 1, fixturewindow::columns::kTorErg);
     ASSERT_NE(resultEditor(), nullptr);
     typeKeys(resultEditor(), QStringLiteral("2a:-1")); // letters and other signs are dropped
     EXPECT_EQ(resultEditor()->text(), u"2:1");
     pressKey(resultEditor(), Qt::Key_Tab);
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("TotoKZ")));
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kTotoKZ));
     typeKeys(resultEditor(), QStringLiteral("x"));
     EXPECT_EQ(resultEditor()->text(), g_WETTART_sTippzeichen[0]); // the draw symbol
     pressKey(resultEditor(), Qt::Key_Escape);
@@ -285,13 +285,13 @@ TEST_F(MatchGridEntryTest, ResultsTypedWithTheirKeyFilterAndMovesOverCancelledGa
     results->setCurrentCell(1, fixturewindow::columns::kTotoKZ);
     results->edit(results->currentIndex());
     pressKey(resultEditor(), Qt::Key_Tab);
-    EXPECT_EQ(at(), std::make_pair(3, QStringLiteral("TorErg")));
+    EXPECT_EQ(at(), std::make_pair(3, fixturewindow::columns::kTorErg));
     pressKey(resultEditor(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(at(), std::make_pair(1, QStringLiteral("TotoKZ")));
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kTotoKZ));
     // Enter goes down the same column, again past game 2.
     pressKey(resultEditor(), Qt::Key_Return);
-    EXPECT_EQ(at(), std::make_pair(3, QStringLiteral("TotoKZ")));
-    clickCell(results, 2, QStringLiteral("TorErg"));
+    EXPECT_EQ(at(), std::make_pair(3, fixturewindow::columns::kTotoKZ));
+    clickCell(results, 2, fixturewindow::columns::kTorErg);
     EXPECT_EQ(resultEditor(), nullptr); // a cancelled game takes no result
     // Shift+Tab from the first result goes to the kick-off time of the last game.
     results->setCurrentCell(1, fixturewindow::columns::kTorErg);
@@ -299,7 +299,7 @@ TEST_F(MatchGridEntryTest, ResultsTypedWithTheirKeyFilterAndMovesOverCancelledGa
     pressKey(resultEditor(), Qt::Key_Tab, Qt::ShiftModifier);
     auto* k = control<widgets::DataGrid>(&w, QStringLiteral("gridAnpfiffzeiten"));
     EXPECT_EQ(k->currentRowNumber(), 13);
-    EXPECT_EQ(k->currentColumnKey(), u"Spielzeit");
+    EXPECT_EQ(k->currentColumnKey(), fixturewindow::columns::kSpielzeit);
     g_WETTART_logSpielausfall2 = false;
     boxes.allowAny(vbNo);
 }
@@ -311,8 +311,8 @@ TEST_F(MatchGridEntryTest, TheInputHintComesOnceAndCanBeSwitchedOff)
     showEmptyList(w);
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
-    clickCell(grid_, 1, QStringLiteral("Heim"));
-    clickCell(grid_, 2, QStringLiteral("Heim"));
+    clickCell(grid_, 1, fixturewindow::columns::kHeim);
+    clickCell(grid_, 2, fixturewindow::columns::kHeim);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1, g_MAIN_sProgrammIni), 0);
 }

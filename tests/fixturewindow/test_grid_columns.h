@@ -6,7 +6,5 @@
 namespace testgrid {
 
 inline const widgets::ColumnKey kFAIR{"FAIR"};
-inline const widgets::ColumnKey kPRZ1{"PRZ1"};
-inline const widgets::ColumnKey kPRZ2{"PRZ2"};
 
 } // namespace testgrid

@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "support/program_folder_fixture.h"
 #include "test_grid_columns.h"
+#include "predictions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -46,23 +47,23 @@ TEST(PrognosisGrid, ShowsSignsMarksRanksAndColoursHits)
 
     EXPECT_EQ(grid.objectName(), QStringLiteral("gridPrognose"));
     EXPECT_EQ(grid.gridRowCount(), 15);
-    EXPECT_EQ(grid.cellText(1, testgrid::kA_G), QStringLiteral("2"));
-    EXPECT_EQ(grid.cellText(1, testgrid::kB_A), QStringLiteral("X"));
+    EXPECT_EQ(grid.cellText(1, predictions::columns::kA_G), QStringLiteral("2"));
+    EXPECT_EQ(grid.cellText(1, predictions::columns::kB_A), QStringLiteral("X"));
     EXPECT_EQ(g_PROGNOSE_vvGrundtipp[9][1], QStringLiteral("2-X-1"));
-    EXPECT_EQ(grid.cellText(1, testgrid::kKracher), QStringLiteral("1"));
-    EXPECT_EQ(grid.cellText(1, testgrid::kRF), QStringLiteral("7"));
+    EXPECT_EQ(grid.cellText(1, predictions::columns::kKracher), QStringLiteral("1"));
+    EXPECT_EQ(grid.cellText(1, predictions::columns::kRF), QStringLiteral("7"));
     EXPECT_EQ(grid.cellText(1, testgrid::k1), QStringLiteral("2,50"));
-    EXPECT_EQ(grid.cellBackColor(1, testgrid::kB_A), QColor(0, 255, 0));
-    EXPECT_EQ(grid.cellBackColor(2, testgrid::kA_G), QColor(0, 255, 0));
+    EXPECT_EQ(grid.cellBackColor(1, predictions::columns::kB_A), QColor(0, 255, 0));
+    EXPECT_EQ(grid.cellBackColor(2, predictions::columns::kA_G), QColor(0, 255, 0));
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{1, 1, 0}));
     // Extra games of DE15 show no marks and no rank.
-    EXPECT_TRUE(grid.cellText(14, testgrid::kRF).isEmpty());
+    EXPECT_TRUE(grid.cellText(14, predictions::columns::kRF).isEmpty());
 
     // A table of defaults only is still counted, but its hits are not coloured.
     grid.showTable(9, results, true);
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{1, 1, 0}));
-    EXPECT_NE(grid.cellBackColor(1, testgrid::kB_A), QColor(0, 255, 0));
-    EXPECT_NE(grid.cellBackColor(2, testgrid::kA_G), QColor(0, 255, 0));
+    EXPECT_NE(grid.cellBackColor(1, predictions::columns::kB_A), QColor(0, 255, 0));
+    EXPECT_NE(grid.cellBackColor(2, predictions::columns::kA_G), QColor(0, 255, 0));
 
     PrognosisGrid fixtureGrid(PrognosisGrid::Host::FixtureWindow);
     EXPECT_TRUE(fixtureGrid.isColumnHidden(fixtureGrid.columnNumber(testgrid::k1) - 1) ||
@@ -84,22 +85,23 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     PrognosisGrid grid(PrognosisGrid::Host::TipWindow);
     grid.showTable(2, results); // both settings missing: on
     // Game 1: Kracher hit, red rank; game 2: the Bombe takes it, purple rank.
-    EXPECT_TRUE(grid.cellBold(1, testgrid::kKracher));
-    EXPECT_EQ(grid.cellBackColor(1, testgrid::kRF), QColor(255, 0, 0));
-    EXPECT_TRUE(grid.cellBold(2, testgrid::kBombe));
-    EXPECT_FALSE(grid.cellBold(2, testgrid::kKracher));
-    EXPECT_EQ(grid.cellBackColor(2, testgrid::kRF), QColor(192, 0, 192));
+    EXPECT_TRUE(grid.cellBold(1, predictions::columns::kKracher));
+    EXPECT_EQ(grid.cellBackColor(1, predictions::columns::kRF), QColor(255, 0, 0));
+    EXPECT_TRUE(grid.cellBold(2, predictions::columns::kBombe));
+    EXPECT_FALSE(grid.cellBold(2, predictions::columns::kKracher));
+    EXPECT_EQ(grid.cellBackColor(2, predictions::columns::kRF), QColor(192, 0, 192));
     EXPECT_EQ(grid.cellBackColor(1, testgrid::k2), QColor(192, 255, 192));
-    EXPECT_EQ(grid.cellForeColor(1, testgrid::kC_Ü), QColor(0, 0, 255));
+    EXPECT_EQ(grid.cellForeColor(1, predictions::columns::kC_Ü), QColor(0, 0, 255));
     // Game 14 of DE15 is coloured but not counted.
-    EXPECT_EQ(grid.cellBackColor(14, testgrid::kC_Ü), QColor(0, 255, 0));
+    EXPECT_EQ(grid.cellBackColor(14, predictions::columns::kC_Ü), QColor(0, 255, 0));
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 2}));
     EXPECT_EQ(grid.markAndSignHits(), (std::array<int, 5>{2, 1, 0, 0, 2}));
     // The footer row under the cells shows those counts (tip window only).
-    const std::pair<const char*, const char*> footers[] = {
-        {"", "S:"}, {"A_G", "0"}, {"C_Ü", "2"}, {"Kracher", "2"}, {"Bombe", "1"}, {"0", "0"}, {"2", "2"}};
+    const std::pair<widgets::ColumnKey, const char*> footers[]
+        = {{widgets::ColumnKey(), "S:"}, {predictions::columns::kA_G, "0"}, {predictions::columns::kC_Ü, "2"},
+            {predictions::columns::kKracher, "2"}, {predictions::columns::kBombe, "1"}, {testgrid::k0, "0"}, {testgrid::k2, "2"}};
     for (const auto& [key, text] : footers)
-        EXPECT_EQ(grid.footerText(QString::fromUtf8(key)), QString::fromUtf8(text)) << key;
+        EXPECT_EQ(grid.footerText(key), QString::fromUtf8(text)) << key.text().toStdString();
     grid.resize(400, 300);
     grid.show();
     auto* footer = grid.findChild<QWidget*>(QStringLiteral("gridPrognoseFooter"));
@@ -113,8 +115,8 @@ TEST(PrognosisGrid, ColourSettingsAndMarkHitsFollowTheDisplayRules)
     // rank still is.
     INI_SetBoolean(QStringLiteral("DARSTELLUNG"), QStringLiteral("Treffer färben"), false, g_MAIN_sProgrammIni);
     grid.showTable(2, results);
-    EXPECT_NE(grid.cellBackColor(1, testgrid::kC_Ü), QColor(0, 255, 0));
-    EXPECT_FALSE(grid.cellBold(1, testgrid::kKracher));
-    EXPECT_EQ(grid.cellBackColor(1, testgrid::kRF), QColor(255, 0, 0));
+    EXPECT_NE(grid.cellBackColor(1, predictions::columns::kC_Ü), QColor(0, 255, 0));
+    EXPECT_FALSE(grid.cellBold(1, predictions::columns::kKracher));
+    EXPECT_EQ(grid.cellBackColor(1, predictions::columns::kRF), QColor(255, 0, 0));
     EXPECT_EQ(grid.hits(), (std::array<int, 3>{0, 0, 2}));
 }

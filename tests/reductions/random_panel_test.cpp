@@ -12,6 +12,7 @@
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "reductions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using kvtest::MessageBoxResponder;
 
 namespace {
 
-const QString k1 = QStringLiteral("WPRZ1"), k0 = QStringLiteral("WPRZ0"), k2 = QStringLiteral("WPRZ2");
+const widgets::ColumnKey &k1 = reductions::columns::kWPRZ1, &k0 = reductions::columns::kWPRZ0, &k2 = reductions::columns::kWPRZ2;
 const QColor kWhite(Qt::white);
 
 class RandomPanelTest : public ::testing::Test {

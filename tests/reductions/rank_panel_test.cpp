@@ -6,6 +6,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "test_grid_columns.h"
+#include "reductions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(RankPanelTest, SettingsToControlsByBasisAndWish)
     EXPECT_EQ(panel.lblRKHinweis->text(),
               QStringLiteral("Es kann keine Rangkürzung durchgeführt werden, weil das Basis-System für diesen Tipp kein Vollsystem ist."));
     EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, testgrid::kReihen), QString());
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, reductions::columns::kReihen), QString());
 
     // Switching on for the first time: rank 1, mode A, 100 %; the precondition refuses.
     g_TIPP_iBasisSystemart = 1;
@@ -131,18 +132,18 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     // Stored results without a removal by this stage: percent rows only.
     panel.RK_Anzeige_Aktualisieren();
     EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, testgrid::kReihen), QString());
+    EXPECT_EQ(panel.gridRangkürzung->cellText(1, reductions::columns::kReihen), QString());
 
     g_TIPP_nAnzEntfRK = 500;
     panel.resultSigns = [] { return QStringList(13, QStringLiteral("1")); };
     panel.chkRKSchrittweite->click();   // every percent
     auto* g = panel.gridRangkürzung;
     ASSERT_EQ(g->gridRowCount(), 100);
-    EXPECT_EQ(g->cellText(1, testgrid::kGAR), QStringLiteral("100%"));
-    EXPECT_EQ(g->cellText(11, testgrid::kGAR), QStringLiteral("90%"));
-    EXPECT_EQ(g->cellText(11, testgrid::kRang), QStringLiteral("2. Rang"));
-    EXPECT_EQ(g->cellText(11, testgrid::kReihen), QStringLiteral("1.900"));
-    EXPECT_EQ(g->cellText(11, testgrid::kAufwand), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(1, reductions::columns::kGAR), QStringLiteral("100%"));
+    EXPECT_EQ(g->cellText(11, reductions::columns::kGAR), QStringLiteral("90%"));
+    EXPECT_EQ(g->cellText(11, reductions::columns::kRang), QStringLiteral("2. Rang"));
+    EXPECT_EQ(g->cellText(11, reductions::columns::kReihen), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellText(11, reductions::columns::kAufwand), QStringLiteral("90%"));
     EXPECT_EQ(g->cellText(11, testgrid::kRang6), QStringLiteral("6.090"));
     EXPECT_EQ(g->cellText(11, testgrid::kRang7), QString());
     EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
@@ -151,18 +152,18 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     // Prize ranks in use on the tooltip colour, the others white.
     EXPECT_NE(g->cellBackColor(1, testgrid::kRang3), QColor(Qt::white));
     EXPECT_EQ(g->cellBackColor(1, testgrid::kRang4), QColor(Qt::white));
-    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).text, QStringLiteral("90%"));
-    EXPECT_EQ(panel.footer(QStringLiteral("GAR")).foreColor, QColor(0, 0, 255));
-    EXPECT_EQ(panel.footer(QStringLiteral("Rang")).text, QStringLiteral("2.Rang"));
-    EXPECT_EQ(panel.footer(QStringLiteral("Reihen")).text, QStringLiteral("1.900"));
-    EXPECT_EQ(panel.footer(QStringLiteral("Rang1")).text, QStringLiteral("1.000"));
+    EXPECT_EQ(panel.footer(reductions::columns::kGAR).text, QStringLiteral("90%"));
+    EXPECT_EQ(panel.footer(reductions::columns::kGAR).foreColor, QColor(0, 0, 255));
+    EXPECT_EQ(panel.footer(reductions::columns::kRang).text, QStringLiteral("2.Rang"));
+    EXPECT_EQ(panel.footer(reductions::columns::kReihen).text, QStringLiteral("1.900"));
+    EXPECT_EQ(panel.footer(testgrid::kRang1).text, QStringLiteral("1.000"));
     EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 2. Rang - Modus C"));
 
     // A missing result sign: no first-hit evaluation.
     panel.resultSigns = [] { return QStringList(13, QString()); };
     panel.chkRKSchrittweite->click();   // back to every tenth percent
     ASSERT_EQ(g->gridRowCount(), 10);
-    EXPECT_EQ(g->cellText(2, testgrid::kReihen), QStringLiteral("1.900"));
+    EXPECT_EQ(g->cellText(2, reductions::columns::kReihen), QStringLiteral("1.900"));
     EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
               QStringLiteral("Gewinnreihe fehlt/unvollständig - Ersttreffer-Auswertung war nicht möglich"));
 }

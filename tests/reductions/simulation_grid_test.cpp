@@ -9,7 +9,7 @@
 #include "reductions/random_reduction.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
-#include "test_grid_columns.h"
+#include "reductions/grid_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +137,9 @@ TEST_F(SimulationGridTest, GridShowsStoredRowsUpToTheFirstEmptyOneAndClearsThem)
     grid.fillFromStoredRows();
     auto* g = grid.gridBrevalonSimulation;
     ASSERT_EQ(g->gridRowCount(), 4);
-    EXPECT_EQ(g->cellText(3, testgrid::kABD13), QStringLiteral("36"));
-    EXPECT_EQ(g->cellBackColor(2, testgrid::kDIFF), winColour(kButtonFace));
-    EXPECT_NE(g->cellBackColor(1, testgrid::kDIFF), winColour(kButtonFace));
+    EXPECT_EQ(g->cellText(3, reductions::columns::kABD13), QStringLiteral("36"));
+    EXPECT_EQ(g->cellBackColor(2, reductions::columns::kDIFF), winColour(kButtonFace));
+    EXPECT_NE(g->cellBackColor(1, reductions::columns::kDIFF), winColour(kButtonFace));
 
     // The print button prints what the grid holds.
     auto record = std::make_shared<platform::PrintRecord>();

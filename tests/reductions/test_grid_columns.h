@@ -5,17 +5,11 @@
 
 namespace testgrid {
 
-inline const widgets::ColumnKey kABD13{"ABD13"};
-inline const widgets::ColumnKey kAufwand{"Aufwand"};
-inline const widgets::ColumnKey kDIFF{"DIFF"};
-inline const widgets::ColumnKey kGAR{"GAR"};
-inline const widgets::ColumnKey kRang{"Rang"};
 inline const widgets::ColumnKey kRang1{"Rang1"};
 inline const widgets::ColumnKey kRang2{"Rang2"};
 inline const widgets::ColumnKey kRang3{"Rang3"};
 inline const widgets::ColumnKey kRang4{"Rang4"};
 inline const widgets::ColumnKey kRang6{"Rang6"};
 inline const widgets::ColumnKey kRang7{"Rang7"};
-inline const widgets::ColumnKey kReihen{"Reihen"};
 
 } // namespace testgrid

@@ -10,7 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
-#include "test_grid_columns.h"
+#include "shell/grid_columns.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,7 +74,7 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     emit kalender->clicked(QDate(2024, 3, 2));
     kvtest::processEvents();
     EXPECT_EQ(w->txtBeginndatum->text(), QStringLiteral("02.03.2024"));
-    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, testgrid::kVondatum), QStringLiteral("02.03.2024"));
+    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, shell::columns::kVondatum), QStringLiteral("02.03.2024"));
     w->txtAusschüttungsProzentsatz->setText(QStringLiteral("50"));
     w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
     EXPECT_FALSE(w->txtProzentAnteil[4]->isEnabled());
@@ -156,11 +156,11 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
     WeekdayGrid* g = w->gridSpieltage;
-    const QString zeit = QStringLiteral("Spielzeit Anfang");
-    const QString ende = QStringLiteral("Spielzeit Ende");
-    EXPECT_TRUE(g->cellChecked(6, testgrid::kCheckbox));
+    const widgets::ColumnKey& zeit = shell::columns::kSpielzeit_Anfang;
+    const widgets::ColumnKey& ende = shell::columns::kSpielzeit_Ende;
+    EXPECT_TRUE(g->cellChecked(6, shell::columns::kCheckbox));
     EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
-    EXPECT_EQ(g->cellText(6, testgrid::kWT_Ende), QStringLiteral("SO"));
+    EXPECT_EQ(g->cellText(6, shell::columns::kWT_Ende), QStringLiteral("SO"));
     EXPECT_EQ(WeekdayGrid::endDayChoices(QStringLiteral("FR")).join(u' '), QStringLiteral("FR SA SO MO DI MI DO"));
 
     // Tab runs through the rows, Enter moves on like Tab, and neither wraps round at the ends.
@@ -168,7 +168,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     g->setCurrentCell(3, ende);
     kvtest::pressKey(g, Qt::Key_Tab);
     EXPECT_EQ(g->currentRowNumber(), 4);
-    EXPECT_EQ(g->currentColumnKey(), QStringLiteral("Checkbox"));
+    EXPECT_EQ(g->currentColumnKey(), shell::columns::kCheckbox);
     kvtest::pressKey(g, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(g->currentRowNumber(), 3);
     EXPECT_EQ(g->currentColumnKey(), ende);
@@ -187,7 +187,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     m->setData(m->index(1, 3), QStringLiteral("DI"), Qt::EditRole);
     m->setData(m->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(g->cellText(2, zeit), QStringLiteral("00:00"));
-    EXPECT_EQ(g->cellText(2, testgrid::kWT_Ende), QStringLiteral("MO"));
+    EXPECT_EQ(g->cellText(2, shell::columns::kWT_Ende), QStringLiteral("MO"));
     EXPECT_EQ(g->cellText(2, ende), QStringLiteral("23:59"));
     EXPECT_EQ(folder.readFile(kIni), vorher);
 

@@ -16,6 +16,7 @@
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
 #include "tipwindow/fixture_list_button.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ protected:
         nineRowPlan(w);
         click(w->cmdTippErstellen());
         for (int g = 1; g <= 13; ++g)
-            w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+            w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
         click(w->cmdProgrammfunktion(8));
         return w;
     }

@@ -147,19 +147,19 @@ void typeKeys(QWidget* w, const QString& keys)
     processEvents();
 }
 
-QPoint cellCentre(widgets::DataGrid* grid, int row, const QString& key)
+QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
 {
     const QModelIndex i = grid->model()->index(row - 1, grid->columnNumber(key) - 1);
     grid->scrollTo(i);
     return grid->visualRect(i).center();
 }
 
-void clickCell(widgets::DataGrid* grid, int row, const QString& key, Qt::MouseButton button)
+void clickCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, Qt::MouseButton button)
 {
     clickAt(grid->viewport(), button, cellCentre(grid, row, key));
 }
 
-void typeIntoCell(widgets::DataGrid* grid, int row, const QString& key, const QString& text)
+void typeIntoCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
 {
     const auto shownEditor = [grid]() -> QLineEdit* {
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
@@ -177,7 +177,7 @@ void typeIntoCell(widgets::DataGrid* grid, int row, const QString& key, const QS
         pressKey(grid, Qt::Key_F2);
         editor = shownEditor();
     }
-    ASSERT_NE(editor, nullptr) << "no editor in row " << row << " column " << key.toStdString();
+    ASSERT_NE(editor, nullptr) << "no editor in row " << row << " column " << key.text().toStdString();
     editor->selectAll();
     typeKeys(editor, text + QLatin1Char('\n'));
     processEvents(); // a grid that steps on opens the next editor on the pass after Enter

@@ -65,21 +65,9 @@ void typeKeys(QWidget* w, const QString& keys);
 
 // A grid cell as the user reaches it: scrolled into view, clicked (with `button`), or
 // clicked and its editor given the text, ended with Enter. `key` is the column's key.
-QPoint cellCentre(widgets::DataGrid* grid, int row, const QString& key);
-void clickCell(widgets::DataGrid* grid, int row, const QString& key, Qt::MouseButton button = Qt::LeftButton);
-void typeIntoCell(widgets::DataGrid* grid, int row, const QString& key, const QString& text);
-inline QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
-{
-    return cellCentre(grid, row, key.text());
-}
-inline void clickCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, Qt::MouseButton button = Qt::LeftButton)
-{
-    clickCell(grid, row, key.text(), button);
-}
-inline void typeIntoCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
-{
-    typeIntoCell(grid, row, key.text(), text);
-}
+QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key);
+void clickCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, Qt::MouseButton button = Qt::LeftButton);
+void typeIntoCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text);
 
 // Sends the focus-in event a control gets when it gains the focus.
 void focusIn(QWidget* w);

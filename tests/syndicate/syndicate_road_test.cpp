@@ -18,7 +18,6 @@
 #include "widgets/data_grid.h"
 #include "widgets/window_opener.h"
 #include "syndicate/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,8 +123,8 @@ QMap<QString, QByteArray> playQuarter()
                 const int row = w->grid()->gridRowCount();
                 w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
                 w->grid()->setCellText(row, syndicate::columns::kVorname, i == 0 ? QString() : QStringLiteral("Vor%1").arg(i));
-                w->grid()->setCellChecked(row, testgrid::kSpielvertrag, true);
-                kvtest::typeIntoCell(w->grid(), row, QStringLiteral("Familienname"),
+                w->grid()->setCellChecked(row, syndicate::columns::kSpielvertrag, true);
+                kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kFamilienname,
                                      i == 0 ? QStringLiteral("_Marvento") : QStringLiteral("Spieler/%1").arg(i));
             }
         });
@@ -144,8 +143,8 @@ QMap<QString, QByteArray> playQuarter()
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
                 if (QLatin1String(name).startsWith(QLatin1String("Q25")))
-                    w->grid()->setCellText(row, testgrid::kTGAnzDW, QStringLiteral("10DW"));
-                kvtest::typeIntoCell(w->grid(), row, QStringLiteral("TG-Name"), QLatin1String(name));
+                    w->grid()->setCellText(row, syndicate::columns::kTGAnzDW, QStringLiteral("10DW"));
+                kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kTG_Name, QLatin1String(name));
             }
         });
         if (!opened)
@@ -172,9 +171,9 @@ QMap<QString, QByteArray> playQuarter()
             EXPECT_EQ(w->grid()->gridRowCount(), 9);
             kvtest::click(w, QStringLiteral("cmdAddNew"));
             const int row = w->grid()->gridRowCount();
-            kvtest::typeIntoCell(w->grid(), row, QStringLiteral("TG-Name"), QStringLiteral("Q36V"));
+            kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kTG_Name, QStringLiteral("Q36V"));
             EXPECT_EQ(w->grid()->gridRowCount(), 12); // the family booking became three shares
-            EXPECT_EQ(w->grid()->cellText(12, testgrid::kVerbundKZ), QStringLiteral("V"));
+            EXPECT_EQ(w->grid()->cellText(12, syndicate::columns::kVerbundKZ), QStringLiteral("V"));
             chooseMember(w, 1); // the leader
             QPointer<QWidget> p(w);
             kvtest::click(w, QStringLiteral("cmdYVAnteile"));
@@ -206,7 +205,7 @@ QMap<QString, QByteArray> playQuarter()
                 const int row = w->grid()->gridRowCount();
                 w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
                 const QString amount = QStringLiteral("1.%1,%2").arg(100 + i).arg(i % 10) + QStringLiteral("5 €");
-                kvtest::typeIntoCell(w->grid(), row, QStringLiteral("Betrag"), amount);
+                kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kBetrag, amount);
                 paid += parseCents(amount).value_or(0);
             }
             kvtest::click(w, QStringLiteral("cmdSpeichern"));

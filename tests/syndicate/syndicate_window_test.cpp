@@ -14,7 +14,6 @@
 #include "syndicate/syndicate_tables.h"
 #include "widgets/data_grid.h"
 #include "syndicate/grid_columns.h"
-#include "test_grid_columns.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -83,9 +82,9 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     }
     // A new member needs a customer number other than 0.
     boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
-    kvtest::typeIntoCell(g, 3, QStringLiteral("Kennung"), QStringLiteral("abc"));
+    kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("abc"));
     EXPECT_EQ(g->cellText(3, syndicate::columns::kKennung), QStringLiteral("00000"));
-    kvtest::typeIntoCell(g, 3, QStringLiteral("Kennung"), QStringLiteral("12345-BE"));
+    kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("12345-BE"));
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
 
     kvtest::typeText(w, QStringLiteral("txtSearch"), QStringLiteral("B"));
@@ -112,7 +111,7 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     EXPECT_EQ(g->cellText(1, syndicate::columns::kAnrede), QStringLiteral("Frau"));
 
     // the right mouse button's menu: edit, delete, add
-    emit g->customContextMenuRequested(kvtest::cellCentre(g, 2, QStringLiteral("Vorname")));
+    emit g->customContextMenuRequested(kvtest::cellCentre(g, 2, syndicate::columns::kVorname));
     QMenu* popup = shownMenu();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->actions().size(), 3);
@@ -128,14 +127,14 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(g->currentRowNumber(), 2);
     kvtest::pressKey(editor, Qt::Key_Escape);
-    emit g->customContextMenuRequested(kvtest::cellCentre(g, 2, QStringLiteral("Vorname")));
+    emit g->customContextMenuRequested(kvtest::cellCentre(g, 2, syndicate::columns::kVorname));
     popup = shownMenu();
     ASSERT_NE(popup, nullptr);
     popup->actions()[2]->trigger();
     popup->close();
     EXPECT_EQ(g->gridRowCount(), 4);
     g->setCurrentCell(4, syndicate::columns::kVorname);
-    emit g->customContextMenuRequested(kvtest::cellCentre(g, 4, QStringLiteral("Vorname")));
+    emit g->customContextMenuRequested(kvtest::cellCentre(g, 4, syndicate::columns::kVorname));
     popup = shownMenu();
     ASSERT_NE(popup, nullptr);
     boxes.expect(QStringLiteral("Datensatz löschen?"), vbYes);
@@ -189,7 +188,7 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
     EXPECT_LE(w->width(), 1280);
     EXPECT_LE(w->height(), 760); // 1280 x 800 less a panel
     EXPECT_LE(w->minimumSizeHint().height(), 760);
-    w->grid()->setCurrentCell(1, testgrid::kBuchungsart);
+    w->grid()->setCurrentCell(1, syndicate::columns::kBuchungsart);
     kvtest::pressKey(w->grid(), Qt::Key_F10);
     QMenu* list = shownMenu();
     ASSERT_NE(list, nullptr);
@@ -231,9 +230,9 @@ TEST(SyndicateCellInput, WhatACellOfEachKindAccepts)
         int pos = 0;
         EXPECT_EQ(v.validate(t, pos), c.state) << c.text;
     }
-    EXPECT_EQ(inputKind(Table::Payments, QStringLiteral("Betrag")), InputKind::Amount);
-    EXPECT_EQ(inputKind(Table::Bookings, QStringLiteral("Buchungszeit")), InputKind::Time);
-    EXPECT_EQ(inputKind(Table::DrawData, QStringLiteral("Abgabedatum")), InputKind::Date);
+    EXPECT_EQ(inputKind(Table::Payments, syndicate::columns::kBetrag), InputKind::Amount);
+    EXPECT_EQ(inputKind(Table::Bookings, syndicate::columns::kBuchungszeit), InputKind::Time);
+    EXPECT_EQ(inputKind(Table::DrawData, syndicate::columns::kAbgabedatum), InputKind::Date);
 }
 
 // A changed row is stored or taken back as a whole when it is left; Enter moves on like Tab.
@@ -253,7 +252,7 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     EXPECT_EQ(g->filterLabel(), QStringLiteral("Suche:"));
     auto* add = kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew"));
     auto* abort = kvtest::control<QPushButton>(w, QStringLiteral("cmdAbort"));
-    const QString begin = QStringLiteral("VA-Beginn");
+    const widgets::ColumnKey& begin = syndicate::columns::kVA_Beginn;
 
     // Dates sort as dates, not as the digits of dd.mm.yyyy.
     g->sortRows(g->columnNumber(begin));
@@ -264,7 +263,7 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     // A letter never enters a date; Enter then moves on to the next cell's editor.
     kvtest::typeIntoCell(g, 1, begin, QStringLiteral("03x.01.2021"));
     EXPECT_EQ(g->cellText(1, begin), QStringLiteral("03.01.2021"));
-    EXPECT_EQ(g->currentColumnKey(), QStringLiteral("VA-Ende"));
+    EXPECT_EQ(g->currentColumnKey(), syndicate::columns::kVA_Ende);
     ASSERT_NE(shownEditor(g), nullptr);
     EXPECT_FALSE(add->isEnabled());
     EXPECT_TRUE(abort->isEnabled());

@@ -63,7 +63,7 @@ protected:
         platform::removeUserSetting("gridSystemdateien", "SortCol");
         platform::removeUserSetting("gridSystemdateien", "SortDesc");
     }
-    static QStringList listColumn(const widgets::DataGrid* g, const QString& key, int rows)
+    static QStringList listColumn(const widgets::DataGrid* g, const widgets::ColumnKey& key, int rows)
     {
         QStringList out;
         for (int i = 1; i <= rows; ++i)
@@ -405,7 +405,7 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     widgets::DataGrid* g = w.gridSystemDateien;
     ASSERT_EQ(g->gridRowCount(), 105);
     // The default: by kind (column 1), full systems first in their own order.
-    EXPECT_EQ(listColumn(g, "Systemdatei", 105).last(), "A");
+    EXPECT_EQ(listColumn(g, systems::columns::kSystemdatei, 105).last(), "A");
 
     // Tipps (column 7) clicked twice: descending, stored with its direction code, rows
     // coloured alternately; the request stays with its row.
@@ -434,14 +434,14 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     emit g->horizontalHeader()->sectionClicked(4);
     EXPECT_EQ(g->columnWidth(designation), widgets::twipsToPixels(3200));
     // ZW 0: DW 1 (3 rows), DW 2 with A (3 rows) before the full system (9 rows).
-    EXPECT_EQ(listColumn(g, "AnzTipps", 3), (QStringList{"3", "3", "9"}));
+    EXPECT_EQ(listColumn(g, systems::columns::kAnzTipps, 3), (QStringList{"3", "3", "9"}));
     EXPECT_EQ(g->cellText(2, systems::columns::kSystemdatei), "A");
     EXPECT_EQ(g->currentRowNumber(), 1);
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
     window = std::make_unique<frm3Garantie>();
     kvtest::showWindow(window.get());
-    EXPECT_EQ(listColumn(window->gridSystemDateien, "AnzTipps", 4), (QStringList{"3", "3", "9", "27"}));
+    EXPECT_EQ(listColumn(window->gridSystemDateien, systems::columns::kAnzTipps, 4), (QStringList{"3", "3", "9", "27"}));
 }
 
 // The table view's "Eigenes Fenster" shows the chosen row's system in the stand-alone window.

@@ -347,7 +347,7 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
     EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
     EXPECT_EQ(w->gridSystemEditor->rowText(2), "221"); // separators go
-    EXPECT_EQ(w->gridSystemEditor->cellText(2, testgrid::kBemerkung), "aus Zwischenablage");
+    EXPECT_EQ(w->gridSystemEditor->cellText(2, systems::columns::kBemerkung), "aus Zwischenablage");
     kvtest::click(w->cmdÜbertragenInVorschauTabelle);
     EXPECT_EQ(w->previewRows().size(), 2u);
 }
@@ -442,7 +442,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     }
     ASSERT_EQ(e->gridRowCount(), 2);
     EXPECT_EQ(e->rowText(1), "102");
-    EXPECT_EQ(e->cellText(1, testgrid::kBemerkung), "DREI");
+    EXPECT_EQ(e->cellText(1, systems::columns::kBemerkung), "DREI");
     EXPECT_FALSE(w->txtAnzWege->isEnabled());
     // Reading again asks; Cancel keeps, No appends.
     {

@@ -26,7 +26,7 @@ QStringList rows(const systems::SystemEditorGrid& g)
             const QString c = g.cellText(r, widgets::ColumnKey::numbered(u"System", i));
             s += c.isEmpty() ? QStringLiteral("_") : c;
         }
-        out << s + QLatin1Char('|') + g.cellText(r, testgrid::kBemerkung);
+        out << s + QLatin1Char('|') + g.cellText(r, systems::columns::kBemerkung);
     }
     return out;
 }

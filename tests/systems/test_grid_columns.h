@@ -8,7 +8,6 @@ namespace testgrid {
 inline const widgets::ColumnKey k1Tipp{"1Tipp"};
 inline const widgets::ColumnKey k2Tipp{"2Tipp"};
 inline const widgets::ColumnKey k3Tipp{"3Tipp"};
-inline const widgets::ColumnKey kBemerkung{"Bemerkung"};
 inline const widgets::ColumnKey kGarantie_Rang2{"Garantie Rang2"};
 inline const widgets::ColumnKey kSystem2{"System2"};
 inline const widgets::ColumnKey kTrf1{"Trf1"};

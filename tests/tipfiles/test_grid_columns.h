@@ -6,7 +6,6 @@
 namespace testgrid {
 
 inline const widgets::ColumnKey kABS1{"ABS1"};
-inline const widgets::ColumnKey kAnzTipps{"AnzTipps"};
 inline const widgets::ColumnKey kPRZ1{"PRZ1"};
 inline const widgets::ColumnKey kTrf1{"Trf1"};
 inline const widgets::ColumnKey kTrf2{"Trf2"};

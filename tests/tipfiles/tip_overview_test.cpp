@@ -113,7 +113,7 @@ TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
     EXPECT_EQ(grid->cellText(7, testgrid::kTrf1), QStringLiteral("-"));       // 13 hits: none, results complete
     EXPECT_EQ(grid->cellText(7, testgrid::kTrf2), QStringLiteral("1.234"));   // 12 hits
     EXPECT_EQ(grid->cellText(8, testgrid::kTrf1), QString());
-    EXPECT_FALSE(grid->cellText(1, testgrid::kAnzTipps).isEmpty());
+    EXPECT_FALSE(grid->cellText(1, tipfiles::columns::kAnzTipps).isEmpty());
     EXPECT_TRUE(grid->isColumnHidden(grid->columnNumber(testgrid::kTrf5) - 1));
 
     // Three rows selected.

@@ -55,7 +55,7 @@ protected:
         grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
         g = grid->gridTippplanFürEingabe;
     }
-    void start(int row, const char* key) { g->setCurrentCell(row, QString::fromUtf8(key)); }
+    void start(int row, const widgets::ColumnKey& key) { g->setCurrentCell(row, key); }
     void type(const char* keys)
     {
         for (const char* k = keys; *k; ++k) {
@@ -93,13 +93,13 @@ TEST_F(PlanGridTest, WholePlanTypedByKeyboardGivesTheModelsSection)
 {
     kvtest::TempProgramFolder folder(false);
     open(13, "X");
-    start(1, "A");
+    start(1, tipplan::columns::kA);
     // 1: "1" Enter; 2..8 shortcuts; 9: 2 then x into B, Enter in C; 10: full three-way (jumps on);
     // 11: n 1 then Tab from C; 12: bank draw; 13: 2 1 0 ends the entry.
     type("1\nedabcrz2x\n102n1\tu210");
     EXPECT_EQ(grid->editRow(), 0);
     // A rank typed into game 3.
-    start(3, "RF");
+    start(3, tipplan::columns::kRF);
     g->setFocus();
     typeChar(g, '1');
     kvtest::processEvents();
@@ -206,13 +206,13 @@ TEST_F(PlanGridTest, SignCellsTakenIntoThePlanAndTabWraps)
     EXPECT_EQ(g->cellText(2, tipplan::columns::kWege), "Zweiweg");
     EXPECT_EQ(g->cellText(3, tipplan::columns::kWege), ""); // no entry
 
-    start(13, "C");
+    start(13, tipplan::columns::kC);
     typeKey(g, Qt::Key_Tab);
     EXPECT_EQ(g->currentRowNumber(), 1);
-    EXPECT_EQ(g->currentColumnKey(), "A");
+    EXPECT_EQ(g->currentColumnKey(), tipplan::columns::kA);
     typeKey(g, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(g->currentRowNumber(), 13);
-    EXPECT_EQ(g->currentColumnKey(), "C");
+    EXPECT_EQ(g->currentColumnKey(), tipplan::columns::kC);
     EXPECT_TRUE(link.resets.isEmpty());
 }
 
@@ -375,8 +375,8 @@ TEST_F(PlanGridTest, HeaderActions)
     grid->TIPPPLAN_Spaltenkopf_Klick(6); // no three-way, no marks
     grid->TIPPPLAN_Spaltenkopf_Klick(5);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[7], "1X2");
-    grid->host.prognosisMark = [](int g, const QString& key) {
-        return g == 2 && key == QLatin1String("Kracher") ? QStringLiteral("-")
+    grid->host.prognosisMark = [](int g, const widgets::ColumnKey& key) {
+        return g == 2 && key == tipplan::columns::kKracher ? QStringLiteral("-")
             : g == 3 ? QStringLiteral("2") : QString();
     };
     grid->TIPPPLAN_Spaltenkopf_Klick(7);

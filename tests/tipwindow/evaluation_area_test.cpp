@@ -28,6 +28,7 @@
 #include "tipwindow/win_row_export.h"
 #include "widgets/twips.h"
 #include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -44,7 +45,7 @@ protected:
     void SetUp() override { startProgram(); }
 
     // The mouse moved onto a cell of a grid.
-    static void hoverCell(widgets::DataGrid* grid, int row, const QString& key)
+    static void hoverCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
     {
         grid->scrollTo(grid->model()->index(row - 1, grid->columnNumber(key) - 1));
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, grid->columnNumber(key) - 1));
@@ -104,7 +105,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
     EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, testgrid::kTreffer), "13");
     EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
-    hoverCell(gw->gridGewinnauswertung, 1, "PWERT");
+    hoverCell(gw->gridGewinnauswertung, 1, tipwindow::columns::kPWERT);
     EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
 
     // "genau" with 12 typed: the caption changes and only the four rows with 12 hits stay.

@@ -54,6 +54,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -321,7 +322,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     // With every result in (all home wins), the bounds are checked against the result row:
     // it differs from the comparison row in 4 games.
     for (int g = 1; g <= kGames; ++g)
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     const filters::CheckColours colours = filters::checkColours(false);
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("4"));
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.green);
@@ -413,7 +414,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // The quick export of a double-click never replaces the last one and says where it wrote.
     for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
         boxes.expect(QString::fromLatin1(name));
-        emit w->filterArea()->wqAnalysis()->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, QStringLiteral("Vorher"));
+        emit w->filterArea()->wqAnalysis()->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, tipwindow::columns::kVorher);
         EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
     }
 }
@@ -509,10 +510,10 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
     boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
-    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(3, QStringLiteral("Nehmen"));
+    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(3, testgrid::kNehmen);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
     boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
-    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(10, QStringLiteral("Nehmen"));
+    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(10, testgrid::kNehmen);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
 }
 

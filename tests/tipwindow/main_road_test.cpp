@@ -44,6 +44,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
 #include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +83,7 @@ void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, const QPoint& 
     QApplication::sendEvent(w, &e);
 }
 
-void roadDoubleClickCell(widgets::DataGrid* g, int row, const QString& key)
+void roadDoubleClickCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
 {
     const QPoint p = kvtest::cellCentre(g, row, key);
     kvtest::clickAt(g->viewport(), Qt::LeftButton, p);
@@ -192,7 +193,7 @@ protected:
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, QStringLiteral("TorErg"), result);
+        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, tipwindow::columns::kTorErg, result);
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -212,7 +213,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
     widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
         return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
@@ -224,12 +225,12 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- the plan typed: the two two-ways cleared and typed as three-ways ----
     for (int g : {9, 10}) {
-        roadDoubleClickCell(plan, g, QStringLiteral("RF"));
+        roadDoubleClickCell(plan, g, tipwindow::columns::kRF);
         EXPECT_TRUE(plan->cellText(g, testgrid::kA).isEmpty()) << g;
     }
     EXPECT_EQ(shownWays(), "8/0/3");
     for (int g : {9, 10}) {
-        kvtest::clickCell(plan, g, QStringLiteral("A"));
+        kvtest::clickCell(plan, g, testgrid::kA);
         kvtest::typeKeys(plan, QStringLiteral("102"));
     }
     create();

@@ -63,7 +63,7 @@ void typeSigns(QWidget* grid, const char* keys)
     }
 }
 
-QPoint planCellCentre(widgets::DataGrid* g, int row, const QString& key)
+QPoint planCellCentre(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
 {
     const QModelIndex i = g->model()->index(row - 1, g->columnNumber(key) - 1);
     return g->visualRect(i).center();
@@ -83,10 +83,10 @@ void mouseClick(QWidget* w, const QPoint& p)
     kvtest::processEvents();
 }
 
-void planClickCell(widgets::DataGrid* g, int row, const QString& key) { mouseClick(g->viewport(), planCellCentre(g, row, key)); }
+void planClickCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key) { mouseClick(g->viewport(), planCellCentre(g, row, key)); }
 
 // What the mouse gives for a double-click: press, release, double-click, release.
-void planDoubleClickCell(widgets::DataGrid* g, int row, const QString& key)
+void planDoubleClickCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
 {
     const QPoint p = planCellCentre(g, row, key);
     mouseClick(g->viewport(), p);
@@ -95,7 +95,7 @@ void planDoubleClickCell(widgets::DataGrid* g, int row, const QString& key)
     kvtest::processEvents();
 }
 
-void clickHeader(widgets::DataGrid* g, const QString& key)
+void clickHeader(widgets::DataGrid* g, const widgets::ColumnKey& key)
 {
     QHeaderView* h = g->horizontalHeader();
     const int logical = g->columnNumber(key) - 1;
@@ -127,7 +127,7 @@ protected:
     // Eleven banks "1" and two three-ways typed from game 1 on.
     void typePlan()
     {
-        planClickCell(grid, 1, QStringLiteral("A"));
+        planClickCell(grid, 1, testgrid::kA);
         grid->setFocus();
         for (int g = 1; g <= 11; ++g)
             typeSigns(grid, "1\n");
@@ -160,13 +160,13 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     // A tip built on an own system keeps its plan frame.
     g_TIPP_iBasisSystemart = 4;
     boxes.expect(QStringLiteral("Funktion hier nicht möglich"), vbOK);
-    planDoubleClickCell(grid, 12, QStringLiteral("RF"));
+    planDoubleClickCell(grid, 12, tipwindow::columns::kRF);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     g_TIPP_iBasisSystemart = 1;
 
     // Clearing game 12: the grid, the counts of the basis panel and the rows follow.
-    planDoubleClickCell(grid, 12, QStringLiteral("RF"));
+    planDoubleClickCell(grid, 12, tipwindow::columns::kRF);
     EXPECT_TRUE(g_TIPPPLAN_sGrundtipp[12].isEmpty());
     EXPECT_TRUE(grid->cellText(12, testgrid::kA).isEmpty());
     EXPECT_EQ(g_TIPP_iWegeJeSpiel[12], 0);
@@ -175,7 +175,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0); // no row of the old plan stays in the tip
 
     // Leaving the grid while a sign is typed takes the sign and ends the editing.
-    planClickCell(grid, 12, QStringLiteral("A"));
+    planClickCell(grid, 12, testgrid::kA);
     typeSigns(grid, "2");
     window->txtEinsatzJeTipp()->setFocus();
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
@@ -186,10 +186,10 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(shownCounts(), "12/0/1");
 
     // A click on a sign cell starts its edit, a click on the rank cell ends it.
-    planClickCell(grid, 12, QStringLiteral("A"));
+    planClickCell(grid, 12, testgrid::kA);
     EXPECT_EQ(window->planGrid()->editRow(), 12);
     EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(testgrid::kA));
-    planClickCell(grid, 12, QStringLiteral("RF"));
+    planClickCell(grid, 12, tipwindow::columns::kRF);
     EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(tipwindow::columns::kRF));
 }
 
@@ -386,7 +386,7 @@ TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceThe
     EXPECT_TRUE(window->planArea()->chkAutomatik->isChecked());
     EXPECT_FALSE(window->planArea()->cmdPrognoseÜbertragen->isEnabled());
     boxes.expect(QStringLiteral("Automatik wurde deaktiviert"), vbOK);
-    planClickCell(grid, 1, QStringLiteral("A"));
+    planClickCell(grid, 1, testgrid::kA);
     grid->setFocus();
     typeSigns(grid, "2");
     EXPECT_FALSE(window->planArea()->chkAutomatik->isChecked());
@@ -402,21 +402,21 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
     const int b = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(b, 1);
     widgets::DataGrid* fg = window->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
-    clickHeader(fg, QStringLiteral("Spielauswahl"));
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "+");
+    clickHeader(fg, tipwindow::columns::kSpielauswahl);
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 1) << g;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "-");
-    clickHeader(fg, QStringLiteral("Spielauswahl"));
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "-");
+    clickHeader(fg, tipwindow::columns::kSpielauswahl);
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][g], 0) << g;
-    EXPECT_EQ(fg->columnCaption(testgrid::kSpielauswahl), "+");
+    EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "+");
 
     // A click on a game's row toggles that game alone.
-    planClickCell(fg, 4, QStringLiteral("RF"));
+    planClickCell(fg, 4, tipwindow::columns::kRF);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 1);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][5], 0);
-    planClickCell(fg, 4, QStringLiteral("RF"));
+    planClickCell(fg, 4, tipwindow::columns::kRF);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][b][4], 0);
 }
 

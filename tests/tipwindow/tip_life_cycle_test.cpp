@@ -38,6 +38,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
 #include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,7 +95,7 @@ protected:
     }
 
     // Types a result into a cell of the fixture grid through its editor, ended with Enter.
-    static void typeResult(widgets::DataGrid* grid, int g, const QString& key, const QString& text)
+    static void typeResult(widgets::DataGrid* grid, int g, const widgets::ColumnKey& key, const QString& text)
     {
         grid->setCurrentCell(g, key);
         grid->edit(grid->currentIndex());
@@ -141,7 +142,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     const QByteArray before = tipFile(file);
-    typeResult(w->fixtureGrid()->gridSpielplan, 1, QStringLiteral("TorErg"), QStringLiteral("0:0"));
+    typeResult(w->fixtureGrid()->gridSpielplan, 1, tipwindow::columns::kTorErg, QStringLiteral("0:0"));
     ASSERT_EQ(g_SPIELPLAN_sTotoKZ[1], "0");
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbNo);
     w->close();
@@ -153,8 +154,8 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "");
-    typeResult(w->fixtureGrid()->gridSpielplan, 2, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "");
+    typeResult(w->fixtureGrid()->gridSpielplan, 2, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes);
     w->close();
     EXPECT_FALSE(w->isVisible());
@@ -162,7 +163,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, tipwindow::columns::kTorErg), "2:1");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], "1");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
@@ -180,7 +181,7 @@ TEST_F(TipLifeCycleTest, WithTippToArchivTheSavedResultsGoIntoTheArchiveListToo)
     g_SPIELPLAN_logTippToArchiv = true;
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ARCHIV.TIPP"));
     ASSERT_NE(w, nullptr);
-    typeResult(w->fixtureGrid()->gridSpielplan, 5, QStringLiteral("TorErg"), QStringLiteral("1:2"));
+    typeResult(w->fixtureGrid()->gridSpielplan, 5, tipwindow::columns::kTorErg, QStringLiteral("1:2"));
     boxes.expect(QStringLiteral("Eingaben/Änderungen bei den Spielergebnissen speichern?"), vbYes);
     w->close();
     const QString archive = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(SPIELPLAN_FUNC_sArchivdatei())).toUpper();
@@ -206,7 +207,7 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
     w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kTorErg), "3:0");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
@@ -228,7 +229,7 @@ TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheA
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOMATIK.TIPP"));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kTorErg), automatic ? "1:0" : "");
+        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, tipwindow::columns::kTorErg), automatic ? "1:0" : "");
         EXPECT_EQ(g_TIPP_logTippGeändert, automatic);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -365,19 +366,19 @@ TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomati
     nineRowPlan(w);
     kvtest::click(w->cmdTippErstellen());
     for (int g = 1; g <= 12; ++g)
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     kvtest::click(w->cmdProgrammfunktion(8));
     ASSERT_EQ(g_MAIN_sFensterKZ, "GW");
     auto* gw = w->winEvaluation()->gridGewinnauswertung;
 
     ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
-    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+    w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     ASSERT_GE(gw->gridRowCount(), 1);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
     kvtest::click(w->chkTrefferAutomatik());
     ASSERT_FALSE(w->chkTrefferAutomatik()->isChecked());
-    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("0:1"));
+    w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("0:1"));
     EXPECT_EQ(gw->gridRowCount(), 0);
     kvtest::click(w->cmdTrefferAuswerten());
     EXPECT_GE(gw->gridRowCount(), 1);
@@ -389,12 +390,12 @@ TEST_F(TipLifeCycleTest, DeletingAllResultsTakesTheWindowsPrognosisForTheOddsChe
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 LOESCHEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    w->fixtureGrid()->enterResult(1, QStringLiteral("TorErg"), QStringLiteral("1:0"));
+    w->fixtureGrid()->enterResult(1, tipwindow::columns::kTorErg, QStringLiteral("1:0"));
     g_WQ_iPrognoseArt = 3;
     g_WQ_iPrognoseTab = 4;
     g_PROGNOSE_iPrognTab = 9; // outside 1..6
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
-    w->fixtureGrid()->SPIELPLAN_Spielergebnisse_Löschen(QStringLiteral("TorErg"));
+    w->fixtureGrid()->SPIELPLAN_Spielergebnisse_Löschen(tipwindow::columns::kTorErg);
     int ticked = 0;
     while (ticked <= 3 && !(w->planArea()->optPrognoseArt(ticked) && w->planArea()->optPrognoseArt(ticked)->isChecked()))
         ++ticked;
@@ -415,15 +416,15 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
     EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, testgrid::kHeim), "Heim 1");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kHeim), "Heim 1");
 
     struct Case {
         int item;
         const char* title;
-        const char* key;
+        widgets::ColumnKey key;
     };
-    const Case cases[] = {{4, "Tor-Ergebnisse für diesen Tipp eingeben/ändern", "TorErg"},
-                          {5, "Toto-Kennziffern für diesen Tipp eingeben/ändern", "TotoKZ"}};
+    const Case cases[] = {{4, "Tor-Ergebnisse für diesen Tipp eingeben/ändern", tipwindow::columns::kTorErg},
+                          {5, "Toto-Kennziffern für diesen Tipp eingeben/ändern", tipwindow::columns::kTotoKZ}};
     widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -437,7 +438,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
         EXPECT_EQ(grid->currentIndex().row() + 1, 1);
         EXPECT_EQ(grid->columnKey(grid->currentIndex().column() + 1), c.key);
         grid->setFocus(); // ends the edit
-        grid->setCurrentCell(2, testgrid::kHeim);
+        grid->setCurrentCell(2, tipwindow::columns::kHeim);
         kvtest::processEvents();
     }
 }

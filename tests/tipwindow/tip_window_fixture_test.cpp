@@ -41,7 +41,7 @@ protected:
         return openTip(QStringLiteral("FIXTURE.TIPP"));
     }
 
-    static int visualColumn(const widgets::DataGrid* grid, const QString& key)
+    static int visualColumn(const widgets::DataGrid* grid, const widgets::ColumnKey& key)
     {
         return grid->horizontalHeader()->visualIndex(grid->columnNumber(key) - 1);
     }
@@ -105,12 +105,12 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
         w->fixtureGrid()->SPIELPLAN_GridSpielplan_Anzeigen();
         EXPECT_EQ(!grid->isColumnHidden(grid->columnNumber(testgrid::kTorHCP) - 1), c.shown);
         if (c.shown) {
-            EXPECT_EQ(visualColumn(grid, "TorHCP"), 5);
+            EXPECT_EQ(visualColumn(grid, testgrid::kTorHCP), 5);
         }
-        EXPECT_EQ(visualColumn(grid, "TorErg"), c.torErg);
-        EXPECT_EQ(visualColumn(grid, "TotoKZ"), c.totoKZ);
+        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTorErg), c.torErg);
+        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTotoKZ), c.totoKZ);
         // Never narrower than its heading, which may need more than the twips in this font.
-        EXPECT_GE(grid->columnWidth(grid->columnNumber(testgrid::kHeim) - 1), widgets::twipsToPixels(c.teamTwips));
+        EXPECT_GE(grid->columnWidth(grid->columnNumber(tipwindow::columns::kHeim) - 1), widgets::twipsToPixels(c.teamTwips));
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     ASSERT_TRUE(w);
     widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     ASSERT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
-    grid->setCurrentCell(2, testgrid::kTorErg);
+    grid->setCurrentCell(2, tipwindow::columns::kTorErg);
     grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_TRUE(editor);
@@ -134,14 +134,14 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_FALSE(grid->indexWidget(grid->currentIndex()));
     EXPECT_EQ(grid->gridRowCount(), 13);
-    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTorErg), "2:1");
     EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTotoKZ), "1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[2], "2:1");
 
     kvtest::click(w->fixtureGrid()->Image1);
     EXPECT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_FALSE(w->infoPanel()->isHidden());
-    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "2:1");
+    EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTorErg), "2:1");
     EXPECT_EQ(grid->columnWidth(grid->columnNumber(tipwindow::columns::kStrich) - 1), widgets::twipsToPixels(170));
     EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->columnWidth(0) + grid->columnWidth(1)); // the home team first
 }
@@ -157,8 +157,8 @@ TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
     w->fixtureGrid()->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
     kvtest::click(w->fixtureGrid()->Image1);
     ASSERT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, testgrid::kHeim), QColor(192, 255, 255));
-    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, testgrid::kHeim), QColor(192, 255, 255));
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, tipwindow::columns::kHeim), QColor(192, 255, 255));
+    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, tipwindow::columns::kHeim), QColor(192, 255, 255));
 }
 
 TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
@@ -190,8 +190,8 @@ TEST_F(FixtureFrameTest, SuperMatchRowsAreLabelledAsGoals)
     ASSERT_EQ(grid->gridRowCount(), 15);
     EXPECT_EQ(grid->rowLabel(14), "H");
     EXPECT_EQ(grid->rowLabel(15), "G");
-    EXPECT_EQ(grid->cellText(14, testgrid::kGast), "<- Anzahl Heimtore");
-    EXPECT_EQ(grid->cellText(15, testgrid::kHeim), "Anzahl Gasttore ->");
+    EXPECT_EQ(grid->cellText(14, tipwindow::columns::kGast), "<- Anzahl Heimtore");
+    EXPECT_EQ(grid->cellText(15, tipwindow::columns::kHeim), "Anzahl Gasttore ->");
     EXPECT_EQ(g_SPIELPLAN_sGast[14], "<- Anzahl Heimtore");
 }
 
@@ -217,7 +217,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
     for (int g = 1; g <= 13; ++g) {
         g_PROGNOSE_vvGrundtipp[table][g] = QStringLiteral("1-0-2");
         g_PROGNOSE_vvRangfolge[table][g] = QString::number(14 - g);
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, g == 13 ? QStringLiteral("0:1") : QStringLiteral("2:1"));
     }
     w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "1;Muster;A;2;1;1\r\n2;Anders;B;1;1\r\n"));

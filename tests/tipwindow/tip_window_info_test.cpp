@@ -20,6 +20,7 @@
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/twips.h"
 #include "test_grid_columns.h"
+#include "tipwindow/grid_columns.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -70,8 +71,8 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
     for (int g = 1; g <= 11; ++g)
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
-    w->fixtureGrid()->enterResult(12, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
+    w->fixtureGrid()->enterResult(12, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
     EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled()); // all rows are listed
 
@@ -105,7 +106,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     // The last open match gets its result while the open matches are shown: the rows come back.
     kvtest::click(w->infoPanel()->cmdOffeneSpiele);
     ASSERT_TRUE(w->infoPanel()->openMatches->isVisible());
-    w->fixtureGrid()->enterResult(13, QStringLiteral("TorErg"), QStringLiteral("1:1"));
+    w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("1:1"));
     EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
     EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
     EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());

@@ -106,7 +106,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->gridRowCount(), 13);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, testgrid::kHeim), "Heim 3");
+    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
 
     // The plan: eleven banks and two three-ways, nine rows.
     for (int g = 1; g <= 13; ++g) {
@@ -135,7 +135,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
-        w->fixtureGrid()->enterResult(g, QStringLiteral("TorErg"), QStringLiteral("2:1"));
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
 
@@ -464,14 +464,14 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
 }
 
 // Clicks into the fixture grid (twice: a double-click): a cell of game g in column `key`, or the column's heading.
-void windowClickCell(widgets::DataGrid* grid, int g, const QString& key, bool twice = false)
+void windowClickCell(widgets::DataGrid* grid, int g, const widgets::ColumnKey& key, bool twice = false)
 {
     const QModelIndex index = grid->model()->index(g - 1, grid->columnNumber(key) - 1);
     grid->scrollTo(index);
     windowClickAt(grid->viewport(), grid->visualRect(index).center(), twice);
 }
 
-void clickHeading(widgets::DataGrid* grid, const QString& key)
+void clickHeading(widgets::DataGrid* grid, const widgets::ColumnKey& key)
 {
     const int section = grid->columnNumber(key) - 1;
     grid->scrollTo(grid->model()->index(0, section));
@@ -493,42 +493,42 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
 
     // Cancelling game 4 under rule 2 empties its result; taking it back restores the weekday.
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
-    windowClickCell(grid, 4, QStringLiteral("Spieltag"));
+    windowClickCell(grid, 4, tipwindow::columns::kSpieltag);
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Soll das Spiel Nr. 4 Heim 4 - Gast 4")));
     EXPECT_EQ(boxes.last().title.trimmed(), "Spiel Nr. 4 als ausgefallen kennzeichnen");
     EXPECT_EQ(grid->cellText(4, tipwindow::columns::kSpieltag), "XX");
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[4], "XX");
-    EXPECT_EQ(grid->cellText(4, testgrid::kTorErg), "");
+    EXPECT_EQ(grid->cellText(4, tipwindow::columns::kTorErg), "");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], "");
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
-    windowClickCell(grid, 4, QStringLiteral("Spieltag"));
+    windowClickCell(grid, 4, tipwindow::columns::kSpieltag);
     EXPECT_EQ(boxes.last().title.trimmed(), "Spielausfall im Spiel Nr. 4 rückgängig machen");
     EXPECT_EQ(grid->cellText(4, tipwindow::columns::kSpieltag), "SA");
 
     // A team click chooses the game only in a block-filter part of an open tip.
-    windowClickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, tipwindow::columns::kHeim);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][7], 0);
     kvtest::click(w->cmdProgrammfunktion(1));
     const int block = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(block, 1);
-    windowClickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, tipwindow::columns::kHeim);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 1);
-    EXPECT_EQ(grid->cellBackColor(7, testgrid::kHeim), QColor(192, 255, 255)); // a chosen game is light blue
-    EXPECT_NE(grid->cellBackColor(6, testgrid::kHeim), QColor(192, 255, 255));
-    windowClickCell(grid, 7, QStringLiteral("Gast"));
+    EXPECT_EQ(grid->cellBackColor(7, tipwindow::columns::kHeim), QColor(192, 255, 255)); // a chosen game is light blue
+    EXPECT_NE(grid->cellBackColor(6, tipwindow::columns::kHeim), QColor(192, 255, 255));
+    windowClickCell(grid, 7, tipwindow::columns::kGast);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
     // Two clicks fast enough to be a double-click toggle the game twice.
     {
-        const QModelIndex index = grid->model()->index(7, grid->columnNumber(testgrid::kHeim) - 1);
+        const QModelIndex index = grid->model()->index(7, grid->columnNumber(tipwindow::columns::kHeim) - 1);
         windowClickAt(grid->viewport(), grid->visualRect(index).center(), true);
         EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][8], 0);
     }
     w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
-    windowClickCell(grid, 7, QStringLiteral("Heim"));
+    windowClickCell(grid, 7, tipwindow::columns::kHeim);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][block][7], 0);
 
     // Tab from a Toto code goes to the goal result of the next game, Shift+Tab back.
-    const auto tabIn = [grid](int g, const QString& key, Qt::KeyboardModifiers modifiers) {
+    const auto tabIn = [grid](int g, const widgets::ColumnKey& key, Qt::KeyboardModifiers modifiers) {
         windowClickCell(grid, g, key);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
@@ -541,21 +541,21 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     const auto current = [grid] {
         return std::make_pair(grid->currentIndex().row() + 1, grid->columnKey(grid->currentIndex().column() + 1));
     };
-    tabIn(3, QStringLiteral("TotoKZ"), Qt::NoModifier);
-    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TorErg")));
-    tabIn(5, QStringLiteral("TorErg"), Qt::ShiftModifier);
-    EXPECT_EQ(current(), std::make_pair(4, QStringLiteral("TotoKZ")));
-    tabIn(13, QStringLiteral("TotoKZ"), Qt::NoModifier);
+    tabIn(3, tipwindow::columns::kTotoKZ, Qt::NoModifier);
+    EXPECT_EQ(current(), std::make_pair(4, tipwindow::columns::kTorErg));
+    tabIn(5, tipwindow::columns::kTorErg, Qt::ShiftModifier);
+    EXPECT_EQ(current(), std::make_pair(4, tipwindow::columns::kTotoKZ));
+    tabIn(13, tipwindow::columns::kTotoKZ, Qt::NoModifier);
     EXPECT_EQ(current().first, 13);
 
     // The heading "Tor" offers to delete all results, "Heimmannschaft" does nothing.
-    w->fixtureGrid()->enterResult(2, QStringLiteral("TorErg"), QStringLiteral("2:2"));
+    w->fixtureGrid()->enterResult(2, tipwindow::columns::kTorErg, QStringLiteral("2:2"));
     boxes.clear();
-    clickHeading(grid, QStringLiteral("Heim"));
+    clickHeading(grid, tipwindow::columns::kHeim);
     EXPECT_EQ(boxes.count(), 0);
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
-    clickHeading(grid, QStringLiteral("TorErg"));
-    EXPECT_EQ(grid->cellText(2, testgrid::kTorErg), "");
+    clickHeading(grid, tipwindow::columns::kTorErg);
+    EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTorErg), "");
 }
 
 // What one area shows another area fills: the block overview as the filter view, the prognosis
@@ -588,14 +588,14 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
-    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "+");
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 7, QStringLiteral("Heim"));
+    EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "+");
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 7, tipwindow::columns::kHeim);
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
-    EXPECT_EQ(plan->columnCaption(testgrid::kSpielauswahl), "-");
+    EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "-");
     // Each click of a double-click on a team toggles the game once.
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, QStringLiteral("Gast"), true);
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, tipwindow::columns::kGast, true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, QStringLiteral("Gast"));
+    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, tipwindow::columns::kGast);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 1);
 
     // The plan part shows the prognosis grid as the middle frame's view.

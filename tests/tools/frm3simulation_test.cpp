@@ -11,7 +11,7 @@
 #include "support/ui_helpers.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tools/simulation_sections.h"
-#include "test_grid_columns.h"
+#include "tools/grid_columns.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,7 +123,7 @@ TEST_F(SimulationWindow, ContinuingStartsAfterTheLastResultAndEndsAtTheNewestLis
         EXPECT_EQ(w->txtWWbisAW->text(), QString::number(c.weeks.back().second));
         // The back-test lines are shown with the favourite sum 500, which is stored with them.
         EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount(), 2 + 8);
-        EXPECT_EQ(w->gridSimulationsErgebnis->cellText(1, testgrid::kFKZ), QStringLiteral("500"));
+        EXPECT_EQ(w->gridSimulationsErgebnis->cellText(1, tools::columns::kFKZ), QStringLiteral("500"));
         EXPECT_EQ(tools::readResultLines(ini()).at(0).split(u';').at(3), QStringLiteral("500"));
         EXPECT_EQ(w->lblRücklaufProzente14->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
         EXPECT_EQ(w->lblRücklaufProzente24->text(), QStringLiteral("Rücklauf 2-4:  50,00%"));

@@ -5,7 +5,6 @@
 
 namespace testgrid {
 
-inline const widgets::ColumnKey kFKZ{"FKZ"};
 inline const widgets::ColumnKey kGEWINN{"GEWINN"};
 inline const widgets::ColumnKey kTREFFER{"TREFFER"};
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Opens cell (1, key), types the text key by key and ends the edit with Enter.
-QString typeIntoCell(widgets::DataGrid& grid, const QString& key, const QString& text)
+QString typeIntoCell(widgets::DataGrid& grid, const widgets::ColumnKey& key, const QString& text)
 {
     grid.setCurrentCell(1, key);
     grid.edit(grid.currentIndex());
@@ -30,25 +30,25 @@ QString typeIntoCell(widgets::DataGrid& grid, const QString& key, const QString&
 TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
 {
     widgets::DataGrid grid;
-    for (const char* key : {"Maske", "Kurz"}) {
-        grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), 900);
-        grid.setColumnEditable(QString::fromLatin1(key), true);
+    for (const widgets::ColumnKey& key : {testgrid::kMaske, testgrid::kKurz}) {
+        grid.addColumn(key, key.text(), 900);
+        grid.setColumnEditable(key, true);
     }
     grid.setRowCount(1);
     kvtest::showWindow(&grid);
     grid.setColumnInput(testgrid::kMaske, "00-0; ", 4);
     grid.setColumnInput(testgrid::kKurz, QString(), 2);
     struct Case {
-        const char* key;
+        widgets::ColumnKey key;
         QString typed, cell;
     };
-    for (const Case& c : {Case{"Maske", "123", "12-3"}, Case{"Maske", "1x", "1 - "}, Case{"Maske", "12345", "12-3"},
-                          Case{"Kurz", "abc", "ab"}})
-        EXPECT_EQ(typeIntoCell(grid, QString::fromLatin1(c.key), c.typed), c.cell) << c.key << ' ' << c.typed.toStdString();
+    for (const Case& c : {Case{testgrid::kMaske, "123", "12-3"}, Case{testgrid::kMaske, "1x", "1 - "},
+             Case{testgrid::kMaske, "12345", "12-3"}, Case{testgrid::kKurz, "abc", "ab"}})
+        EXPECT_EQ(typeIntoCell(grid, c.key, c.typed), c.cell) << c.key.text().toStdString() << ' ' << c.typed.toStdString();
     grid.setColumnInput(testgrid::kMaske, QString(), 0);
     grid.setColumnInput(testgrid::kKurz, QString(), 0);
-    EXPECT_EQ(typeIntoCell(grid, "Maske", "1x"), "1x");
-    EXPECT_EQ(typeIntoCell(grid, "Kurz", "abc"), "abc");
+    EXPECT_EQ(typeIntoCell(grid, testgrid::kMaske, "1x"), "1x");
+    EXPECT_EQ(typeIntoCell(grid, testgrid::kKurz, "abc"), "abc");
 }
 
 } // namespace

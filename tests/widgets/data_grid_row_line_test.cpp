@@ -1,6 +1,7 @@
 // The data grid's separator line under one row.
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "test_grid_columns.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -9,7 +10,7 @@
 TEST(DataGridRowLine, StandsUnderItsRowWhileScrollingAndOnlyWhileARowFollows)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("a"), QStringLiteral("A"), 600);
+    grid.addColumn(testgrid::kA, QStringLiteral("A"), 600);
     grid.setVirtualRows(15, [](int, std::vector<widgets::GridCell>&) {});
     grid.resize(200, 150);
     grid.show();

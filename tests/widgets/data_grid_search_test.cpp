@@ -2,6 +2,7 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
+#include "test_grid_columns.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,36 +17,36 @@ TEST(DataGridColumns, TagIsTheCellsFallbackTooltipAndToolTipTextTheHeaders)
 {
     widgets::DataGrid grid;
     struct Case {
-        const char* key;
+        widgets::ColumnKey key;
         QString tag, toolTipText, cellTip;
         QString header, cell; // the tooltips shown
     };
     const QString tag = QStringLiteral("Anzahl Nullen"), text = QStringLiteral("Anzeige der Anzahl\r\nzweite Zeile"),
                   own = QStringLiteral("In dieser Tippreihe gibt es 3 Nullen");
     const Case cases[] = {
-        {"both", tag, text, QString(), text, tag},
-        {"ownCellTip", tag, text, own, text, own},
-        {"tagOnly", tag, QString(), QString(), tag, tag},
-        {"none", QString(), QString(), QString(), QString(), QString()},
+        {testgrid::kboth, tag, text, QString(), text, tag},
+        {testgrid::kownCellTip, tag, text, own, text, own},
+        {testgrid::ktagOnly, tag, QString(), QString(), tag, tag},
+        {testgrid::knone, QString(), QString(), QString(), QString(), QString()},
     };
     for (const Case& c : cases)
-        grid.addColumn(QString::fromLatin1(c.key), QStringLiteral("x"), 600);
+        grid.addColumn(c.key, QStringLiteral("x"), 600);
     grid.setVirtualRows(3, [&](int, std::vector<widgets::GridCell>& cells) {
         for (std::size_t i = 1; i < cells.size(); ++i)
             cells[i].toolTip = cases[i - 1].cellTip;
     });
     for (const Case& c : cases) {
-        const QString key = QString::fromLatin1(c.key);
+        const widgets::ColumnKey& key = c.key;
         grid.setColumnTag(key, c.tag);
         grid.setColumnToolTipText(key, c.toolTipText);
         EXPECT_EQ(grid.columnTag(key), c.tag);
         const int col = grid.columnNumber(key) - 1;
-        EXPECT_EQ(toolTipOf(grid.model()->headerData(col, Qt::Horizontal, Qt::ToolTipRole)), c.header) << c.key;
-        EXPECT_EQ(toolTipOf(grid.model()->index(1, col).data(Qt::ToolTipRole)), c.cell) << c.key;
-        EXPECT_EQ(grid.cellToolTip(2, key), c.cellTip) << c.key; // the cell's own tooltip stays its own
+        EXPECT_EQ(toolTipOf(grid.model()->headerData(col, Qt::Horizontal, Qt::ToolTipRole)), c.header) << c.key.text().toStdString();
+        EXPECT_EQ(toolTipOf(grid.model()->index(1, col).data(Qt::ToolTipRole)), c.cell) << c.key.text().toStdString();
+        EXPECT_EQ(grid.cellToolTip(2, key), c.cellTip) << c.key.text().toStdString(); // the cell's own tooltip stays its own
     }
     // The column's background fills cells without a colour of their own.
-    grid.setColumnBackColor(QStringLiteral("none"), QColor(255, 255, 0));
+    grid.setColumnBackColor(testgrid::knone, QColor(255, 255, 0));
     EXPECT_EQ(grid.model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
     EXPECT_FALSE(grid.model()->index(0, 2).data(Qt::BackgroundRole).isValid());
 }
@@ -53,9 +54,9 @@ TEST(DataGridColumns, TagIsTheCellsFallbackTooltipAndToolTipTextTheHeaders)
 TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
 {
     widgets::DataGrid grid;
-    grid.addColumn(QStringLiteral("Nr"), QStringLiteral("Reihe"), 1200);
-    grid.addColumn(QStringLiteral("Reihe"), QStringLiteral("Tippreihe"), 2000);
-    grid.addColumn(QStringLiteral("Frei"), QStringLiteral("frei"), 600);
+    grid.addColumn(testgrid::kNr, QStringLiteral("Reihe"), 1200);
+    grid.addColumn(testgrid::kReihe, QStringLiteral("Tippreihe"), 2000);
+    grid.addColumn(testgrid::kFrei, QStringLiteral("frei"), 600);
     const int rows = 1594323;
     int asked = 0;
     grid.setVirtualRows(rows, [&](int row, std::vector<widgets::GridCell>& cells) {
@@ -65,8 +66,8 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
         if (grid.gridModel()->searchColumn() == 0) // a search reads texts only
             cells[1].toolTip = QStringLiteral("Reihe %1").arg(row);
     });
-    grid.setColumnVisible(QStringLiteral("Frei"), false);
-    EXPECT_EQ(grid.filterEdit(QStringLiteral("Nr")), nullptr); // no search row until asked for
+    grid.setColumnVisible(testgrid::kFrei, false);
+    EXPECT_EQ(grid.filterEdit(testgrid::kNr), nullptr); // no search row until asked for
     grid.resize(600, 300);
     kvtest::showWindow(&grid);
     const int headerAlone = grid.horizontalHeader()->height();
@@ -75,38 +76,38 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
     kvtest::processEvents();
     EXPECT_GT(grid.horizontalHeader()->height(), headerAlone);
     EXPECT_GE(grid.verticalHeader()->width(), grid.fontMetrics().horizontalAdvance(QStringLiteral("Suche:"))); // readable
-    ASSERT_NE(grid.filterEdit(QStringLiteral("Reihe")), nullptr);
-    EXPECT_FALSE(grid.filterEdit(QStringLiteral("Frei"))->isVisible()); // hidden column: no edit
-    EXPECT_TRUE(grid.filterEdit(QStringLiteral("Nr"))->isVisible());
-    grid.setCurrentCell(5, QStringLiteral("Nr"));
+    ASSERT_NE(grid.filterEdit(testgrid::kReihe), nullptr);
+    EXPECT_FALSE(grid.filterEdit(testgrid::kFrei)->isVisible()); // hidden column: no edit
+    EXPECT_TRUE(grid.filterEdit(testgrid::kNr)->isVisible());
+    grid.setCurrentCell(5, testgrid::kNr);
 
     struct Step {
-        const char* column;
+        widgets::ColumnKey column;
         const char* typed;
         int currentRow;
     };
     // Case is ignored; a text no row begins with and an empty text leave the current row.
-    const Step steps[] = {{"Reihe", "xY", rows - 2}, {"Nr", "", rows - 2}, {"Nr", "17", 17},
-                          {"Nr", "1594323", rows}, {"Reihe", "Z", rows}, {"Nr", "0", rows}};
+    const Step steps[] = {{testgrid::kReihe, "xY", rows - 2}, {testgrid::kNr, "", rows - 2}, {testgrid::kNr, "17", 17},
+                          {testgrid::kNr, "1594323", rows}, {testgrid::kReihe, "Z", rows}, {testgrid::kNr, "0", rows}};
     for (const Step& s : steps) {
-        QLineEdit* edit = grid.filterEdit(QString::fromLatin1(s.column));
+        QLineEdit* edit = grid.filterEdit(s.column);
         edit->clear();
         asked = 0;
         kvtest::typeText(edit, QString::fromLatin1(s.typed), true, false);
-        EXPECT_EQ(grid.currentRowNumber(), s.currentRow) << s.column << " " << s.typed;
+        EXPECT_EQ(grid.currentRowNumber(), s.currentRow) << s.column.text().toStdString() << " " << s.typed;
     }
     // The virtual rows are asked up to the first hit only.
-    grid.filterEdit(QStringLiteral("Nr"))->clear();
+    grid.filterEdit(testgrid::kNr)->clear();
     asked = 0;
-    grid.filterEdit(QStringLiteral("Nr"))->setText(QStringLiteral("2000"));
+    grid.filterEdit(testgrid::kNr)->setText(QStringLiteral("2000"));
     EXPECT_EQ(grid.currentRowNumber(), 2000);
     EXPECT_LE(asked, 2001);
-    EXPECT_EQ(grid.cellToolTip(2000, QStringLiteral("Nr")), QStringLiteral("Reihe 2000")); // drawn whole again
+    EXPECT_EQ(grid.cellToolTip(2000, testgrid::kNr), QStringLiteral("Reihe 2000")); // drawn whole again
 
     grid.setAllowFilterEdit(false);
-    EXPECT_FALSE(grid.filterEdit(QStringLiteral("Nr"))->isEnabled());
+    EXPECT_FALSE(grid.filterEdit(testgrid::kNr)->isEnabled());
     grid.setFilterVisible(false);
-    EXPECT_EQ(grid.filterEdit(QStringLiteral("Nr")), nullptr);
+    EXPECT_EQ(grid.filterEdit(testgrid::kNr), nullptr);
     kvtest::processEvents();
     EXPECT_EQ(grid.horizontalHeader()->height(), headerAlone);
 }
@@ -115,7 +116,7 @@ TEST(DataGridSearchRow, EditsMoveWithTheColumnsWhenTheGridScrolls)
 {
     widgets::DataGrid grid;
     for (int c = 1; c <= 8; ++c)
-        grid.addColumn(QStringLiteral("C%1").arg(c), QString::number(c), 1500);
+        grid.addColumn(widgets::ColumnKey::numbered(u"C", c), QString::number(c), 1500);
     grid.setRowCount(3);
     grid.resize(300, 200);
     kvtest::showWindow(&grid);
@@ -126,7 +127,7 @@ TEST(DataGridSearchRow, EditsMoveWithTheColumnsWhenTheGridScrolls)
         kvtest::processEvents();
         EXPECT_EQ(grid.scrollLeft(), left);
         for (int c : {2, 3})
-            EXPECT_EQ(grid.filterEdit(QStringLiteral("C%1").arg(c))->x(), grid.columnViewportPosition(c - 1)) << left;
+            EXPECT_EQ(grid.filterEdit(widgets::ColumnKey::numbered(u"C", c))->x(), grid.columnViewportPosition(c - 1)) << left;
     }
     // Scrolled by columns, a position scrolls past the columns wholly left of it.
     grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);

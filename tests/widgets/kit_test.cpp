@@ -88,7 +88,7 @@ TEST(DataGrid, LockedDrawingAndRefresh)
     grid.setCurrentCell(2, testgrid::kA);
     grid.refresh();
     EXPECT_EQ(grid.currentRowNumber(), 2);
-    EXPECT_EQ(grid.currentColumnKey(), QStringLiteral("A"));
+    EXPECT_EQ(grid.currentColumnKey(), testgrid::kA);
     grid.setCellText(1, testgrid::kA, QStringLiteral("y"));
     EXPECT_EQ(changes, 1);
 }
@@ -104,11 +104,12 @@ TEST(DataGrid, DoubleClickSurvivesARefreshByTheClick)
     kvtest::showWindow(&grid);
     bool refreshOnClick = false;
     std::vector<int> doubleClicked;
-    QObject::connect(&grid, &widgets::DataGrid::cellClicked, [&](int, const QString&) {
+    QObject::connect(&grid, &widgets::DataGrid::cellClicked, [&](int, const widgets::ColumnKey&) {
         if (refreshOnClick)
             grid.refresh();
     });
-    QObject::connect(&grid, &widgets::DataGrid::cellDoubleClicked, [&](int row, const QString&) { doubleClicked.push_back(row); });
+    QObject::connect(
+        &grid, &widgets::DataGrid::cellDoubleClicked, [&](int row, const widgets::ColumnKey&) { doubleClicked.push_back(row); });
     const QPoint p = grid.visualRect(grid.model()->index(1, 0)).center();
     const auto send = [&](QEvent::Type type) {
         QMouseEvent e(type, QPointF(p), QPointF(grid.viewport()->mapToGlobal(p)), Qt::LeftButton,
@@ -158,8 +159,8 @@ TEST(DataGrid, EditableColumnsReportTheirCell)
     grid.setColumnEditable(testgrid::kRF, true);
     grid.setRowCount(2);
     int editedRow = 0;
-    QString editedKey;
-    QObject::connect(&grid, &widgets::DataGrid::cellEdited, [&](int row, const QString& key) {
+    widgets::ColumnKey editedKey;
+    QObject::connect(&grid, &widgets::DataGrid::cellEdited, [&](int row, const widgets::ColumnKey& key) {
         editedRow = row;
         editedKey = key;
     });
@@ -167,7 +168,7 @@ TEST(DataGrid, EditableColumnsReportTheirCell)
     EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
     grid.model()->setData(grid.model()->index(1, 0), QStringLiteral("3"), Qt::EditRole);
     EXPECT_EQ(editedRow, 2);
-    EXPECT_EQ(editedKey, QStringLiteral("RF"));
+    EXPECT_EQ(editedKey, testgrid::kRF);
     EXPECT_EQ(grid.cellText(2, testgrid::kRF), QStringLiteral("3"));
 }
 
@@ -189,7 +190,7 @@ void clickHeader(widgets::DataGrid& grid, int column)
     QApplication::sendEvent(header->viewport(), &release);
 }
 
-QStringList column(const widgets::DataGrid& grid, const QString& key)
+QStringList column(const widgets::DataGrid& grid, const widgets::ColumnKey& key)
 {
     QStringList out;
     for (int r = 1; r <= grid.gridRowCount(); ++r)
@@ -221,7 +222,7 @@ TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
 
     // Numbers (German digits, a percentage) before text; empty text first of the texts.
     gridsort::clickHeader(grid, 2);
-    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Tipps")),
+    EXPECT_EQ(gridsort::column(grid, testgrid::kTipps),
               (QStringList{QStringLiteral("12,5%"), QStringLiteral("96"), QStringLiteral("1.024"), QString(), QStringLiteral("x")}));
     EXPECT_EQ(grid.sortColumn(), 2);
     EXPECT_EQ(grid.columnSortValue(2), 1);
@@ -235,14 +236,14 @@ TEST(DataGrid, HeaderClickSortsNumbersAndTextAndKeepsTheRowsTogether)
     // A second click turns the order round; text ignores case and keeps equal rows in order.
     gridsort::clickHeader(grid, 1);
     gridsort::clickHeader(grid, 1);
-    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Name")),
+    EXPECT_EQ(gridsort::column(grid, testgrid::kName),
               (QStringList{QStringLiteral("gamma"), QStringLiteral("delta"), QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("alpha")}));
     EXPECT_EQ(grid.columnSortValue(1), 2);
     EXPECT_EQ(clicked, (std::vector<int>{2, 1, 1}));
 
     // Several keys: ties of the first broken by the next; the first key is the sort column.
-    grid.sortRows(QStringList{QStringLiteral("Name"), QStringLiteral("Tipps")}, widgets::DataGrid::sortOrderOfValue(1));
-    EXPECT_EQ(gridsort::column(grid, QStringLiteral("Tipps")).mid(0, 2), (QStringList{QStringLiteral("96"), QStringLiteral("x")}));
+    grid.sortRows({testgrid::kName, testgrid::kTipps}, widgets::DataGrid::sortOrderOfValue(1));
+    EXPECT_EQ(gridsort::column(grid, testgrid::kTipps).mid(0, 2), (QStringList{QStringLiteral("96"), QStringLiteral("x")}));
     EXPECT_EQ(grid.sortColumn(), 1);
 
     // Without the option a header click leaves the rows alone.

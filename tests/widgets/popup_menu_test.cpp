@@ -112,8 +112,8 @@ TEST_F(PopupMenuTest, DropDownButtonItemsRunAfterTheirMenuHasClosed)
 TEST(DataGridTabs, TabSkipsReadOnlyColumns)
 {
     widgets::DataGrid grid;
-    for (const char* key : {"Nr", "Heim", "Strich", "Gast"})
-        grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), 600);
+    for (const widgets::ColumnKey& key : {testgrid::kNr, testgrid::kHeim, testgrid::kStrich, testgrid::kGast})
+        grid.addColumn(key, key.text(), 600);
     grid.setColumnEditable(testgrid::kHeim, true);
     grid.setColumnEditable(testgrid::kGast, true);
     grid.setRowCount(2);
