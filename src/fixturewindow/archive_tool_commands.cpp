@@ -241,7 +241,6 @@ fixturewindow::ArchiveWeekInputs frm3SpielPlan::archiveWeekInputs() const
     in.levelTables = frameEinsatz_->levelTables();
     in.rateLevels = g_WETTART_logDeutsch;
     in.prizeRanks = frameEinsatz_->prizeRanks();
-    in.pTable = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
     in.mainGames = g_WETTART_iAnzHauptspiele;
     in.deutsch = g_WETTART_logDeutsch;
     return in;

@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/numbers.h"
+#include "filters/probability_filter.h"
 #include "filters/result_row_forecast.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -38,8 +39,8 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     l.eventText = w.vaKennung;
     l.league3 = fixtures::leagueKind(w.leagues[3]);
     const filters::ResultRowForecast fc = filters::resultRowForecast(
-        in.pTable, in.mainGames, [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.deutsch, false,
-        false);
+        filters::tableOfFairOdds(w.fairOdds, w.fairInverse), in.mainGames,
+        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.deutsch, false, false);
     l.pValueText = filters::forecastPValueText(fc.pValue);
     l.prizeTexts[0] = core::Format(w.stake, u"#,##0.00");
     for (int r = 1; r <= std::min(4, in.prizeRanks); ++r) {

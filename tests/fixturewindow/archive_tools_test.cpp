@@ -5,6 +5,8 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
+#include "filters/result_row_forecast.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
@@ -12,11 +14,14 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/thread_pool.h"
+#include "predictions/ranking.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRadioButton>
+#include <QSet>
 
 #include <random>
 
@@ -157,6 +162,54 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         }
         // The window keeps showing its own list.
         EXPECT_EQ(w.txtWWJJJJ->text(), shown);
+    }
+    w.hide();
+}
+
+// The p-value of each week in the week details is the one the p-value label shows when that
+// week is loaded into the window and its predictions derived: from the week's own
+// predictions, so weeks of different predictions differ.
+TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
+{
+    MessageBoxResponder boxes;
+    boxes.relaxed().allowAny(vbNo);
+    const QString detailFile = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG1-RF-NIV-01234567.TXT");
+    frm3SpielPlan w;
+    filters::ResultRowForecastView label;
+    for (int option : {1, 2, 3}) {
+        // Expected: each week in the window, the evaluation's fair odds, then the label.
+        QHash<QString, QString> expected;
+        for (int week = 1; week <= 10; ++week) {
+            SPIELPLAN_Aktualitätspfad_Speichern(
+                1, week == 10 ? own_ : g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week + 10));
+            if (!w.isVisible())
+                showWindow(&w);
+            else
+                w.Form_Activate();
+            w.optPrognoseArt(option)->setChecked(true);
+            PROGNOSE_Alle_FairQuoten_Ermitteln();
+            label.WQ_Quotenvorhersage_Anzeigen(option, g_PROGNOSE_iPrognTab);
+            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(label.lblPWert[2]->text()), u"#0.00"));
+        }
+        // The tools run with the window on its own list.
+        SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
+        w.Form_Activate();
+        w.optPrognoseArt(option)->setChecked(true);
+        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
+        const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        QSet<QString> seen;
+        for (const QString& line : lines) {
+            // End date, event, league, three counts, a blank, 13 classes, then p.
+            const QStringList f = line.split(u';');
+            ASSERT_GT(f.size(), 21) << line.toStdString();
+            ASSERT_TRUE(expected.contains(f[1])) << line.toStdString();
+            EXPECT_EQ(f[20], expected[f[1]]) << "option " << option << " week " << f[1].toStdString();
+            EXPECT_EQ(f[21], core::Format(167404 / fixtures::pValueOfLabel(f[20]), u"####0")) << line.toStdString();
+            seen.insert(f[20]);
+        }
+        EXPECT_GE(seen.size(), 2) << "option " << option;
     }
     w.hide();
 }
