@@ -18,8 +18,10 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
         std::array<int, 5> winners{};
         for (int k = 1; k <= std::min(4, in.prizeRanks); ++k)
             winners[std::size_t(k)] = int(core::RoundHalfEven(w.winners[std::size_t(k)]));
-        if (const auto rating = rateOddsLevel(in.levelTables, w.stake, winners, levels))
+        if (const auto rating = rateOddsLevel(in.levelTables, w.stake, winners, levels)) {
             levels = rating->levels;
+            a.classErrors = rating->classErrors;
+        }
     }
     fixtures::SpecialWeek& s = a.special;
     s.games = w.games;
@@ -71,6 +73,14 @@ const ArchiveWeek* ArchiveWeeks::find(const QString& path) const
 {
     const auto it = index_.constFind(path);
     return it == index_.constEnd() || !weeks_[std::size_t(*it)] ? nullptr : &*weeks_[std::size_t(*it)];
+}
+
+int ArchiveWeeks::classErrors() const
+{
+    int n = 0;
+    for (const auto& w : weeks_)
+        n += w ? w->classErrors : 0;
+    return n;
 }
 
 QStringList archiveFiles() { return platform::listMatchingFiles(g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("*.INI")); }

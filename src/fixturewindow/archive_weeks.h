@@ -31,6 +31,7 @@ struct ArchiveWeekInputs {
 struct ArchiveWeek {
     fixtures::LevelWeek level;
     fixtures::SpecialWeek special;
+    int classErrors = 0; // level lookups that found no class (the class is 0)
 };
 
 // One week from the bytes of its file.
@@ -42,6 +43,8 @@ class ArchiveWeeks {
 public:
     ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in);
     const ArchiveWeek* find(const QString& path) const;
+    // Class errors of all weeks: the window tells them once, after the run.
+    int classErrors() const;
 
 private:
     std::vector<std::optional<ArchiveWeek>> weeks_;
