@@ -82,6 +82,10 @@ public:
     predictions::PrognosisGrid* gridPrognose = nullptr;
     predictions::EvaluationPanel* pnlAuswertung = nullptr;
     widgets::ControlArray<QRadioButton> optPrognoseArt;
+    // Element 2 only: the relative p-value and the theoretical first-rank odds of the known
+    // results under the shown prognosis.
+    widgets::ControlArray<QLabel> lblPWert;
+    widgets::ControlArray<QLabel> lblQuote;
     widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
     widgets::DropDownButton* cmdPrognAuswLinks = nullptr;
     widgets::ControlArray<QPushButton> cmdPrognAuswMitte;
