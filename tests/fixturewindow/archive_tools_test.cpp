@@ -6,7 +6,6 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/numbers.h"
-#include "filters/result_row_forecast.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
@@ -14,12 +13,12 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/thread_pool.h"
-#include "predictions/ranking.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSet>
 
@@ -207,8 +206,8 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
     }
 }
 
-// The p-value of each week in the week details is the one the p-value label shows when that
-// week is loaded into the window and its predictions derived: from the week's own
+// The p-value of each week in the week details is the one the window's p-value label shows
+// when that week is loaded into the window and its predictions derived: from the week's own
 // predictions, so weeks of different predictions differ.
 TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
 {
@@ -216,9 +215,8 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
     boxes.relaxed().allowAny(vbNo);
     const QString detailFile = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG1-RF-NIV-01234567.TXT");
     frm3SpielPlan w;
-    filters::ResultRowForecastView label;
     for (int option : {1, 2, 3}) {
-        // Expected: each week in the window, the evaluation's fair odds, then the label.
+        // Expected: each week in the window, then its label.
         QHash<QString, QString> expected;
         for (int week = 1; week <= 10; ++week) {
             SPIELPLAN_Aktualitätspfad_Speichern(
@@ -228,9 +226,7 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
             else
                 w.Form_Activate();
             w.optPrognoseArt(option)->setChecked(true);
-            PROGNOSE_Alle_FairQuoten_Ermitteln();
-            label.WQ_Quotenvorhersage_Anzeigen(option, g_PROGNOSE_iPrognTab);
-            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(label.lblPWert[2]->text()), u"#0.00"));
+            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
         }
         // The tools run with the window on its own list.
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
