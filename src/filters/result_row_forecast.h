@@ -2,7 +2,8 @@
 // How likely the result row is so far and what first-rank odds it points to: the relative
 // p-value and theoretical odds after the known results, the range still possible, and once
 // every result is known the forecast odds of every rank. The view shows them in the
-// labels of the tip window (element 1: the W/Q basis, element 2: a given prognosis).
+// labels of the tip window (element 1: the W/Q basis, element 2: a given prognosis); the
+// fixture-list window shows a given prognosis in its own element-2 labels.
 #include "filters/probability_kernel.h"
 
 #include <QLabel>
