@@ -85,13 +85,18 @@ wq::Table filters::predictionTable(int iPrognTab)
 
 wq::Table filters::tableOfPredictions(int iPrognTab)
 {
-    wq::Table t = wq::evenTable();
     if (iPrognTab <= 0 || iPrognTab > 13)
-        return t;
+        return wq::evenTable();
     const auto& p = fixtures::g_prediction;
+    return tableOfFairOdds(p.vvFairQuote[iPrognTab], p.vvFairQuoteKehrwert[iPrognTab]);
+}
+
+wq::Table filters::tableOfFairOdds(const double (&fairOdds)[16][3], const double (&inverses)[16][3])
+{
+    wq::Table t = wq::evenTable();
     for (int g = 1; g <= 15; ++g)
         for (int s = 0; s < 3; ++s) {
-            const double odds = p.vvFairQuote[iPrognTab][g][s], inverse = p.vvFairQuoteKehrwert[iPrognTab][g][s];
+            const double odds = fairOdds[g][s], inverse = inverses[g][s];
             // Entries never computed (a fresh process, no fixture list yet) keep the starting
             // values 3,00 and 1/3 instead of zeros that would remove every row.
             if (odds == 0 && inverse == 0)

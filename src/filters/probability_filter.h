@@ -61,6 +61,9 @@ bool probabilityConditionSet(int i);
 void setPredictionTableSource(std::function<wq::Table(int iPrognTab)> source);
 wq::Table predictionTable(int iPrognTab);
 wq::Table tableOfPredictions(int iPrognTab);
+// The table of one prediction table's fair odds and inverses (of the list in memory or of an
+// archived week).
+wq::Table tableOfFairOdds(const double (&fairOdds)[16][3], const double (&inverses)[16][3]);
 // The row pass of the run: counts and codes 233 / 237 for the bounds; false when a cancel
 // was confirmed.
 bool probabilityRows(const RunContext& oForm, const wq::Table& table, double minW, double maxW, double minQ, double maxQ);

@@ -166,7 +166,7 @@ ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
     layout->addWidget(cmdWQErgebnis);
 }
 
-void ResultRowForecastView::WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab)
+std::optional<double> WQ_Quotenvorhersage_Anzeigen(const GivenForecastLabels& oForm, int iPrognArt, int iPrognTab)
 {
     const wq::Table t = predictionTable(predictionTableNumber(iPrognArt, iPrognTab));
     const ResultRowForecast f = resultRowForecast(t, g_WETTART_iAnzHauptspiele,
@@ -174,14 +174,25 @@ void ResultRowForecastView::WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPro
                                                   g_WETTART_logDeutsch, false, false);
     if (f.zeroOddsResult) {
         yvMsgBoxText(QStringLiteral("Falscher Fehler"), vbOKOnly, QString());
-        return;
+        return std::nullopt;
     }
-    lblPWert[2]->setText(forecastPValueText(f.pValue));
-    lblQuote[2]->setText(forecastOddsText(f.odds[1]));
-    const auto [range1, range2] = forecastRangeTexts(f, iPrognArt);
-    lblWQChancenBereich[1]->setText(range1);
-    lblWQChancenBereich[2]->setText(range2);
-    g_WQ_dVorhersagePWert = f.pValue;
+    if (oForm.pValue)
+        oForm.pValue->setText(forecastPValueText(f.pValue));
+    if (oForm.odds)
+        oForm.odds->setText(forecastOddsText(f.odds[1]));
+    if (oForm.range1 && oForm.range2) {
+        const auto [range1, range2] = forecastRangeTexts(f, iPrognArt);
+        oForm.range1->setText(range1);
+        oForm.range2->setText(range2);
+    }
+    return f.pValue;
+}
+
+void ResultRowForecastView::WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab)
+{
+    if (const auto p = filters::WQ_Quotenvorhersage_Anzeigen(
+            {lblPWert[2], lblQuote[2], lblWQChancenBereich[1], lblWQChancenBereich[2]}, iPrognArt, iPrognTab))
+        g_WQ_dVorhersagePWert = *p;
 }
 
 void ResultRowForecastView::WQ_PWert_Und_Quote_Der_Ergebnisreihe_Anzeigen(int iPlanPrognArt, int iPlanPrognTab)

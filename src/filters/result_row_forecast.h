@@ -2,7 +2,8 @@
 // How likely the result row is so far and what first-rank odds it points to: the relative
 // p-value and theoretical odds after the known results, the range still possible, and once
 // every result is known the forecast odds of every rank. The view shows them in the
-// labels of the tip window (element 1: the W/Q basis, element 2: a given prognosis).
+// labels of the tip window (element 1: the W/Q basis, element 2: a given prognosis); the
+// fixture-list window shows a given prognosis in its own element-2 labels.
 #include "filters/probability_kernel.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace filters {
 
@@ -38,6 +40,20 @@ std::pair<QString, QString> forecastRangeTexts(const ResultRowForecast& f, int i
 // One line per rank with the real odds of the fixture list beside the forecast.
 QStringList forecastRankLines(const ResultRowForecast& f, int iAnzRänge);
 
+// The labels a window shows the forecast of a given prognosis in: the values (element 2 of
+// lblPWert and lblQuote) and, in the tip window only, the two range texts.
+struct GivenForecastLabels {
+    QLabel* pValue = nullptr;
+    QLabel* odds = nullptr;
+    QLabel* range1 = nullptr;
+    QLabel* range2 = nullptr;
+};
+
+// A given prognosis over the main matches with the fixture list's results, shown in the
+// labels given. A known result with fair odds 0 tells "Falscher Fehler", changes nothing and
+// gives nothing; otherwise the relative p-value shown.
+std::optional<double> WQ_Quotenvorhersage_Anzeigen(const GivenForecastLabels& oForm, int iPrognArt, int iPrognTab);
+
 class ResultRowForecastView : public QWidget {
     Q_OBJECT
 public:
@@ -54,8 +70,7 @@ public:
     // The relative p-value of the last given prognosis (the fixture-list window's text).
     double g_WQ_dVorhersagePWert = 0;
 
-    // A given prognosis over the main matches with the fixture list's results; a known
-    // result with fair odds 0 tells "Falscher Fehler" and changes nothing.
+    // The given prognosis in this view's labels (the free form above).
     void WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab);
     // The tip-plan prognosis (option and letter of the window), then the W/Q basis, over
     // all matches with the window's results.

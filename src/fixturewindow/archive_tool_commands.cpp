@@ -241,10 +241,17 @@ fixturewindow::ArchiveWeekInputs frm3SpielPlan::archiveWeekInputs() const
     in.levelTables = frameEinsatz_->levelTables();
     in.rateLevels = g_WETTART_logDeutsch;
     in.prizeRanks = frameEinsatz_->prizeRanks();
-    in.pTable = filters::predictionTable(filters::predictionTableNumber(iAngezeigtePrognose, g_PROGNOSE_iPrognTab));
     in.mainGames = g_WETTART_iAnzHauptspiele;
     in.deutsch = g_WETTART_logDeutsch;
     return in;
+}
+
+fixturewindow::ArchiveWeeks frm3SpielPlan::archiveWeeks() const
+{
+    fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
+    if (weeks.classErrors() > 0)
+        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"));
+    return weeks;
 }
 
 // The weeks are derived from their files alone: the shown list stays as it is.
@@ -252,7 +259,7 @@ void frm3SpielPlan::overArchive(const std::function<void(const LevelWeekSource&)
 {
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
+    const fixturewindow::ArchiveWeeks weeks = archiveWeeks();
     run([&weeks](const QString& path) -> std::optional<fixtures::LevelWeek> {
         const fixturewindow::ArchiveWeek* w = weeks.find(path);
         return w ? std::optional(w->level) : std::nullopt;
@@ -314,7 +321,7 @@ void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()
 {
     if (g_WETTART_sLandKZ != u"DE" || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
+    const fixturewindow::ArchiveWeeks weeks = archiveWeeks();
     const auto derive = [&weeks](const QString& path) -> std::optional<fixtures::SpecialWeek> {
         const fixturewindow::ArchiveWeek* w = weeks.find(path);
         return w ? std::optional(w->special) : std::nullopt;

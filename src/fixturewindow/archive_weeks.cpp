@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/numbers.h"
+#include "filters/probability_filter.h"
 #include "filters/result_row_forecast.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -17,8 +18,10 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
         std::array<int, 5> winners{};
         for (int k = 1; k <= std::min(4, in.prizeRanks); ++k)
             winners[std::size_t(k)] = int(core::RoundHalfEven(w.winners[std::size_t(k)]));
-        if (const auto rating = rateOddsLevel(in.levelTables, w.stake, winners, levels))
+        if (const auto rating = rateOddsLevel(in.levelTables, w.stake, winners, levels)) {
             levels = rating->levels;
+            a.classErrors = rating->classErrors;
+        }
     }
     fixtures::SpecialWeek& s = a.special;
     s.games = w.games;
@@ -38,8 +41,8 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     l.eventText = w.vaKennung;
     l.league3 = fixtures::leagueKind(w.leagues[3]);
     const filters::ResultRowForecast fc = filters::resultRowForecast(
-        in.pTable, in.mainGames, [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.deutsch, false,
-        false);
+        filters::tableOfFairOdds(w.fairOdds, w.fairInverse), in.mainGames,
+        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.deutsch, false, false);
     l.pValueText = filters::forecastPValueText(fc.pValue);
     l.prizeTexts[0] = core::Format(w.stake, u"#,##0.00");
     for (int r = 1; r <= std::min(4, in.prizeRanks); ++r) {
@@ -70,6 +73,14 @@ const ArchiveWeek* ArchiveWeeks::find(const QString& path) const
 {
     const auto it = index_.constFind(path);
     return it == index_.constEnd() || !weeks_[std::size_t(*it)] ? nullptr : &*weeks_[std::size_t(*it)];
+}
+
+int ArchiveWeeks::classErrors() const
+{
+    int n = 0;
+    for (const auto& w : weeks_)
+        n += w ? w->classErrors : 0;
+    return n;
 }
 
 QStringList archiveFiles() { return platform::listMatchingFiles(g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("*.INI")); }

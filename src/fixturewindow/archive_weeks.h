@@ -1,8 +1,8 @@
 #pragma once
 // The weeks of the archive as the archive tools take them: every list derived from its file
 // alone, side by side on the thread pool, with what the window's boxes and labels would show
-// of it (odds level, prize texts, end date, league, p-value). The shown list is never touched.
-#include "filters/probability_kernel.h"
+// of it (odds level, prize texts, end date, league, p-value of its own predictions). The
+// shown list is never touched.
 #include "fixtures/level_hit_classes.h"
 #include "fixtures/special_statistics.h"
 #include "fixturewindow/odds_level.h"
@@ -24,7 +24,6 @@ struct ArchiveWeekInputs {
     OddsLevelTables levelTables; // rate the level as the prize boxes do (German bet types)
     bool rateLevels = false;
     int prizeRanks = 0;          // ranks with winner and quote boxes
-    filters::wq::Table pTable{};   // the prediction table the p-value label is computed from
     int mainGames = 0;
     bool deutsch = false;
 };
@@ -32,6 +31,7 @@ struct ArchiveWeekInputs {
 struct ArchiveWeek {
     fixtures::LevelWeek level;
     fixtures::SpecialWeek special;
+    int classErrors = 0; // level lookups that found no class (the class is 0)
 };
 
 // One week from the bytes of its file.
@@ -43,6 +43,8 @@ class ArchiveWeeks {
 public:
     ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in);
     const ArchiveWeek* find(const QString& path) const;
+    // Class errors of all weeks: the window tells them once, after the run.
+    int classErrors() const;
 
 private:
     std::vector<std::optional<ArchiveWeek>> weeks_;

@@ -36,6 +36,7 @@
 #include "fixturewindow/results_entry.h"
 #include "fixturewindow/stakes_frame.h"
 #include "evaluation/result_entry.h"
+#include "filters/result_row_forecast.h"
 #include "fixturewindow/prediction_commands.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialog.h"
@@ -46,6 +47,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
+#include "predictions/ranking.h"
 #include "predictions/surprise_limits.h"
 #include "fixturewindow/type_protection.h"
 #include "fixturewindow/window_settings.h"
@@ -476,6 +478,16 @@ void frm3SpielPlan::Form_Load()
         if (on)
             optPrognoseArt_Click(id);
     });
+    // The p-value and first-rank odds of the known results, above the prognosis grid.
+    auto* forecast = new QHBoxLayout;
+    for (auto [array, name] : {std::pair{&lblPWert, "lblPWert_2"}, std::pair{&lblQuote, "lblQuote_2"}}) {
+        auto* label = new QLabel(framePrognose);
+        label->setObjectName(QString::fromLatin1(name));
+        array->set(2, label);
+        forecast->addWidget(label);
+    }
+    forecast->addStretch();
+    fp->addLayout(forecast);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::FixtureWindow, framePrognose);
     fp->addWidget(gridPrognose);
     middle->addWidget(framePrognose, 3);
@@ -1391,6 +1403,13 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
     gridPrognose->showTable(e.shownTable, g_SPIELPLAN_sTotoKZ, !e.hasData[e.shownTable]);
     colourTypeButtons();
     frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();
+    if (!e.complete)
+        return;
+    // The forecast, and later the printout, read the fair odds of all tables: from the
+    // inputs of this list, not those of the list shown before.
+    PROGNOSE_Alle_FairQuoten_Ermitteln();
+    filters::WQ_Quotenvorhersage_Anzeigen({lblPWert(2), lblQuote(2)}, iAngezeigtePrognose,
+                                          g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1);
 }
 
 void frm3SpielPlan::toggleCancelledGame(int n)

@@ -47,6 +47,7 @@ class MatchGridEntry;
 class ResultsEntry;
 class StakesFrame;
 struct ArchiveWeekInputs;
+class ArchiveWeeks;
 // Opens the tip-creation window after this window closed (installed by the app).
 void setTipWindowOpener(std::function<void()> opener);
 } // namespace fixturewindow
@@ -82,6 +83,10 @@ public:
     predictions::PrognosisGrid* gridPrognose = nullptr;
     predictions::EvaluationPanel* pnlAuswertung = nullptr;
     widgets::ControlArray<QRadioButton> optPrognoseArt;
+    // Element 2 only: the relative p-value and the theoretical first-rank odds of the known
+    // results under the shown prognosis.
+    widgets::ControlArray<QLabel> lblPWert;
+    widgets::ControlArray<QLabel> lblQuote;
     widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
     widgets::DropDownButton* cmdPrognAuswLinks = nullptr;
     widgets::ControlArray<QPushButton> cmdPrognAuswMitte;
@@ -253,6 +258,9 @@ private:
     printing::PredictionSection predictionSection(int kind);
     // What the archive tools take of the program and the window for every week.
     fixturewindow::ArchiveWeekInputs archiveWeekInputs() const;
+    // The weeks of the archive, derived on the pool; class errors of the odds level are told
+    // once afterwards, on the window's thread.
+    fixturewindow::ArchiveWeeks archiveWeeks() const;
     // Runs a level-file operation over the archive after the question for unsaved changes.
     void overArchive(const std::function<void(const LevelWeekSource&)>& run);
     QString sEingabeSicherung;

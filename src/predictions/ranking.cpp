@@ -29,6 +29,12 @@ void normaliseOdds(double& q1, double& q0, double& q2, int passes)
 FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRemis, const QString& sGast,
                                        double& q1, double& q0, double& q2)
 {
+    return fairOddsFromPercentages(sHeim, sRemis, sGast, q1, q0, q2, g_PROGNOSE_logWQRundung);
+}
+
+FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRemis, const QString& sGast,
+                                       double& q1, double& q0, double& q2, bool wqRounding)
+{
     const double p1 = core::Val(sHeim), p0 = core::Val(sRemis), p2 = core::Val(sGast);
     if (p1 < 1 || p0 < 1 || p2 < 1) {
         q1 = q0 = q2 = 3.0;
@@ -41,7 +47,7 @@ FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRem
         q1 = q0 = q2 = 3.0;
         return FairOddsResult::Neutral;
     }
-    if (g_PROGNOSE_logWQRundung) {
+    if (wqRounding) {
         q1 = 100 / p1;
         q0 = 100 / p0;
         q2 = 100 / p2;
@@ -77,14 +83,14 @@ void tellNotHundred(const QStringList& where)
 }
 
 // Fair odds of table `table` for game g from percentage texts; failures are gathered.
-void fairFromPercentages(int table, int g, const QString& h, const QString& d, const QString& a, QStringList& notHundred,
-                         bool& outOfTolerance)
+void fairFromPercentages(fixtures::PredictionState& p, int table, int g, const QString& h, const QString& d, const QString& a,
+                         bool wqRounding, predictions::FairOddsNotes& notes)
 {
-    auto& f = g_prediction.vvFairQuote[table][g];
-    const auto r = predictions::fairOddsFromPercentages(h, d, a, f[1], f[0], f[2]);
+    auto& f = p.vvFairQuote[table][g];
+    const auto r = predictions::fairOddsFromPercentages(h, d, a, f[1], f[0], f[2], wqRounding);
     if (r == predictions::FairOddsResult::NotHundred)
-        notHundred << QStringLiteral("Tabelle %1, Spiel %2").arg(table).arg(g);
-    outOfTolerance = outOfTolerance || r == predictions::FairOddsResult::OutOfTolerance;
+        notes.notHundred << QStringLiteral("Tabelle %1, Spiel %2").arg(table).arg(g);
+    notes.outOfTolerance = notes.outOfTolerance || r == predictions::FairOddsResult::OutOfTolerance;
 }
 
 } // namespace
@@ -99,27 +105,24 @@ void FairQuoten_AufgrundProzente_Ermitteln(const QString& sHeim, const QString& 
         yvMsgBoxText(QStringLiteral("Toleranz überschritten"));
 }
 
-void PROGNOSE_Alle_FairQuoten_Ermitteln()
+namespace predictions {
+
+FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding)
 {
-    auto& p = g_prediction;
-    const int n = predictions::games();
     for (int u = 0; u <= 13; ++u)
         for (int g = 1; g <= n; ++g)
             for (double& q : p.vvFairQuote[u][g])
                 q = 3.0;
-    QStringList notHundred;
-    bool outOfTolerance = false;
+    FairOddsNotes notes;
     if (p.vvQuote[1][1][1] != 0) {
         for (int g = 1; g <= n; ++g) {
             for (int t = 1; t <= 6; ++t) {
-                fairFromPercentages(t, g, p.vvProzent[t][g][1], p.vvProzent[t][g][0], p.vvProzent[t][g][2], notHundred,
-                                    outOfTolerance);
+                fairFromPercentages(p, t, g, p.vvProzent[t][g][1], p.vvProzent[t][g][0], p.vvProzent[t][g][2], wqRounding, notes);
                 for (int o = 0; o <= 2; ++o)
                     p.vvFairQuote[t + 6][g][o] = p.vvQuote[t][g][o];
             }
             const QString& td = p.sTendenz[g];
-            fairFromPercentages(13, g, td.mid(0, 1) + u'0', td.mid(2, 1) + u'0', td.mid(4, 1) + u'0', notHundred,
-                                outOfTolerance);
+            fairFromPercentages(p, 13, g, td.mid(0, 1) + u'0', td.mid(2, 1) + u'0', td.mid(4, 1) + u'0', wqRounding, notes);
         }
     }
     for (int u = 0; u <= 13; ++u)
@@ -127,9 +130,17 @@ void PROGNOSE_Alle_FairQuoten_Ermitteln()
             for (int o = 0; o <= 2; ++o)
                 if (p.vvFairQuote[u][g][o] != 0)
                     p.vvFairQuoteKehrwert[u][g][o] = 1 / p.vvFairQuote[u][g][o];
-    tellNotHundred(notHundred);
+    return notes;
+}
+
+} // namespace predictions
+
+void PROGNOSE_Alle_FairQuoten_Ermitteln()
+{
+    const predictions::FairOddsNotes notes = predictions::computeFairOdds(g_prediction, predictions::games(), g_PROGNOSE_logWQRundung);
+    tellNotHundred(notes.notHundred);
     // Whole percentages that sum to 100 stay inside the tolerance; the odds computed are kept.
-    if (outOfTolerance)
+    if (notes.outOfTolerance)
         yvMsgBoxText(QStringLiteral("Toleranz überschritten"));
 }
 

@@ -3,6 +3,7 @@
 #include "fixtures/prediction_state.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace predictions {
 
@@ -19,6 +20,17 @@ enum class FairOddsResult { Done, Neutral, NotHundred, OutOfTolerance };
 // percentages do not sum to 100 (the caller tells the user, once for all games).
 FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRemis, const QString& sGast,
                                        double& dQuoteHeim, double& dQuoteRemis, double& dQuoteGast);
+// The same with the rounding setting given (wqRounding: plain 100 / percentage).
+FairOddsResult fairOddsFromPercentages(const QString& sHeim, const QString& sRemis, const QString& sGast,
+                                       double& dQuoteHeim, double& dQuoteRemis, double& dQuoteGast, bool wqRounding);
+
+struct FairOddsNotes {
+    QStringList notHundred; // "Tabelle t, Spiel g" of percentages that do not sum to 100
+    bool outOfTolerance = false;
+};
+// Fair odds and their inverses of all 14 tables of p for games 1..n, from p's own values and
+// without any message, so that an archived week can be rated apart from the list in memory.
+FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding);
 
 } // namespace predictions
 

@@ -20,7 +20,7 @@ std::array<int, 4> signOrder(Kind kind, double h, double d, double a, bool tieRu
 
 double inputValue(Kind kind, int t, int game, int sign) { return inputValue(fixtures::g_prediction, kind, t, game, sign); }
 
-DerivationShape currentShape() { return {games(), mainGames(), symbol(0), g_PROGNOSE_iGrundtippRegelNull != 0}; }
+DerivationShape currentShape() { return {games(), mainGames(), symbol(0), g_PROGNOSE_iGrundtippRegelNull != 0, g_PROGNOSE_logWQRundung}; }
 
 double inputValue(const fixtures::PredictionState& p, Kind kind, int t, int game, int sign)
 {

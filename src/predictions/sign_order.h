@@ -25,7 +25,8 @@ double inputValue(const fixtures::PredictionState& p, Kind kind, int t, int game
 struct DerivationShape {
     int games = 0, mainGames = 0;
     QString draw;         // the draw's sign symbol
-    bool tieRule = false; // g_PROGNOSE_iGrundtippRegelNull
+    bool tieRule = false;    // g_PROGNOSE_iGrundtippRegelNull
+    bool wqRounding = false; // g_PROGNOSE_logWQRundung: fair odds as plain 100 / percentage
 };
 // The shape of the bet type and settings in force.
 DerivationShape currentShape();

@@ -94,6 +94,11 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
     w.oddsComplete1 = oddsComplete(*p, shape.games, 1);
 
     const int table = optionTable(o.option, t);
+    // The evaluation ends with the fair odds of the week's own values; the notes of
+    // percentages not summing to 100 belong to the window's editing, not to the archive.
+    computeFairOdds(*p, shape.games, shape.wqRounding);
+    std::copy(&p->vvFairQuote[table][0][0], &p->vvFairQuote[table][0][0] + 16 * 3, &w.fairOdds[0][0]);
+    std::copy(&p->vvFairQuoteKehrwert[table][0][0], &p->vvFairQuoteKehrwert[table][0][0] + 16 * 3, &w.fairInverse[0][0]);
     const int outcome[3] = {1, 0, 2};
     const QString plain = QStringLiteral("1-") + shape.draw + QStringLiteral("-2");
     for (int g = 1; g <= shape.games; ++g) {

@@ -35,6 +35,10 @@ struct ArchivedWeek {
     std::array<int, 8> storedLevels{}; // "Quotenniveau" and "Quotenniveau Rang r" of the file
     std::array<int, 8> levels{};       // as the list reads them: none without any prize quote
     bool oddsComplete1 = false;        // the odds of type 1 are not all 3,00 in any game
+    // Fair odds and their inverses of the option's table, from this week's own predictions:
+    // what the p-value of its result row is computed on.
+    double fairOdds[16][3] = {};
+    double fairInverse[16][3] = {};
 };
 std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const WeekOptions& o);
 

@@ -5,6 +5,7 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
@@ -16,7 +17,13 @@
 #include "support/ui_helpers.h"
 
 #include <QFile>
+#include <QHash>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
 
 #include <random>
 
@@ -84,6 +91,20 @@ struct ToolOutput {
     QStringList files;
 };
 
+// Odds-level tables of 500 archived events without their class limits: every class lookup
+// of a rating fails.
+void writeLevelTablesWithoutLimits()
+{
+    const QString section = QStringLiteral("SPIEL-PLAN");
+    INI_SetString(section, QStringLiteral("QUOTEN-NIVEAU SUMMEN"), QStringLiteral("100;400;800;1000;1200;1600;99999;"), g_WETTART_sWettartIni);
+    for (int k = 1; k <= 4; ++k) {
+        QString values;
+        for (int i = 1; i < 500; ++i)
+            values += QString::number(i * (k == 1 ? 1000 : k == 2 ? 100 : k == 3 ? 10 : 1)) + u';';
+        INI_SetString(section, QStringLiteral("QUOTEN-NIVEAU RANG %1").arg(k), values + QStringLiteral("9999999999,9999;"), g_WETTART_sWettartIni);
+    }
+}
+
 class ArchiveToolsTest : public FixtureTest {
 protected:
     void SetUp() override
@@ -106,17 +127,29 @@ protected:
         FixtureTest::TearDown();
     }
 
-    // Runs the three tools in the shown option and gives every file they wrote, by name.
-    std::vector<std::pair<QString, QByteArray>> runTools(frm3SpielPlan& w)
+    // Runs the three tools in the shown option and gives every file they wrote, by name. With
+    // class errors in the ratings each run tells "NIVEAU-FEHLER" exactly once, else never.
+    std::vector<std::pair<QString, QByteArray>> runTools(frm3SpielPlan& w, bool classErrors = false)
     {
         const QString import = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/");
         for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
             platform::removeFile(import + name);
-        w.SPIELPLAN_Spezialstatistik_Erstellen();
-        w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true);
-        w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(0, 2, 5, false);
-        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
-        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(3, 2, 6);
+        const std::function<void()> tools[] = {
+            [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
+            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
+            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(0, 2, 5, false); },
+            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); },
+            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(3, 2, 6); },
+        };
+        for (const auto& tool : tools) {
+            // Every run asks to store the shown list first, which is refused.
+            MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            tool();
+            const auto& shown = boxes.boxes();
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const RecordedBox& b) { return b.text == u"NIVEAU-FEHLER"; }),
+                      classErrors ? 1 : 0);
+        }
         std::vector<std::pair<QString, QByteArray>> files;
         for (const QString& name : {QStringLiteral("DE13-Spezial.txt"), QStringLiteral("DE13-FKZ.txt")})
             files.emplace_back(name, platform::readWholeFile(g_WETTART_sSpielplanOrdner + name).value_or(QByteArray("missing")));
@@ -129,34 +162,91 @@ protected:
 };
 
 // The files written equal the stored ones (written by the window-driven tools); with
-// KV_WRITE_GOLDEN set the test stores what it finds instead.
+// KV_WRITE_GOLDEN set the test stores what it finds instead. Odds-level tables without class
+// limits rate every level 0, which is written like any class.
 TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
 {
-    // The list shown was read in an older form: the window offers to store it, which is refused.
-    MessageBoxResponder boxes;
-    boxes.relaxed().allowAny(vbNo);
-    frm3SpielPlan w;
-    showWindow(&w);
-    const QString shown = w.txtWWJJJJ->text();
-    for (int option : {2, 3}) {
-        w.optPrognoseArt(option)->setChecked(true);
+    const struct {
+        int option;
+        bool withoutLimits;
+        const char* folder;
+    } cases[] = {{2, false, "option2"}, {3, false, "option3"}, {2, true, "option2-without-limits"}};
+    for (const auto& c : cases) {
+        if (c.withoutLimits) {
+            writeLevelTablesWithoutLimits();
+            // The shown list has no stake: the window rates nothing of its own, so every
+            // "NIVEAU-FEHLER" comes from the archive run.
+            INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Gesamter Spieleinsatz"), QStringLiteral("0"), own_);
+        }
+        // The list shown was read in an older form: the window offers to store it, which is refused.
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(vbNo);
+        frm3SpielPlan w;
+        showWindow(&w);
+        const QString shown = w.txtWWJJJJ->text();
+        w.optPrognoseArt(c.option)->setChecked(true);
+        const QString folder = kGoldenFolder + QString::fromLatin1(c.folder) + u'/';
         for (int threads : {1, 2, 0}) {
             platform::setPoolThreadLimit(threads);
-            const auto files = runTools(w);
+            const auto files = runTools(w, c.withoutLimits);
             ASSERT_GE(files.size(), 10u);
             for (const auto& [name, bytes] : files) {
-                const QString golden = kGoldenFolder + QStringLiteral("option%1/").arg(option) + name;
                 if (qEnvironmentVariableIsSet("KV_WRITE_GOLDEN")) {
-                    platform::createFolder(kGoldenFolder + QStringLiteral("option%1").arg(option));
-                    ASSERT_TRUE(platform::writeFileAtomically(golden, bytes));
+                    platform::createFolder(folder);
+                    ASSERT_TRUE(platform::writeFileAtomically(folder + name, bytes));
                     continue;
                 }
-                EXPECT_EQ(bytes, platform::readWholeFile(golden).value_or(QByteArray("no golden file")))
-                    << name.toStdString() << " option " << option << " threads " << threads;
+                EXPECT_EQ(bytes, platform::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
+                    << name.toStdString() << " " << c.folder << " threads " << threads;
             }
         }
         // The window keeps showing its own list.
         EXPECT_EQ(w.txtWWJJJJ->text(), shown);
+        w.hide();
+    }
+}
+
+// The p-value of each week in the week details is the one the window's p-value label shows
+// when that week is loaded into the window and its predictions derived: from the week's own
+// predictions, so weeks of different predictions differ.
+TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
+{
+    MessageBoxResponder boxes;
+    boxes.relaxed().allowAny(vbNo);
+    const QString detailFile = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG1-RF-NIV-01234567.TXT");
+    frm3SpielPlan w;
+    for (int option : {1, 2, 3}) {
+        // Expected: each week in the window, then its label.
+        QHash<QString, QString> expected;
+        for (int week = 1; week <= 10; ++week) {
+            SPIELPLAN_Aktualitätspfad_Speichern(
+                1, week == 10 ? own_ : g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week + 10));
+            if (!w.isVisible())
+                showWindow(&w);
+            else
+                w.Form_Activate();
+            w.optPrognoseArt(option)->setChecked(true);
+            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
+        }
+        // The tools run with the window on its own list.
+        SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
+        w.Form_Activate();
+        w.optPrognoseArt(option)->setChecked(true);
+        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
+        const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        QSet<QString> seen;
+        for (const QString& line : lines) {
+            // End date, event, league, three counts, a blank, 13 classes, then p.
+            const QStringList f = line.split(u';');
+            ASSERT_GT(f.size(), 21) << line.toStdString();
+            ASSERT_TRUE(expected.contains(f[1])) << line.toStdString();
+            EXPECT_EQ(f[20], expected[f[1]]) << "option " << option << " week " << f[1].toStdString();
+            EXPECT_EQ(f[21], core::Format(167404 / fixtures::pValueOfLabel(f[20]), u"####0")) << line.toStdString();
+            seen.insert(f[20]);
+        }
+        EXPECT_GE(seen.size(), 2) << "option " << option;
     }
     w.hide();
 }

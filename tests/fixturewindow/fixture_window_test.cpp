@@ -16,6 +16,7 @@
 #include "predictions/input_validation.h"
 #include "predictions/prediction_input_grids.h"
 #include "support/main_window_stub.h"
+#include "support/recorded_printer.h"
 #include "widgets/text_box.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
@@ -958,4 +959,119 @@ TEST_F(FixtureWindowTest, KeepsTheSizeItOpensAt)
     w.resize(opened - QSize(200, 150));
     processEvents();
     EXPECT_EQ(w.size(), opened);
+}
+
+namespace {
+
+// Lists whose odds of type A are fair as they stand (1/q sums to 1), the percentages of type A
+// the same, and the rank factor 1 of 1.
+class ForecastLabelsTest : public FixtureWindowTest {
+protected:
+    void SetUp() override
+    {
+        FixtureWindowTest::SetUp();
+        g_WETTART_dRangFaktor[1] = 1;
+    }
+    // Event `week`/2019 for `view` with the odds q of every game, a total stake, and results
+    // for the first `known` games: 1-7 home wins, then draws and away wins by turns.
+    void storeOddsList(int week, int view, double q1, double q0, double q2, int known)
+    {
+        storeList(QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(week), QStringLiteral("%1/2019").arg(week), view, [=] {
+            for (int g = 1; g <= 13; ++g) {
+                g_PROGNOSE_vvQuote[1][g][1] = q1, g_PROGNOSE_vvQuote[1][g][0] = q0, g_PROGNOSE_vvQuote[1][g][2] = q2;
+                for (int o = 0; o < 3; ++o)
+                    g_PROGNOSE_vvProzent[1][g][o] = QString::number(100 / g_PROGNOSE_vvQuote[1][g][o]);
+            }
+            for (int g = 1; g <= known; ++g)
+                g_SPIELPLAN_sTotoKZ[g] = g <= 7 ? QStringLiteral("1") : g % 2 == 0 ? QStringLiteral("0") : QStringLiteral("2");
+            g_SPIELPLAN_dGesamtEinsatz = 1000000;
+        });
+    }
+    // Opens the window on the current list and clicks the prognosis option.
+    static void open(frm3SpielPlan& w, int option)
+    {
+        g_SPIELPLAN_iAnsicht = 1;
+        showWindow(&w);
+        click(w.optPrognoseArt(option));
+        ASSERT_TRUE(w.optPrognoseArt(option)->isChecked());
+        ASSERT_NE(w.lblPWert(2), nullptr);
+        ASSERT_NE(w.lblQuote(2), nullptr);
+    }
+    static void close(frm3SpielPlan& w)
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+};
+
+} // namespace
+
+// The labels show the relative p-value and the theoretical first-rank odds of the results
+// known so far under the shown prognosis: with the odds 2/4/4 every home win counts 3/2 and
+// 2 €, every draw or away win 3/4 and 4 €, every open game 1 and 3 €.
+TEST_F(ForecastLabelsTest, PValueAndOddsLabelsShowTheKnownResultsOfTheShownPrognosis)
+{
+    const struct {
+        int known, option;
+        const char* pValue;
+        const char* odds;
+    } cases[] = {
+        {13, 3, "3,04 p", "524.288 €"},   // 1.5^7 * 0.75^6; 2^7 * 4^6
+        {11, 3, "5,41 p", "294.912 €"},   // 1.5^7 * 0.75^4; 2^7 * 4^4 * 3^2
+        {0, 3, "1,00 p", "1,6 Mio €"},    // 3^13 = 1,594,323
+        {13, 2, "3,04 p", "524.288 €"},   // percentages 50/25/25: the same fair odds
+        {13, 0, "1,00 p", "1,6 Mio €"},   // no prognosis
+    };
+    for (const auto& c : cases) {
+        storeOddsList(12, 1, 2, 4, 4, c.known);
+        frm3SpielPlan w;
+        open(w, c.option);
+        EXPECT_EQ(w.lblPWert(2)->text(), QString::fromUtf8(c.pValue)) << c.known << " results, option " << c.option;
+        EXPECT_EQ(w.lblQuote(2)->text(), QString::fromUtf8(c.odds)) << c.known << " results, option " << c.option;
+        close(w);
+    }
+}
+
+// Typed results change the labels at once; a result taken back leaves its game open.
+TEST_F(ForecastLabelsTest, TypedResultsChangeThePValueAndOddsLabels)
+{
+    storeOddsList(12, 1, 2, 4, 4, 12);
+    frm3SpielPlan w;
+    open(w, 3);
+    EXPECT_EQ(w.lblPWert(2)->text(), u"4,05 p"); // 1.5^7 * 0.75^5
+    EXPECT_EQ(w.lblQuote(2)->text(), u"393.216 €"); // 2^7 * 4^5 * 3
+    typeIntoCell(w.gridErgebnisse, 13, fixturewindow::columns::kTorErg, QStringLiteral("0:1"));
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], u"2");
+    EXPECT_EQ(w.lblPWert(2)->text(), u"3,04 p");
+    EXPECT_EQ(w.lblQuote(2)->text(), u"524.288 €");
+    typeIntoCell(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral(":"));
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], QString());
+    EXPECT_EQ(w.lblPWert(2)->text(), u"2,03 p"); // 1.5^6 * 0.75^6
+    EXPECT_EQ(w.lblQuote(2)->text(), u"786.432 €"); // 2^6 * 4^6 * 3
+    close(w);
+}
+
+// Another list loaded brings the fair odds of its own predictions: the labels and the printout
+// show its p-value, not that of the list shown before (the printout read the fair odds last
+// worked out elsewhere).
+TEST_F(ForecastLabelsTest, AnotherListLoadedShowsAndPrintsThePValueOfItsOwnPredictions)
+{
+    storeOddsList(11, 2, 4, 2, 4, 13);
+    storeOddsList(12, 1, 2, 4, 4, 13);
+    frm3SpielPlan w;
+    open(w, 3);
+    EXPECT_EQ(w.lblPWert(2)->text(), u"3,04 p");
+    click(w.cmdSpielplanWechsel(2));
+    ASSERT_EQ(w.txtWWJJJJ->text(), u"11/2019");
+    ASSERT_TRUE(w.optPrognoseArt(3)->isChecked());
+    // Ten games at 4,00, three draws at 2,00: 0.75^10 * 1.5^3 and 4^10 * 2^3.
+    EXPECT_EQ(w.lblPWert(2)->text(), u"0,19 p");
+    EXPECT_EQ(w.lblQuote(2)->text(), u"8,4 Mio €");
+    const auto paper = recordedPrinter();
+    click(&w, QStringLiteral("cmdDrucken"));
+    const QString printed = paper->lines().join(u'\n');
+    EXPECT_TRUE(printed.contains(QStringLiteral("Wahrscheinl/p-Wert:    0,19"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Theoretische Quote: 8,4 Mio"))) << printed.toStdString();
+    close(w);
 }
