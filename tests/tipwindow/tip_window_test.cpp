@@ -423,10 +423,10 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     // An unknown part code is told; the title stays, the middle frame shows the prognosis.
     kvtest::click(w->cmdProgrammfunktion(6));
     boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
-    w->arrangeForPart(QStringLiteral("XY"));
+    w->runContext().frame().arrangeForPart(QStringLiteral("XY"));
     EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
     EXPECT_EQ(w->infoPanel()->shownView(), "prognose");
-    w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
+    w->runContext().frame().arrangeForPart(QStringLiteral("YV")); // arranged like the plan
     EXPECT_TRUE(w->frameTippplanFürEingabe()->isVisible());
     EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
 
