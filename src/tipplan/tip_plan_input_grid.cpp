@@ -58,7 +58,7 @@ QString joined(QStringList lines)
 } // namespace
 
 TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress, QWidget* parent)
-    : QWidget(parent), link_(link), progress_(progress)
+    : QWidget(parent), link_(&link), progress_(&progress)
 {
     setObjectName(QStringLiteral("frameTippplanFürEingabe"));
     gridTippplanFürEingabe = new widgets::DataGrid(this);
@@ -300,7 +300,7 @@ void TipPlanInputGrid::TIPPPLAN_Tasteneingabe(int& keyAscii)
     editCol_ = col;
     if (out.cellsChanged) {
         // Only a key that changes the row gives the tip's rows back.
-        link_.resetTipFrom(kTP);
+        link_->resetTipFrom(kTP);
         auto* grid = gridTippplanFürEingabe;
         grid->setLockUpdate(true);
         for (int i = 0; i < 3; ++i)
@@ -409,7 +409,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
             return;
         if (yvMsgBoxText(QStringLiteral("Soll der komplette Tipp-Plan gelöscht werden?"), vbYesNo,
                          QStringLiteral("Tipp-Plan leeren")) == vbYes) {
-            TIPPPLAN_Änderung_Übernehmen(link_);
+            TIPPPLAN_Änderung_Übernehmen(*link_);
             refill();
         }
         break;
@@ -434,7 +434,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
                     QStringLiteral("sollen diese dabei an die aktuelle Prognose angepasst werden?"), line3}),
             vbYesNoCancel, QStringLiteral("In alle Spiele ") + kind + QStringLiteral(" einsetzen"));
         if (answer == vbYes || answer == vbNo) {
-            link_.resetTipFrom(kTP);
+            link_->resetTipFrom(kTP);
             fillAllGames(wege);
             if (host.takePrognosis)
                 host.takePrognosis(answer == vbYes);
@@ -464,7 +464,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         if (planHasMark) {
             if (yvMsgBoxText(QStringLiteral("Sollen alle 'Kracher' und 'Bomben' gelöscht werden?"), vbYesNo,
                              QStringLiteral("Kracher und Bomben löschen")) == vbYes) {
-                link_.resetTipFrom(kTP);
+                link_->resetTipFrom(kTP);
                 for (int g = 1; g <= games(); ++g) {
                     g_TIPPPLAN_sKracher[g].clear();
                     g_TIPPPLAN_sBomben[g].clear();
@@ -479,7 +479,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         } else if (yvMsgBoxText(joined({QStringLiteral("Sollen die lt. Prognose vorgeschlagenen 'Kracher' und 'Bomben' in den"),
                                         QStringLiteral("betroffenen (Dreiweg)-Spielen im Tipp-Plan eingesetzt werden?")}),
                                 vbYesNo, QStringLiteral("'Kracher' und 'Bomben' einsetzen")) == vbYes) {
-            link_.resetTipFrom(kTP);
+            link_->resetTipFrom(kTP);
             for (int g = 1; g <= mainGames(); ++g)
                 if (g_TIPP_iWegeJeSpiel[g] == 3) {
                     g_TIPPPLAN_sKracher[g] = offered(g, kKracher);
@@ -532,7 +532,7 @@ void TipPlanInputGrid::TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cance
     case 1:
         // A refused step leaves the tip as it was.
         if (g_TIPP_iBasisSystemart >= 1 && g_TIPP_iBasisSystemart <= 3) {
-            link_.resetTipFrom(kTP);
+            link_->resetTipFrom(kTP);
             TIPPPLAN_Wegeart_Weiterschalten(iZeile);
             if (host.showBasisInfo)
                 host.showBasisInfo();
@@ -542,10 +542,10 @@ void TipPlanInputGrid::TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cance
         break;
     case 2:
         if (g_TIPP_iWegeJeSpiel[iZeile] >= 1 && g_TIPP_iWegeJeSpiel[iZeile] <= 3) {
-            link_.resetTipFrom(kTP);
+            link_->resetTipFrom(kTP);
             switchOrder(iZeile);
             if (g_TIPP_iBasisSystemart == 5)
-                TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen(progress_);
+                TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen(*progress_);
         }
         break;
     case kColA:
@@ -559,7 +559,7 @@ void TipPlanInputGrid::TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cance
     case 7:
         if (iZeile > mainGames() || g_TIPP_iWegeJeSpiel[iZeile] != 3)
             return;
-        link_.resetTipFrom(kTP);
+        link_->resetTipFrom(kTP);
         if (iSpalte == 6)
             toggleKracher(iZeile);
         else
@@ -623,7 +623,7 @@ void TipPlanInputGrid::TIPPPLAN_Spiele_Tauschen(int iZeile, int iSpalte)
     }
     const QString title = direct ? QStringLiteral("Spiele tauschen - Direkttausch") : QStringLiteral("Spiele tauschen - Verschiebemodus");
     if (yvMsgBoxText(joined(lines), vbYesNo, title) == vbYes) {
-        link_.resetTipFrom(kTP);
+        link_->resetTipFrom(kTP);
         if (direct) {
             TIPPPLAN_Spiele_Vertauschen(first, second);
         } else if (first < second) {
@@ -634,7 +634,7 @@ void TipPlanInputGrid::TIPPPLAN_Spiele_Tauschen(int iZeile, int iSpalte)
                 TIPPPLAN_Spiele_Vertauschen(d, d - 1);
         }
         if (imported)
-            TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen(progress_);
+            TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen(*progress_);
         TIPPPLAN_Wege_Zählen();
     }
     filling_ = true;

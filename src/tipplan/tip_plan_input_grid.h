@@ -40,6 +40,12 @@ public:
     // link: the window whose tip a plan change resets; progress: the bar of a row transfer.
     explicit TipPlanInputGrid(TipWindowLink& link, core::Progress& progress = core::noProgress(),
                               QWidget* parent = nullptr);
+    // The roles of a host that places the grid before it has made them.
+    void setRoles(TipWindowLink& link, core::Progress& progress)
+    {
+        link_ = &link;
+        progress_ = &progress;
+    }
 
     widgets::DataGrid* gridTippplanFürEingabe;
     QLabel* lblPrognoseUrsprung;
@@ -80,8 +86,8 @@ private:
     bool refusedForFixedFrame(bool catalogue);
     void fillAllGames(int wege);
 
-    TipWindowLink& link_;
-    core::Progress& progress_;
+    TipWindowLink* link_;
+    core::Progress* progress_;
     int editRow_ = 0;
     int editCol_ = 0;
     bool filling_ = false;

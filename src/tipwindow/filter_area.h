@@ -2,6 +2,8 @@
 // The filter area of the tip window: the panels of the block filters, the probability and odds
 // filter and the two reductions, with their captions, menus and handlers. The window hands it
 // the containers to fill and the roles it uses; what the window must follow arrives by signals.
+// The area is the block display of a run itself.
+#include "filters/run_context.h"
 #include "widgets/control_array.h"
 
 #include <QChar>
@@ -23,7 +25,6 @@ class ProbabilityAnalysisGrids;
 class ProbabilityPanel;
 class ProgramFunctionBar;
 class ResultRowForecastView;
-struct RunContext;
 class SequencePanel;
 class TipCountsPanel;
 } // namespace filters
@@ -53,7 +54,7 @@ struct FilterAreaButtons {
     QPushButton* edit = nullptr;
 };
 
-class FilterArea : public QObject {
+class FilterArea : public QObject, public filters::BlockFilterView {
     Q_OBJECT
 public:
     FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid, filters::ProgramFunctionBar& functions,
@@ -79,14 +80,14 @@ public:
     // The area follows the part shown.
     void filterAreaShown(const QString& sTeil);
 
-    // The block display of the pipeline goes to the panel of the kind.
-    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip);
-    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen);
-    void showSelection(int iArt, int iBlockNr);
-    void showCounts(int iBlockNr);
-    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen);
-    void clearResultLabels(int iVonZeile, int iBisZeile);
-    void showSequenceCounts(int iBlockNr, int iMaxH);
+    // ---- BlockFilterView: the block display of the pipeline goes to the panel of the kind ----
+    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
+    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
+    void showSelection(int iArt, int iBlockNr) override;
+    void showCounts(int iBlockNr) override;
+    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
+    void clearResultLabels(int iVonZeile, int iBisZeile) override;
+    void showSequenceCounts(int iBlockNr, int iMaxH) override;
     // The probability and odds bounds and analyses.
     void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert);
     void showWQBounds();

@@ -3,28 +3,26 @@
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/recent_tips.h"
-#include "core/utilities.h"
 #include "core/window_placement.h"
 #include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
+#include "filters/block_filter_ops.h"
 #include "filters/block_filter_panel.h"
-#include "filters/frame_lock.h"
 #include "filters/pipeline.h"
 #include "filters/probability_panel.h"
 #include "filters/result_row_forecast.h"
+#include "filters/structure_grid.h"
 #include "filters/tip_counts_panel.h"
 #include "filters/tip_create_panel.h"
 #include "fixtures/prediction_state.h"
-#include "platform/file_io.h"
 #include "predictions/prognosis_choice.h"
 #include "predictions/prognosis_grid.h"
-#include "fixtures/fixture_file.h"
+#include "reductions/random_panel.h"
+#include "reductions/rank_panel.h"
 #include "reductions/simulation_grid.h"
-#include "tipfiles/tip_file.h"
-#include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_plan_input_grid.h"
@@ -35,17 +33,21 @@
 #include "tipwindow/base_filter_run.h"
 #include "tipwindow/filter_area.h"
 #include "tipwindow/fixture_frame.h"
+#include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frame_switches.h"
 #include "tipwindow/hit_evaluation.h"
 #include "tipwindow/new_tip_presets.h"
 #include "tipwindow/part_arrangement.h"
 #include "tipwindow/part_commands.h"
 #include "tipwindow/plan_area.h"
+#include "tipwindow/run_status.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_file_save_link.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/tip_life_cycle.h"
+#include "tipwindow/tip_link.h"
+#include "tipwindow/tip_window_frame.h"
 #include "tipwindow/win_evaluation_panel.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -53,8 +55,8 @@
 #include "widgets/twips.h"
 #include "tipwindow/grid_columns.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -110,7 +112,7 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     ANZEIGE_Formgroesse_Merken(this);
     // The record may name another window (the simulation window's "SI"): only a part of this
     // window is taken up again.
-    arrangeForPart(tipwindow::PartArrangement::isPart(g_MAIN_sFensterKZ) ? g_MAIN_sFensterKZ : QStringLiteral("TP"));
+    parts_->arrange(tipwindow::PartArrangement::isPart(g_MAIN_sFensterKZ) ? g_MAIN_sFensterKZ : QStringLiteral("TP"));
 }
 
 frm3TippErstellung::~frm3TippErstellung()
@@ -119,6 +121,7 @@ frm3TippErstellung::~frm3TippErstellung()
     // nothing may reach this window's views any more.
     tipplan::setPlanViewsRefresh(nullptr);
     planGrid_->host = {};
+    planGrid_->setRoles(tipplan::noTipWindow(), core::noProgress());
     widgets::silenceChildren(this);
     for (QObject* o : findChildren<QObject*>())
         disconnect(o, nullptr, this, nullptr);
@@ -144,7 +147,8 @@ void frm3TippErstellung::buildLayout()
     partPanels_ = new QWidget(this);
     partPanels_->setObjectName(QStringLiteral("picTeilbereiche"));
     frameTippplanFürEingabe_ = namedFrame(QStringLiteral("frameTippplanFürEingabe"), QStringLiteral("Tipp-Plan"), partPanels_);
-    planGrid_ = new tipplan::TipPlanInputGrid(*this, *this, frameTippplanFürEingabe_);
+    // The grid comes before the roles it reports to; they are handed to it once made.
+    planGrid_ = new tipplan::TipPlanInputGrid(tipplan::noTipWindow(), core::noProgress(), frameTippplanFürEingabe_);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe_);
     planBox->setSpacing(2);
     planBox->setContentsMargins(4, 2, 4, 2);
@@ -241,6 +245,7 @@ void frm3TippErstellung::buildAreas()
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
+    context_.blockViewRole = filter_;
     context_.rankViewRole = filter_->rankPanel();
     context_.randomViewRole = filter_->randomPanel();
     auxiliary_ = new tipwindow::AuxiliaryArea(context_, *fixtureGrid_, frameSpielplan_, *info_, this);
@@ -248,8 +253,15 @@ void frm3TippErstellung::buildAreas()
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }
 
+// The roles of a run come first: the controllers hold the context that points at them.
 void frm3TippErstellung::createControllers()
 {
+    runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_);
+    tipLink_ = std::make_unique<tipwindow::TipLink>(context_, *plan_, *fixtureGrid_, *tipCreate_);
+    context_.progressRole = runStatus_.get();
+    context_.displayRole = runStatus_.get();
+    context_.linkRole = tipLink_.get();
+    planGrid_->setRoles(*tipLink_, *runStatus_);
     tipwindow::PartFrames frames;
     frames.window = this;
     frames.fixtureFrame = frameSpielplan_;
@@ -273,16 +285,20 @@ void frm3TippErstellung::createControllers()
     frames.hitControls = {hits_->evaluateButton(), hits_->automaticSwitch()};
     frames.functions = programFunctions_;
     parts_ = new tipwindow::PartArrangement(frames, this);
+    frame_ = std::make_unique<tipwindow::TipWindowFrame>(
+        tipwindow::TipWindowFrame::Parts{parts_, tipCreate_, tipFile_, info_, winPanel_->view, filter_});
+    context_.frameRole = frame_.get();
     fixtureFrame_ = new tipwindow::FixtureFrame({frameSpielplan_, fixtureGrid_, info_, winPanel_, plan_, planGrid_, tipFile_, tipCreate_->cmdTippBearbeiten},
                                                 context_, this);
     presets_ = std::make_unique<tipwindow::NewTipPresets>(
-        tipwindow::NewTipPresets::Parts{plan_, planGrid_, filter_->randomPanel(), tipFile_, fixtureGrid_}, *this);
-    saveLink_ = std::make_shared<tipwindow::TipFileSaveLink>(*this, *tipFile_);
+        tipwindow::NewTipPresets::Parts{plan_, planGrid_, filter_->randomPanel(), tipFile_, fixtureGrid_}, *tipLink_);
+    saveLink_ = std::make_shared<tipwindow::TipFileSaveLink>(*tipLink_, *tipFile_, *fixtureGrid_);
     tipFile_->setSaveWindow(saveLink_.get());
-    winPanel_->setSaveWindow(this);
+    winPanel_->setSaveWindow(tipLink_.get());
     lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
                                               txtEinsatzJeTipp_, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
                                              context_, *saveLink_, this);
+    tipLink_->setLifeCycle(*lifeCycle_);
     commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, tipCreate_->cmdTippBearbeiten, planGrid_, fixtureGrid_,
                                              parts_, lifeCycle_},
                                             context_, this);
@@ -348,17 +364,17 @@ void frm3TippErstellung::connectAreas()
         runBacktestCommand(*this);
         // The window shows the list, rows and evaluation of the last week replayed.
         fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
-        refreshViews();
+        lifeCycle_->refreshViews();
     });
     connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, &TipLifeCycle::reload);
     connect(tipFile_, &TipFilePanel::newTipChosen, this, [this] {
         g_MAIN_sFensterKZ = QStringLiteral("TP");
-        arrangeForPart(g_MAIN_sFensterKZ);
+        parts_->arrange(g_MAIN_sFensterKZ);
         lifeCycle_->open();
     });
     connect(tipFile_, &TipFilePanel::leaveWanted, lifeCycle_, &TipLifeCycle::closeQuietly);
     connect(tipFile_, &TipFilePanel::notesWidened, parts_, &PartArrangement::widenForNotes);
-    connect(tipFile_, &TipFilePanel::notesEdited, this, [this] { setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
+    connect(tipFile_, &TipFilePanel::notesEdited, this, [this] { runStatus_->setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
 
     // The hit evaluation.
     connect(hits_, &HitEvaluation::widthChanged, parts_, &PartArrangement::widenEvaluation);
@@ -401,10 +417,10 @@ void frm3TippErstellung::connectAreas()
         if (!tipCreate_->cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
             commands_->releaseForEditing();
     });
-    connect(auxiliary_, &AuxiliaryArea::partWanted, this, &frm3TippErstellung::arrangeForPart);
+    connect(auxiliary_, &AuxiliaryArea::partWanted, this, [this](const QString& sTeil) { parts_->arrange(sTeil); });
     connect(auxiliary_, &AuxiliaryArea::probabilityInputsTaken, filter_, [this] {
         filter_->probabilityPanel()->WQ_Eingabewerte_Anzeigen();
-        showWQBounds();
+        filter_->showWQBounds();
     });
     connect(auxiliary_, &AuxiliaryArea::viewsStale, lifeCycle_, [this] {
         plan_->PROGNOSE_Prognose_Anzeigen();
@@ -412,7 +428,7 @@ void frm3TippErstellung::connectAreas()
         lifeCycle_->resultForecastAndChecks();
     });
     connect(auxiliary_, &AuxiliaryArea::prognosisTransferWanted, plan_, [this] {
-        arrangeForPart(QStringLiteral("TP"));
+        parts_->arrange(QStringLiteral("TP"));
         plan_->cmdPrognoseÜbertragen_Click();
     });
 
@@ -437,7 +453,7 @@ void frm3TippErstellung::connectAreas()
         commands_->functionClicked(8);
         // Rows still to be created: the question was asked; the part is shown all the same.
         if (g_MAIN_sFensterKZ != QLatin1String("GW"))
-            arrangeForPart(QStringLiteral("GW"));
+            parts_->arrange(QStringLiteral("GW"));
     });
     connect(info_, &TipInfoPanel::narrowWanted, fixtureFrame_, &FixtureFrame::narrowViews);
     connect(info_, &TipInfoPanel::widthChanging, fixtureFrame_, [this] {
@@ -500,101 +516,3 @@ QCheckBox* frm3TippErstellung::chkTrefferAutomatik() const { return hits_->autom
 QPushButton* frm3TippErstellung::cmdTrefferAuswerten() const { return hits_->evaluateButton(); }
 OddsLevelButtons* frm3TippErstellung::oddsLevels() const { return hits_->oddsLevels(); }
 QPushButton* frm3TippErstellung::cmdProgrammfunktion(int i) const { return programFunctions_->cmdProgrammfunktion(i); }
-
-// ---- the window interfaces of the pipeline ----
-
-void frm3TippErstellung::arrangeForPart(const QString& sTeil) { parts_->arrange(sTeil); }
-QString frm3TippErstellung::partShown() const { return g_MAIN_sFensterKZ; }
-void frm3TippErstellung::enableRestore(bool logEnabled)
-{
-    if (tipFile_)
-        tipFile_->enableRestore(logEnabled);
-}
-void frm3TippErstellung::setBarVisible(bool visible) { tipCreate_->progBar->setVisible(visible); }
-void frm3TippErstellung::setRange(int maximum) { tipCreate_->progBar->setRange(0, maximum); }
-void frm3TippErstellung::setValue(int value) { tipCreate_->progBar->setValue(std::min(value, tipCreate_->progBar->maximum())); }
-void frm3TippErstellung::setHint(const QString& text) { tipCreate_->lblHinweis->setText(text); }
-bool frm3TippErstellung::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
-void frm3TippErstellung::processEvents() { QApplication::processEvents(); }
-void frm3TippErstellung::refreshViews() { lifeCycle_->refreshViews(); }
-void frm3TippErstellung::setCreateFrameCaption(const QString& sCaption) { tipCreate_->setTitle(sCaption); }
-
-void frm3TippErstellung::showHintState(bool logWarten, const QString& sHinweis)
-{
-    tipCreate_->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis);
-}
-
-void frm3TippErstellung::clearRowGrids()
-{
-    info_->clearViews();
-    winPanel_->view->TIPPREIHEN_GridGewinnauswertung_Leeren();
-}
-
-void frm3TippErstellung::clearTipRows() { info_->tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
-
-void frm3TippErstellung::showRunning(bool logLäuft) { tipCreate_->FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
-void frm3TippErstellung::showCancelButton(bool logLäuft) { tipCreate_->FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
-void frm3TippErstellung::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(this, sSperrKey, logSperren); }
-
-filters::SaveState frm3TippErstellung::saveState()
-{
-    filters::SaveState s;
-    s.rowsIncomplete = tipCreate_->rowsMustBeCreated();
-    s.played = g_TIPP_nAnzTippsGespielt;
-    s.tipChanged = g_TIPP_logTippGeändert;
-    s.tipExists = platform::fileExists(g_TIPP_sAktTippMitPfad);
-    s.tippToArchiv = g_SPIELPLAN_logTippToArchiv;
-    s.name = g_TIPP_sAktTippOhnePfad;
-    s.weekYear = g_SPIELPLAN_sVAKennung;
-    // Results typed since the tip was shown or saved are found against the grid's snapshot.
-    s.resultsChanged = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt() != g_SPIELPLAN_sGridInhalt;
-    s.archiveName = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_SPIELPLAN_sArchivdatei)).toUpper();
-    return s;
-}
-
-void frm3TippErstellung::saveTip()
-{
-    fixtureGrid_->SPIELPLAN_GridSpielplan_Übernehmen();
-    if (TIPPDATEI_Tipp_Schreiben(*this, tipfiles::frameLockOf(*this), g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele)) {
-        g_TIPP_logTippGeändert = false;
-        g_SPIELPLAN_sGridInhalt = fixtureGrid_->SPIELPLAN_FUNC_sGridSpielplanInhalt();
-    }
-}
-
-// The tip's save has written its results; by setting they go into the archive list as well.
-void frm3TippErstellung::saveResults()
-{
-    if (!g_SPIELPLAN_logTippToArchiv || !platform::fileExists(g_SPIELPLAN_sArchivdatei))
-        return;
-    fixtureGrid_->SPIELPLAN_GridSpielplan_Übernehmen();
-    TIPPINI_Spielplan_Schreiben(QStringLiteral("_AKTUELLER-SPIELPLAN_"), g_SPIELPLAN_sArchivdatei, -1);
-}
-
-void frm3TippErstellung::resetTipFrom(const QString& sTeil)
-{
-    FILTERUNG_FUNC_logTippZurücksetzenAb(context_, sTeil);
-    plan_->tipResetFrom(sTeil);
-}
-
-void frm3TippErstellung::countsChanged(int iBlockNr) { BLOCKFILTER_Tippanzahlen_Anzeigen(context_, iBlockNr); }
-
-bool frm3TippErstellung::invalidLimit(int iZeile, QString& sTitel, QString& sTooltip)
-{
-    return filter_->invalidLimit(iZeile, sTitel, sTooltip);
-}
-void frm3TippErstellung::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) { filter_->showBlock(iArt, iBlockNr, logNullWerteAnzeigen); }
-void frm3TippErstellung::showSelection(int iArt, int iBlockNr) { filter_->showSelection(iArt, iBlockNr); }
-void frm3TippErstellung::showCounts(int iBlockNr) { filter_->showCounts(iBlockNr); }
-void frm3TippErstellung::showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen)
-{
-    filter_->showResults(iArt, iBlockNr, iVonZeile, iBisZeile, logNullWerteAnzeigen);
-}
-void frm3TippErstellung::clearResultLabels(int iVonZeile, int iBisZeile) { filter_->clearResultLabels(iVonZeile, iBisZeile); }
-void frm3TippErstellung::showSequenceCounts(int iBlockNr, int iMaxH) { filter_->showSequenceCounts(iBlockNr, iMaxH); }
-void frm3TippErstellung::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
-{
-    filter_->showWQCounts(iZeile, sBetroffen, sGefiltert);
-}
-void frm3TippErstellung::showWQBounds() { filter_->showWQBounds(); }
-void frm3TippErstellung::redrawWQGrids() { filter_->redrawWQGrids(); }
-void frm3TippErstellung::setDifferenceModeCaption(const QString& sCaption) { filter_->setDifferenceModeCaption(sCaption); }

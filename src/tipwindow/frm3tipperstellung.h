@@ -1,8 +1,8 @@
 #pragma once
 // The tip-creation window: a frame that builds its layout, places the panels of the tip per
 // part and wires their signals. The life cycle of the tip, the part arrangement, the commands,
-// the fixture frame and the hit evaluation are controllers of their own; the window serves the
-// pipeline's roles and hands them on.
+// the fixture frame and the hit evaluation are controllers of their own, and so is each role
+// that a run sees of the window.
 #include "filters/tip_window_state.h"
 #include "tipwindow/size_picture.h"
 #include "tipwindow/window_display.h"
@@ -43,22 +43,19 @@ class NewTipPresets;
 class PartArrangement;
 class PartCommands;
 class PlanArea;
+class RunStatus;
 class TipFilePanel;
 class TipFileSaveLink;
 class TipInfoPanel;
 class TipLifeCycle;
+class TipLink;
+class TipWindowFrame;
 class WinEvaluationPanel;
 } // namespace tipwindow
 
-// The window plays every role of a filter run itself and hands itself in as each of them
-// through runContext(); the rank and random views are its filter area's panels.
-class frm3TippErstellung : public QDialog,
-                           public core::Progress,
-                           public tipplan::TipWindowLink,
-                           public filters::BlockFilterView,
-                           public filters::WindowFrame,
-                           public filters::RunDisplay,
-                           public filters::SaveWindow {
+// The window places the panels and controllers; the roles of a run are small objects of
+// their own that it owns and hands out through runContext().
+class frm3TippErstellung : public QDialog {
     Q_OBJECT
 public:
     explicit frm3TippErstellung(QWidget* owner = nullptr);
@@ -95,6 +92,10 @@ public:
     tipwindow::AuxiliaryArea* auxiliaryArea() const { return auxiliary_; }
     tipwindow::TipLifeCycle* lifeCycle() const { return lifeCycle_; }
     tipwindow::NewTipPresets* newTipPresets() const { return presets_.get(); }
+    // The row engine's link and the save role of the window.
+    tipwindow::TipLink* tipLink() const { return tipLink_.get(); }
+    // The roles of a run on this window.
+    const filters::RunContext& runContext() const { return context_; }
 
     // Shows the current tip unless it is shown already.
     void Form_Activate();
@@ -102,50 +103,6 @@ public:
 signals:
     // The window was arranged for a part.
     void partArranged(const QString& sTeil);
-
-public:
-    // ---- the roles of a run ----
-    void setBarVisible(bool visible) override;
-    void setRange(int maximum) override;
-    void setValue(int value) override;
-    void setHint(const QString& text) override;
-    bool cancelRequested() const override;
-    void processEvents() override;
-    void refreshViews() override;
-    bool isTipWindow() const override { return true; }
-    QString partShown() const override;
-    // ANZEIGE_Form_Anpassen: arranges the window for a part code.
-    void arrangeForPart(const QString& sTeil) override;
-    void setCreateFrameCaption(const QString& sCaption) override;
-    void setDifferenceModeCaption(const QString& sCaption) override;
-    void showHintState(bool logWarten, const QString& sHinweis) override;
-    void clearRowGrids() override;
-    void clearTipRows() override;
-    void showRunning(bool logLäuft) override;
-    void showCancelButton(bool logLäuft) override;
-    void lockFrames(const QString& sSperrKey, bool logSperren) override;
-    const filters::RunContext& run() override { return context_; }
-    const filters::RunContext& runContext() const { return context_; }
-    filters::SaveState saveState() override;
-    void saveTip() override;
-    void saveResults() override;
-    void enableRestore(bool logEnabled) override;
-    // A plan changed by hand also ends the automatic transfer of the prognosis.
-    void resetTipFrom(const QString& sTeil) override;
-    void countsChanged(int iBlockNr) override;
-
-    // ---- BlockFilterView: the block display goes to the filter area ----
-    bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;
-    void showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeigen) override;
-    void showSelection(int iArt, int iBlockNr) override;
-    void showCounts(int iBlockNr) override;
-    void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
-    void clearResultLabels(int iVonZeile, int iBisZeile) override;
-    void showSequenceCounts(int iBlockNr, int iMaxH) override;
-    // ---- WindowFrame: the probability and odds bounds and analyses ----
-    void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) override;
-    void showWQBounds() override;
-    void redrawWQGrids() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -183,6 +140,10 @@ private:
     tipwindow::PlanArea* plan_ = nullptr;
     tipwindow::FilterArea* filter_ = nullptr;
     tipwindow::AuxiliaryArea* auxiliary_ = nullptr;
+    // The roles of a run; made before the controllers that use them, and gone after them.
+    std::unique_ptr<tipwindow::RunStatus> runStatus_;
+    std::unique_ptr<tipwindow::TipWindowFrame> frame_;
+    std::unique_ptr<tipwindow::TipLink> tipLink_;
     // The controllers.
     tipwindow::PartArrangement* parts_ = nullptr;
     tipwindow::FixtureFrame* fixtureFrame_ = nullptr;
@@ -193,10 +154,6 @@ private:
     std::unique_ptr<tipwindow::BaseFilterRun> baseFilterRun_;
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     bool logTastatureingabe_ = false;
-    // The window as each role of a run; the reduction views are added with the filter area.
-    filters::RunContext context_{.progressRole = this,
-                                 .linkRole = this,
-                                 .blockViewRole = this,
-                                 .frameRole = this,
-                                 .displayRole = this};
+    // The roles of a run; the block display is the filter area, the reduction views its panels.
+    filters::RunContext context_;
 };

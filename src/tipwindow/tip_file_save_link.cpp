@@ -4,7 +4,6 @@
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "tipfiles/tipfiles_state.h"
-#include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_panel.h"
 #include "widgets/text_box.h"
 
@@ -15,7 +14,7 @@ namespace tipwindow {
 QString TipFileSaveLink::fileNameText() { return panel_.txtDateiname->text(); }
 void TipFileSaveLink::takeFixtureGrid()
 {
-    w_.fixtureGrid()->SPIELPLAN_GridSpielplan_Übernehmen();
+    fixtureGrid_.SPIELPLAN_GridSpielplan_Übernehmen();
     // Notes still being typed go into the saved tip.
     g_TIPP_sNotizen = panel_.txtEigeneNotiz->toPlainText();
 }
@@ -23,7 +22,7 @@ void TipFileSaveLink::showSaved()
 {
     TIPPDATEI_Dateiname_In_Statusleiste();
     // The saved tip holds the results shown: they count as changed again only when typed anew.
-    g_SPIELPLAN_sGridInhalt = w_.fixtureGrid()->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+    g_SPIELPLAN_sGridInhalt = fixtureGrid_.SPIELPLAN_FUNC_sGridSpielplanInhalt();
 }
 void TipFileSaveLink::saveAs() { panel_.saveAs(false); }
 filters::SaveState TipFileSaveLink::saveState()
@@ -36,8 +35,8 @@ filters::SaveState TipFileSaveLink::saveState()
 void TipFileSaveLink::saveTip() { TIPPDATEI_Tipp_Speichern(*this); }
 void TipFileSaveLink::saveResults() { w_.saveResults(); }
 
-core::Progress& TipFileSaveLink::progress() { return w_; }
-tipfiles::LockFrames TipFileSaveLink::frameLock() { return tipfiles::frameLockOf(w_); }
-const filters::RunContext& TipFileSaveLink::run() { return w_.runContext(); }
+core::Progress& TipFileSaveLink::progress() { return w_.run().progress(); }
+tipfiles::LockFrames TipFileSaveLink::frameLock() { return tipfiles::frameLockOf(w_.run().display()); }
+const filters::RunContext& TipFileSaveLink::run() { return w_.run(); }
 
 } // namespace tipwindow

@@ -4,7 +4,9 @@
 // whole file set and reports the saved state there.
 #include "tipfiles/tip_save.h"
 
-class frm3TippErstellung;
+namespace evaluation {
+class TipFixtureGrid;
+}
 namespace tipwindow {
 class TipFilePanel;
 }
@@ -13,7 +15,11 @@ namespace tipwindow {
 
 class TipFileSaveLink : public tipfiles::TipSaveWindow {
 public:
-    TipFileSaveLink(frm3TippErstellung& window, TipFilePanel& panel) : w_(window), panel_(panel) {}
+    // window: the tip window's own save role, whose run shows the writer's progress and locks.
+    TipFileSaveLink(filters::SaveWindow& window, TipFilePanel& panel, evaluation::TipFixtureGrid& fixtureGrid)
+        : w_(window), panel_(panel), fixtureGrid_(fixtureGrid)
+    {
+    }
 
     // ---- TipSaveWindow ----
     QString fileNameText() override;
@@ -30,8 +36,9 @@ public:
     const filters::RunContext& run() override;
 
 private:
-    frm3TippErstellung& w_;
+    filters::SaveWindow& w_;
     TipFilePanel& panel_;
+    evaluation::TipFixtureGrid& fixtureGrid_;
 };
 
 } // namespace tipwindow

@@ -10,6 +10,7 @@
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_info_panel.h"
+#include "tipwindow/tip_link.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "test_grid_columns.h"
 
@@ -96,9 +97,9 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
         EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[1], t.quote);
         EXPECT_EQ(list->cellText(1, testgrid::kGEWINN), QString::fromUtf8(t.shown));
     }
-    EXPECT_TRUE(w->saveState().resultsChanged);
+    EXPECT_TRUE(w->tipLink()->saveState().resultsChanged);
 
-    w->saveTip();
+    w->tipLink()->saveTip();
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     g_SPIELPLAN_dGewinnquote.fill(0);
     w = openTip(QStringLiteral("QUOTEN.TIPP"));

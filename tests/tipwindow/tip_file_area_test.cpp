@@ -370,7 +370,7 @@ TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
     frm3TippErstellung* w = openTip(QStringLiteral("NIE.TIPP"));
     ASSERT_NE(w, nullptr);
     // A tip never saved has nothing to restore.
-    w->enableRestore(true);
+    w->runContext().frame().enableRestore(true);
     EXPECT_FALSE(w->tipFilePanel()->cmdWiederherstellen->isEnabled());
     boxes.expect("Tipp NIE unvollständig", vbNo);
     kvtest::click(w->tipFilePanel()->cmdTippLaden);
@@ -436,7 +436,7 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
     // Restore reads the saved tip again: the note is gone and the button disabled.
-    w->enableRestore(true);
+    w->runContext().frame().enableRestore(true);
     boxes.expect("gespeicherte Tipp-Plan wiederhergestellt werden?", vbYes);
     kvtest::click(w->tipFilePanel()->cmdWiederherstellen);
     EXPECT_EQ(g_TIPP_sNotizen, "");

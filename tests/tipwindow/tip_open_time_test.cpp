@@ -48,7 +48,7 @@ TEST_F(TipOpenTime, DISABLED_FullTipAgainstReadingItsRowsFile)
         played += vvTipp.state(r) == 0;
     }
     const QString path = g_TIPP_sAktTippMitPfad;
-    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(*w, tipfiles::frameLockOf(*w), path, 15));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(w->runContext().progress(), tipfiles::frameLockOf(w->runContext().display()), path, 15));
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     kvtest::processEvents();
 

@@ -18,6 +18,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/tip_info_panel.h"
+#include "tipwindow/tip_life_cycle.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
 #include "test_grid_columns.h"
@@ -173,7 +174,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);
-        w->refreshViews();
+        w->lifeCycle()->refreshViews();
         const bool austrian = g_WETTART_sLandKZ == QLatin1String("AT");
         for (widgets::DataGrid* grid : grids) {
             ASSERT_GE(grid->gridRowCount(), 13) << grid->objectName().toStdString();

@@ -186,7 +186,7 @@ TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
         g_WETTART_logDeutsch = german;
         w->lifeCycle()->showTip();
         EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
-        w->arrangeForPart(QStringLiteral("GW"));
+        w->runContext().frame().arrangeForPart(QStringLiteral("GW"));
         EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
     }
 }

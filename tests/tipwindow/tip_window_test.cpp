@@ -50,6 +50,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <map>
@@ -156,6 +157,38 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     ASSERT_GE(gw->gridRowCount(), 3);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
     EXPECT_EQ(gw->cellText(1, testgrid::kGEWINN), "10.000,00");
+}
+
+// Every role of the window's run context is one of the window's own: a role left unset falls
+// back to an empty one, and a run would then show nothing and save nothing.
+TEST_F(TipWindowTest, EveryRoleOfTheRunContextShowsOnTheWindow)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ROLLEN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const filters::RunContext& run = w->runContext();
+    const filters::RunContext& none = filters::noContext();
+    EXPECT_NE(&run.progress(), &none.progress());
+    EXPECT_NE(&run.link(), &none.link());
+    EXPECT_NE(&run.frame(), &none.frame());
+    EXPECT_NE(&run.display(), &none.display());
+    EXPECT_EQ(&run.blockView(), static_cast<filters::BlockFilterView*>(w->filterArea()));
+
+    run.progress().setRange(10);
+    run.progress().setValue(12); // held at the bar's end
+    run.progress().setBarVisible(true);
+    run.progress().setHint(QStringLiteral("Rollen"));
+    EXPECT_EQ(w->tipCreate()->progBar->value(), 10);
+    EXPECT_TRUE(w->tipCreate()->progBar->isVisible());
+    EXPECT_EQ(w->lblHinweis()->text(), "Rollen");
+    run.progress().setBarVisible(false);
+
+    EXPECT_TRUE(run.frame().isTipWindow());
+    run.frame().arrangeForPart(QStringLiteral("GW"));
+    EXPECT_EQ(run.frame().partShown(), "GW");
+    EXPECT_EQ(w->frameTippErstellen()->title(), "Auswertung");
+    run.frame().setCreateFrameCaption(QStringLiteral("Lauf"));
+    EXPECT_EQ(w->frameTippErstellen()->title(), "Lauf");
 }
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
@@ -423,10 +456,10 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     // An unknown part code is told; the title stays, the middle frame shows the prognosis.
     kvtest::click(w->cmdProgrammfunktion(6));
     boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
-    w->arrangeForPart(QStringLiteral("XY"));
+    w->runContext().frame().arrangeForPart(QStringLiteral("XY"));
     EXPECT_EQ(g_MAIN_sFensterTitel, "Rangkürzung");
     EXPECT_EQ(w->infoPanel()->shownView(), "prognose");
-    w->arrangeForPart(QStringLiteral("YV")); // arranged like the plan
+    w->runContext().frame().arrangeForPart(QStringLiteral("YV")); // arranged like the plan
     EXPECT_TRUE(w->frameTippplanFürEingabe()->isVisible());
     EXPECT_EQ(g_MAIN_sFensterKZ, "YV");
 
