@@ -18,12 +18,12 @@ constexpr int kCountWide = 1200;
 // CHANCEN), average hits, and once every result is known the total winnings in blue and bold.
 QString footerText(const HitBalance& b)
 {
-    QString s = QStringLiteral("S: ") + b.footTreffer;
+    QString s = QStringLiteral("S: ") + b.footHits;
     if (b.open != 0)
-        s += QStringLiteral("   ") + b.footChancen;
+        s += QStringLiteral("   ") + b.footChances;
     s += QStringLiteral("   ") + b.footQuote.toHtmlEscaped();
     if (b.open == 0)
-        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footGewinn + QStringLiteral("</span>");
+        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footWinnings + QStringLiteral("</span>");
     return s;
 }
 
@@ -85,8 +85,8 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         gridTrefferbilanz->setCellBold(i, evaluation::columns::kSTUFE, r.prize);
         if (b.empty)
             continue;
-        const std::pair<const char*, QString> texts[] = {{"TREFFER", r.treffer}, {"CHANCEN", r.chancen}, {"QUOTE", r.quote},
-                                                         {"GEWINN", r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
+        const std::pair<const char*, QString> texts[] = {{"TREFFER", r.hitsText}, {"CHANCEN", r.chancesText}, {"QUOTE", r.quoteText},
+                                                         {"GEWINN", r.prize && b.open == 0 ? core::Format(r.winnings, u"#,##0.00") : QString()}};
         for (const auto& [key, text] : texts) {
             const QString k = QString::fromLatin1(key);
             gridTrefferbilanz->setCellText(i, k, text);

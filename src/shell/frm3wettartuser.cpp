@@ -421,9 +421,9 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
     if (s.checkFixtureInputNo)
         optSPPrüfen(1)->setChecked(true);
     for (int i = 1; i <= 6; ++i) {
-        const bettypes::Prognoseart& a = s.predictionKinds[i];
+        const bettypes::PredictionKind& a = s.predictionKinds[i];
         chkPrognoseSchutz(i)->setChecked(a.protection != 0);
-        txtPrognoseart[i]->setText(a.sName);
+        txtPrognoseart[i]->setText(a.name);
         txtPrognoseartKurz[i]->setText(a.shortName);
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
             txtGrenze[i][g]->setText(a.limits[g]);
@@ -460,9 +460,9 @@ bettypes::Settings frm3WettartUser::collectSettings() const
     for (int i = 1; i <= 6; ++i) {
         if (optAuslosung(i)->isChecked())
             s.drawChoice = i;
-        bettypes::Prognoseart& a = s.predictionKinds[i];
+        bettypes::PredictionKind& a = s.predictionKinds[i];
         a.protection = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
-        a.sName = txtPrognoseart[i]->text();
+        a.name = txtPrognoseart[i]->text();
         a.shortName = txtPrognoseartKurz[i]->text();
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
             a.limits[g] = txtGrenze[i][g]->text();

@@ -117,13 +117,13 @@ BacktestEvaluation backtestEvaluate()
 {
     BacktestEvaluation e;
     e.created = true;
-    e.gespielt = g_TIPP_nAnzTippsGespielt;
+    e.played = g_TIPP_nAnzTippsGespielt;
     const evaluation::HitBalance b = evaluation::computeHitBalance(6, g_TIPP_dEinsatzJeTipp, evaluation::fromFixtureList(), false);
     const int R = std::max(0, g_WETTART_iAnzRaenge);
     for (int k = 1; k <= R && k <= int(b.rows.size()); ++k) {
         const evaluation::HitBalanceRow& r = b.rows[std::size_t(k - 1)];
-        e.treffer.push_back(b.empty ? 0 : b.counts[std::size_t(r.hits)]);
-        e.gewinn.push_back(r.gewinn);
+        e.hits.push_back(b.empty ? 0 : b.counts[std::size_t(r.hits)]);
+        e.winnings.push_back(r.winnings);
     }
     e.total = b.total;
     e.balance = b;
@@ -135,7 +135,7 @@ void backtestWriteResultFiles(const BacktestEvaluation& e)
     tools::LeagueResultInput in;
     in.tip.tipPath = g_TIPP_sAktTippMitPfad;
     in.tip.niveau = g_SPIELPLAN_iQuotenniveau[0];
-    in.tip.gespielt = e.gespielt;
+    in.tip.gespielt = e.played;
     in.tip.raenge = g_WETTART_iAnzRaenge;
     in.tip.balance = e.balance;
     in.endDate = g_SPIELPLAN_sVAEndeDatum;
@@ -177,12 +177,12 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
         // The week has just been evaluated: the moment the result files describe.
         backtestWriteResultFiles(e);
         WeekResult r;
-        r.jahr = w.jahr;
-        r.woche = w.woche;
-        r.niveau = w.niveau;
-        r.treffer = e.treffer;
-        r.gewinn = e.gewinn;
-        r.kosten = weekCost(e.gespielt, p.feeInForce());
+        r.year = w.jahr;
+        r.week = w.woche;
+        r.level = w.niveau;
+        r.hits = e.hits;
+        r.winnings = e.winnings;
+        r.cost = weekCost(e.played, p.feeInForce());
         if (!writeResultLine(++written, resultLine(r), ini)) {
             --written;
             break;

@@ -30,9 +30,9 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p);
 // What the win evaluation of one week gives for the played rows.
 struct BacktestEvaluation {
     bool created = false;           // the tip's rows could be created
-    int gespielt = 0;               // played rows
-    std::vector<int> treffer;       // per prize rank 1..n
-    std::vector<double> gewinn;     // per prize rank 1..n
+    int played = 0;               // played rows
+    std::vector<int> hits;       // per prize rank 1..n
+    std::vector<double> winnings;     // per prize rank 1..n
     double total = 0;
     evaluation::HitBalance balance; // the hit balance the week's figures come from
 };

@@ -61,13 +61,13 @@ QString resultFileText(const QString& file)
 
 double resultFileHits(const TipResultInput& in, int row)
 {
-    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].treffer)
+    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].hitsText)
                                                            : 0.0;
 }
 
 QString resultFileHitsText(const TipResultInput& in, int row)
 {
-    return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].treffer : QString();
+    return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].hitsText : QString();
 }
 
 // The file name after the last folder separator; the program writes its paths with "\\".
@@ -126,11 +126,11 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
     f << resultFileName(in.tipPath).toUpper() << QString::number(in.niveau)
       << resultFileRight(core::Format(in.gespielt, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
-        f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quote) : 0.0);
+        f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quoteText) : 0.0);
     for (int k = 1; k <= n; ++k)
-        f << resultFileRight(row(k) ? row(k)->treffer : QString(), 9);
+        f << resultFileRight(row(k) ? row(k)->hitsText : QString(), 9);
     for (int k = 1; k <= n; ++k)
-        f << resultFileMoney(row(k) ? row(k)->gewinn : 0.0);
+        f << resultFileMoney(row(k) ? row(k)->winnings : 0.0);
     const double cost = tipResultCost(in.gespielt), balance = in.balance.total - cost;
     f << resultFileMoney(in.balance.total) << resultFileMoney(cost) << resultFileMoney(balance);
     sums[0] += balance;
@@ -202,10 +202,10 @@ QString leagueResultLine(const LeagueResultInput& in)
     double sum = 0;
     for (int k = 1; k <= n; ++k) {
         const evaluation::HitBalanceRow* r = k <= int(t.balance.rows.size()) ? &t.balance.rows[std::size_t(k - 1)] : nullptr;
-        const double gewinn = r ? r->gewinn : 0.0;
+        const double gewinn = r ? r->winnings : 0.0;
         sum += gewinn;
         line += QString::number(in.anzGewinner[std::size_t(k)], 'f', 0) + u';' + resultFileRight(resultFileHitsText(t, k), 7) + u';'
-                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quote) : 0.0) + u';' + money(gewinn) + u';';
+                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quoteText) : 0.0) + u';' + money(gewinn) + u';';
     }
     line += resultFileRight(resultFileHitsText(t, n + 1), 7) + u';' + resultFileRight(resultFileHitsText(t, n + 2), 7) + u';';
     line += money(sum) + u';' + resultFileRight(core::Format(t.gespielt, u"#,##0"), 12) + u';';

@@ -90,19 +90,19 @@ double returnPercent(double dGewinn, double dKosten)
 QString resultLine(const WeekResult& w)
 {
     QStringList f;
-    f << w.jahr << w.woche << QString::number(w.niveau);
-    if (!w.favoritensumme.isNull())
-        f << w.favoritensumme;
+    f << w.year << w.week << QString::number(w.level);
+    if (!w.favouriteSum.isNull())
+        f << w.favouriteSum;
     double total = 0;
-    for (int t : w.treffer)
+    for (int t : w.hits)
         f << rightIn(QString::number(t), 5);
-    for (double g : w.gewinn) {
+    for (double g : w.winnings) {
         f << rightIn(core::Format(g, u"###,##0.00"), 13);
         total += g;
     }
-    f << rightIn(core::Format(total, u"###,##0.00"), 13) << rightIn(core::Format(w.kosten, u"###,##0.00"), 13)
-      << rightIn(core::Format(total - w.kosten, u"###,##0.00"), 13)
-      << rightIn(core::Format(returnPercent(total, w.kosten), u"###,##0.00") + QStringLiteral("%"), 10);
+    f << rightIn(core::Format(total, u"###,##0.00"), 13) << rightIn(core::Format(w.cost, u"###,##0.00"), 13)
+      << rightIn(core::Format(total - w.cost, u"###,##0.00"), 13)
+      << rightIn(core::Format(returnPercent(total, w.cost), u"###,##0.00") + QStringLiteral("%"), 10);
     return f.join(u';');
 }
 

@@ -36,12 +36,12 @@ double weekCost(int nGespielt, double dGebührJeSchein);
 double returnPercent(double dGewinn, double dKosten);
 
 struct WeekResult {
-    QString jahr, woche;            // as in the fixture list's file name
-    int niveau = 0;
-    QString favoritensumme;         // quick evaluation only; empty: the field is left out
-    std::vector<int> treffer;       // per prize rank 1..n
-    std::vector<double> gewinn;     // per prize rank 1..n
-    double kosten = 0;
+    QString year, week;            // as in the fixture list's file name
+    int level = 0;
+    QString favouriteSum;         // quick evaluation only; empty: the field is left out
+    std::vector<int> hits;       // per prize rank 1..n
+    std::vector<double> winnings;     // per prize rank 1..n
+    double cost = 0;
 };
 // One [SIMULATION] value: fields joined by ";" in their fixed widths.
 QString resultLine(const WeekResult& w);

@@ -188,15 +188,15 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         kvtest::click(w->cmdTippErstellen());
         kvtest::click(w->cmdProgrammfunktion(8));
         tools::WeekResult r;
-        r.jahr = QString::number(year);
-        r.woche = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
-        r.niveau = index % 7 + 1;
+        r.year = QString::number(year);
+        r.week = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
+        r.level = index % 7 + 1;
         for (int k = 1; k <= 4; ++k) {
-            r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
-            r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
+            r.hits.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
+            r.winnings.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
         }
-        prizeWeeks += r.gewinn[3] > 0 || r.gewinn[2] > 0;
-        r.kosten = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
+        prizeWeeks += r.winnings[3] > 0 || r.winnings[2] > 0;
+        r.cost = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
         EXPECT_EQ(lines[index], tools::resultLine(r));
     }
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";

@@ -34,10 +34,10 @@ protected:
         in.gespielt = played;
         for (int k = 0; k < 4; ++k) {
             evaluation::HitBalanceRow r;
-            r.treffer = QString::number(rows[std::size_t(k)]);
-            r.quote = QString::number(quotes[std::size_t(k)], 'f', 2).replace(u'.', u',');
-            r.gewinn = rows[std::size_t(k)] * quotes[std::size_t(k)];
-            in.balance.total += r.gewinn;
+            r.hitsText = QString::number(rows[std::size_t(k)]);
+            r.quoteText = QString::number(quotes[std::size_t(k)], 'f', 2).replace(u'.', u',');
+            r.winnings = rows[std::size_t(k)] * quotes[std::size_t(k)];
+            in.balance.total += r.winnings;
             in.balance.rows.push_back(r);
         }
         return in;
@@ -143,7 +143,7 @@ TEST_F(TipResultFileTest, WeightingLineInItsWidths)
         in.gespielt = c.played;
         for (int h : c.hits) {
             evaluation::HitBalanceRow r;
-            r.treffer = QString::number(h);
+            r.hitsText = QString::number(h);
             in.balance.rows.push_back(r);
         }
         EXPECT_EQ(tools::weightingResultLine(in, 12, 1.75, 3.456), QString::fromLatin1(c.line)) << c.name;
@@ -185,7 +185,7 @@ TEST_F(TipResultFileTest, LeagueLineInItsWidths)
     in.tip = input(QStringLiteral("20260321LIGA.TIPP"), 3, 24, {1, 0, 0, 2}, {50000, 0, 0, 10.5});
     for (int extra : {7, 9}) {
         evaluation::HitBalanceRow r;
-        r.treffer = QString::number(extra);
+        r.hitsText = QString::number(extra);
         in.tip.balance.rows.push_back(r);
     }
     in.endDate = QStringLiteral("21.03.2026");
