@@ -91,8 +91,8 @@ QString openGameText(int L, int sure, int chance, int G, const int c[3][16], con
             W = QStringLiteral(" gibt es folgende Möglichkeiten:");
     }
     QString x = head + QStringLiteral("Aufgrund des fehlenden Ergebnisses im Spiel Nr. ") + QString::number(G) + W + kCrLf + kCrLf;
-    const QString heim = cells.heim[G].isEmpty() ? QStringLiteral("die Heimmannschaft") : cells.heim[G];
-    const QString gast = cells.gast[G].isEmpty() ? QStringLiteral("die Gastmannschaft") : cells.gast[G];
+    const QString heim = cells.home[G].isEmpty() ? QStringLiteral("die Heimmannschaft") : cells.home[G];
+    const QString gast = cells.away[G].isEmpty() ? QStringLiteral("die Gastmannschaft") : cells.away[G];
     for (int s : {1, 0, 2}) {
         const int k = c[s][L - 1];
         if (k <= 0)

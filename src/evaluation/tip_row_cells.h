@@ -30,7 +30,7 @@ ColumnLabel tipRowColumnLabel(const QString& key);
 
 // Where a line stands: its number in the view, slip and field.
 struct LinePlace {
-    int nummer = 0, schein = 0, feld = 0;
+    int number = 0, slip = 0, field = 0;
 };
 
 // Fills every cell of one row r of the row matrix at a given place; withSlipColours when the

@@ -26,7 +26,7 @@ struct ArchiveWeekInputs {
     int prizeRanks = 0;          // ranks with winner and quote boxes
     filters::wq::Table pTable{};   // the prediction table the p-value label is computed from
     int mainGames = 0;
-    bool deutsch = false;
+    bool german = false;
 };
 
 struct ArchiveWeek {

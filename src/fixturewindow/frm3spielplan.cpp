@@ -2083,14 +2083,14 @@ void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
     const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
     for (int i = 1; i <= std::min(13, predictions::games()); ++i) {
         const fixtures::PastedPoolGame& g = (*games)[std::size_t(i)];
-        g_SPIELPLAN_sHeim[i] = g.heim;
-        g_SPIELPLAN_sGast[i] = g.gast;
-        g_SPIELPLAN_sSpieltag[i] = g.spieltag;
-        g_SPIELPLAN_sSpielzeit[i] = g.spielzeit;
+        g_SPIELPLAN_sHeim[i] = g.home;
+        g_SPIELPLAN_sGast[i] = g.away;
+        g_SPIELPLAN_sSpieltag[i] = g.weekday;
+        g_SPIELPLAN_sSpielzeit[i] = g.kickOffTime;
         auto& percent = fixtures::g_prediction.vvProzent[t][i];
-        percent[1] = g.prozent1;
-        percent[2] = g.prozent2;
-        percent[0] = g.prozent0;
+        percent[1] = g.percent1;
+        percent[2] = g.percent2;
+        percent[0] = g.percent0;
     }
     showList();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();

@@ -16,8 +16,8 @@ struct MatchCell {
 
 // The texts of one game's row as the checks read and change them.
 struct MatchRowTexts {
-    QString land, liga, heim, gast;
-    bool hasTeam() const { return !heim.isEmpty() || !gast.isEmpty(); }
+    QString country, league, home, away;
+    bool hasTeam() const { return !home.isEmpty() || !away.isEmpty(); }
 };
 
 // The two goal-count cells of "DE15" hold fixed texts: away of game 14, home of game 15.

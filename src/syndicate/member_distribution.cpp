@@ -83,7 +83,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
     for (const WeekTg& tg : week.tgs) {
         const QString f = safeFolderName(tg.fileName);
         for (const WeekMember& m : tg.members) {
-            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.kennung == m.kennung; });
+            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.kennung == m.code; });
             if (it == members.end() || it->name == QStringLiteral("_Marvento"))
                 continue;
             const QString target = inSyndicate(it->name);

@@ -78,7 +78,7 @@ std::optional<QStringList> checkedTableLines(const QString& path, Table table)
 
 StatementPages::StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& kennung, const QString& name,
                                const QString& standText)
-    : pdf_(pdf), tag_(quarterTag), kennung_(kennung), name_(name), stand_(standText)
+    : pdf_(pdf), tag_(quarterTag), code_(kennung), name_(name), stand_(standText)
 {
 }
 
@@ -106,7 +106,7 @@ void StatementPages::pageTitle()
     put(QString(kPageWidth, QLatin1Char('=')));
     QString t = tag_;
     t.replace(QLatin1Char('-'), QLatin1Char('/'));
-    put(leftIn(t + QStringLiteral(" - Abrechnung KV3-TG für Mitglied ") + kennung_ + QStringLiteral(" / ") + displayName(name_), 73)
+    put(leftIn(t + QStringLiteral(" - Abrechnung KV3-TG für Mitglied ") + code_ + QStringLiteral(" / ") + displayName(name_), 73)
         + QStringLiteral(" Stand: ") + stand_ + QLatin1Char('h'));
     put(QString(kPageWidth, QLatin1Char('=')));
     ++page_;
@@ -400,7 +400,7 @@ StatementRun runStatements(const QString& member, bool distribute)
             continue;
         run.pdfPath.clear();
         MemberAccount account;
-        account.kennung = m.kennung;
+        account.code = m.kennung;
         account.name = m.name;
         if (const auto it = openingOf.find(m.kennung); it != openingOf.end())
             account.openingLine = it->second;

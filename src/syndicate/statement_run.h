@@ -36,7 +36,7 @@ private:
     QString balanceLine(const StatementEntry& e) const;
 
     VB2PDF* pdf_;
-    QString tag_, kennung_, name_, stand_;
+    QString tag_, code_, name_, stand_;
     QString headerText_;
     int weekNumber_ = 0;
     int lineCount_ = 0, page_ = 0;

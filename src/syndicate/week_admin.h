@@ -9,7 +9,7 @@
 namespace syndicate {
 
 struct WeekMember {
-    QString kennung;
+    QString code;
     qint64 rows = 0;  // hundredths of a row
     qint64 share = 0; // thousandths of a percent
 };

@@ -364,7 +364,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_System_Drucken()
                      vbYesNo, QStringLiteral("System drucken"))
         != vbYes)
         return;
-    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->zw, s->dw, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
+    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->twoWays, s->threeWays, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
     auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text());
     target->setOrientation(platform::PrintOrientation::Portrait);
     target->setOrigin(900, 600);
@@ -527,9 +527,9 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     systems::ListFilter f;
     for (int k = 1; k <= 4; ++k)
         f.kinds[std::size_t(k)] = kinds[k];
-    f.zwFrom = txtZWVon->value(), f.zwTo = txtZWBis->value();
-    f.dwFrom = txtDWVon->value(), f.dwTo = txtDWBis->value();
-    f.zwMax = txtZWBis->maximum(), f.dwMax = txtDWBis->maximum();
+    f.twoWaysFrom = txtZWVon->value(), f.twoWaysTo = txtZWBis->value();
+    f.threeWaysFrom = txtDWVon->value(), f.threeWaysTo = txtDWBis->value();
+    f.twoWaysMax = txtZWBis->maximum(), f.threeWaysMax = txtDWBis->maximum();
     rows_ = systems::systemListRows(f);
     for (auto& s : rows_)
         if (isTipSystem(s))
@@ -540,8 +540,8 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
         g->setCellText(r, systems::columns::kBasisSystemGarantieRangKZ, QString::number(s.rank));
         g->setCellText(r, systems::columns::kSystempfad, s.folder);
         g->setCellText(r, systems::columns::kSystemname, s.name);
-        g->setCellText(r, systems::columns::kZW, QString::number(s.zw));
-        g->setCellText(r, systems::columns::kDW, QString::number(s.dw));
+        g->setCellText(r, systems::columns::kZW, QString::number(s.twoWays));
+        g->setCellText(r, systems::columns::kDW, QString::number(s.threeWays));
         g->setCellText(r, systems::columns::kAnzTipps, systems::rowsText(s.rows));
         g->setCellText(r, systems::columns::kMindestgarantie, s.texts[0]);
         for (int k = 1; k <= 7; ++k)
@@ -579,7 +579,7 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
 
 bool frm3SystemUebersicht::isTipSystem(const systems::SystemListRow& s) const
 {
-    return calledFromTip_ && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
+    return calledFromTip_ && s.kind != systems::kFull && s.twoWays == g_TIPP_iAnzZweiwege && s.threeWays == g_TIPP_iAnzDreiwege
            && s.path().toLower() == g_TIPP_sUrsprung.toLower();
 }
 
@@ -599,7 +599,7 @@ void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
     sorting_ = false;
     QHash<QString, std::size_t> byKey;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        byKey.insert(key(rows_[i].folder, rows_[i].name, QString::number(rows_[i].zw), QString::number(rows_[i].dw)), i);
+        byKey.insert(key(rows_[i].folder, rows_[i].name, QString::number(rows_[i].twoWays), QString::number(rows_[i].threeWays)), i);
     auto* g = gridSystemDateien;
     std::vector<systems::SystemListRow> sorted;
     sorted.reserve(rows_.size());
@@ -679,9 +679,9 @@ void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
     if (row < 1 || row > int(rows_.size()))
         return;
     const auto& s = rows_[std::size_t(row - 1)];
-    m_iSystemZW = s.zw;
-    m_iSystemDW = s.dw;
-    m_iSystemWege = s.zw + s.dw;
+    m_iSystemZW = s.twoWays;
+    m_iSystemDW = s.threeWays;
+    m_iSystemWege = s.twoWays + s.threeWays;
     if (s.kind == systems::kFull) {
         cmdGarantieTabelle->setEnabled(true);
         lblAktuellesSystem->setText(QStringLiteral("Systemart:"));

@@ -15,11 +15,11 @@ enum SystemKind { kFull = 1, kStandard = 2, kPro = 3, kOwn = 4 };
 
 struct ListFilter {
     std::array<bool, 5> kinds{}; // 1..4
-    int zwFrom = 0, zwTo = 15, dwFrom = 0, dwTo = 15;
-    int zwMax = 15, dwMax = 15; // bounds of the full-system generation
+    int twoWaysFrom = 0, twoWaysTo = 15, threeWaysFrom = 0, threeWaysTo = 15;
+    int twoWaysMax = 15, threeWaysMax = 15; // bounds of the full-system generation
     bool accepts(int zw, int dw) const
     {
-        return zw + dw > 0 && zw >= zwFrom && zw <= zwTo && dw >= dwFrom && dw <= dwTo;
+        return zw + dw > 0 && zw >= twoWaysFrom && zw <= twoWaysTo && dw >= threeWaysFrom && dw <= threeWaysTo;
     }
 };
 
@@ -28,7 +28,7 @@ struct SystemListRow {
     int rank = 0;                 // guaranteed rank, 0 for "<keine>" or "unbek."
     QString folder;               // with its trailing "\", "Vollsystem" for a full system
     QString name;                 // file name without ".SYSTEM"
-    int zw = 0, dw = 0, rows = 0;
+    int twoWays = 0, threeWays = 0, rows = 0;
     std::array<QString, 8> texts; // 0 the minimum guarantee, 1..7 the ranks
     QString description;
 

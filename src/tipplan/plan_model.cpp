@@ -167,18 +167,18 @@ void TIPPPLAN_Spiele_Vertauschen(int iSpielA, int iSpielB)
     std::swap(g_TIPPPLAN_iSpielReihenfolge[iSpielA], g_TIPPPLAN_iSpielReihenfolge[iSpielB]);
 }
 
-void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b)
+void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const PlanRating& b)
 {
     const int n = std::clamp(g_WETTART_iAnzHauptspiele, 0, 15);
     double score[16] = {};
     for (int g = 1; g <= n; ++g) {
         const QString& gt = g_TIPPPLAN_sGrundtipp[g];
         auto s = [&](int k) { return k < gt.size() ? tipplan::signValue(gt.at(k)) : 0; };
-        auto R = [&](int v) { return (v >= 0 && v <= 2) ? b.bewertung[g][v] : 0.0; };
+        auto R = [&](int v) { return (v >= 0 && v <= 2) ? b.rating[g][v] : 0.0; };
         switch (g_TIPP_iWegeJeSpiel[g]) {
         case 0:
-            score[g] = R(b.prognose[g][0]) / 1000.0 + R(b.prognose[g][1]) / 1000000.0
-                + R(b.prognose[g][2]) / 100000000.0;
+            score[g] = R(b.prediction[g][0]) / 1000.0 + R(b.prediction[g][1]) / 1000000.0
+                + R(b.prediction[g][2]) / 100000000.0;
             break;
         case 1: score[g] = R(s(0)) * 100000000.0; break;
         case 2: score[g] = R(s(0)) * 1000000.0 + R(s(1)) * 10000.0; break;

@@ -139,16 +139,16 @@ SystemInfo systemInfo()
     const int zw = std::clamp(g_TIPP_iAnzZweiwege, 0, 15);
     const int dw = std::clamp(g_TIPP_iAnzDreiwege, 0, 15);
     for (int m = 0; m <= 9; ++m)
-        info.reihen[m] = g_SYSTEM_nSysInfoTab(zw, dw, m);
+        info.rows[m] = g_SYSTEM_nSysInfoTab(zw, dw, m);
     if (info.markiert == 9) {
         const int rang = g_TIPP_iBasisGarantie;
         if (rang >= 2 && rang <= 7) {
-            info.rangText9 = QString::number(rang) + QStringLiteral(". Rg:");
+            info.rankText9 = QString::number(rang) + QStringLiteral(". Rg:");
         } else {
-            info.rangText9 = QStringLiteral("?. Rg:");
+            info.rankText9 = QStringLiteral("?. Rg:");
             g_SYSTEM_nSysInfoTab(0, 0, 9) = g_TIPP_nAnzTippsVorTZ;
         }
-        info.reihen[9] = g_SYSTEM_nSysInfoTab(0, 0, 9);
+        info.rows[9] = g_SYSTEM_nSysInfoTab(0, 0, 9);
     }
     return info;
 }

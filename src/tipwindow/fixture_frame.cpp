@@ -69,7 +69,7 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
         evaluation::RankedGame g;
         g.rank = grid.cellText(j, QStringLiteral("RF")).trimmed().toInt();
         g.hitClass = evaluation::hitClass(grid.cellText(j, QStringLiteral("A_G")), grid.cellText(j, QStringLiteral("B_A")),
-                                          grid.cellText(j, QStringLiteral("C_Ü")), results.totoKZ[std::size_t(j)],
+                                          grid.cellText(j, QStringLiteral("C_Ü")), results.resultSign[std::size_t(j)],
                                           g_WETTART_sTippzeichen[0]);
         rows.push_back(g);
     }

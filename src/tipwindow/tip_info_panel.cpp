@@ -408,7 +408,7 @@ void TipInfoPanel::setHints()
 
 void TipInfoPanel::setFixtureSource(std::function<evaluation::FixtureCells()> source)
 {
-    structureView->resultSign = [source](int g) { return source().totoKZ[std::size_t(g)]; };
+    structureView->resultSign = [source](int g) { return source().resultSign[std::size_t(g)]; };
     openMatches->resultSign = structureView->resultSign;
     tipRows->setFixtureSource(source);
     tipSlips->setFixtureSource(source);

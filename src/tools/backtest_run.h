@@ -14,9 +14,9 @@ namespace tools {
 
 // One archived fixture list the run replays.
 struct BacktestWeek {
-    QString datei;          // file name inside the fixture folder
-    QString jahr, woche;    // as in the file name
-    int niveau = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
+    QString file;          // file name inside the fixture folder
+    QString year, week;    // as in the file name
+    int level = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
 };
 
 // Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
@@ -55,7 +55,7 @@ struct BacktestHooks {
     // Shows the simulation window modally; a start there switches the silent mode on.
     std::function<void()> showSimulationWindow;
     // The tip window's odds-correction check box.
-    std::function<bool()> quotenkorrekturChecked;
+    std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
 };

@@ -104,7 +104,7 @@ std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QStr
     if (!text)
         return std::nullopt;
     const BacktestParameters p = readRunParameters(sIniDatei);
-    g_SPIELPLAN_iQuotenkorrektur = p.quotenkorrektur ? 1 : 0;
+    g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
     clearResultLines(sIniDatei);
     int written = 0;
     const QStringList lines = text->split(QLatin1Char('\n'));

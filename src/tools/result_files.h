@@ -15,9 +15,9 @@ namespace tools {
 // What a line is made of: the hit balance of the win evaluation and the tip's figures.
 struct TipResultInput {
     QString tipPath;        // upper case, ending ".TIPP"
-    int niveau = 0;         // odds level of the event, 1..7
-    int gespielt = 0;       // played rows P
-    int raenge = 4;         // prize ranks n
+    int level = 0;         // odds level of the event, 1..7
+    int played = 0;       // played rows P
+    int ranks = 4;         // prize ranks n
     evaluation::HitBalance balance;
 };
 
@@ -49,7 +49,7 @@ struct LeagueResultInput {
     QString endDate;               // end date of the event
     QString weekYear;              // the event's week and year as the tip window shows it
     QString game3League;           // league text of game 3
-    std::array<double, 8> anzGewinner{}; // official winners per rank 1..7
+    std::array<double, 8> winners{}; // official winners per rank 1..7
 };
 // "EM ;", "WM ;", "BL ;" or "DIV;" for the league text of game 3.
 QString leagueKind(const QString& sLigaSpiel3);

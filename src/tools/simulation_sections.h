@@ -8,19 +8,19 @@
 namespace tools {
 
 struct BacktestParameters {
-    int vonJahr = 2004;
-    int vonWoche = 32;
-    int bisJahr = 2022;
-    int bisWoche = 33;
-    int niveauVon = 1;
-    int niveauBis = 7;
-    bool scheingebühr = false;      // the betting-slip fee is part of a week's cost
-    bool quotenkorrektur = false;   // the win evaluation uses the odds correction
+    int fromYear = 2004;
+    int fromWeek = 32;
+    int toYear = 2022;
+    int toWeek = 33;
+    int levelFrom = 1;
+    int levelTo = 7;
+    bool slipFee = false;      // the betting-slip fee is part of a week's cost
+    bool oddsCorrection = false;   // the win evaluation uses the odds correction
     double feePerSlip = 0.5;        // per betting slip of 12 rows
-    int anzeigeAbfrage = 2;         // seconds of the continue question; 0 none, 99 no countdown
+    int continueQuestionSeconds = 2;         // seconds of the continue question; 0 none, 99 no countdown
 
     // The fee that enters the cost: 0 when the fee is not taken into account.
-    double feeInForce() const { return scheingebühr ? feePerSlip : 0.0; }
+    double feeInForce() const { return slipFee ? feePerSlip : 0.0; }
 };
 
 // The parameters with the defaults of the runs.

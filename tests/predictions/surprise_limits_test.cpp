@@ -51,12 +51,12 @@ TEST_F(SurpriseMenu, ResetsOnlyWhatTheItemNamesAndOnlyOnYes)
 {
     const SurpriseDefaults d = readSurpriseDefaults();
     // Missing keys take what the user settings file writes for them.
-    EXPECT_EQ(d.prozentKracher[1][0], 24);
-    EXPECT_EQ(d.prozentBombe[1][0], 15);
-    EXPECT_DOUBLE_EQ(d.quoteKracher[1][0], 5.0);
-    EXPECT_DOUBLE_EQ(d.quoteBombe[1][0], 10.0);
-    EXPECT_EQ(d.prozentKracher[2][1], 22);
-    EXPECT_DOUBLE_EQ(d.quoteKracher[2][1], 6.5);
+    EXPECT_EQ(d.kracherPercent[1][0], 24);
+    EXPECT_EQ(d.bombePercent[1][0], 15);
+    EXPECT_DOUBLE_EQ(d.kracherQuote[1][0], 5.0);
+    EXPECT_DOUBLE_EQ(d.bombeQuote[1][0], 10.0);
+    EXPECT_EQ(d.kracherPercent[2][1], 22);
+    EXPECT_DOUBLE_EQ(d.kracherQuote[2][1], 6.5);
 
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Grenzwerte Prognoseart: [B] Experten"), vbNo);

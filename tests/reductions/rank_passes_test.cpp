@@ -79,10 +79,10 @@ RankRunOutcome referencePasses(const RankRunSettings& s, const std::uint8_t* cla
             free.push_back(vvPosNr[k]);
     int F = int(free.size());
 
-    const int before = s.anzTippsVorRK;
-    int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
-    const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
-    int L = s.vorgabeTipps > 0 ? s.vorgabeTipps : before;
+    const int before = s.rowsBeforeRankReduction;
+    int targetKind = s.targetRows > 0 ? 2 : s.targetPercentTo < 100 ? 1 : 0;
+    const int targetCover = floorHalf(double(F) * s.targetPercentTo / 100.0);
+    int L = s.targetRows > 0 ? s.targetRows : before;
     std::array<int, 101> T{};
     for (int p = 1; p <= 99; ++p)
         T[std::size_t(p)] = floorHalf(double(p) * before / 100.0);
@@ -295,10 +295,10 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
 
         RankRunSettings s;
         s.rank = 1 + int(rng() % 4);
-        s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+        s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
         const int target = int(rng() % 3);
-        s.vorgabeProzBis = target == 1 ? 1 + int(rng() % 99) : 100;
-        s.vorgabeTipps = target == 2 ? 1 + int(rng() % std::max(1, s.anzTippsVorRK)) : 0;
+        s.targetPercentTo = target == 1 ? 1 + int(rng() % 99) : 100;
+        s.targetRows = target == 2 ? 1 + int(rng() % std::max(1, s.rowsBeforeRankReduction)) : 0;
         s.resultsKnown = rng() % 2 == 0;
         for (int g = 1; g <= n; ++g)
             s.result[std::size_t(g)] = int(rng() % 3);
@@ -336,7 +336,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                     computeClasses(n, mode, classes.data() + 1);
                     RankRunSettings s;
                     s.rank = rank;
-                    s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+                    s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
                     s.resultsKnown = true;
                     for (int g = 1; g <= n; ++g)
                         s.result[std::size_t(g)] = int(rng() % 3);

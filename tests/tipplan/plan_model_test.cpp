@@ -108,13 +108,13 @@ TEST(PlanModel, RankOrder)
     setBetType(15, QStringLiteral("0")); // DE15: 13 main games
     ASSERT_EQ(g_WETTART_iAnzHauptspiele, 13);
     setPlan({"1", "1", "10", "102", "", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
-    TippplanBewertung b;
+    PlanRating b;
     for (int g = 1; g <= 15; ++g)
         for (int v = 0; v <= 2; ++v)
-            b.bewertung[g][v] = 50;
-    b.bewertung[2][1] = 60;  // the more certain bank ranks first
-    b.bewertung[6][2] = 0;   // score 0: no new rank
-    b.prognose[5][0] = 1;
+            b.rating[g][v] = 50;
+    b.rating[2][1] = 60;  // the more certain bank ranks first
+    b.rating[6][2] = 0;   // score 0: no new rank
+    b.prediction[5][0] = 1;
     g_TIPPPLAN_sRangfolge[6] = QStringLiteral("9");
     g_TIPPPLAN_sRangfolge[14] = QStringLiteral("7");
     TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(b);

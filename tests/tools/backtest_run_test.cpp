@@ -70,13 +70,13 @@ protected:
     void writeSpan(int vonJahr, int vonWoche, int bisJahr, int bisWoche, int niveauVon, int niveauBis, int frage = 0)
     {
         tools::BacktestParameters p;
-        p.vonJahr = vonJahr;
-        p.vonWoche = vonWoche;
-        p.bisJahr = bisJahr;
-        p.bisWoche = bisWoche;
-        p.niveauVon = niveauVon;
-        p.niveauBis = niveauBis;
-        p.anzeigeAbfrage = frage;
+        p.fromYear = vonJahr;
+        p.fromWeek = vonWoche;
+        p.toYear = bisJahr;
+        p.toWeek = bisWoche;
+        p.levelFrom = niveauVon;
+        p.levelTo = niveauBis;
+        p.continueQuestionSeconds = frage;
         ASSERT_TRUE(tools::writeParameters(p, tipIni()));
     }
     static QString tipIni()
@@ -139,15 +139,15 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
     };
     for (const Case& c : cases) {
         tools::BacktestParameters p;
-        p.vonJahr = c.vonJahr;
-        p.vonWoche = c.vonWoche;
-        p.bisJahr = c.bisJahr;
-        p.bisWoche = c.bisWoche;
-        p.niveauVon = c.von;
-        p.niveauBis = c.bis;
+        p.fromYear = c.vonJahr;
+        p.fromWeek = c.vonWoche;
+        p.toYear = c.bisJahr;
+        p.toWeek = c.bisWoche;
+        p.levelFrom = c.von;
+        p.levelTo = c.bis;
         QStringList got;
         for (const tools::BacktestWeek& w : tools::backtestWeeks(p))
-            got << w.jahr + u'-' + w.woche;
+            got << w.year + u'-' + w.week;
         EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.von << ".." << c.bis;
     }
 }

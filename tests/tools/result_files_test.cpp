@@ -30,8 +30,8 @@ protected:
     {
         tools::TipResultInput in;
         in.tipPath = folder.file(QStringLiteral("TIPPS")) + u'/' + name;
-        in.niveau = level;
-        in.gespielt = played;
+        in.level = level;
+        in.played = played;
         for (int k = 0; k < 4; ++k) {
             evaluation::HitBalanceRow r;
             r.hitsText = QString::number(rows[std::size_t(k)]);
@@ -139,8 +139,8 @@ TEST_F(TipResultFileTest, WeightingLineInItsWidths)
     };
     for (const Case& c : cases) {
         tools::TipResultInput in;
-        in.niveau = 2;
-        in.gespielt = c.played;
+        in.level = 2;
+        in.played = c.played;
         for (int h : c.hits) {
             evaluation::HitBalanceRow r;
             r.hitsText = QString::number(h);
@@ -191,7 +191,7 @@ TEST_F(TipResultFileTest, LeagueLineInItsWidths)
     in.endDate = QStringLiteral("21.03.2026");
     in.weekYear = QStringLiteral("12/2026");
     in.game3League = QStringLiteral("Bundesliga");
-    in.anzGewinner = {0, 2, 30, 400, 5000};
+    in.winners = {0, 2, 30, 400, 5000};
     ASSERT_EQ(tools::TESTDATEI_Ligazeile_Schreiben(in), tools::TipResultWrite::Written);
     const QStringList l = lines(QStringLiteral("TIPPS/20260321LIGA-LIGA.TEST"));
     ASSERT_EQ(l.size(), 1);
