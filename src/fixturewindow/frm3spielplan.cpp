@@ -357,7 +357,7 @@ void frm3SpielPlan::Form_Load()
     main->addWidget(frameSpielPlan, 0);
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const QString& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
+    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this, [this](int r, const QString&) { raiseGameNumbers(r); });
     archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
@@ -1039,7 +1039,7 @@ void frm3SpielPlan::editFirstPercentage()
 }
 
 // Austrian lists number their games up to 18; a click on game 6 or later moves its number on.
-void frm3SpielPlan::SPIELPLAN_Spielnummern_Erhöhen(int a)
+void frm3SpielPlan::raiseGameNumbers(int a)
 {
     if (g_WETTART_sLandKZ != u"AT" || a < 6 || a > predictions::games())
         return;
@@ -2010,7 +2010,7 @@ void frm3SpielPlan::cmdGrenzwerte_MenuClick(int item)
 {
     if (item < 1 || item > 6)
         return;
-    if (SPIELPLAN_Grenzwerte_Menü(item, g_PROGNOSE_iPrognTab, limitStandard_))
+    if (runLimitsMenuItem(item, g_PROGNOSE_iPrognTab, limitStandard_))
         showLimits();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }

@@ -147,7 +147,7 @@ public:
     void importFromClipboard(int item);
     // Shows the message of an import, then puts its values into the list in memory and the
     // window; false when nothing was taken.
-    bool SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport& import);
+    bool applyPastedImport(const fixtures::PastedImport& import);
     // The archive tools and the printout of the list.
     void cmdErrechneQuotenNiveau_Click();
     void cmdInfoQuoten_Click();
@@ -288,7 +288,7 @@ private:
     void toggleCancelledGame(int n);
     void clearResults(int n);
     bool isGoalRowLabel(int row, const QString& key) const;
-    void SPIELPLAN_Spielnummern_Erhöhen(int a);
+    void raiseGameNumbers(int a);
     void SPIELPLAN_Spielnummern_Anzeigen();
     void showKickOffHead();
     bool savePlan(const QString& path, QString& prognosisShot);

@@ -82,7 +82,7 @@ void putIntoList(const fixtures::PastedValues& v)
 
 } // namespace
 
-bool frm3SpielPlan::SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport& import)
+bool frm3SpielPlan::applyPastedImport(const fixtures::PastedImport& import)
 {
     if (!import.message.isEmpty())
         yvMsgBoxText(import.message, vbOKOnly, import.title);
@@ -122,24 +122,24 @@ void frm3SpielPlan::importFromClipboard(int item)
         const fixtures::PastedImport import = fixtures::readPercentAnalysis(clip);
         if (import.values && import.values->predictionKind > 0)
             cmdPrognAuswRechts_Click(import.values->predictionKind);
-        SPIELPLAN_Einfügen_Übernehmen(import);
+        applyPastedImport(import);
         break;
     }
     case 3:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
+        applyPastedImport(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
                                                                    frameEinsatz_->stakePerTip()));
         break;
     case 4:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readLoteriaResults(clip));
+        applyPastedImport(fixtures::readLoteriaResults(clip));
         break;
     case 5:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
+        applyPastedImport(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
         break;
     case 6:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readTotoResultsText(clip));
+        applyPastedImport(fixtures::readTotoResultsText(clip));
         break;
     case 8:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
+        applyPastedImport(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
         break;
     default:
         break;

@@ -59,7 +59,7 @@ void SPIELPLAN_Quotengrenzwerte_Zurücksetzen(const predictions::SurpriseDefault
         }
 }
 
-bool SPIELPLAN_Grenzwerte_Menü(int iItem, int iArt, const predictions::SurpriseDefaults& d)
+bool runLimitsMenuItem(int iItem, int iArt, const predictions::SurpriseDefaults& d)
 {
     if (iItem < 1 || iItem > 6)
         return false;

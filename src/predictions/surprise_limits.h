@@ -33,4 +33,4 @@ void SPIELPLAN_Quotengrenzwerte_Zurücksetzen(const predictions::SurpriseDefault
 
 // Item 1..6 of the limit menu for the shown type iArt: asks, resets on Yes. True when reset;
 // the window runs the evaluation whatever the answer.
-bool SPIELPLAN_Grenzwerte_Menü(int iItem, int iArt, const predictions::SurpriseDefaults& d);
+bool runLimitsMenuItem(int iItem, int iArt, const predictions::SurpriseDefaults& d);

@@ -148,7 +148,7 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         g_RK_iProzAufwand[0] = 100;
     }
 
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
     oForm.link().refreshViews();
     view.showResults();

@@ -42,7 +42,7 @@ frm3TGBuchungen::frm3TGBuchungen(QWidget* parent)
     addPanel(operations_);
 
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
-        code_ = filter_->kennung();
+        code_ = filter_->code();
         makeStatements(code_, filter_->distribute(), true);
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {

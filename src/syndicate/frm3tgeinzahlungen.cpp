@@ -20,7 +20,7 @@ frm3TGEinzahlungen::frm3TGEinzahlungen(QWidget* parent)
     filter_ = new MemberFilterPanel(true, this);
     addPanel(filter_);
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
-        code_ = filter_->kennung();
+        code_ = filter_->code();
         makeStatements(code_, filter_->distribute(), false);
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {

@@ -52,7 +52,7 @@ QString inSyndicate(const QString& name) { return platform::resolveInside(g_TG_s
 
 } // namespace
 
-QString alleFolderName(const QString& year, const QString& week)
+QString allFolderName(const QString& year, const QString& week)
 {
     return year + QLatin1Char('-') + week + QStringLiteral("-KV3-TG-ALLE");
 }
@@ -92,7 +92,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
         }
     }
     // The ALLE folder is the selected week's, beside its TG folders.
-    const QString alle = alleFolderName(week.year, week.week);
+    const QString alle = allFolderName(week.year, week.week);
     if (!platform::folderExists(w + alle)) {
         problems << w + alle;
         return;

@@ -128,8 +128,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     top->addWidget(txtDWVon, 2, 4);
     top->addWidget(txtDWBis, 2, 5);
     for (int pair = 0; pair < 2; ++pair) {
-        auto* von = static_cast<systems::StepSpinBox*>(rangeVon(pair));
-        auto* bis = static_cast<systems::StepSpinBox*>(rangeBis(pair));
+        auto* von = static_cast<systems::StepSpinBox*>(rangeFrom(pair));
+        auto* bis = static_cast<systems::StepSpinBox*>(rangeTo(pair));
         connect(von, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, true); });
         connect(bis, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, false); });
         connect(von, &systems::StepSpinBox::stepped, this, [this, pair](int v, bool up) { rangeStepped(pair, true, v, up); });
@@ -830,12 +830,12 @@ void frm3SystemUebersicht::chkSystemArt_Click()
     Form_Activate();
 }
 
-QSpinBox* frm3SystemUebersicht::rangeVon(int pair) const
+QSpinBox* frm3SystemUebersicht::rangeFrom(int pair) const
 {
     return pair == 0 ? txtZWVon : txtDWVon;
 }
 
-QSpinBox* frm3SystemUebersicht::rangeBis(int pair) const
+QSpinBox* frm3SystemUebersicht::rangeTo(int pair) const
 {
     return pair == 0 ? txtZWBis : txtDWBis;
 }
@@ -854,8 +854,8 @@ void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 {
     if (loading_)
         return;
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     if (von->value() > bis->value())
         setQuietly(vonChanged ? bis : von, vonChanged ? von->value() : bis->value());
     checkRangeChange();
@@ -864,8 +864,8 @@ void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 
 void frm3SystemUebersicht::rangeStepped(int pair, bool onVon, int proposed, bool up)
 {
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     setQuietly(onVon ? von : bis, proposed);
     // Stepping "von" up pushes "bis" along, stepping "bis" down pushes "von" along.
     if (von->value() > bis->value()) {
@@ -882,8 +882,8 @@ void frm3SystemUebersicht::rangeStepped(int pair, bool onVon, int proposed, bool
 
 void frm3SystemUebersicht::rangeCaptionClicked(int pair)
 {
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     lastBoxValues_[2 * pair] = von->value();
     lastBoxValues_[2 * pair + 1] = bis->value();
     setQuietly(von, 0);
@@ -906,8 +906,8 @@ void frm3SystemUebersicht::checkRangeChange()
 
 void frm3SystemUebersicht::storePair(int pair)
 {
-    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair]), QString::number(rangeVon(pair)->value()), g_MAIN_sProgrammIni);
-    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair + 1]), QString::number(rangeBis(pair)->value()), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair]), QString::number(rangeFrom(pair)->value()), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair + 1]), QString::number(rangeTo(pair)->value()), g_MAIN_sProgrammIni);
 }
 
 void frm3SystemUebersicht::cmdSystemLaden_Click()

@@ -78,7 +78,7 @@ void transfer(const std::vector<std::int32_t>& reihen, Transfer& ü, core::Progr
     g_TIPP_nAnzTippsVorTZ = anzahl;
     g_TIPP_nAnzTippsGespielt = anzahl;
     TIPPPLAN_Tippplan_Merken();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     g_TIPP_logTippGeändert = true;
 }
 

@@ -124,7 +124,7 @@ void FixtureFrame::flagClicked()
     }
     if (widgets::pixelsToTwips(p_.winPanel->width()) > 7000)
         p_.winPanel->toggleWidth();
-    if (p_.info->tippAnzeigeBreit())
+    if (p_.info->wideTipDisplay())
         p_.info->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
     setWide(true);
 }

@@ -60,11 +60,11 @@ TEST_F(SurpriseMenu, ResetsOnlyWhatTheItemNamesAndOnlyOnYes)
 
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Grenzwerte Prognoseart: [B] Experten"), vbNo);
-    EXPECT_FALSE(SPIELPLAN_Grenzwerte_Menü(3, 2, d));
+    EXPECT_FALSE(runLimitsMenuItem(3, 2, d));
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 1) << "No changes nothing";
 
     boxes.expect(QStringLiteral("Grenzwerte Prognoseart: [B] Experten"), vbYes);
-    EXPECT_TRUE(SPIELPLAN_Grenzwerte_Menü(3, 2, d));
+    EXPECT_TRUE(runLimitsMenuItem(3, 2, d));
     EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("Wettart-Datei zurückgesetzt werden?")));
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 22);
     EXPECT_EQ(g_PROGNOSE_vvBombeProzent[2][1], 12);
@@ -72,10 +72,10 @@ TEST_F(SurpriseMenu, ResetsOnlyWhatTheItemNamesAndOnlyOnYes)
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[1][1], 1) << "only type B";
 
     boxes.expect(QStringLiteral("Komplettlöschung der Grenzwerte"), vbYes);
-    EXPECT_TRUE(SPIELPLAN_Grenzwerte_Menü(5, 2, d));
+    EXPECT_TRUE(runLimitsMenuItem(5, 2, d));
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvBombeQuote[6][2], 10.0);
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[6][2], 1) << "odds only";
-    EXPECT_FALSE(SPIELPLAN_Grenzwerte_Menü(7, 2, d));
+    EXPECT_FALSE(runLimitsMenuItem(7, 2, d));
 }
 
 } // namespace

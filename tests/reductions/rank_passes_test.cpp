@@ -280,7 +280,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
             for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
                 if (vvTipp.state(r) == tipplan::kCodeOutside && rng() % 3 == 0)
                     vvTipp.state(r) = 0;
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
         const std::vector<std::uint8_t> start = codes();
 
         // The shipped classes or a random table.
@@ -328,7 +328,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
                             if (rng() % 3 == 0)
                                 vvTipp.state(vvPosNr[k]) = 5;
-                        FILTERUNG_Stufenzähler_Ermitteln();
+                        computeStageCounters();
                     }
                     const std::vector<std::uint8_t> start = codes();
                     const int K = classesOfMode(mode);

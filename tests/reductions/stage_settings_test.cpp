@@ -174,7 +174,7 @@ TEST_F(StageTest, ReportTextsByPlanAndFilters)
         plan(c.plan);
         if (c.filtered) {
             vvTipp.state(vvPosNr[1]) = 1;
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
         }
         wantRank(2, 1);
         RK_Rangkürzung_Durchführen(window);
@@ -218,7 +218,7 @@ TEST_F(StageTest, DriverRunsTheOptimalSearchAndTheRandomReduction)
     EXPECT_TRUE(boxes.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
     // Cancel in a result message stops the search: no further mode runs.
     TIPP_Reduktionen_Zurücknehmen();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     g_RK_iModus = 0;
     g_TIPP_logRKAusstehend = true;
     MessageBoxResponder cancel;
