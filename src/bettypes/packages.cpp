@@ -249,7 +249,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
 
 namespace {
 
-bool& g_logHinweiseGegeben = betTypeFilesState.installationNotesShown;
+bool& g_installationNotesShown = betTypeFilesState.installationNotesShown;
 const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
 QString baseFilesFolder() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
@@ -363,5 +363,5 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
         if (platform::fileExists(sArchiv))
             unpackArchive(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
     }
-    g_logHinweiseGegeben = true;
+    g_installationNotesShown = true;
 }

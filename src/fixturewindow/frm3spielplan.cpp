@@ -839,14 +839,14 @@ void frm3SpielPlan::done(int result)
 
 void frm3SpielPlan::closeLater()
 {
-    m_logSchließen = true;
+    closing_ = true;
     QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
 }
 
 void frm3SpielPlan::reject()
 {
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
-    if (!m_logSchließen && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
+    if (!closing_ && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
     QDialog::reject();
 }
@@ -934,7 +934,7 @@ void frm3SpielPlan::activateFromPath()
     for (int k = 1, v = 1; k <= 3; ++k, ++v) {
         if (v == view)
             ++v;
-        m_iAndereAktualität[k] = v;
+        otherKinds_[k] = v;
         cmdAktualitätZuordnen_->item(k + 1)->setText(QStringLiteral("Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" als ") +
                                                      fixturewindow::kindText(v) + QStringLiteral(" bestimmen"));
     }
@@ -1315,7 +1315,7 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
-    if (!m_logStapeldurchlauf && !m_logNeuberechnungLäuft) {
+    if (!m_logStapeldurchlauf && !recomputing_) {
         const auto menu = fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab);
         const fixturewindow::After after = fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item);
         if (after == fixturewindow::After::ShowTarget)
@@ -1793,7 +1793,7 @@ void frm3SpielPlan::cmdAktualitätZuordnen_MenuClick(int item)
     }
     if (item < 2 || item > 4 || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const int v = m_iAndereAktualität[item - 1];
+    const int v = otherKinds_[item - 1];
     const QString w = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sAktSpielplanPfad);
     if (yvMsgBoxText(QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" als ") + fixturewindow::kindText(v) +
                          QStringLiteral(" bestimmt werden?"),
@@ -2104,14 +2104,14 @@ void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
 
 void frm3SpielPlan::SPIELPLAN_Buchmacherliste_Neu_Berechnen()
 {
-    m_logNeuberechnungLäuft = true;
+    recomputing_ = true;
     // A refused clipboard leaves the odds in the window; the remaining steps work on those.
     importFromClipboard(8);
     // The grids write every accepted value through to the tables, so the fair odds and the
     // conversion below read the odds as shown.
     frameProzente->fairOdds(16);
     cmdQuotexToProzent_MenuClick(1);
-    m_logNeuberechnungLäuft = false;
+    recomputing_ = false;
 }
 
 void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)

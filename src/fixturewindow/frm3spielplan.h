@@ -100,7 +100,7 @@ public:
     // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
     // conversion then takes the draw-aware mode without a question).
     bool m_logStapeldurchlauf = false;
-    bool m_logNeuberechnungLäuft = false;
+    bool recomputing_ = false;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -244,7 +244,7 @@ private:
     bool logSaisonNummerierung = false;
     bool loaded_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
-    bool m_logSchließen = false;
+    bool closing_ = false;
     int iAngezeigtePrognose = 0;
     std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
     // Selects a display option and runs the evaluation exactly once.
@@ -275,7 +275,7 @@ private:
     widgets::ControlArray<QPushButton> Command_; // 1..3
     QPushButton* cmdPrognosenHeader_ = nullptr;
     QPushButton* cmdDownloadHeader_ = nullptr;
-    int m_iAndereAktualität[4] = {};
+    int otherKinds_[4] = {};
     fixturewindow::HandicapGrid* pnlHandicap_ = nullptr;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     fixturewindow::MatchGridEntry* matchEntry_ = nullptr;

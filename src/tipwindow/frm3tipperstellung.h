@@ -86,7 +86,7 @@ public:
     QWidget* picSpRkZk(int i) const { return picSpRkZk_(i); }
     QPushButton* cmdProgrammfunktion(int i) const;
     // The typing flag that the numeric boxes of the window share.
-    bool typingFlag() const { return logTastatureingabe_; }
+    bool typingFlag() const { return typing_; }
     tipwindow::TipFilePanel* tipFilePanel() const { return tipFile_; }
     tipwindow::TipInfoPanel* infoPanel() const { return info_; }
     tipwindow::WinEvaluationPanel* winEvaluationPanel() const { return winPanel_; }
@@ -192,7 +192,7 @@ private:
     std::unique_ptr<tipwindow::NewTipPresets> presets_;
     std::unique_ptr<tipwindow::BaseFilterRun> baseFilterRun_;
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
-    bool logTastatureingabe_ = false;
+    bool typing_ = false;
     // The window as each role of a run; the reduction views are added with the filter area.
     filters::RunContext context_{.progressRole = this,
                                  .linkRole = this,
