@@ -34,7 +34,7 @@ bool copyFolderContents(const QString& from, const QString& to)
 }
 
 struct MemberFolder {
-    QString kennung, name; // name made safe
+    QString code, name; // name made safe
 };
 
 std::vector<MemberFolder> memberFolders()
@@ -83,7 +83,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
     for (const WeekTg& tg : week.tgs) {
         const QString f = safeFolderName(tg.fileName);
         for (const WeekMember& m : tg.members) {
-            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.kennung == m.code; });
+            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.code == m.code; });
             if (it == members.end() || it->name == QStringLiteral("_Marvento"))
                 continue;
             const QString target = inSyndicate(it->name);

@@ -155,18 +155,18 @@ SystemInfo systemInfo()
 
 void systemColumns(int n, int (&column)[16])
 {
-    struct Eintrag { int signClass, rang, spiel; };
-    Eintrag e[16];
+    struct GameOrder { int signClass, rank, game; };
+    GameOrder e[16];
     for (int g = 1; g <= n; ++g) {
         const int r = validRank(g, n);
         e[g - 1] = {std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3), r ? r : 100 + g, g};
     }
-    std::sort(e, e + n, [](const Eintrag& a, const Eintrag& b) {
-        return a.signClass != b.signClass ? a.signClass < b.signClass : a.rang < b.rang;
+    std::sort(e, e + n, [](const GameOrder& a, const GameOrder& b) {
+        return a.signClass != b.signClass ? a.signClass < b.signClass : a.rank < b.rank;
     });
     std::fill(std::begin(column), std::end(column), 0);
     for (int q = 0; q < n; ++q)
-        column[e[q].spiel] = q + 1;
+        column[e[q].game] = q + 1;
 }
 
 } // namespace tipplan
