@@ -115,11 +115,11 @@ QString readZipEntry(zip_t* za, const QString& sArchiv, const ZipEntry& e, const
 }
 
 template <typename T>
-bool readValue(const QByteArray& b, qsizetype& pos, T& wert)
+bool readValue(const QByteArray& b, qsizetype& pos, T& value)
 {
     if (pos < 0 || b.size() - pos < qsizetype(sizeof(T)))
         return false;
-    std::memcpy(&wert, b.constData() + pos, sizeof(T)); // the platform is little-endian like the format
+    std::memcpy(&value, b.constData() + pos, sizeof(T)); // the platform is little-endian like the format
     pos += sizeof(T);
     return true;
 }

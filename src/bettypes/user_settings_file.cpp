@@ -31,7 +31,7 @@ QString kindSection(int i) { return QStringLiteral("Prognoseart ") + QChar(u'A' 
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString statKey(const char* kopf, int i) { return s(kopf) + QString::number(i); }
+QString statKey(const char* header, int i) { return s(header) + QString::number(i); }
 
 QString limitDefault(int i)
 {

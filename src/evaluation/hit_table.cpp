@@ -45,13 +45,13 @@ namespace {
 using platform::kCrLf;
 
 // The sign a result cell names: 1, 0 (the draw symbol) or 2; -1 for anything else.
-int resultSign(const QString& totoKZ)
+int resultSign(const QString& cell)
 {
-    if (totoKZ == g_WETTART_sTippzeichen[1])
+    if (cell == g_WETTART_sTippzeichen[1])
         return 1;
-    if (totoKZ == g_WETTART_sTippzeichen[0])
+    if (cell == g_WETTART_sTippzeichen[0])
         return 0;
-    if (totoKZ == g_WETTART_sTippzeichen[2])
+    if (cell == g_WETTART_sTippzeichen[2])
         return 2;
     return -1;
 }

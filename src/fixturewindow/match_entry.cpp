@@ -56,9 +56,9 @@ bool isFixedGoalCountCell(MatchCell c, bool de15)
     return de15 && ((c.row == 14 && c.column == 5) || (c.row == 15 && c.column == 3));
 }
 
-MatchEditRefusal matchEditRefusal(MatchCell c, bool landEmpty, bool de15)
+MatchEditRefusal matchEditRefusal(MatchCell c, bool countryEmpty, bool de15)
 {
-    if (c.column == 2 && landEmpty)
+    if (c.column == 2 && countryEmpty)
         return MatchEditRefusal::NoCountry;
     if (c.column == 4 || isFixedGoalCountCell(c, de15))
         return MatchEditRefusal::Fixed;

@@ -25,7 +25,7 @@ bool isFixedGoalCountCell(MatchCell c, bool de15);
 
 enum class MatchEditRefusal { None, NoCountry, Fixed };
 // Whether a cell may be edited (the league needs a country code; the dash never).
-MatchEditRefusal matchEditRefusal(MatchCell c, bool landEmpty, bool de15);
+MatchEditRefusal matchEditRefusal(MatchCell c, bool countryEmpty, bool de15);
 
 // Result of the country-code check: the code to keep (empty: dropped), or a wish to correct.
 struct CountryCheck {

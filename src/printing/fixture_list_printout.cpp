@@ -223,9 +223,9 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
     }
 }
 
-PrintoutPage printoutPage(const QString& nrSaison)
+PrintoutPage printoutPage(const QString& seasonNumber)
 {
-    const QString two = nrSaison.left(2);
+    const QString two = seasonNumber.left(2);
     int week = 0;
     for (QChar c : two) {
         if (!c.isDigit())

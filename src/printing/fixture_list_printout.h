@@ -35,7 +35,7 @@ struct PrintoutPage {
     QString lead, trail;
     double leftTwips = 300;
 };
-PrintoutPage printoutPage(const QString& nrSaison);
+PrintoutPage printoutPage(const QString& seasonNumber);
 
 // Left field (padded, cut at its end) and right field after k blanks (cut to its last w).
 QString leftField(const QString& text, int w);

@@ -27,10 +27,10 @@ struct Shape {
     int a = -1, b = -1;  // sign values 0 draw, 1, 2
 };
 
-Shape shapeOf(const QString& grundtipp)
+Shape shapeOf(const QString& baseTip)
 {
     Shape s;
-    const QString t = grundtipp.trimmed();
+    const QString t = baseTip.trimmed();
     auto sign = [](QChar c) { return c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : 0; };
     if (t.size() == 1) {
         s.ways = 1;

@@ -258,9 +258,9 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
     cmdRegelung = makeButton(frame, QStringLiteral("cmdRegelung"), QString());
     cmdRegelung->hide();
     l->addWidget(cmdRegelung, 0, 0, 1, 2);
-    auto zahl = [&](const QString& name, int len, const char* hinweis) {
+    auto zahl = [&](const QString& name, int len, const char* hint) {
         auto* t = masterBox(frame, name, len);
-        widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hinweis));
+        widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hint));
         return t;
     };
     txtBeginnJJJJ = zahl(QStringLiteral("txtBeginnJJJJ"), 4, "Diese Ausschüttungsregelung ist ab dieser Veranstaltung gültig (Jahr)");

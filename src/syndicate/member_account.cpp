@@ -105,9 +105,9 @@ QString weekHeaderRewrites(QString text)
     return text;
 }
 
-QString paymentDate(const QString& datum)
+QString paymentDate(const QString& date)
 {
-    const QDate d = QDate::fromString(datum.trimmed(), QStringLiteral("yyyy.MM.dd"));
+    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy.MM.dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 

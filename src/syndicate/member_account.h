@@ -118,6 +118,6 @@ QString periodText(const QString& beginText, const QString& endText);
 QString weekHeaderRewrites(QString text);
 
 // "dd.mm.yyyy" of a payments date "yyyy.mm.dd"; empty when it is none.
-QString paymentDate(const QString& datum);
+QString paymentDate(const QString& date);
 
 } // namespace syndicate

@@ -62,7 +62,7 @@ public:
     QString chosenText() const;   // the entry as listed
 
 signals:
-    void memberChosen(const QString& kennung);
+    void memberChosen(const QString& code);
     void saveClicked();
     void pdfClicked();
 

@@ -113,13 +113,13 @@ QString memberShareNotes(const WeekTg& tg)
     return text;
 }
 
-bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badKennung)
+bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badCode)
 {
     const QString folder = adminTipFolder();
     for (const WeekTg& tg : week.tgs) {
         for (const WeekMember& m : tg.members)
             if (m.code.size() != 8 || m.code.contains(QLatin1Char(' '))) {
-                *badKennung = m.code;
+                *badCode = m.code;
                 return false;
             }
         const QString shortIni = folder + safeFolderName(tg.fileName.left(17)) + QStringLiteral(".INI");

@@ -591,8 +591,8 @@ bool frm3SystemUebersicht::groupColours() const
 void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
 {
     // The grid moves its rows; the systems behind them follow by path, name and ways.
-    auto key = [](const QString& folder, const QString& name, const QString& zw, const QString& dw) {
-        return folder + QLatin1Char('|') + name + QLatin1Char('|') + zw + QLatin1Char('|') + dw;
+    auto key = [](const QString& folder, const QString& name, const QString& twoWays, const QString& dw) {
+        return folder + QLatin1Char('|') + name + QLatin1Char('|') + twoWays + QLatin1Char('|') + dw;
     };
     sorting_ = true;
     sort();

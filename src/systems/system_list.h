@@ -17,9 +17,10 @@ struct ListFilter {
     std::array<bool, 5> kinds{}; // 1..4
     int twoWaysFrom = 0, twoWaysTo = 15, threeWaysFrom = 0, threeWaysTo = 15;
     int twoWaysMax = 15, threeWaysMax = 15; // bounds of the full-system generation
-    bool accepts(int zw, int dw) const
+    bool accepts(int twoWays, int threeWays) const
     {
-        return zw + dw > 0 && zw >= twoWaysFrom && zw <= twoWaysTo && dw >= threeWaysFrom && dw <= threeWaysTo;
+        return twoWays + threeWays > 0 && twoWays >= twoWaysFrom && twoWays <= twoWaysTo && threeWays >= threeWaysFrom &&
+               threeWays <= threeWaysTo;
     }
 };
 

@@ -230,16 +230,16 @@ const QString kEmptyFields = QStringLiteral(";;;;;;;;;;;;;;;");
 
 // One stored value into a plan array: field i is entry i. A hand-edited value
 // with fewer fields leaves the rest empty; fields beyond game 15 are dropped.
-void readValue(std::array<QString, 16>& target, const QString& key, const QString& datei)
+void readValue(std::array<QString, 16>& target, const QString& key, const QString& file)
 {
-    const QStringList fields = INI_FUNC_sGetString(kSektion, key, kEmptyFields, datei, 2048).split(QLatin1Char(';'));
+    const QStringList fields = INI_FUNC_sGetString(kSektion, key, kEmptyFields, file, 2048).split(QLatin1Char(';'));
     for (int i = 0; i < 16; ++i)
         target[i] = i < fields.size() ? fields[i] : QString();
 }
 
-bool writeValue(const std::array<QString, 16>& source, const QString& key, const QString& datei)
+bool writeValue(const std::array<QString, 16>& source, const QString& key, const QString& file)
 {
-    return INI_SetString(kSektion, key, QStringList(source.begin(), source.end()).join(QLatin1Char(';')), datei);
+    return INI_SetString(kSektion, key, QStringList(source.begin(), source.end()).join(QLatin1Char(';')), file);
 }
 
 bool systemOnly()

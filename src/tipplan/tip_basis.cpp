@@ -57,12 +57,12 @@ QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege)
         + QStringLiteral("%1").arg(iDreiwege, 2, 10, QLatin1Char('0')) + QStringLiteral(".SYSTEM");
 }
 
-void guaranteeFrom100Percent(std::array<QString, 8>& texte)
+void guaranteeFrom100Percent(std::array<QString, 8>& texts)
 {
     for (int k = 1; k <= 7; ++k)
-        if (texte[k] == kHundredPercent) {
+        if (texts[k] == kHundredPercent) {
             for (int r = k + 1; r <= 7; ++r)
-                texte[r] = kHundredPercent;
+                texts[r] = kHundredPercent;
             return;
         }
 }

@@ -40,7 +40,7 @@ BasisView& noBasisView();
 QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege);
 
 // For the smallest rank whose text is "100,00%", every later rank gets it too.
-void guaranteeFrom100Percent(std::array<QString, 8>& texte);
+void guaranteeFrom100Percent(std::array<QString, 8>& texts);
 
 // Texts of the basis information.
 QString basisKindText(int iArt);                 // "Vollsystem", "Standardsys.", ...

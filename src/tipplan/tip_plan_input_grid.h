@@ -78,7 +78,7 @@ private:
     void computeRanks();
     void afterHeaderAction();
     bool refusedForFixedFrame(bool catalogue);
-    void fillAllGames(int wege);
+    void fillAllGames(int ways);
 
     TipWindowLink& link_;
     core::Progress& progress_;

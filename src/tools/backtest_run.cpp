@@ -50,15 +50,15 @@ bool backtestDigits(const QString& s)
 
 } // namespace
 
-bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche)
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week)
 {
     // "<code>-SPIELPLAN-" comes before the year, "-" between year and week.
     const qsizetype at = sWettartKZ.size() + 11;
     const QString y = sDateiname.mid(at, 4), w = sDateiname.mid(at + 5, 2);
     if (!backtestDigits(y) || !backtestDigits(w))
         return false;
-    jahr = y.toInt();
-    woche = w.toInt();
+    year = y.toInt();
+    week = w.toInt();
     return true;
 }
 

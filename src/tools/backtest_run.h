@@ -21,7 +21,7 @@ struct BacktestWeek {
 
 // Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
 // either is not a number at its place.
-bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche);
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week);
 
 // The lists of the fixture folder inside the span (bounds included, year first) and the
 // level range, in ascending order of their names.

@@ -36,7 +36,7 @@ QString resultFileBesideTip(const QString& sTippMitPfad, const QString& ending)
     return s + ending;
 }
 
-bool resultFileEvaluable(int niveau) { return niveau >= 1 && niveau <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
+bool resultFileEvaluable(int level) { return level >= 1 && level <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
 
 // The files only grow: the old text, a line break where it lacks one, and the new line.
 TipResultWrite resultFileAppend(const QString& file, const QString& text, const QString& line)
@@ -98,7 +98,7 @@ double tipResultCost(int nGespielt)
     return nGespielt * 0.50 + double((nGespielt + 11) / 12) * 0.35;
 }
 
-std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int raenge)
+std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int ranks)
 {
     std::array<double, 8> sums{};
     const QStringList lines = sInhalt.split(QStringLiteral("\r\n"));
@@ -108,7 +108,7 @@ std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int r
     if (last.isEmpty())
         return sums; // a new or empty file starts at 0
     const QStringList f = last.split(u';');
-    const int first = 6 + 3 * raenge;
+    const int first = 6 + 3 * ranks;
     if (f.size() != first + kResultFileSums)
         return std::nullopt;
     for (int k = 0; k < kResultFileSums; ++k)

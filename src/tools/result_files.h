@@ -27,7 +27,7 @@ QString tipResultFile(const QString& sTippMitPfad);
 // Cost of P rows: 0,50 a row plus 0,35 per started slip of 12 rows.
 double tipResultCost(int nGespielt);
 // S0..S7 from the last line of the file's text; none when that line does not hold them.
-std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int raenge);
+std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int ranks);
 // The line with the sums after adding this tip's balance.
 QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums);
 

@@ -21,7 +21,7 @@ const QString kQuestion = QStringLiteral("SIM Anzeige Abfrage");
 // w blanks in front, then the last w characters.
 QString rightIn(const QString& text, int w) { return (QString(w, u' ') + text).right(w); }
 
-QString lineKey(int nummer) { return QStringLiteral("#") + QString::number(nummer).rightJustified(4, u'0'); }
+QString lineKey(int number) { return QStringLiteral("#") + QString::number(number).rightJustified(4, u'0'); }
 
 // The levels and the question have their ranges; a file value outside them takes the default.
 int within(int v, int lo, int hi, int def) { return v >= lo && v <= hi ? v : def; }
@@ -108,11 +108,11 @@ QString resultLine(const WeekResult& w)
 
 bool clearResultLines(const QString& sIniDatei) { return iniDeleteSection(kSimulation, sIniDatei); }
 
-bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei)
+bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei)
 {
-    if (nummer < 1 || nummer > 9999)
+    if (number < 1 || number > 9999)
         return false;
-    return INI_SetString(kSimulation, lineKey(nummer), sZeile, sIniDatei);
+    return INI_SetString(kSimulation, lineKey(number), sZeile, sIniDatei);
 }
 
 QStringList readResultLines(const QString& sIniDatei)

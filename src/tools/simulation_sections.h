@@ -48,8 +48,8 @@ QString resultLine(const WeekResult& w);
 
 // Deletes the section before a run writes its first line.
 bool clearResultLines(const QString& sIniDatei);
-// Line `nummer` (1..9999) under "#0001" and so on.
-bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei);
+// Line `number` (1..9999) under "#0001" and so on.
+bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei);
 // Lines from #0001 up to the first empty one.
 QStringList readResultLines(const QString& sIniDatei);
 
