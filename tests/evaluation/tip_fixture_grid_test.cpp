@@ -98,7 +98,7 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
     show();
     struct Case {
         const char* key;
-        QString typed, torErg, totoKZ;
+        QString typed, score, totoKZ;
     };
     const Case cases[] = {
         {"TorErg", "21", "2:1", "1"},    {"TorErg", "2:1", "2:1", "1"}, {"TorErg", "11", "1:1", "0"},
@@ -112,9 +112,9 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         open(game, QString::fromLatin1(c.key));
         type(c.typed);
         const std::string what = std::string(c.key) + " \"" + c.typed.toStdString() + '"';
-        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.torErg) << what;
+        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.score) << what;
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;
-        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.torErg) << what;
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.score) << what;
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[game], c.totoKZ) << what;
         if (QLineEdit* e = editor())
             kvtest::pressKey(e, Qt::Key_Escape);

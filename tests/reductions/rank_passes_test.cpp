@@ -218,15 +218,15 @@ RankRunOutcome referencePasses(const RankRunSettings& s, const std::uint8_t* cla
 struct Figures {
     RankRunOutcome out;
     std::vector<std::uint8_t> states;
-    std::array<int, 101> tippsJeProz{};
-    std::array<std::array<int, 7>, 101> trefferRang{};
-    std::array<int, 7> ersttreffer{};
+    std::array<int, 101> rowsPerPercent{};
+    std::array<std::array<int, 7>, 101> hitsPerRank{};
+    std::array<int, 7> firstHits{};
     int garantie = 0;
 
     bool operator==(const Figures& o) const
     {
         return out.played == o.out.played && out.removed == o.out.removed && states == o.states &&
-               tippsJeProz == o.tippsJeProz && trefferRang == o.trefferRang && ersttreffer == o.ersttreffer &&
+               rowsPerPercent == o.rowsPerPercent && hitsPerRank == o.hitsPerRank && firstHits == o.firstHits &&
                garantie == o.garantie;
     }
 };
@@ -240,11 +240,11 @@ Figures runOn(const std::vector<std::uint8_t>& start, Run run)
     Figures f;
     f.out = run();
     f.states = codes();
-    f.tippsJeProz = g_RK_nTippsJeProz;
+    f.rowsPerPercent = g_RK_nTippsJeProz;
     for (int p = 0; p <= 100; ++p)
         for (int k = 0; k <= 6; ++k)
-            f.trefferRang[std::size_t(p)][std::size_t(k)] = g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)];
-    f.ersttreffer = g_RK_nErsttrefferTippreihe;
+            f.hitsPerRank[std::size_t(p)][std::size_t(k)] = g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)];
+    f.firstHits = g_RK_nErsttrefferTippreihe;
     f.garantie = g_RK_iErreichteGarantie;
     return f;
 }

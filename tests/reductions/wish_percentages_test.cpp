@@ -21,7 +21,7 @@ QString cells(int k, int g)
 
 struct KindCase {
     int kind;
-    const char* grundtipp;
+    const char* baseTip;
     const char* expected;
 };
 
@@ -41,9 +41,9 @@ TEST_F(WishTest, KindsByBaseTip)
                               KindCase{2, "02", "0 %|50 %|50 %"}, KindCase{2, "1", "100 %|0 %|0 %"},
                               KindCase{3, "102", "46 %|29 %|25 %"}, KindCase{4, "2", "||100 %"},
                               KindCase{4, "02", "|50 %|50 %"}, KindCase{4, "102", "34 %|33 %|33 %"}}) {
-        g_TIPPPLAN_sGrundtipp[1] = QString::fromLatin1(c.grundtipp);
+        g_TIPPPLAN_sGrundtipp[1] = QString::fromLatin1(c.baseTip);
         ZK_Wunschprozente_Errechnen(src, c.kind);
-        EXPECT_EQ(cells(c.kind, 1), QString::fromLatin1(c.expected)) << c.kind << " " << c.grundtipp;
+        EXPECT_EQ(cells(c.kind, 1), QString::fromLatin1(c.expected)) << c.kind << " " << c.baseTip;
     }
     // Tendencies adding up to more than 100: the spread share is clamped to 100.
     src.tendenz[1] = QStringLiteral("6-1-6");

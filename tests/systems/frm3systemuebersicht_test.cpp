@@ -263,7 +263,7 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     struct Step {
         QSpinBox* box;
         int steps;
-        int zwVon, zwBis;
+        int twoWaysFrom, twoWaysTo;
     };
     const Step steps[] = {
         {w->txtZWBis, -8, 0, 5},  // "bis" down: "von" stays below
@@ -274,11 +274,11 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     };
     for (const Step& s : steps) {
         s.box->stepBy(s.steps);
-        EXPECT_EQ(w->txtZWVon->value(), s.zwVon) << s.steps;
-        EXPECT_EQ(w->txtZWBis->value(), s.zwBis) << s.steps;
+        EXPECT_EQ(w->txtZWVon->value(), s.twoWaysFrom) << s.steps;
+        EXPECT_EQ(w->txtZWBis->value(), s.twoWaysTo) << s.steps;
         ASSERT_FALSE(w->systemRows().empty());
-        EXPECT_GE(*twoWays().begin(), s.zwVon);
-        EXPECT_LE(*twoWays().rbegin(), s.zwBis);
+        EXPECT_GE(*twoWays().begin(), s.twoWaysFrom);
+        EXPECT_LE(*twoWays().rbegin(), s.twoWaysTo);
     }
     // Steps store nothing; leaving a box stores its pair.
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen von", "-", g_MAIN_sProgrammIni), "-");

@@ -29,11 +29,11 @@ namespace {
 
 struct Snapshot {
     std::vector<std::uint8_t> codes;
-    std::array<QString, 16> grundtipp;
-    std::array<int, 16> wege;
-    int spiele, basis, rang, zwei, drei, gespielt, entfTZ, plan;
-    double einsatz;
-    QString notizen;
+    std::array<QString, 16> baseTip;
+    std::array<int, 16> ways;
+    int spiele, basis, rang, twoWays, threeWays, played, entfTZ, plan;
+    double stake;
+    QString notes;
 
     static Snapshot take()
     {

@@ -223,11 +223,11 @@ TEST(TipBasis, InformationTexts)
     EXPECT_EQ(tipplan::basisRankText(3, QStringLiteral("C:\\S3.SYSTEM")), "3. Rang Gar.");
     EXPECT_EQ(tipplan::basisRankText(3, QStringLiteral("Import aus Datei")), "Garant. unbek");
     EXPECT_EQ(tipplan::basisRankText(6, QString()), "Garant. unbek");
-    const struct { int kind, rang, column; } columns[] = {
+    const struct { int kind, rank, column; } columns[] = {
         {1, 1, 0}, {2, 2, 1}, {2, 5, 4}, {2, 6, 0}, {3, 2, 5}, {3, 5, 8}, {4, 7, 9}, {5, 3, 5}, {0, 5, 0},
     };
     for (const auto& s : columns)
-        EXPECT_EQ(tipplan::markedColumn(s.kind, s.rang), s.column) << s.kind << "/" << s.rang;
+        EXPECT_EQ(tipplan::markedColumn(s.kind, s.rank), s.column) << s.kind << "/" << s.rank;
 }
 
 TEST(TipBasis, HintOnEditingAStoredTip)

@@ -127,7 +127,7 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
                                                   kvtest::archiveWeekList(2004, 1, f.level, rnd)));
     platform::profileClearCache();
     struct Case {
-        int vonJahr, vonWoche, bisJahr, bisWoche, von, bis;
+        int vonJahr, vonWoche, bisJahr, bisWoche, from, to;
         QStringList weeks; // "year-week" taken
     };
     const Case cases[] = {
@@ -143,12 +143,12 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
         p.fromWeek = c.vonWoche;
         p.toYear = c.bisJahr;
         p.toWeek = c.bisWoche;
-        p.levelFrom = c.von;
-        p.levelTo = c.bis;
+        p.levelFrom = c.from;
+        p.levelTo = c.to;
         QStringList got;
         for (const tools::BacktestWeek& w : tools::backtestWeeks(p))
             got << w.year + u'-' + w.week;
-        EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.von << ".." << c.bis;
+        EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.from << ".." << c.to;
     }
 }
 
@@ -356,12 +356,12 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
         return l;
     };
     struct Case {
-        double von, bis;
+        double from, to;
         int weightingLines, tipLines;
     };
     for (const Case c : {Case{1.6667, 2.0, 3, 0}, Case{2.0, 2.0, 3, 3}}) {
-        g_ZK_dPrognoseGewichtung[1] = c.von;
-        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        g_ZK_dPrognoseGewichtung[1] = c.from;
+        g_ZK_dPrognoseGewichtung[2] = c.to;
         writeSpan(2010, 2, 2010, 4, 1, 7);
         ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
         EXPECT_EQ(fileLines(tools::weightingResultFile(g_TIPP_sAktTippMitPfad)).size(), c.weightingLines);

@@ -155,15 +155,15 @@ TEST_F(TipResultFileTest, WeightingLineInItsWidths)
 TEST_F(TipResultFileTest, WeightingRangeChoosesTheFile)
 {
     struct Case {
-        double von, bis;
+        double from, to;
         const char* written;
         const char* untouched;
     };
     const Case cases[] = {{1.6667, 2.0, "TIPPS/20260314GEWICHT.TEST", "TIPPS/GEWICHT.TEST"},
                           {2.0, 2.0, "TIPPS/GEWICHT.TEST", "TIPPS/20260314GEWICHT.TEST"}};
     for (const Case& c : cases) {
-        g_ZK_dPrognoseGewichtung[1] = c.von;
-        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        g_ZK_dPrognoseGewichtung[1] = c.from;
+        g_ZK_dPrognoseGewichtung[2] = c.to;
         const QString tip = QStringLiteral("20260314GEWICHT.TIPP");
         ASSERT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(input(tip, 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})), tools::TipResultWrite::Written);
         EXPECT_EQ(lines(QString::fromLatin1(c.written)).size(), 1) << c.written;
