@@ -25,7 +25,7 @@ KV_FUZZ_TARGET(pasted_imports)
         kvfuzz::check(r.values || r.title.isEmpty() == r.message.isEmpty(), "a refusal has a text and a title");
         if (r.values && r.values->kickOffAndResultsToList)
             for (int g = 1; g <= 15; ++g)
-                kvfuzz::check(!r.values->games[g].totoKZ || r.values->games[g].totoKZ->size() <= 64, "a sign is short");
+                kvfuzz::check(!r.values->games[g].resultSign || r.values->games[g].resultSign->size() <= 64, "a sign is short");
     }
     return 0;
 }

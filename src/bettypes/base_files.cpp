@@ -99,7 +99,7 @@ namespace {
 
 const QString kTitel = QStringLiteral("KelvoraIII Installation ");
 
-QString basenOrdner() { return (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper(); }
+QString basesFolder() { return (platform::programFolder() + QStringLiteral("\\BASEN\\")).toUpper(); }
 
 void noticeBeforeBuilding(const QString& sName)
 {
@@ -120,7 +120,7 @@ void MAIN_Vollbasisdateien_Aufbauen()
     const QChar c1 = g_WETTART_sTippzeichen[1].isEmpty() ? QLatin1Char('1') : g_WETTART_sTippzeichen[1].at(0);
     const QChar c0 = g_WETTART_sTippzeichen[0].isEmpty() ? QLatin1Char('0') : g_WETTART_sTippzeichen[0].at(0);
     const QChar c2 = g_WETTART_sTippzeichen[2].isEmpty() ? QLatin1Char('2') : g_WETTART_sTippzeichen[2].at(0);
-    const QString sOrdner = basenOrdner();
+    const QString sOrdner = basesFolder();
     platform::createFolder(sOrdner);
 
     bool logAngelegt = false;

@@ -22,7 +22,7 @@ using bettypes::kWettart;
 using bettypes::kAllgemein;
 const QString kInstallationTitle = QStringLiteral("Hinweis - Installation evtl. unvollständig");
 
-QString programmOrdner() { return platform::programFolder(); }
+QString programFolderPath() { return platform::programFolder(); }
 
 QString readString(const QString& sSektion, const QString& sKey, const QString& sDefault, const QString& sDatei)
 {
@@ -114,7 +114,7 @@ using bettypes::leagueLoader;
 void buildBetTypeContext(QWidget* /*owner*/)
 {
     const QString& P = g_MAIN_sProgrammIni;
-    const QString sOrdner = programmOrdner();
+    const QString sOrdner = programFolderPath();
 
     // 1.-2. The current bet type; an incomplete entry falls back to DE13.
     g_WETTART_sLandKZ = readString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), P);

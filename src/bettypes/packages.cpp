@@ -25,9 +25,9 @@ namespace bettypes {
 
 namespace {
 
-struct Eintrag {
+struct PackageEntry {
     QString sZiel;      // resolved path inside the target folder
-    QByteArray inhalt;
+    QByteArray content;
     bool logOrdner = false;
 };
 
@@ -45,7 +45,7 @@ QString damagedMessage(const QString& sPaket)
 
 // Writes the checked entries as one set: a failure at any point leaves every file of the
 // target folder as it was (only folders of the package may have been created).
-QString schreiben(const QString& sPaket, const QString& sZielordner, const std::vector<Eintrag>& eintraege)
+QString writeEntries(const QString& sPaket, const QString& sZielordner, const std::vector<PackageEntry>& entries)
 {
     const auto fehler = [&sPaket](const QString& sDatei) {
         return QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" aus dem Paket ") + QFileInfo(sPaket).fileName() +
@@ -53,12 +53,12 @@ QString schreiben(const QString& sPaket, const QString& sZielordner, const std::
     };
     platform::createFolder(sZielordner);
     std::vector<std::pair<QString, QByteArray>> dateien;
-    for (const Eintrag& e : eintraege) {
+    for (const PackageEntry& e : entries) {
         const QString sOrdner = e.logOrdner ? e.sZiel : QFileInfo(e.sZiel).absolutePath();
         if (!platform::createFolder(sOrdner))
             return fehler(e.sZiel);
         if (!e.logOrdner)
-            dateien.emplace_back(e.sZiel, e.inhalt);
+            dateien.emplace_back(e.sZiel, e.content);
     }
     if (!platform::writeFilesTogether(dateien))
         return QStringLiteral("Die Dateien des Pakets ") + QFileInfo(sPaket).fileName() + QStringLiteral(" konnten nicht nach ") +
@@ -74,10 +74,10 @@ constexpr zip_int64_t kZipMaxEintraege = 200000;
 constexpr zip_uint64_t kZipVerhaeltnisAb = 1ull << 20;
 constexpr zip_uint64_t kZipMaxVerhaeltnis = 100;
 
-struct ZipEintrag {
+struct ZipEntry {
     zip_uint64_t index = 0;
     QString sZiel;
-    zip_uint64_t groesse = 0;
+    zip_uint64_t size = 0;
     bool logOrdner = false;
 };
 
@@ -90,7 +90,7 @@ QString tooLargeMessage(const QString& sPaket)
 
 // Reads one entry in pieces into `w` (or only checks it without `w`); never more than the
 // size the archive states, and exactly that much.
-QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, const platform::PieceSink* put)
+QString readZipEntry(zip_t* za, const QString& sArchiv, const ZipEntry& e, const platform::PieceSink* put)
 {
     zip_file_t* f = zip_fopen_index(za, e.index, 0);
     if (!f)
@@ -100,7 +100,7 @@ QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, 
     zip_int64_t gelesen;
     while ((gelesen = zip_fread(f, puffer.data(), puffer.size())) > 0) {
         nGelesen += zip_uint64_t(gelesen);
-        if (nGelesen > e.groesse)
+        if (nGelesen > e.size)
             break;
         if (put && !(*put)(puffer.data(), qsizetype(gelesen))) {
             zip_fclose(f);
@@ -109,17 +109,17 @@ QString zipEintragLesen(zip_t* za, const QString& sArchiv, const ZipEintrag& e, 
         }
     }
     zip_fclose(f);
-    if (gelesen < 0 || nGelesen != e.groesse)
+    if (gelesen < 0 || nGelesen != e.size)
         return damagedMessage(sArchiv);
     return QString();
 }
 
 template <typename T>
-bool readValue(const QByteArray& b, qsizetype& pos, T& wert)
+bool readValue(const QByteArray& b, qsizetype& pos, T& value)
 {
     if (pos < 0 || b.size() - pos < qsizetype(sizeof(T)))
         return false;
-    std::memcpy(&wert, b.constData() + pos, sizeof(T)); // the platform is little-endian like the format
+    std::memcpy(&value, b.constData() + pos, sizeof(T)); // the platform is little-endian like the format
     pos += sizeof(T);
     return true;
 }
@@ -136,7 +136,7 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner)
     qint32 nAnzahl = 0;
     if (!readValue(b, pos, nAnzahl) || nAnzahl < 0)
         return damagedMessage(sPaket);
-    std::vector<Eintrag> eintraege;
+    std::vector<PackageEntry> entries;
     for (qint32 i = 0; i < nAnzahl; ++i) {
         qint16 iNameLaenge = 0;
         qint32 nInhaltLaenge = 0;
@@ -146,15 +146,15 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner)
         pos += iNameLaenge;
         if (!readValue(b, pos, nInhaltLaenge) || nInhaltLaenge < 0 || b.size() - pos < nInhaltLaenge)
             return damagedMessage(sPaket);
-        Eintrag e;
+        PackageEntry e;
         e.sZiel = platform::resolveInside(sZielordner, sName);
         if (e.sZiel.isEmpty() || sName.contains(QChar(0)))
             return notAllowedMessage(sPaket, sName);
-        e.inhalt = b.mid(pos, nInhaltLaenge);
+        e.content = b.mid(pos, nInhaltLaenge);
         pos += nInhaltLaenge;
-        eintraege.push_back(std::move(e));
+        entries.push_back(std::move(e));
     }
-    return schreiben(sPaket, sZielordner, eintraege);
+    return writeEntries(sPaket, sZielordner, entries);
 }
 
 QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, int* nDateien)
@@ -169,7 +169,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         zip_set_default_password(za, sPasswort.toUtf8().constData());
     // Names and sizes first, from the archive's directory: nothing is unpacked from an
     // archive with an entry outside the folder or beyond the limits.
-    std::vector<ZipEintrag> eintraege;
+    std::vector<ZipEntry> entries;
     QString sMeldung;
     zip_uint64_t nGesamt = 0;
     const zip_int64_t n = zip_get_num_entries(za, 0);
@@ -182,7 +182,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
             break;
         }
         const QString sName = QString::fromUtf8(st.name);
-        ZipEintrag e;
+        ZipEntry e;
         e.index = zip_uint64_t(i);
         e.logOrdner = sName.endsWith(QLatin1Char('/'));
         e.sZiel = platform::resolveInside(sZielordner, e.logOrdner ? sName.chopped(1) : sName);
@@ -195,7 +195,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
                 sMeldung = damagedMessage(sArchiv);
                 break;
             }
-            e.groesse = st.size;
+            e.size = st.size;
             nGesamt += st.size;
             // A package file is small and compresses moderately; a huge file or one packed far
             // more tightly than any real data is a bomb.
@@ -205,15 +205,15 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
                 break;
             }
         }
-        eintraege.push_back(std::move(e));
+        entries.push_back(std::move(e));
     }
     // Then every entry read once without keeping it, so that damaged data or a size that
     // does not match refuses the package before anything is written.
-    for (const ZipEintrag& e : eintraege) {
+    for (const ZipEntry& e : entries) {
         if (!sMeldung.isEmpty())
             break;
         if (!e.logOrdner)
-            sMeldung = zipEintragLesen(za, sArchiv, e, nullptr);
+            sMeldung = readZipEntry(za, sArchiv, e, nullptr);
     }
     int nGeschrieben = 0;
     if (sMeldung.isEmpty()) {
@@ -221,7 +221,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         // together only when every entry was written: a refused package changes no file.
         platform::createFolder(sZielordner);
         std::vector<platform::StreamedContent> dateien;
-        for (const ZipEintrag& e : eintraege) {
+        for (const ZipEntry& e : entries) {
             if (e.logOrdner) {
                 platform::createFolder(e.sZiel);
                 continue;
@@ -229,7 +229,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
             platform::createFolder(QFileInfo(e.sZiel).absolutePath());
             dateien.push_back({e.sZiel, [&, pe = &e](const platform::PieceSink& put) {
                                    if (sMeldung.isEmpty())
-                                       sMeldung = zipEintragLesen(za, sArchiv, *pe, &put);
+                                       sMeldung = readZipEntry(za, sArchiv, *pe, &put);
                                    return sMeldung.isEmpty();
                                }});
         }
@@ -249,7 +249,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
 
 namespace {
 
-bool& g_logHinweiseGegeben = betTypeFilesState.installationNotesShown;
+bool& g_installationNotesShown = betTypeFilesState.installationNotesShown;
 const QString kSystemeEntpacken = QStringLiteral("Systeme entpacken");
 
 QString baseFilesFolder() { return platform::programFolder() + QStringLiteral("\\Basen\\"); }
@@ -330,20 +330,20 @@ void INSTALL_Pakete_Installieren()
 void INSTALL_Systeme_Und_Basen_Entpacken()
 {
     bool logFallback = false;
-    struct Bibliothek {
+    struct Library {
         const QString& sOrdner;
-        const char* stichprobe;
-        const char* archiv;
+        const char* probeFile;
+        const char* archive;
         const char* detail;
     };
-    const Bibliothek systeme[2] = {
+    const Library systeme[2] = {
         {g_SYSTEM_sStandardOrdner, "S2-00-01.GAR", "StandardSysteme_01-13_Wege_4_Raenge.zip", "Standardsysteme"},
         {g_SYSTEM_sProfiOrdner, "P2-00-01.GAR", "ProfiSysteme_01-13_Wege_4_Raenge.zip", "Profisysteme"},
     };
-    for (const Bibliothek& b : systeme) {
-        if (platform::fileExists(b.sOrdner + QString::fromLatin1(b.stichprobe)))
+    for (const Library& b : systeme) {
+        if (platform::fileExists(b.sOrdner + QString::fromLatin1(b.probeFile)))
             continue;
-        const QString sArchiv = b.sOrdner + QString::fromLatin1(b.archiv);
+        const QString sArchiv = b.sOrdner + QString::fromLatin1(b.archive);
         if (platform::fileExists(sArchiv))
             unpackArchive(sArchiv, b.sOrdner, kSystemeEntpacken, QString::fromUtf8(b.detail));
         else if (!logFallback) {
@@ -363,5 +363,5 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
         if (platform::fileExists(sArchiv))
             unpackArchive(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
     }
-    g_logHinweiseGegeben = true;
+    g_installationNotesShown = true;
 }

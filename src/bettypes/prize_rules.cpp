@@ -102,7 +102,7 @@ void write(const QString& W, int n, const Rule& r, const QString& sLandKZ, const
 }
 
 RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
-               const std::array<int, 8>& anteil, bool logBezugEinsatz)
+               const std::array<int, 8>& share, bool logBezugEinsatz)
 {
     RuleCheck p;
     const int n = YV_FUNC_iCIntOhneFehler(sRaenge);
@@ -117,17 +117,17 @@ RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QStrin
                          QStringLiteral("Die Speicherung wird abgelehnt.")});
     const QString sKopf = QStringLiteral("Es ist ausgewählt, dass es ") + sRaenge + QStringLiteral(" Gewinnränge gibt.");
     for (int i = 1; i <= n && i <= 7; ++i)
-        if (anteil[i] == 0)
+        if (share[i] == 0)
             return ablehnen({sKopf, QStringLiteral("Für den ") + QString::number(i) + QStringLiteral(". Rang ist jedoch kein Prozentsatz angegeben."),
                              QStringLiteral("Die Speicherung wird abgelehnt.")});
     for (int i = std::max(n + 1, 1); i <= 7; ++i)
-        if (anteil[i] > 0)
+        if (share[i] > 0)
             return ablehnen({sKopf, QStringLiteral("Für den ") + QString::number(i) + QStringLiteral(". Rang ist jedoch ein Prozentsatz angegeben."),
                              QStringLiteral("Die Speicherung wird abgelehnt")});
     if (logBezugEinsatz) {
         int S = 0;
         for (int i = 1; i <= 7; ++i)
-            S += anteil[i];
+            S += share[i];
         if (S != P)
             return ablehnen({QStringLiteral("Es ist ausgewählt, dass sich die Prozentangaben auf den Spieleinsatz beziehen."),
                              QStringLiteral("Als Gesamt-Prozentsatz für die Ausschüttung ist ") + sAusschuettung + QStringLiteral(" Prozent vorgegeben."),
@@ -136,10 +136,10 @@ RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QStrin
                              QStringLiteral("Entweder die Prozentsätze korrigieren oder unten 'Ausschüttung' als Bezug wählen."),
                              QStringLiteral("Die Speicherung wird abgelehnt.")});
         for (int i = 1; i <= n && i <= 7; ++i)
-            p.factor[i] = anteil[i] / 100.0;
+            p.factor[i] = share[i] / 100.0;
     } else {
         for (int i = 1; i <= n && i <= 7; ++i)
-            p.factor[i] = anteil[i] * static_cast<double>(P) / 10000.0;
+            p.factor[i] = share[i] * static_cast<double>(P) / 10000.0;
     }
     p.ok = true;
     return p;

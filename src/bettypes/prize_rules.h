@@ -53,10 +53,10 @@ struct RuleCheck {
 };
 
 // The check before storing. `sRaenge` and `sAusschuettung` are the texts of the two fields
-// (used in the messages); `anteil` the shares 1..7; `logBezugEinsatz` the stake reference.
+// (used in the messages); `share` the shares 1..7; `logBezugEinsatz` the stake reference.
 // A rule without a begin year is refused: it would silently stop being a rule.
 RuleCheck check(const QString& sBeginnjahr, const QString& sRaenge, const QString& sAusschuettung,
-               const std::array<int, 8>& anteil, bool logBezugEinsatz);
+               const std::array<int, 8>& share, bool logBezugEinsatz);
 
 // The rule in force: among the rules with a begin year the newest by begin year, week and
 // date (equal begins: the higher number); 0 when there is none.

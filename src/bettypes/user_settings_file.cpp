@@ -31,7 +31,7 @@ QString kindSection(int i) { return QStringLiteral("Prognoseart ") + QChar(u'A' 
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString statKey(const char* kopf, int i) { return s(kopf) + QString::number(i); }
+QString statKey(const char* header, int i) { return s(header) + QString::number(i); }
 
 QString limitDefault(int i)
 {
@@ -69,7 +69,7 @@ Settings defaults()
     d.checkFixtureInputNo = false;
     d.drawChoice = 3;
     for (int i = 1; i <= 6; ++i) {
-        d.predictionKinds[i].sName = s(kName[i]);
+        d.predictionKinds[i].name = s(kName[i]);
         d.predictionKinds[i].shortName = s(kKurz[i]);
         for (int g = 0; g < kAnzGrenzen; ++g)
             d.predictionKinds[i].limits[g] = limitDefault(g);
@@ -116,9 +116,9 @@ Settings read()
     r.drawChoice = INI_FUNC_iGetInteger(kArten, QStringLiteral("Auslosung"), 3, U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        Prognoseart& a = r.predictionKinds[i];
+        PredictionKind& a = r.predictionKinds[i];
         a.protection = INI_FUNC_iGetCheckBox(S, QStringLiteral("Prognoseschutz"), 0, U());
-        a.sName = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.predictionKinds[i].sName, U());
+        a.name = INI_FUNC_sGetString(S, QStringLiteral("Bezeichnung"), d.predictionKinds[i].name, U());
         a.shortName = INI_FUNC_sGetString(S, QStringLiteral("Kurzbezeichnung"), d.predictionKinds[i].shortName, U());
         for (int g = 0; g < kAnzGrenzen; ++g)
             a.limits[g] = INI_FUNC_sGetString(S, limitKey(g), d.predictionKinds[i].limits[g], U());
@@ -154,9 +154,9 @@ bool write(const Settings& r)
                   r.drawChoice >= 1 && r.drawChoice <= 6 ? QString::number(r.drawChoice) : QString(), U());
     for (int i = 1; i <= 6; ++i) {
         const QString S = kindSection(i);
-        const Prognoseart& a = r.predictionKinds[i];
+        const PredictionKind& a = r.predictionKinds[i];
         INI_SetCheckBox(S, QStringLiteral("Prognoseschutz"), a.protection, U());
-        INI_SetString(S, QStringLiteral("Bezeichnung"), a.sName, U());
+        INI_SetString(S, QStringLiteral("Bezeichnung"), a.name, U());
         INI_SetString(S, QStringLiteral("Kurzbezeichnung"), a.shortName, U());
         for (int g = 0; g < kAnzGrenzen; ++g) {
             // Kind A stores its limits as numbers, the others as the texts shown.

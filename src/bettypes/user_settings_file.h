@@ -14,9 +14,9 @@ namespace bettypes {
 inline constexpr int kAnzGrenzen = 12;
 QString limitKey(int i); // "ProzentKracher 1" .. "QuotexBombe 2" for i = 0..11
 
-struct Prognoseart {
+struct PredictionKind {
     int protection = 0;
-    QString sName;
+    QString name;
     QString shortName;
     std::array<QString, kAnzGrenzen> limits{};
 };
@@ -34,7 +34,7 @@ struct Settings {
     bool checkFixtureInputYes = true;
     bool checkFixtureInputNo = false;
     int drawChoice = 3;                    // 1..6, 0 none selected
-    std::array<Prognoseart, 7> predictionKinds{}; // (1..6) A..F
+    std::array<PredictionKind, 7> predictionKinds{}; // (1..6) A..F
     std::array<QString, 4> statLabels{}, statFrom{}, statTo{};
 
     // Derived from the bet-type master file, not stored here.

@@ -91,8 +91,8 @@ QString openGameText(int L, int sure, int chance, int G, const int c[3][16], con
             W = QStringLiteral(" gibt es folgende Möglichkeiten:");
     }
     QString x = head + QStringLiteral("Aufgrund des fehlenden Ergebnisses im Spiel Nr. ") + QString::number(G) + W + kCrLf + kCrLf;
-    const QString heim = cells.heim[G].isEmpty() ? QStringLiteral("die Heimmannschaft") : cells.heim[G];
-    const QString gast = cells.gast[G].isEmpty() ? QStringLiteral("die Gastmannschaft") : cells.gast[G];
+    const QString heim = cells.home[G].isEmpty() ? QStringLiteral("die Heimmannschaft") : cells.home[G];
+    const QString gast = cells.away[G].isEmpty() ? QStringLiteral("die Gastmannschaft") : cells.away[G];
     for (int s : {1, 0, 2}) {
         const int k = c[s][L - 1];
         if (k <= 0)
@@ -300,9 +300,9 @@ HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureC
         const auto setPrize = [&](int gridRow, int rank, int rows) {
             const double q = quoteInUse(rank);
             HitBalanceRow& r = b.rows[gridRow - 1];
-            r.quote = core::Format(q, u"#0.00");
-            r.gewinn = rows * payoutPerRow(q, f);
-            b.total += r.gewinn;
+            r.quoteText = core::Format(q, u"#0.00");
+            r.winnings = rows * payoutPerRow(q, f);
+            b.total += r.winnings;
         };
         if (b.egRow) {
             const bool inEG = g_SPIELPLAN_dAnzGewinner[1] < 2;
@@ -320,29 +320,29 @@ HitBalance computeHitBalance(int iAnsicht, double dEinsatzJeTipp, const FixtureC
     int first = 1;
     if (b.egRow) {
         const bool inEG = g_SPIELPLAN_dAnzGewinner[1] < 2;
-        b.rows[0].treffer = inEG ? core::Format(count[13], u"#,##0") : QStringLiteral("0");
-        b.rows[1].treffer = inEG ? QStringLiteral("0") : core::Format(count[13], u"#,##0");
-        b.rows[0].chancen = b.rows[1].chancen = QStringLiteral("0");
+        b.rows[0].hitsText = inEG ? core::Format(count[13], u"#,##0") : QStringLiteral("0");
+        b.rows[1].hitsText = inEG ? QStringLiteral("0") : core::Format(count[13], u"#,##0");
+        b.rows[0].chancesText = b.rows[1].chancesText = QStringLiteral("0");
         first = 3;
     }
     for (int i = first; i <= int(b.rows.size()); ++i) {
         const int k = b.rows[i - 1].hits;
         HitBalanceRow& r = b.rows[i - 1];
-        r.treffer = countText(count[k]);
-        r.chancen = (o > 0 && k >= o && count[k - o] > 0) ? core::Format(count[k - o], u"#,###") : QStringLiteral("0");
+        r.hitsText = countText(count[k]);
+        r.chancesText = (o > 0 && k >= o && count[k - o] > 0) ? core::Format(count[k - o], u"#,###") : QStringLiteral("0");
     }
 
-    b.footTreffer = b.footChancen = core::Format(b.rowsCounted, u"#,###");
+    b.footHits = b.footChances = core::Format(b.rowsCounted, u"#,###");
     b.footQuote = QStringLiteral("Treffer ø:  ") + core::Format(b.averageHits, u"#0.00");
-    b.footGewinn = core::Format(b.total, u"#,##0.00");
+    b.footWinnings = core::Format(b.total, u"#,##0.00");
 
     // Colours: the prize rows stand out; in the played rows those that won stand out more.
     const int prizeRows = R + g_TIPPREIHEN_iZeileEG;
     for (int i = 1; i <= prizeRows && i <= int(b.rows.size()); ++i) {
         HitBalanceRow& r = b.rows[i - 1];
         if (b.view == 6) {
-            const bool won = r.treffer != QLatin1String("0") && !r.treffer.isEmpty();
-            const bool chance = r.chancen != QLatin1String("0") && !r.chancen.isEmpty();
+            const bool won = r.hitsText != QLatin1String("0") && !r.hitsText.isEmpty();
+            const bool chance = r.chancesText != QLatin1String("0") && !r.chancesText.isEmpty();
             r.back = won ? kGreen : kLightGreen;
             r.chanceBack = chance ? kYellow : kInfoBackground;
             r.text = kBlue;

@@ -33,8 +33,8 @@ struct HitBalanceRow {
     QString level;                 // fixed-column text: the number of hits or "EG"
     int hits = 0;                  // the level the row stands for (13 for "EG")
     bool prize = false;
-    QString treffer, chancen, quote;
-    double gewinn = 0;
+    QString hitsText, chancesText, quoteText;
+    double winnings = 0;
     QString tooltip;               // explanation of TREFFER and CHANCEN (one open game)
     Colour back = kLightOrange;    // TREFFER, QUOTE and GEWINN
     Colour chanceBack = kLightOrange;
@@ -55,7 +55,7 @@ struct HitBalance {
     double total = 0;
     std::array<int, 16> counts{};
     std::vector<HitBalanceRow> rows;
-    QString footTreffer, footChancen, footQuote, footGewinn;
+    QString footHits, footChances, footQuote, footWinnings;
     QString selection;             // "<count> Tippreihe(n)"
 };
 

@@ -18,12 +18,12 @@ constexpr int kCountWide = 1200;
 // CHANCEN), average hits, and once every result is known the total winnings in blue and bold.
 QString footerText(const HitBalance& b)
 {
-    QString s = QStringLiteral("S: ") + b.footTreffer;
+    QString s = QStringLiteral("S: ") + b.footHits;
     if (b.open != 0)
-        s += QStringLiteral("   ") + b.footChancen;
+        s += QStringLiteral("   ") + b.footChances;
     s += QStringLiteral("   ") + b.footQuote.toHtmlEscaped();
     if (b.open == 0)
-        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footGewinn + QStringLiteral("</span>");
+        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footWinnings + QStringLiteral("</span>");
     return s;
 }
 
@@ -85,9 +85,9 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         gridTrefferbilanz->setCellBold(i, evaluation::columns::kSTUFE, r.prize);
         if (b.empty)
             continue;
-        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kTREFFER, r.treffer},
-            {evaluation::columns::kCHANCEN, r.chancen}, {evaluation::columns::kQUOTE, r.quote},
-            {evaluation::columns::kGEWINN, r.prize && b.open == 0 ? core::Format(r.gewinn, u"#,##0.00") : QString()}};
+        const std::pair<widgets::ColumnKey, QString> texts[] = {{evaluation::columns::kTREFFER, r.hitsText},
+            {evaluation::columns::kCHANCEN, r.chancesText}, {evaluation::columns::kQUOTE, r.quoteText},
+            {evaluation::columns::kGEWINN, r.prize && b.open == 0 ? core::Format(r.winnings, u"#,##0.00") : QString()}};
         for (const auto& [k, text] : texts) {
             gridTrefferbilanz->setCellText(i, k, text);
             gridTrefferbilanz->setCellBackColor(i, k, toQColor(k == evaluation::columns::kCHANCEN ? r.chanceBack : r.back));

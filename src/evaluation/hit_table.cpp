@@ -11,13 +11,13 @@ FixtureCells fromFixtureList()
 {
     FixtureCells c;
     for (int g = 1; g <= 15; ++g) {
-        c.nummer[g] = g_SPIELPLAN_sSpielnummer[g];
-        c.landKZ[g] = g_SPIELPLAN_sLandKZ[g];
-        c.heim[g] = g_SPIELPLAN_sHeim[g];
-        c.gast[g] = g_SPIELPLAN_sGast[g];
-        c.torErg[g] = g_SPIELPLAN_sTorErgebnis[g];
-        c.totoKZ[g] = g_SPIELPLAN_sTotoKZ[g];
-        c.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
+        c.number[g] = g_SPIELPLAN_sSpielnummer[g];
+        c.countryCode[g] = g_SPIELPLAN_sLandKZ[g];
+        c.home[g] = g_SPIELPLAN_sHeim[g];
+        c.away[g] = g_SPIELPLAN_sGast[g];
+        c.score[g] = g_SPIELPLAN_sTorErgebnis[g];
+        c.resultSign[g] = g_SPIELPLAN_sTotoKZ[g];
+        c.weekday[g] = g_SPIELPLAN_sSpieltag[g];
     }
     return c;
 }
@@ -45,13 +45,13 @@ namespace {
 using platform::kCrLf;
 
 // The sign a result cell names: 1, 0 (the draw symbol) or 2; -1 for anything else.
-int resultSign(const QString& totoKZ)
+int resultSign(const QString& cell)
 {
-    if (totoKZ == g_WETTART_sTippzeichen[1])
+    if (cell == g_WETTART_sTippzeichen[1])
         return 1;
-    if (totoKZ == g_WETTART_sTippzeichen[0])
+    if (cell == g_WETTART_sTippzeichen[0])
         return 0;
-    if (totoKZ == g_WETTART_sTippzeichen[2])
+    if (cell == g_WETTART_sTippzeichen[2])
         return 2;
     return -1;
 }
@@ -60,7 +60,7 @@ int resultSign(const QString& totoKZ)
 // The rule is the bet type's own value, the one the fixture grid and result entry use too.
 bool cancelledRight(const FixtureCells& cells, int g)
 {
-    return g_WETTART_logSpielausfall2 && cells.spieltag[g] == QLatin1String("XX");
+    return g_WETTART_logSpielausfall2 && cells.weekday[g] == QLatin1String("XX");
 }
 
 // The plan string completed to all three signs in its order of preference.
@@ -108,7 +108,7 @@ void TIPPREIHEN_Treffertabelle_Aufbauen(const FixtureCells& cells, bool logTreff
             g_TIPPREIHEN_iTrefferTab[s * 16 + g] = cancelled ? 1 : 0;
         if (cancelled)
             continue;
-        const int s = resultSign(cells.totoKZ[g]);
+        const int s = resultSign(cells.resultSign[g]);
         if (s >= 0) {
             g_TIPPREIHEN_iTrefferTab[s * 16 + g] = 1;
         } else {
@@ -134,7 +134,7 @@ void TIPPREIHEN_Treffertabelle_Aufbauen(const FixtureCells& cells, bool logTreff
 
     for (int g = 1; g <= n; ++g) {
         const bool allRight = g_TIPPREIHEN_iTrefferTab[g] && g_TIPPREIHEN_iTrefferTab[16 + g] && g_TIPPREIHEN_iTrefferTab[32 + g];
-        const int right = allRight ? -1 : resultSign(cells.totoKZ[g]);
+        const int right = allRight ? -1 : resultSign(cells.resultSign[g]);
         for (int s = 0; s < 3; ++s) {
             Colour plain = kInfoBackground, prize = kInfoBackground;
             if (allRight) {
@@ -212,17 +212,17 @@ void TIPPREIHEN_Spieltexte_Aufbauen(const FixtureCells& cells)
     for (int g = 1; g <= n; ++g)
         for (int s = 0; s < 3; ++s)
             g_TIPPREIHEN_sSpielText[s * 16 + g].clear();
-    if (cells.landKZ[1].isEmpty())
+    if (cells.countryCode[1].isEmpty())
         return;
     for (int g = 1; g <= g_WETTART_iAnzHauptspiele && g <= n; ++g) {
-        QString head = QStringLiteral("Spiel Nr. ") + cells.nummer[g] + kCrLf + cells.heim[g] + QStringLiteral(" - ") + cells.gast[g];
-        if (!cells.torErg[g].isEmpty())
-            head += u' ' + cells.torErg[g];
-        if (!cells.totoKZ[g].isEmpty())
-            head += QStringLiteral(" = ") + cells.totoKZ[g];
+        QString head = QStringLiteral("Spiel Nr. ") + cells.number[g] + kCrLf + cells.home[g] + QStringLiteral(" - ") + cells.away[g];
+        if (!cells.score[g].isEmpty())
+            head += u' ' + cells.score[g];
+        if (!cells.resultSign[g].isEmpty())
+            head += QStringLiteral(" = ") + cells.resultSign[g];
         head += kCrLf + QStringLiteral("Getippt wurde ");
         const bool cancelled = cancelledRight(cells, g);
-        const int right = resultSign(cells.totoKZ[g]);
+        const int right = resultSign(cells.resultSign[g]);
         for (int s = 0; s < 3; ++s) {
             QString verdict;
             if (cancelled)

@@ -17,7 +17,7 @@ namespace evaluation {
 // unused). The window fills them from its grid; fromFixtureList() from the list in memory,
 // which the grid shows.
 struct FixtureCells {
-    std::array<QString, 16> nummer, landKZ, heim, gast, torErg, totoKZ, spieltag;
+    std::array<QString, 16> number, countryCode, home, away, score, resultSign, weekday;
 };
 FixtureCells fromFixtureList();
 

@@ -31,12 +31,12 @@ QString capped(int goals) { return QString::number(std::clamp(goals, 0, 2)); }
 
 void clearRow(ResultCells& c, int r)
 {
-    c.torErg[r].clear();
-    c.totoKZ[r].clear();
+    c.score[r].clear();
+    c.resultSign[r].clear();
     if (isExtraGame(r)) {
         for (int x : {14, 15}) {
-            c.torErg[x].clear();
-            c.totoKZ[x].clear();
+            c.score[x].clear();
+            c.resultSign[x].clear();
         }
     }
 }
@@ -47,10 +47,10 @@ ResultCells resultCellsFromFixtureList()
 {
     ResultCells c;
     for (int g = 1; g <= 15; ++g) {
-        c.torErg[g] = g_SPIELPLAN_sTorErgebnis[g];
-        c.totoKZ[g] = g_SPIELPLAN_sTotoKZ[g];
-        c.torHCP[g] = g_SPIELPLAN_sTorErgebnisHCP[g];
-        c.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
+        c.score[g] = g_SPIELPLAN_sTorErgebnis[g];
+        c.resultSign[g] = g_SPIELPLAN_sTotoKZ[g];
+        c.handicapScore[g] = g_SPIELPLAN_sTorErgebnisHCP[g];
+        c.weekday[g] = g_SPIELPLAN_sSpieltag[g];
     }
     return c;
 }
@@ -58,8 +58,8 @@ ResultCells resultCellsFromFixtureList()
 void storeResults(const ResultCells& cells, int from, int to)
 {
     for (int g = std::max(from, 1); g <= to && g <= 15; ++g) {
-        g_SPIELPLAN_sTorErgebnis[g] = cells.torErg[g];
-        g_SPIELPLAN_sTotoKZ[g] = cells.totoKZ[g];
+        g_SPIELPLAN_sTorErgebnis[g] = cells.score[g];
+        g_SPIELPLAN_sTotoKZ[g] = cells.resultSign[g];
     }
 }
 
@@ -91,41 +91,41 @@ bool evaluateResultEdit(ResultCells& c, int r, ResultColumn column, const QStrin
         QString t = sText == QLatin1String(" : ") ? QString() : QString(sText).replace(u' ', u'0');
         if (t.isEmpty())
             clearRow(c, r);
-        c.torErg[r] = t;
+        c.score[r] = t;
         if (t.contains(u':')) {
             if (!isExtraGame(r)) {
-                c.totoKZ[r] = totoCodeOf(t);
+                c.resultSign[r] = totoCodeOf(t);
             } else {
                 const Goals x = goalsOf(t);
-                c.totoKZ[14] = capped(x.h);
-                c.totoKZ[15] = capped(x.g);
-                c.torErg[r == 14 ? 15 : 14] = t;
+                c.resultSign[14] = capped(x.h);
+                c.resultSign[15] = capped(x.g);
+                c.score[r == 14 ? 15 : 14] = t;
             }
         }
-        if (!c.torHCP[r].isEmpty()) {
-            t = SPIELPLAN_FUNC_sHandicapPrüfen(c.torHCP[r], t, r);
+        if (!c.handicapScore[r].isEmpty()) {
+            t = SPIELPLAN_FUNC_sHandicapPrüfen(c.handicapScore[r], t, r);
             if (t.contains(u':'))
-                c.totoKZ[r] = totoCodeOf(t);
-            c.torErg[r] = t;
+                c.resultSign[r] = totoCodeOf(t);
+            c.score[r] = t;
             if (isExtraGame(r))
-                c.torErg[r == 14 ? 15 : 14] = c.torErg[r];
+                c.score[r == 14 ? 15 : 14] = c.score[r];
         }
     } else {
         const QString& code = sText;
         if (code.isEmpty()) {
             clearRow(c, r);
         } else {
-            c.totoKZ[r] = code;
-            if (c.torErg[r].contains(u':')) {
-                Goals x = goalsOf(c.torErg[r]);
+            c.resultSign[r] = code;
+            if (c.score[r].contains(u':')) {
+                Goals x = goalsOf(c.score[r]);
                 if (!isExtraGame(r)) {
                     if ((code == g_WETTART_sTippzeichen[1] && x.h <= x.g) || (code == g_WETTART_sTippzeichen[0] && x.h != x.g)
                         || (code == g_WETTART_sTippzeichen[2] && x.h >= x.g))
-                        c.torErg[r].clear();
+                        c.score[r].clear();
                 } else {
                     const int other = r == 14 ? 15 : 14;
-                    if (c.totoKZ[other].isEmpty()) {
-                        c.totoKZ[other] = QStringLiteral("0");
+                    if (c.resultSign[other].isEmpty()) {
+                        c.resultSign[other] = QStringLiteral("0");
                         (r == 14 ? x.g : x.h) = 0;
                     }
                     int& mine = r == 14 ? x.h : x.g;
@@ -138,7 +138,7 @@ bool evaluateResultEdit(ResultCells& c, int r, ResultColumn column, const QStrin
                         wanted = 2;
                     if (wanted >= 0) {
                         mine = wanted;
-                        c.torErg[14] = c.torErg[15] = QString::number(x.h) + u':' + QString::number(x.g);
+                        c.score[14] = c.score[15] = QString::number(x.h) + u':' + QString::number(x.g);
                     }
                 }
             }
@@ -148,7 +148,7 @@ bool evaluateResultEdit(ResultCells& c, int r, ResultColumn column, const QStrin
         storeResults(c, 14, 15);
     else
         storeResults(c, r, r);
-    return c.totoKZ[r] != sTotoKZVorher;
+    return c.resultSign[r] != sTotoKZVorher;
 }
 
 QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString& sErgebnis, int iSpiel)
@@ -186,7 +186,7 @@ QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString&
 int nextResultGame(const ResultCells& cells, int r)
 {
     for (int g = r + 1; g <= g_WETTART_iAnzSpiele; ++g)
-        if (!(g_WETTART_logSpielausfall2 && cells.spieltag[g] == QLatin1String("XX")))
+        if (!(g_WETTART_logSpielausfall2 && cells.weekday[g] == QLatin1String("XX")))
             return g;
     return 0;
 }
@@ -194,7 +194,7 @@ int nextResultGame(const ResultCells& cells, int r)
 int previousResultGame(const ResultCells& cells, int r)
 {
     for (int g = std::min(r, g_WETTART_iAnzSpiele + 1) - 1; g >= 1; --g)
-        if (!(g_WETTART_logSpielausfall2 && cells.spieltag[g] == QLatin1String("XX")))
+        if (!(g_WETTART_logSpielausfall2 && cells.weekday[g] == QLatin1String("XX")))
             return g;
     return 0;
 }

@@ -9,7 +9,7 @@ namespace evaluation {
 
 // The result cells of the fixture grid, per game 1..15.
 struct ResultCells {
-    std::array<QString, 16> torErg, totoKZ, torHCP, spieltag;
+    std::array<QString, 16> score, resultSign, handicapScore, weekday;
 };
 ResultCells resultCellsFromFixtureList();
 // Stores the cells of games from..to into the fixture list in memory.

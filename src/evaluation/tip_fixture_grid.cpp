@@ -242,9 +242,9 @@ void TipFixtureGrid::toggleCancelledGame(int g)
         gridSpielplan->setCellText(g, tag, date.isValid() ? g_SPIELPLAN_sWochentagKZ[date.dayOfWeek() % 7 + 1] : QString());
         g_SPIELPLAN_sSpieltag[g] = gridSpielplan->cellText(g, tag);
     }
-    results_.spieltag[g] = g_SPIELPLAN_sSpieltag[g];
-    results_.torErg[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
-    results_.totoKZ[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
+    results_.weekday[g] = g_SPIELPLAN_sSpieltag[g];
+    results_.score[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
+    results_.resultSign[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
     if (g_WETTART_logSpielausfall2) {
         gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
         gridSpielplan->setCellBackColor(g, evaluation::columns::kTotoKZ, !cancelled ? toQColor(kActiveBorder) : toQColor(kGreen));
@@ -456,9 +456,9 @@ FixtureCells TipFixtureGrid::cells() const
 {
     FixtureCells c = fromFixtureList();
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        c.totoKZ[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
-        c.torErg[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
-        c.spieltag[g] = gridSpielplan->cellText(g, evaluation::columns::kSpieltag);
+        c.resultSign[g] = gridSpielplan->cellText(g, evaluation::columns::kTotoKZ);
+        c.score[g] = gridSpielplan->cellText(g, evaluation::columns::kTorErg);
+        c.weekday[g] = gridSpielplan->cellText(g, evaluation::columns::kSpieltag);
     }
     return c;
 }
@@ -486,8 +486,8 @@ void TipFixtureGrid::writeResultRows()
 {
     filling_ = true;
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {
-        gridSpielplan->setCellText(g, evaluation::columns::kTorErg, results_.torErg[g]);
-        gridSpielplan->setCellText(g, evaluation::columns::kTotoKZ, results_.totoKZ[g]);
+        gridSpielplan->setCellText(g, evaluation::columns::kTorErg, results_.score[g]);
+        gridSpielplan->setCellText(g, evaluation::columns::kTotoKZ, results_.resultSign[g]);
     }
     filling_ = false;
 }
@@ -499,7 +499,7 @@ void TipFixtureGrid::enterResult(int r, const widgets::ColumnKey& key, const QSt
         return;
     if (r < 1 || r > gridSpielplan->gridRowCount())
         return;
-    if (g_WETTART_logSpielausfall2 && results_.spieltag[r] == QLatin1String("XX")) {
+    if (g_WETTART_logSpielausfall2 && results_.weekday[r] == QLatin1String("XX")) {
         writeResultRows(); // a cancelled game counts as right: nothing to enter
         return;
     }
@@ -512,7 +512,7 @@ void TipFixtureGrid::enterResult(int r, const widgets::ColumnKey& key, const QSt
     }
     if (!goals)
         text = text.left(1);
-    const QString before = results_.totoKZ[r];
+    const QString before = results_.resultSign[r];
     const bool changed = evaluateResultEdit(results_, r, column, text, before);
     writeResultRows();
     SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(r, r);
@@ -526,15 +526,15 @@ void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const widgets::ColumnKey
         return;
     bool any = false;
     for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
-        any |= !results_.torErg[g].isEmpty() || !results_.totoKZ[g].isEmpty();
+        any |= !results_.score[g].isEmpty() || !results_.resultSign[g].isEmpty();
     if (!any)
         return;
     QStringList z{QString(), QStringLiteral("Sollen alle Spiel-Ergebnisse (Toto-Kennziffern und Tor-Ergebnisse)"), QStringLiteral("gelöscht werden?")};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Spiel-Ergebnisse löschen")) != vbYes)
         return;
     for (int g = 1; g <= 15; ++g) {
-        results_.torErg[g].clear();
-        results_.totoKZ[g].clear();
+        results_.score[g].clear();
+        results_.resultSign[g].clear();
     }
     storeResults(results_, 1, 15);
     writeResultRows();

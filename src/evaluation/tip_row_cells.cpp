@@ -434,9 +434,9 @@ QString textOf(const RowFigures& f, int column, std::int32_t r, const LinePlace&
 {
     const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     switch (column) {
-    case 1: return QString::number(place.nummer);
-    case 2: return QString::number(place.schein);
-    case 3: return QString::number(place.feld);
+    case 1: return QString::number(place.number);
+    case 2: return QString::number(place.slip);
+    case 3: return QString::number(place.field);
     case 21: return QString::number(f.hits);
     case 22: return o > 0 ? QString::number(f.hits + o) : QString();
     case 34: return QString::number(f.signChanges);
@@ -507,7 +507,7 @@ bool TipRowPrefix::matches(std::int32_t r, const LinePlace& place) const
     };
     int value = 0;
     if (column_ <= 3)
-        value = column_ == 1 ? place.nummer : column_ == 2 ? place.schein : place.feld;
+        value = column_ == 1 ? place.number : column_ == 2 ? place.slip : place.field;
     else if (column_ == 21)
         value = hits();
     else if (column_ == 22) {
@@ -565,7 +565,7 @@ void fillTipRowCells(RowCells& cells, std::int32_t r, const LinePlace& place, bo
     for (int i = 1; i <= kTipRowColumns; ++i)
         cells[std::size_t(i)].text = textOf(f, i, r, place);
     if (withSlipColours) {
-        const Colour slip = place.schein % 2 == 0 ? rgb(216, 228, 248) : kButtonFace;
+        const Colour slip = place.slip % 2 == 0 ? rgb(216, 228, 248) : kButtonFace;
         cells[1].back = cells[2].back = cells[3].back = slip;
     }
     const int h = f.hits;

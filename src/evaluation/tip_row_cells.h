@@ -31,7 +31,7 @@ ColumnLabel tipRowColumnLabel(const widgets::ColumnKey& key);
 
 // Where a line stands: its number in the view, slip and field.
 struct LinePlace {
-    int nummer = 0, schein = 0, feld = 0;
+    int number = 0, slip = 0, field = 0;
 };
 
 // Fills every cell of one row r of the row matrix at a given place; withSlipColours when the

@@ -255,7 +255,7 @@ void TipRowsView::TIPPREIHEN_GridTippreihen_Anzeigen(bool logNeu)
         if (layout())
             layout()->activate();
         lblNixDaHinweis->repaint();
-        records_ = specialEvaluation(rows_, logMind_, genau_, rowsPerSlip_);
+        records_ = specialEvaluation(rows_, atLeast_, threshold_, rowsPerSlip_);
         if (rows_.empty())
             showHint(o > 0 ? QStringLiteral("Spezialauswertung - nur Tipps mit Treffern/Chancen:\r\nEs sind keine Tippreihen mit Treffern oder Chancen vorhanden")
                            : QStringLiteral("Spezialauswertung - nur Tipps mit Treffern anzeigen:\r\nEs sind keine Tippreihen mit Treffern vorhanden"),

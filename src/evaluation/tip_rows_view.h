@@ -35,7 +35,7 @@ public:
     int view() const { return view_; }
     void setEvaluation(int iAuswahl) { evaluation_ = iAuswahl; }
     void setRowsPerSlip(int F) { rowsPerSlip_ = F; }
-    void setSpecialThreshold(bool logMind, int iGenau) { logMind_ = logMind; genau_ = iGenau; }
+    void setSpecialThreshold(bool logMind, int iGenau) { atLeast_ = logMind; threshold_ = iGenau; }
 
     // Fills the view when it is shown and stale (logNeu clears it first). The grid's width then
     // chooses its layout: narrower than 5000 twips (the normal panel) without search row and
@@ -79,8 +79,8 @@ private:
     int view_ = 6;
     int evaluation_ = 0;
     int rowsPerSlip_ = 12;
-    bool logMind_ = true;
-    int genau_ = 0;
+    bool atLeast_ = true;
+    int threshold_ = 0;
     bool slipColumns_ = false;
     bool reported_ = false;
     bool wide_ = false;

@@ -304,7 +304,7 @@ void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, i
     }
 }
 
-void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock,
+void clearBlockFilterData(int iArt, bool logEingabewerte, bool logErgebnisse, int iVonBlock, int iBisBlock,
                                     int iBisZeile)
 {
     if (!validKind(iArt))

@@ -72,7 +72,7 @@ void BLOCKFILTER_Spielauswahl_Nach_Rangfolge_Umsetzen(const QString& sTippIni, i
 // Clears settings and/or results of blocks iVonBlock..iBisBlock of kind iArt (a from-block
 // outside 1..20 means blocks 0..20), criterion rows 0..iBisZeile. Clearing the settings also
 // clears the results and sets the kind's current block to 0.
-void BLOCKFILTER_Blockdaten_Löschen(int iArt, bool logEingabewerte, bool logErgebnisse,
+void clearBlockFilterData(int iArt, bool logEingabewerte, bool logErgebnisse,
                                     int iVonBlock, int iBisBlock, int iBisZeile);
 
 // Stage number of the running stage or of the part shown: 0 TZ, 1 GT, 2 SQ, 3 DF, 4 WQ, 5 RK, 6 ZK;

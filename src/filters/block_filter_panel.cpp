@@ -491,7 +491,7 @@ void BlockFilterPanel::BLOCKFILTER_Block_Blättern(bool logVorwärts)
 
 // ---- inputs ----
 
-void BlockFilterPanel::Eingabewerte_Anzeigen(int iArt, int iBlockNr, int iVonZeile, int iBisZeile)
+void BlockFilterPanel::showInputValues(int iArt, int iBlockNr, int iVonZeile, int iBisZeile)
 {
     if (!blockKind(iArt) || iBlockNr < 1 || iBlockNr > kBlocks)
         return;
@@ -503,7 +503,7 @@ void BlockFilterPanel::Eingabewerte_Anzeigen(int iArt, int iBlockNr, int iVonZei
     optNegierung(g_BLOCKFILTER_iNegierung[iArt][iBlockNr] == 1 ? 1 : 0)->setChecked(true);
 }
 
-void BlockFilterPanel::Eingabefelder_Freigeben()
+void BlockFilterPanel::enableInputs()
 {
     if (g_TIPP_logFilterungLäuft)
         return;
@@ -675,7 +675,7 @@ void BlockFilterPanel::showBlock(int iArt, int iBlockNr, bool logNullWerteAnzeig
         return;
     BLOCKFILTER_GridFilterblöcke_Scrollen(iBlockNr);
     BLOCKFILTER_Blockschalter_Färben(iBlockNr);
-    Eingabewerte_Anzeigen(iArt, iBlockNr, 1, kRows);
+    showInputValues(iArt, iBlockNr, 1, kRows);
     BLOCKFILTER_Rahmentitel_Setzen(iBlockNr);
     emit countsRequested(iBlockNr);
     showResults(iArt, iBlockNr, 1, kRows, logNullWerteAnzeigen);
@@ -703,7 +703,7 @@ void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
         }
     }
     emit selectionShown(iArt, iBlockNr);
-    Eingabefelder_Freigeben();
+    enableInputs();
     FILTERKONTROLLE_Durchführen(0);
 }
 

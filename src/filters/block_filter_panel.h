@@ -107,8 +107,8 @@ public:
     void BLOCKFILTER_Block_Blättern(bool logVorwärts);
     void BLOCKFILTER_GridFilterblöcke_Spalte_Klick(int iBlockNr, int iTaste);
     // Minimum/maximum of rows iVonZeile..iBisZeile and the negation of block iBlockNr.
-    void Eingabewerte_Anzeigen(int iArt, int iBlockNr, int iVonZeile, int iBisZeile);
-    void Eingabefelder_Freigeben();
+    void showInputValues(int iArt, int iBlockNr, int iVonZeile, int iBisZeile);
+    void enableInputs();
 
     // ---- limits and the check against results ----
     // Validates rows iVonZeile..iBisZeile of the block shown and, for TZ/GT, checks them

@@ -219,10 +219,10 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
 
     sTitel = (removable ? QStringLiteral("Anzahl entfernbarer Tippreihen bei ") : QStringLiteral("Anzahl betroffener Tippreihen bei "))
              + bound + QStringLiteral("-Angabe = '") + QString::number(d) + u'\'';
-    const QString allRows = QStringLiteral("Wenn man alle ") + sAnzVergleichsreihen + QStringLiteral(" Tippreihen der Vergleichsdatei ")
-                            + sVergleichsdatei;
+    const QString allRows = QStringLiteral("Wenn man alle ") + comparisonRowsCaption + QStringLiteral(" Tippreihen der Vergleichsdatei ")
+                            + comparisonFileCaption;
     const QString p1 = !negated && fileRows == 1
-                           ? QStringLiteral("Wenn man die Tippreihe: ") + single + QStringLiteral(" der Vergleichsdatei ") + sVergleichsdatei
+                           ? QStringLiteral("Wenn man die Tippreihe: ") + single + QStringLiteral(" der Vergleichsdatei ") + comparisonFileCaption
                            : allRows;
     const QString p4 = (d == 1 ? QStringLiteral("einer Position ") : QString::number(d) + QStringLiteral(" Positionen "))
                        + QStringLiteral("in den ausgewählten ") + QString::number(K) + QStringLiteral(" Spielen voneinander unterscheiden.\r\n");

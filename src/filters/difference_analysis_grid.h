@@ -19,8 +19,8 @@ public:
     QLabel* lblBetroffen = nullptr;
     QLabel* lblGefiltert = nullptr;
     // Captions the explanations quote: the number of comparison rows and the file's name.
-    QString sAnzVergleichsreihen;
-    QString sVergleichsdatei;
+    QString comparisonRowsCaption;
+    QString comparisonFileCaption;
 
     // Fills the grid for block iBlockNr with the bounds as typed (empty = none), then the
     // labels of row 14. Quick mode or a negated block: only the removals at the bounds.

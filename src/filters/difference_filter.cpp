@@ -317,7 +317,7 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
     // others fell under the maximum. Every per-row counter that could be derived is: a counter
     // the compiler keeps on the stack makes each row wait on the row before.
     struct Counts {
-        int betroffen = 0;
+        int affected = 0;
         int belowMin = 0;
         int byRange[2][2][16][16] = {};
     };
@@ -357,7 +357,7 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
             if constexpr (!kQuick) {
                 ++n.byRange[r & 1][played][dmin][dmax];
                 if constexpr (kNegated)
-                    n.betroffen += removes;
+                    n.affected += removes;
             } else {
                 // Only rows still played count, each removal under the bound that decided it
                 // (below the minimum: dmin < min, which a minimum of 0 never is).
@@ -372,7 +372,7 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
                 g_DF_nAnalyseEntfernbarMax[b][maxIndex] += marked - n.belowMin;
                 return;
             }
-            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.betroffen;
+            g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfRow] += n.affected;
             for (const auto& copy : n.byRange)
                 for (int played = 0; played < 2; ++played)
                     for (int lo = 0; lo < 16; ++lo)
@@ -415,7 +415,7 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
                             return;
                         ++counts.byRange[r & 1][now == 0][df::smallest(s)][df::largest(s)];
                         if constexpr (kNegated)
-                            counts.betroffen += removed;
+                            counts.affected += removed;
                     };
                     int marked = 0, belowMin = 0;
                     int r = first;

@@ -155,8 +155,8 @@ void DifferencePanel::showFile(int b, int nRows)
     widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Vergleich mit: ") + YV_FUNC_sDateiname(path)
                                                + QStringLiteral(" - Speicherort: ") + platform::displayPath(YV_FUNC_sOrdner(path)));
     lblDFAnzTipps->setText(core::Format(nRows, u"#,##0"));
-    analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
-    analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
+    analysis->comparisonRowsCaption = lblDFAnzTipps->text();
+    analysis->comparisonFileCaption = lblDifferenzenTipp(1)->text();
     txtFileDifferenzen->setText(path);
 }
 
@@ -202,8 +202,8 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
     frame_.lblBetroffen(kDfPanelRow)->clear();
     frame_.lblGefiltert(kDfPanelRow)->clear();
     lblDFAnzTipps->setText(QStringLiteral("keine"));
-    analysis->sAnzVergleichsreihen = lblDFAnzTipps->text();
-    analysis->sVergleichsdatei = lblDifferenzenTipp(1)->text();
+    analysis->comparisonRowsCaption = lblDFAnzTipps->text();
+    analysis->comparisonFileCaption = lblDifferenzenTipp(1)->text();
     DF_Steuerelemente_Freigeben(iVonBlock);
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
     QApplication::processEvents();

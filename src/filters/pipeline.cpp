@@ -364,7 +364,7 @@ bool FILTERUNG_FUNC_logTippZurücksetzenAb(const RunContext& oForm, const QStrin
     oForm.frame().setCreateFrameCaption(QStringLiteral("Ab ") + sTeil + QStringLiteral(" löschen"));
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
     remapFrom(oForm.progress(), threshold);
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     oForm.blockView().showCounts(0);
     oForm.frame().clearRowGrids();
     oForm.link().refreshViews();
@@ -391,7 +391,7 @@ void TIPP_Alle_Filtereinstellungen_Löschen(const RunContext& oForm)
         if (Stage* st = stageOf(s))
             st->clearData(true, true, 0, 0);
     oForm.link().refreshViews();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     oForm.blockView().showCounts(0);
     oForm.frame().arrangeForPart(QStringLiteral("TP"));
 }

@@ -198,8 +198,8 @@ constexpr int kProbabilityPartsPerRound = 128;
 
 // Rows outside the W and Q bounds in one part: [1] W, [2] Q.
 struct BoundCounts {
-    int betroffen[3] = {};
-    int gefiltert[3] = {};
+    int affected[3] = {};
+    int filtered[3] = {};
 };
 
 #if defined(__SSE2__)
@@ -298,10 +298,10 @@ struct RowJudge {
     BoundCounts counts() const
     {
         BoundCounts c;
-        c.betroffen[1] = outsideW;
-        c.betroffen[2] = outsideQ;
-        c.gefiltert[1] = takenW;
-        c.gefiltert[2] = takenQ;
+        c.affected[1] = outsideW;
+        c.affected[2] = outsideQ;
+        c.filtered[1] = takenW;
+        c.filtered[2] = takenQ;
         return c;
     }
 };
@@ -435,10 +435,10 @@ bool filters::probabilityRows(const RunContext& oForm, const wq::Table& table, d
             *target = std::uint8_t(outW ? kCodeW : kCodeQ);
         }
         BoundCounts& c = partCounts[std::size_t(slot)];
-        c.betroffen[1] = outsideW;
-        c.betroffen[2] = outsideQ;
-        c.gefiltert[1] = takenW;
-        c.gefiltert[2] = takenQ;
+        c.affected[1] = outsideW;
+        c.affected[2] = outsideQ;
+        c.filtered[1] = takenW;
+        c.filtered[2] = takenQ;
 #endif
     };
     std::size_t done = 0;
@@ -447,8 +447,8 @@ bool filters::probabilityRows(const RunContext& oForm, const wq::Table& table, d
         [&](std::size_t reached) {
             for (BoundCounts& c : partCounts) {
                 for (int i = 1; i <= 2; ++i) {
-                    g_WQ_nBetroffen[i] += c.betroffen[i];
-                    g_WQ_nGefiltert[i] += c.gefiltert[i];
+                    g_WQ_nBetroffen[i] += c.affected[i];
+                    g_WQ_nGefiltert[i] += c.filtered[i];
                 }
                 c = BoundCounts{};
             }

@@ -274,15 +274,15 @@ bool SQ_Filterung_EinBlock(const RunContext& oForm, int b)
             contribution[columns[G - 1 - j]][s] = std::uint32_t(digitOf[G - 1 - j][s] * w);
     const RowPatterns patterns(contribution);
     struct Counts {
-        int betroffen = 0;
+        int affected = 0;
     };
     // A row that goes is counted, and marked when it is still played.
     auto take = [](std::uint8_t state, bool keep, Counts& n) {
-        n.betroffen += !keep;
+        n.affected += !keep;
         return !keep && state == 0;
     };
     auto merge = [b](const Counts& n, int marked) {
-        g_BLOCKFILTER_nBetroffen[kKindSQ][b][kSqRow] += n.betroffen;
+        g_BLOCKFILTER_nBetroffen[kKindSQ][b][kSqRow] += n.affected;
         g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] += marked;
     };
     auto onStep = [&] {

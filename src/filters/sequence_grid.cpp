@@ -148,7 +148,7 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
         optAlle->setChecked(g_SQ_iAnzeige[b] == 0);
         optGewählt->setChecked(g_SQ_iAnzeige[b] == 1);
         const bool all = g_SQ_iAnzeige[b] == 0;
-        const auto& texts = logGTSequenzen ? g_SQ_sSequenzGT[std::size_t(l)] : g_SQ_sSequenzZeichen[std::size_t(l)];
+        const auto& texts = showBaseTipClasses ? g_SQ_sSequenzGT[std::size_t(l)] : g_SQ_sSequenzZeichen[std::size_t(l)];
         for (int k = 1; k <= powerOf3(l); ++k) {
             const bool taken = g_SQ_iSequenzAuswahl[b][l][k] == 1;
             if (!taken && !all)

@@ -21,7 +21,7 @@ public:
     QRadioButton* optAlle;     // optSequenzenAnzeigen(0)
     QRadioButton* optGewählt;  // optSequenzenAnzeigen(1)
     // chkSQGTSequenzen of the panel: base-tip class letters instead of the signs.
-    bool logGTSequenzen = false;
+    bool showBaseTipClasses = false;
     // First visible row to restore at the next fill (0: none).
     int g_SQ_nGridTopRow = 0;
 

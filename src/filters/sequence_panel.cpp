@@ -249,7 +249,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     connect(chkSQGTSequenzen, &QCheckBox::clicked, this, [this] {
         const int b = currentBlock();
         g_SQ_iTZoderGT[b] = chkSQGTSequenzen->value();
-        table->logGTSequenzen = g_SQ_iTZoderGT[b] == 1;
+        table->showBaseTipClasses = g_SQ_iTZoderGT[b] == 1;
         SQ_Analyseergebnis_Löschen(frame_.runContext());
         SQ_GridSequenzen_Aktualisieren(b, true);
     });
@@ -641,7 +641,7 @@ void SequencePanel::SQ_Filterblock_Anzeigen(int iBlockNr)
     SQ_Filtermethode_Anzeigen(b);
     SQ_Filtererfolg_Anzeigen(b);
     SQ_Eingabewerte_Anzeigen(b);
-    table->logGTSequenzen = g_SQ_iTZoderGT[b] == 1;
+    table->showBaseTipClasses = g_SQ_iTZoderGT[b] == 1;
     table->SQ_GridSequenzen_Anzeigen(b);
     SQ_Spielauswahl_Übernehmen(b);
 }

@@ -420,8 +420,8 @@ void prepareKernel(Kernel& kn, const CountedSigns& t, const HalfDigits& digits, 
 
 // Counters of one part: rows a criterion removes, and rows it gives its code.
 struct Tally {
-    std::int64_t betroffen[kLanes] = {};
-    std::int64_t gefiltert[kLanes] = {};
+    std::int64_t affected[kLanes] = {};
+    std::int64_t filtered[kLanes] = {};
 };
 
 #if defined(__SSE2__)
@@ -511,8 +511,8 @@ void passShifted(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::
             std::uint8_t* target = take ? state : &sink;
             *target = kn.code[first];
         }
-        addBytes(tally.betroffen, removes);
-        addBytes(tally.gefiltert, gives);
+        addBytes(tally.affected, removes);
+        addBytes(tally.filtered, gives);
     }
 }
 #endif
@@ -547,13 +547,13 @@ void passPlain(const Kernel& kn, const HalfDigits& digits, Tally& tally, std::si
             hit = hit != (kn.negated[i] != 0);
             hit = hit || (kn.runAny[i] && second);
             if (hit) {
-                ++tally.betroffen[i];
+                ++tally.affected[i];
                 bits |= 1u << i;
             }
         }
         if (bits != 0 && code == 0) {
             const int first = std::countr_zero(bits);
-            ++tally.gefiltert[first];
+            ++tally.filtered[first];
             state = kn.code[first];
         }
     }
@@ -606,8 +606,8 @@ bool runCriteriaPass(int iArt, int iBlockNr, const std::vector<int>& rows, const
         [&](std::size_t reached) {
             for (Tally& tally : tallies) {
                 for (int i = 0; i < kn.nCriteria; ++i) {
-                    g_BLOCKFILTER_nBetroffen[iArt][iBlockNr][kn.row[i]] += int(tally.betroffen[i]);
-                    g_BLOCKFILTER_nGefiltert[iArt][iBlockNr][kn.row[i]] += int(tally.gefiltert[i]);
+                    g_BLOCKFILTER_nBetroffen[iArt][iBlockNr][kn.row[i]] += int(tally.affected[i]);
+                    g_BLOCKFILTER_nGefiltert[iArt][iBlockNr][kn.row[i]] += int(tally.filtered[i]);
                 }
                 tally = Tally{};
             }

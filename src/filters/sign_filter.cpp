@@ -147,7 +147,7 @@ void takeSelection(BlockFilterView& oForm, int kindIndex, int iBlockNr)
 
 void clearResultsOfBlocks(int kindIndex, int from)
 {
-    BLOCKFILTER_Blockdaten_Löschen(kindIndex, false, true, from, kBlocks, 12);
+    clearBlockFilterData(kindIndex, false, true, from, kBlocks, 12);
 }
 
 void sumRemoved(Kind& kind)
@@ -160,7 +160,7 @@ void sumRemoved(Kind& kind)
 
 void initialise(Kind& kind, bool settings, bool results, int from, int to)
 {
-    BLOCKFILTER_Blockdaten_Löschen(kind.kindIndex, settings, results, from, to, 12);
+    clearBlockFilterData(kind.kindIndex, settings, results, from, to, 12);
     if (settings || results)
         sumRemoved(kind);
 }
@@ -197,7 +197,7 @@ void resetFrom(const RunContext& oForm, Kind& kind, const QString& sBlockNr)
         *restartBlock(s) = 1;
 
     oForm.frame().clearRowGrids();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     oForm.blockView().showCounts(0);
     oForm.frame().enableRestore(g_TIPP_logBearbeitungGesperrt);
     oForm.frame().showHintState(false, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
@@ -259,7 +259,7 @@ void runStage(const RunContext& oForm, Kind& kind)
     const int first = std::max(start, 1);
     tipplan::giveBackCodes(firstBlockCode(kindIndex, first), kLastCode[kindIndex]);
     clearResultsOfBlocks(kindIndex, first);
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 
     oForm.frame().arrangeForPart(QString::fromLatin1(kind.part));
     int stopBlock = 0;
@@ -311,7 +311,7 @@ void runStage(const RunContext& oForm, Kind& kind)
             }
         }
         runSegment();
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
         if (!g_FILTERUNG_logErfolgBeiBlockende) {
             oForm.blockView().showCounts(b);
             oForm.blockView().showResults(kindIndex, b, 1, 12, true);
@@ -406,7 +406,7 @@ void deleteBlocks(const RunContext& oForm, int kindIndex, int from, int to, bool
     resetFrom(oForm, kindOf(kindIndex), QString::number(first));
     initialise(kindOf(kindIndex), true, false, from, to);
     if (kindIndex == kKindGT)
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
     g_BLOCKFILTER_iAktBlockNr[kindIndex] = first;
     showBlock(oForm.blockView(), kindIndex, first, true);
 }

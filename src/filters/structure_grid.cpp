@@ -109,7 +109,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
     auto* g = gridStruktur;
     g->setLockUpdate(true);
     g->setWindowTitle(structureViewTitle(view));
-    if (m_logNachzählen && g_STRUKTUR_nAnzDivStrukturenSUM[view] != structureViewCounter(view))
+    if (recount && g_STRUKTUR_nAnzDivStrukturenSUM[view] != structureViewCounter(view))
         STRUKTUR_Ermitteln();
     const int total = g_STRUKTUR_nAnzDivStrukturenSUM[view];
     if (total == 0) {

@@ -26,7 +26,7 @@ public:
 
     // False for a window that shows the stored structure of a tip that is not in memory:
     // a recount would count the rows of the tip in memory instead.
-    bool m_logNachzählen = true;
+    bool recount = true;
 
     // The structure view 0..6 and the display 1 percent / 2 counts of the next fill.
     int m_STRUKTUR_iAnzeigeBereich = 6;

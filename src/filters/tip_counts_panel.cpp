@@ -100,7 +100,7 @@ void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgra
         txtAnzEntfernt(i)->setValue(c.removedCount[i]);
     for (int i = 1; i <= 5; ++i)
         txtAnzTippsNachher(i)->setValue(c.after[i]);
-    txtAnzTippsGespielt->setValue(c.gespielt);
+    txtAnzTippsGespielt->setValue(c.played);
     txtAnzTippsGespielt->setUnitText(c.unit);
     txtAnzTippsGespielt->setProperty("unitWidthTwips", c.unitWidth);
     BLOCKFILTER_Filtererfolge_Anzeigen(iBlockNr, iProgrammfunktion);

@@ -80,13 +80,13 @@ SaveQuestion saveQuestion(const SaveState& st)
     if (!st.resultsChanged) {
         q.title = saveTitle;
         q.lines << saveTipLine;
-    } else if (st.tippToArchiv && !st.tipChanged) {
+    } else if (st.tipToArchive && !st.tipChanged) {
         q.title = QStringLiteral("Eingaben/Änderungen bei den Spielergebnissen speichern?");
         q.lines << QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp und im Spielplan-Archiv gespeichert werden.") + br
                 << QStringLiteral("In den Archiv-Spielplan ") + st.archiveName + QStringLiteral(" werden die neuen/geänderten Ergebnisse automatisch")
                 << QStringLiteral("übertragen. Das beruht aufgrund der folgenden Einstellung bei 'Generelle Einstellungen' im Menü 'Wettart':")
                 << archiveSetting + br << QStringLiteral("Sollen die geänderten Spielergebnisse gespeichert werden?");
-    } else if (st.tippToArchiv) {
+    } else if (st.tipToArchive) {
         q.title = (st.tipExists ? QStringLiteral("Geänderten Tipp") : QStringLiteral("Neuen Tipp"))
             + QStringLiteral(" und Eingaben/Änderungen am Spielplan speichern");
         QString first = st.tipExists ? QStringLiteral("Die Änderung am Tipp werden") : QStringLiteral("Der neue Tipp wird");
@@ -177,11 +177,11 @@ TipCounts tipCounts()
         c.removedCount[i] = -removedCount[i];
         c.after[i] = i < 5 ? before[i + 1] : g_TIPP_nAnzTippsGespielt;
     }
-    c.gespielt = g_TIPP_nAnzTippsGespielt;
-    if (c.gespielt == 1) {
+    c.played = g_TIPP_nAnzTippsGespielt;
+    if (c.played == 1) {
         c.unit = QStringLiteral("Tippreihe");
         c.unitWidth = 810;
-    } else if (c.gespielt > 9999) {
+    } else if (c.played > 9999) {
         c.unit = QStringLiteral("Tipps");
         c.unitWidth = 450;
     } else {

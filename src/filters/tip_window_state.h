@@ -34,7 +34,7 @@ struct SaveState {
     bool resultsChanged = false;  // the fixture grid differs from its snapshot
     bool tipChanged = false;      // g_TIPP_logTippGeändert
     bool tipExists = false;       // the tip file exists
-    bool tippToArchiv = false;    // g_SPIELPLAN_logTippToArchiv
+    bool tipToArchive = false;    // g_SPIELPLAN_logTippToArchiv
     QString name;                 // txtDateiname
     QString archiveName;          // archive file name without folder and extension, upper case
     QString weekYear;             // txtWWJJJJ
@@ -78,7 +78,7 @@ struct TipCounts {
     int before[6] = {};      // txtAnzTippsVorher (1..5)
     int removedCount[6] = {};    // txtAnzEntfernt (1..5), negative
     int after[6] = {};     // txtAnzTippsNachher (1..5)
-    int gespielt = 0;
+    int played = 0;
     QString unit;            // "Tipps", "Tippreihen" or "Tippreihe"
     int unitWidth = 0;       // twips
 };

@@ -51,8 +51,8 @@ namespace {
 void tallyResults(printing::FixtureListPrint& in)
 {
     int run[3] = {}, runV = 0, last = -1;
-    for (int g = 1; g <= in.anzSpiele; ++g) {
-        const QString& kz = in.games[std::size_t(g)].totoKZ;
+    for (int g = 1; g <= in.gameCount; ++g) {
+        const QString& kz = in.games[std::size_t(g)].resultSign;
         if (kz.isEmpty())
             continue;
         const int s = predictions::resultValue(kz);
@@ -152,24 +152,24 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
     const predictions::OptionFigures& f = optionFigures_[std::size_t(kind)];
     s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
     s.wechsel = f.hits[4], s.kracherHits = f.hits[5], s.bombeHits = f.hits[6];
-    s.grundtipp = m_sGrundtippFolge[kind];
+    s.baseTip = m_sGrundtippFolge[kind];
     for (int k = 1; k <= 4; ++k)
-        s.maxFolge[std::size_t(k)] = m_iMaxFolge[kind][k];
-    s.summe = predictions::figureText(kind, f.whole);
+        s.maxRun[std::size_t(k)] = m_iMaxFolge[kind][k];
+    s.sum = predictions::figureText(kind, f.whole);
     if (kind == 1)
         s.limits = {txtTendenzKracher->text(), txtTendenzBombe->text()};
     else if (kind == 2)
         s.limits = {limitBox_[0][2]->text(), limitBox_[0][1]->text()};
     else
         s.limits = {limitBox_[2][1]->text(), limitBox_[3][1]->text()};
-    if (core::parseInForce(frameEinsatz_->prizeBlock().einsGesamt.trimmed()).value_or(0) == 0) {
-        s.pWert = s.quote = QStringLiteral("0");
+    if (core::parseInForce(frameEinsatz_->prizeBlock().totalStake.trimmed()).value_or(0) == 0) {
+        s.pValue = s.quoteText = QStringLiteral("0");
     } else {
         const filters::wq::Table table = filters::predictionTable(filters::predictionTableNumber(kind, g_PROGNOSE_iPrognTab));
         const filters::ResultRowForecast fc = filters::resultRowForecast(
             table, g_WETTART_iAnzHauptspiele, [](int g) { return g_SPIELPLAN_sTotoKZ[std::size_t(g)]; }, g_WETTART_logDeutsch, false, false);
-        s.pWert = core::Format(fc.pValue, u"#,##0.00");
-        s.quote = filters::forecastOddsText(fc.odds[1]).remove(QStringLiteral(" €"));
+        s.pValue = core::Format(fc.pValue, u"#,##0.00");
+        s.quoteText = filters::forecastOddsText(fc.odds[1]).remove(QStringLiteral(" €"));
     }
     return s;
 }
@@ -177,22 +177,22 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
 void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
 {
     printing::FixtureListPrint in;
-    in.nrSaison = g_SPIELPLAN_sVAKennung;
-    in.von = g_SPIELPLAN_sVABeginnDatum;
-    in.bis = g_SPIELPLAN_sVAEndeDatum;
-    in.anzSpiele = predictions::games();
-    for (int g = 1; g <= in.anzSpiele; ++g) {
+    in.seasonNumber = g_SPIELPLAN_sVAKennung;
+    in.from = g_SPIELPLAN_sVABeginnDatum;
+    in.to = g_SPIELPLAN_sVAEndeDatum;
+    in.gameCount = predictions::games();
+    for (int g = 1; g <= in.gameCount; ++g) {
         printing::PrintedGame& p = in.games[std::size_t(g)];
-        p.landKZ = g_SPIELPLAN_sLandKZ[g];
-        p.liga = g_SPIELPLAN_sBemerkungen[g];
-        p.heim = g_SPIELPLAN_sHeim[g];
-        p.gast = g_SPIELPLAN_sGast[g];
-        p.spieltag = g_SPIELPLAN_sSpieltag[g];
-        p.spieldatum = g_SPIELPLAN_sSpieldatum[g];
-        p.spielzeit = g_SPIELPLAN_sSpielzeit[g];
+        p.countryCode = g_SPIELPLAN_sLandKZ[g];
+        p.league = g_SPIELPLAN_sBemerkungen[g];
+        p.home = g_SPIELPLAN_sHeim[g];
+        p.away = g_SPIELPLAN_sGast[g];
+        p.weekday = g_SPIELPLAN_sSpieltag[g];
+        p.gameDate = g_SPIELPLAN_sSpieldatum[g];
+        p.kickOffTime = g_SPIELPLAN_sSpielzeit[g];
         p.hcp = g_SPIELPLAN_sTorErgebnisHCP[g];
-        p.torErg = g_SPIELPLAN_sTorErgebnis[g];
-        p.totoKZ = g_SPIELPLAN_sTotoKZ[g];
+        p.score = g_SPIELPLAN_sTorErgebnis[g];
+        p.resultSign = g_SPIELPLAN_sTotoKZ[g];
     }
     const fixturewindow::PayoutRule rule = fixturewindow::readPayoutRule(g_WETTART_sWettartIni, frameEinsatz_->rule());
     const QString rankOne = printing::rankOneQuoteWithoutJackpot(g_SPIELPLAN_dGesamtEinsatz, rule.share[1], g_SPIELPLAN_dAnzGewinner[1]);
@@ -242,7 +242,7 @@ fixturewindow::ArchiveWeekInputs frm3SpielPlan::archiveWeekInputs() const
     in.rateLevels = g_WETTART_logDeutsch;
     in.prizeRanks = frameEinsatz_->prizeRanks();
     in.mainGames = g_WETTART_iAnzHauptspiele;
-    in.deutsch = g_WETTART_logDeutsch;
+    in.german = g_WETTART_logDeutsch;
     return in;
 }
 

@@ -25,10 +25,10 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     }
     fixtures::SpecialWeek& s = a.special;
     s.games = w.games;
-    s.vaKennung = w.vaKennung;
+    s.eventKey = w.eventKey;
     s.level = levels[0];
     s.winners = w.winnersText;
-    s.quote = w.quotes;
+    s.quotes = w.quotes;
     s.stake = w.stake;
     s.jackpot1 = w.jackpots[1];
     s.jackpot2 = w.jackpots[2];
@@ -38,11 +38,11 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     l.valid = w.games[1].hitClass != 0 && w.stake != 0 && w.oddsComplete1;
     l.level = w.storedLevels;
     l.endDate = w.endDate;
-    l.eventText = w.vaKennung;
+    l.eventText = w.eventKey;
     l.league3 = fixtures::leagueKind(w.leagues[3]);
     const filters::ResultRowForecast fc = filters::resultRowForecast(
         filters::tableOfFairOdds(w.fairOdds, w.fairInverse), in.mainGames,
-        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.deutsch, false, false);
+        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.german, false, false);
     l.pValueText = filters::forecastPValueText(fc.pValue);
     l.prizeTexts[0] = core::Format(w.stake, u"#,##0.00");
     for (int r = 1; r <= std::min(4, in.prizeRanks); ++r) {

@@ -25,7 +25,7 @@ struct ArchiveWeekInputs {
     bool rateLevels = false;
     int prizeRanks = 0;          // ranks with winner and quote boxes
     int mainGames = 0;
-    bool deutsch = false;
+    bool german = false;
 };
 
 struct ArchiveWeek {

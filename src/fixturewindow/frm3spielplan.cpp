@@ -361,7 +361,7 @@ void frm3SpielPlan::Form_Load()
     connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
     matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
     connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this,
-        [this](int r, const widgets::ColumnKey&) { SPIELPLAN_Spielnummern_Erhöhen(r); });
+        [this](int r, const widgets::ColumnKey&) { raiseGameNumbers(r); });
     archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
     matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
@@ -855,14 +855,14 @@ void frm3SpielPlan::done(int result)
 
 void frm3SpielPlan::closeLater()
 {
-    m_logSchließen = true;
+    closing_ = true;
     QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
 }
 
 void frm3SpielPlan::reject()
 {
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
-    if (!m_logSchließen && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
+    if (!closing_ && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
     QDialog::reject();
 }
@@ -950,7 +950,7 @@ void frm3SpielPlan::activateFromPath()
     for (int k = 1, v = 1; k <= 3; ++k, ++v) {
         if (v == view)
             ++v;
-        m_iAndereAktualität[k] = v;
+        otherKinds_[k] = v;
         cmdAktualitätZuordnen_->item(k + 1)->setText(QStringLiteral("Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" als ") +
                                                      fixturewindow::kindText(v) + QStringLiteral(" bestimmen"));
     }
@@ -1057,7 +1057,7 @@ void frm3SpielPlan::editFirstPercentage()
 }
 
 // Austrian lists number their games up to 18; a click on game 6 or later moves its number on.
-void frm3SpielPlan::SPIELPLAN_Spielnummern_Erhöhen(int a)
+void frm3SpielPlan::raiseGameNumbers(int a)
 {
     if (g_WETTART_sLandKZ != u"AT" || a < 6 || a > predictions::games())
         return;
@@ -1334,7 +1334,7 @@ void frm3SpielPlan::cmdProzentHead_MenuClick(int item)
 
 void frm3SpielPlan::cmdQuotexToProzent_MenuClick(int item)
 {
-    if (!m_logStapeldurchlauf && !m_logNeuberechnungLäuft) {
+    if (!m_logStapeldurchlauf && !recomputing_) {
         const auto menu = fixturewindow::oddsMenu(g_PROGNOSE_iPrognTab);
         const fixturewindow::After after = fixturewindow::oddsMenuClick(g_PROGNOSE_iPrognTab, item);
         if (after == fixturewindow::After::ShowTarget)
@@ -1824,7 +1824,7 @@ void frm3SpielPlan::cmdAktualitätZuordnen_MenuClick(int item)
     }
     if (item < 2 || item > 4 || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const int v = m_iAndereAktualität[item - 1];
+    const int v = otherKinds_[item - 1];
     const QString w = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sAktSpielplanPfad);
     if (yvMsgBoxText(QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" als ") + fixturewindow::kindText(v) +
                          QStringLiteral(" bestimmt werden?"),
@@ -2041,7 +2041,7 @@ void frm3SpielPlan::cmdGrenzwerte_MenuClick(int item)
 {
     if (item < 1 || item > 6)
         return;
-    if (SPIELPLAN_Grenzwerte_Menü(item, g_PROGNOSE_iPrognTab, limitStandard_))
+    if (runLimitsMenuItem(item, g_PROGNOSE_iPrognTab, limitStandard_))
         showLimits();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
@@ -2114,14 +2114,14 @@ void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
     const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
     for (int i = 1; i <= std::min(13, predictions::games()); ++i) {
         const fixtures::PastedPoolGame& g = (*games)[std::size_t(i)];
-        g_SPIELPLAN_sHeim[i] = g.heim;
-        g_SPIELPLAN_sGast[i] = g.gast;
-        g_SPIELPLAN_sSpieltag[i] = g.spieltag;
-        g_SPIELPLAN_sSpielzeit[i] = g.spielzeit;
+        g_SPIELPLAN_sHeim[i] = g.home;
+        g_SPIELPLAN_sGast[i] = g.away;
+        g_SPIELPLAN_sSpieltag[i] = g.weekday;
+        g_SPIELPLAN_sSpielzeit[i] = g.kickOffTime;
         auto& percent = fixtures::g_prediction.vvProzent[t][i];
-        percent[1] = g.prozent1;
-        percent[2] = g.prozent2;
-        percent[0] = g.prozent0;
+        percent[1] = g.percent1;
+        percent[2] = g.percent2;
+        percent[0] = g.percent0;
     }
     showList();
     SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
@@ -2135,14 +2135,14 @@ void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
 
 void frm3SpielPlan::SPIELPLAN_Buchmacherliste_Neu_Berechnen()
 {
-    m_logNeuberechnungLäuft = true;
+    recomputing_ = true;
     // A refused clipboard leaves the odds in the window; the remaining steps work on those.
     importFromClipboard(8);
     // The grids write every accepted value through to the tables, so the fair odds and the
     // conversion below read the odds as shown.
     frameProzente->fairOdds(16);
     cmdQuotexToProzent_MenuClick(1);
-    m_logNeuberechnungLäuft = false;
+    recomputing_ = false;
 }
 
 void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)

@@ -106,7 +106,7 @@ public:
     // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
     // conversion then takes the draw-aware mode without a question).
     bool m_logStapeldurchlauf = false;
-    bool m_logNeuberechnungLäuft = false;
+    bool recomputing_ = false;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
@@ -153,7 +153,7 @@ public:
     void importFromClipboard(int item);
     // Shows the message of an import, then puts its values into the list in memory and the
     // window; false when nothing was taken.
-    bool SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport& import);
+    bool applyPastedImport(const fixtures::PastedImport& import);
     // The archive tools and the printout of the list.
     void cmdErrechneQuotenNiveau_Click();
     void cmdInfoQuoten_Click();
@@ -250,7 +250,7 @@ private:
     bool logSaisonNummerierung = false;
     bool loaded_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
-    bool m_logSchließen = false;
+    bool closing_ = false;
     int iAngezeigtePrognose = 0;
     std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
     // Selects a display option and runs the evaluation exactly once.
@@ -284,7 +284,7 @@ private:
     widgets::ControlArray<QPushButton> Command_; // 1..3
     QPushButton* cmdPrognosenHeader_ = nullptr;
     QPushButton* cmdDownloadHeader_ = nullptr;
-    int m_iAndereAktualität[4] = {};
+    int otherKinds_[4] = {};
     fixturewindow::HandicapGrid* pnlHandicap_ = nullptr;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     fixturewindow::MatchGridEntry* matchEntry_ = nullptr;
@@ -297,7 +297,7 @@ private:
     void toggleCancelledGame(int n);
     void clearResults(int n);
     bool isGoalRowLabel(int row, const widgets::ColumnKey& key) const;
-    void SPIELPLAN_Spielnummern_Erhöhen(int a);
+    void raiseGameNumbers(int a);
     void SPIELPLAN_Spielnummern_Anzeigen();
     void showKickOffHead();
     bool savePlan(const QString& path, QString& prognosisShot);

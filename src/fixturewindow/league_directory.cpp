@@ -43,14 +43,14 @@ SelectionList shortCountryList(const QString& cell)
 SelectionList clubList(MatchCell cell, const std::vector<MatchRowTexts>& games)
 {
     const MatchRowTexts& g = games[std::size_t(cell.row)];
-    const bool league = !g.liga.isEmpty();
+    const bool league = !g.league.isEmpty();
     SelectionList l = league ? SelectionList{2700, {QStringLiteral("Clubnamen")}, {2700}, {}, 1, {}, false}
                              : SelectionList{5100, {QStringLiteral("Clubnamen"), QStringLiteral("Land"), QStringLiteral("Landname")}, {2400, 500, 2200}, {}, 1, {}, false};
-    const QString file = SPIELPLAN_FUNC_sClubdatei(g.land, g.liga);
+    const QString file = SPIELPLAN_FUNC_sClubdatei(g.country, g.league);
     QStringList used;
     for (std::size_t i = 1; i < games.size(); ++i)
-        if (games[i].land == g.land && games[i].liga == g.liga)
-            used << games[i].heim << games[i].gast;
+        if (games[i].country == g.country && games[i].league == g.league)
+            used << games[i].home << games[i].away;
     bool left = false;
     if (!file.isEmpty())
         for (QString line : fixtures::readLines(file)) {
@@ -67,9 +67,9 @@ SelectionList clubList(MatchCell cell, const std::vector<MatchRowTexts>& games)
                 item += u'\t' + f[2].toUpper() + u'\t' + SPIELPLAN_FUNC_sLandname(f[2].toUpper());
             l.items << item;
         }
-    l.header = league ? QStringLiteral("'") + g.liga + QStringLiteral("' - ") + (left ? QStringLiteral("Restliche ") : QString()) + QStringLiteral("Clubs")
+    l.header = league ? QStringLiteral("'") + g.league + QStringLiteral("' - ") + (left ? QStringLiteral("Restliche ") : QString()) + QStringLiteral("Clubs")
                       : QStringLiteral("Clubnamen-Gesamtübersicht");
-    const QString current = cell.column == 3 ? g.heim : g.gast;
+    const QString current = cell.column == 3 ? g.home : g.away;
     l.openAtOnce = current.isEmpty() && !l.items.isEmpty();
     return l;
 }
@@ -159,13 +159,13 @@ SelectionList matchSelectionList(MatchCell cell, const std::vector<MatchRowTexts
     const MatchRowTexts& g = games[std::size_t(cell.row)];
     switch (cell.column) {
     case 1:
-        return g.land.size() == 1 ? fullCountryList() : shortCountryList(g.land);
+        return g.country.size() == 1 ? fullCountryList() : shortCountryList(g.country);
     case 2: {
-        if (g.land.isEmpty())
+        if (g.country.isEmpty())
             return {};
         SelectionList l{3700, {QStringLiteral("Liga/Turnier/Event")}, {3700}, {}, 1, {}, false};
         for (int i = 1; i <= g_SPIELPLAN_iAnzLigen; ++i)
-            if (g_SPIELPLAN_sLigaSpalte1[i] == g.land)
+            if (g_SPIELPLAN_sLigaSpalte1[i] == g.country)
                 l.items << g_SPIELPLAN_sLigaSpalte3[i];
         return l;
     }

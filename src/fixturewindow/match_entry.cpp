@@ -56,9 +56,9 @@ bool isFixedGoalCountCell(MatchCell c, bool de15)
     return de15 && ((c.row == 14 && c.column == 5) || (c.row == 15 && c.column == 3));
 }
 
-MatchEditRefusal matchEditRefusal(MatchCell c, bool landEmpty, bool de15)
+MatchEditRefusal matchEditRefusal(MatchCell c, bool countryEmpty, bool de15)
 {
-    if (c.column == 2 && landEmpty)
+    if (c.column == 2 && countryEmpty)
         return MatchEditRefusal::NoCountry;
     if (c.column == 4 || isFixedGoalCountCell(c, de15))
         return MatchEditRefusal::Fixed;
@@ -68,8 +68,8 @@ MatchEditRefusal matchEditRefusal(MatchCell c, bool landEmpty, bool de15)
 CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row)
 {
     CountryCheck out;
-    if (row.liga == u"1. Bundesliga" && (p == u"GE" || p == u"DE"))
-        row.liga = QStringLiteral("Bundesliga");
+    if (row.league == u"1. Bundesliga" && (p == u"GE" || p == u"DE"))
+        row.league = QStringLiteral("Bundesliga");
     if (p == u"XS") {
         out.code = serbia();
         return out;
@@ -87,7 +87,7 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
         return out;
     }
     if (p.isEmpty() || p == u"====" || p == u"----") {
-        row.liga.clear();
+        row.league.clear();
         return out;
     }
     if (p.size() == 1) {
@@ -103,7 +103,7 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
         return out;
     }
     const QString land = SPIELPLAN_FUNC_sLandname(p);
-    QString s = row.liga;
+    QString s = row.league;
     if (!s.isEmpty()) {
         const QString found = directorySpelling(p, s);
         if (!found.isEmpty()) {
@@ -120,8 +120,8 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
             else
                 lines << QStringLiteral("Sollen die Angaben für Liga und Mannschaften in diesem Spiel gelöscht werden?");
             if (askLines(lines, vbYesNo, QStringLiteral("Liga nicht im ") + p + QStringLiteral("-Liga-Verzeichnis")) == vbYes) {
-                row.heim.clear();
-                row.gast.clear();
+                row.home.clear();
+                row.away.clear();
                 s = q;
             }
         } else {
@@ -136,8 +136,8 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
                 s = q;
                 if (askLines({QStringLiteral("Sollen die angezeigten Mannschaften bestehen bleiben?")}, vbYesNo,
                              QStringLiteral("Überprüfung, ob Liga und Mannschaften passen")) == vbNo) {
-                    row.heim.clear();
-                    row.gast.clear();
+                    row.home.clear();
+                    row.away.clear();
                 }
             }
         } else {
@@ -145,7 +145,7 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
             s = q;
         }
     }
-    row.liga = s;
+    row.league = s;
     out.code = p;
     return out;
 }

@@ -16,8 +16,8 @@ struct MatchCell {
 
 // The texts of one game's row as the checks read and change them.
 struct MatchRowTexts {
-    QString land, liga, heim, gast;
-    bool hasTeam() const { return !heim.isEmpty() || !gast.isEmpty(); }
+    QString country, league, home, away;
+    bool hasTeam() const { return !home.isEmpty() || !away.isEmpty(); }
 };
 
 // The two goal-count cells of "DE15" hold fixed texts: away of game 14, home of game 15.
@@ -25,7 +25,7 @@ bool isFixedGoalCountCell(MatchCell c, bool de15);
 
 enum class MatchEditRefusal { None, NoCountry, Fixed };
 // Whether a cell may be edited (the league needs a country code; the dash never).
-MatchEditRefusal matchEditRefusal(MatchCell c, bool landEmpty, bool de15);
+MatchEditRefusal matchEditRefusal(MatchCell c, bool countryEmpty, bool de15);
 
 // Result of the country-code check: the code to keep (empty: dropped), or a wish to correct.
 struct CountryCheck {

@@ -229,9 +229,9 @@ void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
         const QString stored = text(r, 1);
         MatchRowTexts row = rowTexts(r);
         const CountryCheck k = SPIELPLAN_FUNC_sLandKZ_Prüfen(typed.toUpper(), row);
-        write(r, 2, row.liga);
-        write(r, 3, row.heim);
-        write(r, 5, row.gast);
+        write(r, 2, row.league);
+        write(r, 3, row.home);
+        write(r, 5, row.away);
         if (k.correct) {
             if (editor)
                 editor->setText(typed);
@@ -265,8 +265,8 @@ void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
         } else {
             MatchRowTexts row = rowTexts(r);
             const QString team = SPIELPLAN_FUNC_sMannschaft_Prüfen(typed, row, r, checkTeams_);
-            write(r, 1, row.land);
-            write(r, 2, row.liga);
+            write(r, 1, row.country);
+            write(r, 2, row.league);
             if (editor)
                 editor->setText(team);
             else
@@ -302,8 +302,8 @@ void MatchGridEntry::openList(MatchCell cell, const QString& content, bool onlyW
     for (int g = 1; g <= games_; ++g)
         games[std::size_t(g)] = rowTexts(g);
     if (cell.row >= 1 && cell.row <= games_ && cell.column >= 1)
-        (cell.column == 1 ? games[std::size_t(cell.row)].land : cell.column == 2 ? games[std::size_t(cell.row)].liga
-                            : cell.column == 3 ? games[std::size_t(cell.row)].heim : games[std::size_t(cell.row)].gast) = content;
+        (cell.column == 1 ? games[std::size_t(cell.row)].country : cell.column == 2 ? games[std::size_t(cell.row)].league
+                            : cell.column == 3 ? games[std::size_t(cell.row)].home : games[std::size_t(cell.row)].away) = content;
     const SelectionList l = matchSelectionList(cell, games);
     if (l.isEmpty() || (onlyWhenDue && !l.openAtOnce))
         return;

@@ -28,21 +28,21 @@ QStringList listFields(const QString& text)
 OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts)
 {
     OddsLevelTables t;
-    const QStringList limits = (QStringLiteral(";") + texts.grenzen).split(u';');
+    const QStringList limits = (QStringLiteral(";") + texts.limits).split(u';');
     for (int x = 1; x <= 7 && x < limits.size(); ++x)
         t.limits[std::size_t(x)] = int(core::RoundHalfEven(core::Val(QString(limits[x]).replace(u',', u'.'))));
 
-    const QStringList sums = listFields(texts.summen);
+    const QStringList sums = listFields(texts.sums);
     // m entries: one per field after field 0 (the closing empty field included), the last stays 0.
     t.sums.assign(std::size_t(sums.size()) + 2, 0);
     for (int j = 0; j < sums.size(); ++j)
         t.sums[std::size_t(j) + 1] = int(core::RoundHalfEven(core::Val(sums[j])));
 
-    const QStringList first = listFields(texts.rang[1]);
+    const QStringList first = listFields(texts.ranks[1]);
     for (int k = 1; k <= 4; ++k) {
         auto& table = t.ranks[std::size_t(k)];
         table.assign(std::size_t(first.size()) + 1, 0.0);
-        const QStringList values = k == 1 ? first : listFields(texts.rang[std::size_t(k)]);
+        const QStringList values = k == 1 ? first : listFields(texts.ranks[std::size_t(k)]);
         // Values beyond the length of the rank-1 list have no place in the table.
         for (int i = 0; i < values.size() && i < first.size(); ++i)
             table[std::size_t(i) + 1] = core::Val(values[i]);
@@ -50,7 +50,7 @@ OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts)
     return t;
 }
 
-bool oddsLevelTablesTooOld(const OddsLevelTexts& texts) { return listFields(texts.rang[4]).size() < kMinimumEvents - 1; }
+bool oddsLevelTablesTooOld(const OddsLevelTexts& texts) { return listFields(texts.ranks[4]).size() < kMinimumEvents - 1; }
 
 double referenceQuote(int k)
 {

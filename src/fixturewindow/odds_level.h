@@ -21,9 +21,9 @@ struct OddsLevelTables {
 // a missing key is an empty text and gives an empty list (it never borrows the text of the
 // key read before it, which would rate ranks against another rank's quotes).
 struct OddsLevelTexts {
-    QString grenzen;
-    QString summen;
-    std::array<QString, 5> rang{}; // 1..4
+    QString limits;
+    QString sums;
+    std::array<QString, 5> ranks{}; // 1..4
 };
 OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts);
 // The stored tables are too old when rank 4 holds fewer than 499 values.

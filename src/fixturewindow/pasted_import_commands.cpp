@@ -36,54 +36,54 @@ void putIntoList(const fixtures::PastedValues& v)
     const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
     for (int g = 1; g <= 15; ++g) {
         const fixtures::PastedGameValues& game = v.games[std::size_t(g)];
-        putText(game.landKZ, g_SPIELPLAN_sLandKZ[g]);
-        putText(game.fifaKZ, g_SPIELPLAN_sFifaKZ[g]);
-        putText(game.liga, g_SPIELPLAN_sBemerkungen[g]);
-        putText(game.heim, g_SPIELPLAN_sHeim[g]);
-        putText(game.gast, g_SPIELPLAN_sGast[g]);
+        putText(game.countryCode, g_SPIELPLAN_sLandKZ[g]);
+        putText(game.fifaCode, g_SPIELPLAN_sFifaKZ[g]);
+        putText(game.league, g_SPIELPLAN_sBemerkungen[g]);
+        putText(game.home, g_SPIELPLAN_sHeim[g]);
+        putText(game.away, g_SPIELPLAN_sGast[g]);
         if (!v.kickOffAndResultsToList) {
-            putText(game.spieldatum, g_SPIELPLAN_sSpieldatum[g]);
-            putText(game.spieltag, g_SPIELPLAN_sSpieltag[g]);
-            putText(game.spielzeit, g_SPIELPLAN_sSpielzeit[g]);
-            putText(game.torErg, g_SPIELPLAN_sTorErgebnis[g]);
-            putText(game.totoKZ, g_SPIELPLAN_sTotoKZ[g]);
+            putText(game.gameDate, g_SPIELPLAN_sSpieldatum[g]);
+            putText(game.weekday, g_SPIELPLAN_sSpieltag[g]);
+            putText(game.kickOffTime, g_SPIELPLAN_sSpielzeit[g]);
+            putText(game.score, g_SPIELPLAN_sTorErgebnis[g]);
+            putText(game.resultSign, g_SPIELPLAN_sTotoKZ[g]);
         }
         const std::optional<QString>* quo[3] = {&game.quo0, &game.quo1, &game.quo2};
         for (int k = 0; k < 3; ++k)
             if (*quo[k])
                 g_PROGNOSE_vvQuote[t][g][k] = pastedNumber(**quo[k]);
-        if (v.prognoseArt == 0 && game.prozentSpalte[1]) {
-            g_PROGNOSE_vvProzent[t][g][1] = *game.prozentSpalte[1];
-            g_PROGNOSE_vvProzent[t][g][0] = game.prozentSpalte[2].value_or(QString());
-            g_PROGNOSE_vvProzent[t][g][2] = game.prozentSpalte[3].value_or(QString());
+        if (v.predictionKind == 0 && game.percentColumns[1]) {
+            g_PROGNOSE_vvProzent[t][g][1] = *game.percentColumns[1];
+            g_PROGNOSE_vvProzent[t][g][0] = game.percentColumns[2].value_or(QString());
+            g_PROGNOSE_vvProzent[t][g][2] = game.percentColumns[3].value_or(QString());
         }
     }
     for (int r = 1; r <= 7; ++r) {
-        if (v.quote[std::size_t(r)])
-            g_SPIELPLAN_dGewinnquote[std::size_t(r)] = *v.quote[std::size_t(r)];
-        if (v.anzGew[std::size_t(r)])
-            g_SPIELPLAN_dAnzGewinner[std::size_t(r)] = *v.anzGew[std::size_t(r)];
-        if (v.anzRichtige[std::size_t(r)]) {
+        if (v.quotes[std::size_t(r)])
+            g_SPIELPLAN_dGewinnquote[std::size_t(r)] = *v.quotes[std::size_t(r)];
+        if (v.winners[std::size_t(r)])
+            g_SPIELPLAN_dAnzGewinner[std::size_t(r)] = *v.winners[std::size_t(r)];
+        if (v.correctCounts[std::size_t(r)]) {
             while (g_SPIELPLAN_sAnzRichtige.size() <= r)
                 g_SPIELPLAN_sAnzRichtige.append(QString());
-            g_SPIELPLAN_sAnzRichtige[r] = *v.anzRichtige[std::size_t(r)];
+            g_SPIELPLAN_sAnzRichtige[r] = *v.correctCounts[std::size_t(r)];
         }
     }
     if (v.jackpot)
         g_SPIELPLAN_dJPVorwoche[1] = *v.jackpot;
     else if (v.jackpotText)
         g_SPIELPLAN_dJPVorwoche[1] = pastedNumber(*v.jackpotText);
-    putText(v.datumVon, g_SPIELPLAN_sVABeginnDatum);
-    putText(v.datumBis, g_SPIELPLAN_sVAEndeDatum);
-    if (v.einsGesamt)
-        g_SPIELPLAN_dGesamtEinsatz = pastedNumber(*v.einsGesamt);
-    if (v.anzGesTipps)
-        g_SPIELPLAN_nAnzTippreihen = int(pastedNumber(*v.anzGesTipps));
+    putText(v.dateFrom, g_SPIELPLAN_sVABeginnDatum);
+    putText(v.dateTo, g_SPIELPLAN_sVAEndeDatum);
+    if (v.totalStake)
+        g_SPIELPLAN_dGesamtEinsatz = pastedNumber(*v.totalStake);
+    if (v.totalRows)
+        g_SPIELPLAN_nAnzTippreihen = int(pastedNumber(*v.totalRows));
 }
 
 } // namespace
 
-bool frm3SpielPlan::SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport& import)
+bool frm3SpielPlan::applyPastedImport(const fixtures::PastedImport& import)
 {
     if (!import.message.isEmpty())
         yvMsgBoxText(import.message, vbOKOnly, import.title);
@@ -101,13 +101,13 @@ bool frm3SpielPlan::SPIELPLAN_Einfügen_Übernehmen(const fixtures::PastedImport
     if (!v.tendenciesToTable) {
         const widgets::ColumnKey keys[3] = {fixturewindow::columns::kTDZ1, fixturewindow::columns::kTDZ0, fixturewindow::columns::kTDZ2};
         for (int g = 1; g <= predictions::games(); ++g)
-            if (const auto& t = v.games[std::size_t(g)].tendenz)
+            if (const auto& t = v.games[std::size_t(g)].tendency)
                 for (int c = 0; c < 3; ++c)
                     frameProzente->gridTendenzen->setCellText(g, keys[c], t->mid(c * 2, 1));
     }
     // Goal results that contradict the list ask first, as a typed result would.
     for (int g = 1; g <= std::min(15, predictions::games()); ++g)
-        if (const auto& r = v.games[std::size_t(g)].torErgMitFrage)
+        if (const auto& r = v.games[std::size_t(g)].scoreWithQuestion)
             SPIELPLAN_FUNC_logTorergebnis_Setzen(g, *r);
     if (v.evaluate)
         SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
@@ -121,26 +121,26 @@ void frm3SpielPlan::importFromClipboard(int item)
     case 2: {
         // The analysis gives its own prognosis type: the window shows it before the values arrive.
         const fixtures::PastedImport import = fixtures::readPercentAnalysis(clip);
-        if (import.values && import.values->prognoseArt > 0)
-            cmdPrognAuswRechts_Click(import.values->prognoseArt);
-        SPIELPLAN_Einfügen_Übernehmen(import);
+        if (import.values && import.values->predictionKind > 0)
+            cmdPrognAuswRechts_Click(import.values->predictionKind);
+        applyPastedImport(import);
         break;
     }
     case 3:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
+        applyPastedImport(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
                                                                    frameEinsatz_->stakePerTip()));
         break;
     case 4:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readLoteriaResults(clip));
+        applyPastedImport(fixtures::readLoteriaResults(clip));
         break;
     case 5:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
+        applyPastedImport(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
         break;
     case 6:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readTotoResultsText(clip));
+        applyPastedImport(fixtures::readTotoResultsText(clip));
         break;
     case 8:
-        SPIELPLAN_Einfügen_Übernehmen(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
+        applyPastedImport(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
         break;
     default:
         break;

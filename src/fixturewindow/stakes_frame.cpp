@@ -148,13 +148,13 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
     bottom->addWidget(lblZwangsausschüttung_);
     bottom->addStretch();
     // The level pictures of the hit balance; a click here explains the level of the fixture list.
-    quotenNiveau_ = new OddsLevelButtons(this);
-    for (const auto& [i, b] : quotenNiveau_->cmdQuotenNiveau) {
+    oddsLevel_ = new OddsLevelButtons(this);
+    for (const auto& [i, b] : oddsLevel_->cmdQuotenNiveau) {
         (void)i;
-        disconnect(b.data(), &QPushButton::clicked, quotenNiveau_, nullptr);
+        disconnect(b.data(), &QPushButton::clicked, oddsLevel_, nullptr);
         connect(b.data(), &QPushButton::clicked, this, [this] { cmdQuotenNiveau_Click(); });
     }
-    bottom->addWidget(quotenNiveau_);
+    bottom->addWidget(oddsLevel_);
     grid->addLayout(bottom, 5 + ranks, 0, 1, 6);
     grid->setRowStretch(6 + ranks, 1);
     showLevel(0);
@@ -180,15 +180,15 @@ void StakesFrame::Form_Load()
         return;
     OddsLevelTexts texts;
     const QString ini = g_WETTART_sWettartIni;
-    texts.grenzen = INI_FUNC_sGetString(kPlanSection, QStringLiteral("QUOTEN-NIVEAU GRENZEN"), QStringLiteral(";;;;;;;"), ini);
-    texts.summen = INI_FUNC_sGetStringLang(kPlanSection, QStringLiteral("QUOTEN-NIVEAU SUMMEN"), QString(), ini);
+    texts.limits = INI_FUNC_sGetString(kPlanSection, QStringLiteral("QUOTEN-NIVEAU GRENZEN"), QStringLiteral(";;;;;;;"), ini);
+    texts.sums = INI_FUNC_sGetStringLang(kPlanSection, QStringLiteral("QUOTEN-NIVEAU SUMMEN"), QString(), ini);
     for (int k = 1; k <= 4; ++k)
-        texts.rang[std::size_t(k)] =
+        texts.ranks[std::size_t(k)] =
             INI_FUNC_sGetStringLang(kPlanSection, QStringLiteral("QUOTEN-NIVEAU RANG ") + QString::number(k), QString(), ini);
     tables_ = parseOddsLevelTables(texts);
     // Tables built from a smaller archive than the rating needs: a newer file is wanted. A
     // file without tables (none built yet) rates nothing without a message.
-    if (!texts.rang[4].isEmpty() && oddsLevelTablesTooOld(texts)) {
+    if (!texts.ranks[4].isEmpty() && oddsLevelTablesTooOld(texts)) {
         QStringList z{QString(),
                       QStringLiteral("Die Tabellen für das Quotenniveau in der WETTART-") + g_WETTART_sWettartKZ +
                           QStringLiteral(".INI enthalten weniger als 500 Veranstaltungen."),
@@ -349,20 +349,20 @@ int StakesFrame::prizeRanks() const
 printing::PrizeBlockInput StakesFrame::prizeBlock() const
 {
     printing::PrizeBlockInput in;
-    in.anzGesTipps = txtAnzGesTipps_->text();
-    in.einsatzJeTipp = txtEinsatzJeTipp_->text();
-    in.einsGesamt = txtEinsGesamt_->text();
-    in.ausschüttung = txtAusschüttung_->text();
+    in.totalRows = txtAnzGesTipps_->text();
+    in.stakePerRow = txtEinsatzJeTipp_->text();
+    in.totalStake = txtEinsGesamt_->text();
+    in.payout = txtAusschüttung_->text();
     // A bet type with fewer ranks has no boxes for the others: blank fields.
     const auto text = [](const widgets::TextBox* box) { return box ? box->text() : QString(); };
     for (int r = 1; r <= 2; ++r)
-        in.jpVorwoche[std::size_t(r)] = text(txtJPVorwoche_(r));
+        in.jackpotLastWeek[std::size_t(r)] = text(txtJPVorwoche_(r));
     for (int r = 1; r <= 4; ++r) {
-        in.anzGew[std::size_t(r)] = text(txtAnzGew_(r));
-        in.quote[std::size_t(r)] = text(txtQuote_(r));
+        in.winners[std::size_t(r)] = text(txtAnzGew_(r));
+        in.quotes[std::size_t(r)] = text(txtQuote_(r));
     }
-    in.ausschüttungsprozentsatz = readPayoutRule(g_WETTART_sWettartIni, iAktRegelung_).payoutPercent;
-    in.quotenniveau = g_SPIELPLAN_iQuotenniveau;
+    in.payoutPercent = readPayoutRule(g_WETTART_sWettartIni, iAktRegelung_).payoutPercent;
+    in.oddsLevel = g_SPIELPLAN_iQuotenniveau;
     return in;
 }
 
@@ -404,7 +404,7 @@ void StakesFrame::SPIELPLAN_Ausschüttung_Errechnen()
     }
 }
 
-void StakesFrame::showLevel(int level) { quotenNiveau_->SPIELPLAN_Quotenniveau_Anzeigen(level, 0, false); }
+void StakesFrame::showLevel(int level) { oddsLevel_->SPIELPLAN_Quotenniveau_Anzeigen(level, 0, false); }
 
 void StakesFrame::SPIELPLAN_Quotenniveau_Ermitteln()
 {

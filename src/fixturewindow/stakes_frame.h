@@ -83,7 +83,7 @@ private:
     widgets::ControlArray<QPushButton> cmdGewinndaten_; // 2, 3
     widgets::ControlArray<widgets::TextBox> txtJPVorwoche_, txtAnzRichtigeSU_, txtAnzGew_, txtQuote_;
     widgets::ControlArray<QLabel> lblAnzGew_;
-    OddsLevelButtons* quotenNiveau_;
+    OddsLevelButtons* oddsLevel_;
 
     std::function<QString()> shownPath_;
     OddsLevelTables tables_;

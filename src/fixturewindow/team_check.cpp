@@ -35,14 +35,14 @@ void writeClubFile(const QString& file, QStringList lines)
 
 QString addStep(const QString& t, const MatchRowTexts& row)
 {
-    if (row.land.isEmpty() || row.liga.isEmpty()) {
+    if (row.country.isEmpty() || row.league.isEmpty()) {
         teamBox({QStringLiteral("Eine Mannschaft kann nur in ein Liga-Verzeichnis aufgenommen werden,"), QStringLiteral("wenn eine Liga ausgewählt ist.")},
                 vbOKOnly, QStringLiteral("Es ist keine Aufnahme in ein Liga-Verzeichnis möglich!"));
         return t;
     }
-    const QString f = SPIELPLAN_FUNC_sClubdatei(row.land, row.liga);
+    const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
     QStringList lines = fixtures::readLines(f);
-    const QString l = row.liga;
+    const QString l = row.league;
     if (holdsClub(lines, t)) {
         teamBox({QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' ist bereits im Liga-Verzeichnis"), QStringLiteral("der '") + l + QStringLiteral("' enthalten.")},
                 vbOKOnly, QStringLiteral("Eintrag schon vorhanden"));
@@ -66,15 +66,15 @@ QString addStep(const QString& t, const MatchRowTexts& row)
 
 QString removeStep(const QString& t, const MatchRowTexts& row)
 {
-    if (row.land.isEmpty() || row.liga.isEmpty()) {
+    if (row.country.isEmpty() || row.league.isEmpty()) {
         teamBox({QStringLiteral("Eine Mannschaft kann nur in aus einem Liga-Verzeichnis gelöscht werden,"), QStringLiteral("wenn eine Liga ausgewählt ist.")},
                 vbOKOnly, QStringLiteral("Es ist keine Löschung möglich!"));
         return t;
     }
-    const QString f = SPIELPLAN_FUNC_sClubdatei(row.land, row.liga);
+    const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
     if (!platform::fileExists(f))
         return t;
-    const QString l = row.liga;
+    const QString l = row.league;
     const QString wanted = SPIELPLAN_FUNC_sSuchbegriff(t);
     QStringList kept;
     bool left = false;
@@ -148,15 +148,15 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
     t = completeTeamName(t);
     if (t.isEmpty() || !check)
         return t;
-    const bool placed = !row.land.isEmpty() && !row.liga.isEmpty();
+    const bool placed = !row.country.isEmpty() && !row.league.isEmpty();
     if (placed) {
-        const QString f = SPIELPLAN_FUNC_sClubdatei(row.land, row.liga);
+        const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
         if (platform::fileExists(f) && holdsClub(fixtures::readLines(f), t))
             return t;
     }
     const auto [k, g] = leagueElsewhere(t);
     const QString nr = QString::number(game);
-    const QString l = row.liga;
+    const QString l = row.league;
     if (!k.isEmpty() && !g.isEmpty()) {
         const QString land = SPIELPLAN_FUNC_sLandname(k);
         if (placed) {
@@ -171,7 +171,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                                             QStringLiteral("' stimmt")},
                                        vbYesNoCancel, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."));
             if (answer == vbNo)
-                row.land = k, row.liga = g;
+                row.country = k, row.league = g;
             else if (answer == vbCancel)
                 addStep(t, row);
         } else if (teamBox({QStringLiteral("Im Spiel Nr. ") + nr + QStringLiteral(" ist noch kein Land und keine Liga eingetragen."),
@@ -179,7 +179,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                             land + QStringLiteral(" (") + k + QStringLiteral(").\r\n"), QStringLiteral("Diese Angaben können jetzt auf Wunsch eingesetzt werden.\r\n"),
                             QStringLiteral("Ja: Nicht einsetzen    Nein: '") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen")},
                            vbYesNo, QStringLiteral("Land und Liga können eingesetzt werden")) == vbNo) {
-            row.land = k, row.liga = g;
+            row.country = k, row.league = g;
         }
     } else if (placed) {
         if (teamBox({QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' ist nicht in der '") + l + QStringLiteral("' enthalten.\r\n"),
@@ -187,7 +187,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                      QStringLiteral("werden, wenn hinter dem Mannschaftsnamen ein '+' (=Pluszeichen) eingegeben"), QStringLiteral("worden ist.\r\n"),
                      QStringLiteral("Gelöscht werden kann die Mannschaft, wenn an den Clubnamen hinten ein '-'"), QStringLiteral("Minuszeichen angestellt wird.\r\n"),
                      QStringLiteral("Die Mannschaft kann auch jetzt direkt in dieses Mannschaftsverzeichnis aufgenommen werden.\r\n"),
-                     QStringLiteral("Ja: Nicht einsetzen    Nein: '") + row.land + QStringLiteral("'-'") + l + QStringLiteral("' stimmt")},
+                     QStringLiteral("Ja: Nicht einsetzen    Nein: '") + row.country + QStringLiteral("'-'") + l + QStringLiteral("' stimmt")},
                     vbYesNo, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten.")) == vbNo)
             addStep(t, row);
     }

@@ -129,9 +129,9 @@ OptionFigures evaluateOption(int option, int table, bool hasData, const RankPosi
         }
     for (int a = 1; a <= 3; ++a) {
         f.area[a] = start;
-        if (!hasData || areas[a].von <= 0)
+        if (!hasData || areas[a].from <= 0)
             continue;
-        for (int r = areas[a].von; r <= std::min(areas[a].bis, n); ++r) {
+        for (int r = areas[a].from; r <= std::min(areas[a].to, n); ++r) {
             const int g = positions.game[r];
             if (g <= 0 || results[g].isEmpty())
                 continue;

@@ -24,7 +24,7 @@ std::array<bool, 14> tablesWithData();
 
 // A range of rank positions; an area whose first position lies above its last is empty.
 struct StatArea {
-    int von = 0, bis = 0;
+    int from = 0, to = 0;
 };
 
 // Games at the rank positions 1..n of a table (index 0 unused). Games whose rank text has no

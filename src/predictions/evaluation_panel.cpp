@@ -84,8 +84,8 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QWidget(parent)
         own_.set(i, label(idx("lblTrfEig", i), QStringLiteral("0")));
         grid->addWidget(own_(i), 11 + (i - 1) / 3, 1 + (i - 1) % 3);
     }
-    wechsel_ = label(QStringLiteral("lblWechsel"), QStringLiteral("Auswertung"));
-    grid->addWidget(wechsel_, 11, 0);
+    changes_ = label(QStringLiteral("lblWechsel"), QStringLiteral("Auswertung"));
+    grid->addWidget(changes_, 11, 0);
     bomben_ = label(QStringLiteral("lblBomben"), QStringLiteral("Bomben"));
     grid->addWidget(bomben_, 12, 0);
     for (int i = 1; i <= 3; ++i) {
@@ -172,10 +172,10 @@ void EvaluationPanel::showEvaluation(const Evaluation& e, int shownOption)
         bomben_->setText(f.hits[6] == 1 ? QStringLiteral("Bombe") : QStringLiteral("Bomben"));
         const bool changes = f.hits[4] != 0;
         own_(4)->setVisible(changes);
-        wechsel_->setText(changes ? QStringLiteral("Wechsel") : QStringLiteral("Auswertung"));
-        QFont font = wechsel_->font();
+        changes_->setText(changes ? QStringLiteral("Wechsel") : QStringLiteral("Auswertung"));
+        QFont font = changes_->font();
         font.setUnderline(!changes);
-        wechsel_->setFont(font);
+        changes_->setFont(font);
     }
     for (int i = 1; i <= 3; ++i)
         different_(i)->setVisible(e.complete && e.differences[i]);

@@ -44,7 +44,7 @@ private:
     widgets::ControlArray<QLineEdit> areaBox_;
     widgets::ControlArray<QLabel> areaName_;
     widgets::ControlArray<QPushButton> different_;
-    QLabel* wechsel_ = nullptr;
+    QLabel* changes_ = nullptr;
     QLabel* bomben_ = nullptr;
     StatArea areas_[4] = {};
     QString shownText_[4];

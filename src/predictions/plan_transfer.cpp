@@ -14,7 +14,7 @@ TipPlanAccess*& g_access = predictionsState.tipPlanAccess;
 bool planComplete()
 {
     for (int g = 1; g <= games(); ++g)
-        if (g_access->entry(g).wege == 0)
+        if (g_access->entry(g).ways == 0)
             return false;
     return true;
 }
@@ -37,9 +37,9 @@ void writeSigns(bool logNurAnzeige)
             const PrognosisRow r = prognosisRow(table, g);
             if (!hasSignOrder(r))
                 continue;
-            e.grundtipp = e.wege == 1 ? r.a : e.wege == 2 ? r.a + r.b : r.a + r.b + r.c;
-            e.kracher = e.wege == 3 ? withoutDash(r.kracher) : QString();
-            e.bomben = e.wege == 3 ? withoutDash(r.bombe) : QString();
+            e.baseTip = e.ways == 1 ? r.a : e.ways == 2 ? r.a + r.b : r.a + r.b + r.c;
+            e.kracher = e.ways == 3 ? withoutDash(r.kracher) : QString();
+            e.bomben = e.ways == 3 ? withoutDash(r.bombe) : QString();
             g_access->setEntry(g, e);
         }
     }
@@ -63,7 +63,7 @@ PrognosisRow prognosisRow(int table, int game)
     r.c = symbol(p.vvZeichenfolge[table][game][3]);
     r.kracher = p.vvKracher[table][game];
     r.bombe = p.vvBombe[table][game];
-    r.rang = p.vvRangfolge[table][game];
+    r.rank = p.vvRangfolge[table][game];
     return r;
 }
 
@@ -91,7 +91,7 @@ bool PROGNOSE_Prognose_Auf_Tippplan_Übertragen()
     for (int a = 1; a <= n; ++a) {
         const QString rang = g_prediction.vvRangfolge[table][a];
         for (int i = 1; i <= n; ++i)
-            if (g_access->entry(i).rangfolge == rang) {
+            if (g_access->entry(i).ranking == rang) {
                 if (i != a) {
                     const PlanEntry ea = g_access->entry(a);
                     g_access->setEntry(a, g_access->entry(i));

@@ -8,8 +8,8 @@ namespace predictions {
 
 // One game of the tip plan.
 struct PlanEntry {
-    QString grundtipp, kracher, bomben, rangfolge;
-    int wege = 0; // 1 bank, 2 two-way, 3 three-way, 0 not chosen
+    QString baseTip, kracher, bomben, ranking;
+    int ways = 0; // 1 bank, 2 two-way, 3 three-way, 0 not chosen
 };
 
 class TipPlanAccess {
@@ -27,7 +27,7 @@ void setTipPlanAccess(TipPlanAccess* access);
 // What the prognosis grid shows for a game of table `table`: signs A, B, C in the bet
 // type's symbols, the marks ("-" none) and the rank text.
 struct PrognosisRow {
-    QString a, b, c, kracher, bombe, rang;
+    QString a, b, c, kracher, bombe, rank;
 };
 PrognosisRow prognosisRow(int table, int game);
 

@@ -20,14 +20,14 @@ QString lastTwo(const QString& s) { return (QStringLiteral("00") + s).right(2); 
 StatArea applyAreaText(QString& boxText, int n)
 {
     StatArea a;
-    a.von = core::CLngOrZero(core::Int(core::Val(boxText.mid(0, 2))));
-    a.bis = core::CLngOrZero(core::Int(core::Val(boxText.mid(3, 2))));
-    if (a.von < 1) {
-        a.von = 1;
+    a.from = core::CLngOrZero(core::Int(core::Val(boxText.mid(0, 2))));
+    a.to = core::CLngOrZero(core::Int(core::Val(boxText.mid(3, 2))));
+    if (a.from < 1) {
+        a.from = 1;
         boxText = QStringLiteral("01-") + boxText.mid(3);
     }
-    if (a.bis > n) {
-        a.bis = n;
+    if (a.to > n) {
+        a.to = n;
         boxText = boxText.left(3) + (QStringLiteral(" ") + QString::number(n)).right(2);
     }
     return a;

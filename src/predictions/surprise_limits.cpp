@@ -18,10 +18,10 @@ SurpriseDefaults readSurpriseDefaults()
         const QString S = QStringLiteral("Prognoseart ") + QChar(u'A' + t - 1);
         for (int o = 0; o <= 2; ++o) {
             const QString n = QString::number(o);
-            d.prozentKracher[t][o] = INI_FUNC_iGetInteger(S, QStringLiteral("ProzentKracher ") + n, 24, g_WETTART_sUserIni);
-            d.prozentBombe[t][o] = INI_FUNC_iGetInteger(S, QStringLiteral("ProzentBombe ") + n, 15, g_WETTART_sUserIni);
-            d.quoteKracher[t][o] = INI_FUNC_dGetDouble(S, QStringLiteral("QuotexKracher ") + n, 5.0, g_WETTART_sUserIni);
-            d.quoteBombe[t][o] = INI_FUNC_dGetDouble(S, QStringLiteral("QuotexBombe ") + n, 10.0, g_WETTART_sUserIni);
+            d.kracherPercent[t][o] = INI_FUNC_iGetInteger(S, QStringLiteral("ProzentKracher ") + n, 24, g_WETTART_sUserIni);
+            d.bombePercent[t][o] = INI_FUNC_iGetInteger(S, QStringLiteral("ProzentBombe ") + n, 15, g_WETTART_sUserIni);
+            d.kracherQuote[t][o] = INI_FUNC_dGetDouble(S, QStringLiteral("QuotexKracher ") + n, 5.0, g_WETTART_sUserIni);
+            d.bombeQuote[t][o] = INI_FUNC_dGetDouble(S, QStringLiteral("QuotexBombe ") + n, 10.0, g_WETTART_sUserIni);
         }
     }
     return d;
@@ -45,8 +45,8 @@ void SPIELPLAN_Prozentgrenzwerte_Zurücksetzen(const predictions::SurpriseDefaul
 {
     for (int i = std::max(iVonArt, 1); i <= std::min(iBisArt, 6); ++i)
         for (int o = 0; o <= 2; ++o) {
-            g_PROGNOSE_vvKracherProzent[i][o] = d.prozentKracher[i][o];
-            g_PROGNOSE_vvBombeProzent[i][o] = d.prozentBombe[i][o];
+            g_PROGNOSE_vvKracherProzent[i][o] = d.kracherPercent[i][o];
+            g_PROGNOSE_vvBombeProzent[i][o] = d.bombePercent[i][o];
         }
 }
 
@@ -54,12 +54,12 @@ void SPIELPLAN_Quotengrenzwerte_Zurücksetzen(const predictions::SurpriseDefault
 {
     for (int i = std::max(iVonArt, 1); i <= std::min(iBisArt, 6); ++i)
         for (int o = 0; o <= 2; ++o) {
-            g_PROGNOSE_vvKracherQuote[i][o] = d.quoteKracher[i][o];
-            g_PROGNOSE_vvBombeQuote[i][o] = d.quoteBombe[i][o];
+            g_PROGNOSE_vvKracherQuote[i][o] = d.kracherQuote[i][o];
+            g_PROGNOSE_vvBombeQuote[i][o] = d.bombeQuote[i][o];
         }
 }
 
-bool SPIELPLAN_Grenzwerte_Menü(int iItem, int iArt, const predictions::SurpriseDefaults& d)
+bool runLimitsMenuItem(int iItem, int iArt, const predictions::SurpriseDefaults& d)
 {
     if (iItem < 1 || iItem > 6)
         return false;

@@ -9,10 +9,10 @@ namespace predictions {
 // settings [Prognoseart A..F]. Missing keys take the values the user settings file writes
 // for them (24, 15, 5,00, 10,00).
 struct SurpriseDefaults {
-    int prozentKracher[7][3] = {};
-    int prozentBombe[7][3] = {};
-    double quoteKracher[7][3] = {};
-    double quoteBombe[7][3] = {};
+    int kracherPercent[7][3] = {};
+    int bombePercent[7][3] = {};
+    double kracherQuote[7][3] = {};
+    double bombeQuote[7][3] = {};
 };
 SurpriseDefaults readSurpriseDefaults();
 
@@ -33,4 +33,4 @@ void SPIELPLAN_Quotengrenzwerte_Zurücksetzen(const predictions::SurpriseDefault
 
 // Item 1..6 of the limit menu for the shown type iArt: asks, resets on Yes. True when reset;
 // the window runs the evaluation whatever the answer.
-bool SPIELPLAN_Grenzwerte_Menü(int iItem, int iArt, const predictions::SurpriseDefaults& d);
+bool runLimitsMenuItem(int iItem, int iArt, const predictions::SurpriseDefaults& d);

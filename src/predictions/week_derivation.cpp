@@ -60,7 +60,7 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
     // The header in its present form, else in the older one.
     const QString kennung = get(QStringLiteral("VA Kennung"), QString());
     const bool older = kennung.isEmpty() && text.find(kListSection, QStringLiteral("Woche/Jahr"));
-    w.vaKennung = older ? get(QStringLiteral("Woche/Jahr"), QString()) : kennung;
+    w.eventKey = older ? get(QStringLiteral("Woche/Jahr"), QString()) : kennung;
     w.endDate = get(older ? QStringLiteral("VA-Datum bis") : QStringLiteral("VA Ende Datum"), QString());
     if (w.endDate == u"00:00:00")
         w.endDate = o.today;

@@ -27,7 +27,7 @@ struct ArchivedWeek {
     // Per game: ranking position and likely sign of the option's table, the result sign, its
     // hit class and the percentages of the shown type.
     std::array<fixtures::RankedGame, 16> games{};
-    QString vaKennung, endDate;
+    QString eventKey, endDate;
     std::array<QString, 16> leagues;
     double stake = 0;
     fixtures::RankValues winners{}, quotes{}, jackpots{};

@@ -85,15 +85,15 @@ QString evaluationLine(const PredictionSection& s, int line, const QString& rank
     const QString tk = s.limits[0].left(1), tb = s.limits[1].left(1);
     switch (line) {
     case 1:
-        return QStringLiteral("Grundtipp: ") + s.grundtipp;
+        return QStringLiteral("Grundtipp: ") + s.baseTip;
     case 2:
-        return QStringLiteral("A-Treffer: ") + count2(s.hitsA) + QStringLiteral("   A-Folge: ") + count2(s.maxFolge[1]);
+        return QStringLiteral("A-Treffer: ") + count2(s.hitsA) + QStringLiteral("   A-Folge: ") + count2(s.maxRun[1]);
     case 3:
-        return QStringLiteral("B-Treffer: ") + count2(s.hitsB) + QStringLiteral("   B-Folge: ") + count2(s.maxFolge[2]);
+        return QStringLiteral("B-Treffer: ") + count2(s.hitsB) + QStringLiteral("   B-Folge: ") + count2(s.maxRun[2]);
     case 4:
-        return QStringLiteral("C-Treffer: ") + count2(s.hitsC) + QStringLiteral("   C-Folge: ") + count2(s.maxFolge[3]);
+        return QStringLiteral("C-Treffer: ") + count2(s.hitsC) + QStringLiteral("   C-Folge: ") + count2(s.maxRun[3]);
     case 5:
-        return QStringLiteral("V-Treffer: ") + count2(s.hitsB + s.hitsC) + QStringLiteral("   V-Folge: ") + count2(s.maxFolge[4]);
+        return QStringLiteral("V-Treffer: ") + count2(s.hitsB + s.hitsC) + QStringLiteral("   V-Folge: ") + count2(s.maxRun[4]);
     case 6:
         return QStringLiteral("Anzahl Grundtippwechsel: ") + count2(s.wechsel);
     case 7:
@@ -116,16 +116,16 @@ QString evaluationLine(const PredictionSection& s, int line, const QString& rank
         return QStringLiteral("Kracher & Bomben(>") + s.limits[0] + QStringLiteral("): ") + both;
     case 10:
         if (k == 1)
-            return QStringLiteral("Summe Tendenzwerte:    ") + rightField(s.summe, 4, 4);
+            return QStringLiteral("Summe Tendenzwerte:    ") + rightField(s.sum, 4, 4);
         if (k == 2)
-            return QStringLiteral("Summe Prozentwerte:    ") + rightField(s.summe, 4, 4);
-        return QStringLiteral("Quotenfaktor voll.:") + rightField(s.summe, 8, 8);
+            return QStringLiteral("Summe Prozentwerte:    ") + rightField(s.sum, 4, 4);
+        return QStringLiteral("Quotenfaktor voll.:") + rightField(s.sum, 8, 8);
     case 11:
-        return k == 3 ? QStringLiteral("Wahrscheinl/p-Wert:") + rightField(s.pWert, 8, 8)
-                      : QStringLiteral("Wahrscheinl/p-Wert: ") + rightField(s.pWert, 7, 7);
+        return k == 3 ? QStringLiteral("Wahrscheinl/p-Wert:") + rightField(s.pValue, 8, 8)
+                      : QStringLiteral("Wahrscheinl/p-Wert: ") + rightField(s.pValue, 7, 7);
     case 12:
-        return k == 3 ? QStringLiteral("Theoretische Quote:") + rightField(s.quote, 8, 8)
-                      : QStringLiteral("Theoretische Quote: ") + rightField(s.quote, 7, 7);
+        return k == 3 ? QStringLiteral("Theoretische Quote:") + rightField(s.quoteText, 8, 8)
+                      : QStringLiteral("Theoretische Quote: ") + rightField(s.quoteText, 7, 7);
     case 13:
         return QStringLiteral("13er-Quote ohne JP: ") + rightField(rankOneQuote, 7, 7);
     default:
@@ -153,7 +153,7 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
     endLine(t);
 
     t.setTextColour(kBlue);
-    printPiece(t, p.lead + QStringLiteral("Veranstaltung ") + in.nrSaison + QStringLiteral(" - ") + in.von + QStringLiteral(" DE "), true);
+    printPiece(t, p.lead + QStringLiteral("Veranstaltung ") + in.seasonNumber + QStringLiteral(" - ") + in.from + QStringLiteral(" DE "), true);
     printPiece(t, QStringLiteral("¦ "), false);
     printPiece(t, s.title, true);
     t.setTextColour(0);
@@ -164,10 +164,10 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
         endLine(t);
     }
 
-    for (int g = 1; g <= std::min(in.anzSpiele, 15); ++g) {
+    for (int g = 1; g <= std::min(in.gameCount, 15); ++g) {
         const PrintedGame& game = in.games[std::size_t(g)];
         const PredictionSection::Row& r = s.rows[std::size_t(g)];
-        const QString result = game.totoKZ.left(1);
+        const QString result = game.resultSign.left(1);
         const QChar sign = result.isEmpty() ? u' ' : result[0];
         const bool bold[3] = {sign == u'1', isDraw(sign), sign == u'2'};
         if (k == 1) {
@@ -176,7 +176,7 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
             if (result.isEmpty()) {
                 printPiece(t, QStringLiteral("-:- -"), false);
             } else {
-                printPiece(t, leftField(game.torErg, 4), false);
+                printPiece(t, leftField(game.score, 4), false);
                 printPiece(t, result, true);
             }
             printPiece(t, QStringLiteral("  "), false);
@@ -188,8 +188,8 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
             printPiece(t, QStringLiteral("  "), false);
         } else {
             printPiece(t, p.lead + rightField(QString::number(g), 2, 2) + u' ', false);
-            printPiece(t, leftField(game.heim, 14) + QStringLiteral(" - "), bold[0]);
-            printPiece(t, leftField(game.gast, 14) + QStringLiteral("  "), bold[2]);
+            printPiece(t, leftField(game.home, 14) + QStringLiteral(" - "), bold[0]);
+            printPiece(t, leftField(game.away, 14) + QStringLiteral("  "), bold[2]);
             printPiece(t, result.isEmpty() ? QStringLiteral("-") : result, !result.isEmpty());
             if (k == 2) {
                 printPiece(t, QStringLiteral(" ¦  "), false);
@@ -223,9 +223,9 @@ void printPredictionSection(platform::PrintTarget& t, const PrintoutPage& p, con
     }
 }
 
-PrintoutPage printoutPage(const QString& nrSaison)
+PrintoutPage printoutPage(const QString& seasonNumber)
 {
-    const QString two = nrSaison.left(2);
+    const QString two = seasonNumber.left(2);
     int week = 0;
     for (QChar c : two) {
         if (!c.isDigit())
@@ -257,7 +257,7 @@ bool printFixtureList(platform::PrintTarget& t, const FixtureListPrint& in,
     bool hcp = false;
     for (int g = 1; g <= 13; ++g)
         hcp = hcp || !in.games[g].hcp.isEmpty();
-    const PrintoutPage p = printoutPage(in.nrSaison);
+    const PrintoutPage p = printoutPage(in.seasonNumber);
     t.setUnit(platform::PrintUnit::Twips);
     t.setOrigin(p.leftTwips, 360);
     t.setOrientation(platform::PrintOrientation::Portrait);
@@ -277,7 +277,7 @@ bool printFixtureList(platform::PrintTarget& t, const FixtureListPrint& in,
     };
     const QString rule75(75, u'=');
     headerLine(rule75);
-    headerLine(QStringLiteral("TOTO-Veranstaltung ") + in.nrSaison + QStringLiteral("     ") + in.von + QStringLiteral(" - ") + in.bis +
+    headerLine(QStringLiteral("TOTO-Veranstaltung ") + in.seasonNumber + QStringLiteral("     ") + in.from + QStringLiteral(" - ") + in.to +
                QStringLiteral("      Dudoverarudirez"));
     headerLine(rule75);
     t.setTextColour(0);
@@ -294,24 +294,24 @@ bool printFixtureList(platform::PrintTarget& t, const FixtureListPrint& in,
         t.print(p.lead + s + p.trail);
         endLine(t);
     }
-    for (int g = 1; g <= std::min(in.anzSpiele, 15); ++g) {
+    for (int g = 1; g <= std::min(in.gameCount, 15); ++g) {
         const PrintedGame& game = in.games[g];
-        const QChar sign = game.totoKZ.isEmpty() ? u' ' : game.totoKZ[0];
-        printPiece(t, p.lead + rightField(QString::number(g), 2, 2) + u' ' + leftField(game.landKZ, 4) + u' ' + leftField(game.liga, 15) + u' ',
+        const QChar sign = game.resultSign.isEmpty() ? u' ' : game.resultSign[0];
+        printPiece(t, p.lead + rightField(QString::number(g), 2, 2) + u' ' + leftField(game.countryCode, 4) + u' ' + leftField(game.league, 15) + u' ',
               false);
-        printPiece(t, leftField(game.heim, w), sign == u'1');
+        printPiece(t, leftField(game.home, w), sign == u'1');
         printPiece(t, QStringLiteral(" - "), false);
-        printPiece(t, leftField(game.gast, w), sign == u'2');
-        QString rest = QStringLiteral("  ") + leftField(game.spieltag, 2) + u' ';
-        rest += game.spieltag == u"XX" ? QStringLiteral("abgesagt  gelost  ")
-                                       : game.spieldatum.left(6) + game.spieldatum.right(2) + QStringLiteral("  ") +
-                                             leftField(game.spielzeit, 5) + QStringLiteral("h  ");
+        printPiece(t, leftField(game.away, w), sign == u'2');
+        QString rest = QStringLiteral("  ") + leftField(game.weekday, 2) + u' ';
+        rest += game.weekday == u"XX" ? QStringLiteral("abgesagt  gelost  ")
+                                       : game.gameDate.left(6) + game.gameDate.right(2) + QStringLiteral("  ") +
+                                             leftField(game.kickOffTime, 5) + QStringLiteral("h  ");
         if (hcp)
             rest += leftField(game.hcp.isEmpty() ? QStringLiteral("-:-") : game.hcp, 4);
-        if (game.totoKZ.isEmpty()) {
+        if (game.resultSign.isEmpty()) {
             printPiece(t, rest + QStringLiteral("-:-  -"), false);
         } else {
-            printPiece(t, rest + leftField(game.torErg, 5), false);
+            printPiece(t, rest + leftField(game.score, 5), false);
             printPiece(t, QString(sign), true);
         }
         printPiece(t, p.trail, false);

@@ -15,15 +15,15 @@ namespace printing {
 
 // One game as the fixture-list window shows it.
 struct PrintedGame {
-    QString landKZ, liga, heim, gast;
-    QString spieltag, spieldatum, spielzeit; // "XX" weekday: game cancelled
+    QString countryCode, league, home, away;
+    QString weekday, gameDate, kickOffTime; // "XX" weekday: game cancelled
     QString hcp;                             // handicap goal result
-    QString torErg, totoKZ;
+    QString score, resultSign;
 };
 
 struct FixtureListPrint {
-    QString nrSaison, von, bis;
-    int anzSpiele = 13;
+    QString seasonNumber, from, to;
+    int gameCount = 13;
     std::array<PrintedGame, 16> games{};
     // Statistics of the option without prediction (results only).
     int c1 = 0, c0 = 0, c2 = 0, wechsel = 0;
@@ -35,7 +35,7 @@ struct PrintoutPage {
     QString lead, trail;
     double leftTwips = 300;
 };
-PrintoutPage printoutPage(const QString& nrSaison);
+PrintoutPage printoutPage(const QString& seasonNumber);
 
 // Left field (padded, cut at its end) and right field after k blanks (cut to its last w).
 QString leftField(const QString& text, int w);
@@ -56,13 +56,13 @@ struct PredictionSection {
     };
     std::array<Row, 16> rows{};
     int hitsA = 0, hitsB = 0, hitsC = 0, wechsel = 0, kracherHits = 0, bombeHits = 0;
-    QString grundtipp;
-    std::array<int, 5> maxFolge{}; // 1 A, 2 B, 3 C, 4 V
-    QString summe;
+    QString baseTip;
+    std::array<int, 5> maxRun{}; // 1 A, 2 B, 3 C, 4 V
+    QString sum;
     // The limit texts of the surprise lines: tendencies Kracher and Bombe; percentages the
     // Kracher limits of outcomes 2 and 1; odds the Kracher and Bombe limits of outcome 1.
     std::array<QString, 2> limits;
-    QString pWert, quote; // as printed ("0" without stake)
+    QString pValue, quoteText; // as printed ("0" without stake)
 };
 
 // Evaluation line 1..13 of a section (empty outside).

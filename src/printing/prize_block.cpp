@@ -26,24 +26,24 @@ std::array<QString, 14> prizeBlockLines(const PrizeBlockInput& in)
 {
     std::array<QString, 14> l;
     const QString end = QStringLiteral(" ¦");
-    l[1] = QStringLiteral("Anzahl gesp. Tippreihen: ") + rightCut(in.anzGesTipps, 9) + QStringLiteral("  x ¦");
-    l[2] = in.einsatzJeTipp + QStringLiteral(" EUR = Spieleinsatz: ") + rightCut(in.einsGesamt, 12) + end;
-    l[3] = QStringLiteral("davon Ausschüttung ") + rightCut(QString::number(in.ausschüttungsprozentsatz), 2) +
-           QStringLiteral("% : ") + rightCut(in.ausschüttung, 12) + end;
-    l[4] = QStringLiteral("JP 1. Rang aus Vorwoche: ") + rightCut(in.jpVorwoche[1], 12) + end;
-    l[5] = QStringLiteral("JP 2. Rang aus Vorwoche: ") + rightCut(in.jpVorwoche[2], 12) + end;
+    l[1] = QStringLiteral("Anzahl gesp. Tippreihen: ") + rightCut(in.totalRows, 9) + QStringLiteral("  x ¦");
+    l[2] = in.stakePerRow + QStringLiteral(" EUR = Spieleinsatz: ") + rightCut(in.totalStake, 12) + end;
+    l[3] = QStringLiteral("davon Ausschüttung ") + rightCut(QString::number(in.payoutPercent), 2) +
+           QStringLiteral("% : ") + rightCut(in.payout, 12) + end;
+    l[4] = QStringLiteral("JP 1. Rang aus Vorwoche: ") + rightCut(in.jackpotLastWeek[1], 12) + end;
+    l[5] = QStringLiteral("JP 2. Rang aus Vorwoche: ") + rightCut(in.jackpotLastWeek[2], 12) + end;
     l[6] = QStringLiteral("NIV. Gew.Rang:  Anz.Gew.  Gewinnquote ¦");
-    const bool stake = boxNumber(in.einsGesamt) > 0;
-    const bool none1 = boxNumber(in.anzGew[1]) == 0, none2 = boxNumber(in.anzGew[2]) == 0;
+    const bool stake = boxNumber(in.totalStake) > 0;
+    const bool none1 = boxNumber(in.winners[1]) == 0, none2 = boxNumber(in.winners[2]) == 0;
     for (int r = 1; r <= 4; ++r) {
-        const QString head = QStringLiteral("[Q") + QString::number(in.quotenniveau[r]) + QStringLiteral("]  %1. Rang: ").arg(r);
+        const QString head = QStringLiteral("[Q") + QString::number(in.oddsLevel[r]) + QStringLiteral("]  %1. Rang: ").arg(r);
         const bool jackpot = stake && ((r == 1 && none1) || (r == 2 && none1 && none2));
-        l[6 + r] = head + (jackpot ? QStringLiteral(" JP   0") : rightCut(in.anzGew[r], 7)) + QStringLiteral(" x ") +
-                   rightCut(in.quote[r], 12) + end;
+        l[6 + r] = head + (jackpot ? QStringLiteral(" JP   0") : rightCut(in.winners[r], 7)) + QStringLiteral(" x ") +
+                   rightCut(in.quotes[r], 12) + end;
     }
     l[11] = QStringLiteral("------------------------------------- ¦");
     l[12] = QStringLiteral("Quotenniveau lt. KelvoraIII-Bewertung ¦");
-    l[13] = QStringLiteral("[Q") + QString::number(in.quotenniveau[0]) + QStringLiteral("] = ") + oddsLevelName(in.quotenniveau[0]) +
+    l[13] = QStringLiteral("[Q") + QString::number(in.oddsLevel[0]) + QStringLiteral("] = ") + oddsLevelName(in.oddsLevel[0]) +
             QStringLiteral("¦");
     return l;
 }

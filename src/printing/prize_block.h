@@ -9,11 +9,11 @@ namespace printing {
 
 // The window's texts and values the block shows.
 struct PrizeBlockInput {
-    QString anzGesTipps, einsatzJeTipp, einsGesamt, ausschüttung;
-    std::array<QString, 3> jpVorwoche;  // items 1, 2
-    std::array<QString, 5> anzGew, quote; // items 1..4
-    int ausschüttungsprozentsatz = 0;
-    std::array<int, 8> quotenniveau{}; // element 0 the event, 1..7 the ranks
+    QString totalRows, stakePerRow, totalStake, payout;
+    std::array<QString, 3> jackpotLastWeek;  // items 1, 2
+    std::array<QString, 5> winners, quotes; // items 1..4
+    int payoutPercent = 0;
+    std::array<int, 8> oddsLevel{}; // element 0 the event, 1..7 the ranks
 };
 
 // The class name of an odds level, 31 characters; a class outside 0..7 reads as unknown.

@@ -93,8 +93,8 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
         kX = 30;
         kY = 15;
         if (feed.turned) {
-            page.spiegelHoehe = L.nStreckeSchmaleSeite - 2.0 * L.nAbstandObenRand - 285;
-            page.spiegelBreite = L.nStreckeLangeSeite - 2.0 * L.nAbstandLinksRand - 240;
+            page.mirrorHeight = L.nStreckeSchmaleSeite - 2.0 * L.nAbstandObenRand - 285;
+            page.mirrorWidth = L.nStreckeLangeSeite - 2.0 * L.nAbstandLinksRand - 240;
             kX = kY = 0;
         }
     } else {
@@ -103,13 +103,13 @@ SlipPageGeometry setUpSlipPage(platform::PrintTarget& target, const tScheinLayou
         kX = 135;
         kY = 45;
         if (feed.turned) {
-            page.spiegelHoehe = L.nStreckeSchmaleSeite - 2.0 * L.nAbstandObenRand - crossH;
-            page.spiegelBreite = L.nStreckeLangeSeite - 2.0 * L.nAbstandLinksRand - crossW;
+            page.mirrorHeight = L.nStreckeSchmaleSeite - 2.0 * L.nAbstandObenRand - crossH;
+            page.mirrorWidth = L.nStreckeLangeSeite - 2.0 * L.nAbstandLinksRand - crossW;
             kX = kY = 0;
         }
     }
-    page.versatzOben = cY + L.nAbstandObenRand - oY + kY;
-    page.versatzLinks = cX + L.nAbstandLinksRand - oX + kX;
+    page.offsetTop = cY + L.nAbstandObenRand - oY + kY;
+    page.offsetLeft = cX + L.nAbstandLinksRand - oX + kX;
     return page;
 }
 
@@ -118,10 +118,10 @@ namespace {
 void drawMark(platform::PrintTarget& target, const SlipPageGeometry& page, double top, double left, const QString& mark)
 {
     if (page.turned) {
-        top = page.spiegelHoehe - top;
-        left = page.spiegelBreite - left;
+        top = page.mirrorHeight - top;
+        left = page.mirrorWidth - left;
     }
-    const double x = left + page.versatzLinks, y = top + page.versatzOben;
+    const double x = left + page.offsetLeft, y = top + page.offsetTop;
     if (x < 0 || y < 0)
         return;
     target.drawText(x, y, mark);
@@ -135,12 +135,12 @@ void drawNumber(platform::PrintTarget& target, const SlipPageGeometry& page, dou
     const double h = target.textHeight();
     target.setTextColour(number.red ? 0xFF0000u : 0u);
     if (page.turned) {
-        const double x = page.versatzLinks + (page.spiegelBreite - left) + 260;
-        const double y = page.versatzOben + (page.spiegelHoehe - top) + h;
+        const double x = page.offsetLeft + (page.mirrorWidth - left) + 260;
+        const double y = page.offsetTop + (page.mirrorHeight - top) + h;
         if (x >= 0 && y >= 0)
             target.drawTextTurned(x, y, number.text, 180);
     } else {
-        const double x = left + page.versatzLinks, y = top + page.versatzOben;
+        const double x = left + page.offsetLeft, y = top + page.offsetTop;
         if (x >= 0 && y >= 0)
             target.drawText(x, y, number.text);
     }

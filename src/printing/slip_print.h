@@ -55,7 +55,7 @@ struct SlipPageGeometry {
     platform::PrintOrientation orientation = platform::PrintOrientation::Landscape;
     double paperWidth = 0, paperHeight = 0; // 1/100 mm; 0: A4
     int fontPoints = 8;
-    double versatzLinks = 0, versatzOben = 0, spiegelBreite = 0, spiegelHoehe = 0;
+    double offsetLeft = 0, offsetTop = 0, mirrorWidth = 0, mirrorHeight = 0;
     bool turned = false;
 };
 // The font size of the crosses: 6..16 as given, otherwise 8.

@@ -126,12 +126,12 @@ bool oddsOnGrid(Odds& odds, double blockDivisor, bool cancelled)
 
 } // namespace reductions
 
-void ZK_Quoten_In_Prozente_Umrechnen(const std::array<reductions::Odds, 16>& quelle, std::array<reductions::Odds, 16>& ziel,
-                                     const std::array<QString, 16>& spieltag, int iAnzSpiele, double dBlockdivisor)
+void ZK_Quoten_In_Prozente_Umrechnen(const std::array<reductions::Odds, 16>& source, std::array<reductions::Odds, 16>& target,
+                                     const std::array<QString, 16>& weekday, int iAnzSpiele, double dBlockdivisor)
 {
     for (int g = 1; g <= iAnzSpiele && g <= 15; ++g) {
-        reductions::Odds q = quelle[std::size_t(g)];
-        if (reductions::oddsOnGrid(q, dBlockdivisor, spieltag[std::size_t(g)] == QLatin1String("XX")))
-            ziel[std::size_t(g)] = q;
+        reductions::Odds q = source[std::size_t(g)];
+        if (reductions::oddsOnGrid(q, dBlockdivisor, weekday[std::size_t(g)] == QLatin1String("XX")))
+            target[std::size_t(g)] = q;
     }
 }

@@ -25,5 +25,5 @@ bool oddsOnGrid(Odds& odds, double blockDivisor, bool cancelled);
 
 // Every game 1..iAnzSpiele: the odds of quelle on the grid into ziel (games whose odds cannot be
 // converted keep the target's odds). spieltag: the weekday codes ("XX" = cancelled).
-void ZK_Quoten_In_Prozente_Umrechnen(const std::array<reductions::Odds, 16>& quelle, std::array<reductions::Odds, 16>& ziel,
-                                     const std::array<QString, 16>& spieltag, int iAnzSpiele, double dBlockdivisor);
+void ZK_Quoten_In_Prozente_Umrechnen(const std::array<reductions::Odds, 16>& source, std::array<reductions::Odds, 16>& target,
+                                     const std::array<QString, 16>& weekday, int iAnzSpiele, double dBlockdivisor);

@@ -101,7 +101,7 @@ void ZK_Reproduzierbare_Kürzung_Durchführen(const filters::RunContext& oForm);
 void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(const filters::RunContext& oForm, int iMindestdifferenz, bool& logErfolg);
 // The stages of the sequence-steered variant, from "WP Interne Mindestdifferenz" down to 1,
 // until one is accepted (the stage entry runs them when g_ZK_logSequenzgesteuert is set).
-void ZK_Reproduzierbare_Kürzung_Stufen(const filters::RunContext& oForm);
+void runSequenceSteeredStages(const filters::RunContext& oForm);
 
 namespace reductions {
 

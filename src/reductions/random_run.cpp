@@ -85,7 +85,7 @@ void recount(tipplan::TipWindowLink& oForm, int V, int played)
 {
     g_TIPP_nAnzEntfZK = V - played;
     TIPP_Summe_Aller_Entfernten_Filterarten_Errechnen();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     oForm.refreshViews();
 }
 
@@ -139,7 +139,7 @@ void ZK_Zufallskürzung_Durchführen(const filters::RunContext& oForm)
     view.clearResultGrid();
     if (g_ZK_iKürzungsart == 2) {
         if (g_ZK_logSequenzgesteuert)
-            ZK_Reproduzierbare_Kürzung_Stufen(oForm);
+            runSequenceSteeredStages(oForm);
         else
             ZK_Reproduzierbare_Kürzung_Durchführen(oForm);
         return;
@@ -411,7 +411,7 @@ void ZK_Reproduzierbare_Kürzung_Sequenzgesteuert(const filters::RunContext& oFo
     reproducibleRun(oForm, iMindestdifferenz, sequenceSteering(), logErfolg);
 }
 
-void ZK_Reproduzierbare_Kürzung_Stufen(const filters::RunContext& oForm)
+void runSequenceSteeredStages(const filters::RunContext& oForm)
 {
     const int n = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Interne Mindestdifferenz"), 3,
                                        g_MAIN_sProgrammIni);

@@ -824,10 +824,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         });
     };
 
-    const int before = s.anzTippsVorRK;
-    int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
-    const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
-    int L = s.vorgabeTipps > 0 ? s.vorgabeTipps : before;
+    const int before = s.rowsBeforeRankReduction;
+    int targetKind = s.targetRows > 0 ? 2 : s.targetPercentTo < 100 ? 1 : 0;
+    const int targetCover = floorHalf(double(F) * s.targetPercentTo / 100.0);
+    int L = s.targetRows > 0 ? s.targetRows : before;
     std::array<int, 101> T{};
     for (int p = 1; p <= 99; ++p)
         T[std::size_t(p)] = floorHalf(double(p) * before / 100.0);

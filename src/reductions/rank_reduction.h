@@ -82,9 +82,9 @@ namespace reductions {
 // caller has taken earlier reductions back and checked the counters.
 struct RankRunSettings {
     int rank = 2;
-    int vorgabeProzBis = 100;
-    int vorgabeTipps = 0;
-    int anzTippsVorRK = 0;
+    int targetPercentTo = 100;
+    int targetRows = 0;
+    int rowsBeforeRankReduction = 0;
     bool resultsKnown = false;
     std::array<int, 16> result{};   // sign value per game when known
 };

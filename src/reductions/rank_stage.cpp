@@ -130,9 +130,9 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         }
         RK_Filterdaten_Initialisieren(false, true);
         s.rank = g_RK_iRang;
-        s.vorgabeProzBis = g_RK_iVorgabeProzBis;
-        s.vorgabeTipps = g_RK_nVorgabeTipps;
-        s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+        s.targetPercentTo = g_RK_iVorgabeProzBis;
+        s.targetRows = g_RK_nVorgabeTipps;
+        s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
         const RankRunOutcome out = rankPasses(s, classes.data(), classesOfMode(mode));
         g_TIPP_nAnzEntfRK = out.removed;
         g_TIPP_nAnzTippsGespielt = out.played;
@@ -168,7 +168,7 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         g_RK_iProzAufwand[0] = 100;
     }
 
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
     oForm.link().refreshViews();
     view.showResults();

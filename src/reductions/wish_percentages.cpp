@@ -27,10 +27,10 @@ struct Shape {
     int a = -1, b = -1;  // sign values 0 draw, 1, 2
 };
 
-Shape shapeOf(const QString& grundtipp)
+Shape shapeOf(const QString& baseTip)
 {
     Shape s;
-    const QString t = grundtipp.trimmed();
+    const QString t = baseTip.trimmed();
     auto sign = [](QChar c) { return c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : 0; };
     if (t.size() == 1) {
         s.ways = 1;
@@ -87,7 +87,7 @@ void structureBeforeRandom(WishSources& sources)
         ZK_Anzahlen_In_Prozente_Umrechnen(p1, p0, p2, count[1][std::size_t(g)], count[0][std::size_t(g)], count[2][std::size_t(g)]);
         const int p[3] = {p0, p1, p2};
         for (int s = 0; s < 3; ++s)
-            sources.struktur[std::size_t(g)][std::size_t(s)] =
+            sources.structure[std::size_t(g)][std::size_t(s)] =
                 count[std::size_t(s)][std::size_t(g)] > 0 ? QString::number(p[s]) + kPercent : QString();
     }
 }
@@ -109,7 +109,7 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
         switch (iWPArt) {
         case 0:
             for (int s = 0; s < 3; ++s)
-                cells[std::size_t(s)] = src.struktur[G][std::size_t(s)].isEmpty() ? QString() : QStringLiteral("-  ");
+                cells[std::size_t(s)] = src.structure[G][std::size_t(s)].isEmpty() ? QString() : QStringLiteral("-  ");
             break;
         case 1: case 2: case 3: {
             std::array<double, 3> p{};   // signs 0, 1, 2
@@ -121,12 +121,12 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
                 p[0] = core::Val(QString(t.at(2)) + QLatin1Char('0'));
                 p[2] = core::Val(QString(t.at(4)) + QLatin1Char('0'));
             } else if (iWPArt == 2) {
-                p[1] = core::Val(src.prozent[G][1]);
-                p[0] = core::Val(src.prozent[G][0]);
-                p[2] = core::Val(src.prozent[G][2]);
+                p[1] = core::Val(src.percent[G][1]);
+                p[0] = core::Val(src.percent[G][0]);
+                p[2] = core::Val(src.percent[G][2]);
             } else {
                 // An odds value of 0 (no odds) gives that sign no share.
-                const double q2 = src.quote[G][2], q0 = src.quote[G][0];
+                const double q2 = src.odds[G][2], q0 = src.odds[G][0];
                 p[2] = q2 > 0 ? std::floor(100 / q2 + 0.5) : 0;
                 p[0] = q0 > 0 ? std::floor(100 / q0 + 0.5) : 0;
                 p[1] = std::max(0.0, 100 - p[2] - p[0]);
@@ -173,8 +173,8 @@ void ZK_Wunschprozente_Errechnen(const WishSources& src, int iWPArt)
         }
         case 6:
             for (int s = 0; s < 3; ++s) {
-                const QString& t = src.struktur[G][std::size_t(s)];
-                cells[std::size_t(s)] = src.spieltag[G] == QLatin1String("XX") ? QString(t).remove(kPercent) : t;
+                const QString& t = src.structure[G][std::size_t(s)];
+                cells[std::size_t(s)] = src.weekday[G] == QLatin1String("XX") ? QString(t).remove(kPercent) : t;
             }
             break;
         }
@@ -214,9 +214,9 @@ bool mixWishPercentagesWeighted(const WishSources& src)
     auto fit = [](double a, double b) { return a + b > 0 ? int(core::Int(a / (a + b) * 100 + 0.5)) : 50; };
     for (int g = 1; g <= n; ++g) {
         const std::size_t G = std::size_t(g);
-        const double S1 = core::Val(src.struktur[G][1]), S0 = core::Val(src.struktur[G][0]), S2 = core::Val(src.struktur[G][2]);
-        int P1 = core::FixOrZero(core::Val(src.prozentA[G][1])), P0 = core::FixOrZero(core::Val(src.prozentA[G][0])),
-            P2 = core::FixOrZero(core::Val(src.prozentA[G][2]));
+        const double S1 = core::Val(src.structure[G][1]), S0 = core::Val(src.structure[G][0]), S2 = core::Val(src.structure[G][2]);
+        int P1 = core::FixOrZero(core::Val(src.percentA[G][1])), P0 = core::FixOrZero(core::Val(src.percentA[G][0])),
+            P2 = core::FixOrZero(core::Val(src.percentA[G][2]));
         const int zeros = (S1 == 0) + (S0 == 0) + (S2 == 0);
         if (zeros == 2) {
             P1 = S1 != 0 ? 100 : 0;
@@ -232,7 +232,7 @@ bool mixWishPercentagesWeighted(const WishSources& src)
             }
         }
         int p1 = P1, p0 = P0, p2 = P2;
-        if (src.spieltag[G] != QLatin1String("XX")) {
+        if (src.weekday[G] != QLatin1String("XX")) {
             if (w == 0) {
                 p1 = int(S1), p0 = int(S0);
             } else if (w < 10) {

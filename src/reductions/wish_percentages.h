@@ -11,13 +11,13 @@ namespace reductions {
 // the prediction tables of the tip); indices by game 1..15, outcomes 0 draw, 1 home, 2 away.
 struct WishSources {
     std::array<QString, 16> tendenz{};                   // "4-3-3"; empty reads as "4-3-3"
-    std::array<std::array<QString, 3>, 16> prozent{};    // texts of the chosen percentage table
-    std::array<std::array<double, 3>, 16> quote{};       // odds of the chosen odds table
-    std::array<QString, 16> spieltag{};                  // weekday codes, "XX" = cancelled
-    std::array<std::array<QString, 3>, 16> prozentA{};   // texts of prognosis table 1 (letter A)
+    std::array<std::array<QString, 3>, 16> percent{};    // texts of the chosen percentage table
+    std::array<std::array<double, 3>, 16> odds{};       // odds of the chosen odds table
+    std::array<QString, 16> weekday{};                  // weekday codes, "XX" = cancelled
+    std::array<std::array<QString, 3>, 16> percentA{};   // texts of prognosis table 1 (letter A)
     // Percent texts per game and sign of the rows left after the rank reduction ("" = no row
     // with that sign); structureBeforeRandom() fills them from the row matrix.
-    std::array<std::array<QString, 3>, 16> struktur{};
+    std::array<std::array<QString, 3>, 16> structure{};
 };
 
 // The percent texts of the rows before the random reduction (played, or removed by it).

@@ -24,7 +24,7 @@ using bettypes::kWettart;
 const QString kWETTART = QStringLiteral("WETTART");
 using bettypes::kAllgemein;
 
-QString iniOrdner() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
+QString iniFolder() { return platform::programFolder() + QStringLiteral("\\INI\\"); }
 
 QString twoDigits(const QString& sAnzahl) { return (QStringLiteral("00") + sAnzahl).right(2); }
 
@@ -42,7 +42,7 @@ std::vector<BetTypeEntry> betTypeMenuEntries()
     }
 
     QStringList sortiert;
-    for (const QString& sName : platform::listEntries(iniOrdner(), QStringLiteral("WETTART-????.INI"))) {
+    for (const QString& sName : platform::listEntries(iniFolder(), QStringLiteral("WETTART-????.INI"))) {
         if (sortiert.size() >= kMaxBetTypeEntries)
             break;
         const QString sGross = sName.toUpper();
@@ -50,7 +50,7 @@ std::vector<BetTypeEntry> betTypeMenuEntries()
             continue;
         const QString sSort = logAlphabetisch
                                   ? QString(15, QLatin1Char(' '))
-                                  : QFileInfo(platform::resolvePath(iniOrdner() + sName)).lastModified().toString(QStringLiteral("yyyyMMdd HHmmss"));
+                                  : QFileInfo(platform::resolvePath(iniFolder() + sName)).lastModified().toString(QStringLiteral("yyyyMMdd HHmmss"));
         sortiert << sSort + sName;
     }
     std::sort(sortiert.begin(), sortiert.end());
@@ -60,7 +60,7 @@ std::vector<BetTypeEntry> betTypeMenuEntries()
     std::vector<BetTypeEntry> eintraege;
     for (const QString& s : sortiert) {
         BetTypeEntry e;
-        e.sPfad = (iniOrdner() + s.mid(15)).toUpper();
+        e.sPfad = (iniFolder() + s.mid(15)).toUpper();
         e.sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), e.sPfad);
         const QString sAnzahl = INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), e.sPfad);
         const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), e.sPfad);
@@ -79,7 +79,7 @@ bool saveBetTypeSwitch(const QString& sPfad)
     const QString sLandKZ = INI_FUNC_sGetString(kWettart, QStringLiteral("Land-Kennzeichen"), QString(), sPfad);
     const QString sLand = INI_FUNC_sGetString(kWettart, QStringLiteral("Landname"), QString(), sPfad);
     const QString sAnzahl = twoDigits(INI_FUNC_sGetString(kWettart, QStringLiteral("Anzahl Spiele"), QString(), sPfad));
-    const QString sErwartet = iniOrdner() + QStringLiteral("WETTART-") + sLandKZ + sAnzahl + QStringLiteral(".INI");
+    const QString sErwartet = iniFolder() + QStringLiteral("WETTART-") + sLandKZ + sAnzahl + QStringLiteral(".INI");
     if (sPfad.isEmpty() || platform::normalizedPath(sPfad).toUpper() != platform::normalizedPath(sErwartet).toUpper())
         return false;
     IniWriteBatch batch;

@@ -59,7 +59,7 @@
 
 namespace {
 
-frm3Main* g_pHauptfenster = nullptr;
+frm3Main* g_mainWindow = nullptr;
 
 const QString kHintProperty = QStringLiteral("sHinweis");
 
@@ -104,13 +104,13 @@ QPixmap logoPixmap()
 
 frm3Main* theMainWindow()
 {
-    return g_pHauptfenster;
+    return g_mainWindow;
 }
 
 frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm3Main"));
-    g_pHauptfenster = this;
+    g_mainWindow = this;
     widgets::setMainWindow(this);
     registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
@@ -162,8 +162,8 @@ frm3Main::~frm3Main()
 {
     core::setCorrectionNotifier({});
     registerCommand(shell::kCommandSwitchBetType, {});
-    if (g_pHauptfenster == this)
-        g_pHauptfenster = nullptr;
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
     if (widgets::mainWindow() == this)
         widgets::setMainWindow(nullptr);
 }

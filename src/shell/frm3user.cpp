@@ -203,10 +203,10 @@ void frm3User::buildUi()
     auto* haupt = new QVBoxLayout(inhalt);
     tabSeiten = named(new QTabWidget(inhalt), "tabSeiten");
     haupt->addWidget(tabSeiten, 1);
-    auto seite = [this](const QString& titel) {
+    auto seite = [this](const QString& title) {
         auto* w = new QWidget(tabSeiten);
         auto* l = new QVBoxLayout(w);
-        tabSeiten->addTab(w, titel);
+        tabSeiten->addTab(w, title);
         return l;
     };
     QVBoxLayout* links = seite(QStringLiteral("Land/Wettart, Drucker"));

@@ -27,7 +27,7 @@ const char* const kLaender[][2] = {{"AT", "Österreich"}, {"CH", "Schweiz"}, {"D
                                    {"ES", "Spanien"},    {"FR", "Frankreich"}, {"IT", "Italien"}};
 
 template <class T>
-T* benannt(T* w, const char* name)
+T* namedControl(T* w, const char* name)
 {
     w->setObjectName(QString::fromUtf8(name));
     return w;
@@ -43,7 +43,7 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
 
     auto* l = new QGridLayout(this);
-    lblNeuanlage = benannt(new QLabel(QStringLiteral("Eine neue Wettart kann angelegt werden. Falls Sie den Quotenfilter benützen, "
+    lblNeuanlage = namedControl(new QLabel(QStringLiteral("Eine neue Wettart kann angelegt werden. Falls Sie den Quotenfilter benützen, "
                                                      "müssen in den Regelungen die Ausschüttungsprozentsätze eingerichtet werden"),
                                       this),
                            "lblNeuanlage");
@@ -51,7 +51,7 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
     l->addWidget(lblNeuanlage, 0, 0, 1, 2);
 
     // The code box with its two-column country list.
-    txtLandKZ = benannt(new QComboBox(this), "txtLandKZ");
+    txtLandKZ = namedControl(new QComboBox(this), "txtLandKZ");
     txtLandKZ->setEditable(true);
     txtLandKZ->setInsertPolicy(QComboBox::NoInsert);
     txtLandKZ->lineEdit()->setMaxLength(2);
@@ -77,26 +77,26 @@ frm3WettartAnlegen::frm3WettartAnlegen(QWidget* owner) : QDialog(owner)
     l->addWidget(txtLandKZ, 1, 0);
     l->addWidget(new QLabel(QStringLiteral("Landescode (2 Stellen)"), this), 1, 1);
 
-    txtSpieleProTipp = benannt(new widgets::TextBox(this), "txtSpieleProTipp");
+    txtSpieleProTipp = namedControl(new widgets::TextBox(this), "txtSpieleProTipp");
     txtSpieleProTipp->setMaxLength(2);
     txtSpieleProTipp->setLimits(7, 15);
     txtSpieleProTipp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txtSpieleProTipp));
     l->addWidget(txtSpieleProTipp, 2, 0);
     l->addWidget(new QLabel(QStringLiteral("Anzahl Spiele"), this), 2, 1);
 
-    txtLand = benannt(new widgets::TextBox(this), "txtLand");
+    txtLand = namedControl(new widgets::TextBox(this), "txtLand");
     txtLand->setMaxLength(30);
     l->addWidget(txtLand, 3, 0);
     l->addWidget(new QLabel(QStringLiteral("Landname"), this), 3, 1);
 
-    lblText = benannt(new QLabel(QStringLiteral("Name des Wettartdatei, die neu angelegt werden soll:"), this), "lblText");
+    lblText = namedControl(new QLabel(QStringLiteral("Name des Wettartdatei, die neu angelegt werden soll:"), this), "lblText");
     l->addWidget(lblText, 4, 0, 1, 2);
-    cmdWettartDatei = benannt(new QPushButton(QStringLiteral("Name der Wettartdatei"), this), "cmdWettartDatei");
+    cmdWettartDatei = namedControl(new QPushButton(QStringLiteral("Name der Wettartdatei"), this), "cmdWettartDatei");
     cmdWettartDatei->setAutoDefault(false);
     l->addWidget(cmdWettartDatei, 5, 0, 1, 2);
-    cmdNeuanlage = benannt(new QPushButton(QStringLiteral("Wettart-Datei anlegen"), this), "cmdNeuanlage");
+    cmdNeuanlage = namedControl(new QPushButton(QStringLiteral("Wettart-Datei anlegen"), this), "cmdNeuanlage");
     widgets::setTag(cmdNeuanlage, QStringLiteral("0,Wettart-Datei anlegen"));
-    cmdBeenden = benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdBeenden");
+    cmdBeenden = namedControl(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdBeenden");
     widgets::setTag(cmdBeenden, QStringLiteral("0,Abbruch der Neuanlage"));
     for (auto* b : {cmdNeuanlage, cmdBeenden})
         b->setAutoDefault(false);

@@ -66,7 +66,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 template <class T>
-T* benannt(T* w, const QString& name)
+T* namedWidget(T* w, const QString& name)
 {
     w->setObjectName(name);
     return w;
@@ -114,7 +114,7 @@ void frm3Wettarten::buildUi()
     inhalt->setObjectName(QStringLiteral("inhalt"));
     auto* haupt = new QVBoxLayout(inhalt);
 
-    auto* frameWettart = benannt(new QGroupBox(QStringLiteral("Wettart"), this), QStringLiteral("frameWettart"));
+    auto* frameWettart = namedWidget(new QGroupBox(QStringLiteral("Wettart"), this), QStringLiteral("frameWettart"));
     auto* lw = new QHBoxLayout(frameWettart);
     cmdWettartDatei = makeButton(frameWettart, QStringLiteral("cmdWettartDatei"), QString());
     txtLand = masterBox(frameWettart, QStringLiteral("txtLand"), 30);
@@ -124,7 +124,7 @@ void frm3Wettarten::buildUi()
         t->setReadOnly(true);
     cmdWettartNeu = makeButton(frameWettart, QStringLiteral("cmdWettartNeu"), QStringLiteral("&Neue Wettart anlegen"));
     widgets::setTag(cmdWettartNeu, QStringLiteral("0,Neue Wettart anlegen"));
-    Image1 = benannt(new QLabel(frameWettart), QStringLiteral("Image1"));
+    Image1 = namedWidget(new QLabel(frameWettart), QStringLiteral("Image1"));
     lw->addWidget(cmdWettartDatei);
     lw->addWidget(txtLand);
     lw->addWidget(txtLandKZ);
@@ -137,20 +137,20 @@ void frm3Wettarten::buildUi()
     haupt->addWidget(frameWettart);
 
     // General data: apply to every rule.
-    frameWettartAllgemein = benannt(new QGroupBox(QStringLiteral("Allgemeine Angaben zur Wettart - für alle Regelungen"), this),
+    frameWettartAllgemein = namedWidget(new QGroupBox(QStringLiteral("Allgemeine Angaben zur Wettart - für alle Regelungen"), this),
                                     QStringLiteral("frameWettartAllgemein"));
     auto* la = new QGridLayout(frameWettartAllgemein);
     int zeile = 0;
-    lblInfoSpieltage = benannt(new QLabel(frameWettartAllgemein), QStringLiteral("lblInfoSpieltage"));
+    lblInfoSpieltage = namedWidget(new QLabel(frameWettartAllgemein), QStringLiteral("lblInfoSpieltage"));
     la->addWidget(lblInfoSpieltage, zeile++, 0, 1, 4);
     la->addWidget(new QLabel(QStringLiteral("Voreinstellungen bei Spielplan-Neuanlage:"), frameWettartAllgemein), zeile++, 0, 1, 4);
     auto optionen = [&](widgets::ControlArray<widgets::OptionButton>& arr, const QString& name, const QString& label,
                         const QStringList& captions) {
-        auto* gruppe = benannt(new QWidget(frameWettartAllgemein), QStringLiteral("pic") + name.mid(3));
+        auto* gruppe = namedWidget(new QWidget(frameWettartAllgemein), QStringLiteral("pic") + name.mid(3));
         auto* lg = new QHBoxLayout(gruppe);
         lg->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < captions.size(); ++i) {
-            auto* o = benannt(new widgets::OptionButton(captions[i], gruppe), name);
+            auto* o = namedWidget(new widgets::OptionButton(captions[i], gruppe), name);
             arr.set(i + 1, o);
             lg->addWidget(o);
         }
@@ -174,7 +174,7 @@ void frm3Wettarten::buildUi()
     txtWABezeichnung = masterBox(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
     feld(txtWABezeichnung, QStringLiteral("Bezeichnung für diese Wettart"));
     auto pruef = [&](const QString& name, const QString& text) {
-        auto* c = benannt(new widgets::CheckBox(text, frameWettartAllgemein), name);
+        auto* c = namedWidget(new widgets::CheckBox(text, frameWettartAllgemein), name);
         la->addWidget(c, zeile++, 0, 1, 4);
         return c;
     };
@@ -202,11 +202,11 @@ void frm3Wettarten::buildUi()
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(frameWettartAllgemein);
-    auto* frameRegelungen = benannt(new QGroupBox(QStringLiteral("Übersicht Regelungen"), this), QStringLiteral("frameWettartRegelungen"));
+    auto* frameRegelungen = namedWidget(new QGroupBox(QStringLiteral("Übersicht Regelungen"), this), QStringLiteral("frameWettartRegelungen"));
     auto* lr = new QVBoxLayout(frameRegelungen);
     lr->addWidget(new QLabel(QStringLiteral("Bei einer Änderung in der Ausschüttung oder beim Einsatz muss eine neue Regel angelegt werden"),
                              frameRegelungen));
-    gridWettartRegelungen = benannt(new widgets::DataGrid(frameRegelungen), QStringLiteral("gridWettartRegelungen"));
+    gridWettartRegelungen = namedWidget(new widgets::DataGrid(frameRegelungen), QStringLiteral("gridWettartRegelungen"));
     widgets::setTag(gridWettartRegelungen, QStringLiteral("0,Übersicht über alle bisherigen Regelungen dieser Wettart"));
     for (const auto& s : kSpalten)
         gridWettartRegelungen->addColumn(s.key, QString::fromUtf8(s.caption), s.width);
@@ -223,7 +223,7 @@ void frm3Wettarten::buildUi()
     mitte->addWidget(frameRegelungen, 1);
     haupt->addLayout(mitte);
 
-    frameWettartAusschüttung = benannt(new QGroupBox(QStringLiteral("Ausschüttungs-Regelungen"), this),
+    frameWettartAusschüttung = namedWidget(new QGroupBox(QStringLiteral("Ausschüttungs-Regelungen"), this),
                                        QStringLiteral("frameWettartAusschüttung"));
     ruleFields(frameWettartAusschüttung);
     haupt->addWidget(frameWettartAusschüttung);
@@ -235,7 +235,7 @@ void frm3Wettarten::buildUi()
                                this);
     warnung->setWordWrap(true);
     haupt->addWidget(warnung);
-    auto* frameWechsel = benannt(new QWidget(this), QStringLiteral("frameWechsel"));
+    auto* frameWechsel = namedWidget(new QWidget(this), QStringLiteral("frameWechsel"));
     auto* lx = new QHBoxLayout(frameWechsel);
     cmdSpeichern = makeButton(frameWechsel, QStringLiteral("cmdSpeichern"), QStringLiteral("Stammdaten speichern"));
     cmdBeenden = makeButton(frameWechsel, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
@@ -269,9 +269,9 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
     cmdRegelung = makeButton(frame, QStringLiteral("cmdRegelung"), QString());
     cmdRegelung->hide();
     l->addWidget(cmdRegelung, 0, 0, 1, 2);
-    auto zahl = [&](const QString& name, int len, const char* hinweis) {
+    auto zahl = [&](const QString& name, int len, const char* hint) {
         auto* t = masterBox(frame, name, len);
-        widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hinweis));
+        widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(hint));
         return t;
     };
     txtBeginnJJJJ = zahl(QStringLiteral("txtBeginnJJJJ"), 4, "Diese Ausschüttungsregelung ist ab dieser Veranstaltung gültig (Jahr)");
@@ -301,7 +301,7 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
     ldatum->setContentsMargins(0, 0, 0, 0);
     ldatum->setSpacing(1);
     ldatum->addWidget(txtBeginndatum);
-    cmdBeginndatum = benannt(new QToolButton(beginn), QStringLiteral("cmdBeginndatum"));
+    cmdBeginndatum = namedWidget(new QToolButton(beginn), QStringLiteral("cmdBeginndatum"));
     cmdBeginndatum->setText(QStringLiteral("..."));
     cmdBeginndatum->setFocusPolicy(Qt::NoFocus);
     widgets::setTag(cmdBeginndatum, widgets::tag(txtBeginndatum));
@@ -320,10 +320,10 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
     for (auto* t : {txtEinsatzJeTipp, txtAuszahlungsMinimum, txtRundungsstufe})
         t->setNumberFormat(QStringLiteral("0.00"));
     reihe(QStringLiteral("Währung / Tipp-Preis / Auszhl.ab / Rundung:"), {txtWährung, txtEinsatzJeTipp, txtAuszahlungsMinimum, txtRundungsstufe});
-    auto* picRundung = benannt(new QWidget(frame), QStringLiteral("picRundung"));
+    auto* picRundung = namedWidget(new QWidget(frame), QStringLiteral("picRundung"));
     auto* lrund = new QHBoxLayout(picRundung);
-    optKfmRunden = benannt(new widgets::OptionButton(QStringLiteral("Kfm."), picRundung), QStringLiteral("optKfmRunden"));
-    optAbrunden = benannt(new widgets::OptionButton(QStringLiteral("Abrunden"), picRundung), QStringLiteral("optAbrunden"));
+    optKfmRunden = namedWidget(new widgets::OptionButton(QStringLiteral("Kfm."), picRundung), QStringLiteral("optKfmRunden"));
+    optAbrunden = namedWidget(new widgets::OptionButton(QStringLiteral("Abrunden"), picRundung), QStringLiteral("optAbrunden"));
     widgets::setTag(optKfmRunden, QStringLiteral("0,Die Quoten werden kaufmännisch gerundet"));
     widgets::setTag(optAbrunden, QStringLiteral("0,Die Gewinnsummen werden generell abgerundet (Bsp. Deutschland auf die letzten 10 Cent)"));
     lrund->addWidget(optKfmRunden);
@@ -348,7 +348,7 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
         txtProzentAnteil[k] = masterBox(frame, QStringLiteral("txtProzentAnteil"), 3);
         txtProzentAnteil[k]->setLimits(0, 100);
         widgets::setTag(txtProzentAnteil[k], QStringLiteral("0,Ausschüttungsprozentsatz für den %1. Rang").arg(k));
-        auto* pic = benannt(new QWidget(frame), QStringLiteral("picJackpotRang%1").arg(k));
+        auto* pic = namedWidget(new QWidget(frame), QStringLiteral("picJackpotRang%1").arg(k));
         auto* lj = new QHBoxLayout(pic);
         lj->setContentsMargins(0, 0, 0, 0);
         const QStringList captions = k == 1   ? QStringList{QStringLiteral("Folgewoche gleicher Rang"), QStringLiteral("Folgewoche gleicher Rang"),
@@ -358,23 +358,23 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
                                               : QStringList{QStringLiteral("höheren Rang"), QStringLiteral("Folgewoche gleicher Rang"),
                                                           QStringLiteral("später 1. Rang")};
         for (int i = 1; i <= 3; ++i) {
-            auto* o = benannt(new widgets::OptionButton(captions[i - 1], pic), QStringLiteral("optJackpotRang%1").arg(k));
+            auto* o = namedWidget(new widgets::OptionButton(captions[i - 1], pic), QStringLiteral("optJackpotRang%1").arg(k));
             optJackpotRang[k].set(i, o);
             lj->addWidget(o);
         }
         reihe(QStringLiteral("Anteil %1. Rang").arg(k), {txtProzentAnteil[k], pic});
     }
-    auto* picBezug = benannt(new QWidget(frame), QStringLiteral("picAusschüttungsBezug"));
+    auto* picBezug = namedWidget(new QWidget(frame), QStringLiteral("picAusschüttungsBezug"));
     auto* lb = new QHBoxLayout(picBezug);
     const QStringList bezug{QStringLiteral("Spieleinsatz"), QStringLiteral("Ausschüttung")};
     for (int i = 1; i <= 2; ++i) {
-        auto* o = benannt(new widgets::OptionButton(bezug[i - 1], picBezug), QStringLiteral("optAusschüttungsBezug"));
+        auto* o = namedWidget(new widgets::OptionButton(bezug[i - 1], picBezug), QStringLiteral("optAusschüttungsBezug"));
         optAusschüttungsBezug.set(i, o);
         lb->addWidget(o);
     }
     reihe(QStringLiteral("Die Prozentangaben für die Anteile je Rang beziehen sich auf:"), {picBezug});
-    chkEinzelgewinner = benannt(new widgets::CheckBox(QStringLiteral("1. Rang = Einzelgewinner "), frame), QStringLiteral("chkEinzelgewinner"));
-    chkZusätzlichRang2 = benannt(new widgets::CheckBox(QStringLiteral("+ 2. Rang"), frame), QStringLiteral("chkZusätzlichRang2"));
+    chkEinzelgewinner = namedWidget(new widgets::CheckBox(QStringLiteral("1. Rang = Einzelgewinner "), frame), QStringLiteral("chkEinzelgewinner"));
+    chkZusätzlichRang2 = namedWidget(new widgets::CheckBox(QStringLiteral("+ 2. Rang"), frame), QStringLiteral("chkZusätzlichRang2"));
     reihe(QStringLiteral("Jackpot-Regelungen:"), {chkEinzelgewinner, chkZusätzlichRang2});
     return frame;
 }

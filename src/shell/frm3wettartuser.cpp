@@ -63,7 +63,7 @@ frm3WettartUser::frm3WettartUser(QWidget* owner) : QDialog(owner)
     widgets::showCheckBoxHintsOnHover(this);
 }
 
-void frm3WettartUser::chooseFile(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner)
+void frm3WettartUser::chooseFile(widgets::TextBox* target, const QString& sFilter, const QString& sOrdner)
 {
     platform::FileDialogRequest r;
     r.title = QStringLiteral("Öffnen...");
@@ -72,7 +72,7 @@ void frm3WettartUser::chooseFile(widgets::TextBox* ziel, const QString& sFilter,
     const QString sPfad = platform::askFileName(r, this);
     // Cancelled: the field keeps its entry. Shown as the real path; saving stores it in stored form.
     if (!sPfad.isEmpty())
-        ziel->setText(platform::displayPath(sPfad));
+        target->setText(platform::displayPath(sPfad));
 }
 
 void frm3WettartUser::overwriteLeagues()
@@ -261,7 +261,7 @@ void frm3WettartUser::buildUi()
     const char* spTexte[4] = {"", "Aktuelle VA:", "Letzte Veranst.", "Folge Veranst."};
     // A row: label, path field, its search button (file dialog) and its delete button.
     auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& makeButton,
-                                   const QString& suche, const QString& filter, const QString& ordner) {
+                                   const QString& suche, const QString& filter, const QString& folder) {
         l->addWidget(new QLabel(label, parent), r, 0);
         t->setMaximumWidth(QWIDGETSIZE_MAX);
         l->addWidget(t, r, 1);
@@ -269,7 +269,7 @@ void frm3WettartUser::buildUi()
         s->setObjectName(suche);
         s->setAutoDefault(false);
         hint(s, "Datei auswählen");
-        connect(s, &QPushButton::clicked, this, [this, t, filter, ordner] { chooseFile(t, filter, ordner); });
+        connect(s, &QPushButton::clicked, this, [this, t, filter, folder] { chooseFile(t, filter, folder); });
         l->addWidget(s, r, 2);
         auto* b = new QPushButton(QStringLiteral("X"), parent);
         b->setObjectName(makeButton);
@@ -421,9 +421,9 @@ void frm3WettartUser::showSettings(const bettypes::Settings& s, bool logMitListe
     if (s.checkFixtureInputNo)
         optSPPrüfen(1)->setChecked(true);
     for (int i = 1; i <= 6; ++i) {
-        const bettypes::Prognoseart& a = s.predictionKinds[i];
+        const bettypes::PredictionKind& a = s.predictionKinds[i];
         chkPrognoseSchutz(i)->setChecked(a.protection != 0);
-        txtPrognoseart[i]->setText(a.sName);
+        txtPrognoseart[i]->setText(a.name);
         txtPrognoseartKurz[i]->setText(a.shortName);
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
             txtGrenze[i][g]->setText(a.limits[g]);
@@ -460,9 +460,9 @@ bettypes::Settings frm3WettartUser::collectSettings() const
     for (int i = 1; i <= 6; ++i) {
         if (optAuslosung(i)->isChecked())
             s.drawChoice = i;
-        bettypes::Prognoseart& a = s.predictionKinds[i];
+        bettypes::PredictionKind& a = s.predictionKinds[i];
         a.protection = chkPrognoseSchutz(i)->isChecked() ? 1 : 0;
-        a.sName = txtPrognoseart[i]->text();
+        a.name = txtPrognoseart[i]->text();
         a.shortName = txtPrognoseartKurz[i]->text();
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g)
             a.limits[g] = txtGrenze[i][g]->text();

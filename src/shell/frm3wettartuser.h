@@ -71,7 +71,7 @@ private:
     bettypes::Settings collectSettings() const;
     void setUnits();
     void proposalClicked();
-    void chooseFile(widgets::TextBox* ziel, const QString& sFilter, const QString& sOrdner);
+    void chooseFile(widgets::TextBox* target, const QString& sFilter, const QString& sOrdner);
     void overwriteLeagues();
 
     bettypes::Settings lastRead_;

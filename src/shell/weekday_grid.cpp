@@ -138,11 +138,11 @@ void WeekdayGrid::resetRow(int row)
     setCellText(row, kZeitEnde, kSpaet);
 }
 
-void WeekdayGrid::load(const std::array<bettypes::Weekday, 8>& tage)
+void WeekdayGrid::load(const std::array<bettypes::Weekday, 8>& days)
 {
     const QSignalBlocker block(this);
     for (int r = 1; r <= 7; ++r) {
-        const bettypes::Weekday& t = tage[r];
+        const bettypes::Weekday& t = days[r];
         setCellChecked(r, kCheck, t.isStartDay);
         setCellText(r, kZeitAnfang, t.firstStart);
         setCellText(r, kBis, t.endDay);
@@ -150,10 +150,10 @@ void WeekdayGrid::load(const std::array<bettypes::Weekday, 8>& tage)
     }
 }
 
-void WeekdayGrid::store(std::array<bettypes::Weekday, 8>& tage) const
+void WeekdayGrid::store(std::array<bettypes::Weekday, 8>& days) const
 {
     for (int r = 1; r <= 7; ++r) {
-        bettypes::Weekday& t = tage[r];
+        bettypes::Weekday& t = days[r];
         t.isStartDay = cellChecked(r, kCheck);
         t.firstStart = cellText(r, kZeitAnfang);
         t.endDay = cellText(r, kBis);

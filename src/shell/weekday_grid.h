@@ -14,9 +14,9 @@ class WeekdayGrid : public widgets::DataGrid {
 public:
     explicit WeekdayGrid(QWidget* parent = nullptr);
 
-    void load(const std::array<bettypes::Weekday, 8>& tage);
+    void load(const std::array<bettypes::Weekday, 8>& days);
     // The rows into days 1..7 (the codes stay those of the rows).
-    void store(std::array<bettypes::Weekday, 8>& tage) const;
+    void store(std::array<bettypes::Weekday, 8>& days) const;
 
     // The codes offered for the last day of a row: its own first, then in weekday order.
     static QStringList endDayChoices(const QString& sKZ);

@@ -198,7 +198,7 @@ void frm3TG::TG_Wochendaten_Einlesen()
     QStringList shown;
     if (!week_.tgs.empty())
         for (const WeekMember& m : week_.tgs.back().members)
-            shown << tipfiles::memberNoteLine(m.kennung, int(wholeRows(m.rows)));
+            shown << tipfiles::memberNoteLine(m.code, int(wholeRows(m.rows)));
     weekPanel_->showMembers(shown);
     platform::createFolder(adminWeekFolder(m_sJahr, m_sWoche));
     for (const WeekTg& tg : week_.tgs)

@@ -42,8 +42,8 @@ frm3TGBuchungen::frm3TGBuchungen(QWidget* parent)
     addPanel(operations_);
 
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
-        kennung_ = filter_->kennung();
-        makeStatements(kennung_, filter_->distribute(), true);
+        code_ = filter_->code();
+        makeStatements(code_, filter_->distribute(), true);
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {
         storePendingEdit();
@@ -54,7 +54,7 @@ frm3TGBuchungen::frm3TGBuchungen(QWidget* parent)
             if (answer == vbCancel || (answer == vbYes && !saveTable()))
                 return;
         }
-        kennung_ = k;
+        code_ = k;
         loadBookings();
         runCheck();
     });
@@ -99,7 +99,7 @@ void frm3TGBuchungen::loadBookings()
         setEnabled(true);
         return;
     }
-    const TableView v = syndicate::loadBookings(f, g_TG_sAktJahr, g_TG_sAktWoche, kennung_);
+    const TableView v = syndicate::loadBookings(f, g_TG_sAktJahr, g_TG_sAktWoche, code_);
     heldBack_ = v.heldBack;
     fillGrid(grid_, Table::Bookings, v.rows);
     showBookingFooter();
@@ -109,7 +109,7 @@ void frm3TGBuchungen::showBookingFooter()
 {
     const qint64 total = bookedRows(gridRows(grid_, Table::Bookings));
     lblBuchungenFooter->setText(QStringLiteral("%1 / %2   %3   %4 TGs: %5   Einsatz %6 €")
-                                    .arg(g_TG_sAktJahr, g_TG_sAktWoche, kennung_.trimmed())
+                                    .arg(g_TG_sAktJahr, g_TG_sAktWoche, code_.trimmed())
                                     .arg(grid_->gridRowCount())
                                     .arg(total)
                                     .arg(centsGerman(stakeCents(total))));
@@ -136,13 +136,13 @@ bool frm3TGBuchungen::saveTable()
 void frm3TGBuchungen::addRow()
 {
     if (heldBack_.isEmpty() && !changed_) {
-        kennung_.clear();
+        code_.clear();
         loadBookings();
     }
     const QDateTime now = platform::now();
     const int row = beginNewRow(g_TG_sAktJahr);
     setGridRow(grid_, Table::Bookings, row,
-               {g_TG_sAktJahr, g_TG_sAktWoche, kennung_, QString(), QStringLiteral("13DW"), QStringLiteral("12"), QString(),
+               {g_TG_sAktJahr, g_TG_sAktWoche, code_, QString(), QStringLiteral("13DW"), QStringLiteral("12"), QString(),
                 QStringLiteral("E-MAIL"), now.date().toString(QStringLiteral("dd.MM.yyyy")),
                 now.time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral("2029"), QStringLiteral("52"), QString()});
     grid_->setCurrentCell(row, syndicate::columns::kKennung);
@@ -255,11 +255,11 @@ void frm3TGBuchungen::standingOrder()
 {
     storePendingEdit();
     const int n = operations_->count().toInt();
-    if (kennung_.isEmpty() || n <= 0) {
+    if (code_.isEmpty() || n <= 0) {
         yvMsgBoxText(QStringLiteral("Bitte zuerst einen Mitspieler wählen und die Anzahl der Tipps eingeben."), vbOKOnly | vbExclamation);
         return;
     }
-    fillGrid(grid_, Table::Bookings, standingOrderRows(kennung_, n, g_TG_sAktJahr, g_TG_sAktWoche, platform::now()), true);
+    fillGrid(grid_, Table::Bookings, standingOrderRows(code_, n, g_TG_sAktJahr, g_TG_sAktWoche, platform::now()), true);
     changed_ = true;
     showBookingFooter();
     runCheck();
@@ -268,7 +268,7 @@ void frm3TGBuchungen::standingOrder()
 void frm3TGBuchungen::jackpotReturn()
 {
     storePendingEdit();
-    if (!kennung_.isEmpty()) {
+    if (!code_.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Geht nur wenn alle Spieler ausgewählt sind"));
         return;
     }
@@ -292,7 +292,7 @@ void frm3TGBuchungen::leaderTopUp()
         return;
     }
     auto rows = gridRows(grid_, Table::Bookings);
-    topUpLeader(rows, gridRows(tipGrid_, Table::TipData), kennung_, g_TG_sAktJahr, g_TG_sAktWoche, platform::now());
+    topUpLeader(rows, gridRows(tipGrid_, Table::TipData), code_, g_TG_sAktJahr, g_TG_sAktWoche, platform::now());
     fillGrid(grid_, Table::Bookings, rows);
     changed_ = true;
     showBookingFooter();

@@ -41,7 +41,7 @@ private:
     QLabel* lblBuchungenFooter;
     syndicate::MemberFilterPanel* filter_;
     syndicate::BookingOperationsPanel* operations_;
-    QString kennung_;
+    QString code_;
     QStringList heldBack_;
     int linesOnDisk_ = 0;
     bool changed_ = false;

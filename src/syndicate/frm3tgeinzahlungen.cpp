@@ -20,12 +20,12 @@ frm3TGEinzahlungen::frm3TGEinzahlungen(QWidget* parent)
     filter_ = new MemberFilterPanel(true, this);
     addPanel(filter_);
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
-        kennung_ = filter_->kennung();
-        makeStatements(kennung_, filter_->distribute(), false);
+        code_ = filter_->code();
+        makeStatements(code_, filter_->distribute(), false);
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {
         storePendingEdit();
-        kennung_ = k;
+        code_ = k;
         loadTable();
     });
     connect(filter_, &MemberFilterPanel::saveClicked, this, [this] {
@@ -45,7 +45,7 @@ void frm3TGEinzahlungen::loadTable()
     grid_->clearRows();
     if (!usableOrTell(f))
         return;
-    TableView v = loadPayments(f, kennung_);
+    TableView v = loadPayments(f, code_);
     // Sorted by date, the latest payment last and current.
     const auto key = [](const QStringList& r) { return r[0].mid(6, 4) + r[0].mid(3, 2) + r[0].left(2); };
     std::stable_sort(v.rows.begin(), v.rows.end(), [&](const QStringList& a, const QStringList& b) { return key(a) < key(b); });
@@ -79,7 +79,7 @@ void frm3TGEinzahlungen::addRow()
     const QString today = platform::today().toString(QStringLiteral("dd.MM.yyyy"));
     const int row = beginNewRow(today);
     setGridRow(grid_, Table::Payments, row,
-               {platform::today().toString(QStringLiteral("dd.MM.yyyy")), kennung_, QStringLiteral("Überweisung KRB"),
+               {platform::today().toString(QStringLiteral("dd.MM.yyyy")), code_, QStringLiteral("Überweisung KRB"),
                 QStringLiteral("100,00"), QStringLiteral("0,00")});
     grid_->setCurrentCell(row, syndicate::columns::kKennung);
     changed_ = true;

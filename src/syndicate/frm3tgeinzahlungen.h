@@ -22,7 +22,7 @@ protected:
 
 private:
     syndicate::MemberFilterPanel* filter_;
-    QString kennung_;
+    QString code_;
     QStringList heldBack_;
     bool changed_ = false;
 };

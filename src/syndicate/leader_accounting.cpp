@@ -99,14 +99,14 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
         std::array<std::array<qint64, 2>, kMaxTips + 1> slot{};
         for (const QString& line : tables.bookingLines) {
             const QStringList f = splitLine(line);
-            if (f.size() < 7 || f[0].trimmed().toInt() != year || f[1] != weekText || f[2].left(8) != m.kennung)
+            if (f.size() < 7 || f[0].trimmed().toInt() != year || f[1] != weekText || f[2].left(8) != m.code)
                 continue;
             int p = 0;
             for (int t : w.tips)
                 if (tables.tipList[t - 1] == f[3].trimmed() && p == 0)
                     p = t;
             if (p == 0) {
-                yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + m.kennung + QStringLiteral(" nicht gefunden"));
+                yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + m.code + QStringLiteral(" nicht gefunden"));
                 continue;
             }
             const QString code = f[6].trimmed().toUpper();
@@ -122,7 +122,7 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
             const int s = code.startsWith(QLatin1Char('V')) ? 1 : 0;
             // a second booking of one slot is a data error in the statements too: told, left out
             if (slot[p][s] != 0) {
-                problems << QStringLiteral("Buchungen %1-%2: %3 hat %4 doppelt gebucht").arg(yearText, weekText, m.kennung, f[3].trimmed());
+                problems << QStringLiteral("Buchungen %1-%2: %3 hat %4 doppelt gebucht").arg(yearText, weekText, m.code, f[3].trimmed());
                 continue;
             }
             slot[p][s] = rows;
@@ -131,7 +131,7 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
         }
         if (m.total <= 0)
             continue;
-        const bool leader = m.kennung == g_TG_sLeiterKennung;
+        const bool leader = m.code == g_TG_sLeiterKennung;
         for (int p : w.tips) {
             w.booked[p] += m.rows[p];
             if (leader)
@@ -139,7 +139,7 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
         }
         w.totalRows += m.total;
         w.totalStake += accountingStake(m.total);
-        if (!leader && m.kennung != g_TG_sSonstigeKennung)
+        if (!leader && m.code != g_TG_sSonstigeKennung)
             w.totalFees += accountingFee(m.total);
         if (current)
             w.totalBalanceCents += parseCents(m.balanceText).value_or(0);
@@ -183,10 +183,10 @@ QStringList accountingMemberLines(const AccountingWeek& w, const AccountingTable
         head += QStringLiteral("     Saldo");
     lines << head << rule;
     for (const AccountingMember& m : w.listed) {
-        QString l = m.kennung;
+        QString l = m.code;
         for (int p : w.tips)
             l += rightIn(rowsText(m.rows[p]), 6);
-        const bool leader = m.kennung == g_TG_sLeiterKennung;
+        const bool leader = m.code == g_TG_sLeiterKennung;
         l += QStringLiteral(" = ") + rightIn(rowsText(m.total), 6) + rightIn(amountText(accountingStake(m.total)), 10)
              + (leader ? QStringLiteral("     0,00") : rightIn(amountText(accountingFee(m.total)), 9));
         if (w.current)
@@ -304,10 +304,10 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
     const QStringList saldoLines = saldo ? saldo->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
     for (const QString& line : members.lines) {
         AccountingMember m;
-        m.kennung = splitLine(line).value(0);
+        m.code = splitLine(line).value(0);
         for (const QString& s : saldoLines) {
             const QStringList f = s.split(QLatin1Char(';'));
-            if (f.value(0).trimmed() == m.kennung.trimmed()) {
+            if (f.value(0).trimmed() == m.code.trimmed()) {
                 m.balanceText = f.value(2);
                 break;
             }

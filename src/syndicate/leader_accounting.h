@@ -16,7 +16,7 @@ class VB2PDF;
 namespace syndicate {
 
 struct AccountingMember {
-    QString kennung;
+    QString code;
     QString balanceText; // as the member balance file shows it
     std::array<qint64, kMaxTips + 1> rows{}; // hundredths, plain and "V" slot together
     qint64 total = 0;

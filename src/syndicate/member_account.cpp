@@ -105,9 +105,9 @@ QString weekHeaderRewrites(QString text)
     return text;
 }
 
-QString paymentDate(const QString& datum)
+QString paymentDate(const QString& date)
 {
-    const QDate d = QDate::fromString(datum.trimmed(), QStringLiteral("yyyy.MM.dd"));
+    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy.MM.dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
@@ -123,9 +123,9 @@ std::vector<WeekData> buildWeeks(const StatementTables& tables, int year, int fi
             const QStringList f = splitLine(line);
             if (f.size() < 11 || f[0].trimmed().toInt() != year || f[1].trimmed() != weekText)
                 continue;
-            w.abgabe = f[4].trimmed();
-            w.gutschrift = f[5].trimmed();
-            const QDate handIn = dotDate(w.abgabe);
+            w.contribution = f[4].trimmed();
+            w.credit = f[5].trimmed();
+            const QDate handIn = dotDate(w.contribution);
             w.key = handIn.isValid() ? YV_FUNC_sJahrWoche(handIn) : QString();
             for (int r = 1; r <= 4; ++r)
                 w.oddsCents[r] = parseCents(f[6 + r]).value_or(0);
@@ -186,7 +186,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
     const QString weekText = QStringLiteral("%1").arg(week.week, 2, 10, QLatin1Char('0'));
     const bool current = week.week == context.currentWeek;
 
-    add(Kind::PreviousBalance, member.kennung + QStringLiteral("  "), member.name + QStringLiteral(" - Kontostand Vorwoche"),
+    add(Kind::PreviousBalance, member.code + QStringLiteral("  "), member.name + QStringLiteral(" - Kontostand Vorwoche"),
         QString());
 
     if (member.firstWeek && !member.openingLine.isEmpty()) {
@@ -200,7 +200,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
     if (tables.paymentsExist) {
         for (const QString& line : tables.paymentLines) {
             const QStringList f = splitLine(line);
-            if (f.size() < 5 || f[1].trimmed() != member.kennung)
+            if (f.size() < 5 || f[1].trimmed() != member.code)
                 continue;
             const QString date = paymentDate(f[0]);
             if (date.isEmpty() || week.key.isEmpty() || YV_FUNC_sJahrWoche(dotDate(date)) != week.key)
@@ -232,7 +232,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
     for (const QString& line : tables.bookingLines) {
         const QStringList f = splitLine(line);
         if (f.size() < 13 || f[0].trimmed().toInt() != context.year || f[1].trimmed() != weekText
-            || f[2].left(8).trimmed() != member.kennung)
+            || f[2].left(8).trimmed() != member.code)
             continue;
         const QString name = f[3].trimmed();
         int k = 0;
@@ -255,7 +255,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
             }
         }
         if (shares[k][slot].rows != 0) {
-            problems << QStringLiteral("Buchungen %1-%2: %3 hat %4 doppelt gebucht").arg(yearText, weekText, member.kennung, name);
+            problems << QStringLiteral("Buchungen %1-%2: %3 hat %4 doppelt gebucht").arg(yearText, weekText, member.code, name);
             continue;
         }
         shares[k][slot].rows = rows;
@@ -276,7 +276,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
         const Money stake = stakeOfRows(slot.rows);
         member.balance -= stake;
         const QString rows = rightIn(shareText(slot.rows), 3);
-        StatementEntry& e = add(Kind::Stake, week.abgabe,
+        StatementEntry& e = add(Kind::Stake, week.contribution,
                                 tip.label + QLatin1Char('-') + rows + QStringLiteral(" Tippreihen") + slot.mark + slot.tag,
                                 tip.label + QStringLiteral(" -") + rows + QStringLiteral(" Tippreihen Anteil") + slot.mark + slot.tag);
         e.debit = -stake;
@@ -295,7 +295,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
         for (int s = 1; s <= 3; ++s)
             member.previousRows[k][s] = shares[k][s].rows;
         if (member.previousWeekHadPage)
-            add(Kind::ChangeNote, week.abgabe, QString(),
+            add(Kind::ChangeNote, week.contribution, QString(),
                 QStringLiteral("Änderung zur Vorwoche ") + shortName + QStringLiteral(": ") + rightIn(shareText(before), 3)
                     + QStringLiteral(" ->") + rightIn(shareText(now), 3) + QStringLiteral(" Tippreihen"));
     }
@@ -338,7 +338,7 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
                 QStringList odds;
                 for (int r = 1; r <= 4; ++r)
                     odds << oddsText(week.oddsCents[r]);
-                add(Kind::Odds, week.gutschrift, QString(),
+                add(Kind::Odds, week.credit, QString(),
                     (week.oddsCents[3] > 99990 ? QStringLiteral("Quo.: ") : QStringLiteral("Quoten: "))
                         + odds.join(QStringLiteral(" / ")));
             }
@@ -350,13 +350,13 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
                 const std::optional<qint64> part = winningsShareCents(tip.winningsCents, tip.rows, slot.rows);
                 if (!part)
                     problems << QStringLiteral("Gewinn %1-%2 %3: der Tipp hat keine Tippreihen, kein Anteil für %4")
-                                    .arg(yearText, weekText, tip.name.trimmed(), member.kennung);
+                                    .arg(yearText, weekText, tip.name.trimmed(), member.code);
                 cents = part.value_or(0);
             } else {
                 text += QStringLiteral(" = keine Treffer");
             }
             member.balance += fromCents(cents);
-            StatementEntry& e = add(Kind::Winnings, week.gutschrift, text, text);
+            StatementEntry& e = add(Kind::Winnings, week.credit, text, text);
             e.credit = fromCents(cents);
             e.net = fromCents(cents);
         }

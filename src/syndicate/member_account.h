@@ -47,7 +47,7 @@ struct WeekTip {
 // Everything of one week that does not depend on the member.
 struct WeekData {
     int week = 0;
-    QString abgabe, gutschrift, period;
+    QString contribution, credit, period;
     QString key; // year and week of the hand-in date, "202105"
     std::array<qint64, 5> oddsCents{}; // ranks 1..4
     std::array<WeekTip, kMaxTips + 1> tips{}; // index 1..30 by the tip list
@@ -81,7 +81,7 @@ struct StatementEntry {
 
 // One member through the run.
 struct MemberAccount {
-    QString kennung, name;
+    QString code, name;
     Money balance = 0;
     bool firstWeek = true;
     QString openingLine;               // used once
@@ -118,6 +118,6 @@ QString periodText(const QString& beginText, const QString& endText);
 QString weekHeaderRewrites(QString text);
 
 // "dd.mm.yyyy" of a payments date "yyyy.mm.dd"; empty when it is none.
-QString paymentDate(const QString& datum);
+QString paymentDate(const QString& date);
 
 } // namespace syndicate

@@ -34,7 +34,7 @@ bool copyFolderContents(const QString& from, const QString& to)
 }
 
 struct MemberFolder {
-    QString kennung, name; // name made safe
+    QString code, name; // name made safe
 };
 
 std::vector<MemberFolder> memberFolders()
@@ -52,7 +52,7 @@ QString inSyndicate(const QString& name) { return platform::resolveInside(g_TG_s
 
 } // namespace
 
-QString alleFolderName(const QString& year, const QString& week)
+QString allFolderName(const QString& year, const QString& week)
 {
     return year + QLatin1Char('-') + week + QStringLiteral("-KV3-TG-ALLE");
 }
@@ -83,7 +83,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
     for (const WeekTg& tg : week.tgs) {
         const QString f = safeFolderName(tg.fileName);
         for (const WeekMember& m : tg.members) {
-            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.kennung == m.kennung; });
+            const auto it = std::find_if(members.begin(), members.end(), [&](const MemberFolder& x) { return x.code == m.code; });
             if (it == members.end() || it->name == QStringLiteral("_Marvento"))
                 continue;
             const QString target = inSyndicate(it->name);
@@ -92,7 +92,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
         }
     }
     // The ALLE folder is the selected week's, beside its TG folders.
-    const QString alle = alleFolderName(week.year, week.week);
+    const QString alle = allFolderName(week.year, week.week);
     if (!platform::folderExists(w + alle)) {
         problems << w + alle;
         return;

@@ -19,7 +19,7 @@ void distributeFolders(const AdminWeek& week, QStringList& problems);
 // documents folder; the number of copies.
 int copyInfoSheet();
 // The ALLE folder of a week: "<year>-<week>-KV3-TG-ALLE".
-QString alleFolderName(const QString& year, const QString& week);
+QString allFolderName(const QString& year, const QString& week);
 
 // After the quarter `tag` ("2021-Q1"): each member's statement PDF of that quarter into the
 // documents folder, the previous information sheet removed, and the week folders of the year

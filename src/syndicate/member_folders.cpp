@@ -25,16 +25,16 @@ QString safeFolderName(const QString& name)
     return device ? s + QLatin1Char('_') : s;
 }
 
-QString memberFolderName(const QString& familienname, const QString& vorname)
+QString memberFolderName(const QString& surname, const QString& firstName)
 {
-    return safeFolderName(familienname) + QLatin1Char('_') + safeFolderName(vorname);
+    return safeFolderName(surname) + QLatin1Char('_') + safeFolderName(firstName);
 }
 
-bool createMemberFolders(const QString& familienname, const QString& vorname)
+bool createMemberFolders(const QString& surname, const QString& firstName)
 {
     if (g_TG_sTGOrdner.isEmpty() || !platform::folderExists(g_TG_sTGOrdner))
         return false;
-    const QString name = memberFolderName(familienname, vorname);
+    const QString name = memberFolderName(surname, firstName);
     // resolveInside refuses anything that would leave the syndicate folder.
     const QString folder = platform::resolveInside(g_TG_sTGOrdner, name);
     if (folder.isEmpty())

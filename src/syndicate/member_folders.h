@@ -8,8 +8,8 @@ namespace syndicate {
 // Linux refuse become "_", ends without blanks and dots, reserved device names get a "_".
 QString safeFolderName(const QString& name);
 // The member folder's name for a surname and first name ("_" for two empty names).
-QString memberFolderName(const QString& familienname, const QString& vorname);
+QString memberFolderName(const QString& surname, const QString& firstName);
 // Creates the two folders when missing (never moves or deletes); false when they do not exist
 // afterwards.
-bool createMemberFolders(const QString& familienname, const QString& vorname);
+bool createMemberFolders(const QString& surname, const QString& firstName);
 } // namespace syndicate

@@ -22,11 +22,11 @@ bool currentDraw(const QStringList& row) { return row.value(0) == g_TG_sAktJahr 
 
 } // namespace
 
-SlipBundles bundlesOfRows(const QString& anzTipps)
+SlipBundles bundlesOfRows(const QString& rowCount)
 {
     SlipBundles b;
     // a started slip is a slip: no row of the tip may be left off
-    b.slips = int(std::ceil(leadingDecimal(anzTipps) / 12.0));
+    b.slips = int(std::ceil(leadingDecimal(rowCount) / 12.0));
     b.count = (b.slips + 49) / 50;
     if (b.slips < 1 || b.slips > 500)
         return b;

@@ -14,7 +14,7 @@ struct SlipBundles {
     std::array<int, 11> sizes{}; // bundles 1..10
 };
 // 12 rows a slip, every row on a slip; bundles of at most 50 slips, at most 10 bundles.
-SlipBundles bundlesOfRows(const QString& anzTipps);
+SlipBundles bundlesOfRows(const QString& rowCount);
 
 struct PrintedLine {
     QString text;

@@ -6,17 +6,17 @@ namespace syndicate {
 
 namespace {
 
-QStringList newShare(const QString& kennung, const QString& name, const QString& kind, const QString& count,
+QStringList newShare(const QString& code, const QString& name, const QString& kind, const QString& count,
                      const QString& mark, const QString& year, const QString& week, const QDateTime& now)
 {
-    return {year, week, kennung, name, kind, count, mark, QStringLiteral("DA"),
+    return {year, week, code, name, kind, count, mark, QStringLiteral("DA"),
             now.date().toString(QStringLiteral("dd.MM.yyyy")), now.time().toString(QStringLiteral("hh:mm:ss")),
             QStringLiteral("2029"), QString(), QString()};
 }
 
 } // namespace
 
-std::vector<QStringList> standingOrderRows(const QString& kennung, int rows, const QString& year,
+std::vector<QStringList> standingOrderRows(const QString& code, int rows, const QString& year,
                                            const QString& week, const QDateTime& now)
 {
     static const std::pair<const char*, const char*> set[] = {{"Q25A", "10DW"}, {"Q25B", "10DW"}, {"Q25C", "10DW"},
@@ -25,7 +25,7 @@ std::vector<QStringList> standingOrderRows(const QString& kennung, int rows, con
     std::vector<QStringList> out;
     const QString n = QString::number(rows);
     for (const auto& [name, kind] : set)
-        out.push_back(newShare(kennung, QLatin1String(name), QLatin1String(kind), n, QStringLiteral("F") + n, year, week, now));
+        out.push_back(newShare(code, QLatin1String(name), QLatin1String(kind), n, QStringLiteral("F") + n, year, week, now));
     return out;
 }
 
@@ -53,7 +53,7 @@ qint64 leaderTopUp(qint64 others)
 }
 
 void topUpLeader(std::vector<QStringList>& leaderBookings, const std::vector<QStringList>& tipRows,
-                 const QString& leaderKennung, const QString& year, const QString& week, const QDateTime& now)
+                 const QString& leaderCode, const QString& year, const QString& week, const QDateTime& now)
 {
     for (const QStringList& t : tipRows) {
         if (t.size() < 5 || t[2].trimmed() == QLatin1String("TGBO"))
@@ -69,7 +69,7 @@ void topUpLeader(std::vector<QStringList>& leaderBookings, const std::vector<QSt
         if (mine)
             (*mine)[5] = count;
         else
-            leaderBookings.push_back(newShare(leaderKennung, name, t[3].trimmed(), count, QString(), year, week, now));
+            leaderBookings.push_back(newShare(leaderCode, name, t[3].trimmed(), count, QString(), year, week, now));
     }
 }
 

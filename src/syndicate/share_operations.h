@@ -8,7 +8,7 @@
 namespace syndicate {
 
 // Nine standing-order shares of a member, one on each syndicate tip of the fixed set.
-std::vector<QStringList> standingOrderRows(const QString& kennung, int rows, const QString& year,
+std::vector<QStringList> standingOrderRows(const QString& code, int rows, const QString& year,
                                            const QString& week, const QDateTime& now);
 // Shares marked "JP <n>" go back to n rows (the mark removed); a mark with 0 deletes the share.
 void returnJackpotShares(std::vector<QStringList>& bookings);
@@ -18,6 +18,6 @@ qint64 leaderTopUp(qint64 others);
 // Tops up the leader's bookings, each matched with its syndicate tip by name; a tip the leader
 // has no booking on gets a new one. `tipRows` are the week's tip-data rows.
 void topUpLeader(std::vector<QStringList>& leaderBookings, const std::vector<QStringList>& tipRows,
-                 const QString& leaderKennung, const QString& year, const QString& week, const QDateTime& now);
+                 const QString& leaderCode, const QString& year, const QString& week, const QDateTime& now);
 
 } // namespace syndicate

@@ -59,7 +59,7 @@ bool writeLines(const QString& path, const QStringList& lines)
 }
 
 struct Member {
-    QString kennung, name, familienname, vorname;
+    QString code, name, surname, firstName;
     bool statement = false;
 };
 
@@ -76,9 +76,9 @@ std::optional<QStringList> checkedTableLines(const QString& path, Table table)
 
 // ---- pages ----
 
-StatementPages::StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& kennung, const QString& name,
+StatementPages::StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& code, const QString& name,
                                const QString& standText)
-    : pdf_(pdf), tag_(quarterTag), kennung_(kennung), name_(name), stand_(standText)
+    : pdf_(pdf), tag_(quarterTag), code_(code), name_(name), stand_(standText)
 {
 }
 
@@ -106,7 +106,7 @@ void StatementPages::pageTitle()
     put(QString(kPageWidth, QLatin1Char('=')));
     QString t = tag_;
     t.replace(QLatin1Char('-'), QLatin1Char('/'));
-    put(leftIn(t + QStringLiteral(" - Abrechnung KV3-TG für Mitglied ") + kennung_ + QStringLiteral(" / ") + displayName(name_), 73)
+    put(leftIn(t + QStringLiteral(" - Abrechnung KV3-TG für Mitglied ") + code_ + QStringLiteral(" / ") + displayName(name_), 73)
         + QStringLiteral(" Stand: ") + stand_ + QLatin1Char('h'));
     put(QString(kPageWidth, QLatin1Char('=')));
     ++page_;
@@ -364,10 +364,10 @@ StatementRun runStatements(const QString& member, bool distribute)
         if (!everyone && f.value(0).trimmed() != wanted)
             continue;
         Member m;
-        m.kennung = f.value(0).trimmed();
-        m.familienname = f.value(2).trimmed();
-        m.vorname = f.value(3).trimmed();
-        m.name = m.familienname + QLatin1Char('_') + m.vorname;
+        m.code = f.value(0).trimmed();
+        m.surname = f.value(2).trimmed();
+        m.firstName = f.value(3).trimmed();
+        m.name = m.surname + QLatin1Char('_') + m.firstName;
         m.statement = f.value(5).trimmed() == QStringLiteral("1");
         selected.push_back(m);
     }
@@ -400,9 +400,9 @@ StatementRun runStatements(const QString& member, bool distribute)
             continue;
         run.pdfPath.clear();
         MemberAccount account;
-        account.kennung = m.kennung;
+        account.code = m.code;
         account.name = m.name;
-        if (const auto it = openingOf.find(m.kennung); it != openingOf.end())
+        if (const auto it = openingOf.find(m.code); it != openingOf.end())
             account.openingLine = it->second;
         const QString safeName = safeFolderName(m.name);
         VB2PDF pdf;
@@ -419,7 +419,7 @@ StatementRun runStatements(const QString& member, bool distribute)
         pdf.CreationDate = g_TG_dJetzt;
         pdf.FileName = pdfFolder + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName + QStringLiteral(".pdf");
         const bool pdfOpen = pdf.StartPDF();
-        StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.kennung, m.name, stand);
+        StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.code, m.name, stand);
         for (const WeekData& week : weeks) {
             WeekResult r = memberWeek(week, tables, context, account, problems);
             if (r.stopped) {
@@ -440,11 +440,11 @@ StatementRun runStatements(const QString& member, bool distribute)
                 platform::removeFile(textPath);
             if (allMembers)
                 for (const WeekChange& c : r.changes)
-                    changeLists[week.week] << m.kennung + QLatin1Char(';') + leftIn(m.name, 30) + c.shortName
+                    changeLists[week.week] << m.code + QLatin1Char(';') + leftIn(m.name, 30) + c.shortName
                                                   + QStringLiteral("  ") + rightIn(shareText(c.oldRows), 3)
                                                   + QStringLiteral("  --> ") + rightIn(shareText(c.newRows), 3);
             if (allMembers && current)
-                balanceLines << m.kennung + QStringLiteral("  ;") + leftIn(m.name, 20) + QLatin1Char(';')
+                balanceLines << m.code + QStringLiteral("  ;") + leftIn(m.name, 20) + QLatin1Char(';')
                                     + rightIn(amountText(account.balance), 10);
         }
         // a stopped run still finishes the document it began, so no half file is left behind
@@ -453,12 +453,12 @@ StatementRun runStatements(const QString& member, bool distribute)
             problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
         if (run.stopped)
             break;
-        QString closing = g_TG_dJetzt.toString(QStringLiteral("yyyy.MM.dd")) + QLatin1Char(';') + m.kennung
+        QString closing = g_TG_dJetzt.toString(QStringLiteral("yyyy.MM.dd")) + QLatin1Char(';') + m.code
                           + QStringLiteral(";Übertrag                           ;")
                           + rightIn(centsPlain(roundedCents(account.balance)), 10) + QStringLiteral(";        0.00");
         closingLines << closing.replace(QLatin1Char(','), QLatin1Char('.'));
         if (distribute && pdfOpen) {
-            const QString folder = memberFolderName(m.familienname, m.vorname);
+            const QString folder = memberFolderName(m.surname, m.firstName);
             const QString target = platform::resolveInside(g_TG_sTGOrdner, folder);
             if (!target.isEmpty() && platform::folderExists(target)) {
                 const QString copy = target + QLatin1Char('/') + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName

@@ -16,7 +16,7 @@ namespace syndicate {
 // after each page), so the layout can be read without the PDF.
 class StatementPages {
 public:
-    StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& kennung, const QString& name,
+    StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& code, const QString& name,
                    const QString& standText);
     // One week's entries; true when the week wrote any page content.
     bool writeWeek(const WeekData& week, int year, bool currentWeek, bool openFlag,
@@ -36,7 +36,7 @@ private:
     QString balanceLine(const StatementEntry& e) const;
 
     VB2PDF* pdf_;
-    QString tag_, kennung_, name_, stand_;
+    QString tag_, code_, name_, stand_;
     QString headerText_;
     int weekNumber_ = 0;
     int lineCount_ = 0, page_ = 0;

@@ -128,8 +128,8 @@ MemberFilterPanel::MemberFilterPanel(bool withSave, QWidget* parent) : QWidget(p
     row->addWidget(cmdPDFErstellen);
     connect(cmdPDFErstellen, &QPushButton::clicked, this, &MemberFilterPanel::pdfClicked);
     connect(txtMitspielerName, &QComboBox::activated, this, [this] {
-        lblKennung->setText(kennung());
-        emit memberChosen(kennung());
+        lblKennung->setText(code());
+        emit memberChosen(code());
     });
 }
 
@@ -142,7 +142,7 @@ void MemberFilterPanel::setMembers(const std::vector<std::pair<QString, QString>
     txtMitspielerName->setCurrentIndex(-1);
 }
 
-QString MemberFilterPanel::kennung() const { return txtMitspielerName->currentData().toString(); }
+QString MemberFilterPanel::code() const { return txtMitspielerName->currentData().toString(); }
 
 bool MemberFilterPanel::distribute() const { return chkVerteilen->isChecked(); }
 

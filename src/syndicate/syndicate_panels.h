@@ -58,11 +58,11 @@ public:
     bool distribute() const;
     // Entries: "_Alle" first, then (name, Kennung).
     void setMembers(const std::vector<std::pair<QString, QString>>& members);
-    QString kennung() const;      // empty for "_Alle"
+    QString code() const;      // empty for "_Alle"
     QString chosenText() const;   // the entry as listed
 
 signals:
-    void memberChosen(const QString& kennung);
+    void memberChosen(const QString& code);
     void saveClicked();
     void pdfClicked();
 

@@ -388,7 +388,7 @@ void SyndicateTableWindow::closeWithQuestion()
     accept();
 }
 
-void SyndicateTableWindow::makeStatements(const QString& kennung, bool distribute, bool tellDone)
+void SyndicateTableWindow::makeStatements(const QString& code, bool distribute, bool tellDone)
 {
     storePendingEdit();
     endRowEdit();
@@ -396,7 +396,7 @@ void SyndicateTableWindow::makeStatements(const QString& kennung, bool distribut
     if (!saveTable())
         return;
     QString path;
-    TG_Mitspielerabrechnungen_Erstellen(this, kennung, distribute ? -1 : 0, path);
+    TG_Mitspielerabrechnungen_Erstellen(this, code, distribute ? -1 : 0, path);
     if (!path.isEmpty())
         platform::openDocument(path);
     else if (tellDone)

@@ -52,9 +52,9 @@ protected:
     void closeWithQuestion();
     // Stores a cell edit that is still open, as the user's leaving the cell would.
     void storePendingEdit();
-    // "PDF": writes the table, runs the statements of `kennung` (all members when empty) and
+    // "PDF": writes the table, runs the statements of `code` (all members when empty) and
     // opens the PDF it returns; `tellDone` says "Fertig" when there is none to open.
-    void makeStatements(const QString& kennung, bool distribute, bool tellDone);
+    void makeStatements(const QString& code, bool distribute, bool tellDone);
     // Adds a row for "Hinzufügen"; its first cell must then begin with a customer number.
     int beginNewRow(const QString& firstCell = QString());
     bool eventFilter(QObject* watched, QEvent* event) override;

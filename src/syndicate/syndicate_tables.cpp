@@ -303,13 +303,13 @@ qint64 wholeRows(qint64 hundredths)
 
 QString weekKey(const QString& year, const QString& week) { return year + QLatin1Char(';') + week; }
 
-TableView loadBookings(const TableFile& file, const QString& year, const QString& week, const QString& kennung)
+TableView loadBookings(const TableFile& file, const QString& year, const QString& week, const QString& code)
 {
     TableView v;
     for (const QString& raw : file.lines) {
         const QString line = raw.trimmed();
         const QStringList f = splitLine(line);
-        const bool inView = f.size() > 2 && f[0] == year && f[1] == week && (kennung.isEmpty() || f[2] == kennung);
+        const bool inView = f.size() > 2 && f[0] == year && f[1] == week && (code.isEmpty() || f[2] == code);
         if (!inView)
             v.heldBack << line;
         else
@@ -344,9 +344,9 @@ bool bookingSaveAllowed(int newLines, int linesOnDisk)
 
 qint64 stakeCents(qint64 rows) { return rows * 800 / 12; }
 
-std::optional<QStringList> drawRowAfter(const QString& abgabedatum)
+std::optional<QStringList> drawRowAfter(const QString& handInDate)
 {
-    const QDate last = QDate::fromString(abgabedatum.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate last = QDate::fromString(handInDate.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!last.isValid())
         return std::nullopt;
     const QDate d = last.addDays(7);
@@ -354,11 +354,11 @@ std::optional<QStringList> drawRowAfter(const QString& abgabedatum)
     return QStringList{j.left(4), j.right(2), d.toString(QStringLiteral("dd.MM.yyyy")), d.addDays(4).toString(QStringLiteral("dd.MM.yyyy"))};
 }
 
-TableView loadPayments(const TableFile& file, const QString& kennung)
+TableView loadPayments(const TableFile& file, const QString& code)
 {
     TableView v;
     for (const QString& line : file.lines) {
-        if (!kennung.isEmpty() && line.mid(11, 8) != kennung.leftJustified(8).left(8)) {
+        if (!code.isEmpty() && line.mid(11, 8) != code.leftJustified(8).left(8)) {
             v.heldBack << line;
             continue;
         }

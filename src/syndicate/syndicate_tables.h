@@ -63,8 +63,8 @@ struct TableView {
 };
 QString weekKey(const QString& year, const QString& week); // "2021;02"
 
-// Bookings of one week (and one member when `kennung` is not empty); held-back lines trimmed.
-TableView loadBookings(const TableFile& file, const QString& year, const QString& week, const QString& kennung);
+// Bookings of one week (and one member when `code` is not empty); held-back lines trimmed.
+TableView loadBookings(const TableFile& file, const QString& year, const QString& week, const QString& code);
 QStringList bookingLines(const std::vector<QStringList>& rows, const QStringList& heldBack);
 // Footer values of the bookings grid: total rows and the stake (total / 12 * 8 euros) in cents.
 qint64 bookedRows(const std::vector<QStringList>& rows);
@@ -75,7 +75,7 @@ bool bookingSaveAllowed(int newLines, int linesOnDisk);
 // The stake of booked rows in cents: 8 euros for every 12 rows.
 qint64 stakeCents(qint64 rows);
 
-TableView loadPayments(const TableFile& file, const QString& kennung);
+TableView loadPayments(const TableFile& file, const QString& code);
 // The payment lines, or nothing with `error` naming the first row without a valid amount.
 std::optional<QStringList> paymentLines(const std::vector<QStringList>& rows, const QStringList& heldBack,
                                         QString* error);
@@ -90,9 +90,9 @@ std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QSt
 TableView loadTipData(const TableFile& file, bool onlyWeek, const QString& year, const QString& week);
 QStringList tipDataLines(const std::vector<QStringList>& rows, const QStringList& heldBack);
 
-// The first cells of a new draw-data row after a row whose hand-in date is `abgabedatum`:
+// The first cells of a new draw-data row after a row whose hand-in date is `handInDate`:
 // year, week, start and end; nothing when that is no date.
-std::optional<QStringList> drawRowAfter(const QString& abgabedatum);
+std::optional<QStringList> drawRowAfter(const QString& handInDate);
 
 TableView loadDrawData(const TableFile& file);
 QStringList drawDataLines(const std::vector<QStringList>& rows);

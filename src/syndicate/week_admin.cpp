@@ -47,7 +47,7 @@ AdminWeek loadAdminWeek(const QString& year, const QString& week)
             w.disagreements << QStringLiteral("Buchung von %1 für %2: keine TG der Woche").arg(kennung, f[3].trimmed());
             continue;
         }
-        auto m = std::find_if(tg->members.begin(), tg->members.end(), [&](const WeekMember& x) { return x.kennung == kennung; });
+        auto m = std::find_if(tg->members.begin(), tg->members.end(), [&](const WeekMember& x) { return x.code == kennung; });
         if (m == tg->members.end())
             tg->members.push_back({kennung, rows, 0});
         else
@@ -89,10 +89,10 @@ QStringList missingMemberFolders(const AdminWeek& week)
     QStringList missing;
     for (const WeekTg& tg : week.tgs)
         for (const WeekMember& m : tg.members) {
-            const auto it = folderOf.find(m.kennung);
+            const auto it = folderOf.find(m.code);
             const QString folder = it == folderOf.end() ? QString() : platform::resolveInside(g_TG_sTGOrdner, it->second);
-            if ((folder.isEmpty() || !platform::folderExists(folder)) && !missing.contains(m.kennung))
-                missing << m.kennung;
+            if ((folder.isEmpty() || !platform::folderExists(folder)) && !missing.contains(m.code))
+                missing << m.code;
         }
     return missing;
 }
@@ -101,7 +101,7 @@ QString memberNotes(const WeekTg& tg)
 {
     QString text = QStringLiteral("Kennung      Anteil an TG\r\n") + QString(25, QLatin1Char('-')) + QStringLiteral("\r\n");
     for (const WeekMember& m : tg.members)
-        text += tipfiles::memberNoteLine(m.kennung, int(wholeRows(m.rows))) + QStringLiteral("\r\n");
+        text += tipfiles::memberNoteLine(m.code, int(wholeRows(m.rows))) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -109,17 +109,17 @@ QString memberShareNotes(const WeekTg& tg)
 {
     QString text;
     for (const WeekMember& m : tg.members)
-        text += tipfiles::memberShareLine(m.kennung, int(wholeRows(m.rows)), m.share) + QStringLiteral("\r\n");
+        text += tipfiles::memberShareLine(m.code, int(wholeRows(m.rows)), m.share) + QStringLiteral("\r\n");
     return text;
 }
 
-bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badKennung)
+bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badCode)
 {
     const QString folder = adminTipFolder();
     for (const WeekTg& tg : week.tgs) {
         for (const WeekMember& m : tg.members)
-            if (m.kennung.size() != 8 || m.kennung.contains(QLatin1Char(' '))) {
-                *badKennung = m.kennung;
+            if (m.code.size() != 8 || m.code.contains(QLatin1Char(' '))) {
+                *badCode = m.code;
                 return false;
             }
         const QString shortIni = folder + safeFolderName(tg.fileName.left(17)) + QStringLiteral(".INI");

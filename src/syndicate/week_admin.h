@@ -9,7 +9,7 @@
 namespace syndicate {
 
 struct WeekMember {
-    QString kennung;
+    QString code;
     qint64 rows = 0;  // hundredths of a row
     qint64 share = 0; // thousandths of a percent
 };
@@ -44,7 +44,7 @@ QString memberNotes(const WeekTg& tg);
 QString memberShareNotes(const WeekTg& tg);
 // Writes the notes into every TG's tip; false when a Kennung is not eight characters (the job
 // stops there). `skipped` collects the TGs whose tip files are missing.
-bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badKennung);
+bool writeMemberNotes(const AdminWeek& week, QStringList& skipped, QString* badCode);
 // The three EGO files of the week; `missing` collects TGs without their text file.
 bool writeEgoFiles(const AdminWeek& week, QStringList& missing);
 

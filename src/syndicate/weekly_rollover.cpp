@@ -68,7 +68,7 @@ bool anyLineBeginsWith(const QStringList& lines, const QString& key)
 // Prize per winning row (cents) and winners of ranks 1..4 of a week's fixture archive file;
 // the fixture list in memory is left as it was.
 struct Prizes {
-    qint64 quote[5]{};
+    qint64 quotes[5]{};
     double winners[5]{};
 };
 Prizes prizesOfWeek(const QString& year, const QString& week)
@@ -82,7 +82,7 @@ Prizes prizesOfWeek(const QString& year, const QString& week)
     const fixtures::FixtureListState saved = fixtures::g_fixtureList;
     SPIELPLAN_Gewinndaten_Einlesen(file, false);
     for (int n = 1; n <= 4; ++n) {
-        p.quote[n] = std::llround(g_SPIELPLAN_dGewinnquote[n] * 100.0);
+        p.quotes[n] = std::llround(g_SPIELPLAN_dGewinnquote[n] * 100.0);
         p.winners[n] = g_SPIELPLAN_dAnzGewinner[n];
     }
     fixtures::g_fixtureList = saved;
@@ -212,7 +212,7 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen()
         const Prizes p = prizesOfWeek(f[0], f[1]);
         qint64 sum = 0;
         for (int n = 1; n <= 4; ++n) {
-            const qint64 g = f[5 + n].trimmed().toInt() * p.quote[n];
+            const qint64 g = f[5 + n].trimmed().toInt() * p.quotes[n];
             sum += g;
             f[9 + n] = rightIn(centsGerman(g), 12);
         }
@@ -266,9 +266,9 @@ void TG_VADaten_Gewinnquoten_Eintragen()
         if (odds != 0)
             continue;
         const Prizes p = prizesOfWeek(f[0], f[1]);
-        const bool jackpot = p.winners[1] == 0 && p.quote[1] != 0;
-        qint64 q[5] = {0, jackpot ? 0 : p.quote[1], (p.winners[2] == 0 && p.quote[2] != 0) ? 0 : p.quote[2], p.quote[3],
-                       p.quote[4]};
+        const bool jackpot = p.winners[1] == 0 && p.quotes[1] != 0;
+        qint64 q[5] = {0, jackpot ? 0 : p.quotes[1], (p.winners[2] == 0 && p.quotes[2] != 0) ? 0 : p.quotes[2], p.quotes[3],
+                       p.quotes[4]};
         if (q[1] + q[2] + q[3] + q[4] == 0)
             continue;
         f[6] = jackpot ? QStringLiteral("JP") : QStringLiteral("  ");

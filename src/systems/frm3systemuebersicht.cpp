@@ -128,8 +128,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     top->addWidget(txtDWVon, 2, 4);
     top->addWidget(txtDWBis, 2, 5);
     for (int pair = 0; pair < 2; ++pair) {
-        auto* von = static_cast<systems::StepSpinBox*>(rangeVon(pair));
-        auto* bis = static_cast<systems::StepSpinBox*>(rangeBis(pair));
+        auto* von = static_cast<systems::StepSpinBox*>(rangeFrom(pair));
+        auto* bis = static_cast<systems::StepSpinBox*>(rangeTo(pair));
         connect(von, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, true); });
         connect(bis, &QSpinBox::editingFinished, this, [this, pair] { rangeEdited(pair, false); });
         connect(von, &systems::StepSpinBox::stepped, this, [this, pair](int v, bool up) { rangeStepped(pair, true, v, up); });
@@ -364,7 +364,7 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_System_Drucken()
                      vbYesNo, QStringLiteral("System drucken"))
         != vbYes)
         return;
-    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->zw, s->dw, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
+    const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->twoWays, s->threeWays, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
     auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text());
     target->setOrientation(platform::PrintOrientation::Portrait);
     target->setOrigin(900, 600);
@@ -528,9 +528,9 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     systems::ListFilter f;
     for (int k = 1; k <= 4; ++k)
         f.kinds[std::size_t(k)] = kinds[k];
-    f.zwFrom = txtZWVon->value(), f.zwTo = txtZWBis->value();
-    f.dwFrom = txtDWVon->value(), f.dwTo = txtDWBis->value();
-    f.zwMax = txtZWBis->maximum(), f.dwMax = txtDWBis->maximum();
+    f.twoWaysFrom = txtZWVon->value(), f.twoWaysTo = txtZWBis->value();
+    f.threeWaysFrom = txtDWVon->value(), f.threeWaysTo = txtDWBis->value();
+    f.twoWaysMax = txtZWBis->maximum(), f.threeWaysMax = txtDWBis->maximum();
     rows_ = systems::systemListRows(f);
     for (auto& s : rows_)
         if (isTipSystem(s))
@@ -541,8 +541,8 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
         g->setCellText(r, systems::columns::kBasisSystemGarantieRangKZ, QString::number(s.rank));
         g->setCellText(r, systems::columns::kSystempfad, s.folder);
         g->setCellText(r, systems::columns::kSystemname, s.name);
-        g->setCellText(r, systems::columns::kZW, QString::number(s.zw));
-        g->setCellText(r, systems::columns::kDW, QString::number(s.dw));
+        g->setCellText(r, systems::columns::kZW, QString::number(s.twoWays));
+        g->setCellText(r, systems::columns::kDW, QString::number(s.threeWays));
         g->setCellText(r, systems::columns::kAnzTipps, systems::rowsText(s.rows));
         g->setCellText(r, systems::columns::kMindestgarantie, s.texts[0]);
         for (int k = 1; k <= 7; ++k)
@@ -580,7 +580,7 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
 
 bool frm3SystemUebersicht::isTipSystem(const systems::SystemListRow& s) const
 {
-    return calledFromTip_ && s.kind != systems::kFull && s.zw == g_TIPP_iAnzZweiwege && s.dw == g_TIPP_iAnzDreiwege
+    return calledFromTip_ && s.kind != systems::kFull && s.twoWays == g_TIPP_iAnzZweiwege && s.threeWays == g_TIPP_iAnzDreiwege
            && s.path().toLower() == g_TIPP_sUrsprung.toLower();
 }
 
@@ -592,15 +592,15 @@ bool frm3SystemUebersicht::groupColours() const
 void frm3SystemUebersicht::sortList(const std::function<void()>& sort)
 {
     // The grid moves its rows; the systems behind them follow by path, name and ways.
-    auto key = [](const QString& folder, const QString& name, const QString& zw, const QString& dw) {
-        return folder + QLatin1Char('|') + name + QLatin1Char('|') + zw + QLatin1Char('|') + dw;
+    auto key = [](const QString& folder, const QString& name, const QString& twoWays, const QString& dw) {
+        return folder + QLatin1Char('|') + name + QLatin1Char('|') + twoWays + QLatin1Char('|') + dw;
     };
     sorting_ = true;
     sort();
     sorting_ = false;
     QHash<QString, std::size_t> byKey;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        byKey.insert(key(rows_[i].folder, rows_[i].name, QString::number(rows_[i].zw), QString::number(rows_[i].dw)), i);
+        byKey.insert(key(rows_[i].folder, rows_[i].name, QString::number(rows_[i].twoWays), QString::number(rows_[i].threeWays)), i);
     auto* g = gridSystemDateien;
     std::vector<systems::SystemListRow> sorted;
     sorted.reserve(rows_.size());
@@ -680,9 +680,9 @@ void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
     if (row < 1 || row > int(rows_.size()))
         return;
     const auto& s = rows_[std::size_t(row - 1)];
-    m_iSystemZW = s.zw;
-    m_iSystemDW = s.dw;
-    m_iSystemWege = s.zw + s.dw;
+    m_iSystemZW = s.twoWays;
+    m_iSystemDW = s.threeWays;
+    m_iSystemWege = s.twoWays + s.threeWays;
     if (s.kind == systems::kFull) {
         cmdGarantieTabelle->setEnabled(true);
         lblAktuellesSystem->setText(QStringLiteral("Systemart:"));
@@ -832,12 +832,12 @@ void frm3SystemUebersicht::chkSystemArt_Click()
     Form_Activate();
 }
 
-QSpinBox* frm3SystemUebersicht::rangeVon(int pair) const
+QSpinBox* frm3SystemUebersicht::rangeFrom(int pair) const
 {
     return pair == 0 ? txtZWVon : txtDWVon;
 }
 
-QSpinBox* frm3SystemUebersicht::rangeBis(int pair) const
+QSpinBox* frm3SystemUebersicht::rangeTo(int pair) const
 {
     return pair == 0 ? txtZWBis : txtDWBis;
 }
@@ -856,8 +856,8 @@ void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 {
     if (loading_)
         return;
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     if (von->value() > bis->value())
         setQuietly(vonChanged ? bis : von, vonChanged ? von->value() : bis->value());
     checkRangeChange();
@@ -866,8 +866,8 @@ void frm3SystemUebersicht::rangeEdited(int pair, bool vonChanged)
 
 void frm3SystemUebersicht::rangeStepped(int pair, bool onVon, int proposed, bool up)
 {
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     setQuietly(onVon ? von : bis, proposed);
     // Stepping "von" up pushes "bis" along, stepping "bis" down pushes "von" along.
     if (von->value() > bis->value()) {
@@ -884,8 +884,8 @@ void frm3SystemUebersicht::rangeStepped(int pair, bool onVon, int proposed, bool
 
 void frm3SystemUebersicht::rangeCaptionClicked(int pair)
 {
-    QSpinBox* von = rangeVon(pair);
-    QSpinBox* bis = rangeBis(pair);
+    QSpinBox* von = rangeFrom(pair);
+    QSpinBox* bis = rangeTo(pair);
     lastBoxValues_[2 * pair] = von->value();
     lastBoxValues_[2 * pair + 1] = bis->value();
     setQuietly(von, 0);
@@ -908,8 +908,8 @@ void frm3SystemUebersicht::checkRangeChange()
 
 void frm3SystemUebersicht::storePair(int pair)
 {
-    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair]), QString::number(rangeVon(pair)->value()), g_MAIN_sProgrammIni);
-    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair + 1]), QString::number(rangeBis(pair)->value()), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair]), QString::number(rangeFrom(pair)->value()), g_MAIN_sProgrammIni);
+    INI_SetString(kGarantie, QString::fromLatin1(kRangeKeys[2 * pair + 1]), QString::number(rangeTo(pair)->value()), g_MAIN_sProgrammIni);
 }
 
 void frm3SystemUebersicht::cmdSystemLaden_Click()

@@ -93,8 +93,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QSpinBox* rangeVon(int pair) const;
-    QSpinBox* rangeBis(int pair) const;
+    QSpinBox* rangeFrom(int pair) const;
+    QSpinBox* rangeTo(int pair) const;
     void Form_Load();
     void setUpListColumns();
     bool isTipSystem(const systems::SystemListRow& s) const;

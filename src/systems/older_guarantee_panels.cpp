@@ -197,14 +197,14 @@ void FileChoicePanel::applyFilter()
     setFolder(optSystemArt_[2]->isChecked() ? profiFolder_ : standardFolder_);
 }
 
-void FileChoicePanel::showTips(const QString& folder, const QString& landCode, int games)
+void FileChoicePanel::showTips(const QString& folder, const QString& countryCode, int games)
 {
     games_ = games;
     optTipps_->setChecked(true);
     systemBox_->hide();
     betTypeBox_->show();
     frameDateiListe_->setTitle(QStringLiteral("Tipp-Dateien:"));
-    lblLandKZ_->setText(landCode);
+    lblLandKZ_->setText(countryCode);
     tipsFolder_ = folder;
     for (int n = 10; n <= 15; ++n)
         optWettart_[std::size_t(n)]->setChecked(n == games);

@@ -27,7 +27,7 @@ class FileChoicePanel : public QGroupBox {
 public:
     explicit FileChoicePanel(QWidget* parent = nullptr);
     // Tip mode lists the tips folder's .TIPP files; system mode the chosen kind's filtered systems.
-    void showTips(const QString& folder, const QString& landCode, int games);
+    void showTips(const QString& folder, const QString& countryCode, int games);
     void showSystems(const QString& standardFolder, const QString& profiFolder, int kind);
     bool systemMode() const;
     int count() const;

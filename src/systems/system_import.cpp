@@ -409,13 +409,13 @@ QStringList normalisedRows(const QStringList& rows, const RowAnalysis& a)
     return out;
 }
 
-QString proposedSystemName(const QString& sOrdner, int zw, int dw, int rows)
+QString proposedSystemName(const QString& sOrdner, int twoWays, int dw, int rows)
 {
     QString f = sOrdner;
     while (f.endsWith(QLatin1Char('\\')) || f.endsWith(QLatin1Char('/')))
         f.chop(1);
     f = platform::fileNameOf(f);
-    return f + QStringLiteral(" #000 [") + QString::number(100 + zw).right(2) + QLatin1Char('-')
+    return f + QStringLiteral(" #000 [") + QString::number(100 + twoWays).right(2) + QLatin1Char('-')
         + QString::number(100 + dw).right(2) + QLatin1Char('-') + QString::number(rows) + QStringLiteral("].SYSTEM");
 }
 

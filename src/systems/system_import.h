@@ -94,7 +94,7 @@ QString conformityQuestion(const RowAnalysis& a);
 QStringList normalisedRows(const QStringList& rows, const RowAnalysis& a);
 
 // "EigenSysteme #000 [04-03-162].SYSTEM" for the own-systems folder setting.
-QString proposedSystemName(const QString& sOrdner, int zw, int dw, int rows);
+QString proposedSystemName(const QString& sOrdner, int twoWays, int dw, int rows);
 
 // One export line of a row: all N signs, with "," between them in comma mode.
 QString exportLine(const QString& signs, int N, bool comma);

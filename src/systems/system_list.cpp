@@ -65,16 +65,16 @@ QString rowsText(int rows)
 
 void appendFullSystems(const ListFilter& f, std::vector<SystemListRow>& out)
 {
-    for (int zw = 0; zw <= f.zwMax; ++zw)
-        for (int dw = 0; dw <= f.dwMax; ++dw) {
+    for (int zw = 0; zw <= f.twoWaysMax; ++zw)
+        for (int dw = 0; dw <= f.threeWaysMax; ++dw) {
             if (!f.accepts(zw, dw))
                 continue;
             SystemListRow r;
             r.kind = kFull;
             r.rank = 1;
             r.folder = r.name = r.description = QStringLiteral("Vollsystem");
-            r.zw = zw;
-            r.dw = dw;
+            r.twoWays = zw;
+            r.threeWays = dw;
             r.rows = (1 << zw) * tipplan::fullCombinationRows(dw);
             tipplan::fullSystemTexts(r.texts, zw + dw);
             out.push_back(std::move(r));
@@ -94,10 +94,10 @@ void appendFolderSystems(int kind, const QString& folder, const ListFilter& f, s
         r.kind = kind;
         r.folder = folder;
         r.name = file.left(file.size() - int(sizeof(".SYSTEM") - 1));
-        r.zw = key->twoWays;
-        r.dw = key->threeWays;
+        r.twoWays = key->twoWays;
+        r.threeWays = key->threeWays;
         r.rows = key->rows;
-        g_SYSTEM_iAuswahlWege = r.zw + r.dw;
+        g_SYSTEM_iAuswahlWege = r.twoWays + r.threeWays;
         SYSTEM_Garantie_Daten_Einlesen(r.path(), kind, g_SYSTEM_iAuswahlWege);
         r.texts = g_SYSTEM_sGarantieProRang;
         r.texts[0] = g_SYSTEM_sMindestgarantie;
@@ -128,7 +128,7 @@ std::vector<SystemListRow> systemListRows(const ListFilter& f)
 void sortByWays(std::vector<SystemListRow>& rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const SystemListRow& a, const SystemListRow& b) {
-        return std::tie(a.zw, a.dw, a.rows) < std::tie(b.zw, b.dw, b.rows);
+        return std::tie(a.twoWays, a.threeWays, a.rows) < std::tie(b.twoWays, b.threeWays, b.rows);
     });
 }
 
@@ -137,7 +137,7 @@ std::vector<int> wayGroups(const std::vector<SystemListRow>& rows)
     std::vector<int> groups(rows.size());
     int g = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i == 0 || rows[i].zw != rows[i - 1].zw || rows[i].dw != rows[i - 1].dw)
+        if (i == 0 || rows[i].twoWays != rows[i - 1].twoWays || rows[i].threeWays != rows[i - 1].threeWays)
             ++g;
         groups[i] = g;
     }

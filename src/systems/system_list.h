@@ -15,11 +15,12 @@ enum SystemKind { kFull = 1, kStandard = 2, kPro = 3, kOwn = 4 };
 
 struct ListFilter {
     std::array<bool, 5> kinds{}; // 1..4
-    int zwFrom = 0, zwTo = 15, dwFrom = 0, dwTo = 15;
-    int zwMax = 15, dwMax = 15; // bounds of the full-system generation
-    bool accepts(int zw, int dw) const
+    int twoWaysFrom = 0, twoWaysTo = 15, threeWaysFrom = 0, threeWaysTo = 15;
+    int twoWaysMax = 15, threeWaysMax = 15; // bounds of the full-system generation
+    bool accepts(int twoWays, int threeWays) const
     {
-        return zw + dw > 0 && zw >= zwFrom && zw <= zwTo && dw >= dwFrom && dw <= dwTo;
+        return twoWays + threeWays > 0 && twoWays >= twoWaysFrom && twoWays <= twoWaysTo && threeWays >= threeWaysFrom &&
+               threeWays <= threeWaysTo;
     }
 };
 
@@ -28,7 +29,7 @@ struct SystemListRow {
     int rank = 0;                 // guaranteed rank, 0 for "<keine>" or "unbek."
     QString folder;               // with its trailing "\", "Vollsystem" for a full system
     QString name;                 // file name without ".SYSTEM"
-    int zw = 0, dw = 0, rows = 0;
+    int twoWays = 0, threeWays = 0, rows = 0;
     std::array<QString, 8> texts; // 0 the minimum guarantee, 1..7 the ranks
     QString description;
 

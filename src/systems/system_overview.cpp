@@ -53,7 +53,7 @@ bool loadSystemRows(const SystemListRow& row)
 {
     g_SYSTEM_nReihenPosNr.assign(1, 0);
     g_SYSTEM_nAnzReihen = 0;
-    const int W = row.zw + row.dw;
+    const int W = row.twoWays + row.threeWays;
     if (row.kind == kFull) {
         // The rows whose two-way positions hold no "2"; counts straight from the ways.
         const std::int32_t last = tipplan::fullCombinationRows(W);
@@ -61,7 +61,7 @@ bool loadSystemRows(const SystemListRow& row)
             std::int32_t code = r - 1;
             bool ok = true;
             for (int j = W; j >= 1; --j, code /= 3)
-                ok = ok && (j > row.zw || code % 3 != 2);
+                ok = ok && (j > row.twoWays || code % 3 != 2);
             if (ok)
                 g_SYSTEM_nReihenPosNr.push_back(r);
         }
@@ -84,19 +84,19 @@ bool loadSystemRows(const SystemListRow& row)
 
 QString systemText(const SystemListRow& row)
 {
-    return ANZEIGE_FUNC_sSystemText(row.zw, row.dw, row.rows, core::CLngOrZero(core::Fix(core::Val(row.texts[0]))), false);
+    return ANZEIGE_FUNC_sSystemText(row.twoWays, row.threeWays, row.rows, core::CLngOrZero(core::Fix(core::Val(row.texts[0]))), false);
 }
 
 bool differsFromPlan(const SystemListRow& row)
 {
     return g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege > 0
-        && (row.zw != g_TIPP_iAnzZweiwege || row.dw != g_TIPP_iAnzDreiwege);
+        && (row.twoWays != g_TIPP_iAnzZweiwege || row.threeWays != g_TIPP_iAnzDreiwege);
 }
 
 void writeSelectionAnswer(const SystemListRow& row)
 {
-    g_SYSTEM_iAuswahlZW = row.zw;
-    g_SYSTEM_iAuswahlDW = row.dw;
+    g_SYSTEM_iAuswahlZW = row.twoWays;
+    g_SYSTEM_iAuswahlDW = row.threeWays;
     g_SYSTEM_nAnzReihen = row.rows;
     g_SYSTEM_iAuswahlBasisSystemKZ = row.kind;
     g_SYSTEM_iAuswahlGarantieRangKZ = row.rank;
@@ -106,9 +106,9 @@ void writeSelectionAnswer(const SystemListRow& row)
 
 void fillGuaranteeRequest(const SystemListRow& row)
 {
-    g_GARANTIE_nAnzZW = row.zw;
-    g_GARANTIE_nAnzDW = row.dw;
-    g_GARANTIE_nAnzWege = row.zw + row.dw;
+    g_GARANTIE_nAnzZW = row.twoWays;
+    g_GARANTIE_nAnzDW = row.threeWays;
+    g_GARANTIE_nAnzWege = row.twoWays + row.threeWays;
     g_GARANTIE_nAnzTipps = row.rows;
     g_GARANTIE_iBasisSystemKZ = row.kind;
     g_GARANTIE_sPfad = row.path();

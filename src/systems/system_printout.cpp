@@ -21,14 +21,14 @@ QString centred(const QString& s)
 
 } // namespace
 
-QString printCountsLine(int zw, int dw, int rows)
+QString printCountsLine(int twoWays, int dw, int rows)
 {
     QString t;
-    if (zw == 1)
+    if (twoWays == 1)
         t += QStringLiteral("1 Zweiweg ");
-    else if (zw > 1)
-        t += QString::number(zw) + QStringLiteral(" Zweiwege ");
-    if (zw > 0 && dw > 0)
+    else if (twoWays > 1)
+        t += QString::number(twoWays) + QStringLiteral(" Zweiwege ");
+    if (twoWays > 0 && dw > 0)
         t += QStringLiteral("und ");
     if (dw == 1)
         t += QStringLiteral("1 Dreiweg ");
@@ -37,9 +37,9 @@ QString printCountsLine(int zw, int dw, int rows)
     return t + QStringLiteral("in ") + core::Format(rows, u"#,##0") + QStringLiteral(" Systemreihen");
 }
 
-std::vector<PrintPage> systemPrintPages(const QString& sName, int zw, int dw, const std::int32_t* rows, int count)
+std::vector<PrintPage> systemPrintPages(const QString& sName, int twoWays, int dw, const std::int32_t* rows, int count)
 {
-    const int W = zw + dw;
+    const int W = twoWays + dw;
     std::vector<PrintPage> pages;
     if (W < 1 || count < 1)
         return pages;
@@ -64,7 +64,7 @@ std::vector<PrintPage> systemPrintPages(const QString& sName, int zw, int dw, co
             pages.emplace_back();
             const QString rule = kMargin + QString(kRuleWidth, QLatin1Char('='));
             pages.back() = {{}, {rule}, {centred(QStringLiteral("KelvoraIII-System \"") + sName + QLatin1Char('"'))},
-                            {centred(printCountsLine(zw, dw, count))}, {rule}, {}};
+                            {centred(printCountsLine(twoWays, dw, count))}, {rule}, {}};
             lines = 6;
         }
         const int inBlock = std::min(kRowsPerBlock, count - printed);

@@ -15,9 +15,9 @@ struct PrintLine {
 using PrintPage = std::vector<PrintLine>;
 
 // The counts line: "7 Zweiwege und 3 Dreiwege in 3.456 Systemreihen".
-QString printCountsLine(int zw, int dw, int rows);
+QString printCountsLine(int twoWays, int dw, int rows);
 
 // Pages of a system of W = zw + dw ways; rows as row numbers in the full combination.
-std::vector<PrintPage> systemPrintPages(const QString& sName, int zw, int dw, const std::int32_t* rows, int count);
+std::vector<PrintPage> systemPrintPages(const QString& sName, int twoWays, int dw, const std::int32_t* rows, int count);
 
 } // namespace systems

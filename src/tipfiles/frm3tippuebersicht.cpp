@@ -147,7 +147,7 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     views->addWidget(procAbs);
     right->addWidget(frameStrukturAuswahl);
     structure = new filters::StructureGrid(this);
-    structure->m_logNachzählen = false; // the listed tips are not in memory
+    structure->recount = false; // the listed tips are not in memory
     gridStruktur = named(structure->gridStruktur, QStringLiteral("gridStruktur"),
                          QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     txtTRStrukturAuswahl = structure->txtTRStrukturAuswahl;

@@ -13,17 +13,17 @@ QString rightAligned(const QString& text, int width)
 
 } // namespace
 
-QString memberNoteLine(const QString& kennung, int rows)
+QString memberNoteLine(const QString& code, int rows)
 {
-    return kennung.left(8) + QStringLiteral(": ") + rightAligned(QString::number(rows), 4) + QStringLiteral(" Tippreihen");
+    return code.left(8) + QStringLiteral(": ") + rightAligned(QString::number(rows), 4) + QStringLiteral(" Tippreihen");
 }
 
-QString memberShareLine(const QString& kennung, int rows, qint64 shareThousandths)
+QString memberShareLine(const QString& code, int rows, qint64 shareThousandths)
 {
     const qint64 a = shareThousandths < 0 ? -shareThousandths : shareThousandths;
     const QString share = (shareThousandths < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 1000) + QLatin1Char(',')
                           + QStringLiteral("%1").arg(a % 1000, 3, 10, QLatin1Char('0'));
-    return memberNoteLine(kennung, rows) + QStringLiteral(" = ") + rightAligned(share, kMemberShareWidth)
+    return memberNoteLine(code, rows) + QStringLiteral(" = ") + rightAligned(share, kMemberShareWidth)
            + QStringLiteral("% Anteil");
 }
 

@@ -9,9 +9,9 @@ namespace tipfiles {
 constexpr int kMemberShareWidth = 8;
 
 // "12345-AB:   12 Tippreihen"
-QString memberNoteLine(const QString& kennung, int rows);
+QString memberNoteLine(const QString& code, int rows);
 // "12345-AB:   12 Tippreihen =    8,500% Anteil"; the share in thousandths of a percent.
-QString memberShareLine(const QString& kennung, int rows, qint64 shareThousandths);
+QString memberShareLine(const QString& code, int rows, qint64 shareThousandths);
 // The rows (characters 10 to 14) and the share of a "Notizen MEGA" line. The share is read up
 // to its "%", so lines of the older seven-character field read as they were written.
 double memberShareRows(const QString& line);

@@ -144,16 +144,16 @@ FileInfo fileInfo()
         f.name.remove(QStringLiteral(".TIPP"));
     f.nameBold = f.name.size() <= 45;
     if (g_TIPP_logBearbeitungGesperrt) {
-        f.standVom = QStringLiteral("Stand vom:");
-        f.datum = g_TIPP_sLetzteBearbeitung.left(10);
-        f.uhrzeit = g_TIPP_sLetzteBearbeitung.mid(11) + QStringLiteral(" h");
+        f.asOf = QStringLiteral("Stand vom:");
+        f.date = g_TIPP_sLetzteBearbeitung.left(10);
+        f.time = g_TIPP_sLetzteBearbeitung.mid(11) + QStringLiteral(" h");
         // Shortened in the stored form's separators, shown as the real path.
         const QString ordner = platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad));
-        f.speicherort = TIPPDATEI_FUNC_sPfadKürzen(QString(ordner).replace(u'/', u'\\'), 40).replace(u'\\', u'/');
+        f.location = TIPPDATEI_FUNC_sPfadKürzen(QString(ordner).replace(u'/', u'\\'), 40).replace(u'\\', u'/');
         if (ordner.size() > 40)
-            f.speicherortTip = ordner;
+            f.locationTip = ordner;
     } else {
-        f.speicherort = QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
+        f.location = QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
     }
     return f;
 }
@@ -264,11 +264,11 @@ void TIPPDATEI_Dateiinfo_Anzeigen(QWidget* oForm)
         }
         tipfiles::setText(w, f.name);
     }
-    tipfiles::setText(find("lblStandVom"), f.standVom);
-    tipfiles::setText(find("lblStandVomDatum"), f.datum);
-    tipfiles::setText(find("lblStandvomUhrzeit"), f.uhrzeit);
+    tipfiles::setText(find("lblStandVom"), f.asOf);
+    tipfiles::setText(find("lblStandVomDatum"), f.date);
+    tipfiles::setText(find("lblStandvomUhrzeit"), f.time);
     if (QWidget* w = find("lblSpeicherort")) {
-        tipfiles::setText(w, f.speicherort);
-        w->setToolTip(f.speicherortTip);
+        tipfiles::setText(w, f.location);
+        w->setToolTip(f.locationTip);
     }
 }

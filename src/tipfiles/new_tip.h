@@ -26,7 +26,7 @@ NameProposal newTipProposal();
 struct FileInfo {
     QString name;
     bool nameBold = true;
-    QString standVom, datum, uhrzeit, speicherort, speicherortTip;
+    QString asOf, date, time, location, locationTip;
 };
 FileInfo fileInfo();
 

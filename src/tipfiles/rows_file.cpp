@@ -87,9 +87,9 @@ PlanRows currentPlanRows()
     return rows;
 }
 
-int chooseKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ)
+int chooseKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ)
 {
-    if (vollsystem && rows.plan > 0) {
+    if (fullSystem && rows.plan > 0) {
         const std::uint8_t s1 = rows.state(1);
         bool same = true;
         for (std::int64_t k = 2; k <= rows.plan && same; ++k)
@@ -294,7 +294,7 @@ void writeRuns(const std::uint8_t* s, std::int64_t plan, std::uint8_t* states, s
 
 } // namespace
 
-int encodeRowsFileChoosingKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ,
+int encodeRowsFileChoosingKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
                                const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out)
 {
     const std::int64_t plan = std::max<std::int64_t>(rows.plan, 0);
@@ -321,7 +321,7 @@ int encodeRowsFileChoosingKind(const PlanRows& rows, bool vollsystem, std::int64
     const std::uint8_t s1 = plan > 0 ? states[0] : 0;
 
     int kind = 0;
-    bool constant = vollsystem && plan > 0;
+    bool constant = fullSystem && plan > 0;
     for (int p = 0; p < parts && constant; ++p)
         constant = stretches[std::size_t(p)].single && stretches[std::size_t(p)].first == s1;
     std::int64_t runs = 0;

@@ -36,7 +36,7 @@ PlanRows currentPlanRows();
 
 // Storage kind for the rows: 10 when every row is in the tip plan's full variation with
 // one state, else the smallest of 11, 12 and 13.
-int chooseKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ);
+int chooseKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ);
 
 // Appends the data records of `kind` and the trailer to `out` (cleared first).
 void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], const Header& header,
@@ -44,7 +44,7 @@ void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], 
 
 // chooseKind and encodeRowsFile in one, reading every plan row once in parallel parts: the
 // same kind and the same bytes. `out` keeps its capacity between saves. Returns the kind.
-int encodeRowsFileChoosingKind(const PlanRows& rows, bool vollsystem, std::int64_t rowsBeforeTZ,
+int encodeRowsFileChoosingKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
                                const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out);
 
 // A rows file taken apart; data points into the bytes it was parsed from.

@@ -292,7 +292,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
         && (!fullPlan || rows.plan <= listed))
         tipplan::setCountersFromCodes(perCode);
     else
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
     progress.setValue(progress.cancelRequested() ? 0 : int(std::min<std::int64_t>(file.dataRecords, INT32_MAX)));
     tipFilesState.loadedFrom = sPfad;
 
@@ -302,7 +302,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
         if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
             // The rows file decides; its settings file is brought in line with it.
             TIPP_Rangfolge_Aus_Grundtipp_Errechnen();
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
             for (int k = 1; k <= 7; ++k)
                 g_TIPP_sGarantieProRang[k] = g_TIPP_logVollsystem ? QStringLiteral("100 %") : QStringLiteral("unbek.");
             IniWriteBatch batch;

@@ -55,7 +55,7 @@ void completePairs(Transfer& ü, int n)
 // Common to both once the games are matched: pair the games left over, build
 // the sign translations from the snapshot's base tips, list the new plan and
 // mark the translated rows played.
-void transfer(const std::vector<std::int32_t>& reihen, Transfer& ü, core::Progress& progress)
+void transfer(const std::vector<std::int32_t>& rows, Transfer& ü, core::Progress& progress)
 {
     const int n = gameCount();
     completePairs(ü, n);
@@ -66,7 +66,7 @@ void transfer(const std::vector<std::int32_t>& reihen, Transfer& ü, core::Progr
     }
     VollVariationTippPlan(g_TIPP_iAnzSpiele, 255, progress);
     const auto& weight = g_TIPP_nReihenGewicht;
-    for (std::int32_t reihe : reihen) {
+    for (std::int32_t reihe : rows) {
         int neu = 1;
         for (int o = 1; o <= n; ++o) {
             const int j = ü.newGame[o];
@@ -74,11 +74,11 @@ void transfer(const std::vector<std::int32_t>& reihen, Transfer& ü, core::Progr
         }
         vvTipp.state(neu) = 0;
     }
-    const int anzahl = int(reihen.size());
+    const int anzahl = int(rows.size());
     g_TIPP_nAnzTippsVorTZ = anzahl;
     g_TIPP_nAnzTippsGespielt = anzahl;
     TIPPPLAN_Tippplan_Merken();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     g_TIPP_logTippGeändert = true;
 }
 

@@ -23,7 +23,7 @@ QString shortcutSign(char s, const QString& draw)
 } // namespace
 
 PlanKeyOutcome planKeyEntry(std::array<QString, 3>& cells, int row, int col, int keyAscii, int games,
-                            const QString& draw, bool dreiwegsprung)
+                            const QString& draw, bool threeWayJump)
 {
     PlanKeyOutcome out;
     if (col < kColA || col > kColC || keyAscii == 27)
@@ -96,7 +96,7 @@ PlanKeyOutcome planKeyEntry(std::array<QString, 3>& cells, int row, int col, int
                 C = c;
                 if (row >= games)
                     out.nextRow = out.nextCol = 0;
-                else if (dreiwegsprung)
+                else if (threeWayJump)
                     nextGameA();
             }
         }

@@ -26,6 +26,6 @@ struct PlanKeyOutcome {
 // Applies one typed key (KeyAscii) to the cells A, B, C (cells[0..2]) of row `row` of `games`
 // rows, the current column `col`. `draw` is the bet type's draw symbol.
 PlanKeyOutcome planKeyEntry(std::array<QString, 3>& cells, int row, int col, int keyAscii, int games,
-                            const QString& draw, bool dreiwegsprung);
+                            const QString& draw, bool threeWayJump);
 
 } // namespace tipplan

@@ -167,18 +167,18 @@ void TIPPPLAN_Spiele_Vertauschen(int iSpielA, int iSpielB)
     std::swap(g_TIPPPLAN_iSpielReihenfolge[iSpielA], g_TIPPPLAN_iSpielReihenfolge[iSpielB]);
 }
 
-void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b)
+void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const PlanRating& b)
 {
     const int n = std::clamp(g_WETTART_iAnzHauptspiele, 0, 15);
     double score[16] = {};
     for (int g = 1; g <= n; ++g) {
         const QString& gt = g_TIPPPLAN_sGrundtipp[g];
         auto s = [&](int k) { return k < gt.size() ? tipplan::signValue(gt.at(k)) : 0; };
-        auto R = [&](int v) { return (v >= 0 && v <= 2) ? b.bewertung[g][v] : 0.0; };
+        auto R = [&](int v) { return (v >= 0 && v <= 2) ? b.rating[g][v] : 0.0; };
         switch (g_TIPP_iWegeJeSpiel[g]) {
         case 0:
-            score[g] = R(b.prognose[g][0]) / 1000.0 + R(b.prognose[g][1]) / 1000000.0
-                + R(b.prognose[g][2]) / 100000000.0;
+            score[g] = R(b.prediction[g][0]) / 1000.0 + R(b.prediction[g][1]) / 1000000.0
+                + R(b.prediction[g][2]) / 100000000.0;
             break;
         case 1: score[g] = R(s(0)) * 100000000.0; break;
         case 2: score[g] = R(s(0)) * 1000000.0 + R(s(1)) * 10000.0; break;
@@ -230,16 +230,16 @@ const QString kEmptyFields = QStringLiteral(";;;;;;;;;;;;;;;");
 
 // One stored value into a plan array: field i is entry i. A hand-edited value
 // with fewer fields leaves the rest empty; fields beyond game 15 are dropped.
-void readValue(std::array<QString, 16>& target, const QString& key, const QString& datei)
+void readValue(std::array<QString, 16>& target, const QString& key, const QString& file)
 {
-    const QStringList fields = INI_FUNC_sGetString(kSektion, key, kEmptyFields, datei, 2048).split(QLatin1Char(';'));
+    const QStringList fields = INI_FUNC_sGetString(kSektion, key, kEmptyFields, file, 2048).split(QLatin1Char(';'));
     for (int i = 0; i < 16; ++i)
         target[i] = i < fields.size() ? fields[i] : QString();
 }
 
-bool writeValue(const std::array<QString, 16>& source, const QString& key, const QString& datei)
+bool writeValue(const std::array<QString, 16>& source, const QString& key, const QString& file)
 {
-    return INI_SetString(kSektion, key, QStringList(source.begin(), source.end()).join(QLatin1Char(';')), datei);
+    return INI_SetString(kSektion, key, QStringList(source.begin(), source.end()).join(QLatin1Char(';')), file);
 }
 
 bool systemOnly()

@@ -71,11 +71,11 @@ void TIPPPLAN_Spiele_Vertauschen(int iSpielA, int iSpielB);
 // v in game g (from the prediction table chosen for the tip), prognose(g, 0..2)
 // the numeric values of the prediction grid's base sign, alternative and
 // surprise cells (used for games without an entry).
-struct TippplanBewertung {
-    double bewertung[16][3] = {};
-    int prognose[16][3] = {};
+struct PlanRating {
+    double rating[16][3] = {};
+    int prediction[16][3] = {};
 };
-void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const TippplanBewertung& b);
+void TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(const PlanRating& b);
 
 void TIPPPLAN_Hinweis_Eigensystem();
 void TIPPPLAN_Hinweis_Importtipp();

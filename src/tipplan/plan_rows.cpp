@@ -15,10 +15,10 @@
 namespace {
 
 // The three-way in the order 1, draw, 2, whatever the draw is written as.
-bool isFullThreeWay(const QString& grundtipp)
+bool isFullThreeWay(const QString& baseTip)
 {
-    return grundtipp.size() == 3 && tipplan::signValue(grundtipp.at(0)) == 1
-        && tipplan::signValue(grundtipp.at(1)) == 0 && tipplan::signValue(grundtipp.at(2)) == 2;
+    return baseTip.size() == 3 && tipplan::signValue(baseTip.at(0)) == 1
+        && tipplan::signValue(baseTip.at(1)) == 0 && tipplan::signValue(baseTip.at(2)) == 2;
 }
 
 // Steps the sign indices (1..ways) of games first..last to the next combination, game last the
@@ -236,14 +236,14 @@ void TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen()
     g_TIPP_iAnzWege = 15;
 }
 
-void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byKennziffer, int iAnzSpiele)
+void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byCode, int iAnzSpiele)
 {
     g_TIPPBASIS_iZeichenFolge[1] = 1;
     g_TIPPBASIS_iZeichenFolge[2] = 0;
     g_TIPPBASIS_iZeichenFolge[3] = 2;
     const int n = std::clamp(iAnzSpiele != 0 ? iAnzSpiele : g_WETTART_iLetzteSpielNr, 1, 15);
     g_TIPPBASIS_iRekursionsTiefe = n;
-    g_TIPPBASIS_byKennziffer = byKennziffer;
+    g_TIPPBASIS_byKennziffer = byCode;
     g_TIPPBASIS_nReihe = 1;
     g_TIPPBASIS_nAnzMarkiert = 0;
     g_TIPP_nAnzKombiTippPlan = 1;

@@ -22,7 +22,7 @@ bool listFullPlanOrder(int iAnzSpiele);
 // Marks the rows whose every sign occurs in its game's base tip with
 // byKennziffer (all others 255), listed in ascending row order. The matrix must
 // hold the full variation of the games (iAnzSpiele, or the bet type's when 0).
-void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byKennziffer, int iAnzSpiele);
+void TIPPBASIS_TippPlan_Rekursiv_Markieren(std::uint8_t byCode, int iAnzSpiele);
 void TIPPBASIS_TippPlan_Rekursiv_Prüfen(int iStufe);
 
 void TIPPPLAN_Alle_Spiele_Auf_Zweiweg_Setzen();

@@ -18,11 +18,11 @@ void PrognosisPlanAccess::setEntry(int g, const predictions::PlanEntry& e)
 {
     if (g < 1 || g > 15)
         return;
-    g_TIPPPLAN_sGrundtipp[g] = e.grundtipp;
+    g_TIPPPLAN_sGrundtipp[g] = e.baseTip;
     g_TIPPPLAN_sKracher[g] = e.kracher;
     g_TIPPPLAN_sBomben[g] = e.bomben;
-    g_TIPPPLAN_sRangfolge[g] = e.rangfolge;
-    g_TIPP_iWegeJeSpiel[g] = e.wege;
+    g_TIPPPLAN_sRangfolge[g] = e.ranking;
+    g_TIPP_iWegeJeSpiel[g] = e.ways;
 }
 
 void PrognosisPlanAccess::resetFromPlan()

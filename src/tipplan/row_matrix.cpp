@@ -174,9 +174,9 @@ void PosNrList::swap(PosNrList& other) noexcept
 
 RowMatrixLoan::RowMatrixLoan()
     : planCombinations_(g_TIPP_nAnzKombiTippPlan), tipsBeforeTZ_(g_TIPP_nAnzTippsVorTZ),
-      vollsystem_(g_TIPP_logVollsystem)
+      fullSystem_(g_TIPP_logVollsystem)
 {
-    tipp_.swap(vvTipp);
+    tip_.swap(vvTipp);
     posNr_.swap(vvPosNr);
 }
 
@@ -190,13 +190,13 @@ void RowMatrixLoan::giveBack()
     if (!active_)
         return;
     active_ = false;
-    vvTipp.swap(tipp_);
+    vvTipp.swap(tip_);
     vvPosNr.swap(posNr_);
-    tipp_.clear();
+    tip_.clear();
     posNr_.clear();
     g_TIPP_nAnzKombiTippPlan = planCombinations_;
     g_TIPP_nAnzTippsVorTZ = tipsBeforeTZ_;
-    g_TIPP_logVollsystem = vollsystem_;
+    g_TIPP_logVollsystem = fullSystem_;
 }
 
 } // namespace tipplan

@@ -70,11 +70,11 @@ public:
     bool active() const { return active_; }
 
 private:
-    RowMatrix tipp_;
+    RowMatrix tip_;
     PosNrList posNr_;
     int planCombinations_ = 0;
     int tipsBeforeTZ_ = 0;
-    bool vollsystem_ = false;
+    bool fullSystem_ = false;
     bool active_ = true;
 };
 

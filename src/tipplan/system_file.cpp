@@ -32,16 +32,16 @@ void appendRecord(QByteArray& out, std::uint8_t status, std::int32_t value)
 
 } // namespace
 
-SystemTrailer SystemTrailer::make(int author, const QByteArray& planCode, int zw, int dw)
+SystemTrailer SystemTrailer::make(int author, const QByteArray& planCode, int twoWays, int dw)
 {
     SystemTrailer t;
     t.bytes[0] = std::uint8_t(author);
     for (int k = 0; k < 15; ++k)
         t.bytes[std::size_t(5 + k)] = std::uint8_t(k < planCode.size() ? planCode[k] : ' ');
-    t.bytes[20] = std::uint8_t(zw + dw);
+    t.bytes[20] = std::uint8_t(twoWays + dw);
     t.bytes[21] = 4;
     t.bytes[22] = 0;
-    t.bytes[23] = std::uint8_t(zw);
+    t.bytes[23] = std::uint8_t(twoWays);
     t.bytes[24] = std::uint8_t(dw);
     return t;
 }

@@ -41,7 +41,7 @@ struct SystemTrailer {
 
     // A trailer as the program writes it: author code, plan code (15 bytes, blanks
     // after the last position) and the ways record.
-    static SystemTrailer make(int author, const QByteArray& planCode, int zw, int dw);
+    static SystemTrailer make(int author, const QByteArray& planCode, int twoWays, int dw);
 };
 
 struct SystemFileContent {

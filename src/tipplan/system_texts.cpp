@@ -12,32 +12,32 @@ const QString kMinimum = QStringLiteral("Mindestgarantie");
 
 namespace tipplan {
 
-void fullSystemTexts(std::array<QString, 8>& texte, int iWege)
+void fullSystemTexts(std::array<QString, 8>& texts, int iWege)
 {
-    texte[0] = QStringLiteral("1. Rang");
+    texts[0] = QStringLiteral("1. Rang");
     for (int r = 1; r <= 7; ++r)
-        texte[std::size_t(r)] = r <= iWege ? kHundredPercent : QStringLiteral("-");
+        texts[std::size_t(r)] = r <= iWege ? kHundredPercent : QStringLiteral("-");
 }
 
-QString minimumGuarantee(std::array<QString, 8>& texte, int iWege)
+QString minimumGuarantee(std::array<QString, 8>& texts, int iWege)
 {
     int r = 0;
-    while (r <= 7 && texte[std::size_t(r)] != kHundredPercent)
+    while (r <= 7 && texts[std::size_t(r)] != kHundredPercent)
         ++r;
     QString minimum;
     if (r >= 1 && r <= 7)
         minimum = QString::number(r) + QStringLiteral(". Rang");
     else
-        minimum = texte[1] == kUnbekannt ? kUnbekannt : kKeine;
-    texte[0] = minimum;
-    const int last = texte[1] == kUnbekannt ? 0 : texte[5] == kUnbekannt ? 4 : 7;
+        minimum = texts[1] == kUnbekannt ? kUnbekannt : kKeine;
+    texts[0] = minimum;
+    const int last = texts[1] == kUnbekannt ? 0 : texts[5] == kUnbekannt ? 4 : 7;
     // Ranks after `last` follow the last known one: reached when it is reached.
-    const QString fill = texte[std::size_t(last)] == kHundredPercent ? kHundredPercent : kUnbekannt;
+    const QString fill = texts[std::size_t(last)] == kHundredPercent ? kHundredPercent : kUnbekannt;
     for (int k = last + 1; k <= 7; ++k)
-        texte[std::size_t(k)] = fill;
+        texts[std::size_t(k)] = fill;
     // Ranks a system of W ways cannot reach (no ways known: none).
     for (int k = iWege > 0 ? iWege + 2 : 8; k <= 7; ++k)
-        texte[std::size_t(k)] = QStringLiteral("-");
+        texts[std::size_t(k)] = QStringLiteral("-");
     return minimum;
 }
 

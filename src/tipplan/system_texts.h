@@ -19,11 +19,11 @@ inline const QString kKeine = QStringLiteral("<keine>");
 
 // The texts of a full system of W ways, the one rule of the list and the basis: "1. Rang",
 // "100,00%" for ranks 1..min(W, 7), "-" for the ranks after.
-void fullSystemTexts(std::array<QString, 8>& texte, int iWege);
+void fullSystemTexts(std::array<QString, 8>& texts, int iWege);
 
 // The minimum guarantee of rank texts 1..7 and the completed texts; `iWege` the ways of
 // the system (ranks it cannot reach become "-"; 0 when unknown). Entry 0 gets the minimum.
-QString minimumGuarantee(std::array<QString, 8>& texte, int iWege);
+QString minimumGuarantee(std::array<QString, 8>& texts, int iWege);
 } // namespace tipplan
 
 // Reads the texts of a system (path of the system file or its INI) into the two

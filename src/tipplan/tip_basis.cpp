@@ -57,12 +57,12 @@ QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege)
         + QStringLiteral("%1").arg(iDreiwege, 2, 10, QLatin1Char('0')) + QStringLiteral(".SYSTEM");
 }
 
-void guaranteeFrom100Percent(std::array<QString, 8>& texte)
+void guaranteeFrom100Percent(std::array<QString, 8>& texts)
 {
     for (int k = 1; k <= 7; ++k)
-        if (texte[k] == kHundredPercent) {
+        if (texts[k] == kHundredPercent) {
             for (int r = k + 1; r <= 7; ++r)
-                texte[r] = kHundredPercent;
+                texts[r] = kHundredPercent;
             return;
         }
 }
@@ -139,34 +139,34 @@ SystemInfo systemInfo()
     const int zw = std::clamp(g_TIPP_iAnzZweiwege, 0, 15);
     const int dw = std::clamp(g_TIPP_iAnzDreiwege, 0, 15);
     for (int m = 0; m <= 9; ++m)
-        info.reihen[m] = g_SYSTEM_nSysInfoTab(zw, dw, m);
+        info.rows[m] = g_SYSTEM_nSysInfoTab(zw, dw, m);
     if (info.markiert == 9) {
         const int rang = g_TIPP_iBasisGarantie;
         if (rang >= 2 && rang <= 7) {
-            info.rangText9 = QString::number(rang) + QStringLiteral(". Rg:");
+            info.rankText9 = QString::number(rang) + QStringLiteral(". Rg:");
         } else {
-            info.rangText9 = QStringLiteral("?. Rg:");
+            info.rankText9 = QStringLiteral("?. Rg:");
             g_SYSTEM_nSysInfoTab(0, 0, 9) = g_TIPP_nAnzTippsVorTZ;
         }
-        info.reihen[9] = g_SYSTEM_nSysInfoTab(0, 0, 9);
+        info.rows[9] = g_SYSTEM_nSysInfoTab(0, 0, 9);
     }
     return info;
 }
 
 void systemColumns(int n, int (&column)[16])
 {
-    struct Eintrag { int signClass, rang, spiel; };
-    Eintrag e[16];
+    struct GameOrder { int signClass, rank, game; };
+    GameOrder e[16];
     for (int g = 1; g <= n; ++g) {
         const int r = validRank(g, n);
         e[g - 1] = {std::clamp(g_TIPP_iWegeJeSpiel[g], 0, 3), r ? r : 100 + g, g};
     }
-    std::sort(e, e + n, [](const Eintrag& a, const Eintrag& b) {
-        return a.signClass != b.signClass ? a.signClass < b.signClass : a.rang < b.rang;
+    std::sort(e, e + n, [](const GameOrder& a, const GameOrder& b) {
+        return a.signClass != b.signClass ? a.signClass < b.signClass : a.rank < b.rank;
     });
     std::fill(std::begin(column), std::end(column), 0);
     for (int q = 0; q < n; ++q)
-        column[e[q].spiel] = q + 1;
+        column[e[q].game] = q + 1;
 }
 
 } // namespace tipplan

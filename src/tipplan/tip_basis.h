@@ -40,7 +40,7 @@ BasisView& noBasisView();
 QString systemFile(int iArt, int iRang, int iZweiwege, int iDreiwege);
 
 // For the smallest rank whose text is "100,00%", every later rank gets it too.
-void guaranteeFrom100Percent(std::array<QString, 8>& texte);
+void guaranteeFrom100Percent(std::array<QString, 8>& texts);
 
 // Texts of the basis information.
 QString basisKindText(int iArt);                 // "Vollsystem", "Standardsys.", ...
@@ -54,9 +54,9 @@ QString systemOriginText(int iArt, const QString& sUrsprung);
 // caption of column 9. Not available when the table was not read at start-up.
 struct SystemInfo {
     bool available = false;
-    std::array<int, 10> reihen{};
+    std::array<int, 10> rows{};
     int markiert = 0;
-    QString rangText9;
+    QString rankText9;
 };
 // Keeps the own system's count in the table at the rows before the first filter
 // when the rank is not one of a system (as the information shows it).

@@ -158,16 +158,16 @@ void TipBasisPanel::TIPPBASIS_Basisinfo_Anzeigen()
     const bool anyEntry = g_TIPP_iAnzBänke + g_TIPP_iAnzZweiwege + g_TIPP_iAnzDreiwege > 0;
     for (int m = 0; m <= 9; ++m) {
         const bool marked = anyEntry && m == info.markiert;
-        QString text = anyEntry ? QString::number(info.reihen[m]) : QStringLiteral("0");
+        QString text = anyEntry ? QString::number(info.rows[m]) : QStringLiteral("0");
         if (anyEntry && m == 9 && info.markiert == 9)
-            text = core::Format(info.reihen[9], u"#,##0");
+            text = core::Format(info.rows[9], u"#,##0");
         txtSysInfo(m)->setText(text);
         QPalette p = txtSysInfo(m)->palette();
         p.setColor(QPalette::Disabled, QPalette::Base, marked ? kLightOrange : buttonFace());
         txtSysInfo(m)->setPalette(p);
         setColours(lblSysInfo(m), marked ? kLightOrange : buttonFace(), kBlack);
     }
-    lblSysInfo(9)->setText(anyEntry && info.markiert == 9 ? info.rangText9 : QString());
+    lblSysInfo(9)->setText(anyEntry && info.markiert == 9 ? info.rankText9 : QString());
     lblSystemUrsprung->setText(systemOriginText(g_TIPP_iBasisSystemart, g_TIPP_sUrsprung));
 }
 

@@ -47,7 +47,7 @@ using tipplan::infoBackground;
 
 QString draw() { return g_WETTART_sTippzeichen[0].isEmpty() ? QStringLiteral("0") : g_WETTART_sTippzeichen[0]; }
 
-QString wayWord(int wege) { return wege >= 0 && wege <= 3 ? g_TIPPPLAN_sWegArt[wege] : QString(); }
+QString wayWord(int ways) { return ways >= 0 && ways <= 3 ? g_TIPPPLAN_sWegArt[ways] : QString(); }
 
 QString joined(QStringList lines)
 {
@@ -384,16 +384,16 @@ void TipPlanInputGrid::afterHeaderAction()
         host.computeBlockRanges();
 }
 
-void TipPlanInputGrid::fillAllGames(int wege)
+void TipPlanInputGrid::fillAllGames(int ways)
 {
     static const int kKombi[] = {0, 1, 4, 10};
     const int n = games();
-    g_TIPP_iAnzBänke = wege == 1 ? n : 0;
-    g_TIPP_iAnzZweiwege = wege == 2 ? n : 0;
-    g_TIPP_iAnzDreiwege = wege == 3 ? n : 0;
+    g_TIPP_iAnzBänke = ways == 1 ? n : 0;
+    g_TIPP_iAnzZweiwege = ways == 2 ? n : 0;
+    g_TIPP_iAnzDreiwege = ways == 3 ? n : 0;
     for (int g = 1; g <= n; ++g) {
-        g_TIPP_iWegeJeSpiel[g] = wege;
-        g_TIPPPLAN_sGrundtipp[g] = g_WETTART_sZeichenKombi[kKombi[wege]];
+        g_TIPP_iWegeJeSpiel[g] = ways;
+        g_TIPPPLAN_sGrundtipp[g] = g_WETTART_sZeichenKombi[kKombi[ways]];
         g_TIPPPLAN_sKracher[g].clear();
         g_TIPPPLAN_sBomben[g].clear();
     }

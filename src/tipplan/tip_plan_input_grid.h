@@ -30,7 +30,7 @@ struct PlanGridHost {
     std::function<void(int from, int to)> checkAgainstResults;
     std::function<void()> computeBlockRanges; // the block-filter ranges after a header action
     std::function<void()> showStructure;
-    std::function<TippplanBewertung()> ratings; // ranks are computed from these when set
+    std::function<PlanRating()> ratings; // ranks are computed from these when set
     std::function<QString()> prognosisName;     // caption of lblPrognoseUrsprung
 };
 
@@ -84,7 +84,7 @@ private:
     void computeRanks();
     void afterHeaderAction();
     bool refusedForFixedFrame(bool catalogue);
-    void fillAllGames(int wege);
+    void fillAllGames(int ways);
 
     TipWindowLink* link_;
     core::Progress* progress_;

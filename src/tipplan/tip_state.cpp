@@ -122,7 +122,7 @@ int blockOfCode(int code, int& kind)
 
 } // namespace
 
-void FILTERUNG_Stufenzähler_Ermitteln()
+void computeStageCounters()
 {
     int perCode[256];
     countCodes(perCode);

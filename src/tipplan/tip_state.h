@@ -82,7 +82,7 @@ void FILTERUNG_Filterstatus_Löschen();
 // Recounts the stage counters from the state codes of the plan's rows: removed rows per
 // stage, played rows, the rows-before chain from the bottom, the removed rows per block of
 // TZ, GT, SQ and DF and the blocks per stage that removed rows.
-void FILTERUNG_Stufenzähler_Ermitteln();
+void computeStageCounters();
 
 // Undo of the reductions: codes 240..254 (rank and random) or 241..254 (random only) back to 0.
 void TIPP_Reduktionen_Zurücknehmen();

@@ -300,11 +300,11 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
         for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g) {
             s.tendenz[std::size_t(g)] = g_PROGNOSE_sTendenz[g];
-            s.spieltag[std::size_t(g)] = matchDay(g);
+            s.weekday[std::size_t(g)] = matchDay(g);
             for (int k = 0; k < 3; ++k) {
-                s.prozent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
-                s.quote[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
-                s.prozentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
+                s.percent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
+                s.odds[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
+                s.percentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
             }
         }
         reductions::structureBeforeRandom(s);

@@ -70,7 +70,7 @@ std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, c
         evaluation::RankedGame g;
         g.rank = grid.cellText(j, tipwindow::columns::kRF).trimmed().toInt();
         g.hitClass = evaluation::hitClass(grid.cellText(j, tipwindow::columns::kA_G), grid.cellText(j, tipwindow::columns::kB_A),
-                                          grid.cellText(j, tipwindow::columns::kC_Ü), results.totoKZ[std::size_t(j)],
+                                          grid.cellText(j, tipwindow::columns::kC_Ü), results.resultSign[std::size_t(j)],
                                           g_WETTART_sTippzeichen[0]);
         rows.push_back(g);
     }
@@ -125,7 +125,7 @@ void FixtureFrame::flagClicked()
     }
     if (widgets::pixelsToTwips(p_.winPanel->width()) > 7000)
         p_.winPanel->toggleWidth();
-    if (p_.info->tippAnzeigeBreit())
+    if (p_.info->wideTipDisplay())
         p_.info->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
     setWide(true);
 }

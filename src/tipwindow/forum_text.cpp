@@ -89,12 +89,12 @@ QString forumFillToUnderscores(QString text)
     return text;
 }
 
-ForumText forumText(ForumKind kind, ForumRows rows, const std::array<QString, 16>& heim,
-                    const std::array<QString, 16>& gast, const QString& sGespielt, const QString& sTippPfad)
+ForumText forumText(ForumKind kind, ForumRows rows, const std::array<QString, 16>& home,
+                    const std::array<QString, 16>& away, const QString& sGespielt, const QString& sTippPfad)
 {
     const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
     auto pairing = [&](int g) {
-        return (heim[std::size_t(g)] + QStringLiteral(" - ") + gast[std::size_t(g)]).trimmed();
+        return (home[std::size_t(g)] + QStringLiteral(" - ") + away[std::size_t(g)]).trimmed();
     };
     int W = 0;
     for (int g = 1; g <= n; ++g)

@@ -22,8 +22,8 @@ struct ForumText {
 };
 // heim/gast: the pairings of games 1..n as the fixture grid shows them; sGespielt the text
 // of the played-rows box.
-ForumText forumText(ForumKind kind, ForumRows rows, const std::array<QString, 16>& heim,
-                    const std::array<QString, 16>& gast, const QString& sGespielt, const QString& sTippPfad);
+ForumText forumText(ForumKind kind, ForumRows rows, const std::array<QString, 16>& home,
+                    const std::array<QString, 16>& away, const QString& sGespielt, const QString& sTippPfad);
 
 // The fill runs (1 to 6 characters) as light-grey underscores.
 QString forumFillToUnderscores(QString text);

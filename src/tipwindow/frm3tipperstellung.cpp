@@ -136,7 +136,7 @@ void frm3TippErstellung::buildLayout()
     widgets::setTag(frameSpielplan_,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
-    info_ = new tipwindow::TipInfoPanel(this, logTastatureingabe_);
+    info_ = new tipwindow::TipInfoPanel(this, typing_);
     info_->setFixtureSource([this] { return fixtureGrid_->cells(); });
     frameBrevalonSimulation_ = namedFrame(QStringLiteral("frameBrevalonSimulation"), QStringLiteral("Simulation Brevalonkürzungen"), this);
     frameBrevalonSimulation_->hide();
@@ -173,7 +173,7 @@ void frm3TippErstellung::buildLayout()
     picSpRkZk_.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels_));
     picSpRkZk_.set(2, container(QStringLiteral("picSpRkZk_2"), QStringLiteral("Rangkürzung"), partPanels_));
     picSpRkZk_.set(3, container(QStringLiteral("picSpRkZk_3"), QStringLiteral("Zufallskürzung"), partPanels_));
-    winPanel_ = new tipwindow::WinEvaluationPanel(partPanels_, logTastatureingabe_);
+    winPanel_ = new tipwindow::WinEvaluationPanel(partPanels_, typing_);
     winPanel_->view->setFixtureSource([this] { return fixtureGrid_->cells(); });
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe_), picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3),
                        static_cast<QWidget*>(winPanel_)})

@@ -83,7 +83,7 @@ public:
     QWidget* picSpRkZk(int i) const { return picSpRkZk_(i); }
     QPushButton* cmdProgrammfunktion(int i) const;
     // The typing flag that the numeric boxes of the window share.
-    bool typingFlag() const { return logTastatureingabe_; }
+    bool typingFlag() const { return typing_; }
     tipwindow::TipFilePanel* tipFilePanel() const { return tipFile_; }
     tipwindow::TipInfoPanel* infoPanel() const { return info_; }
     tipwindow::WinEvaluationPanel* winEvaluationPanel() const { return winPanel_; }
@@ -153,7 +153,7 @@ private:
     std::unique_ptr<tipwindow::NewTipPresets> presets_;
     std::unique_ptr<tipwindow::BaseFilterRun> baseFilterRun_;
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
-    bool logTastatureingabe_ = false;
+    bool typing_ = false;
     // The roles of a run; the block display is the filter area, the reduction views its panels.
     filters::RunContext context_;
 };

@@ -313,12 +313,12 @@ void tipwindow::PlanArea::installPlanHost()
     host.showBasisInfo = [this] { basisPanel->TIPPBASIS_Basisinfo_Anzeigen(); };
     host.checkAgainstResults = [this](int from, int to) { fixtureGrid_.SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(from, to); };
     host.ratings = [] {
-        TippplanBewertung b;
+        PlanRating b;
         const int table = std::clamp(g_PROGNOSE_iTabElementNr, 0, 13);
         for (int g = 1; g <= 15; ++g)
             for (int v = 0; v < 3; ++v) {
-                b.bewertung[g][v] = g_PROGNOSE_vvBewertung[table][g][v];
-                b.prognose[g][v] = g_PROGNOSE_vvZeichenfolge[table][g][v + 1];
+                b.rating[g][v] = g_PROGNOSE_vvBewertung[table][g][v];
+                b.prediction[g][v] = g_PROGNOSE_vvZeichenfolge[table][g][v + 1];
             }
         return b;
     };

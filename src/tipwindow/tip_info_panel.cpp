@@ -289,7 +289,7 @@ void TipInfoPanel::buildChoices(QWidget* window)
     cmdTippAnzeigeGröße = new QPushButton(frameTippreihenAuswahl);
     cmdTippAnzeigeGröße->setObjectName(QStringLiteral("cmdTippAnzeigeGröße"));
     showSizePicture(cmdTippAnzeigeGröße, false);
-    connect(cmdTippAnzeigeGröße, &QPushButton::clicked, this, [this] { TIPPREIHEN_GridTippreihen_Breit_Schmal(!tippAnzeigeBreit()); });
+    connect(cmdTippAnzeigeGröße, &QPushButton::clicked, this, [this] { TIPPREIHEN_GridTippreihen_Breit_Schmal(!wideTipDisplay()); });
 
     // "Treffer färben" has one twin per choice frame; they stay in step.
     frameTippscheineAuswahl = namedFrame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
@@ -408,7 +408,7 @@ void TipInfoPanel::setHints()
 
 void TipInfoPanel::setFixtureSource(std::function<evaluation::FixtureCells()> source)
 {
-    structureView->resultSign = [source](int g) { return source().totoKZ[std::size_t(g)]; };
+    structureView->resultSign = [source](int g) { return source().resultSign[std::size_t(g)]; };
     openMatches->resultSign = structureView->resultSign;
     tipRows->setFixtureSource(source);
     tipSlips->setFixtureSource(source);
@@ -529,7 +529,7 @@ void TipInfoPanel::viewShown(const QString& sAnsicht)
 {
     if (sAnsicht != QLatin1String("tippreihen")) {
         // Another view of the frame is shown at the frame's normal size.
-        if (tippAnzeigeBreit())
+        if (wideTipDisplay())
             TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
         return;
     }
@@ -645,7 +645,7 @@ void TipInfoPanel::STRUKTUR_OffeneSpiele_Umschalten()
         STRUKTUR_GridOffeneSpiele_Anzeigen();
         return;
     }
-    if (tippAnzeigeBreit())
+    if (wideTipDisplay())
         TIPPREIHEN_GridTippreihen_Breit_Schmal(true);
     cmdTippAnzeigeGröße->show();
     openMatches->hide();
@@ -678,7 +678,7 @@ void TipInfoPanel::STRUKTUR_GridOffeneSpiele_Anzeigen()
 
 // ---- wide and normal layout ----
 
-bool TipInfoPanel::tippAnzeigeBreit() const
+bool TipInfoPanel::wideTipDisplay() const
 {
     return sizePicture(cmdTippAnzeigeGröße) == kSizePictureWide;
 }

@@ -92,7 +92,7 @@ public:
     void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl = QString(), bool logNeu = false);
     QString shownView() const { return shownView_; }
     QString shownChoice() const { return shownChoice_; }
-    bool tippAnzeigeBreit() const;
+    bool wideTipDisplay() const;
     void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);
     // Fills the open-matches grid when it is shown; without an open match it switches back.
     void STRUKTUR_GridOffeneSpiele_Anzeigen();

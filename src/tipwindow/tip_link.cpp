@@ -34,7 +34,7 @@ filters::SaveState TipLink::saveState()
     s.played = g_TIPP_nAnzTippsGespielt;
     s.tipChanged = g_TIPP_logTippGeändert;
     s.tipExists = platform::fileExists(g_TIPP_sAktTippMitPfad);
-    s.tippToArchiv = g_SPIELPLAN_logTippToArchiv;
+    s.tipToArchive = g_SPIELPLAN_logTippToArchiv;
     s.name = g_TIPP_sAktTippOhnePfad;
     s.weekYear = g_SPIELPLAN_sVAKennung;
     // Results typed since the tip was shown or saved are found against the grid's snapshot.

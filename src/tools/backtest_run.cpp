@@ -50,15 +50,15 @@ bool backtestDigits(const QString& s)
 
 } // namespace
 
-bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche)
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week)
 {
     // "<code>-SPIELPLAN-" comes before the year, "-" between year and week.
     const qsizetype at = sWettartKZ.size() + 11;
     const QString y = sDateiname.mid(at, 4), w = sDateiname.mid(at + 5, 2);
     if (!backtestDigits(y) || !backtestDigits(w))
         return false;
-    jahr = y.toInt();
-    woche = w.toInt();
+    year = y.toInt();
+    week = w.toInt();
     return true;
 }
 
@@ -67,7 +67,7 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p)
     std::vector<BacktestWeek> out;
     const QString code = g_WETTART_sWettartKZ;
     const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, code + QStringLiteral("*.INI"));
-    const long from = long(p.vonJahr) * 100 + p.vonWoche, to = long(p.bisJahr) * 100 + p.bisWoche;
+    const long from = long(p.fromYear) * 100 + p.fromWeek, to = long(p.toYear) * 100 + p.toWeek;
     for (const QString& name : names) {
         int jahr = 0, woche = 0;
         if (!backtestWeekOfName(name, code, jahr, woche))
@@ -77,7 +77,7 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p)
             continue;
         const int niveau =
             INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, g_WETTART_sSpielplanOrdner + name);
-        if (niveau < p.niveauVon || niveau > p.niveauBis)
+        if (niveau < p.levelFrom || niveau > p.levelTo)
             continue;
         const qsizetype at4 = code.size() + 11;
         out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau});
@@ -117,13 +117,13 @@ BacktestEvaluation backtestEvaluate()
 {
     BacktestEvaluation e;
     e.created = true;
-    e.gespielt = g_TIPP_nAnzTippsGespielt;
+    e.played = g_TIPP_nAnzTippsGespielt;
     const evaluation::HitBalance b = evaluation::computeHitBalance(6, g_TIPP_dEinsatzJeTipp, evaluation::fromFixtureList(), false);
     const int R = std::max(0, g_WETTART_iAnzRaenge);
     for (int k = 1; k <= R && k <= int(b.rows.size()); ++k) {
         const evaluation::HitBalanceRow& r = b.rows[std::size_t(k - 1)];
-        e.treffer.push_back(b.empty ? 0 : b.counts[std::size_t(r.hits)]);
-        e.gewinn.push_back(r.gewinn);
+        e.hits.push_back(b.empty ? 0 : b.counts[std::size_t(r.hits)]);
+        e.winnings.push_back(r.winnings);
     }
     e.total = b.total;
     e.balance = b;
@@ -134,15 +134,15 @@ void backtestWriteResultFiles(const BacktestEvaluation& e)
 {
     tools::LeagueResultInput in;
     in.tip.tipPath = g_TIPP_sAktTippMitPfad;
-    in.tip.niveau = g_SPIELPLAN_iQuotenniveau[0];
-    in.tip.gespielt = e.gespielt;
-    in.tip.raenge = g_WETTART_iAnzRaenge;
+    in.tip.level = g_SPIELPLAN_iQuotenniveau[0];
+    in.tip.played = e.played;
+    in.tip.ranks = g_WETTART_iAnzRaenge;
     in.tip.balance = e.balance;
     in.endDate = g_SPIELPLAN_sVAEndeDatum;
     in.weekYear = g_SPIELPLAN_sVAKennung;
     in.game3League = g_SPIELPLAN_sBemerkungen[3];
     for (int k = 1; k <= 7; ++k)
-        in.anzGewinner[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
+        in.winners[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
     TESTDATEI_Ergebnis_Schreiben(in.tip);
     TESTDATEI_Ligazeile_Schreiben(in);
 }
@@ -159,7 +159,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     const QString ini = backtestTipIni();
     clearResultLines(ini);
     const BacktestParameters p = readRunParameters(ini);
-    g_SPIELPLAN_iQuotenkorrektur = hooks.quotenkorrekturChecked && hooks.quotenkorrekturChecked() ? 1 : 0;
+    g_SPIELPLAN_iQuotenkorrektur = hooks.oddsCorrectionChecked && hooks.oddsCorrectionChecked() ? 1 : 0;
     const std::vector<BacktestWeek> weeks = backtestWeeks(p);
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
@@ -169,35 +169,35 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
-        backtestLoadWeek(w.datei);
+        backtestLoadWeek(w.file);
         if (!backtestCreateTip())
             break;
-        g_SPIELPLAN_iQuotenkorrektur = p.quotenkorrektur ? 1 : 0;
+        g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
         // The week has just been evaluated: the moment the result files describe.
         backtestWriteResultFiles(e);
         WeekResult r;
-        r.jahr = w.jahr;
-        r.woche = w.woche;
-        r.niveau = w.niveau;
-        r.treffer = e.treffer;
-        r.gewinn = e.gewinn;
-        r.kosten = weekCost(e.gespielt, p.feeInForce());
+        r.year = w.year;
+        r.week = w.week;
+        r.level = w.level;
+        r.hits = e.hits;
+        r.winnings = e.winnings;
+        r.cost = weekCost(e.played, p.feeInForce());
         if (!writeResultLine(++written, resultLine(r), ini)) {
             --written;
             break;
         }
-        if (written % 52 == 0 || p.anzeigeAbfrage != 0) {
+        if (written % 52 == 0 || p.continueQuestionSeconds != 0) {
             if (!batch->commit())
                 break;
             batch.emplace();
         }
         if (hooks.weekDone)
             hooks.weekDone(w);
-        if (p.anzeigeAbfrage != 0) {
+        if (p.continueQuestionSeconds != 0) {
             coreState.g_YV_logKeineMeldungen = false;
             const int answer = yvMsgBoxText(QStringLiteral("Simulation fortführen"), vbYesNo, QStringLiteral("Abbruch-Möglichkeit"),
-                                            QString(), 0, 0, QString(), -2, p.anzeigeAbfrage == 99 ? 0 : p.anzeigeAbfrage);
+                                            QString(), 0, 0, QString(), -2, p.continueQuestionSeconds == 99 ? 0 : p.continueQuestionSeconds);
             coreState.g_YV_logKeineMeldungen = answer != vbNo;
         }
     }

@@ -14,14 +14,14 @@ namespace tools {
 
 // One archived fixture list the run replays.
 struct BacktestWeek {
-    QString datei;          // file name inside the fixture folder
-    QString jahr, woche;    // as in the file name
-    int niveau = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
+    QString file;          // file name inside the fixture folder
+    QString year, week;    // as in the file name
+    int level = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
 };
 
 // Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
 // either is not a number at its place.
-bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& jahr, int& woche);
+bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week);
 
 // The lists of the fixture folder inside the span (bounds included, year first) and the
 // level range, in ascending order of their names.
@@ -30,9 +30,9 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p);
 // What the win evaluation of one week gives for the played rows.
 struct BacktestEvaluation {
     bool created = false;           // the tip's rows could be created
-    int gespielt = 0;               // played rows
-    std::vector<int> treffer;       // per prize rank 1..n
-    std::vector<double> gewinn;     // per prize rank 1..n
+    int played = 0;               // played rows
+    std::vector<int> hits;       // per prize rank 1..n
+    std::vector<double> winnings;     // per prize rank 1..n
     double total = 0;
     evaluation::HitBalance balance; // the hit balance the week's figures come from
 };
@@ -55,7 +55,7 @@ struct BacktestHooks {
     // Shows the simulation window modally; a start there switches the silent mode on.
     std::function<void()> showSimulationWindow;
     // The tip window's odds-correction check box.
-    std::function<bool()> quotenkorrekturChecked;
+    std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
 };

@@ -17,7 +17,7 @@
 namespace {
 
 template <class T>
-T* basisfilterNamed(T* w, const QString& name, const QRect& r)
+T* baseFilterNamed(T* w, const QString& name, const QRect& r)
 {
     w->setObjectName(name);
     w->setGeometry(r);
@@ -35,39 +35,39 @@ frm3Basisfilter::frm3Basisfilter(QWidget* owner) : QDialog(owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
 
-    frameBasisfilter = basisfilterNamed(new widgets::Frame(QString(), this), QStringLiteral("frameBasisfilter"), QRect(8, 4, 1008, 590));
+    frameBasisfilter = baseFilterNamed(new widgets::Frame(QString(), this), QStringLiteral("frameBasisfilter"), QRect(8, 4, 1008, 590));
     QWidget* f = frameBasisfilter;
-    sevLabel2 = basisfilterNamed(new QLabel(QStringLiteral("Nur Spielpläne mit:"), f), QStringLiteral("sevLabel2"), QRect(16, 20, 220, 22));
+    sevLabel2 = baseFilterNamed(new QLabel(QStringLiteral("Nur Spielpläne mit:"), f), QStringLiteral("sevLabel2"), QRect(16, 20, 220, 22));
     for (int n = 1; n <= 7; ++n)
-        chkQuotenNiveau.set(n, basisfilterNamed(new widgets::CheckBox(QStringLiteral("Quoten-Niveau %1").arg(n), f),
+        chkQuotenNiveau.set(n, baseFilterNamed(new widgets::CheckBox(QStringLiteral("Quoten-Niveau %1").arg(n), f),
                                                 QStringLiteral("chkQuotenNiveau(%1)").arg(n), QRect(16, 48 + (n - 1) * 30, 220, 24)));
 
     auto numberBox = [f](const QString& name, const QRect& r) {
-        auto* box = basisfilterNamed(new widgets::TextBox(f), name, r);
+        auto* box = baseFilterNamed(new widgets::TextBox(f), name, r);
         box->setNumberFormat(QStringLiteral("0"));
         box->setLimits(0, 9999);
         box->setAlignment(Qt::AlignRight);
         return box;
     };
-    basisfilterNamed(new QLabel(QStringLiteral("Fav.Sum"), f), QStringLiteral("lblFavoritenSumme"), QRect(270, 48, 180, 24));
+    baseFilterNamed(new QLabel(QStringLiteral("Fav.Sum"), f), QStringLiteral("lblFavoritenSumme"), QRect(270, 48, 180, 24));
     txtFavoritenSumme = numberBox(QStringLiteral("txtFavoritenSumme"), QRect(460, 48, 70, 24));
-    basisfilterNamed(new QLabel(QStringLiteral("Anz. Favoriten-Treffer"), f), QStringLiteral("lblAnzFavTrf"), QRect(270, 84, 180, 24));
+    baseFilterNamed(new QLabel(QStringLiteral("Anz. Favoriten-Treffer"), f), QStringLiteral("lblAnzFavTrf"), QRect(270, 84, 180, 24));
     txtAnzFavTrf = numberBox(QStringLiteral("txtAnzFavTrf"), QRect(460, 84, 70, 24));
-    chkGlätten = basisfilterNamed(new widgets::CheckBox(QStringLiteral("Anzahl glätten"), f), QStringLiteral("chkGlätten"), QRect(270, 138, 260, 24));
-    chkAlteMethode = basisfilterNamed(new widgets::CheckBox(QStringLiteral("Alte Methode"), f), QStringLiteral("chkAlteMethode"), QRect(270, 168, 260, 24));
-    chkDrucken = basisfilterNamed(new widgets::CheckBox(QStringLiteral("Filterliste drucken"), f), QStringLiteral("chkDrucken"), QRect(270, 198, 260, 24));
+    chkGlätten = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Anzahl glätten"), f), QStringLiteral("chkGlätten"), QRect(270, 138, 260, 24));
+    chkAlteMethode = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Alte Methode"), f), QStringLiteral("chkAlteMethode"), QRect(270, 168, 260, 24));
+    chkDrucken = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Filterliste drucken"), f), QStringLiteral("chkDrucken"), QRect(270, 198, 260, 24));
 
     for (int d = 1; d <= 9; ++d) {
         const int y = 48 + (d - 1) * 34;
-        basisfilterNamed(new QLabel(QStringLiteral("%1 - Anzahl 81er").arg(d), f), QStringLiteral("lblAnz81(%1)").arg(d), QRect(580, y, 150, 24));
+        baseFilterNamed(new QLabel(QStringLiteral("%1 - Anzahl 81er").arg(d), f), QStringLiteral("lblAnz81(%1)").arg(d), QRect(580, y, 150, 24));
         txtAnz81.set(d, numberBox(QStringLiteral("txtAnz81(%1)").arg(d), QRect(735, y, 60, 24)));
-        basisfilterNamed(new QLabel(QStringLiteral("MinDiff"), f), QStringLiteral("lblMinDiff(%1)").arg(d), QRect(820, y, 80, 24));
+        baseFilterNamed(new QLabel(QStringLiteral("MinDiff"), f), QStringLiteral("lblMinDiff(%1)").arg(d), QRect(820, y, 80, 24));
         txtMinDiff.set(d, numberBox(QStringLiteral("txtMinDiff(%1)").arg(d), QRect(905, y, 60, 24)));
     }
 
-    cmdBasisaufbauStarten = basisfilterNamed(new QPushButton(QStringLiteral("Basisaufbau starten"), f), QStringLiteral("cmdBasisaufbauStarten"),
+    cmdBasisaufbauStarten = baseFilterNamed(new QPushButton(QStringLiteral("Basisaufbau starten"), f), QStringLiteral("cmdBasisaufbauStarten"),
                                              QRect(580, 530, 190, 36));
-    cmdBeenden = basisfilterNamed(new QPushButton(QStringLiteral("Schli&eßen"), f), QStringLiteral("cmdBeenden"), QRect(785, 530, 180, 36));
+    cmdBeenden = baseFilterNamed(new QPushButton(QStringLiteral("Schli&eßen"), f), QStringLiteral("cmdBeenden"), QRect(785, 530, 180, 36));
     cmdBeenden->setToolTip(QStringLiteral("Programmteil verlassen - Rückkehr ins Menü"));
 
     connect(cmdBasisaufbauStarten, &QPushButton::clicked, this, [this] { cmdBasisaufbauStarten_Click(); });

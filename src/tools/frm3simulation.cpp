@@ -235,12 +235,12 @@ void frm3Simulation::Form_Load()
     sTippIni_ = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".INI"), 1, -1, 1);
     TIPPINI_Basisparameter_Einlesen(sTippIni_);
     const tools::BacktestParameters p = tools::readWindowParameters(sTippIni_);
-    txtQuotenNiveauVon->setValue(p.niveauVon);
-    txtQuotenNiveauBis->setValue(p.niveauBis);
-    chkScheingebühr->setChecked(p.scheingebühr);
-    chkQuotenkorrektur->setChecked(p.quotenkorrektur);
+    txtQuotenNiveauVon->setValue(p.levelFrom);
+    txtQuotenNiveauBis->setValue(p.levelTo);
+    chkScheingebühr->setChecked(p.slipFee);
+    chkQuotenkorrektur->setChecked(p.oddsCorrection);
     txtScheingebühr->setValue(p.feePerSlip);
-    txtAbbruchAbfrageSekunden->setValue(p.anzeigeAbfrage);
+    txtAbbruchAbfrageSekunden->setValue(p.continueQuestionSeconds);
 
     SIMULATION_Grid_Vorbereiten();
     SIMULATION_Ergebnisse_Anzeigen();
@@ -404,16 +404,16 @@ void frm3Simulation::optSimZeitraum_Click(int iIndex)
 void frm3Simulation::cmdSimulationStarten_Click()
 {
     tools::BacktestParameters p;
-    p.vonJahr = int(txtJJJJVon->value());
-    p.vonWoche = int(txtWWVon->value());
-    p.bisJahr = int(txtJJJJBis->value());
-    p.bisWoche = int(txtWWBis->value());
-    p.niveauVon = int(txtQuotenNiveauVon->value());
-    p.niveauBis = int(txtQuotenNiveauBis->value());
-    p.scheingebühr = chkScheingebühr->isChecked();
-    p.quotenkorrektur = chkQuotenkorrektur->isChecked();
+    p.fromYear = int(txtJJJJVon->value());
+    p.fromWeek = int(txtWWVon->value());
+    p.toYear = int(txtJJJJBis->value());
+    p.toWeek = int(txtWWBis->value());
+    p.levelFrom = int(txtQuotenNiveauVon->value());
+    p.levelTo = int(txtQuotenNiveauBis->value());
+    p.slipFee = chkScheingebühr->isChecked();
+    p.oddsCorrection = chkQuotenkorrektur->isChecked();
     p.feePerSlip = txtScheingebühr->value();
-    p.anzeigeAbfrage = int(txtAbbruchAbfrageSekunden->value());
+    p.continueQuestionSeconds = int(txtAbbruchAbfrageSekunden->value());
     tools::writeParameters(p, sTippIni_);
 
     const QString text = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".TXT"), 1, -1, 1);

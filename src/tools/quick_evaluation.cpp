@@ -85,15 +85,15 @@ QString quickEvaluationLine(const QString& sStatistikZeile, const std::vector<Ro
     SPIELPLAN_Quotenkorrektur_Errechnen(perHits);
 
     WeekResult w;
-    w.jahr = field(0);
-    w.woche = field(1);
-    w.niveau = core::CLngOrZero(core::Val(field(2)));
-    w.favoritensumme = field(3).isNull() ? QStringLiteral("") : field(3);
+    w.year = field(0);
+    w.week = field(1);
+    w.level = core::CLngOrZero(core::Val(field(2)));
+    w.favouriteSum = field(3).isNull() ? QStringLiteral("") : field(3);
     for (int k = 1; k <= R; ++k) {
-        w.treffer.push_back(perRank[std::size_t(k)]);
-        w.gewinn.push_back(perRank[std::size_t(k)] * g_SPIELPLAN_dQuoteKorrigiert[k]);
+        w.hits.push_back(perRank[std::size_t(k)]);
+        w.winnings.push_back(perRank[std::size_t(k)] * g_SPIELPLAN_dQuoteKorrigiert[k]);
     }
-    w.kosten = weekCost(nGespielt, dGebühr);
+    w.cost = weekCost(nGespielt, dGebühr);
     return resultLine(w);
 }
 
@@ -104,7 +104,7 @@ std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QStr
     if (!text)
         return std::nullopt;
     const BacktestParameters p = readRunParameters(sIniDatei);
-    g_SPIELPLAN_iQuotenkorrektur = p.quotenkorrektur ? 1 : 0;
+    g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
     clearResultLines(sIniDatei);
     int written = 0;
     const QStringList lines = text->split(QLatin1Char('\n'));

@@ -36,7 +36,7 @@ QString resultFileBesideTip(const QString& sTippMitPfad, const QString& ending)
     return s + ending;
 }
 
-bool resultFileEvaluable(int niveau) { return niveau >= 1 && niveau <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
+bool resultFileEvaluable(int level) { return level >= 1 && level <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
 
 // The files only grow: the old text, a line break where it lacks one, and the new line.
 TipResultWrite resultFileAppend(const QString& file, const QString& text, const QString& line)
@@ -61,13 +61,13 @@ QString resultFileText(const QString& file)
 
 double resultFileHits(const TipResultInput& in, int row)
 {
-    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].treffer)
+    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].hitsText)
                                                            : 0.0;
 }
 
 QString resultFileHitsText(const TipResultInput& in, int row)
 {
-    return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].treffer : QString();
+    return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].hitsText : QString();
 }
 
 // The file name after the last folder separator; the program writes its paths with "\\".
@@ -98,7 +98,7 @@ double tipResultCost(int nGespielt)
     return nGespielt * 0.50 + double((nGespielt + 11) / 12) * 0.35;
 }
 
-std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int raenge)
+std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int ranks)
 {
     std::array<double, 8> sums{};
     const QStringList lines = sInhalt.split(QStringLiteral("\r\n"));
@@ -108,7 +108,7 @@ std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int r
     if (last.isEmpty())
         return sums; // a new or empty file starts at 0
     const QStringList f = last.split(u';');
-    const int first = 6 + 3 * raenge;
+    const int first = 6 + 3 * ranks;
     if (f.size() != first + kResultFileSums)
         return std::nullopt;
     for (int k = 0; k < kResultFileSums; ++k)
@@ -118,24 +118,24 @@ std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int r
 
 QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
 {
-    const int n = std::max(0, in.raenge);
+    const int n = std::max(0, in.ranks);
     const auto row = [&](int k) -> const evaluation::HitBalanceRow* {
         return k >= 1 && k <= int(in.balance.rows.size()) ? &in.balance.rows[std::size_t(k - 1)] : nullptr;
     };
     QStringList f;
-    f << resultFileName(in.tipPath).toUpper() << QString::number(in.niveau)
-      << resultFileRight(core::Format(in.gespielt, u"#,##0"), 9);
+    f << resultFileName(in.tipPath).toUpper() << QString::number(in.level)
+      << resultFileRight(core::Format(in.played, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
-        f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quote) : 0.0);
+        f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quoteText) : 0.0);
     for (int k = 1; k <= n; ++k)
-        f << resultFileRight(row(k) ? row(k)->treffer : QString(), 9);
+        f << resultFileRight(row(k) ? row(k)->hitsText : QString(), 9);
     for (int k = 1; k <= n; ++k)
-        f << resultFileMoney(row(k) ? row(k)->gewinn : 0.0);
-    const double cost = tipResultCost(in.gespielt), balance = in.balance.total - cost;
+        f << resultFileMoney(row(k) ? row(k)->winnings : 0.0);
+    const double cost = tipResultCost(in.played), balance = in.balance.total - cost;
     f << resultFileMoney(in.balance.total) << resultFileMoney(cost) << resultFileMoney(balance);
     sums[0] += balance;
-    if (in.niveau >= 1 && in.niveau <= 7)
-        sums[std::size_t(in.niveau)] += balance;
+    if (in.level >= 1 && in.level <= 7)
+        sums[std::size_t(in.level)] += balance;
     for (double s : sums)
         f << resultFileMoney(s);
     return f.join(u';');
@@ -143,11 +143,11 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
 
 TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
 {
-    if (!resultFileEvaluable(in.niveau))
+    if (!resultFileEvaluable(in.level))
         return TipResultWrite::NotEvaluable;
     const QString file = tipResultFile(in.tipPath);
     const QString text = resultFileText(file);
-    std::optional<std::array<double, 8>> sums = tipResultSums(text, in.raenge);
+    std::optional<std::array<double, 8>> sums = tipResultSums(text, in.ranks);
     if (!sums) {
         yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + file
                          + QStringLiteral("\r\nenthält keine laufenden Salden. Die Zeile dieses Tipps wird nicht angefügt."),
@@ -161,7 +161,7 @@ QString weightingResultFile(const QString& sTippMitPfad) { return resultFileBesi
 
 QString weightingResultLine(const TipResultInput& in, int iMindestdifferenz, double dGewichtung, double dAbweichung)
 {
-    const int n = std::max(0, in.raenge);
+    const int n = std::max(0, in.ranks);
     QString line = core::Format(iMindestdifferenz, u"#0").right(1) + u';' + resultFileRight(core::Format(dGewichtung, u"#0.00"), 4)
                    + u';' + resultFileRight(core::Format(dAbweichung, u"#0.00"), 5) + u';';
     for (int i = 1; i <= n + 1; ++i)
@@ -175,7 +175,7 @@ QString weightingResultLine(const TipResultInput& in, int iMindestdifferenz, dou
     }
     weighted += resultFileHits(in, 14);
     // A score over rows other than the played ones would compare tips on different grounds.
-    if (counted > 0 && std::lround(counted) == in.gespielt)
+    if (counted > 0 && std::lround(counted) == in.played)
         line += resultFileRight(core::Format(weighted / counted, u"#0.0"), 8);
     return line;
 }
@@ -196,19 +196,19 @@ QString leagueKind(const QString& sLigaSpiel3)
 QString leagueResultLine(const LeagueResultInput& in)
 {
     const TipResultInput& t = in.tip;
-    const int n = std::clamp(t.raenge, 0, 7);
+    const int n = std::clamp(t.ranks, 0, 7);
     QString line = in.endDate + u';' + in.weekYear + u';' + leagueKind(in.game3League);
     const auto money = [](double x) { return resultFileRight(core::Format(x, u"#,##0.00"), 12); };
     double sum = 0;
     for (int k = 1; k <= n; ++k) {
         const evaluation::HitBalanceRow* r = k <= int(t.balance.rows.size()) ? &t.balance.rows[std::size_t(k - 1)] : nullptr;
-        const double gewinn = r ? r->gewinn : 0.0;
+        const double gewinn = r ? r->winnings : 0.0;
         sum += gewinn;
-        line += QString::number(in.anzGewinner[std::size_t(k)], 'f', 0) + u';' + resultFileRight(resultFileHitsText(t, k), 7) + u';'
-                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quote) : 0.0) + u';' + money(gewinn) + u';';
+        line += QString::number(in.winners[std::size_t(k)], 'f', 0) + u';' + resultFileRight(resultFileHitsText(t, k), 7) + u';'
+                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quoteText) : 0.0) + u';' + money(gewinn) + u';';
     }
     line += resultFileRight(resultFileHitsText(t, n + 1), 7) + u';' + resultFileRight(resultFileHitsText(t, n + 2), 7) + u';';
-    line += money(sum) + u';' + resultFileRight(core::Format(t.gespielt, u"#,##0"), 12) + u';';
+    line += money(sum) + u';' + resultFileRight(core::Format(t.played, u"#,##0"), 12) + u';';
     return line;
 }
 
@@ -216,7 +216,7 @@ TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in)
 {
     if (g_ZK_dPrognoseGewichtung[1] == g_ZK_dPrognoseGewichtung[2])
         return TESTDATEI_Tippzeile_Schreiben(in);
-    if (!resultFileEvaluable(in.niveau))
+    if (!resultFileEvaluable(in.level))
         return TipResultWrite::NotEvaluable;
     const QString file = weightingResultFile(in.tipPath);
     return resultFileAppend(file, resultFileText(file),
@@ -225,7 +225,7 @@ TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in)
 
 TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in)
 {
-    if (!resultFileEvaluable(in.tip.niveau))
+    if (!resultFileEvaluable(in.tip.level))
         return TipResultWrite::NotEvaluable;
     const QString file = leagueResultFile(in.tip.tipPath);
     return resultFileAppend(file, resultFileText(file), leagueResultLine(in));

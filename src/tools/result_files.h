@@ -15,9 +15,9 @@ namespace tools {
 // What a line is made of: the hit balance of the win evaluation and the tip's figures.
 struct TipResultInput {
     QString tipPath;        // upper case, ending ".TIPP"
-    int niveau = 0;         // odds level of the event, 1..7
-    int gespielt = 0;       // played rows P
-    int raenge = 4;         // prize ranks n
+    int level = 0;         // odds level of the event, 1..7
+    int played = 0;       // played rows P
+    int ranks = 4;         // prize ranks n
     evaluation::HitBalance balance;
 };
 
@@ -27,7 +27,7 @@ QString tipResultFile(const QString& sTippMitPfad);
 // Cost of P rows: 0,50 a row plus 0,35 per started slip of 12 rows.
 double tipResultCost(int nGespielt);
 // S0..S7 from the last line of the file's text; none when that line does not hold them.
-std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int raenge);
+std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int ranks);
 // The line with the sums after adding this tip's balance.
 QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums);
 
@@ -49,7 +49,7 @@ struct LeagueResultInput {
     QString endDate;               // end date of the event
     QString weekYear;              // the event's week and year as the tip window shows it
     QString game3League;           // league text of game 3
-    std::array<double, 8> anzGewinner{}; // official winners per rank 1..7
+    std::array<double, 8> winners{}; // official winners per rank 1..7
 };
 // "EM ;", "WM ;", "BL ;" or "DIV;" for the league text of game 3.
 QString leagueKind(const QString& sLigaSpiel3);

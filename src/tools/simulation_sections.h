@@ -8,19 +8,19 @@
 namespace tools {
 
 struct BacktestParameters {
-    int vonJahr = 2004;
-    int vonWoche = 32;
-    int bisJahr = 2022;
-    int bisWoche = 33;
-    int niveauVon = 1;
-    int niveauBis = 7;
-    bool scheingebühr = false;      // the betting-slip fee is part of a week's cost
-    bool quotenkorrektur = false;   // the win evaluation uses the odds correction
+    int fromYear = 2004;
+    int fromWeek = 32;
+    int toYear = 2022;
+    int toWeek = 33;
+    int levelFrom = 1;
+    int levelTo = 7;
+    bool slipFee = false;      // the betting-slip fee is part of a week's cost
+    bool oddsCorrection = false;   // the win evaluation uses the odds correction
     double feePerSlip = 0.5;        // per betting slip of 12 rows
-    int anzeigeAbfrage = 2;         // seconds of the continue question; 0 none, 99 no countdown
+    int continueQuestionSeconds = 2;         // seconds of the continue question; 0 none, 99 no countdown
 
     // The fee that enters the cost: 0 when the fee is not taken into account.
-    double feeInForce() const { return scheingebühr ? feePerSlip : 0.0; }
+    double feeInForce() const { return slipFee ? feePerSlip : 0.0; }
 };
 
 // The parameters with the defaults of the runs.
@@ -36,20 +36,20 @@ double weekCost(int nGespielt, double dGebührJeSchein);
 double returnPercent(double dGewinn, double dKosten);
 
 struct WeekResult {
-    QString jahr, woche;            // as in the fixture list's file name
-    int niveau = 0;
-    QString favoritensumme;         // quick evaluation only; empty: the field is left out
-    std::vector<int> treffer;       // per prize rank 1..n
-    std::vector<double> gewinn;     // per prize rank 1..n
-    double kosten = 0;
+    QString year, week;            // as in the fixture list's file name
+    int level = 0;
+    QString favouriteSum;         // quick evaluation only; empty: the field is left out
+    std::vector<int> hits;       // per prize rank 1..n
+    std::vector<double> winnings;     // per prize rank 1..n
+    double cost = 0;
 };
 // One [SIMULATION] value: fields joined by ";" in their fixed widths.
 QString resultLine(const WeekResult& w);
 
 // Deletes the section before a run writes its first line.
 bool clearResultLines(const QString& sIniDatei);
-// Line `nummer` (1..9999) under "#0001" and so on.
-bool writeResultLine(int nummer, const QString& sZeile, const QString& sIniDatei);
+// Line `number` (1..9999) under "#0001" and so on.
+bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei);
 // Lines from #0001 up to the first empty one.
 QStringList readResultLines(const QString& sIniDatei);
 

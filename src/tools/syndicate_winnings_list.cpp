@@ -52,11 +52,11 @@ WinningsListEntry winningsEntryOf(const QString& sTipp, const evaluation::HitBal
     e.tip = sTipp;
     for (int r = 1; r <= 4 && r <= int(b.rows.size()); ++r) {
         const auto& row = b.rows[size_t(r - 1)];
-        e.treffer[r] = winningsNumber(row.treffer).value_or(0);
-        e.gewinn[r] = winningsWhole(row.gewinn);
+        e.hits[r] = winningsNumber(row.hitsText).value_or(0);
+        e.winnings[r] = winningsWhole(row.winnings);
     }
-    e.gesamt = winningsWhole(b.total);
-    e.gespielt = nGespielt;
+    e.total = winningsWhole(b.total);
+    e.played = nGespielt;
     return e;
 }
 
@@ -76,10 +76,10 @@ QString winningsListLine(const WinningsListEntry& e)
 {
     QStringList f{e.tip};
     for (int r = 1; r <= 4; ++r)
-        f << winningsCount(e.treffer[r], 2);
+        f << winningsCount(e.hits[r], 2);
     for (int r = 1; r <= 4; ++r)
-        f << winningsAmount(e.gewinn[r]);
-    f << winningsAmount(e.gesamt) << winningsCount(e.gespielt, 5);
+        f << winningsAmount(e.winnings[r]);
+    f << winningsAmount(e.total) << winningsCount(e.played, 5);
     return f.join(u';');
 }
 
@@ -98,11 +98,11 @@ std::optional<WinningsListEntry> parseWinningsListLine(const QString& line)
         n[i] = *v;
     }
     for (int r = 1; r <= 4; ++r) {
-        e.treffer[r] = n[r];
-        e.gewinn[r] = n[4 + r];
+        e.hits[r] = n[r];
+        e.winnings[r] = n[4 + r];
     }
-    e.gesamt = n[9];
-    e.gespielt = n[10];
+    e.total = n[9];
+    e.played = n[10];
     return e;
 }
 

@@ -15,10 +15,10 @@ namespace tools {
 
 struct WinningsListEntry {
     QString tip;
-    std::array<qint64, 5> treffer{};  // rows with prize rank 1..4 (entry 0 unused)
-    std::array<qint64, 5> gewinn{};   // winnings of rank 1..4 in whole units
-    qint64 gesamt = 0;
-    qint64 gespielt = 0;
+    std::array<qint64, 5> hits{};  // rows with prize rank 1..4 (entry 0 unused)
+    std::array<qint64, 5> winnings{};   // winnings of rank 1..4 in whole units
+    qint64 total = 0;
+    qint64 played = 0;
 };
 
 // The entry of a tip from its hit balance: rows 1..4 are the prize ranks; counts and

@@ -104,7 +104,7 @@ const Exception kExceptions[] = {
     {"reductions/random_run.cpp", "g_randomStage", kRegistry},
     {"reductions/rank_stage.cpp", "g_rankStage", kRegistry},
     {"reductions/sequence_steering.cpp", "steering", kScratch},
-    {"shell/frm3main.cpp", "g_pHauptfenster", kMainWindow},
+    {"shell/frm3main.cpp", "g_mainWindow", kMainWindow},
     {"shell/window_registry.cpp", "h", kRegistry},
     {"systems/window_link.cpp", "o", kWiring},
     {"systems/window_link.cpp", "q", kWiring},

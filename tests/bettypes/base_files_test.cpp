@@ -14,7 +14,7 @@
 
 namespace {
 
-QByteArray satz(const char* zeichen)
+QByteArray record(const char* zeichen)
 {
     QByteArray s(zeichen);
     s += QByteArray(15 - s.size(), ' ');
@@ -30,22 +30,22 @@ protected:
         g_WETTART_iAnzSpiele = 7;
         setDerivedBetTypeValues(QStringLiteral("0"));
     }
-    QString basen(const QString& name) const { return folder.file(QStringLiteral("BASEN/") + name); }
+    QString basesFile(const QString& name) const { return folder.file(QStringLiteral("BASEN/") + name); }
     kvtest::TempProgramFolder folder{false};
 };
 
 TEST_F(BaseFilesTest, RecordsFollowTheRowNumbering)
 {
-    const QString p1 = basen(QStringLiteral("one.txt"));
-    const QString p2 = basen(QStringLiteral("two.txt"));
+    const QString p1 = basesFile(QStringLiteral("one.txt"));
+    const QString p2 = basesFile(QStringLiteral("two.txt"));
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
     ASSERT_TRUE(bettypes::writeFullSystemFile(p1, 1, '1', 'X', '2'));
     ASSERT_TRUE(bettypes::writeFullSystemFile(p2, 2, '1', 'X', '2'));
-    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/one.txt")), satz("1") + satz("X") + satz("2"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/one.txt")), record("1") + record("X") + record("2"));
     const QByteArray zwei = folder.readFile(QStringLiteral("BASEN/two.txt"));
     ASSERT_EQ(zwei.size(), 9 * 17);
-    EXPECT_EQ(zwei.mid(3 * 17, 17), satz("X1"));
-    EXPECT_EQ(zwei.mid(8 * 17, 17), satz("22"));
+    EXPECT_EQ(zwei.mid(3 * 17, 17), record("X1"));
+    EXPECT_EQ(zwei.mid(8 * 17, 17), record("22"));
 }
 
 TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
@@ -53,7 +53,7 @@ TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(9));
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
     for (int n : {9, 5}) {
-        const QString p = basen(QStringLiteral("f.txt"));
+        const QString p = basesFile(QStringLiteral("f.txt"));
         ASSERT_TRUE(bettypes::writeFullSystemFile(p, n, '1', '0', '2'));
         const QByteArray b = folder.readFile(QStringLiteral("BASEN/f.txt"));
         int nAnz = 1;
@@ -64,7 +64,7 @@ TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
             QByteArray erwartet;
             for (int g = 9 - n + 1; g <= 9; ++g)
                 erwartet += char('0' + vvTipp(k, g));
-            ASSERT_EQ(b.mid(qsizetype(k - 1) * 17, 17), satz(erwartet.constData())) << n << " " << k;
+            ASSERT_EQ(b.mid(qsizetype(k - 1) * 17, 17), record(erwartet.constData())) << n << " " << k;
         }
     }
 }
@@ -72,15 +72,15 @@ TEST_F(BaseFilesTest, EveryRecordIsTheTailOfTheFullVariationRow)
 TEST_F(BaseFilesTest, SizesOfSevenAndThirteenGames)
 {
     platform::createFolder(folder.file(QStringLiteral("BASEN")));
-    ASSERT_TRUE(bettypes::writeFullSystemFile(basen(QStringLiteral("a")), 7, '1', '0', '2'));
-    EXPECT_EQ(QFileInfo(basen(QStringLiteral("a"))).size(), 37179);
-    ASSERT_TRUE(bettypes::writeFullSystemFile(basen(QStringLiteral("b")), 13, '1', '0', '2'));
-    QFile f(basen(QStringLiteral("b")));
+    ASSERT_TRUE(bettypes::writeFullSystemFile(basesFile(QStringLiteral("a")), 7, '1', '0', '2'));
+    EXPECT_EQ(QFileInfo(basesFile(QStringLiteral("a"))).size(), 37179);
+    ASSERT_TRUE(bettypes::writeFullSystemFile(basesFile(QStringLiteral("b")), 13, '1', '0', '2'));
+    QFile f(basesFile(QStringLiteral("b")));
     EXPECT_EQ(f.size(), 27103491);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.read(17), satz("1111111111111"));
+    EXPECT_EQ(f.read(17), record("1111111111111"));
     f.seek(27103491 - 17);
-    EXPECT_EQ(f.read(17), satz("2222222222222"));
+    EXPECT_EQ(f.read(17), record("2222222222222"));
 }
 
 TEST_F(BaseFilesTest, FirstLoadBuildsAllMissingFilesOnce)
@@ -116,7 +116,7 @@ TEST_F(BaseFilesTest, OnlyTheMissingLargerFilesAreBuiltAndANewDrawSymbolMakesANe
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("VOLL1X2-07.TXT")).expect(QStringLiteral("erfolgreich"));
     MAIN_Vollbasisdateien_Aufbauen();
-    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/VOLL1X2-01.TXT")), satz("1") + satz("X") + satz("2"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("BASEN/VOLL1X2-01.TXT")), record("1") + record("X") + record("2"));
 }
 
 TEST_F(BaseFilesTest, AFileThatCannotBeWrittenIsToldAndNotCalledDone)

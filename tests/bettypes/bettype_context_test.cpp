@@ -19,7 +19,7 @@ protected:
     void SetUp() override { g_MAIN_sProgrammIni = platform::programFolder() + QStringLiteral("\\INI\\KelvoraIII.INI"); }
 
     // Program settings naming the bet type, and its master file.
-    void wettart(const QString& sLand, int iSpiele, const QString& sMaster, const QString& sUser = QString())
+    void betType(const QString& sLand, int iSpiele, const QString& sMaster, const QString& sUser = QString())
     {
         const QString kz = sLand + QString::number(iSpiele).rightJustified(2, QLatin1Char('0'));
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
@@ -193,7 +193,7 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
         const char* land;
         const char* master;
         int mainGames;
-        const char* kombi4;
+        const char* combi4;
         const char* leagues;
         bool german, higher;
         double factor1;
@@ -207,7 +207,7 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
     };
     for (const Case& f : cases) {
         SCOPED_TRACE(f.land);
-        wettart(QString::fromLatin1(f.land), 15, QString::fromUtf8(f.master));
+        betType(QString::fromLatin1(f.land), 15, QString::fromUtf8(f.master));
         g_WETTART_nSpielFarbe.fill(7);
         kvtest::MessageBoxResponder boxes;
         buildBetTypeContext(nullptr);
@@ -222,7 +222,7 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
         EXPECT_EQ(g_WETTART_logDeutsch, f.german);
         EXPECT_EQ(g_WETTART_sTippOrdner, P + QStringLiteral("\\TIPPS\\") + kz + QStringLiteral("\\"));
         EXPECT_EQ(g_WETTART_sLigenOrdner, P + QStringLiteral("\\SPIELPLAN\\") + QString::fromLatin1(f.leagues) + QStringLiteral("\\"));
-        EXPECT_EQ(g_WETTART_sZeichenKombi[4], QString::fromLatin1(f.kombi4));
+        EXPECT_EQ(g_WETTART_sZeichenKombi[4], QString::fromLatin1(f.combi4));
         EXPECT_EQ(g_WETTART_nAnzVollTipps, 14348907);
         EXPECT_EQ(g_WETTART_nBasiswert100, 1434890700);
         EXPECT_EQ(g_TIPP_nReihenGewichtDiff[15 + 16 * 1 + 256 * (3 * 2 + 1)], 2 * 4782969);
@@ -237,7 +237,7 @@ TEST_F(BettypeContextTest, FifteenGameBetTypes)
 
 TEST_F(BettypeContextTest, AustriaUsesStoredRanksAndThe12XFlag)
 {
-    wettart(QStringLiteral("AT"), 12,
+    betType(QStringLiteral("AT"), 12,
             QStringLiteral("[Regelung 2]\nBeginnjahr=2021\nEinsatz je Tipp=0,4\nAnzahl Gewinnränge=5\n"
                            "Faktor Anteil Rang 1=0,5\nFaktor Anteil Rang 5=0,25\nFaktor Anteil Rang 6=0,9\n"));
     kvtest::MessageBoxResponder boxes;
@@ -278,7 +278,7 @@ TEST_F(BettypeContextTest, PrizeRulesByCountry)
         {"CH", "[Regelung 1]\nBeginnjahr=2020\nAnzahl Gewinnränge=3\nFaktor Anteil Rang 1=0,3\n", 3, 3, 0.5, 0.0, false},
     };
     for (const Case& f : cases) {
-        wettart(QString::fromLatin1(f.land), 9, QString::fromUtf8(f.master));
+        betType(QString::fromLatin1(f.land), 9, QString::fromUtf8(f.master));
         kvtest::MessageBoxResponder boxes;
         buildBetTypeContext(nullptr);
         SCOPED_TRACE(f.land);
@@ -293,13 +293,13 @@ TEST_F(BettypeContextTest, PrizeRulesByCountry)
 
 TEST_F(BettypeContextTest, BetTypeWithoutRuleKeepsRuleValuesButNotItsRowCount)
 {
-    wettart(QStringLiteral("DE"), 9, QStringLiteral("[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=0,75\nAnzahl Gewinnränge=3\n"),
+    betType(QStringLiteral("DE"), 9, QStringLiteral("[Regelung 1]\nBeginnjahr=2020\nEinsatz je Tipp=0,75\nAnzahl Gewinnränge=3\n"),
             QStringLiteral("[SPIEL-PLAN]\nErgebnisschutz=-1\n"));
     kvtest::MessageBoxResponder boxes;
     buildBetTypeContext(nullptr);
     EXPECT_TRUE(g_SPIELPLAN_logErgebnisschutz);
 
-    wettart(QStringLiteral("FR"), 7, QStringLiteral("[ALLGEMEIN]\nRemissymbol=N\n"), QStringLiteral(""));
+    betType(QStringLiteral("FR"), 7, QStringLiteral("[ALLGEMEIN]\nRemissymbol=N\n"), QStringLiteral(""));
     buildBetTypeContext(nullptr);
     EXPECT_DOUBLE_EQ(g_WETTART_dEinsatzJeTipp, 0.75); // from the bet type before
     EXPECT_EQ(g_WETTART_iAnzRaenge, 3);

@@ -22,12 +22,12 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
 {
     struct Case {
         const char* land;
-        const char* remis;
+        const char* draw;
         int datenservice;
         int nummerierung;
-        int spielausfall;
+        int cancelledGames;
         bool reihenfolge12X;
-        int quoten;
+        int quotes;
         int higher;
     };
     const Case cases[] = {
@@ -39,15 +39,15 @@ TEST_F(MasterFileTest, MissingKeysTakeTheDefaultsOfTheCountry)
     for (const Case& f : cases) {
         const bettypes::GeneralData a = bettypes::read(W(), QString::fromLatin1(f.land));
         EXPECT_EQ(a.description, QStringLiteral("Test"));
-        EXPECT_EQ(a.drawSymbol, QString::fromLatin1(f.remis)) << f.land;
+        EXPECT_EQ(a.drawSymbol, QString::fromLatin1(f.draw)) << f.land;
         EXPECT_EQ(a.slipPrinting, 1) << f.land;
         EXPECT_EQ(a.dataService, f.datenservice) << f.land;
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(a.numbering[i], i == f.nummerierung) << f.land << i;
-        EXPECT_EQ(a.cancelledMatchRule, f.spielausfall) << f.land;
+        EXPECT_EQ(a.cancelledMatchRule, f.cancelledGames) << f.land;
         EXPECT_EQ(a.order12X, f.reihenfolge12X) << f.land;
         EXPECT_EQ(a.order1X2, !f.reihenfolge12X) << f.land;
-        EXPECT_EQ(a.oddsAutomation, f.quoten) << f.land;
+        EXPECT_EQ(a.oddsAutomation, f.quotes) << f.land;
         EXPECT_EQ(a.higherRowPrice, f.higher) << f.land;
         EXPECT_EQ(a.days[2].code, QStringLiteral("MO"));
         EXPECT_FALSE(a.days[2].isStartDay);
@@ -119,9 +119,9 @@ TEST_F(MasterFileTest, ShippedMasterFilesRoundTripByteForByte)
 struct CheckCase {
     const char* name;
     const char* ranks;
-    const char* auszahlung;
-    std::array<int, 8> anteil;
-    bool bezugEinsatz;
+    const char* payout;
+    std::array<int, 8> shares;
+    bool stakeReference;
     bool ok;
     const char* message;
     std::array<double, 8> factor;
@@ -147,7 +147,7 @@ TEST(PrizeRuleCheck, MessagesAndFactorsOfTheExamples)
     };
     for (const CheckCase& c : cases) {
         const bettypes::RuleCheck p = bettypes::check(QStringLiteral("2020"), QString::fromLatin1(c.ranks),
-                                                         QString::fromLatin1(c.auszahlung), c.anteil, c.bezugEinsatz);
+                                                         QString::fromLatin1(c.payout), c.shares, c.stakeReference);
         EXPECT_EQ(p.ok, c.ok) << c.name;
         EXPECT_EQ(p.sMeldung, QString::fromUtf8(c.message)) << c.name;
         for (int i = 1; i <= 7; ++i)

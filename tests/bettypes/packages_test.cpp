@@ -16,34 +16,34 @@
 
 namespace {
 
-struct Datei {
+struct PackageFile {
     QByteArray name;
-    QByteArray inhalt;
+    QByteArray content;
 };
 
-QByteArray datPaket(const std::vector<Datei>& dateien, qint32 anzahl = -1)
+QByteArray datPackage(const std::vector<PackageFile>& dateien, qint32 anzahl = -1)
 {
     QByteArray b;
     auto i32 = [&](qint32 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 4); };
     auto i16 = [&](qint16 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 2); };
     i32(anzahl < 0 ? qint32(dateien.size()) : anzahl);
-    for (const Datei& d : dateien) {
+    for (const PackageFile& d : dateien) {
         i16(qint16(d.name.size()));
         b += d.name;
-        i32(qint32(d.inhalt.size()));
-        b += d.inhalt;
+        i32(qint32(d.content.size()));
+        b += d.content;
     }
     return b;
 }
 
-void zipSchreiben(const QString& pfad, const std::vector<Datei>& dateien)
+void writeZip(const QString& pfad, const std::vector<PackageFile>& dateien)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(pfad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     ASSERT_NE(za, nullptr);
-    for (const Datei& d : dateien) {
-        zip_source_t* src = zip_source_buffer(za, d.inhalt.constData(), zip_uint64_t(d.inhalt.size()), 0);
+    for (const PackageFile& d : dateien) {
+        zip_source_t* src = zip_source_buffer(za, d.content.constData(), zip_uint64_t(d.content.size()), 0);
         ASSERT_GE(zip_file_add(za, d.name.constData(), src, ZIP_FL_ENC_UTF_8), 0);
     }
     ASSERT_EQ(zip_close(za), 0);
@@ -59,52 +59,52 @@ protected:
         g_SYSTEM_sEigenOrdner = p + QStringLiteral("\\EigenSysteme\\");
         g_SQ_sSequenzenOrdner = (p + QStringLiteral("\\Sequenzen\\")).toUpper();
     }
-    QString ziel() const { return folder.file(QStringLiteral("Ziel")); }
-    bool leer(const QString& rel) const { return !folder.exists(rel) || QDir(folder.file(rel)).isEmpty(); }
+    QString target() const { return folder.file(QStringLiteral("Ziel")); }
+    bool empty(const QString& rel) const { return !folder.exists(rel) || QDir(folder.file(rel)).isEmpty(); }
 
     kvtest::TempProgramFolder folder{false};
 };
 
 TEST_F(PackagesTest, DatPackageWritesEveryFileExactly)
 {
-    folder.writeFile(QStringLiteral("p.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "1X\r\n2"}, {"S2-00-01.GAR", QByteArray("\0\1\2", 3)}}));
-    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel()), QString());
+    folder.writeFile(QStringLiteral("p.DAT"), datPackage({{"02\\KV-SQ-02-03-A.TXT", "1X\r\n2"}, {"S2-00-01.GAR", QByteArray("\0\1\2", 3)}}));
+    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/02/KV-SQ-02-03-A.TXT")), QByteArray("1X\r\n2"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/S2-00-01.GAR")), QByteArray("\0\1\2", 3));
 
-    folder.writeFile(QStringLiteral("leer.DAT"), datPaket({}));
+    folder.writeFile(QStringLiteral("leer.DAT"), datPackage({}));
     EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
-    EXPECT_TRUE(leer(QStringLiteral("Z2")));
+    EXPECT_TRUE(empty(QStringLiteral("Z2")));
 }
 
 TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
 {
-    const QByteArray gut = datPaket({{"gut.txt", "x"}});
-    QByteArray zuLang = datPaket({{"gut.txt", "x"}, {"b.txt", "yyyy"}});
+    const QByteArray gut = datPackage({{"gut.txt", "x"}});
+    QByteArray zuLang = datPackage({{"gut.txt", "x"}, {"b.txt", "yyyy"}});
     zuLang.chop(2); // the last content length overruns the file
-    QByteArray nameZuLang = datPaket({{"gut.txt", "x"}}, 2);
+    QByteArray nameZuLang = datPackage({{"gut.txt", "x"}}, 2);
     nameZuLang += QByteArray("\x20\x00" "ab", 4);
     struct Case {
         const char* name;
-        QByteArray paket;
+        QByteArray package;
         const char* message;
     };
     const Case cases[] = {
-        {"parent", datPaket({{"gut.txt", "x"}, {"..\\..\\boese.txt", "y"}}), "außerhalb des Zielordners"},
-        {"absolute", datPaket({{"gut.txt", "x"}, {"/tmp/boese.txt", "y"}}), "außerhalb des Zielordners"},
-        {"placeholder", datPaket({{"<KV3-ORDNER>\\INI\\X.INI", "y"}}), "außerhalb des Zielordners"},
+        {"parent", datPackage({{"gut.txt", "x"}, {"..\\..\\boese.txt", "y"}}), "außerhalb des Zielordners"},
+        {"absolute", datPackage({{"gut.txt", "x"}, {"/tmp/boese.txt", "y"}}), "außerhalb des Zielordners"},
+        {"placeholder", datPackage({{"<KV3-ORDNER>\\INI\\X.INI", "y"}}), "außerhalb des Zielordners"},
         {"content overrun", zuLang, "beschädigt"},
         {"name overrun", nameZuLang, "beschädigt"},
-        {"count beyond entries", datPaket({{"gut.txt", "x"}}, 2), "beschädigt"},
-        {"negative count", datPaket({}, -5).replace(0, 4, QByteArray("\xfb\xff\xff\xff", 4)), "beschädigt"},
-        {"empty name", datPaket({{"", "x"}}), "beschädigt"},
+        {"count beyond entries", datPackage({{"gut.txt", "x"}}, 2), "beschädigt"},
+        {"negative count", datPackage({}, -5).replace(0, 4, QByteArray("\xfb\xff\xff\xff", 4)), "beschädigt"},
+        {"empty name", datPackage({{"", "x"}}), "beschädigt"},
     };
     EXPECT_FALSE(gut.isEmpty());
     for (const Case& f : cases) {
-        folder.writeFile(QStringLiteral("p.DAT"), f.paket);
-        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
+        folder.writeFile(QStringLiteral("p.DAT"), f.package);
+        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target());
         EXPECT_TRUE(m.contains(QString::fromUtf8(f.message))) << f.name << " " << m.toStdString();
-        EXPECT_TRUE(leer(QStringLiteral("Ziel"))) << f.name;
+        EXPECT_TRUE(empty(QStringLiteral("Ziel"))) << f.name;
         EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
     }
 }
@@ -114,44 +114,44 @@ TEST_F(PackagesTest, APackageThatCannotBeWrittenWholeChangesNoFile)
     // Every entry passes the checks of the package itself; the target folder or the disk stops
     // one of them only when it is written.
     folder.writeFile(QStringLiteral("Ziel/alt.txt"), "alt");
-    QDir().mkpath(ziel() + QStringLiteral("/ordner"));
+    QDir().mkpath(target() + QStringLiteral("/ordner"));
     const struct {
         const char* name;
-        QByteArray paket;
+        QByteArray package;
         QString failingFile; // a write fault on this file; empty for none
     } cases[] = {
-        {"entry named like a folder", datPaket({{"alt.txt", "neu"}, {"a.txt", "a"}, {"ordner", "x"}}), QString()},
-        {"file and folder of one name", datPaket({{"alt.txt", "neu"}, {"b", "b"}, {"b\\c.txt", "c"}}), QString()},
-        {"disk fails on the second file", datPaket({{"alt.txt", "neu"}, {"d.txt", "d"}}), QStringLiteral("d.txt")},
+        {"entry named like a folder", datPackage({{"alt.txt", "neu"}, {"a.txt", "a"}, {"ordner", "x"}}), QString()},
+        {"file and folder of one name", datPackage({{"alt.txt", "neu"}, {"b", "b"}, {"b\\c.txt", "c"}}), QString()},
+        {"disk fails on the second file", datPackage({{"alt.txt", "neu"}, {"d.txt", "d"}}), QStringLiteral("d.txt")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::setFileFaultForTest([&c](platform::FileStep step, const QString& path) {
             return !c.failingFile.isEmpty() && step == platform::FileStep::Write && path.contains(c.failingFile) ? EIO : 0;
         });
-        folder.writeFile(QStringLiteral("p.DAT"), c.paket);
-        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), ziel());
+        folder.writeFile(QStringLiteral("p.DAT"), c.package);
+        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target());
         platform::setFileFaultForTest({});
         EXPECT_TRUE(m.contains(QStringLiteral("nicht installiert"))) << m.toStdString();
         EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/alt.txt")), QByteArray("alt"));
         QStringList files;
-        QDirIterator it(ziel(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(target(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            files << QDir(ziel()).relativeFilePath(it.next());
+            files << QDir(target()).relativeFilePath(it.next());
         EXPECT_EQ(files, QStringList{QStringLiteral("alt.txt")});
     }
 }
 
 TEST_F(PackagesTest, ZipArchives)
 {
-    zipSchreiben(folder.file(QStringLiteral("gut.zip")), {{"S2-00-01.GAR", "g"}, {"unter/a.SYSTEM", "abc"}});
-    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gut.zip")), ziel()), QString());
+    writeZip(folder.file(QStringLiteral("gut.zip")), {{"S2-00-01.GAR", "g"}, {"unter/a.SYSTEM", "abc"}});
+    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gut.zip")), target()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/unter/a.SYSTEM")), QByteArray("abc"));
 
-    zipSchreiben(folder.file(QStringLiteral("boese.zip")), {{"ok.txt", "g"}, {"../boese.txt", "x"}});
+    writeZip(folder.file(QStringLiteral("boese.zip")), {{"ok.txt", "g"}, {"../boese.txt", "x"}});
     const QString z2 = folder.file(QStringLiteral("Z2"));
     EXPECT_TRUE(bettypes::unpackZip(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
-    EXPECT_TRUE(leer(QStringLiteral("Z2")));
+    EXPECT_TRUE(empty(QStringLiteral("Z2")));
     EXPECT_FALSE(folder.exists(QStringLiteral("boese.txt")));
 
     folder.writeFile(QStringLiteral("kaputt.zip"), "PK\3\4 not really");
@@ -168,9 +168,9 @@ TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
     }
     // Standard sample missing, its archive present: only that archive; packages untouched.
     QFile::remove(folder.file(QStringLiteral("StandardSysteme/S2-00-01.GAR")));
-    zipSchreiben(folder.file(QStringLiteral("StandardSysteme/StandardSysteme_01-13_Wege_4_Raenge.zip")),
+    writeZip(folder.file(QStringLiteral("StandardSysteme/StandardSysteme_01-13_Wege_4_Raenge.zip")),
                  {{"S2-00-01.GAR", "neu"}});
-    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
+    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPackage({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
     kvtest::MessageBoxResponder boxes;
     INSTALL_Systeme_Und_Basen_Entpacken();
     EXPECT_EQ(boxes.count(), 0);
@@ -182,8 +182,8 @@ TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
 // for; the rank bases are built when needed: nothing is asked or reported.
 TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskNothing)
 {
-    folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), datPaket({{"S2-00-01.GAR", "g"}}));
-    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPaket({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
+    folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), datPackage({{"S2-00-01.GAR", "g"}}));
+    folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPackage({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
     {
         kvtest::MessageBoxResponder boxes;
         INSTALL_Systeme_Und_Basen_Entpacken();
@@ -205,26 +205,26 @@ TEST_F(PackagesTest, ZipBeyondTheLimitsIsRefusedBeforeAnythingIsWritten)
     const QByteArray nullen(8 << 20, '\0');
     const struct {
         const char* name;
-        std::vector<Datei> dateien;
+        std::vector<PackageFile> dateien;
     } cases[] = {
         {"bombe.zip", {{"a.GAR", "g"}, {"b.GAR", nullen}}},
         {"riesig.zip", {{"a.GAR", "g"}, {"c.GAR", QByteArray(65 << 20, 'x')}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        zipSchreiben(folder.file(QString::fromUtf8(c.name)), c.dateien);
+        writeZip(folder.file(QString::fromUtf8(c.name)), c.dateien);
         int n = -1;
-        EXPECT_TRUE(bettypes::unpackZip(folder.file(QString::fromUtf8(c.name)), ziel(), QString(), &n).contains(QStringLiteral("zu groß")));
+        EXPECT_TRUE(bettypes::unpackZip(folder.file(QString::fromUtf8(c.name)), target(), QString(), &n).contains(QStringLiteral("zu groß")));
         EXPECT_EQ(n, 0);
-        EXPECT_TRUE(leer(QStringLiteral("Ziel")));
+        EXPECT_TRUE(empty(QStringLiteral("Ziel")));
     }
     // Real data of a few megabytes is unpacked exactly.
     QByteArray daten;
     for (int i = 0; daten.size() < (3 << 20); ++i)
         daten += QByteArray::number(i * 2654435761u) + ';';
-    zipSchreiben(folder.file(QStringLiteral("gross.zip")), {{"g/d.SYSTEM", daten}});
+    writeZip(folder.file(QStringLiteral("gross.zip")), {{"g/d.SYSTEM", daten}});
     int n = 0;
-    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gross.zip")), ziel(), QString(), &n), QString());
+    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gross.zip")), target(), QString(), &n), QString());
     EXPECT_EQ(n, 1);
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/g/d.SYSTEM")), daten);
 }

@@ -24,7 +24,7 @@ protected:
         g_MAIN_sProgrammIni = platform::programFolder() + QStringLiteral("\\INI\\KelvoraIII.INI");
         platform::removeFile(folder.file(QStringLiteral("INI/USER-DE13.INI")));
     }
-    void laden(const QString& land, int spiele)
+    void load(const QString& land, int spiele)
     {
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                          QStringLiteral("[Wettart]\nLand-Kennzeichen=%1\nLandname=X\nAnzahl Spiele=%2\n").arg(land).arg(spiele));
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(UserSettingsTest, MissingFileIsSetUpWithEveryDefault)
 {
-    laden(QStringLiteral("DE"), 13);
+    load(QStringLiteral("DE"), 13);
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
     ASSERT_TRUE(bettypes::createMissing());
@@ -67,7 +67,7 @@ TEST_F(UserSettingsTest, MissingFileIsSetUpWithEveryDefault)
 
 TEST_F(UserSettingsTest, RecentListsComeFromTheFolders)
 {
-    laden(QStringLiteral("DE"), 13);
+    load(QStringLiteral("DE"), 13);
     for (const char* n : {"DE13-SPIELPLAN-2024-01.INI", "DE13-SPIELPLAN-2024-03.INI", "DE13-SPIELPLAN-2024-02.INI",
                           "DE13-SPIELPLAN-2023-50.INI"})
         folder.writeText(QStringLiteral("SPIELPLAN/DE13/") + QString::fromLatin1(n), QStringLiteral("[SPIEL-PLAN]\n"));
@@ -97,24 +97,24 @@ TEST_F(UserSettingsTest, RecentListsComeFromTheFolders)
 
 TEST_F(UserSettingsTest, DefaultsFollowTheBetType)
 {
-    laden(QStringLiteral("DE"), 15);
+    load(QStringLiteral("DE"), 15);
     bettypes::Settings d = bettypes::defaults();
     EXPECT_EQ(d.threeWays, QStringLiteral("13"));
     EXPECT_EQ(d.statTo[1], QStringLiteral("15"));
     EXPECT_EQ(d.statTo[3], QStringLiteral("15"));
     EXPECT_EQ(d.stake, QStringLiteral("0,5"));
-    laden(QStringLiteral("MB"), 15);
+    load(QStringLiteral("MB"), 15);
     d = bettypes::defaults();
     EXPECT_EQ(d.stake, QStringLiteral("0,50"));
     EXPECT_EQ(d.leagueFolder, QStringLiteral("ENG-LIGEN"));
     EXPECT_TRUE(d.stakeEditable);
-    laden(QStringLiteral("AT"), 12);
+    load(QStringLiteral("AT"), 12);
     EXPECT_EQ(bettypes::defaults().display12X, 1);
 }
 
 TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
 {
-    laden(QStringLiteral("CH"), 13);
+    load(QStringLiteral("CH"), 13);
     folder.writeText(QStringLiteral("INI/USER-CH13.INI"),
                      QStringLiteral("[SPIEL-PLAN]\nQuotenautomatik=1\n[ALLGEMEIN]\n12X Darstellung Austria=1\n"));
     const bettypes::Settings r = bettypes::read();
@@ -127,7 +127,7 @@ TEST_F(UserSettingsTest, ReadingCorrectsForbiddenSwitchesAtOnce)
 
 TEST_F(UserSettingsTest, UnchangedRoundTripKeepsEveryByteAndOtherSections)
 {
-    laden(QStringLiteral("DE"), 13);
+    load(QStringLiteral("DE"), 13);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny();
@@ -142,7 +142,7 @@ TEST_F(UserSettingsTest, UnchangedRoundTripKeepsEveryByteAndOtherSections)
 
 TEST_F(UserSettingsTest, EmptyPredictionNameIsRepairedNotDeleted)
 {
-    laden(QStringLiteral("DE"), 13);
+    load(QStringLiteral("DE"), 13);
     folder.writeText(QStringLiteral("INI/USER-DE13.INI"),
                      QStringLiteral("[AKTUELL]\nZuletzt verwendet 1=<KV3-ORDNER>\\TIPPS\\DE13\\A.TIPP\n[Prognoseart A]\nBezeichnung=\n"
                                     "[Prognoseart B]\nBezeichnung=Meine\n"));

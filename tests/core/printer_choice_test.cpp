@@ -33,7 +33,7 @@ TEST_F(PrinterChoice, BothPrintersMustBeNamedAndOnlyAnExactNameIsMadeCurrent)
     struct Case {
         const char* slip;
         const char* list;
-        int art;
+        int kind;
         int result;
         const char* box;     // title of the message, empty: none
         const char* current; // current printer afterwards
@@ -46,13 +46,13 @@ TEST_F(PrinterChoice, BothPrintersMustBeNamedAndOnlyAnExactNameIsMadeCurrent)
         {"Laser", "Laser", 2, 1, "", "Tintenstrahl"},         // check only
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.slip) + "/" + c.list + "/" + std::to_string(c.art));
+        SCOPED_TRACE(std::string(c.slip) + "/" + c.list + "/" + std::to_string(c.kind));
         platform::setCurrentPrinter({QStringLiteral("Tintenstrahl")});
         names(QString::fromUtf8(c.slip), QString::fromUtf8(c.list));
         kvtest::MessageBoxResponder boxes;
         if (*c.box)
             boxes.expect(QString::fromUtf8(c.box));
-        EXPECT_EQ(DRUCKEN_FUNC_iDruckerWählen(c.art), c.result);
+        EXPECT_EQ(DRUCKEN_FUNC_iDruckerWählen(c.kind), c.result);
         EXPECT_EQ(platform::currentPrinter().deviceName, QString::fromUtf8(c.current));
         if (*c.box) {
             EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Optionen\"")));

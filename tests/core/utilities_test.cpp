@@ -73,7 +73,7 @@ TEST(NumberTexts, DimensionsOfArrays)
 
 TEST(FileNames, PartsOfPaths)
 {
-    const struct { const char* in; const char* ordner; const char* datei; } cases[] = {
+    const struct { const char* in; const char* folder; const char* file; } cases[] = {
         {"C:\\T\\A.INI", "C:\\T\\", "A.INI"},
         {"C:\\T\\A", "C:\\T\\A", "A"},
         {"C:\\t\\a.tipp", "C:\\t\\", "A.TIPP"},
@@ -81,8 +81,8 @@ TEST(FileNames, PartsOfPaths)
         {"<KV3-ORDNER>/Tipps/de13/x.tipp", "<KV3-ORDNER>/Tipps/de13/", "X.TIPP"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(YV_FUNC_sOrdner(c.in), c.ordner) << c.in;
-        EXPECT_EQ(YV_FUNC_sDateiname(c.in), c.datei) << c.in;
+        EXPECT_EQ(YV_FUNC_sOrdner(c.in), c.folder) << c.in;
+        EXPECT_EQ(YV_FUNC_sDateiname(c.in), c.file) << c.in;
     }
     EXPECT_EQ(YV_FUNC_sOhneEndung("a.tipp"), "A");
     EXPECT_EQ(YV_FUNC_sOhneEndung("a.b.tipp"), "A.B");

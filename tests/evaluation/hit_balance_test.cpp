@@ -28,17 +28,17 @@ TEST(HitBalance, AllResultsKnownPaysFromTheCountsAtTheStake)
     EXPECT_EQ(b.rowsCounted, 6);
     EXPECT_FALSE(b.mismatch);
     ASSERT_EQ(b.rows.size(), 4u);
-    EXPECT_EQ(b.rows[0].treffer, "1");
-    EXPECT_EQ(b.rows[1].treffer, "3");
-    EXPECT_EQ(b.rows[2].treffer, "2");
-    EXPECT_EQ(b.rows[3].treffer, "0");
-    EXPECT_EQ(b.rows[0].quote, "1000,00");
-    EXPECT_EQ(b.rows[0].gewinn, 1500.0);
+    EXPECT_EQ(b.rows[0].hitsText, "1");
+    EXPECT_EQ(b.rows[1].hitsText, "3");
+    EXPECT_EQ(b.rows[2].hitsText, "2");
+    EXPECT_EQ(b.rows[3].hitsText, "0");
+    EXPECT_EQ(b.rows[0].quoteText, "1000,00");
+    EXPECT_EQ(b.rows[0].winnings, 1500.0);
     // 12.345 x 1.5 = 18.5175 is rounded to 18.52 before the three rows are paid.
-    EXPECT_DOUBLE_EQ(b.rows[1].gewinn, 55.56);
-    EXPECT_EQ(b.footGewinn, "1.555,56");
+    EXPECT_DOUBLE_EQ(b.rows[1].winnings, 55.56);
+    EXPECT_EQ(b.footWinnings, "1.555,56");
     EXPECT_EQ(b.footQuote, "Treffer ø:  1,83");
-    EXPECT_EQ(b.footTreffer, "6");
+    EXPECT_EQ(b.footHits, "6");
     EXPECT_EQ(b.rows[0].back, kGreen);    // played rows that won
     EXPECT_EQ(b.rows[2].back, kLightOrange);
     EXPECT_EQ(b.rows[0].text, kBlue);
@@ -51,11 +51,11 @@ TEST(HitBalance, NoResultShowsEveryRowAsAChanceOnTheTopLevel)
     sixRows({});
     const HitBalance b = computeHitBalance(6, 0.5, fromFixtureList());
     EXPECT_EQ(b.open, 3);
-    EXPECT_EQ(b.rows[3].treffer, "6"); // level 0
-    EXPECT_EQ(b.rows[0].chancen, "6"); // level 3
-    EXPECT_EQ(b.rows[1].chancen, "0");
+    EXPECT_EQ(b.rows[3].hitsText, "6"); // level 0
+    EXPECT_EQ(b.rows[0].chancesText, "6"); // level 3
+    EXPECT_EQ(b.rows[1].chancesText, "0");
     EXPECT_EQ(b.total, 0.0);
-    EXPECT_TRUE(b.rows[0].quote.isEmpty());
+    EXPECT_TRUE(b.rows[0].quoteText.isEmpty());
 }
 
 TEST(HitBalance, EmptyViewNamesTheStage)
@@ -102,11 +102,11 @@ TEST(HitBalance, CountryGEShowsTheExtraRowAndPaysThirteenInOneOfTwoRows)
         ASSERT_TRUE(b.egRow);
         ASSERT_EQ(b.rows.size(), 15u);
         EXPECT_EQ(b.rows[0].level, "EG");
-        EXPECT_EQ(b.rows[0].treffer, c.eg);
-        EXPECT_EQ(b.rows[1].treffer, c.thirteen);
-        EXPECT_EQ(b.rows[2].treffer, "2");     // level 12, paid with the quote of rank 3
-        EXPECT_EQ(b.rows[2].quote, "300,00");
-        EXPECT_EQ(b.rows[4].quote, "5,00");    // level 10, rank 5
+        EXPECT_EQ(b.rows[0].hitsText, c.eg);
+        EXPECT_EQ(b.rows[1].hitsText, c.thirteen);
+        EXPECT_EQ(b.rows[2].hitsText, "2");     // level 12, paid with the quote of rank 3
+        EXPECT_EQ(b.rows[2].quoteText, "300,00");
+        EXPECT_EQ(b.rows[4].quoteText, "5,00");    // level 10, rank 5
         EXPECT_EQ(b.total, c.total);
         EXPECT_TRUE(b.rows[4].bold);
     }
@@ -171,8 +171,8 @@ TEST(HitBalance, CorrectedQuotesPayWhenTheCorrectionIsOn)
     g_TIPP_dEinsatzJeTipp = 0.5;
     const HitBalance b = computeHitBalance(6, 0.5, fromFixtureList());
     // Pool 1,003.00 x 0.21 shared by the tip's one winner.
-    EXPECT_EQ(b.rows[0].quote, "210,60");
-    EXPECT_DOUBLE_EQ(b.rows[0].gewinn, 210.6);
+    EXPECT_EQ(b.rows[0].quoteText, "210,60");
+    EXPECT_DOUBLE_EQ(b.rows[0].winnings, 210.6);
 }
 
 TEST(OddsLevel, PicturesPlacesAndCaption)

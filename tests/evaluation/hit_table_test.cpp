@@ -30,7 +30,7 @@ TEST(HitTable, ResultsCancelledGamesAndUnknownSigns)
 {
     struct Case {
         bool rule2;
-        QString spieltag, totoKZ;
+        QString weekday, totoKZ;
         std::array<int, 3> entries; // signs 0, 1, 2
         bool open;
         Colour plain1, prize1;
@@ -45,10 +45,10 @@ TEST(HitTable, ResultsCancelledGamesAndUnknownSigns)
     for (const Case& c : cases) {
         kvtest::evaluationTip({"1", "10", "102"}, 2, {"1", "0", "2"});
         g_WETTART_logSpielausfall2 = c.rule2;
-        g_SPIELPLAN_sSpieltag[2] = c.spieltag;
+        g_SPIELPLAN_sSpieltag[2] = c.weekday;
         g_SPIELPLAN_sTotoKZ[2] = c.totoKZ;
         TIPPREIHEN_Treffertabelle_Aufbauen(fromFixtureList());
-        SCOPED_TRACE((c.spieltag + "/" + c.totoKZ).toStdString());
+        SCOPED_TRACE((c.weekday + "/" + c.totoKZ).toStdString());
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(entry(2, s), c.entries[std::size_t(s)]);
         EXPECT_EQ(g_TIPPREIHEN_iAnzOffeneSpiele, c.open ? 1 : 0);

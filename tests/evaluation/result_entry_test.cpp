@@ -43,14 +43,14 @@ TEST(ResultEntry, GoalResultsSetTheTotoCodeAndContradictionsGo)
     for (const Case& x : {Case{"2:1", "2:1", "1"}, Case{"1:1", "1:1", "0"}, Case{"0:3", "0:3", "2"}, Case{" :3", "0:3", "2"},
                           Case{" : ", "", ""}}) {
         evaluateResultEdit(c, 4, ResultColumn::TorErg, x.typed, QString());
-        EXPECT_EQ(c.torErg[4], x.torErg) << x.typed.toStdString();
-        EXPECT_EQ(c.totoKZ[4], x.toto) << x.typed.toStdString();
+        EXPECT_EQ(c.score[4], x.torErg) << x.typed.toStdString();
+        EXPECT_EQ(c.resultSign[4], x.toto) << x.typed.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[4], x.toto);
     }
     evaluateResultEdit(c, 5, ResultColumn::TorErg, "0:0", QString());
     EXPECT_TRUE(evaluateResultEdit(c, 5, ResultColumn::TotoKZ, "1", "0"));
-    EXPECT_TRUE(c.torErg[5].isEmpty());
-    EXPECT_EQ(c.totoKZ[5], "1");
+    EXPECT_TRUE(c.score[5].isEmpty());
+    EXPECT_EQ(c.resultSign[5], "1");
     evaluateResultEdit(c, 6, ResultColumn::TorErg, "2:0", QString());
     EXPECT_FALSE(evaluateResultEdit(c, 6, ResultColumn::TorErg, "3:0", "1")); // same code: views stay
 }
@@ -60,14 +60,14 @@ TEST(ResultEntry, SuperMatchGoalGames)
     betType("DE15", 15, 13);
     ResultCells c;
     evaluateResultEdit(c, 14, ResultColumn::TorErg, "3:1", QString());
-    EXPECT_EQ(c.totoKZ[14], "2");
-    EXPECT_EQ(c.totoKZ[15], "1");
-    EXPECT_EQ(c.torErg[15], "3:1");
+    EXPECT_EQ(c.resultSign[14], "2");
+    EXPECT_EQ(c.resultSign[15], "1");
+    EXPECT_EQ(c.score[15], "3:1");
     evaluateResultEdit(c, 15, ResultColumn::TotoKZ, "0", "1");
-    EXPECT_EQ(c.torErg[14], "3:0");
-    EXPECT_EQ(c.torErg[15], "3:0");
+    EXPECT_EQ(c.score[14], "3:0");
+    EXPECT_EQ(c.score[15], "3:0");
     evaluateResultEdit(c, 14, ResultColumn::TotoKZ, "2", "2");
-    EXPECT_EQ(c.torErg[14], "3:0");
+    EXPECT_EQ(c.score[14], "3:0");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[15], "3:0");
 }
 
@@ -93,7 +93,7 @@ TEST(ResultEntry, NextGameSkipsCancelledGamesUnderRuleTwo)
 {
     betType("DE13", 13, 13);
     ResultCells c;
-    c.spieltag[3] = "XX";
+    c.weekday[3] = "XX";
     g_WETTART_logSpielausfall2 = true;
     EXPECT_EQ(nextResultGame(c, 2), 4);
     g_WETTART_logSpielausfall2 = false;

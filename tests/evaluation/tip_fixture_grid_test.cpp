@@ -97,7 +97,7 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
     show();
     struct Case {
         widgets::ColumnKey key;
-        QString typed, torErg, totoKZ;
+        QString typed, score, totoKZ;
     };
     const Case cases[] = {
         {evaluation::columns::kTorErg, "21", "2:1", "1"},
@@ -118,9 +118,9 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         open(game, c.key);
         type(c.typed);
         const std::string what = c.key.text().toStdString() + " \"" + c.typed.toStdString() + '"';
-        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.torErg) << what;
+        EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.score) << what;
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;
-        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.torErg) << what;
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.score) << what;
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[game], c.totoKZ) << what;
         if (QLineEdit* e = editor())
             kvtest::pressKey(e, Qt::Key_Escape);

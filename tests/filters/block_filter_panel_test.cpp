@@ -278,7 +278,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
         filters::stageOf(filters::kStageTZ)->run(panel.runContext(), 20);
         EXPECT_TRUE(boxes.last().text.contains(bad.tip));
     }
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     EXPECT_EQ(g_TIPP_nAnzEntfTZ, 0);
     EXPECT_EQ(g_TIPP_nAnzTippsVorTZ, before);
 

@@ -74,7 +74,7 @@ TEST_F(BlockModel, SectionsRoundTripByteForByte)
     writeAll(copy);
     const QByteArray first = folder.readFile(QStringLiteral("TIPPS/DE13/COPY.INI"));
     for (int kindIndex = 0; kindIndex < 3; ++kindIndex)
-        BLOCKFILTER_Blockdaten_Löschen(kindIndex, true, true, 0, 0, kRows);
+        clearBlockFilterData(kindIndex, true, true, 0, 0, kRows);
     readAll(copy);
     const QString again = folder.file(QStringLiteral("TIPPS/DE13/AGAIN.TIPP"));
     writeAll(again);
@@ -101,7 +101,7 @@ TEST_F(BlockModel, BlockWithoutGamesIsDeletedAndFlagsWithoutCountAreKept)
     g_BLOCKFILTER_iSpielauswahl[0][3][0] = 0;
     limits(0, 3, 2, QString(), QStringLiteral("4"));
     TZ_Filterdaten_Schreiben(tip);
-    BLOCKFILTER_Blockdaten_Löschen(0, true, true, 0, 0, kRows);
+    clearBlockFilterData(0, true, true, 0, 0, kRows);
     TZ_Filterdaten_Einlesen(tip, true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][5], 1);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][3][0], 1);

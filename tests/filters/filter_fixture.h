@@ -66,7 +66,7 @@ inline void plan(const QStringList& tips)
     TIPPPLAN_Wege_Auswerten();
     TIPP_Vollvariation_Zurücksetzen(true);
     VollVariationTippPlan(n, 0);
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 inline void select(int kindIndex, int block, const std::vector<int>& games)

@@ -175,8 +175,8 @@ TEST_F(FilterTest, DifferenceAnalysisExplanations)
     g_DF_sVergleichsdatei[1] = folder.file(QStringLiteral("DF/EINE.TXT"));
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorDF = 6;
     DifferenceAnalysisGrid view;
-    view.sAnzVergleichsreihen = QStringLiteral("1");
-    view.sVergleichsdatei = QStringLiteral("EINE.TXT");
+    view.comparisonRowsCaption = QStringLiteral("1");
+    view.comparisonFileCaption = QStringLiteral("EINE.TXT");
     view.DF_GridDifferenzen_Anzeigen(1, QString(), QString());
 
     QString title;

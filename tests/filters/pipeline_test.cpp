@@ -103,12 +103,12 @@ protected:
     }
     struct Snapshot {
         std::vector<std::uint8_t> codes;
-        int betroffen[3][15] = {}, gefiltert[3][15] = {};
+        int affected[3][15] = {}, filtered[3][15] = {};
         int removed = 0;
         bool operator==(const Snapshot& o) const
         {
-            return codes == o.codes && std::equal(&betroffen[0][0], &betroffen[0][0] + 45, &o.betroffen[0][0])
-                && std::equal(&gefiltert[0][0], &gefiltert[0][0] + 45, &o.gefiltert[0][0]) && removed == o.removed;
+            return codes == o.codes && std::equal(&affected[0][0], &affected[0][0] + 45, &o.affected[0][0])
+                && std::equal(&filtered[0][0], &filtered[0][0] + 45, &o.filtered[0][0]) && removed == o.removed;
         }
     };
     Snapshot snapshot()
@@ -117,8 +117,8 @@ protected:
         s.codes = codes();
         for (int b = 1; b <= 2; ++b)
             for (int r = 1; r <= 12; ++r) {
-                s.betroffen[b][r] = g_BLOCKFILTER_nBetroffen[0][b][r];
-                s.gefiltert[b][r] = g_BLOCKFILTER_nGefiltert[0][b][r];
+                s.affected[b][r] = g_BLOCKFILTER_nBetroffen[0][b][r];
+                s.filtered[b][r] = g_BLOCKFILTER_nGefiltert[0][b][r];
             }
         s.removed = g_TIPP_nAnzEntfTZ;
         return s;

@@ -30,7 +30,7 @@ void paint(const std::vector<int>& codesInOrder)
 {
     for (std::size_t i = 0; i < codesInOrder.size(); ++i)
         vvTipp.state(vvPosNr[std::ptrdiff_t(i) + 1]) = std::uint8_t(codesInOrder[i]);
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 std::vector<int> painted(std::size_t n)

@@ -29,8 +29,8 @@ int drawAware(QChar c) { return c == QLatin1Char('1') ? 1 : c == QLatin1Char('2'
 
 struct Reference {
     std::vector<std::uint8_t> code;
-    int betroffen[2][21][15] = {};
-    int gefiltert[2][21][15] = {};
+    int affected[2][21][15] = {};
+    int filtered[2][21][15] = {};
 };
 
 void referenceCriterion(Reference& ref, int kindIndex, int b, int r)
@@ -113,9 +113,9 @@ void referenceCriterion(Reference& ref, int kindIndex, int b, int r)
             remove = neg ? (v >= m && v <= M) : (v < m || v > M);
         }
         if (remove) {
-            ++ref.betroffen[kindIndex][b][r];
+            ++ref.affected[kindIndex][b][r];
             if (ref.code[std::size_t(row)] == 0) {
-                ++ref.gefiltert[kindIndex][b][r];
+                ++ref.filtered[kindIndex][b][r];
                 ref.code[std::size_t(row)] = std::uint8_t(c);
             }
         }
@@ -339,9 +339,9 @@ TEST_F(SignRun, OnePassEqualsRowByRowReference)
             for (int kindIndex = 0; kindIndex < 2; ++kindIndex)
                 for (int b = 1; b <= 20; ++b)
                     for (int r = 1; r <= 12; ++r) {
-                        ASSERT_EQ(g_BLOCKFILTER_nBetroffen[kindIndex][b][r], ref.betroffen[kindIndex][b][r]) << round << kindIndex << b << r;
-                        ASSERT_EQ(g_BLOCKFILTER_nGefiltert[kindIndex][b][r], ref.gefiltert[kindIndex][b][r]) << round << kindIndex << b << r;
-                        if (ref.betroffen[kindIndex][b][r] > 0)
+                        ASSERT_EQ(g_BLOCKFILTER_nBetroffen[kindIndex][b][r], ref.affected[kindIndex][b][r]) << round << kindIndex << b << r;
+                        ASSERT_EQ(g_BLOCKFILTER_nGefiltert[kindIndex][b][r], ref.filtered[kindIndex][b][r]) << round << kindIndex << b << r;
+                        if (ref.affected[kindIndex][b][r] > 0)
                             covered[kindIndex][r][g_BLOCKFILTER_iNegierung[kindIndex][b]][b <= 3 ? 0 : 1] = true;
                     }
         }

@@ -84,7 +84,7 @@ TEST_F(TipWindowState, SaveQuestionDecisions)
         st.resultsChanged = c.results;
         st.tipChanged = c.changed;
         st.tipExists = c.exists;
-        st.tippToArchiv = c.archive;
+        st.tipToArchive = c.archive;
         st.played = c.played;
         const SaveQuestion q = saveQuestion(st);
         EXPECT_EQ(q.ask, c.ask) << c.what;
@@ -97,10 +97,10 @@ TEST_F(TipWindowState, SaveQuestionDecisions)
 
     SaveState st = base;
     st.name = QStringLiteral("TEST");
-    st.resultsChanged = st.tipChanged = st.tippToArchiv = true;
+    st.resultsChanged = st.tipChanged = st.tipToArchive = true;
     EXPECT_EQ(saveQuestion(st).lines.at(1),
               QStringLiteral("Der neue Tipp TEST wird gespeichert, zusätzlich werden die Eingaben/Änderungen"));
-    st.tippToArchiv = false;
+    st.tipToArchive = false;
     const SaveQuestion both = saveQuestion(st);
     EXPECT_EQ(both.lines.at(2), QStringLiteral("Der Spielplan im Archiv: DE13-SPIELPLAN-2026-11 ist davon nicht betroffen."));
     EXPECT_EQ(both.lines.last(), QStringLiteral("Soll der Tipp TEST gespeichert werden?"));

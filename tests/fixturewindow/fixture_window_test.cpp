@@ -690,7 +690,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
             EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
         }
         g_WETTART_sLandKZ = landKZ;
-        EXPECT_FALSE(w.m_logNeuberechnungLäuft);
+        EXPECT_FALSE(w.recomputing_);
         for (int g = 1; g <= 13; ++g) {
             SCOPED_TRACE(g);
             for (int o = 0; o <= 2; ++o) {

@@ -68,8 +68,8 @@ TEST_F(MatchEntryTest, CountryCodesWithoutQuestions)
         EXPECT_EQ(k.code, QString::fromUtf8(c.code)) << c.typed;
         EXPECT_FALSE(k.correct) << c.typed;
         EXPECT_EQ(k.mainLeague, c.mainLeague) << c.typed;
-        EXPECT_EQ(row.liga, c.after.liga) << c.typed;
-        EXPECT_EQ(row.heim, c.after.heim) << c.typed;
+        EXPECT_EQ(row.league, c.after.league) << c.typed;
+        EXPECT_EQ(row.home, c.after.home) << c.typed;
     }
 }
 
@@ -90,32 +90,32 @@ TEST_F(MatchEntryTest, CountryCodesThatAsk)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("als Liga die '1. Bundesliga' eingesetzt werden?"), vbYes);
         MatchRowTexts row = teams;
-        row.liga = QStringLiteral("Oberliga");
+        row.league = QStringLiteral("Oberliga");
         EXPECT_EQ(fixturewindow::SPIELPLAN_FUNC_sLandKZ_Prüfen(QStringLiteral("DE"), row).code, u"DE");
         EXPECT_EQ(boxes.last().title.trimmed(), u"Liga nicht im DE-Liga-Verzeichnis");
-        EXPECT_EQ(row.liga, u"1. Bundesliga");
-        EXPECT_TRUE(row.heim.isEmpty() && row.gast.isEmpty());
+        EXPECT_EQ(row.league, u"1. Bundesliga");
+        EXPECT_TRUE(row.home.isEmpty() && row.away.isEmpty());
     }
     {   // "1. Bundesliga" is called "Bundesliga" with the German codes, here kept by No.
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Die Liga 'Bundesliga' ist nicht im Liga-Verzeichnis von Georgien enthalten."), vbNo)
             .expect(QStringLiteral("Die Liga '1. Bundesliga' ist nicht im Liga-Verzeichnis von Andorra enthalten."), vbNo);
         MatchRowTexts row = teams;
-        row.liga = QStringLiteral("1. Bundesliga");
+        row.league = QStringLiteral("1. Bundesliga");
         fixturewindow::SPIELPLAN_FUNC_sLandKZ_Prüfen(QStringLiteral("GE"), row);
-        EXPECT_EQ(row.liga, u"Bundesliga");
-        row.liga = QStringLiteral("1. Bundesliga");
+        EXPECT_EQ(row.league, u"Bundesliga");
+        row.league = QStringLiteral("1. Bundesliga");
         fixturewindow::SPIELPLAN_FUNC_sLandKZ_Prüfen(QStringLiteral("AD"), row);
-        EXPECT_EQ(row.liga, u"1. Bundesliga");
+        EXPECT_EQ(row.league, u"1. Bundesliga");
     }
     {   // No keeps the league as typed.
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Die Liga 'Oberliga' ist nicht im Liga-Verzeichnis von Deutschland enthalten."), vbNo);
         MatchRowTexts row = teams;
-        row.liga = QStringLiteral("Oberliga");
+        row.league = QStringLiteral("Oberliga");
         fixturewindow::SPIELPLAN_FUNC_sLandKZ_Prüfen(QStringLiteral("DE"), row);
-        EXPECT_EQ(row.liga, u"Oberliga");
-        EXPECT_EQ(row.heim, u"Heimteam");
+        EXPECT_EQ(row.league, u"Oberliga");
+        EXPECT_EQ(row.home, u"Heimteam");
     }
     {   // An empty league with teams: the main league after a question; the teams go on the second No.
         MessageBoxResponder boxes;
@@ -124,8 +124,8 @@ TEST_F(MatchEntryTest, CountryCodesThatAsk)
         MatchRowTexts row = teams;
         const auto k = fixturewindow::SPIELPLAN_FUNC_sLandKZ_Prüfen(QStringLiteral("UK"), row);
         EXPECT_TRUE(k.mainLeague);
-        EXPECT_EQ(row.liga, u"Premier League");
-        EXPECT_TRUE(row.heim.isEmpty());
+        EXPECT_EQ(row.league, u"Premier League");
+        EXPECT_TRUE(row.home.isEmpty());
     }
 }
 
@@ -214,14 +214,14 @@ TEST_F(MatchEntryTest, ClubFilesAndSelectionLists)
     EXPECT_EQ(l.items, (QStringList{QStringLiteral("1. Bundesliga"), QStringLiteral("2. Bundesliga")}));
     EXPECT_TRUE(fixturewindow::matchSelectionList({3, 2}, games).isEmpty()); // no league list without a country
 
-    games[3].land = QStringLiteral("AD"); // an unmarked country follows the short list after a separator
+    games[3].country = QStringLiteral("AD"); // an unmarked country follows the short list after a separator
     l = fixturewindow::matchSelectionList({3, 1}, games);
     EXPECT_EQ(l.keyColumn, 1);
     EXPECT_FALSE(l.openAtOnce);
     ASSERT_GE(l.items.size(), 2);
     EXPECT_TRUE(l.items[l.items.size() - 2].startsWith(u"----\t---"));
     EXPECT_TRUE(l.items.last().startsWith(u"AD\tAndorra"));
-    games[3].land = QStringLiteral("A");
+    games[3].country = QStringLiteral("A");
     l = fixturewindow::matchSelectionList({3, 1}, games);
     EXPECT_EQ(l.keyColumn, 2);
     EXPECT_TRUE(l.openAtOnce);
@@ -250,8 +250,8 @@ TEST_F(MatchEntryTest, TeamsCheckedAgainstTheLeaguesClubFiles)
         EXPECT_EQ(fixturewindow::SPIELPLAN_FUNC_sMannschaft_Prüfen(QStringLiteral("Borussia Dortmund"), placed, 1, true), u"Borussia Dortmund");
         MatchRowTexts open;
         EXPECT_EQ(fixturewindow::SPIELPLAN_FUNC_sMannschaft_Prüfen(QStringLiteral("Hamburger SV"), open, 2, true), u"Hamburger SV");
-        EXPECT_EQ(open.land, u"DE");
-        EXPECT_EQ(open.liga, u"2. Bundesliga");
+        EXPECT_EQ(open.country, u"DE");
+        EXPECT_EQ(open.league, u"2. Bundesliga");
         EXPECT_EQ(boxes.count(), 1);
     }
     {   // An unknown club in a league offers to take it in; without the check nothing is asked.

@@ -20,12 +20,12 @@ QString rankList(int n, double step)
 OddsLevelTexts tables500()
 {
     OddsLevelTexts t;
-    t.grenzen = QStringLiteral("71;143;214;286;357;429;9999;");
-    t.summen = QStringLiteral("100;400;800;1000;1200;1600;99999;");
-    t.rang[1] = rankList(500, 1000.0);
-    t.rang[2] = rankList(500, 100.0);
-    t.rang[3] = rankList(500, 10.0);
-    t.rang[4] = rankList(500, 1.0);
+    t.limits = QStringLiteral("71;143;214;286;357;429;9999;");
+    t.sums = QStringLiteral("100;400;800;1000;1200;1600;99999;");
+    t.ranks[1] = rankList(500, 1000.0);
+    t.ranks[2] = rankList(500, 100.0);
+    t.ranks[3] = rankList(500, 10.0);
+    t.ranks[4] = rankList(500, 1.0);
     return t;
 }
 
@@ -54,10 +54,10 @@ TEST(OddsLevel, ParsesTheStoredListsAndLeavesMissingKeysEmpty)
     EXPECT_FALSE(oddsLevelTablesTooOld(texts));
 
     // A missing rank-3 key gives an empty rank-3 table, not the rank-2 quotes.
-    texts.rang[3].clear();
+    texts.ranks[3].clear();
     const OddsLevelTables missing = parseOddsLevelTables(texts);
     EXPECT_EQ(missing.ranks[3][3], 0.0);
-    texts.rang[4] = rankList(498, 1.0);
+    texts.ranks[4] = rankList(498, 1.0);
     EXPECT_TRUE(oddsLevelTablesTooOld(texts));
 }
 
@@ -101,15 +101,15 @@ TEST(OddsLevel, RatesAnEventFromStakeAndWinners)
     // No rating: stake 0, or fewer than 500 events.
     EXPECT_FALSE(rateOddsLevel(t, 0.0, {0, 1, 1, 1, 1}, previous));
     OddsLevelTexts small = tables500();
-    small.rang[1] = rankList(499, 1000.0);
+    small.ranks[1] = rankList(499, 1000.0);
     EXPECT_FALSE(rateOddsLevel(parseOddsLevelTables(small), 1000.0, {0, 1, 1, 1, 1}, previous));
 }
 
 TEST(OddsLevel, AQuoteAboveTheTableKeepsTheRanksClass)
 {
     OddsLevelTexts texts = tables500();
-    texts.rang[1] = QStringLiteral("1;") + rankList(499, 1.0); // highest value below the quote
-    texts.rang[1].replace(QStringLiteral("9999999999,9999;"), QStringLiteral("500;"));
+    texts.ranks[1] = QStringLiteral("1;") + rankList(499, 1.0); // highest value below the quote
+    texts.ranks[1].replace(QStringLiteral("9999999999,9999;"), QStringLiteral("500;"));
     const OddsLevelTables t = parseOddsLevelTables(texts);
     const auto r = rateOddsLevel(t, 1000000.0, {0, 1, 10, 100, 1000}, {0, 3, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(r);
@@ -119,7 +119,7 @@ TEST(OddsLevel, AQuoteAboveTheTableKeepsTheRanksClass)
 TEST(OddsLevel, MissingLimitsCountAsClassErrors)
 {
     OddsLevelTexts texts = tables500();
-    texts.grenzen.clear();
+    texts.limits.clear();
     const auto r = rateOddsLevel(parseOddsLevelTables(texts), 1000000.0, {0, 1, 10, 100, 1000}, {});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->classErrors, 5);

@@ -58,8 +58,8 @@ TEST(EvaluationPanel, ShowsFiguresChoosesOptionsAndStoresAreas)
     box->setText(QStringLiteral("00-20"));
     kvtest::pressKey(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), u"01-13");
-    EXPECT_EQ(panel.areas()[2].von, 1);
-    EXPECT_EQ(panel.areas()[2].bis, 13);
+    EXPECT_EQ(panel.areas()[2].from, 1);
+    EXPECT_EQ(panel.areas()[2].to, 13);
     EXPECT_EQ(reruns, 1);
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Statistik Bis-Bereich 2"), {}, g_WETTART_sUserIni),
               u"20");

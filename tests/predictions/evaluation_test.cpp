@@ -224,14 +224,14 @@ TEST_F(StatisticsAreaTest, DefaultsTypedRangesAndLimits)
     EXPECT_EQ(areas[2].boxText, u"01-07");
     EXPECT_EQ(areas[3].boxText, u"08-13");
     EXPECT_EQ(areas[2].name, u"Favor.");
-    EXPECT_EQ(areas[3].range.von, 8);
-    EXPECT_EQ(areas[3].range.bis, 13);
+    EXPECT_EQ(areas[3].range.from, 8);
+    EXPECT_EQ(areas[3].range.to, 13);
 
     QString box = QStringLiteral("00-20");
     StatArea a = storeAreaText(2, box, 13);
     EXPECT_EQ(box, u"01-13");
-    EXPECT_EQ(a.von, 1);
-    EXPECT_EQ(a.bis, 13);
+    EXPECT_EQ(a.from, 1);
+    EXPECT_EQ(a.to, 13);
     const QString ini = g_WETTART_sUserIni;
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Statistik Von-Bereich 2"), {}, ini), u"00");
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Statistik Bis-Bereich 2"), {}, ini), u"20");
@@ -239,7 +239,7 @@ TEST_F(StatisticsAreaTest, DefaultsTypedRangesAndLimits)
     box = QStringLiteral("09-05");
     a = applyAreaText(box, 13);
     EXPECT_EQ(box, u"09-05");
-    EXPECT_GT(a.von, a.bis);
+    EXPECT_GT(a.from, a.to);
     box = QStringLiteral("03-12");
     applyAreaText(box, 9);
     EXPECT_EQ(box, u"03- 9");

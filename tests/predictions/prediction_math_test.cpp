@@ -64,7 +64,7 @@ TEST_F(PredictionTest, MarksOfPercentagesOddsAndTendencies)
     const struct {
         Kind kind;
         double h, d, a;
-        const char *grundtipp, *bombe, *kracher;
+        const char *baseTip, *bombe, *kracher;
     } cases[] = {
         {Kind::Percentages, 60, 30, 10, "1-0-2", "2", "-"}, {Kind::Percentages, 70, 20, 10, "1-0-2", "2", "0"},
         {Kind::Percentages, 50, 35, 15, "1-0-2", "-", "2"}, {Kind::Odds, 1.30, 5.00, 12.00, "1-0-2", "2", "0"},
@@ -76,7 +76,7 @@ TEST_F(PredictionTest, MarksOfPercentagesOddsAndTendencies)
         g_PROGNOSE_sTendenz[1] = QStringLiteral("%1-%2-%3").arg(c.h).arg(c.d).arg(c.a);
         evaluateTable(c.kind, 1);
         const int table = c.kind == Kind::Tendencies ? 13 : c.kind == Kind::Odds ? 7 : 1;
-        EXPECT_EQ(g_PROGNOSE_vvGrundtipp[table][1], QString::fromUtf8(c.grundtipp)) << c.h;
+        EXPECT_EQ(g_PROGNOSE_vvGrundtipp[table][1], QString::fromUtf8(c.baseTip)) << c.h;
         EXPECT_EQ(g_PROGNOSE_vvBombe[table][1], QString::fromUtf8(c.bombe)) << c.h;
         EXPECT_EQ(g_PROGNOSE_vvKracher[table][1], QString::fromUtf8(c.kracher)) << c.h;
     }

@@ -51,20 +51,20 @@ TEST_F(SurpriseMenu, ResetsOnlyWhatTheItemNamesAndOnlyOnYes)
 {
     const SurpriseDefaults d = readSurpriseDefaults();
     // Missing keys take what the user settings file writes for them.
-    EXPECT_EQ(d.prozentKracher[1][0], 24);
-    EXPECT_EQ(d.prozentBombe[1][0], 15);
-    EXPECT_DOUBLE_EQ(d.quoteKracher[1][0], 5.0);
-    EXPECT_DOUBLE_EQ(d.quoteBombe[1][0], 10.0);
-    EXPECT_EQ(d.prozentKracher[2][1], 22);
-    EXPECT_DOUBLE_EQ(d.quoteKracher[2][1], 6.5);
+    EXPECT_EQ(d.kracherPercent[1][0], 24);
+    EXPECT_EQ(d.bombePercent[1][0], 15);
+    EXPECT_DOUBLE_EQ(d.kracherQuote[1][0], 5.0);
+    EXPECT_DOUBLE_EQ(d.bombeQuote[1][0], 10.0);
+    EXPECT_EQ(d.kracherPercent[2][1], 22);
+    EXPECT_DOUBLE_EQ(d.kracherQuote[2][1], 6.5);
 
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Grenzwerte Prognoseart: [B] Experten"), vbNo);
-    EXPECT_FALSE(SPIELPLAN_Grenzwerte_Menü(3, 2, d));
+    EXPECT_FALSE(runLimitsMenuItem(3, 2, d));
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 1) << "No changes nothing";
 
     boxes.expect(QStringLiteral("Grenzwerte Prognoseart: [B] Experten"), vbYes);
-    EXPECT_TRUE(SPIELPLAN_Grenzwerte_Menü(3, 2, d));
+    EXPECT_TRUE(runLimitsMenuItem(3, 2, d));
     EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("Wettart-Datei zurückgesetzt werden?")));
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 22);
     EXPECT_EQ(g_PROGNOSE_vvBombeProzent[2][1], 12);
@@ -72,10 +72,10 @@ TEST_F(SurpriseMenu, ResetsOnlyWhatTheItemNamesAndOnlyOnYes)
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[1][1], 1) << "only type B";
 
     boxes.expect(QStringLiteral("Komplettlöschung der Grenzwerte"), vbYes);
-    EXPECT_TRUE(SPIELPLAN_Grenzwerte_Menü(5, 2, d));
+    EXPECT_TRUE(runLimitsMenuItem(5, 2, d));
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvBombeQuote[6][2], 10.0);
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[6][2], 1) << "odds only";
-    EXPECT_FALSE(SPIELPLAN_Grenzwerte_Menü(7, 2, d));
+    EXPECT_FALSE(runLimitsMenuItem(7, 2, d));
 }
 
 } // namespace

@@ -14,23 +14,23 @@ using namespace printing;
 FixtureListPrint list(const QString& nr)
 {
     FixtureListPrint in;
-    in.nrSaison = nr;
-    in.von = QStringLiteral("16.02.2019");
-    in.bis = QStringLiteral("17.02.2019");
+    in.seasonNumber = nr;
+    in.from = QStringLiteral("16.02.2019");
+    in.to = QStringLiteral("17.02.2019");
     for (int g = 1; g <= 13; ++g) {
         PrintedGame& p = in.games[g];
-        p.landKZ = QStringLiteral("DE");
-        p.liga = QStringLiteral("1. Bundesliga Herren"); // 20 characters, cut to 15
-        p.heim = QStringLiteral("Heim %1 mit langem Name und mehr").arg(g); // cut to the team width
-        p.gast = QStringLiteral("Gast %1").arg(g);
-        p.spieltag = QStringLiteral("SA");
-        p.spieldatum = QStringLiteral("16.02.2019");
-        p.spielzeit = QStringLiteral("15:30");
-        p.torErg = QStringLiteral("2:1");
-        p.totoKZ = g % 3 == 0 ? QStringLiteral("0") : g % 3 == 1 ? QStringLiteral("1") : QStringLiteral("2");
+        p.countryCode = QStringLiteral("DE");
+        p.league = QStringLiteral("1. Bundesliga Herren"); // 20 characters, cut to 15
+        p.home = QStringLiteral("Heim %1 mit langem Name und mehr").arg(g); // cut to the team width
+        p.away = QStringLiteral("Gast %1").arg(g);
+        p.weekday = QStringLiteral("SA");
+        p.gameDate = QStringLiteral("16.02.2019");
+        p.kickOffTime = QStringLiteral("15:30");
+        p.score = QStringLiteral("2:1");
+        p.resultSign = g % 3 == 0 ? QStringLiteral("0") : g % 3 == 1 ? QStringLiteral("1") : QStringLiteral("2");
     }
-    in.games[4].spieltag = QStringLiteral("XX");
-    in.games[5].totoKZ.clear();
+    in.games[4].weekday = QStringLiteral("XX");
+    in.games[5].resultSign.clear();
     in.c1 = 5, in.c0 = 4, in.c2 = 4, in.wechsel = 12;
     in.r1 = 2, in.r0 = 1, in.r2 = 1, in.rV = 3;
     return in;
@@ -86,7 +86,7 @@ TEST(FixtureListPrintout, MatchTableAndCountLine)
 TEST(FixtureListPrintout, HandicapColumnOnlyFromTheFirstThirteenGames)
 {
     FixtureListPrint in = list(QStringLiteral("08/2019"));
-    in.anzSpiele = 14;
+    in.gameCount = 14;
     in.games[14] = in.games[1];
     in.games[14].hcp = QStringLiteral("1:0");
     auto record = std::make_shared<platform::PrintRecord>();
@@ -118,10 +118,10 @@ PredictionSection section(int kind)
         r.rf = QString::number(g);
     }
     s.hitsA = 5, s.hitsB = 4, s.hitsC = 3, s.wechsel = 7, s.kracherHits = 2, s.bombeHits = 1;
-    s.grundtipp = QStringLiteral("ABC_ABC_ABC_A-BC");
-    s.maxFolge = {0, 1, 1, 1, 2};
-    s.summe = QStringLiteral("42");
-    s.pWert = QStringLiteral("0"), s.quote = QStringLiteral("0");
+    s.baseTip = QStringLiteral("ABC_ABC_ABC_A-BC");
+    s.maxRun = {0, 1, 1, 1, 2};
+    s.sum = QStringLiteral("42");
+    s.pValue = QStringLiteral("0"), s.quoteText = QStringLiteral("0");
     return s;
 }
 
@@ -133,9 +133,9 @@ TEST(FixtureListPrintout, EvaluationLinesOfTheThreeKinds)
     p.limits = {QStringLiteral("25"), QStringLiteral("20")};
     PredictionSection q = section(3);
     q.limits = {QStringLiteral("5"), QStringLiteral("10")};
-    q.summe = QStringLiteral("1.234");
-    q.pWert = QStringLiteral("12,34");
-    q.quote = QStringLiteral("2,3 Mio");
+    q.sum = QStringLiteral("1.234");
+    q.pValue = QStringLiteral("12,34");
+    q.quoteText = QStringLiteral("2,3 Mio");
     const struct {
         const PredictionSection* s;
         int line;
@@ -168,7 +168,7 @@ TEST(FixtureListPrintout, EvaluationLinesOfTheThreeKinds)
 TEST(FixtureListPrintout, PredictionSectionsKeepTheirColumns)
 {
     FixtureListPrint in = list(QStringLiteral("08/2019"));
-    in.anzSpiele = 15;
+    in.gameCount = 15;
     in.games[14] = in.games[1];
     in.games[15] = in.games[2];
     std::array<QString, 14> prize;
@@ -217,7 +217,7 @@ TEST(FixtureListPrintout, PredictionSectionsKeepTheirColumns)
 TEST(FixtureListPrintout, RankingFontFollowsTheHit)
 {
     FixtureListPrint in = list(QStringLiteral("08/2019"));
-    in.anzSpiele = 6;
+    in.gameCount = 6;
     PredictionSection s = section(2);
     const struct {
         const char* result;
@@ -236,14 +236,14 @@ TEST(FixtureListPrintout, RankingFontFollowsTheHit)
     };
     for (int g = 1; g <= 6; ++g) {
         const auto& c = cases[g - 1];
-        in.games[g].totoKZ = QString::fromLatin1(c.result);
+        in.games[g].resultSign = QString::fromLatin1(c.result);
         s.rows[g].kracher = QString::fromLatin1(c.kracher);
         s.rows[g].bombe = QString::fromLatin1(c.bombe);
         s.rows[g].rf = QString::fromLatin1(c.rf);
     }
     auto record = std::make_shared<platform::PrintRecord>();
     platform::RecordingPrintTarget target(record);
-    printPredictionSection(target, printoutPage(in.nrSaison), in, s, {}, QString());
+    printPredictionSection(target, printoutPage(in.seasonNumber), in, s, {}, QString());
     for (const auto& c : cases) {
         const QString rf = QString::fromLatin1(c.rf).right(2);
         const auto item = std::find_if(record->items.begin(), record->items.end(), [&](const platform::PrintItem& i) { return i.text == rf; });

@@ -9,15 +9,15 @@ using namespace printing;
 PrizeBlockInput event()
 {
     PrizeBlockInput in;
-    in.anzGesTipps = QStringLiteral("2.000.000");
-    in.einsatzJeTipp = QStringLiteral("0,50");
-    in.einsGesamt = QStringLiteral("1.000.000,00");
-    in.ausschüttung = QStringLiteral("500.000,00");
-    in.jpVorwoche = {QString(), QStringLiteral("120.000,00"), QString()};
-    in.anzGew = {QString(), QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("340"), QStringLiteral("2.100")};
-    in.quote = {QString(), QStringLiteral("330.000,00"), QStringLiteral("10.000,00"), QStringLiteral("352,94"), QStringLiteral("71,42")};
-    in.ausschüttungsprozentsatz = 50;
-    in.quotenniveau = {5, 7, 4, 3, 2, 0, 0, 0};
+    in.totalRows = QStringLiteral("2.000.000");
+    in.stakePerRow = QStringLiteral("0,50");
+    in.totalStake = QStringLiteral("1.000.000,00");
+    in.payout = QStringLiteral("500.000,00");
+    in.jackpotLastWeek = {QString(), QStringLiteral("120.000,00"), QString()};
+    in.winners = {QString(), QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("340"), QStringLiteral("2.100")};
+    in.quotes = {QString(), QStringLiteral("330.000,00"), QStringLiteral("10.000,00"), QStringLiteral("352,94"), QStringLiteral("71,42")};
+    in.payoutPercent = 50;
+    in.oddsLevel = {5, 7, 4, 3, 2, 0, 0, 0};
     return in;
 }
 
@@ -37,13 +37,13 @@ TEST(PrizeBlock, ThirteenLinesOfThirtyNineCharacters)
 TEST(PrizeBlock, JackpotFormsFollowWinnersAndStake)
 {
     PrizeBlockInput in = event();
-    in.anzGew[2] = QStringLiteral("0");
+    in.winners[2] = QStringLiteral("0");
     EXPECT_TRUE(prizeBlockLines(in)[8].contains(QStringLiteral("JP   0")));
-    in.einsGesamt = QStringLiteral("0,00"); // no stake: the ordinary form, winners 0
+    in.totalStake = QStringLiteral("0,00"); // no stake: the ordinary form, winners 0
     const auto l = prizeBlockLines(in);
     EXPECT_EQ(l[7], QStringLiteral("[Q7]  1. Rang:       0 x   330.000,00 ¦"));
     EXPECT_FALSE(l[8].contains(QStringLiteral("JP")));
-    in.quotenniveau[0] = 9;
+    in.oddsLevel[0] = 9;
     EXPECT_TRUE(prizeBlockLines(in)[13].contains(QStringLiteral("noch unbekannt")));
 }
 

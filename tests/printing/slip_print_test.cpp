@@ -84,11 +84,11 @@ TEST(SlipPrint, MarksOfASlipAtTheirPositionsWithTheLowerBlockLowered)
     drawSlip(target, page, pos, sheet, {}, {});
     ASSERT_EQ(rec->items.size(), 2u);
     EXPECT_EQ(rec->items[0].text, QStringLiteral("X"));
-    EXPECT_DOUBLE_EQ(rec->items[0].y, 500 + page.versatzOben);
-    EXPECT_DOUBLE_EQ(rec->items[0].x, 500 + page.versatzLinks);
+    EXPECT_DOUBLE_EQ(rec->items[0].y, 500 + page.offsetTop);
+    EXPECT_DOUBLE_EQ(rec->items[0].x, 500 + page.offsetLeft);
     EXPECT_EQ(rec->items[1].text, QStringLiteral("O"));
-    EXPECT_DOUBLE_EQ(rec->items[1].y, 500 + 9000 + page.versatzOben);
-    EXPECT_DOUBLE_EQ(rec->items[1].x, 500 + page.versatzLinks);
+    EXPECT_DOUBLE_EQ(rec->items[1].y, 500 + 9000 + page.offsetTop);
+    EXPECT_DOUBLE_EQ(rec->items[1].x, 500 + page.offsetLeft);
 }
 
 TEST(SlipPrint, TurnedSlipMirrorsMarksAndTurnsTheNumber)
@@ -101,17 +101,17 @@ TEST(SlipPrint, TurnedSlipMirrorsMarksAndTurnsTheNumber)
     auto rec = std::make_shared<platform::PrintRecord>();
     platform::RecordingPrintTarget target(rec);
     const SlipPageGeometry page = setUpSlipPage(target, pos.layout, SlipFeed{QStringLiteral("x"), true, true, true, 8});
-    EXPECT_DOUBLE_EQ(page.spiegelHoehe, 8200 - 2 * 1500 - 285);
-    EXPECT_DOUBLE_EQ(page.spiegelBreite, 20000 - 2 * 1000 - 240);
+    EXPECT_DOUBLE_EQ(page.mirrorHeight, 8200 - 2 * 1500 - 285);
+    EXPECT_DOUBLE_EQ(page.mirrorWidth, 20000 - 2 * 1000 - 240);
     drawSlip(target, page, pos, sheet, {}, {slipNumberText(QStringLiteral(" Woche "), 3), false});
     ASSERT_EQ(rec->items.size(), 2u);
-    EXPECT_DOUBLE_EQ(rec->items[0].x, page.spiegelBreite + page.versatzLinks);
-    EXPECT_DOUBLE_EQ(rec->items[0].y, page.spiegelHoehe + page.versatzOben);
+    EXPECT_DOUBLE_EQ(rec->items[0].x, page.mirrorWidth + page.offsetLeft);
+    EXPECT_DOUBLE_EQ(rec->items[0].y, page.mirrorHeight + page.offsetTop);
     EXPECT_EQ(rec->items[1].text, QStringLiteral("Woche #3"));
     EXPECT_EQ(rec->items[1].angle, 180);
     EXPECT_EQ(rec->items[1].colour, 0u);
-    EXPECT_DOUBLE_EQ(rec->items[1].x, page.versatzLinks + page.spiegelBreite - 1500 + 260);
-    EXPECT_DOUBLE_EQ(rec->items[1].y, page.versatzOben + page.spiegelHoehe - 3000 + target.textHeight());
+    EXPECT_DOUBLE_EQ(rec->items[1].x, page.offsetLeft + page.mirrorWidth - 1500 + 260);
+    EXPECT_DOUBLE_EQ(rec->items[1].y, page.offsetTop + page.mirrorHeight - 3000 + target.textHeight());
 }
 
 TEST(SlipPrint, CrossSizeOutsideSixToSixteenIsEight)
@@ -284,7 +284,7 @@ TEST(SlipPrint, PaperOfTheSlipByLabelAndFeed)
     auto target = platform::openPdfFile(path, QStringLiteral("Schein"));
     const SlipPageGeometry page = setUpSlipPage(*target, L, SlipFeed{QStringLiteral("Standard"), true, true, false, 8});
     EXPECT_NEAR(target->pageWidth(), 20000, 5);
-    EXPECT_NEAR(page.versatzLinks, 1000 + 30, 5); // centred on a page as wide as the slip
+    EXPECT_NEAR(page.offsetLeft, 1000 + 30, 5); // centred on a page as wide as the slip
     target->drawText(100, 100, QStringLiteral("X"));
     ASSERT_TRUE(target->endDoc());
     QProcess info;
@@ -324,7 +324,7 @@ TEST(SlipPrint, CentredSlipsAreCentredOnThePaperNotOnThePrintableArea)
     for (const auto& c : cases) {
         BorderedPrinter target(std::make_shared<platform::PrintRecord>());
         const SlipPageGeometry page = setUpSlipPage(target, L, SlipFeed{QStringLiteral("A4"), c.longSideFirst, true, false, 8});
-        EXPECT_DOUBLE_EQ(page.versatzLinks, c.left) << c.longSideFirst;
-        EXPECT_DOUBLE_EQ(page.versatzOben, c.top) << c.longSideFirst;
+        EXPECT_DOUBLE_EQ(page.offsetLeft, c.left) << c.longSideFirst;
+        EXPECT_DOUBLE_EQ(page.offsetTop, c.top) << c.longSideFirst;
     }
 }

@@ -79,10 +79,10 @@ RankRunOutcome referencePasses(const RankRunSettings& s, const std::uint8_t* cla
             free.push_back(vvPosNr[k]);
     int F = int(free.size());
 
-    const int before = s.anzTippsVorRK;
-    int targetKind = s.vorgabeTipps > 0 ? 2 : s.vorgabeProzBis < 100 ? 1 : 0;
-    const int targetCover = floorHalf(double(F) * s.vorgabeProzBis / 100.0);
-    int L = s.vorgabeTipps > 0 ? s.vorgabeTipps : before;
+    const int before = s.rowsBeforeRankReduction;
+    int targetKind = s.targetRows > 0 ? 2 : s.targetPercentTo < 100 ? 1 : 0;
+    const int targetCover = floorHalf(double(F) * s.targetPercentTo / 100.0);
+    int L = s.targetRows > 0 ? s.targetRows : before;
     std::array<int, 101> T{};
     for (int p = 1; p <= 99; ++p)
         T[std::size_t(p)] = floorHalf(double(p) * before / 100.0);
@@ -218,15 +218,15 @@ RankRunOutcome referencePasses(const RankRunSettings& s, const std::uint8_t* cla
 struct Figures {
     RankRunOutcome out;
     std::vector<std::uint8_t> states;
-    std::array<int, 101> tippsJeProz{};
-    std::array<std::array<int, 7>, 101> trefferRang{};
-    std::array<int, 7> ersttreffer{};
+    std::array<int, 101> rowsPerPercent{};
+    std::array<std::array<int, 7>, 101> hitsPerRank{};
+    std::array<int, 7> firstHits{};
     int garantie = 0;
 
     bool operator==(const Figures& o) const
     {
         return out.played == o.out.played && out.removed == o.out.removed && states == o.states &&
-               tippsJeProz == o.tippsJeProz && trefferRang == o.trefferRang && ersttreffer == o.ersttreffer &&
+               rowsPerPercent == o.rowsPerPercent && hitsPerRank == o.hitsPerRank && firstHits == o.firstHits &&
                garantie == o.garantie;
     }
 };
@@ -240,11 +240,11 @@ Figures runOn(const std::vector<std::uint8_t>& start, Run run)
     Figures f;
     f.out = run();
     f.states = codes();
-    f.tippsJeProz = g_RK_nTippsJeProz;
+    f.rowsPerPercent = g_RK_nTippsJeProz;
     for (int p = 0; p <= 100; ++p)
         for (int k = 0; k <= 6; ++k)
-            f.trefferRang[std::size_t(p)][std::size_t(k)] = g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)];
-    f.ersttreffer = g_RK_nErsttrefferTippreihe;
+            f.hitsPerRank[std::size_t(p)][std::size_t(k)] = g_RK_nTrefferRang[std::size_t(p)][std::size_t(k)];
+    f.firstHits = g_RK_nErsttrefferTippreihe;
     f.garantie = g_RK_iErreichteGarantie;
     return f;
 }
@@ -280,7 +280,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
             for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
                 if (vvTipp.state(r) == tipplan::kCodeOutside && rng() % 3 == 0)
                     vvTipp.state(r) = 0;
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
         const std::vector<std::uint8_t> start = codes();
 
         // The shipped classes or a random table.
@@ -295,10 +295,10 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
 
         RankRunSettings s;
         s.rank = 1 + int(rng() % 4);
-        s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+        s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
         const int target = int(rng() % 3);
-        s.vorgabeProzBis = target == 1 ? 1 + int(rng() % 99) : 100;
-        s.vorgabeTipps = target == 2 ? 1 + int(rng() % std::max(1, s.anzTippsVorRK)) : 0;
+        s.targetPercentTo = target == 1 ? 1 + int(rng() % 99) : 100;
+        s.targetRows = target == 2 ? 1 + int(rng() % std::max(1, s.rowsBeforeRankReduction)) : 0;
         s.resultsKnown = rng() % 2 == 0;
         for (int g = 1; g <= n; ++g)
             s.result[std::size_t(g)] = int(rng() % 3);
@@ -330,7 +330,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
                             if (rng() % 3 == 0)
                                 vvTipp.state(vvPosNr[k]) = 5;
-                        FILTERUNG_Stufenzähler_Ermitteln();
+                        computeStageCounters();
                     }
                     const std::vector<std::uint8_t> start = codes();
                     const int K = classesOfMode(mode);
@@ -338,7 +338,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                     computeClasses(n, mode, classes.data() + 1);
                     RankRunSettings s;
                     s.rank = rank;
-                    s.anzTippsVorRK = g_TIPP_nAnzTippsVorRK;
+                    s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
                     s.resultsKnown = true;
                     for (int g = 1; g <= n; ++g)
                         s.result[std::size_t(g)] = int(rng() % 3);

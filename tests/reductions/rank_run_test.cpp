@@ -60,7 +60,7 @@ void filterEvery(int every)
     for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
         if (vvPosNr[k] % every == 0)
             vvTipp.state(vvPosNr[k]) = 5;
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 std::vector<std::int32_t> freeRows()
@@ -119,7 +119,7 @@ TEST_F(RankRun, FullGuaranteeCoversEveryRemovedRowAndFiguresMatchARecount)
         for (int p : {10, 50, 90, 99}) {
             SCOPED_TRACE(p);
             TIPP_Reduktionen_Zurücknehmen();
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
             wantRank(c.rank, c.mode, p);
             RK_Rangkürzung_Durchführen(window);
             const Rows rp = rowsAfter();
@@ -134,7 +134,7 @@ TEST_F(RankRun, FullGuaranteeCoversEveryRemovedRowAndFiguresMatchARecount)
         // A desired number of rows plays that many.
         if (full[100] > 2) {
             TIPP_Reduktionen_Zurücknehmen();
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
             const int want = full[100] / 2;
             wantRank(c.rank, c.mode, 100, want);
             RK_Rangkürzung_Durchführen(window);
@@ -169,7 +169,7 @@ TEST_F(RankRun, HitsPerRankAndFirstHitsMatchARecountOfThePlayedRows)
     // Without every result: no hit figures.
     view.results[3].clear();
     TIPP_Reduktionen_Zurücknehmen();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     RK_Rangkürzung_Durchführen(window);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(g_RK_nTrefferRang[0][std::size_t(k)], 0);
@@ -207,7 +207,7 @@ TEST_F(RankRun, DamagedOrMissingBaseFileChangesNoRow)
     filterEvery(5);
     // Marks of an earlier run that must survive the refusal.
     vvTipp.state(vvPosNr[1]) = tipplan::kCodeRK;
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     const std::vector<std::uint8_t> before = codes();
     folder.writeFile(QStringLiteral("Basen/R400009.DAT"), QByteArray(80, '\x01'));
     MessageBoxResponder boxes;
@@ -242,7 +242,7 @@ TEST_F(RankRun, DISABLED_RowsTable)
             plan(QStringList(n, QStringLiteral("102")));
             for (int mode = 1; mode <= 5; ++mode) {
                 TIPP_Reduktionen_Zurücknehmen();
-                FILTERUNG_Stufenzähler_Ermitteln();
+                computeStageCounters();
                 wantRank(rank, mode);
                 RK_Rangkürzung_Durchführen(window);
                 line += QStringLiteral(" %1=%2").arg(modeLetter(mode)).arg(g_TIPP_nAnzTippsGespielt);

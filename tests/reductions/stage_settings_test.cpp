@@ -130,7 +130,7 @@ TEST_F(StageTest, PreconditionTextsAndButtonCaption)
         int wanted, rank, mode, proz, tipps;
         bool optimal;
         int basis;
-        int vorRK;
+        int beforeRankReduction;
         bool ok;
         const char* hintPart;
         const char* button;
@@ -154,7 +154,7 @@ TEST_F(StageTest, PreconditionTextsAndButtonCaption)
         g_RK_nVorgabeTipps = c.tipps;
         g_RK_logModusOptimal = c.optimal;
         g_TIPP_iBasisSystemart = c.basis;
-        g_TIPP_nAnzTippsVorRK = c.vorRK;
+        g_TIPP_nAnzTippsVorRK = c.beforeRankReduction;
         EXPECT_EQ(RK_FUNC_logRangkürzung_Möglich(view), c.ok);
         EXPECT_TRUE(view.hint.contains(QString::fromUtf8(c.hintPart))) << view.hint.toStdString();
         RK_Programmfunktion_Beschriften(view);
@@ -174,7 +174,7 @@ TEST_F(StageTest, ReportTextsByPlanAndFilters)
         plan(c.plan);
         if (c.filtered) {
             vvTipp.state(vvPosNr[1]) = 1;
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
         }
         wantRank(2, 1);
         RK_Rangkürzung_Durchführen(window);
@@ -218,7 +218,7 @@ TEST_F(StageTest, DriverRunsTheOptimalSearchAndTheRandomReduction)
     EXPECT_TRUE(boxes.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
     // Cancel in a result message stops the search: no further mode runs.
     TIPP_Reduktionen_Zurücknehmen();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     g_RK_iModus = 0;
     g_TIPP_logRKAusstehend = true;
     MessageBoxResponder cancel;

@@ -21,7 +21,7 @@ QString cells(int k, int g)
 
 struct KindCase {
     int kind;
-    const char* grundtipp;
+    const char* baseTip;
     const char* expected;
 };
 
@@ -34,16 +34,16 @@ TEST_F(WishTest, KindsByBaseTip)
     betType(1);
     WishSources src;
     src.tendenz[1] = QStringLiteral("4-3-3");
-    src.prozent[1] = {QStringLiteral("33"), QStringLiteral("34"), QStringLiteral("33")};   // draw, home, away
-    src.quote[1] = {3.50, 1.10, 4.00};
+    src.percent[1] = {QStringLiteral("33"), QStringLiteral("34"), QStringLiteral("33")};   // draw, home, away
+    src.odds[1] = {3.50, 1.10, 4.00};
     for (const KindCase& c : {KindCase{1, "102", "40 %|30 %|30 %"}, KindCase{1, "10", "57 %|43 %|0 %"},
                               KindCase{2, "102", "34 %|33 %|33 %"}, KindCase{2, "10", "50 %|50 %|0 %"},
                               KindCase{2, "02", "0 %|50 %|50 %"}, KindCase{2, "1", "100 %|0 %|0 %"},
                               KindCase{3, "102", "46 %|29 %|25 %"}, KindCase{4, "2", "||100 %"},
                               KindCase{4, "02", "|50 %|50 %"}, KindCase{4, "102", "34 %|33 %|33 %"}}) {
-        g_TIPPPLAN_sGrundtipp[1] = QString::fromLatin1(c.grundtipp);
+        g_TIPPPLAN_sGrundtipp[1] = QString::fromLatin1(c.baseTip);
         ZK_Wunschprozente_Errechnen(src, c.kind);
-        EXPECT_EQ(cells(c.kind, 1), QString::fromLatin1(c.expected)) << c.kind << " " << c.grundtipp;
+        EXPECT_EQ(cells(c.kind, 1), QString::fromLatin1(c.expected)) << c.kind << " " << c.baseTip;
     }
     // Tendencies adding up to more than 100: the spread share is clamped to 100.
     src.tendenz[1] = QStringLiteral("6-1-6");
@@ -51,7 +51,7 @@ TEST_F(WishTest, KindsByBaseTip)
     ZK_Wunschprozente_Errechnen(src, 1);
     EXPECT_EQ(cells(1, 1), QStringLiteral("100 %|0 %|0 %"));
     // Default odds 3,00 everywhere: 33/33/34 before the thirds rule.
-    src.quote[1] = {3.0, 3.0, 3.0};
+    src.odds[1] = {3.0, 3.0, 3.0};
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("102");
     ZK_Wunschprozente_Errechnen(src, 3);
     EXPECT_EQ(cells(3, 1), QStringLiteral("34 %|33 %|33 %"));
@@ -77,8 +77,8 @@ TEST_F(WishTest, IndividualValuesAndTheStateAfterFilters)
 
     plan({"102", "10"});
     structureBeforeRandom(src);
-    EXPECT_EQ(src.struktur[2][2], QString());
-    src.spieltag[2] = QStringLiteral("XX");
+    EXPECT_EQ(src.structure[2][2], QString());
+    src.weekday[2] = QStringLiteral("XX");
     ZK_Wunschprozente_Errechnen(src, 6);
     EXPECT_EQ(cells(6, 1), QStringLiteral("34 %|33 %|33 %"));
     EXPECT_EQ(cells(6, 2), QStringLiteral("50|50|"));
@@ -100,12 +100,12 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
     auto set = [](std::array<QString, 3>& t, const char* s1, const char* s0, const char* s2) {
         t = {QString::fromLatin1(s0), QString::fromLatin1(s1), QString::fromLatin1(s2)};
     };
-    set(src.prozentA[1], "50 %", "30 %", "20 %");
-    set(src.struktur[1], "40 %", "30 %", "30 %");
-    set(src.prozentA[2], "50 %", "30 %", "20 %");
-    set(src.struktur[2], "40 %", "60 %", "");       // sign 2 gone: the prognosis is fitted to 63/37/0
-    set(src.prozentA[3], "10 %", "10 %", "80 %");
-    set(src.struktur[3], "", "", "100 %");          // only sign 2 left
+    set(src.percentA[1], "50 %", "30 %", "20 %");
+    set(src.structure[1], "40 %", "30 %", "30 %");
+    set(src.percentA[2], "50 %", "30 %", "20 %");
+    set(src.structure[2], "40 %", "60 %", "");       // sign 2 gone: the prognosis is fitted to 63/37/0
+    set(src.percentA[3], "10 %", "10 %", "80 %");
+    set(src.structure[3], "", "", "100 %");          // only sign 2 left
     ASSERT_TRUE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(g_ZK_dPrognoseGewichtung[0], 2.25);
     EXPECT_EQ(cells(5, 1), QStringLiteral(" 47 %| 30 %| 23 %"));
@@ -114,8 +114,8 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
 
     // The minimum share raises a small share and the larger partner gives way.
     g_ZK_iBlockdivisor[1] = 10;
-    set(src.prozentA[1], "88 %", "5 %", "7 %");
-    set(src.struktur[1], "88 %", "5 %", "7 %");
+    set(src.percentA[1], "88 %", "5 %", "7 %");
+    set(src.structure[1], "88 %", "5 %", "7 %");
     ASSERT_TRUE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(cells(5, 1), QStringLiteral(" 80 %| 10 %| 10 %"));
 
@@ -123,8 +123,8 @@ TEST_F(WishTest, WeightedMixOfPrognosisAndStateAfterFilters)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Fehler: dPrz bei Gewichtung ist -5"));
     g_ZK_iBlockdivisor[1] = 0;
-    set(src.prozentA[1], "60 %", "45 %", "0 %");
-    set(src.struktur[1], "60 %", "45 %", "1 %");
+    set(src.percentA[1], "60 %", "45 %", "0 %");
+    set(src.structure[1], "60 %", "45 %", "1 %");
     g_ZK_sWunschprozente[5][2][1] = QStringLiteral("kept");
     EXPECT_FALSE(mixWishPercentagesWeighted(src));
     EXPECT_EQ(g_ZK_sWunschprozente[5][2][1], QStringLiteral("kept"));

@@ -40,17 +40,17 @@
 namespace {
 
 int g_iEnden = 0;
-void keinEnde() { ++g_iEnden; }
+void noExit() { ++g_iEnden; }
 
 class FirstStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (mitBibliotheken())
+        if (withLibraries())
             folder.installLibrarySamples();
         g_iEnden = 0;
-        setProgramExitFunction(&keinEnde);
-        vorherModus = widgets::openMode();
+        setProgramExitFunction(&noExit);
+        previousMode = widgets::openMode();
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     }
     void TearDown() override
@@ -65,9 +65,9 @@ protected:
         frm.reset();
         releaseInstanceLock();
         setProgramExitFunction(nullptr);
-        widgets::setOpenMode(vorherModus);
+        widgets::setOpenMode(previousMode);
     }
-    virtual bool mitBibliotheken() const { return true; }
+    virtual bool withLibraries() const { return true; }
     frm3Main* starten()
     {
         frm.reset();
@@ -79,20 +79,20 @@ protected:
         return frm.get();
     }
     // A program settings file of bet type DE13 with these [ALLGEMEIN] lines.
-    void programmIni(const QString& allgemein)
+    void programIni(const QString& allgemein)
     {
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                          QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n[ALLGEMEIN]\n") + allgemein);
     }
     // Starts the program and opens the settings window over the main window.
-    std::unique_ptr<frm3User> fensterOeffnen()
+    std::unique_ptr<frm3User> openWindow()
     {
         starten();
         auto u = std::make_unique<frm3User>(frm.get());
         kvtest::showWindow(u.get());
         return u;
     }
-    frm3User* einstellungsfenster()
+    frm3User* settingsWindow()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* u = qobject_cast<frm3User*>(w); u && u->isVisible())
@@ -100,9 +100,9 @@ protected:
         return nullptr;
     }
 
-    widgets::OpenMode vorherModus = widgets::OpenMode::NonBlocking;
+    widgets::OpenMode previousMode = widgets::OpenMode::NonBlocking;
     kvtest::TempProgramFolder folder;
-    kvtest::FixedClock uhr{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     std::unique_ptr<frm3Main> frm;
 };
 
@@ -113,7 +113,7 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
         boxes.expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         starten();
     }
-    QPointer<frm3User> u = einstellungsfenster();
+    QPointer<frm3User> u = settingsWindow();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->txtLandKZ->text(), QStringLiteral("DE"));
     EXPECT_EQ(u->txtSpieleProTipp->text(), QStringLiteral("13"));
@@ -147,15 +147,15 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
     // The second start shows no notice and opens no window.
     kvtest::MessageBoxResponder boxes;
     frm3Main* f = starten();
-    EXPECT_EQ(einstellungsfenster(), nullptr);
+    EXPECT_EQ(settingsWindow(), nullptr);
     EXPECT_TRUE(f->Coolbar1->isEnabled());
 }
 
 TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchanged)
 {
-    programmIni(QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
+    programIni(QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
     kvtest::MessageBoxResponder boxes;
-    auto u = fensterOeffnen();
+    auto u = openWindow();
     EXPECT_TRUE(u->optGrundtippSymbole2->isChecked());
     EXPECT_FALSE(u->chkInitialen->isChecked());
     // The first save adds the keys the file lacked; from then on an unchanged save changes nothing.
@@ -185,10 +185,10 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
 // program does without them; the stored values outside the window's ranges; the bet-type list.
 TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
 {
-    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugtes Basissystem=3\nBevorzugter Garantierang=1\n"
+    programIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugtes Basissystem=3\nBevorzugter Garantierang=1\n"
                                 "[DARSTELLUNG]\nMenü Schriftgröße=20\n"));
     kvtest::MessageBoxResponder boxes;
-    auto u = fensterOeffnen();
+    auto u = openWindow();
     for (QCheckBox* c : {static_cast<QCheckBox*>(u->chkSpielPlanArchivToTippAutomatik), static_cast<QCheckBox*>(u->chkSpielPlanArchivToTipp),
                          static_cast<QCheckBox*>(u->chkSpielPlanTippToArchiv), static_cast<QCheckBox*>(u->chkWQRundung),
                          static_cast<QCheckBox*>(u->chkDFSchnellmodus)})
@@ -240,7 +240,7 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
 
 TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
 {
-    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
+    programIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\nBevorzugte Prognoseart=2\nBevorzugte Prognosetabelle=9\n"));
     kvtest::MessageBoxResponder boxes;
     starten();
     INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
@@ -277,9 +277,9 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/test_shell --gtest_filter=FirstStartTest.Settings*
 TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
 {
-    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    programIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
     kvtest::MessageBoxResponder boxes;
-    auto u = fensterOeffnen();
+    auto u = openWindow();
     EXPECT_LE(u->width(), 1270);
     EXPECT_LE(u->height(), 730);
 
@@ -358,9 +358,9 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
 // hints stay; check boxes show theirs under the mouse too.
 TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
 {
-    programmIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    programIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
     kvtest::MessageBoxResponder boxes;
-    auto u = fensterOeffnen();
+    auto u = openWindow();
     const struct {
         QWidget* control;
         bool hover;
@@ -399,7 +399,7 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
 // settings window, initials saved, back in the main window, another bet type loaded.
 class FreshInstallTest : public FirstStartTest {
 protected:
-    bool mitBibliotheken() const override { return false; }
+    bool withLibraries() const override { return false; }
 };
 
 TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadGoesOn)
@@ -416,7 +416,7 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
                     << b.title.toStdString();
     }
     EXPECT_EQ(g_iEnden, 0);
-    QPointer<frm3User> u = einstellungsfenster();
+    QPointer<frm3User> u = settingsWindow();
     ASSERT_NE(u, nullptr);
 
     // On to a working bet type, by clicks: the window opens on the page of the initials.
@@ -438,7 +438,7 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     {
         kvtest::MessageBoxResponder boxes;
         frm->Form_Activate();
-        EXPECT_EQ(einstellungsfenster(), nullptr);
+        EXPECT_EQ(settingsWindow(), nullptr);
     }
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));

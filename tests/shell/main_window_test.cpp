@@ -292,10 +292,10 @@ TEST(RecentTipEntries, CountAndPathsDecideWhatIsShown)
     QStringList recentList;
     for (int i = 1; i <= 20; ++i)
         recentList << (i == 3 ? QStringLiteral("OHNE-ORDNER.TIPP") : QStringLiteral("C:\\K\\TIPPS\\T%1.TIPP").arg(i));
-    struct Case { int anzahl; std::size_t shown; };
+    struct Case { int count; std::size_t shown; };
     for (const Case& f : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{25, 19}}) {
-        const auto v = shell::recentMenuEntries(recentList, f.anzahl);
-        EXPECT_EQ(v.size(), f.shown) << f.anzahl;
+        const auto v = shell::recentMenuEntries(recentList, f.count);
+        EXPECT_EQ(v.size(), f.shown) << f.count;
     }
     const auto v = shell::recentMenuEntries(recentList, 20);
     EXPECT_EQ(v[2].menuEntry, 10); // the third list entry had no "\": its menu entry stays hidden
@@ -383,9 +383,9 @@ TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
 
     // With the program there the user is asked; only Yes starts it and ends this program.
     folder.writeFile(QStringLiteral("update.exe"), "x");
-    QStringList gestartet;
+    QStringList started;
     platform::setDocumentOpenerForTest([&](const QString& sPfad) {
-        gestartet << sPfad;
+        started << sPfad;
         return true;
     });
     for (const int iAnswer : {vbNo, vbYes}) {
@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("durch.\r\n\r\nDer Hintergrund")));
     }
     platform::setDocumentOpenerForTest({});
-    EXPECT_EQ(gestartet.size(), 1);
+    EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(g_iEnde, 1);
 }
 

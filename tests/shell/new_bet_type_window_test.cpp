@@ -30,7 +30,7 @@ protected:
         g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
         g_iNewTypeExits = 0;
         setProgramExitFunction(&countNewTypeExit);
-        programmIni = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
+        programIni = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
         w = std::make_unique<frm3WettartAnlegen>(frm.get());
         kvtest::showWindow(w.get());
     }
@@ -41,14 +41,14 @@ protected:
         releaseInstanceLock();
     }
 
-    void eingeben(const QString& sKZ, const QString& sSpiele, const QString& sLand)
+    void enter(const QString& sKZ, const QString& sSpiele, const QString& sLand)
     {
         w->txtLandKZ->setEditText(sKZ);
         w->txtSpieleProTipp->setText(sSpiele);
         w->txtLand->setText(sLand);
     }
 
-    QByteArray programmIni;
+    QByteArray programIni;
     std::unique_ptr<frm3WettartAnlegen> w;
 };
 
@@ -76,9 +76,9 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
 
     struct Fall {
         const char* kz;
-        const char* spiele;
+        const char* games;
         const char* land;
-        const char* meldung;
+        const char* message;
     };
     const Fall faelle[] = {
         {"IT", "13", "", "Bitte geben Sie noch ein Land/Bezeichnung ein"},
@@ -90,24 +90,24 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         {"..", "13", "Italien", "Bitte geben Sie noch zwei Buchstaben für das Land an"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.meldung);
-        eingeben(QString::fromUtf8(f.kz), QString::fromUtf8(f.spiele), QString::fromUtf8(f.land));
+        SCOPED_TRACE(f.message);
+        enter(QString::fromUtf8(f.kz), QString::fromUtf8(f.games), QString::fromUtf8(f.land));
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QString::fromUtf8(f.meldung));
+        boxes.expect(QString::fromUtf8(f.message));
         kvtest::click(w->cmdNeuanlage);
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Unvollständige Angaben"));
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT13.INI")));
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT06.INI")));
-    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programIni);
     EXPECT_EQ(g_iNewTypeExits, 0);
 }
 
 TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
 {
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/WETTART-DE13.INI"));
-    eingeben(QStringLiteral("DE"), QStringLiteral("13"), QStringLiteral("Neu"));
+    enter(QStringLiteral("DE"), QStringLiteral("13"), QStringLiteral("Neu"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Die Wettart DE13 ist bereits vorhanden.\r\nSoll sie eingelesen werden?"), vbNo);
     kvtest::click(w->cmdNeuanlage);
@@ -117,13 +117,13 @@ TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
     kvtest::click(w->cmdNeuanlage);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), vorher);
-    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programIni);
     EXPECT_EQ(g_iNewTypeExits, 0);
 }
 
 TEST_F(NewBetTypeWindowTest, NewBetTypeIsWrittenMadeCurrentAndTheProgramEnds)
 {
-    eingeben(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
+    enter(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
     EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-IT13.INI"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Eine neue Wettart wurde erfolgreich angelegt\r\nKelvora muss neu gestartet werden.\r\nKelvora wird jetzt beendet."));
@@ -142,14 +142,14 @@ TEST_F(NewBetTypeWindowTest, SettingsThatCannotBeWrittenLeaveNoHalfBetType)
     platform::setFileFaultForTest([](platform::FileStep step, const QString& path) {
         return step == platform::FileStep::Rename && path.contains(QStringLiteral("KelvoraIII.INI"), Qt::CaseInsensitive) ? EACCES : 0;
     });
-    eingeben(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
+    enter(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("WETTART-IT13.INI konnte nicht angelegt werden"));
     kvtest::click(w->cmdNeuanlage);
     platform::setFileFaultForTest({});
     platform::profileClearCache();
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT13.INI")));
-    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programmIni);
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programIni);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g_iNewTypeExits, 0);
 }

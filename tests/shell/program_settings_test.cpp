@@ -98,7 +98,7 @@ TEST_F(ProgramSettingsTest, StoredValuesAreRead)
 TEST(BaseTipLetters, LabelsFollowLettersAndDrawSymbol)
 {
     setBaseTipSignsAndFilterNames(true, QStringLiteral("X"));
-    struct Case { const std::array<QString, 13>& tabelle; int scheme; const char* text; };
+    struct Case { const std::array<QString, 13>& table; int scheme; const char* text; };
     const Case cases[] = {
         {g_GT_sFilterBezeichnung, 1, "Grundtipp (A)"},   {g_GT_sFilterBezeichnung, 2, "Ausweichtipp (B)"},
         {g_GT_sFilterBezeichnung, 3, "Überraschung (C)"}, {g_GT_sFilterBezeichnung, 4, "GT-Varianten (B+C)"},
@@ -109,7 +109,7 @@ TEST(BaseTipLetters, LabelsFollowLettersAndDrawSymbol)
         {g_TZ_sFilterBezeichnung, 8, "Tippzchn.Folge X+2"}, {g_TZ_sFilterBezeichnung, 12, "Anz. Kracher+Bomben"},
     };
     for (const Case& f : cases)
-        EXPECT_EQ(f.tabelle[f.scheme], QString::fromUtf8(f.text)) << f.scheme;
+        EXPECT_EQ(f.table[f.scheme], QString::fromUtf8(f.text)) << f.scheme;
 }
 
 TEST_F(ProgramSettingsTest, MissingFileOrInitialsSendTheUserToTheSettings)
@@ -139,7 +139,7 @@ TEST_F(ProgramSettingsTest, PreferredSettings)
 {
     settings(QStringLiteral("[ALLGEMEIN]\nBevorzugte Prognoseart=2\nWP Bevorzugte Verteilung=7\n"));
     g_WETTART_dEinsatzJeTipp = 0.5;
-    struct Case { const char* gespeichert; bool hoeher; double ergebnis; bool writtenBack; };
+    struct Case { const char* stored; bool higher; double result; bool writtenBack; };
     const Case cases[] = {
         {"0", true, 0.5, true},     // 0 is replaced by the bet type's stake
         {"0,8", true, 0.8, false},  // a higher price is allowed: it stays
@@ -148,14 +148,14 @@ TEST_F(ProgramSettingsTest, PreferredSettings)
     };
     for (const Case& f : cases) {
         QString user = QStringLiteral("[Prognoseart A]\nBezeichnung=X\n");
-        if (f.gespeichert)
-            user += QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=") + QString::fromLatin1(f.gespeichert) + QLatin1Char('\n');
+        if (f.stored)
+            user += QStringLiteral("[ALLGEMEIN]\nBevorzugter Einsatz je Tipp=") + QString::fromLatin1(f.stored) + QLatin1Char('\n');
         folder.writeText(QStringLiteral("INI/USER-DE13.INI"), user);
-        g_WETTART_vHoehererPreis = f.hoeher;
+        g_WETTART_vHoehererPreis = f.higher;
         kvtest::MessageBoxResponder boxes;
         USER_Bevorzugte_Einstellungen_Einlesen();
-        SCOPED_TRACE(f.gespeichert ? f.gespeichert : "-");
-        EXPECT_DOUBLE_EQ(g_USER_dBevorzugterEinsatz, f.ergebnis);
+        SCOPED_TRACE(f.stored ? f.stored : "-");
+        EXPECT_DOUBLE_EQ(g_USER_dBevorzugterEinsatz, f.result);
         EXPECT_EQ(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Bevorzugter Einsatz je Tipp=0,5")),
                   f.writtenBack);
     }

@@ -123,7 +123,7 @@ TEST(StatementWeek, TheWorkedExampleBooksStakeAndShare)
                    << paymentLine(QStringLiteral("2021.02.11"), QStringLiteral("11111-AA"), QStringLiteral("next week"),
                                   QStringLiteral("99.00"), QStringLiteral("0.00"));
     MemberAccount m;
-    m.kennung = QStringLiteral("11111-AA");
+    m.code = QStringLiteral("11111-AA");
     m.name = QStringLiteral("Muster_Max");
     WeekContext c{2021, 5, 13, false};
     QStringList problems;
@@ -166,7 +166,7 @@ TEST(StatementWeek, ShareChecksNoWinningsAndDataErrors)
                    << bookingLine(5, QStringLiteral("22222-BB"), QStringLiteral("Q25B"), QStringLiteral("6"), QStringLiteral("V7"))
                    << bookingLine(5, QStringLiteral("22222-BB"), QStringLiteral("Q99Z"), QStringLiteral("6"), QString());
     MemberAccount m;
-    m.kennung = QStringLiteral("22222-BB");
+    m.code = QStringLiteral("22222-BB");
     m.name = QStringLiteral("Muster_Eva");
     m.previousWeekHadPage = true;
     m.previousRows[2][1] = 1200;
@@ -215,7 +215,7 @@ TEST(StatementWeek, AWeekWithoutOddsHasNoWinningsAndAMissingTipSharesNothing)
     EXPECT_EQ(week.period, QStringLiteral("30.01./02.02.2021"));
     t.bookingLines << bookingLine(5, QStringLiteral("11111-AA"), QStringLiteral("Q25A"), QStringLiteral("12"), QString());
     MemberAccount m;
-    m.kennung = QStringLiteral("11111-AA");
+    m.code = QStringLiteral("11111-AA");
     WeekResult r = memberWeek(week, t, WeekContext{2021, 1, 13, false}, m, problems);
     EXPECT_EQ(r.entries.back().kind, Kind::Stake);
     // odds but a tip of no rows: no division, the share is reported and left out
@@ -560,7 +560,7 @@ AccountingTables accountingTables()
     t.tipList = {QStringLiteral("Q25A"), QStringLiteral("Q25B"), QStringLiteral("Q25C")};
     for (const char* k : {"LEITER-1", "11111-AA", "22222-BB", "SONST-01", "33333-CC"}) {
         AccountingMember m;
-        m.kennung = QLatin1String(k);
+        m.code = QLatin1String(k);
         m.balanceText = QStringLiteral("     10,50");
         t.members.push_back(m);
     }
@@ -639,10 +639,10 @@ TEST(LeaderAccounting, PagesOfTheCurrentWeekWithBalancesAndAFullFirstPage)
         many.bookingLines.clear();
         for (int i = 0; i < members; ++i) {
             AccountingMember m;
-            m.kennung = QStringLiteral("%1-AA").arg(10000 + i);
+            m.code = QStringLiteral("%1-AA").arg(10000 + i);
             m.balanceText = QStringLiteral("      1,00");
             many.members.push_back(m);
-            many.bookingLines << bookingLine(9, m.kennung, QStringLiteral("Q25A"), QStringLiteral("1"), QString());
+            many.bookingLines << bookingLine(9, m.code, QStringLiteral("Q25A"), QStringLiteral("1"), QString());
         }
         QStringList problems;
         const auto w = accountingWeek(many, 2021, 9, true, problems);

@@ -85,7 +85,7 @@ void chooseMember(QWidget* w, int index)
     kvtest::processEvents();
 }
 
-QString memberKennung(int i) { return i == 0 ? QStringLiteral("00001-YV") : QStringLiteral("%1-MG").arg(10000 + i); }
+QString memberCode(int i) { return i == 0 ? QStringLiteral("00001-YV") : QStringLiteral("%1-MG").arg(10000 + i); }
 
 // Every file of the syndicate tree with its bytes.
 QMap<QString, QByteArray> treeFiles(const QString& root)
@@ -121,7 +121,7 @@ QMap<QString, QByteArray> playQuarter()
             for (int i = 0; i <= 20; ++i) {
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
-                w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
+                w->grid()->setCellText(row, syndicate::columns::kKennung, memberCode(i));
                 w->grid()->setCellText(row, syndicate::columns::kVorname, i == 0 ? QString() : QStringLiteral("Vor%1").arg(i));
                 w->grid()->setCellChecked(row, syndicate::columns::kSpielvertrag, true);
                 kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kFamilienname,
@@ -203,7 +203,7 @@ QMap<QString, QByteArray> playQuarter()
             for (int i = 1; i <= 20; ++i) {
                 kvtest::click(w, QStringLiteral("cmdAddNew"));
                 const int row = w->grid()->gridRowCount();
-                w->grid()->setCellText(row, syndicate::columns::kKennung, memberKennung(i));
+                w->grid()->setCellText(row, syndicate::columns::kKennung, memberCode(i));
                 const QString amount = QStringLiteral("1.%1,%2").arg(100 + i).arg(i % 10) + QStringLiteral("5 €");
                 kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kBetrag, amount);
                 paid += parseCents(amount).value_or(0);

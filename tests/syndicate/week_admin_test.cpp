@@ -102,7 +102,7 @@ TEST_F(WeekAdmin, TheWeeksTipsMembersAndShares)
     for (const WeekMember& m : w.tgs[0].members)
         EXPECT_EQ(m.share, 33333);
     ASSERT_EQ(w.tgs[1].members.size(), 2u); // the zero booking drops out
-    EXPECT_EQ(w.tgs[1].members[0].kennung, QStringLiteral("11111-AA"));
+    EXPECT_EQ(w.tgs[1].members[0].code, QStringLiteral("11111-AA"));
     EXPECT_EQ(w.tgs[1].members[0].share, 50000);
     EXPECT_EQ(w.zeroBookings, QStringList{QStringLiteral("44444-DD")});
     EXPECT_TRUE(w.disagreements.isEmpty());

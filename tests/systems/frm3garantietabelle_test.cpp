@@ -85,12 +85,12 @@ TEST(GuaranteeSheet, CaptionsNamesFooterAndSummaryOptions)
 {
     g_WETTART_sTippzeichen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
     struct Name {
-        int zw, dw;
+        int twoWays, dw;
         const char* name;
     };
     for (const Name& n : {Name{2, 3, "2 ZW und 3 DW"}, Name{0, 1, "1 Dreiweg"}, Name{0, 4, "4 Dreiwege"},
                           Name{1, 0, "1 Zweiweg"}, Name{5, 0, "5 Zweiwege"}})
-        EXPECT_EQ(systems::sheetSystemName({1, n.zw, n.dw, n.zw + n.dw, {}}), QString::fromUtf8(n.name));
+        EXPECT_EQ(systems::sheetSystemName({1, n.twoWays, n.dw, n.twoWays + n.dw, {}}), QString::fromUtf8(n.name));
     EXPECT_EQ(systems::sheetCaption({1, 2, 3, 5, {}}, 108, 1),
               "Garantie Vollsystem 2 ZW und 3 DW in 108 Reihen  - Sortierung: Normal");
     EXPECT_EQ(systems::sheetCaption({2, 2, 1, 3, "C:\\S\\S3-02-01.SYSTEM"}, 1234, 4),

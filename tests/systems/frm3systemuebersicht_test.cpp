@@ -83,7 +83,7 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen bis", "", g_MAIN_sProgrammIni), "9");
     ASSERT_FALSE(w->systemRows().empty());
     for (const auto& row : w->systemRows())
-        EXPECT_EQ(row.zw, 9);
+        EXPECT_EQ(row.twoWays, 9);
     w->txtZWVon->setValue(0);
     emit w->txtZWVon->editingFinished();
 
@@ -176,7 +176,7 @@ TEST(SystemOverview, FullSystemRowsAndBaseFile)
     g_WETTART_sTippzeichen = {QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V")};
     EXPECT_TRUE(systems::fullSystemBaseFile(5).endsWith("\\BASEN\\VOLL1X2-05.TXT"));
     systems::SystemListRow row;
-    row.kind = systems::kFull, row.zw = 3, row.dw = 2;
+    row.kind = systems::kFull, row.twoWays = 3, row.threeWays = 2;
     ASSERT_TRUE(systems::loadSystemRows(row));
     ASSERT_EQ(g_SYSTEM_nAnzReihen, 72);
     EXPECT_EQ(systems::rowSigns(g_SYSTEM_nReihenPosNr[1], 5), "11111");
@@ -256,14 +256,14 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     auto twoWays = [&] {
         std::set<int> zw;
         for (const auto& row : w->systemRows())
-            zw.insert(row.zw);
+            zw.insert(row.twoWays);
         return zw;
     };
 
     struct Step {
         QSpinBox* box;
         int steps;
-        int zwVon, zwBis;
+        int twoWaysFrom, twoWaysTo;
     };
     const Step steps[] = {
         {w->txtZWBis, -8, 0, 5},  // "bis" down: "von" stays below
@@ -274,11 +274,11 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     };
     for (const Step& s : steps) {
         s.box->stepBy(s.steps);
-        EXPECT_EQ(w->txtZWVon->value(), s.zwVon) << s.steps;
-        EXPECT_EQ(w->txtZWBis->value(), s.zwBis) << s.steps;
+        EXPECT_EQ(w->txtZWVon->value(), s.twoWaysFrom) << s.steps;
+        EXPECT_EQ(w->txtZWBis->value(), s.twoWaysTo) << s.steps;
         ASSERT_FALSE(w->systemRows().empty());
-        EXPECT_GE(*twoWays().begin(), s.zwVon);
-        EXPECT_LE(*twoWays().rbegin(), s.zwBis);
+        EXPECT_GE(*twoWays().begin(), s.twoWaysFrom);
+        EXPECT_LE(*twoWays().rbegin(), s.twoWaysTo);
     }
     // Steps store nothing; leaving a box stores its pair.
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen von", "-", g_MAIN_sProgrammIni), "-");

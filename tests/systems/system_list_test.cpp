@@ -25,13 +25,13 @@ TEST(SystemList, FullSystemsOfTheRanges)
 {
     systems::ListFilter f;
     f.kinds[systems::kFull] = true;
-    f.zwTo = 2, f.dwTo = 1;
+    f.twoWaysTo = 2, f.threeWaysTo = 1;
     const auto rows = systems::systemListRows(f);
     ASSERT_EQ(rows.size(), 5u);
     const int expected[5][3] = {{0, 1, 3}, {1, 0, 2}, {1, 1, 6}, {2, 0, 4}, {2, 1, 12}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(rows[i].zw, expected[i][0]);
-        EXPECT_EQ(rows[i].dw, expected[i][1]);
+        EXPECT_EQ(rows[i].twoWays, expected[i][0]);
+        EXPECT_EQ(rows[i].threeWays, expected[i][1]);
         EXPECT_EQ(rows[i].rows, expected[i][2]);
         EXPECT_EQ(rows[i].path(), "VollsystemVollsystem.SYSTEM");
     }
@@ -39,8 +39,8 @@ TEST(SystemList, FullSystemsOfTheRanges)
     EXPECT_EQ(rows[2].texts[2], "100,00%");
     EXPECT_EQ(rows[2].texts[3], "-");
     // Nine ways: every rank.
-    f.zwFrom = f.zwTo = 9, f.dwFrom = f.dwTo = 0;
-    f.zwMax = 9;
+    f.twoWaysFrom = f.twoWaysTo = 9, f.threeWaysFrom = f.threeWaysTo = 0;
+    f.twoWaysMax = 9;
     const auto nine = systems::systemListRows(f);
     ASSERT_EQ(nine.size(), 1u);
     EXPECT_EQ(nine[0].texts[7], "100,00%");
@@ -81,7 +81,7 @@ TEST(SystemList, FolderSystemsFromTheirTrailers)
     INI_SetInteger("SYSTEMAUSWAHL", "Eigensysteme-Unterordner mitanzeigen", 2, g_WETTART_sUserIni);
     EXPECT_EQ(systems::ownSystemFolders().size(), 2);
     f.kinds = {false, false, false, false, true};
-    f.zwTo = 0;
+    f.twoWaysTo = 0;
     rows = systems::systemListRows(f);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].path(), g_SYSTEM_sEigenOrdner + "UNTER\\TIEF.SYSTEM");
@@ -92,7 +92,7 @@ TEST(SystemList, SortedByWaysWithGroups)
     std::vector<systems::SystemListRow> rows(4);
     const int ways[4][3] = {{2, 1, 9}, {1, 1, 6}, {2, 1, 4}, {1, 0, 2}};
     for (int i = 0; i < 4; ++i)
-        rows[i].zw = ways[i][0], rows[i].dw = ways[i][1], rows[i].rows = ways[i][2];
+        rows[i].twoWays = ways[i][0], rows[i].threeWays = ways[i][1], rows[i].rows = ways[i][2];
     systems::sortByWays(rows);
     EXPECT_EQ(rows[0].rows, 2);
     EXPECT_EQ(rows[2].rows, 4);

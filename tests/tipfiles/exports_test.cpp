@@ -26,7 +26,7 @@ void threeGameTip(std::initializer_list<std::uint8_t> codes, const QString& draw
     std::int64_t k = 1;
     for (std::uint8_t c : codes)
         vvTipp.state(vvPosNr[k++]) = c;
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 class Exports : public ::testing::Test {

@@ -60,7 +60,7 @@ TEST(RowsFile, KindsAndDataRecordsOfTheExamples)
     struct Case {
         const char* name;
         Plan plan;
-        bool voll;
+        bool full;
         int vorTZ;
         int kind;
         std::vector<std::uint8_t> records;
@@ -83,7 +83,7 @@ TEST(RowsFile, KindsAndDataRecordsOfTheExamples)
         SCOPED_TRACE(c.name);
         Plan plan = c.plan;
         PlanRows r = plan.rows();
-        const int kind = chooseKind(r, c.voll, c.vorTZ);
+        const int kind = chooseKind(r, c.full, c.vorTZ);
         EXPECT_EQ(kind, c.kind);
         std::vector<std::uint8_t> out;
         encodeRowsFile(r, kind, kCode, Header{13, 5, 0, 0, 6}, out);
@@ -242,16 +242,16 @@ TEST(RowsFile, OneParallelPassGivesTheKindAndBytesOfThePlainWriter)
         platform::setPoolThreadLimit(threads);
         for (std::int64_t plan : plans)
             for (int pattern : {0, 1, 2, 3, 4, 5, 6, 8})
-                for (bool voll : {false, true}) {
+                for (bool full : {false, true}) {
                     SCOPED_TRACE(testing::Message() << "threads " << threads << " plan " << plan << " pattern "
-                                                    << pattern << " voll " << voll);
+                                                    << pattern << " voll " << full);
                     RandomTip tip(plan, pattern, random);
                     const std::int64_t beforeTZ = pattern == 5 ? plan / 100 : plan;
                     const Header h{13, 5, 0, 2, 6};
                     std::vector<std::uint8_t> plain, fast(3, 9);
-                    const int kind = chooseKind(tip.rows, voll, beforeTZ);
+                    const int kind = chooseKind(tip.rows, full, beforeTZ);
                     encodeRowsFile(tip.rows, kind, kCode, h, plain);
-                    EXPECT_EQ(encodeRowsFileChoosingKind(tip.rows, voll, beforeTZ, kCode, h, fast), kind);
+                    EXPECT_EQ(encodeRowsFileChoosingKind(tip.rows, full, beforeTZ, kCode, h, fast), kind);
                     ASSERT_EQ(fast, plain);
                     if (pattern % 2 == 0) {
                         // The states of a plan in natural order, one byte a row, taken as a block.
@@ -259,7 +259,7 @@ TEST(RowsFile, OneParallelPassGivesTheKindAndBytesOfThePlainWriter)
                         for (std::int64_t k = 1; k <= plan; ++k)
                             states[std::size_t(k)] = tip.rows.state(k);
                         const PlanRows natural{states.data(), 1, tip.posNr.data(), plan, true};
-                        EXPECT_EQ(encodeRowsFileChoosingKind(natural, voll, beforeTZ, kCode, h, fast), kind);
+                        EXPECT_EQ(encodeRowsFileChoosingKind(natural, full, beforeTZ, kCode, h, fast), kind);
                         ASSERT_EQ(fast, plain);
                     }
                 }

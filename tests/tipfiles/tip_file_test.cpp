@@ -29,11 +29,11 @@ namespace {
 
 struct Snapshot {
     std::vector<std::uint8_t> codes;
-    std::array<QString, 16> grundtipp;
-    std::array<int, 16> wege;
-    int spiele, basis, rang, zwei, drei, gespielt, entfTZ, plan;
-    double einsatz;
-    QString notizen;
+    std::array<QString, 16> baseTip;
+    std::array<int, 16> ways;
+    int spiele, basis, rang, twoWays, threeWays, played, entfTZ, plan;
+    double stake;
+    QString notes;
 
     static Snapshot take()
     {
@@ -73,7 +73,7 @@ TEST_F(TipFile, WrittenAndReadBackGivesTheSameTipInEveryKind)
         if (c.kind == tipfiles::kKindPositions) {
             vvTipp.state(vvPosNr[2]) = 0;
             vvTipp.state(vvPosNr[7]) = 70;
-            FILTERUNG_Stufenzähler_Ermitteln();
+            computeStageCounters();
         }
         const QString path = tipPath(QStringLiteral("RUND.TIPP"));
         ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, c.games));
@@ -143,7 +143,7 @@ TEST_F(TipFile, StageCountersAfterOpeningEqualARecount)
             else
                 cell = k % 997 == 0 ? known[std::size_t(k / 997) % known.size()] : 255;
         }
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
         const std::vector<int> saved = stageCounters();
         const std::vector<std::uint8_t> codes = allCodes();
         const QString path = tipPath(QStringLiteral("STUFEN.TIPP"));
@@ -156,7 +156,7 @@ TEST_F(TipFile, StageCountersAfterOpeningEqualARecount)
         EXPECT_TRUE(allCodes() == codes);
         const std::vector<int> opened = stageCounters();
         EXPECT_EQ(opened, saved);
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
         EXPECT_EQ(stageCounters(), opened);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
                 const int t = i % 2;
                 for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
                     vvTipp.state(vvPosNr[k]) = tips[t].every > 0 && (k - 1) % tips[t].every == 0 ? 9 : 0;
-                FILTERUNG_Stufenzähler_Ermitteln();
+                computeStageCounters();
                 g_TIPP_sLetzteBearbeitung.clear();
                 tipFilesState.loadedFrom = path;
                 TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13);

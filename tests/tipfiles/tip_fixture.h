@@ -30,7 +30,7 @@ inline void makeTip(int games, const QStringList& tips, int every, std::uint8_t 
     if (every > 0)
         for (std::int64_t k = 1; k <= g_TIPP_nAnzKombiTippPlan; k += every)
             vvTipp.state(vvPosNr[k]) = code;
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
     g_TIPP_dEinsatzJeTipp = 0.5;
     g_TIPP_sNotizen = QStringLiteral("Zeile eins\r\nZeile zwei");

@@ -34,7 +34,7 @@ protected:
         makeTip(13, planOf(13, 6, 0), 1, 10);
         for (int k = 0; k < 12; ++k)
             vvTipp.state(vvPosNr[1 + 60 * k]) = 0;
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
     }
 };
 

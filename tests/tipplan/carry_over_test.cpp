@@ -64,7 +64,7 @@ TEST(CarryOver, UnchangedPlanOnlyResetsTheCounters)
 
 TEST(CarryOver, ChangedOrderTranslatesTheSignsByClass)
 {
-    const struct { int spiel; const char* neu; std::initializer_list<const char*> erwartet; } fälle[] = {
+    const struct { int game; const char* fresh; std::initializer_list<const char*> expected; } fälle[] = {
         {1, "12", {"101", "221", "111"}},   // the draw became the 2
         {2, "120", {"121", "001", "111"}},  // 0 and 2 exchanged, the base tip kept
         {2, "10", {"101", "001", "111"}},   // the surprise has no place left: draw
@@ -72,14 +72,14 @@ TEST(CarryOver, ChangedOrderTranslatesTheSignsByClass)
     for (const auto& f : fälle) {
         importedTip({"10", "102", "1"}, {"1", "2", "3"}, {"101", "021", "111"});
         vvTipp.state(nr("021")) = 7; // a removed row is carried as well and comes back played
-        g_TIPPPLAN_sGrundtipp[f.spiel] = QString::fromUtf8(f.neu);
+        g_TIPPPLAN_sGrundtipp[f.game] = QString::fromUtf8(f.fresh);
         TIPPPLAN_Wege_Zählen();
         TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
-        QStringList erwartet;
-        for (const char* e : f.erwartet)
-            erwartet << QString::fromUtf8(e);
-        erwartet.removeDuplicates();
-        EXPECT_EQ(gespielt(), sortiert(erwartet)) << f.neu;
+        QStringList expected;
+        for (const char* e : f.expected)
+            expected << QString::fromUtf8(e);
+        expected.removeDuplicates();
+        EXPECT_EQ(gespielt(), sortiert(expected)) << f.fresh;
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
     }
 }

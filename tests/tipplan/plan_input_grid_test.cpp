@@ -129,7 +129,7 @@ TEST_F(PlanGridTest, WholePlanTypedByKeyboardGivesTheModelsSection)
 TEST(PlanKeys, SignRulesShortcutsAndMoves)
 {
     const struct {
-        const char* cells; int col; char key; bool sprung; int row;
+        const char* cells; int col; char key; bool jump; int row;
         const char* after; int nextRow; int nextCol; bool changed;
     } cases[] = {
         {"   ", 3, 'x', true, 1, "X  ", 1, 4, true},   // draw keys give the draw symbol
@@ -165,7 +165,7 @@ TEST(PlanKeys, SignRulesShortcutsAndMoves)
         for (int i = 0; i < 3; ++i)
             cells[i] = c.cells[i] == ' ' ? QString() : QString(QLatin1Char(c.cells[i]));
         const auto out = tipplan::planKeyEntry(cells, c.row, c.col, c.key == '\r' ? 13 : c.key == '\b' ? 8 : c.key, 13,
-                                               QStringLiteral("X"), c.sprung);
+                                               QStringLiteral("X"), c.jump);
         QString got;
         for (const QString& s : cells)
             got += s.isEmpty() ? QStringLiteral(" ") : s;

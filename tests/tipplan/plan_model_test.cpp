@@ -37,17 +37,17 @@ TEST(PlanModel, EvaluationCountsWaysAndSigns)
 
 TEST(PlanModel, WayKindSteps)
 {
-    const struct { const char* draw; const char* vorher; int ways; const char* nachher; } fälle[] = {
+    const struct { const char* draw; const char* before; int ways; const char* after; } fälle[] = {
         {"0", "2", 1, "20"},   {"0", "20", 2, "201"}, {"0", "201", 3, "2"}, {"0", "", 0, "1"},
         {"X", "2", 1, "2X"},   {"X", "2X", 2, "2X1"}, {"X", "X", 1, "X2"},  {"N", "1N", 2, "1N2"},
         {"0", "12", 2, "120"}, {"0", "11", 2, "11"},   // not in the table: unchanged
     };
     for (const auto& f : fälle) {
         setBetType(3, QString::fromUtf8(f.draw));
-        setPlan({f.vorher});
+        setPlan({f.before});
         g_TIPP_iWegeJeSpiel[1] = f.ways;
         TIPPPLAN_Wegeart_Weiterschalten(1);
-        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QString::fromUtf8(f.nachher)) << f.vorher;
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QString::fromUtf8(f.after)) << f.before;
     }
     // A three-way falling back to a bank loses its marks, a bank keeps them.
     setBetType(3);
@@ -108,13 +108,13 @@ TEST(PlanModel, RankOrder)
     setBetType(15, QStringLiteral("0")); // DE15: 13 main games
     ASSERT_EQ(g_WETTART_iAnzHauptspiele, 13);
     setPlan({"1", "1", "10", "102", "", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
-    TippplanBewertung b;
+    PlanRating b;
     for (int g = 1; g <= 15; ++g)
         for (int v = 0; v <= 2; ++v)
-            b.bewertung[g][v] = 50;
-    b.bewertung[2][1] = 60;  // the more certain bank ranks first
-    b.bewertung[6][2] = 0;   // score 0: no new rank
-    b.prognose[5][0] = 1;
+            b.rating[g][v] = 50;
+    b.rating[2][1] = 60;  // the more certain bank ranks first
+    b.rating[6][2] = 0;   // score 0: no new rank
+    b.prediction[5][0] = 1;
     g_TIPPPLAN_sRangfolge[6] = QStringLiteral("9");
     g_TIPPPLAN_sRangfolge[14] = QStringLiteral("7");
     TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(b);
@@ -141,12 +141,12 @@ TEST(PlanModel, RanksOutOfRangeOrTakenAreNoRanks)
     EXPECT_EQ(tipplan::validRank(2, 15), 0); // given twice: only the first counts
     EXPECT_EQ(tipplan::validRank(3, 15), 0);
     EXPECT_EQ(tipplan::validRank(1, 2), 0);
-    const struct { int spiel; const char* text; int n; bool ok; } fälle[] = {
+    const struct { int game; const char* text; int n; bool ok; } fälle[] = {
         {4, "", 15, true}, {4, "15", 15, true}, {4, "16", 15, false}, {4, "99", 15, false},
         {4, "14", 13, false}, {4, "0", 15, false}, {4, "x", 15, false}, {4, "3", 15, false}, {5, "4", 15, true},
     };
     for (const auto& f : fälle)
-        EXPECT_EQ(tipplan::rankAccepted(f.spiel, QString::fromUtf8(f.text), f.n), f.ok) << f.text;
+        EXPECT_EQ(tipplan::rankAccepted(f.game, QString::fromUtf8(f.text), f.n), f.ok) << f.text;
 }
 
 TEST(PlanModel, TipIniSectionRoundTrip)

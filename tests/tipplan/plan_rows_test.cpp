@@ -15,12 +15,12 @@ using namespace tipstest;
 namespace {
 
 struct CountingProgress : core::Progress {
-    int werte = 0;
-    int letzter = -1;
+    int values = 0;
+    int last = -1;
     int maximum = -1;
     bool bar = false;
     QString hint;
-    void setValue(int v) override { ++werte; letzter = v; }
+    void setValue(int v) override { ++values; last = v; }
     void setRange(int m) override { maximum = m; }
     void setBarVisible(bool b) override { bar = b; }
     void setHint(const QString& h) override { hint = h; }
@@ -34,7 +34,7 @@ QList<int> posNr(int bis)
     return out;
 }
 
-void neu(int n, const QString& draw = QStringLiteral("0"))
+void fresh(int n, const QString& draw = QStringLiteral("0"))
 {
     setBetType(n, draw);
     ASSERT_TRUE(TIPPBASIS_Vollvariation_vvTipp_Und_vvPosNr_Bestücken(n));
@@ -45,7 +45,7 @@ void neu(int n, const QString& draw = QStringLiteral("0"))
 
 TEST(PlanRows, ListedInPlanOrder)
 {
-    neu(3);
+    fresh(3);
     setPlan({"10", "021", "1"});
     CountingProgress f;
     VollVariationTippPlan(3, 0, f);
@@ -57,14 +57,14 @@ TEST(PlanRows, ListedInPlanOrder)
     EXPECT_EQ(signs(vvPosNr(1)), "101");
     EXPECT_EQ(signs(vvPosNr(2)), "121");
     EXPECT_EQ(f.maximum, 6);
-    EXPECT_EQ(f.letzter, 6);
-    EXPECT_LE(f.werte, 9 + 1);
+    EXPECT_EQ(f.last, 6);
+    EXPECT_LE(f.values, 9 + 1);
     EXPECT_FALSE(f.bar);
 }
 
 TEST(PlanRows, AllBanksGiveOneRow)
 {
-    neu(4);
+    fresh(4);
     setPlan({"2", "X", "1", "2"});
     VollVariationTippPlan(4, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 1);
@@ -75,7 +75,7 @@ TEST(PlanRows, AllBanksGiveOneRow)
 TEST(PlanRows, FullThreeWayTakesTheShortcutWhateverTheDrawIsWrittenAs)
 {
     for (const char* draw : {"0", "X", "N"}) {
-        neu(3, QString::fromUtf8(draw));
+        fresh(3, QString::fromUtf8(draw));
         const QByteArray threeWay = QByteArray("1") + draw + "2";
         setPlan({threeWay.constData(), threeWay.constData(), "102"});
         CountingProgress f;
@@ -88,14 +88,14 @@ TEST(PlanRows, FullThreeWayTakesTheShortcutWhateverTheDrawIsWrittenAs)
             EXPECT_EQ(vvPosNr(k), k);
     }
     // The draw typed "N" or "X" in a bet type that writes it "0" is the same sign.
-    neu(3);
+    fresh(3);
     setPlan({"1N2", "1X2", "102"});
     VollVariationTippPlan(3, 0);
     EXPECT_TRUE(g_TIPP_logVollsystem);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1N2");
 
     // "120" is a three-way too, but listed in its own order by the general path.
-    neu(3);
+    fresh(3);
     setPlan({"102", "120", "102"});
     VollVariationTippPlan(3, 0);
     EXPECT_FALSE(g_TIPP_logVollsystem);
@@ -105,7 +105,7 @@ TEST(PlanRows, FullThreeWayTakesTheShortcutWhateverTheDrawIsWrittenAs)
 
 TEST(PlanRows, Code255OnlyReordersThePositions)
 {
-    neu(3);
+    fresh(3);
     setPlan({"10", "021", "1"});
     VollVariationTippPlan(3, 255);
     EXPECT_TRUE(playedRows().isEmpty());
@@ -116,7 +116,7 @@ TEST(PlanRows, Code255OnlyReordersThePositions)
 
 TEST(PlanRows, MoreGamesThanTheBetTypeRebuildsAndMarksTheRestOutside)
 {
-    neu(2);
+    fresh(2);
     setPlan({"1", "10", "2"});
     g_TIPP_iWegeJeSpiel[3] = 1; // the bet type counts only its own games
     VollVariationTippPlan(3, 0);
@@ -131,7 +131,7 @@ TEST(PlanRows, MoreGamesThanTheBetTypeRebuildsAndMarksTheRestOutside)
 
 TEST(PlanRows, ZeroGamesTakeTheShortcut)
 {
-    neu(2);
+    fresh(2);
     setPlan({});
     VollVariationTippPlan(0, 0);
     EXPECT_TRUE(g_TIPP_logVollsystem);
@@ -140,7 +140,7 @@ TEST(PlanRows, ZeroGamesTakeTheShortcut)
 
 TEST(PlanRows, GameWithoutWaysListsNothing)
 {
-    neu(3);
+    fresh(3);
     setPlan({"1", "", "2"});
     VollVariationTippPlan(3, 0);
     EXPECT_EQ(g_TIPP_nAnzKombiTippPlan, 0);
@@ -149,7 +149,7 @@ TEST(PlanRows, GameWithoutWaysListsNothing)
 
 TEST(PlanRows, RecursiveMarking)
 {
-    neu(2);
+    fresh(2);
     setPlan({"10", "1"});
     TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
     EXPECT_EQ(vvPosNr(1), 1);
@@ -166,7 +166,7 @@ TEST(PlanRows, RecursiveMarking)
     EXPECT_FALSE(g_TIPP_logVollsystem);
 
     // The draw written "X" is the same sign as the draw symbol "0".
-    neu(2);
+    fresh(2);
     setPlan({"1X", "1"});
     TIPPBASIS_TippPlan_Rekursiv_Markieren(0, 2);
     EXPECT_EQ(playedRows(), (QList<int>{1, 4}));
@@ -193,7 +193,7 @@ TEST(PlanRows, NaturalOrderListingRestoresThePositionsHoweverTheyWereChanged)
     };
     for (std::size_t c = 0; c < std::size(changes); ++c) {
         SCOPED_TRACE(c);
-        neu(3);
+        fresh(3);
         setPlan({"102", "102", "102"});
         ASSERT_TRUE(tipplan::listFullPlanOrder(3));
         setPlan({"10", "021", "1"});
@@ -215,7 +215,7 @@ TEST(PlanRows, LargePlanListsEveryPositionInPlanOrderOnEveryThreadCount)
     // The last plan has more stretches than one round of the pool takes.
     for (int round = 0; round < 3; ++round) {
         const int n = round == 2 ? 13 : 11 + round;
-        neu(n);
+        fresh(n);
         TIPPPLAN_Initialisieren();
         g_TIPP_iWegeJeSpiel.fill(0);
         for (int g = 1; g <= n; ++g) {

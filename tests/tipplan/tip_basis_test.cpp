@@ -223,11 +223,11 @@ TEST(TipBasis, InformationTexts)
     EXPECT_EQ(tipplan::basisRankText(3, QStringLiteral("C:\\S3.SYSTEM")), "3. Rang Gar.");
     EXPECT_EQ(tipplan::basisRankText(3, QStringLiteral("Import aus Datei")), "Garant. unbek");
     EXPECT_EQ(tipplan::basisRankText(6, QString()), "Garant. unbek");
-    const struct { int kind, rang, column; } columns[] = {
+    const struct { int kind, rank, column; } columns[] = {
         {1, 1, 0}, {2, 2, 1}, {2, 5, 4}, {2, 6, 0}, {3, 2, 5}, {3, 5, 8}, {4, 7, 9}, {5, 3, 5}, {0, 5, 0},
     };
     for (const auto& s : columns)
-        EXPECT_EQ(tipplan::markedColumn(s.kind, s.rang), s.column) << s.kind << "/" << s.rang;
+        EXPECT_EQ(tipplan::markedColumn(s.kind, s.rank), s.column) << s.kind << "/" << s.rank;
 }
 
 TEST(TipBasis, HintOnEditingAStoredTip)
@@ -268,21 +268,21 @@ TEST(TipBasis, SystemInformationTable)
     g_TIPP_iBasisGarantie = 3;
     auto info = tipplan::systemInfo();
     EXPECT_EQ(info.markiert, 2);
-    EXPECT_EQ(info.reihen[0], 100);
-    EXPECT_EQ(info.reihen[8], 108);
-    EXPECT_TRUE(info.rangText9.isEmpty());
+    EXPECT_EQ(info.rows[0], 100);
+    EXPECT_EQ(info.rows[8], 108);
+    EXPECT_TRUE(info.rankText9.isEmpty());
 
     // An own system of unknown rank counts the tip's rows.
     g_TIPP_iBasisSystemart = 4;
     g_TIPP_iBasisGarantie = 0;
     g_TIPP_nAnzTippsVorTZ = 1234;
     info = tipplan::systemInfo();
-    EXPECT_EQ(info.rangText9, "?. Rg:");
-    EXPECT_EQ(info.reihen[9], 1234);
+    EXPECT_EQ(info.rankText9, "?. Rg:");
+    EXPECT_EQ(info.rows[9], 1234);
     g_TIPP_iBasisGarantie = 4;
-    EXPECT_EQ(tipplan::systemInfo().rangText9, "4. Rg:");
+    EXPECT_EQ(tipplan::systemInfo().rankText9, "4. Rg:");
 
     setPlan({});
-    EXPECT_EQ(tipplan::systemInfo().reihen[0], 0);
+    EXPECT_EQ(tipplan::systemInfo().rows[0], 0);
     g_SYSTEM_nSysInfoTab = saved;
 }

@@ -20,15 +20,15 @@ protected:
         kvtest::betType(3, QStringLiteral("X"));
         kvtest::plan({"1", "1X", "1X2"});
         g_WETTART_sLandKZ = QStringLiteral("DE");
-        heim = {QString(), "A", "Lang", "B"};
+        home = {QString(), "A", "Lang", "B"};
         gast = {QString(), "B", "C", "C"};
     }
-    std::array<QString, 16> heim, gast;
+    std::array<QString, 16> home, gast;
 };
 
 TEST_F(ForumText, PlanLinesPadThePairingsAndShowTheSigns)
 {
-    const tipwindow::ForumText t = forumText(ForumKind::Plan, ForumRows::None, heim, gast, "6", QString());
+    const tipwindow::ForumText t = forumText(ForumKind::Plan, ForumRows::None, home, gast, "6", QString());
     const QStringList lines = t.message.split("\r\n");
     // The longest pairing "Lang - C" sets the width: 8 characters, shorter ones dotted.
     EXPECT_TRUE(lines.contains("[color=#000000]" + P + "1: A - B ..: " + P + "1"));
@@ -49,7 +49,7 @@ TEST_F(ForumText, StructureCountsAreKeptWholeAndPercentsLoseTheirBlanks)
     g_STRUKTUR_sPrzDivStrukturen[6][1][1] = "45 %";
     g_STRUKTUR_sPrzDivStrukturen[6][1][0] = "";
     g_STRUKTUR_sPrzDivStrukturen[6][1][2] = "";
-    const tipwindow::ForumText t = forumText(ForumKind::Structure, ForumRows::None, heim, gast, "6", QString());
+    const tipwindow::ForumText t = forumText(ForumKind::Structure, ForumRows::None, home, gast, "6", QString());
     const QString line = t.message.split("\r\n").filter(P + "1: ").value(0);
     const QString p2 = P + P, p3 = p2 + P, p4 = p3 + P;
     EXPECT_EQ(line, "[color=#000000]" + P + "1: A - B ....  123456" + p4 + "7" + p4 + "0" + p2 + " - " + p2 + "45%" + p3 + "0%" + p3 + "0%");

@@ -90,13 +90,13 @@ TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
     QObject::connect(panel, &tipwindow::TipInfoPanel::widthChanged, [&](bool wide) { changed.push_back(wide); });
     const int narrow = panel->width();
     panel->cmdTippAnzeigeGröße->click();
-    ASSERT_TRUE(panel->tippAnzeigeBreit());
+    ASSERT_TRUE(panel->wideTipDisplay());
     EXPECT_GT(panel->width(), narrow);
     EXPECT_EQ(changing, std::vector<bool>{true});
     EXPECT_EQ(changed, std::vector<bool>{true});
     // Another view is shown at the frame's normal size.
     panel->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
-    EXPECT_FALSE(panel->tippAnzeigeBreit());
+    EXPECT_FALSE(panel->wideTipDisplay());
     EXPECT_EQ(changed, (std::vector<bool>{true, false}));
 }
 

@@ -267,7 +267,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
 TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)
 {
     struct Case {
-        const char* allgemein;
+        const char* general;
         int seconds;
         bool messages;
         bool threeWayJump;
@@ -286,10 +286,10 @@ TEST_F(TipLifeCycleTest, SettingsReadAtLoadTakeEffect)
     start();
     weekFixtureList();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.allgemein);
+        SCOPED_TRACE(c.general);
         for (const char* key : {"Filtererfolg-Anzeige Sekunden", "Dreiwegsprung", "Bearbeitung sofort freigeben"})
             iniDeleteKey(QStringLiteral("ALLGEMEIN"), QString::fromUtf8(key), g_MAIN_sProgrammIni);
-        for (const QString& line : QString::fromUtf8(c.allgemein).split(u'\n', Qt::SkipEmptyParts))
+        for (const QString& line : QString::fromUtf8(c.general).split(u'\n', Qt::SkipEmptyParts))
             INI_SetString(QStringLiteral("ALLGEMEIN"), line.section(u'=', 0, 0), line.section(u'=', 1), g_MAIN_sProgrammIni);
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 EINSTELLUNG.TIPP"));
         ASSERT_NE(w, nullptr);

@@ -99,7 +99,7 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
     struct Case {
         const char* handicap;
         bool shown;
-        int torErg, totoKZ, teamTwips;
+        int score, totoKZ, teamTwips;
     } const cases[] = {{"1:0", true, 6, 7, 1300}, {"", false, 5, 6, 1490}};
     for (const Case& c : cases) {
         g_SPIELPLAN_sTorErgebnisHCP[5] = QString::fromLatin1(c.handicap);
@@ -108,7 +108,7 @@ TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne
         if (c.shown) {
             EXPECT_EQ(visualColumn(grid, testgrid::kTorHCP), 5);
         }
-        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTorErg), c.torErg);
+        EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTorErg), c.score);
         EXPECT_EQ(visualColumn(grid, tipwindow::columns::kTotoKZ), c.totoKZ);
         // Never narrower than its heading, which may need more than the twips in this font.
         EXPECT_GE(grid->columnWidth(grid->columnNumber(tipwindow::columns::kHeim) - 1), widgets::twipsToPixels(c.teamTwips));

@@ -122,7 +122,7 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 BREIT.TIPP"));
     ASSERT_NE(w, nullptr);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    ASSERT_FALSE(w->infoPanel()->tippAnzeigeBreit());
+    ASSERT_FALSE(w->infoPanel()->wideTipDisplay());
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(3675));
 
     // The size button toggles: wide over the whole window, then back to the panel's place.
@@ -134,7 +134,7 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     for (const auto& l : layouts) {
         kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
         snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
-        EXPECT_EQ(w->infoPanel()->tippAnzeigeBreit(), l.wide);
+        EXPECT_EQ(w->infoPanel()->wideTipDisplay(), l.wide);
         EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
         EXPECT_EQ(w->infoPanel()->geometry(), QRect(pixels(l.left), w->infoPanel()->y(), pixels(l.width), w->infoPanel()->height()));
         EXPECT_EQ(w->frameSpielplan()->isVisible(), !l.wide);
@@ -147,12 +147,12 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     ASSERT_EQ(items.size(), 3);
     for (QAction* item : items) {
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
-        EXPECT_FALSE(w->infoPanel()->tippAnzeigeBreit()) << item->text().toStdString();
+        EXPECT_FALSE(w->infoPanel()->wideTipDisplay()) << item->text().toStdString();
         item->trigger();
-        EXPECT_TRUE(w->infoPanel()->tippAnzeigeBreit());
+        EXPECT_TRUE(w->infoPanel()->wideTipDisplay());
         EXPECT_EQ(w->infoPanel()->shownView(), "tippreihen");
         item->trigger();
-        EXPECT_TRUE(w->infoPanel()->tippAnzeigeBreit());
+        EXPECT_TRUE(w->infoPanel()->wideTipDisplay());
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
     kvtest::click(w->infoPanel()->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
     QLabel* hint = w->infoPanel()->tipRows->lblNixDaHinweis;
     for (bool wide : {false, true, false}) {
-        if (w->infoPanel()->tippAnzeigeBreit() != wide)
+        if (w->infoPanel()->wideTipDisplay() != wide)
             kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
         ASSERT_TRUE(hint->isVisible()) << wide;
         EXPECT_EQ(hint->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");

@@ -70,13 +70,13 @@ protected:
     void writeSpan(int vonJahr, int vonWoche, int bisJahr, int bisWoche, int niveauVon, int niveauBis, int frage = 0)
     {
         tools::BacktestParameters p;
-        p.vonJahr = vonJahr;
-        p.vonWoche = vonWoche;
-        p.bisJahr = bisJahr;
-        p.bisWoche = bisWoche;
-        p.niveauVon = niveauVon;
-        p.niveauBis = niveauBis;
-        p.anzeigeAbfrage = frage;
+        p.fromYear = vonJahr;
+        p.fromWeek = vonWoche;
+        p.toYear = bisJahr;
+        p.toWeek = bisWoche;
+        p.levelFrom = niveauVon;
+        p.levelTo = niveauBis;
+        p.continueQuestionSeconds = frage;
         ASSERT_TRUE(tools::writeParameters(p, tipIni()));
     }
     static QString tipIni()
@@ -127,7 +127,7 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
                                                   kvtest::archiveWeekList(2004, 1, f.level, rnd)));
     platform::profileClearCache();
     struct Case {
-        int vonJahr, vonWoche, bisJahr, bisWoche, von, bis;
+        int vonJahr, vonWoche, bisJahr, bisWoche, from, to;
         QStringList weeks; // "year-week" taken
     };
     const Case cases[] = {
@@ -139,16 +139,16 @@ TEST_F(BacktestRunTest, TakesTheListsOfTheSpanAndLevelRangeInOrder)
     };
     for (const Case& c : cases) {
         tools::BacktestParameters p;
-        p.vonJahr = c.vonJahr;
-        p.vonWoche = c.vonWoche;
-        p.bisJahr = c.bisJahr;
-        p.bisWoche = c.bisWoche;
-        p.niveauVon = c.von;
-        p.niveauBis = c.bis;
+        p.fromYear = c.vonJahr;
+        p.fromWeek = c.vonWoche;
+        p.toYear = c.bisJahr;
+        p.toWeek = c.bisWoche;
+        p.levelFrom = c.from;
+        p.levelTo = c.to;
         QStringList got;
         for (const tools::BacktestWeek& w : tools::backtestWeeks(p))
-            got << w.jahr + u'-' + w.woche;
-        EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.von << ".." << c.bis;
+            got << w.year + u'-' + w.week;
+        EXPECT_EQ(got, c.weeks) << c.vonJahr << "/" << c.vonWoche << " levels " << c.from << ".." << c.to;
     }
 }
 
@@ -188,15 +188,15 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         kvtest::click(w->cmdTippErstellen());
         kvtest::click(w->cmdProgrammfunktion(8));
         tools::WeekResult r;
-        r.jahr = QString::number(year);
-        r.woche = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
-        r.niveau = index % 7 + 1;
+        r.year = QString::number(year);
+        r.week = QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
+        r.level = index % 7 + 1;
         for (int k = 1; k <= 4; ++k) {
-            r.treffer.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
-            r.gewinn.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
+            r.hits.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
+            r.winnings.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
         }
-        prizeWeeks += r.gewinn[3] > 0 || r.gewinn[2] > 0;
-        r.kosten = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
+        prizeWeeks += r.winnings[3] > 0 || r.winnings[2] > 0;
+        r.cost = tools::weekCost(g_TIPP_nAnzTippsGespielt, 0.0);
         EXPECT_EQ(lines[index], tools::resultLine(r));
     }
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
@@ -356,12 +356,12 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
         return l;
     };
     struct Case {
-        double von, bis;
+        double from, to;
         int weightingLines, tipLines;
     };
     for (const Case c : {Case{1.6667, 2.0, 3, 0}, Case{2.0, 2.0, 3, 3}}) {
-        g_ZK_dPrognoseGewichtung[1] = c.von;
-        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        g_ZK_dPrognoseGewichtung[1] = c.from;
+        g_ZK_dPrognoseGewichtung[2] = c.to;
         writeSpan(2010, 2, 2010, 4, 1, 7);
         ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
         EXPECT_EQ(fileLines(tools::weightingResultFile(g_TIPP_sAktTippMitPfad)).size(), c.weightingLines);

@@ -71,7 +71,7 @@ TEST_F(FrameSwitches, EvaluatedTipEntersTheWinningsListOfItsGroup)
     ASSERT_TRUE(frame->isVisible());
     const evaluation::HitBalance& b = w->infoPanel()->hitBalance->balance();
     ASSERT_GE(b.rows.size(), 4u);
-    ASSERT_EQ(b.rows[0].treffer, "1");
+    ASSERT_EQ(b.rows[0].hitsText, "1");
 
     // Without the group's folder nothing is written.
     boxes.expect("Der Ordner der TG-Gewinnliste fehlt", vbOK);
@@ -90,7 +90,7 @@ TEST_F(FrameSwitches, EvaluatedTipEntersTheWinningsListOfItsGroup)
     // One row with 13 hits, four with 12, four with 11 of the nine played.
     EXPECT_EQ(f.mid(1, 4), QStringList({" 1", " 4", " 4", " 0"}));
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(f[4 + r], core::Format(std::nearbyint(b.rows[size_t(r - 1)].gewinn), u"#,##0.00").rightJustified(10)) << r;
+        EXPECT_EQ(f[4 + r], core::Format(std::nearbyint(b.rows[size_t(r - 1)].winnings), u"#,##0.00").rightJustified(10)) << r;
     EXPECT_EQ(f[9], core::Format(std::nearbyint(b.total), u"#,##0.00").rightJustified(10));
     EXPECT_EQ(f[10], "    9");
 }

@@ -46,12 +46,12 @@ protected:
         int n = 0;
         for (auto [year, week] : weeks) {
             tools::WeekResult w;
-            w.jahr = QString::number(year);
-            w.woche = QString::number(week).rightJustified(2, u'0');
-            w.niveau = 2;
-            w.treffer = {0, 0, 1, 2};
-            w.gewinn = {0, 0, 20, 5};
-            w.kosten = 50;
+            w.year = QString::number(year);
+            w.week = QString::number(week).rightJustified(2, u'0');
+            w.level = 2;
+            w.hits = {0, 0, 1, 2};
+            w.winnings = {0, 0, 20, 5};
+            w.cost = 50;
             tools::writeResultLine(++n, tools::resultLine(w), ini());
         }
     }

@@ -30,14 +30,14 @@ protected:
     {
         tools::TipResultInput in;
         in.tipPath = folder.file(QStringLiteral("TIPPS")) + u'/' + name;
-        in.niveau = level;
-        in.gespielt = played;
+        in.level = level;
+        in.played = played;
         for (int k = 0; k < 4; ++k) {
             evaluation::HitBalanceRow r;
-            r.treffer = QString::number(rows[std::size_t(k)]);
-            r.quote = QString::number(quotes[std::size_t(k)], 'f', 2).replace(u'.', u',');
-            r.gewinn = rows[std::size_t(k)] * quotes[std::size_t(k)];
-            in.balance.total += r.gewinn;
+            r.hitsText = QString::number(rows[std::size_t(k)]);
+            r.quoteText = QString::number(quotes[std::size_t(k)], 'f', 2).replace(u'.', u',');
+            r.winnings = rows[std::size_t(k)] * quotes[std::size_t(k)];
+            in.balance.total += r.winnings;
             in.balance.rows.push_back(r);
         }
         return in;
@@ -139,11 +139,11 @@ TEST_F(TipResultFileTest, WeightingLineInItsWidths)
     };
     for (const Case& c : cases) {
         tools::TipResultInput in;
-        in.niveau = 2;
-        in.gespielt = c.played;
+        in.level = 2;
+        in.played = c.played;
         for (int h : c.hits) {
             evaluation::HitBalanceRow r;
-            r.treffer = QString::number(h);
+            r.hitsText = QString::number(h);
             in.balance.rows.push_back(r);
         }
         EXPECT_EQ(tools::weightingResultLine(in, 12, 1.75, 3.456), QString::fromLatin1(c.line)) << c.name;
@@ -155,15 +155,15 @@ TEST_F(TipResultFileTest, WeightingLineInItsWidths)
 TEST_F(TipResultFileTest, WeightingRangeChoosesTheFile)
 {
     struct Case {
-        double von, bis;
+        double from, to;
         const char* written;
         const char* untouched;
     };
     const Case cases[] = {{1.6667, 2.0, "TIPPS/20260314GEWICHT.TEST", "TIPPS/GEWICHT.TEST"},
                           {2.0, 2.0, "TIPPS/GEWICHT.TEST", "TIPPS/20260314GEWICHT.TEST"}};
     for (const Case& c : cases) {
-        g_ZK_dPrognoseGewichtung[1] = c.von;
-        g_ZK_dPrognoseGewichtung[2] = c.bis;
+        g_ZK_dPrognoseGewichtung[1] = c.from;
+        g_ZK_dPrognoseGewichtung[2] = c.to;
         const QString tip = QStringLiteral("20260314GEWICHT.TIPP");
         ASSERT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(input(tip, 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})), tools::TipResultWrite::Written);
         EXPECT_EQ(lines(QString::fromLatin1(c.written)).size(), 1) << c.written;
@@ -185,13 +185,13 @@ TEST_F(TipResultFileTest, LeagueLineInItsWidths)
     in.tip = input(QStringLiteral("20260321LIGA.TIPP"), 3, 24, {1, 0, 0, 2}, {50000, 0, 0, 10.5});
     for (int extra : {7, 9}) {
         evaluation::HitBalanceRow r;
-        r.treffer = QString::number(extra);
+        r.hitsText = QString::number(extra);
         in.tip.balance.rows.push_back(r);
     }
     in.endDate = QStringLiteral("21.03.2026");
     in.weekYear = QStringLiteral("12/2026");
     in.game3League = QStringLiteral("Bundesliga");
-    in.anzGewinner = {0, 2, 30, 400, 5000};
+    in.winners = {0, 2, 30, 400, 5000};
     ASSERT_EQ(tools::TESTDATEI_Ligazeile_Schreiben(in), tools::TipResultWrite::Written);
     const QStringList l = lines(QStringLiteral("TIPPS/20260321LIGA-LIGA.TEST"));
     ASSERT_EQ(l.size(), 1);

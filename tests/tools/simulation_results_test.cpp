@@ -13,13 +13,13 @@ namespace {
 QString weekLine(int level, std::vector<int> hits, std::vector<double> winnings, double cost, const QString& sum = QString())
 {
     WeekResult w;
-    w.jahr = QStringLiteral("2020");
-    w.woche = QStringLiteral("05");
-    w.niveau = level;
-    w.favoritensumme = sum;
-    w.treffer = std::move(hits);
-    w.gewinn = std::move(winnings);
-    w.kosten = cost;
+    w.year = QStringLiteral("2020");
+    w.week = QStringLiteral("05");
+    w.level = level;
+    w.favouriteSum = sum;
+    w.hits = std::move(hits);
+    w.winnings = std::move(winnings);
+    w.cost = cost;
     return resultLine(w);
 }
 

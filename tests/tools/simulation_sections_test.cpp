@@ -24,21 +24,21 @@ TEST_F(SimulationSections, MissingKeysTakeTheDefaultsOfTheirReader)
 {
     folder.writeText(QStringLiteral("T.INI"), QStringLiteral("[BREVALON]\r\n"));
     const BacktestParameters run = readRunParameters(ini());
-    EXPECT_EQ(run.vonJahr, 2004);
-    EXPECT_EQ(run.vonWoche, 32);
-    EXPECT_EQ(run.bisJahr, 2022);
-    EXPECT_EQ(run.bisWoche, 33);
-    EXPECT_FALSE(run.scheingebühr);
-    EXPECT_FALSE(run.quotenkorrektur);
+    EXPECT_EQ(run.fromYear, 2004);
+    EXPECT_EQ(run.fromWeek, 32);
+    EXPECT_EQ(run.toYear, 2022);
+    EXPECT_EQ(run.toWeek, 33);
+    EXPECT_FALSE(run.slipFee);
+    EXPECT_FALSE(run.oddsCorrection);
     EXPECT_EQ(run.feeInForce(), 0.0);
     const BacktestParameters window = readWindowParameters(ini());
-    EXPECT_TRUE(window.scheingebühr);
-    EXPECT_TRUE(window.quotenkorrektur);
+    EXPECT_TRUE(window.slipFee);
+    EXPECT_TRUE(window.oddsCorrection);
     EXPECT_EQ(window.feeInForce(), 0.5);
     for (const BacktestParameters& p : {run, window}) {
-        EXPECT_EQ(p.niveauVon, 1);
-        EXPECT_EQ(p.niveauBis, 7);
-        EXPECT_EQ(p.anzeigeAbfrage, 2);
+        EXPECT_EQ(p.levelFrom, 1);
+        EXPECT_EQ(p.levelTo, 7);
+        EXPECT_EQ(p.continueQuestionSeconds, 2);
     }
 }
 
@@ -46,15 +46,15 @@ TEST_F(SimulationSections, ParametersAreWrittenInTheirOrderAndReadBack)
 {
     folder.writeText(QStringLiteral("T.INI"), QString());
     BacktestParameters p;
-    p.vonJahr = 2010;
-    p.vonWoche = 1;
-    p.bisJahr = 2019;
-    p.bisWoche = 52;
-    p.niveauVon = 2;
-    p.niveauBis = 6;
-    p.scheingebühr = true;
+    p.fromYear = 2010;
+    p.fromWeek = 1;
+    p.toYear = 2019;
+    p.toWeek = 52;
+    p.levelFrom = 2;
+    p.levelTo = 6;
+    p.slipFee = true;
     p.feePerSlip = 0.75;
-    p.anzeigeAbfrage = 99;
+    p.continueQuestionSeconds = 99;
     ASSERT_TRUE(writeParameters(p, ini()));
     platform::profileClearCache();
     EXPECT_EQ(folder.readText(QStringLiteral("T.INI")),
@@ -62,10 +62,10 @@ TEST_F(SimulationSections, ParametersAreWrittenInTheirOrderAndReadBack)
                              "SIM Quotenniveau von=2\r\nSIM Quotenniveau bis=6\r\nSIM Scheingebühr berücksichtigen=1\r\n"
                              "SIM Quotenkorrektur durchführen=0\r\nSIM Scheingebühr=0,75\r\nSIM Anzeige Abfrage=99\r\n"));
     const BacktestParameters back = readRunParameters(ini());
-    EXPECT_EQ(back.bisWoche, 52);
-    EXPECT_EQ(back.niveauVon, 2);
+    EXPECT_EQ(back.toWeek, 52);
+    EXPECT_EQ(back.levelFrom, 2);
     EXPECT_EQ(back.feeInForce(), 0.75);
-    EXPECT_EQ(back.anzeigeAbfrage, 99);
+    EXPECT_EQ(back.continueQuestionSeconds, 99);
 }
 
 TEST_F(SimulationSections, CostOfAWeek)

@@ -26,10 +26,10 @@ WinningsListEntry winningsEntry(const QString& name, qint64 first, qint64 total,
 {
     WinningsListEntry e;
     e.tip = name;
-    e.treffer = {0, 1, 4, 4, 0};
-    e.gewinn = {0, first, 400, 40, 0};
-    e.gesamt = total;
-    e.gespielt = played;
+    e.hits = {0, 1, 4, 4, 0};
+    e.winnings = {0, first, 400, 40, 0};
+    e.total = total;
+    e.played = played;
     return e;
 }
 
@@ -67,20 +67,20 @@ TEST_F(WinningsList, LineFieldsAreRightAlignedAndReadBack)
     EXPECT_EQ(winningsListLine(e), "2026-11 A; 1; 4; 4; 0;  1.235,00;    400,00;     40,00;      0,00;  1.675,00;    9");
     const auto back = parseWinningsListLine(winningsListLine(e));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->gewinn[1], 1235);
-    EXPECT_EQ(back->gesamt, 1675);
-    EXPECT_EQ(back->treffer, e.treffer);
-    EXPECT_EQ(back->gespielt, 9);
+    EXPECT_EQ(back->winnings[1], 1235);
+    EXPECT_EQ(back->total, 1675);
+    EXPECT_EQ(back->hits, e.hits);
+    EXPECT_EQ(back->played, 9);
 
     // Beyond 16 bits and beyond the ten characters of a field nothing is cut.
-    e.gewinn[1] = 12'345'678;
-    e.gesamt = 40'000;
-    e.gespielt = 123'456;
+    e.winnings[1] = 12'345'678;
+    e.total = 40'000;
+    e.played = 123'456;
     const QString wide = winningsListLine(e);
     EXPECT_TRUE(wide.contains(";12.345.678,00;")) << wide.toStdString();
     EXPECT_TRUE(wide.endsWith(";123.456")) << wide.toStdString();
-    EXPECT_EQ(parseWinningsListLine(wide)->gewinn[1], 12'345'678);
-    EXPECT_EQ(parseWinningsListLine(wide)->gesamt, 40'000);
+    EXPECT_EQ(parseWinningsListLine(wide)->winnings[1], 12'345'678);
+    EXPECT_EQ(parseWinningsListLine(wide)->total, 40'000);
 
     for (const char* bad : {"", "2026-11 A;1;2", ";1;2;3;4;5;6;7;8;9;10", "X;1;2;3;4;5;6;7;8;9;zehn"})
         EXPECT_FALSE(parseWinningsListLine(QString::fromUtf8(bad)).has_value()) << bad;
@@ -97,16 +97,16 @@ TEST_F(WinningsList, HitBalanceRoundedToWholeNumbersAndReadBackByTheNextTip)
     const Row rows[] = {{"1", 1234.56, 1235}, {"4", 123.40, 123}, {"12", 2.5, 2}, {"", 3.5, 4}};
     for (const Row& r : rows) {
         evaluation::HitBalanceRow row;
-        row.treffer = QString::fromUtf8(r.treffer);
-        row.gewinn = r.gewinn;
+        row.hitsText = QString::fromUtf8(r.treffer);
+        row.winnings = r.gewinn;
         b.rows.push_back(row);
     }
     b.total = 1364.46;
     const WinningsListEntry e = winningsEntryOf(QStringLiteral("2026-11 A"), b, 17);
-    EXPECT_EQ(e.treffer, (std::array<qint64, 5>{0, 1, 4, 12, 0}));
+    EXPECT_EQ(e.hits, (std::array<qint64, 5>{0, 1, 4, 12, 0}));
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(e.gewinn[r], rows[r - 1].whole) << r;
-    EXPECT_EQ(e.gesamt, 1364);
+        EXPECT_EQ(e.winnings[r], rows[r - 1].whole) << r;
+    EXPECT_EQ(e.total, 1364);
 
     makeGroupFolder();
     ASSERT_EQ(enterIntoWinningsList(list(), e), WinningsListOutcome::Written);
@@ -115,9 +115,9 @@ TEST_F(WinningsList, HitBalanceRoundedToWholeNumbersAndReadBackByTheNextTip)
     ASSERT_EQ(enterIntoWinningsList(list(), winningsEntryOf(QStringLiteral("2026-11 B"), b, 3)), WinningsListOutcome::Written);
     const auto first = parseWinningsListLine(listText().split(QStringLiteral("\r\n")).front());
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->gewinn[1], 1235);
-    EXPECT_EQ(first->gewinn, e.gewinn);
-    EXPECT_EQ(first->gespielt, 17);
+    EXPECT_EQ(first->winnings[1], 1235);
+    EXPECT_EQ(first->winnings, e.winnings);
+    EXPECT_EQ(first->played, 17);
 }
 
 TEST_F(WinningsList, ATipEnteredAgainMovesToTheEndWithItsNewValues)
