@@ -75,11 +75,11 @@ int main(int argc, char** argv)
     });
     g_TIPP_sAktTippMitPfad = folder.path() + QStringLiteral("/TIPPS/BACKTEST.TIPP");
     tools::BacktestParameters p;
-    p.vonJahr = 2010;
-    p.vonWoche = 1;
-    p.bisJahr = 2019;
-    p.bisWoche = 52;
-    p.anzeigeAbfrage = 0;
+    p.fromYear = 2010;
+    p.fromWeek = 1;
+    p.toYear = 2019;
+    p.toWeek = 52;
+    p.continueQuestionSeconds = 0;
     tools::writeParameters(p, folder.path() + QStringLiteral("/TIPPS/BACKTEST.INI"));
 
     setDerivedBetTypeValues(QStringLiteral("0"));
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     // Where a week's time goes: loading the list, creating the tip, evaluating it.
     double load = 0, create = 0, evaluate = 0;
     for (const tools::BacktestWeek& w : tools::backtestWeeks(p)) {
-        load += seconds([&] { tools::backtestLoadWeek(w.datei); });
+        load += seconds([&] { tools::backtestLoadWeek(w.file); });
         create += seconds([] { tools::backtestCreateTip(); });
         evaluate += seconds([] { tools::backtestEvaluate(); });
     }

@@ -57,7 +57,7 @@ void runBlock()
 void resetBlock()
 {
     tipplan::giveBackCodes(1, 254);
-    BLOCKFILTER_Blockdaten_Löschen(g_kind, false, true, 1, 1, 12);
+    clearBlockFilterData(g_kind, false, true, 1, 1, 12);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void setUpPlan(int games = 0)
     TIPPPLAN_Wege_Auswerten();
     TIPP_Vollvariation_Zurücksetzen(true);
     VollVariationTippPlan(games, 0);
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
     reductions::ensureBaseFiles(games);
     g_MAIN_sProgrammIni = g_folder->path() + QStringLiteral("/INI/KelvoraIII.INI");
     QDir().mkpath(g_folder->path() + QStringLiteral("/INI"));
@@ -107,7 +107,7 @@ double passSeconds()
 void restore()
 {
     TIPP_Reduktionen_Zurücknehmen();
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 // Times `run` on a restored plan; reports the best time, the ratio and the rows played.

@@ -51,7 +51,7 @@ void setUpTip()
         vvTipp.state(r) = 5;
     g_TIPP_iBasisSystemart = 1;
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
-    FILTERUNG_Stufenzähler_Ermitteln();
+    computeStageCounters();
 }
 
 std::int64_t rowsFileSize()
@@ -130,7 +130,7 @@ void BM_MatrixSeparatePasses(benchmark::State& state)
         VollVariationTippPlan(kGames, 0);
         tipfiles::PlanRows rows = tipfiles::currentPlanRows();
         tipfiles::applyData(t.file, rows, vvTipp.states(), 1);
-        FILTERUNG_Stufenzähler_Ermitteln();
+        computeStageCounters();
     }
 }
 

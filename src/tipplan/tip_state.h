@@ -99,7 +99,7 @@ void rowsBeforeChain();
 // The stage counters from rows per stage (1..9 removed by TZ, GT, SQ, DF, W, Q, RK, ZK and the
 // reductions' working marks) and the played rows, then the rows-before chain.
 void setCountersFromStages(const int* perStage, int played);
-// FILTERUNG_Stufenzähler_Ermitteln from rows per state code already counted over the plan's
+// computeStageCounters from rows per state code already counted over the plan's
 // rows (for a caller that counted them while writing the rows).
 void setCountersFromCodes(const int (&perCode)[256]);
 void readCounterKeys(const QString& sTippDatei);
