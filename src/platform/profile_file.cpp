@@ -311,6 +311,11 @@ std::pair<QString, FileStamp> locateOnDisk(const QString& file)
 {
     auto& paths = resolvedPaths();
     const QString given = normalizedPath(file);
+    // A file the open batch has changed is found where the batch keeps it: it may not be on
+    // disk yet, and resolving it again at every key would read its folder each time.
+    for (const PendingFile& p : std::as_const(pendingFiles))
+        if (p.given == file || normalizedPath(p.given) == given)
+            return {p.local, stampOf(p.local)};
     const auto hit = paths.constFind(given);
     if (hit != paths.constEnd()) {
         const FileStamp stamp = stampOf(*hit);
@@ -466,10 +471,54 @@ QByteArray storedValue(const QString& value)
     return outerBlank || enclosed ? '"' + v + '"' : v;
 }
 
+// The index after `line` was inserted as the last key line of the section at `sectionIndex`:
+// what reindex would give, without going over every line again, which made a file written
+// key by key cost the square of its lines. False when the line is no plain key, which may
+// change the sections; then the caller indexes the whole file.
+bool indexInsertedKey(ProfileDoc& doc, int sectionIndex, int line)
+{
+    const Line& inserted = doc.lines.at(line);
+    if (inserted.kind != Line::Key)
+        return false;
+    SectionIndex& s = doc.sections[sectionIndex];
+    ++s.end;
+    if (!s.keys.contains(inserted.folded))
+        s.keys.insert(inserted.folded, line);
+    for (qsizetype k = sectionIndex + 1; k < doc.sections.size(); ++k) {
+        SectionIndex& later = doc.sections[k];
+        ++later.header;
+        ++later.end;
+        for (int& at : later.keys)
+            ++at;
+    }
+    return true;
+}
+
+// The same for a section header and its first key appended at the end of the file.
+bool indexAppendedSection(ProfileDoc& doc)
+{
+    const int header = int(doc.lines.size()) - 2;
+    const Line& head = doc.lines.at(header);
+    const Line& key = doc.lines.at(header + 1);
+    if (head.kind != Line::Section || key.kind != Line::Key)
+        return false;
+    if (!doc.sections.isEmpty())
+        doc.sections.last().end = header;
+    SectionIndex s;
+    s.header = header;
+    s.end = header + 2;
+    s.keys.insert(key.folded, header + 1);
+    doc.sections.append(s);
+    if (!doc.firstSection.contains(head.folded))
+        doc.firstSection.insert(head.folded, int(doc.sections.size()) - 1);
+    return true;
+}
+
 // Applies one change to the document and indexes it again; false when it changed nothing.
 bool apply(ProfileDoc& doc, const Change& change)
 {
     QByteArray written;
+    bool indexed = false;
     if (change.kind == Change::DeleteKey) {
         const int line = findKey(doc, change.section, change.key);
         if (line < 0)
@@ -507,17 +556,19 @@ bool apply(ProfileDoc& doc, const Change& change)
             ensureLineEnd(doc, after);
             doc.lines.insert(after + 1, makeLine(keyBytes + '=' + valueBytes));
             written = keyBytes + valueBytes;
+            indexed = !written.contains('\n') && indexInsertedKey(doc, int(s - doc.sections.constData()), after + 1);
         } else {
             ensureLineEnd(doc, int(doc.lines.size()) - 1);
             doc.lines.append(makeLine('[' + toCp1252(change.section) + ']'));
             doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
             written = toCp1252(change.section) + keyBytes + valueBytes;
+            indexed = !written.contains('\n') && indexAppendedSection(doc);
         }
     }
     // Only a line break in what was put in makes the lines differ from a re-read.
     if (written.contains('\n'))
         parse(doc, serialised(doc));
-    else
+    else if (!indexed)
         reindex(doc);
     return true;
 }

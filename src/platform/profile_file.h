@@ -89,8 +89,9 @@ public:
     ProfileWriteBatch(const ProfileWriteBatch&) = delete;
     ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
 
-    // Writes every changed file once; false when any of them could not be written. Further
-    // calls give the same answer. An inner batch writes nothing and gives true.
+    // Writes every changed file once, flushed to the disk with its name; false when any of
+    // them could not be written. Further calls give the same answer. An inner batch writes
+    // nothing and gives true.
     bool commit();
 
     // After the commit: the changed files, by the name their first writer gave.

@@ -38,16 +38,6 @@ bool syncFolderOf(const QString& path)
     return ok;
 }
 
-bool syncFile(const QString& path)
-{
-    const int fd = ::open(local(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool renameOver(const QString& from, const QString& to)
 {
     // The target keeps the name the program gives it, the source is found as it is stored.
@@ -168,7 +158,8 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
         }
     }
     platform::profileClearCache();
-    bool ok = exists(pendingIni) && syncFile(pendingIni);
+    // The batch wrote the file flushed and its name synced: no second sync is needed.
+    bool ok = exists(pendingIni);
     if (ok && guarantee == Guarantee::CopyFrom) {
         if (exists(sGarantieQuelle)) {
             QFile src(platform::resolvePath(sGarantieQuelle));

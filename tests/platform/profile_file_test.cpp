@@ -249,13 +249,26 @@ const Op kOps[] = {
     {u"Fehlt", nullptr, nullptr},
     {u"Größe", nullptr, nullptr},
     {u"Letzte", u"k", u""},
+    {u"a", u"neu", u"1"},                        // into the first [A] of "[A] [B] [A]"
+    {u"B", u"neu", u"2"},
 };
+
+// Every section, key and value as the reads find them.
+QStringList everything(const QString& file)
+{
+    QStringList out;
+    for (const QString& section : profileSections(file))
+        for (const QString& key : profileKeys(section, file))
+            out << section + u'/' + key + u'=' + profileGetString(section, key, QStringLiteral("-"), file);
+    return out;
+}
 
 } // namespace
 
 TEST_F(ProfileFile, BatchGivesTheBytesOfSingleWritesAndWritesOnlyAtTheEnd)
 {
-    for (const QByteArray& start : {toCp1252(kSample), QByteArray("[A]\r\nk=1"), QByteArray()}) {
+    for (const QByteArray& start :
+         {toCp1252(kSample), QByteArray("[A]\r\nk=1"), QByteArray("[A]\r\nk=1\r\n[B]\r\n[A]\r\nk=2"), QByteArray()}) {
         // Every prefix of the table, so that each step is compared.
         for (size_t n = 1; n <= std::size(kOps); ++n) {
             if (start.isEmpty())
@@ -279,9 +292,13 @@ TEST_F(ProfileFile, BatchGivesTheBytesOfSingleWritesAndWritesOnlyAtTheEnd)
                 ASSERT_TRUE(apply(kOps[i], file)) << i;
             EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), before) << n;
             EXPECT_EQ(profileSections(file), sections) << n;
+            // The index the writes kept up finds what a read of the written file finds.
+            const QStringList pending = everything(file);
             ASSERT_TRUE(batch.commit());
             EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), single) << n;
             EXPECT_EQ(batch.writtenFiles(), single == before ? QStringList() : QStringList{file}) << n;
+            profileClearCache();
+            EXPECT_EQ(everything(file), pending) << n;
         }
     }
 }
