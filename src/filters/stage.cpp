@@ -13,17 +13,22 @@ struct StageWiring {
     Stage* stages[kStageCount] = {};
     std::function<void()> guaranteeReset;
 };
-StageWiring g_stageWiring;
+
+StageWiring& stageWiring()
+{
+    static StageWiring w;
+    return w;
+}
 
 } // namespace
 
 void registerStage(int iStufe, Stage* stage)
 {
     if (iStufe >= 0 && iStufe < kStageCount)
-        g_stageWiring.stages[iStufe] = stage;
+        stageWiring().stages[iStufe] = stage;
 }
 
-Stage* stageOf(int iStufe) { return iStufe >= 0 && iStufe < kStageCount ? g_stageWiring.stages[iStufe] : nullptr; }
+Stage* stageOf(int iStufe) { return iStufe >= 0 && iStufe < kStageCount ? stageWiring().stages[iStufe] : nullptr; }
 
 bool& pendingFlag(int iStufe)
 {
@@ -60,12 +65,12 @@ void clearResultsFrom(int iVonStufe)
             st->clearResults();
 }
 
-void setTipGuaranteeReset(std::function<void()> reset) { g_stageWiring.guaranteeReset = std::move(reset); }
+void setTipGuaranteeReset(std::function<void()> reset) { stageWiring().guaranteeReset = std::move(reset); }
 
 void resetTipGuarantee()
 {
-    if (g_stageWiring.guaranteeReset)
-        g_stageWiring.guaranteeReset();
+    if (const std::function<void()>& reset = stageWiring().guaranteeReset)
+        reset();
 }
 
 } // namespace filters

@@ -15,7 +15,7 @@ struct SymbolSettings {
     std::optional<NumberSymbols> process;
     bool switchFails = false;
 };
-SymbolSettings g_symbols;
+constinit SymbolSettings g_symbols;
 
 } // namespace
 

@@ -54,7 +54,7 @@ const Exception kExceptions[] = {
     {"filters/sequence_kernel.cpp", "nextFree", kScratch},
     {"filters/sequence_kernel.cpp", "space", kScratch},
     {"filters/sign_stage.cpp", "stage", kRegistry},
-    {"filters/stage.cpp", "g_stageWiring", kWiring},
+    {"filters/stage.cpp", "w", kWiring},
     {"filters/stage.cpp", "none", kNullObject},
     {"fixtures/archive_roles.cpp", "sink", kMainWindow},
     {"fixtures/country_table.h", "g_countries", "fixed table built at start-up, same content every time"},
