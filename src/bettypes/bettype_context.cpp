@@ -87,22 +87,30 @@ void readPriceRule()
 
 namespace bettypes {
 
-FullVariationBuilder& fullVariationBuilder()
+namespace {
+
+// The steps of higher layers the bet-type context calls, installed at start-up.
+struct ContextHooks {
+    FullVariationBuilder builder = nullptr;
+    LeagueLoader loader = nullptr;
+};
+
+ContextHooks& contextHooks()
 {
-    static FullVariationBuilder builder = nullptr;
-    return builder;
+    static ContextHooks h;
+    return h;
 }
+
+} // namespace
+
+FullVariationBuilder& fullVariationBuilder() { return contextHooks().builder; }
 
 void setFullVariationBuilder(FullVariationBuilder builder)
 {
     fullVariationBuilder() = builder;
 }
 
-LeagueLoader& leagueLoader()
-{
-    static LeagueLoader loader = nullptr;
-    return loader;
-}
+LeagueLoader& leagueLoader() { return contextHooks().loader; }
 
 void setLeagueLoader(LeagueLoader loader) { leagueLoader() = loader; }
 

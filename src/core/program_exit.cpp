@@ -18,23 +18,23 @@
 
 namespace {
 
-std::unique_ptr<QLockFile>& instanceLock()
+// How this process ends: the lock that keeps a second instance out, the way out a test
+// installs instead of ending the process, and whether the ending is under way.
+struct ProgramEnd {
+    std::unique_ptr<QLockFile> instanceLock;
+    ProgramExitFunction processEnd = nullptr;
+    bool exitRunning = false;
+};
+
+ProgramEnd& programEnd()
 {
-    static std::unique_ptr<QLockFile> p;
-    return p;
+    static ProgramEnd e;
+    return e;
 }
 
-ProgramExitFunction& processEnd()
-{
-    static ProgramExitFunction f = nullptr;
-    return f;
-}
-
-bool& exitRunning()
-{
-    static bool b = false;
-    return b;
-}
+std::unique_ptr<QLockFile>& instanceLock() { return programEnd().instanceLock; }
+ProgramExitFunction& processEnd() { return programEnd().processEnd; }
+bool& exitRunning() { return programEnd().exitRunning; }
 
 } // namespace
 

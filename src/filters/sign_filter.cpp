@@ -40,23 +40,23 @@ struct Kind {
     int& after;             // rows left after the stage
 };
 
-Kind& kindTZ()
+const Kind& kindTZ()
 {
-    static Kind k{0, "TZ", "Tippzeichen-Filterung", "Soll die Tippzeichen-Filterung abgebrochen werden?",
+    static const Kind k{0, "TZ", "Tippzeichen-Filterung", "Soll die Tippzeichen-Filterung abgebrochen werden?",
                   "Ergebnis der Tippzeichen-Filterung im Block-Nr. ", "TZ Filter Blk. ", "TZ_Filterung_EinFilter",
                   g_TIPP_iStartBlockTZ, g_TIPP_logTZAusstehend, g_TIPP_nAnzEntfTZ, g_TIPP_nAnzTippsVorGT};
     return k;
 }
 
-Kind& kindGT()
+const Kind& kindGT()
 {
-    static Kind k{1, "GT", "Grundtipp-Filterung", "Soll die Grundtipp-Filterung abgebrochen werden?",
+    static const Kind k{1, "GT", "Grundtipp-Filterung", "Soll die Grundtipp-Filterung abgebrochen werden?",
                   "Ergebnis der Grundtipp-Filterung im Block-Nr. ", "GT Filter Blk. ", "GT_Filterung_EinFilter",
                   g_TIPP_iStartBlockGT, g_TIPP_logGTAusstehend, g_TIPP_nAnzEntfGT, g_TIPP_nAnzTippsVorSQ};
     return k;
 }
 
-Kind& kindOf(int kindIndex) { return kindIndex == kKindGT ? kindGT() : kindTZ(); }
+const Kind& kindOf(int kindIndex) { return kindIndex == kKindGT ? kindGT() : kindTZ(); }
 
 constexpr int kLastCode[2] = {tipplan::kCodeTZLast, tipplan::kCodeGTLast};
 
@@ -111,7 +111,7 @@ void showDone(core::Progress& oForm, const QString& text)
 
 bool progressAndCancel(const RunContext& oForm, int kindIndex, int block, int row)
 {
-    Kind& kind = kindOf(kindIndex);
+    const Kind& kind = kindOf(kindIndex);
     if (g_TIPP_logAbbruchAngefordert) {
         if (yvMsgBoxText(QString::fromUtf8(kind.question), vbYesNo, QStringLiteral("Abbrechen?")) == vbYes) {
             kind.startBlock = 99;
@@ -150,7 +150,7 @@ void clearResultsOfBlocks(int kindIndex, int from)
     clearBlockFilterData(kindIndex, false, true, from, kBlocks, 12);
 }
 
-void sumRemoved(Kind& kind)
+void sumRemoved(const Kind& kind)
 {
     int sum = 0;
     for (int b = 1; b <= kBlocks; ++b)
@@ -158,14 +158,14 @@ void sumRemoved(Kind& kind)
     kind.removedCount = sum;
 }
 
-void initialise(Kind& kind, bool settings, bool results, int from, int to)
+void initialise(const Kind& kind, bool settings, bool results, int from, int to)
 {
     clearBlockFilterData(kind.kindIndex, settings, results, from, to, 12);
     if (settings || results)
         sumRemoved(kind);
 }
 
-void resetFrom(const RunContext& oForm, Kind& kind, const QString& sBlockNr)
+void resetFrom(const RunContext& oForm, const Kind& kind, const QString& sBlockNr)
 {
     if (g_TIPP_logTippGesperrt || kind.startBlock == 1)
         return;
@@ -237,7 +237,7 @@ void resultBox(const Kind& kind, int block)
                  QString(), 0, 0, QString(), -2, seconds);
 }
 
-void runStage(const RunContext& oForm, Kind& kind)
+void runStage(const RunContext& oForm, const Kind& kind)
 {
     const int kindIndex = kind.kindIndex;
     g_TIPP_logAbbruchAngefordert = false;

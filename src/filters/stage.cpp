@@ -8,18 +8,27 @@ namespace filters {
 
 namespace {
 
-Stage* g_stages[kStageCount] = {};
-std::function<void()> g_guaranteeReset;
+// The stages registered at start-up and the hook that resets the tip's guarantee.
+struct StageWiring {
+    Stage* stages[kStageCount] = {};
+    std::function<void()> guaranteeReset;
+};
+
+StageWiring& stageWiring()
+{
+    static StageWiring w;
+    return w;
+}
 
 } // namespace
 
 void registerStage(int iStufe, Stage* stage)
 {
     if (iStufe >= 0 && iStufe < kStageCount)
-        g_stages[iStufe] = stage;
+        stageWiring().stages[iStufe] = stage;
 }
 
-Stage* stageOf(int iStufe) { return iStufe >= 0 && iStufe < kStageCount ? g_stages[iStufe] : nullptr; }
+Stage* stageOf(int iStufe) { return iStufe >= 0 && iStufe < kStageCount ? stageWiring().stages[iStufe] : nullptr; }
 
 bool& pendingFlag(int iStufe)
 {
@@ -56,12 +65,12 @@ void clearResultsFrom(int iVonStufe)
             st->clearResults();
 }
 
-void setTipGuaranteeReset(std::function<void()> reset) { g_guaranteeReset = std::move(reset); }
+void setTipGuaranteeReset(std::function<void()> reset) { stageWiring().guaranteeReset = std::move(reset); }
 
 void resetTipGuarantee()
 {
-    if (g_guaranteeReset)
-        g_guaranteeReset();
+    if (const std::function<void()>& reset = stageWiring().guaranteeReset)
+        reset();
 }
 
 } // namespace filters

@@ -16,21 +16,25 @@ public:
     }
 };
 
-SystemClock systemClock;
-Clock* current = &systemClock;
+// The clock the program reads: the system's unless a test installed its own.
+struct ClockChoice {
+    SystemClock system;
+    Clock* current = &system;
+};
+constinit ClockChoice g_clock;
 
 } // namespace
 
 Clock* installClock(Clock* clock)
 {
-    Clock* previous = current;
-    current = clock ? clock : &systemClock;
+    Clock* previous = g_clock.current;
+    g_clock.current = clock ? clock : &g_clock.system;
     return previous;
 }
 
-QDateTime now() { return current->now(); }
-QDate today() { return current->now().date(); }
-int secondsSinceMidnight() { return current->now().time().msecsSinceStartOfDay() / 1000; }
-void pause(int ms) { current->pause(ms); }
+QDateTime now() { return g_clock.current->now(); }
+QDate today() { return g_clock.current->now().date(); }
+int secondsSinceMidnight() { return g_clock.current->now().time().msecsSinceStartOfDay() / 1000; }
+void pause(int ms) { g_clock.current->pause(ms); }
 
 } // namespace platform

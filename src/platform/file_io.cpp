@@ -26,11 +26,26 @@ namespace platform {
 
 namespace {
 
-std::function<int(FileStep, const QString&)>& faultHook()
+struct HeldLock {
+    int fd = -1;
+    int depth = 0;
+};
+
+// The process's side of its file access: the folder locks it holds, the generator of
+// temporary names and the hook a test installs to fail a step.
+struct FileAccess {
+    std::function<int(FileStep, const QString&)> faultHook;
+    QHash<QString, HeldLock> heldLocks;
+    std::mt19937 random{std::random_device{}()};
+};
+
+FileAccess& fileAccess()
 {
-    static std::function<int(FileStep, const QString&)> hook;
-    return hook;
+    static FileAccess a;
+    return a;
 }
+
+std::function<int(FileStep, const QString&)>& faultHook() { return fileAccess().faultHook; }
 
 // True when the step may go ahead; otherwise errno holds the injected error.
 bool stepAllowed(FileStep step, const QString& localPath)
@@ -45,16 +60,7 @@ bool stepAllowed(FileStep step, const QString& localPath)
 
 QByteArray native(const QString& localPath) { return QFile::encodeName(localPath); }
 
-struct HeldLock {
-    int fd = -1;
-    int depth = 0;
-};
-
-QHash<QString, HeldLock>& heldLocks()
-{
-    static QHash<QString, HeldLock> locks;
-    return locks;
-}
+QHash<QString, HeldLock>& heldLocks() { return fileAccess().heldLocks; }
 
 // Temporary files are named ".<target>.~kv" plus six letters or digits, hidden beside
 // their target.
@@ -95,7 +101,7 @@ void removeStaleTemporaries(const QByteArray& folder)
 
 QByteArray temporaryName(const QByteArray& folder, const QByteArray& fileName)
 {
-    static std::mt19937 random(std::random_device{}());
+    std::mt19937& random = fileAccess().random;
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray name = folder + "/." + fileName + kTempMark;
     for (int i = 0; i < kTempRandom; ++i)

@@ -79,7 +79,7 @@ using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 Handle open(const FtpEndpoint& ep, const QByteArray& url)
 {
-    static CurlGlobal global;
+    static const CurlGlobal global; // curl set up once per process, before the first handle
     Handle h(curl_easy_init(), &curl_easy_cleanup);
     if (!h)
         return h;

@@ -8,16 +8,21 @@ namespace platform {
 
 namespace {
 
-std::optional<NumberSymbols> systemOverride;
-std::optional<NumberSymbols> process;
-bool switchFails = false;
+// The system's symbols as a test sets them, the ones this process switched to, and a
+// switch a test makes fail.
+struct SymbolSettings {
+    std::optional<NumberSymbols> systemOverride;
+    std::optional<NumberSymbols> process;
+    bool switchFails = false;
+};
+constinit SymbolSettings g_symbols;
 
 } // namespace
 
 NumberSymbols systemNumberSymbols()
 {
-    if (systemOverride)
-        return *systemOverride;
+    if (g_symbols.systemOverride)
+        return *g_symbols.systemOverride;
     const QLocale locale = QLocale::system();
     NumberSymbols symbols{locale.decimalPoint(), locale.groupSeparator()};
     if (locale.numberOptions() & QLocale::OmitGroupSeparator)
@@ -27,29 +32,29 @@ NumberSymbols systemNumberSymbols()
 
 NumberSymbols processNumberSymbols()
 {
-    return process ? *process : systemNumberSymbols();
+    return g_symbols.process ? *g_symbols.process : systemNumberSymbols();
 }
 
 bool setProcessNumberSymbols(const QString& decimal, const QString& thousands)
 {
-    if (switchFails)
+    if (g_symbols.switchFails)
         return false;
-    process = NumberSymbols{decimal, thousands};
+    g_symbols.process = NumberSymbols{decimal, thousands};
     return true;
 }
 
 void setSystemNumberSymbolsForTest(const NumberSymbols& symbols)
 {
     if (symbols.decimal.isEmpty())
-        systemOverride.reset();
+        g_symbols.systemOverride.reset();
     else
-        systemOverride = symbols;
-    process.reset();
+        g_symbols.systemOverride = symbols;
+    g_symbols.process.reset();
 }
 
 void setNumberSymbolSwitchFailsForTest(bool fails)
 {
-    switchFails = fails;
+    g_symbols.switchFails = fails;
 }
 
 } // namespace platform

@@ -75,12 +75,6 @@ struct PendingFile {
     QString given;
     QVector<Change> changes; // replayed on the file as it is when another process changed it meanwhile
 };
-int batchDepth = 0;
-QVector<PendingFile> pendingFiles;
-QStringList refusedFiles; // writes refused inside the open batch, by the name their writer gave
-
-// The errno of each file's latest failed write, by the name its writer gave.
-QHash<QString, int> writeErrors;
 
 constexpr int kCacheLimit = 64;
 
@@ -88,23 +82,36 @@ constexpr int kCacheLimit = 64;
 // (2 s on FAT), with room for the kernel's coarse clock.
 constexpr qint64 kStampSettleNs = 3'000'000'000LL;
 
-QHash<QString, ProfileDoc>& cache()
+// What this process knows of the profile files on disk, of its open write batches and of
+// its read scopes.
+struct ProfileCache {
+    QHash<QString, ProfileDoc> docs;
+    // Resolved local path by normalized given path, so that a cached read asks the disk
+    // once: the stat of the file itself.
+    QHash<QString, QString> paths;
+    // The open write batches and the files they changed.
+    int batchDepth = 0;
+    QVector<PendingFile> pendingFiles;
+    QStringList refusedFiles; // writes refused inside the open batch, by the name their writer gave
+    // The errno of each file's latest failed write, by the name its writer gave.
+    QHash<QString, int> writeErrors;
+    quint64 useCounter = 0;
+    int readScopeDepth = 0;
+    quint64 readScopeId = 0;
+    // Inside a read scope the file cannot change but by this process: its place and stamp
+    // are taken once per scope, not at every key. Any change made here forgets them.
+    QHash<QString, std::pair<QString, FileStamp>> located;
+    quint64 scopeLocationsOf = 0;
+};
+
+ProfileCache& profileCache()
 {
-    static QHash<QString, ProfileDoc> docs;
-    return docs;
+    static ProfileCache c;
+    return c;
 }
 
-// Resolved local path by normalized given path, so that a cached read asks the disk
-// once: the stat of the file itself.
-QHash<QString, QString>& resolvedPaths()
-{
-    static QHash<QString, QString> paths;
-    return paths;
-}
-
-quint64 useCounter = 0;
-int readScopeDepth = 0;
-quint64 readScopeId = 0;
+QHash<QString, ProfileDoc>& cache() { return profileCache().docs; }
+QHash<QString, QString>& resolvedPaths() { return profileCache().paths; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -268,7 +275,7 @@ std::optional<QString> pendingTwin(const QString& local)
     const qsizetype slash = local.lastIndexOf(QLatin1Char('/'));
     const QStringView folder = QStringView(local).left(slash + 1);
     const QStringView name = QStringView(local).mid(slash + 1);
-    for (const PendingFile& p : std::as_const(pendingFiles)) {
+    for (const PendingFile& p : std::as_const(profileCache().pendingFiles)) {
         if (p.local.size() == local.size() && QStringView(p.local).startsWith(folder)
             && QStringView(p.local).mid(slash + 1).compare(name, Qt::CaseInsensitive) == 0)
             return p.local;
@@ -276,14 +283,7 @@ std::optional<QString> pendingTwin(const QString& local)
     return std::nullopt;
 }
 
-// Inside a read scope the file cannot change but by this process: its place and stamp
-// are taken once per scope, not at every key. Any change made here forgets them.
-QHash<QString, std::pair<QString, FileStamp>>& scopeLocations()
-{
-    static QHash<QString, std::pair<QString, FileStamp>> located;
-    return located;
-}
-quint64 scopeLocationsOf = 0;
+QHash<QString, std::pair<QString, FileStamp>>& scopeLocations() { return profileCache().located; }
 
 std::pair<QString, FileStamp> locateOnDisk(const QString& file);
 
@@ -291,12 +291,13 @@ std::pair<QString, FileStamp> locateOnDisk(const QString& file);
 // was found before under the same path.
 std::pair<QString, FileStamp> locate(const QString& file)
 {
-    if (readScopeDepth == 0)
+    ProfileCache& c = profileCache();
+    if (c.readScopeDepth == 0)
         return locateOnDisk(file);
-    auto& located = scopeLocations();
-    if (scopeLocationsOf != readScopeId) {
+    auto& located = c.located;
+    if (c.scopeLocationsOf != c.readScopeId) {
         located.clear();
-        scopeLocationsOf = readScopeId;
+        c.scopeLocationsOf = c.readScopeId;
     }
     const auto hit = located.constFind(file);
     if (hit != located.constEnd())
@@ -327,7 +328,7 @@ std::pair<QString, FileStamp> locateOnDisk(const QString& file)
     if (local.endsWith(QLatin1Char('/')) && local.size() > 1)
         local.chop(1);
     const FileStamp stamp = stampOf(local);
-    if (!stamp.exists && !pendingFiles.isEmpty()) {
+    if (!stamp.exists && !profileCache().pendingFiles.isEmpty()) {
         if (const std::optional<QString> twin = pendingTwin(local))
             return {*twin, stampOf(*twin)};
     }
@@ -355,7 +356,8 @@ void load(ProfileDoc& doc, const FileStamp& stamp, const std::optional<QByteArra
 // The parsed file as it is on disk now; parsed again only when it changed.
 ProfileDoc& document(const QString& localPath, const FileStamp& now)
 {
-    auto& docs = cache();
+    ProfileCache& c = profileCache();
+    auto& docs = c.docs;
     auto it = docs.find(localPath);
     if (it != docs.end() && it->dirty) {
         // Ahead of the disk until the batch writes it: never read again in between.
@@ -364,7 +366,7 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
         const qint64 start = wallClockNs();
         load(doc, now, now.exists ? readLocal(localPath) : std::nullopt, start);
         it = docs.insert(localPath, std::move(doc));
-    } else if (!it->confirmed && !(readScopeDepth > 0 && it->comparedInScope == readScopeId)) {
+    } else if (!it->confirmed && !(c.readScopeDepth > 0 && it->comparedInScope == c.readScopeId)) {
         const qint64 start = wallClockNs();
         const std::optional<QByteArray> bytes = readLocal(localPath);
         if (bytes && *bytes == it->bytes) {
@@ -376,9 +378,9 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
             load(*it, now, bytes, start);
         }
     }
-    if (readScopeDepth > 0)
-        it->comparedInScope = readScopeId;
-    it->lastUse = ++useCounter;
+    if (c.readScopeDepth > 0)
+        it->comparedInScope = c.readScopeId;
+    it->lastUse = ++c.useCounter;
     // Evicting may move entries of the hash, so look the document up again afterwards.
     trimCache(localPath);
     return cache()[localPath];
@@ -583,38 +585,39 @@ QString folderOf(const QString& localPath)
 // disk to the rename; inside an open batch kept as a pending change of the cached file.
 bool modify(const QString& file, const Change& change)
 {
-    scopeLocations().clear();
+    ProfileCache& c = profileCache();
+    c.located.clear();
     auto [local, stamp] = locate(file);
-    if (batchDepth == 0) {
+    if (c.batchDepth == 0) {
         FolderLock lock(folderOf(local));
         stamp = stampOf(local);
         ProfileDoc& doc = document(local, stamp);
         if (unreadable(stamp, doc)) {
-            writeErrors.insert(file, EIO);
+            c.writeErrors.insert(file, EIO);
             return false;
         }
         if (!apply(doc, change))
             return change.kind != Change::Write || doc.stamp.exists;
         if (!store(local, doc, Durability::Plain)) {
-            writeErrors.insert(file, lastWriteError());
+            c.writeErrors.insert(file, lastWriteError());
             return false;
         }
         return true;
     }
     ProfileDoc& doc = document(local, stamp);
     if (unreadable(stamp, doc)) {
-        writeErrors.insert(file, EIO);
-        if (!refusedFiles.contains(file))
-            refusedFiles << file;
+        c.writeErrors.insert(file, EIO);
+        if (!c.refusedFiles.contains(file))
+            c.refusedFiles << file;
         return false;
     }
     if (!apply(doc, change) && !doc.dirty)
         return change.kind != Change::Write || doc.stamp.exists;
     if (!doc.dirty) {
         doc.dirty = true;
-        pendingFiles.append({local, file, {}});
+        c.pendingFiles.append({local, file, {}});
     }
-    for (PendingFile& p : pendingFiles) {
+    for (PendingFile& p : c.pendingFiles) {
         if (p.local == local)
             p.changes.append(change);
     }
@@ -644,7 +647,7 @@ bool storePending(const PendingFile& p)
         load(fresh, now, now.exists ? readLocal(p.local) : std::nullopt, wallClockNs());
         if (unreadable(now, fresh)) {
             cache().remove(p.local);
-            writeErrors.insert(p.given, EIO);
+            profileCache().writeErrors.insert(p.given, EIO);
             return false;
         }
         for (const Change& change : p.changes)
@@ -654,7 +657,7 @@ bool storePending(const PendingFile& p)
     }
     // A batch writes a set of values that belong together: the user's work.
     if (!store(p.local, *it, Durability::Flushed)) {
-        writeErrors.insert(p.given, lastWriteError());
+        profileCache().writeErrors.insert(p.given, lastWriteError());
         return false;
     }
     return true;
@@ -735,28 +738,29 @@ void profileClearCache()
 
 int profileWriteError(const QString& file)
 {
-    return writeErrors.value(file, 0);
+    return profileCache().writeErrors.value(file, 0);
 }
 
 bool profileBatchOpen()
 {
-    return batchDepth > 0;
+    return profileCache().batchDepth > 0;
 }
 
 ProfileReadScope::ProfileReadScope()
 {
-    if (readScopeDepth++ == 0)
-        ++readScopeId;
+    ProfileCache& c = profileCache();
+    if (c.readScopeDepth++ == 0)
+        ++c.readScopeId;
 }
 
 ProfileReadScope::~ProfileReadScope()
 {
-    --readScopeDepth;
+    --profileCache().readScopeDepth;
 }
 
 ProfileWriteBatch::ProfileWriteBatch()
 {
-    ++batchDepth;
+    ++profileCache().batchDepth;
 }
 
 ProfileWriteBatch::~ProfileWriteBatch()
@@ -770,18 +774,19 @@ bool ProfileWriteBatch::commit()
     if (closed_)
         return ok_;
     closed_ = true;
-    if (--batchDepth > 0)
+    ProfileCache& c = profileCache();
+    if (--c.batchDepth > 0)
         return ok_; // the outermost batch writes
-    const QVector<PendingFile> files = std::exchange(pendingFiles, {});
+    const QVector<PendingFile> files = std::exchange(c.pendingFiles, {});
     if (!files.isEmpty())
-        scopeLocations().clear();
+        c.located.clear();
     for (const PendingFile& p : files) {
         const bool stored = storePending(p);
         (stored ? writtenFiles_ : failedFiles_) << p.given;
         ok_ = ok_ && stored;
     }
     // A write refused while the batch was open fails it as well.
-    for (const QString& given : std::exchange(refusedFiles, {})) {
+    for (const QString& given : std::exchange(c.refusedFiles, {})) {
         if (!failedFiles_.contains(given))
             failedFiles_ << given;
         ok_ = false;

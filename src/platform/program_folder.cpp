@@ -8,10 +8,18 @@ namespace platform {
 
 namespace {
 
-QString& overrideFolder()
+// The folder set by the program or a test, and the cleaned form of the folder the
+// environment names: asked at every file access, so it is not worked out again.
+struct FolderChoice {
+    QString set;
+    QString lastEnv;
+    QString lastFolder;
+};
+
+FolderChoice& folderChoice()
 {
-    static QString folder;
-    return folder;
+    static FolderChoice c;
+    return c;
 }
 
 QString clean(const QString& folder)
@@ -26,17 +34,16 @@ QString clean(const QString& folder)
 
 QString programFolder()
 {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    // Asked at every file access: the cleaned forms are kept, not worked out again.
+    FolderChoice& c = folderChoice();
+    if (!c.set.isEmpty())
+        return c.set;
     const QString fromEnv = qEnvironmentVariable("KELVORA_ORDNER");
     if (!fromEnv.isEmpty()) {
-        static QString lastEnv, lastFolder;
-        if (fromEnv != lastEnv) {
-            lastFolder = clean(fromEnv);
-            lastEnv = fromEnv;
+        if (fromEnv != c.lastEnv) {
+            c.lastFolder = clean(fromEnv);
+            c.lastEnv = fromEnv;
         }
-        return lastFolder;
+        return c.lastFolder;
     }
     if (QCoreApplication::instance()) {
         static const QString exeFolder = clean(QCoreApplication::applicationDirPath());
@@ -47,7 +54,7 @@ QString programFolder()
 
 void setProgramFolder(const QString& folder)
 {
-    overrideFolder() = folder.isEmpty() ? QString() : clean(folder);
+    folderChoice().set = folder.isEmpty() ? QString() : clean(folder);
 }
 
 } // namespace platform

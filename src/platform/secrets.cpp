@@ -39,17 +39,27 @@ public:
     }
 };
 
-SecretStore* g_store = nullptr;
+// The system's keyring, unless a test installed a store of its own.
+struct SecretStores {
+    KeyringStore keyring;
+    SecretStore* installed = nullptr;
+};
+
+SecretStores& secretStores()
+{
+    static SecretStores s;
+    return s;
+}
 
 SecretStore& store()
 {
-    static KeyringStore keyring;
-    return g_store ? *g_store : keyring;
+    SecretStores& s = secretStores();
+    return s.installed ? *s.installed : s.keyring;
 }
 
 } // namespace
 
-void installSecretStore(SecretStore* s) { g_store = s; }
+void installSecretStore(SecretStore* s) { secretStores().installed = s; }
 std::optional<QString> readSecret(const QString& key) { return store().read(key); }
 bool writeSecret(const QString& key, const QString& secret) { return store().write(key, secret); }
 

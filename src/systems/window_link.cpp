@@ -3,16 +3,18 @@
 namespace systems {
 
 namespace {
-WindowOpener& opener()
+// How a system window reaches the windows of the shell, installed at start-up.
+struct WindowLink {
+    WindowOpener opener;
+    WindowQuery query;
+};
+WindowLink& windowLink()
 {
-    static WindowOpener o;
-    return o;
+    static WindowLink l;
+    return l;
 }
-WindowQuery& query()
-{
-    static WindowQuery q;
-    return q;
-}
+WindowOpener& opener() { return windowLink().opener; }
+WindowQuery& query() { return windowLink().query; }
 } // namespace
 
 void setWindowOpener(WindowOpener o)

@@ -39,9 +39,10 @@ struct Owner {
     SectionWriter write = nullptr;
 };
 
-Owner& owner(int order)
-{
-    static Owner owners[kSectionOrders + 1] = {
+// The owner of each section order, registered at start-up, and the hook that tells
+// whether the result row is complete.
+struct SectionWiring {
+    Owner owners[kSectionOrders + 1] = {
         {},
         {&TIPPINI_Allgemein_Einlesen, &TIPPINI_Allgemein_Schreiben},
         {&TIPPINI_Eckdaten_Einlesen, &TIPPINI_Eckdaten_Schreiben},
@@ -59,10 +60,16 @@ Owner& owner(int order)
         {[](const QString& p) { ZK_Filterdaten_Einlesen(p, true); }, [](const QString& p) { ZK_Filterdaten_Schreiben(p); }},
         {&TIPPINI_Basisparameter_Einlesen, &TIPPINI_Basisparameter_Schreiben},
     };
-    return owners[order];
+    ResultComplete resultComplete = nullptr;
+};
+
+SectionWiring& sectionWiring()
+{
+    static SectionWiring w;
+    return w;
 }
 
-ResultComplete g_resultComplete = nullptr;
+Owner& owner(int order) { return sectionWiring().owners[order]; }
 
 // Fields 0..15 of a ";"-joined text as numbers; missing or empty fields give 0.
 std::array<int, 16> fields16(const QString& text)
@@ -135,7 +142,7 @@ QString guaranteePath(const QString& sPfad)
     return (dot > sep ? sPfad.left(dot) : sPfad) + QStringLiteral(".GAR");
 }
 
-void setResultComplete(ResultComplete f) { g_resultComplete = f; }
+void setResultComplete(ResultComplete f) { sectionWiring().resultComplete = f; }
 
 QString modificationText(const QString& sPfad)
 {
@@ -251,9 +258,10 @@ void TIPPINI_Gewinn_Schreiben(const QString& sPfad)
     QString treffer;
     for (int n : g_TIPPREIHEN_nAnzReihenMitTreffern)
         treffer += QString::number(n) + u';';
+    const ResultComplete complete = sectionWiring().resultComplete;
     IniWriteBatch batch;
     INI_SetString(kGewinn, QStringLiteral("Anzahl Treffer"), treffer, sPfad);
-    INI_SetBoolean(kGewinn, QStringLiteral("Gewinnreihe vollständig"), g_resultComplete && g_resultComplete(), sPfad);
+    INI_SetBoolean(kGewinn, QStringLiteral("Gewinnreihe vollständig"), complete && complete(), sPfad);
 }
 
 void TIPPINI_Garantie_Einlesen(const QString& sPfad)

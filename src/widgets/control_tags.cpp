@@ -149,11 +149,21 @@ QString derivedHint(QWidget* c)
     return QString();
 }
 
-HintHandler& hintHandler()
+class HintFilter;
+
+// Where hints go, and the filter on the application that shows them.
+struct Hints {
+    HintHandler handler;
+    HintFilter* filter = nullptr;
+};
+
+Hints& hints()
 {
-    static HintHandler h;
+    static Hints h;
     return h;
 }
+
+HintHandler& hintHandler() { return hints().handler; }
 
 class HintFilter : public QObject {
 public:
@@ -206,7 +216,7 @@ void showCheckBoxHintsOnHover(QWidget* window)
 
 void installHintFilter()
 {
-    static HintFilter* filter = nullptr;
+    HintFilter*& filter = hints().filter;
     if (filter || !qApp)
         return;
     filter = new HintFilter(qApp);

@@ -10,17 +10,20 @@ namespace widgets {
 
 namespace {
 
-QPointer<QWidget>& mainWindowRef()
+// The main window that owns the windows opened without an owner, and how they open.
+struct Opening {
+    QPointer<QWidget> mainWindow;
+    OpenMode mode = OpenMode::Modal;
+};
+
+Opening& opening()
 {
-    static QPointer<QWidget> w;
-    return w;
+    static Opening o;
+    return o;
 }
 
-OpenMode& modeRef()
-{
-    static OpenMode mode = OpenMode::Modal;
-    return mode;
-}
+QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
+OpenMode& modeRef() { return opening().mode; }
 
 } // namespace
 
