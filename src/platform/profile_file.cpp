@@ -314,7 +314,7 @@ std::pair<QString, FileStamp> locateOnDisk(const QString& file)
     const QString given = normalizedPath(file);
     // A file the open batch has changed is found where the batch keeps it: it may not be on
     // disk yet, and resolving it again at every key would read its folder each time.
-    for (const PendingFile& p : std::as_const(pendingFiles))
+    for (const PendingFile& p : std::as_const(profileCache().pendingFiles))
         if (p.given == file || normalizedPath(p.given) == given)
             return {p.local, stampOf(p.local)};
     const auto hit = paths.constFind(given);
