@@ -292,7 +292,7 @@ void frm3TippErstellung::placeFilterPanels()
 // The roles of a run come first: the controllers hold the context that points at them.
 void frm3TippErstellung::createControllers()
 {
-    runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_);
+    runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_, programFunctions_);
     tipLink_ = std::make_unique<tipwindow::TipLink>(context_, *plan_, *fixtureGrid_, *tipCreate_);
     context_.progressRole = runStatus_.get();
     context_.displayRole = runStatus_.get();

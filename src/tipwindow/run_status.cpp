@@ -17,7 +17,7 @@ void RunStatus::setHint(const QString& text) { create_.lblHinweis->setText(text)
 bool RunStatus::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void RunStatus::processEvents() { QApplication::processEvents(); }
 
-void RunStatus::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(window_, sSperrKey, logSperren); }
+void RunStatus::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(window_, functionSwitch_, sSperrKey, logSperren); }
 void RunStatus::showRunning(bool logLäuft) { create_.FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
 void RunStatus::showCancelButton(bool logLäuft) { create_.FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
 
