@@ -370,11 +370,7 @@ void frm3TippErstellung::connectAreas()
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
-    connect(
-        fixtureGrid_->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, fixtureFrame_, [this](int g, const widgets::ColumnKey& key) {
-            if (key != tipwindow::columns::kSpieltag && key != tipwindow::columns::kTorErg && key != tipwindow::columns::kTotoKZ)
-                fixtureFrame_->chooseGame(g);
-        });
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameDoubleClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     connect(fixtureFrame_, &FixtureFrame::viewsStale, lifeCycle_, &TipLifeCycle::refreshViews);
     connect(simulationGrid_, &reductions::SimulationGrid::hideWanted, parts_, [this] { parts_->showSimulation(false); });
 
@@ -394,7 +390,7 @@ void frm3TippErstellung::connectAreas()
     });
 
     // The tip-file frame.
-    connect(tipFile_->cmdTippDateiName, &QPushButton::clicked, this, [this] { baseFilterRun_->run(); });
+    connect(tipFile_, &TipFilePanel::fileNameClicked, this, [this] { baseFilterRun_->run(); });
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
     connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] {
         runBacktestCommand(*this);
@@ -503,11 +499,9 @@ void frm3TippErstellung::connectAreas()
     connect(info_, &TipInfoPanel::rowsPerSlipChanged, hits_, [this](int, bool typed) { hits_->infoRowsPerSlipChanged(typed); });
     // The rows listed follow the win evaluation's choice of rows from a number of hits on.
     evaluation::WinEvaluationView* view = winPanel_->view;
-    const auto threshold = [this, view] { info_->setRowThreshold(view->optGWTippreihenAnzeige[3]->isChecked(), view->txtGWAnzAbTrf->value()); };
-    connect(view->optGWTippreihenAnzeige[3], &QRadioButton::toggled, info_, threshold);
-    connect(view->txtGWAnzAbTrf, &QSpinBox::valueChanged, info_, threshold);
-    threshold();
-    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_->lblDIV16, &QLabel::setText);
+    connect(view, &evaluation::WinEvaluationView::rowDisplayChanged, info_, &TipInfoPanel::setRowThreshold);
+    info_->setRowThreshold(view->rowsFromHitsOn(), view->rowsHitCount());
+    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
 }
 
 void frm3TippErstellung::Form_Activate() { lifeCycle_->open(); }
