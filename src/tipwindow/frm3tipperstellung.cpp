@@ -332,7 +332,8 @@ void frm3TippErstellung::createControllers()
     tipFile_->setSaveWindow(saveLink_.get());
     winPanel_->setSaveWindow(tipLink_.get());
     lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
-                                              txtEinsatzJeTipp_, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
+                                              [this](const QString& s) { txtEinsatzJeTipp_->setText(s); },
+                                              [this](bool on) { txtEinsatzJeTipp_->setEnabled(on); }, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
                                              context_, *saveLink_, this);
     tipLink_->setLifeCycle(*lifeCycle_);
     commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, tipCreate_->cmdTippBearbeiten, planGrid_, fixtureGrid_,
