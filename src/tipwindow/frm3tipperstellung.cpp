@@ -53,15 +53,12 @@
 #include "widgets/data_grid.h"
 #include "widgets/teardown.h"
 #include "widgets/twips.h"
-#include "tipwindow/grid_columns.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
