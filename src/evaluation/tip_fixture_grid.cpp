@@ -178,6 +178,10 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
         continueAfterEnter(row, key);
     });
     connect(gridSpielplan, &widgets::DataGrid::cellClicked, this, &TipFixtureGrid::cellClicked);
+    connect(gridSpielplan, &widgets::DataGrid::cellDoubleClicked, this, [this](int g, const widgets::ColumnKey& key) {
+        if (key != evaluation::columns::kSpieltag && key != evaluation::columns::kTorErg && key != evaluation::columns::kTotoKZ)
+            emit gameDoubleClicked(g);
+    });
     connect(gridSpielplan->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { SPIELPLAN_Spielergebnisse_Löschen(gridSpielplan->columnKey(section + 1)); });
     widgets::setTag(gridSpielplan,

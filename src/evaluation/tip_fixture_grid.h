@@ -33,6 +33,8 @@ public:
     QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
     QLabel* lblDIV16;                             // what the hit colours show: hits or chances
     widgets::ControlArray<widgets::TextBox> txtQuote;
+    // What the hit colours show (hits or chances), in lblDIV16.
+    void setHitCaption(const QString& text) { lblDIV16->setText(text); }
 
     // Fills the event fields, the grid and the prize quotes from the fixture list in memory
     // and checks the plan against the results.
@@ -80,6 +82,9 @@ signals:
     // A click on a cell of game g outside the weekday and result cells (the host toggles the
     // game in the current block of a block filter).
     void gameClicked(int game);
+    // A double click on a cell of game g outside the weekday and result cells: the second click
+    // of a double click arrives only as this.
+    void gameDoubleClicked(int game);
     // The Toto code of a game changed: the result views are stale.
     void resultsChanged(int game);
     // A prize quote typed into txtQuote(rank) changed the fixture list's quote: the winnings are stale.

@@ -104,6 +104,9 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
     box->addWidget(lblNixDaHinweisGW);
     box->addWidget(gridGewinnauswertung, 1);
     fixtureSource_ = [] { return fromFixtureList(); };
+    const auto choiceChanged = [this] { emit rowDisplayChanged(rowsFromHitsOn(), rowsHitCount()); };
+    connect(optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, choiceChanged);
+    connect(txtGWAnzAbTrf, &QSpinBox::valueChanged, this, choiceChanged);
 }
 
 QString WinEvaluationView::listFilePath()

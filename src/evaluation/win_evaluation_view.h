@@ -41,11 +41,16 @@ public:
     int listedRows() const { return int(records_.size()); }
     // The listed rows, record i - 1 for grid row i (what GEWINNREIHEN.TRF holds).
     const std::vector<TrfRecord>& records() const { return records_; }
+    // Which rows are listed: from a number of hits on (true) or exactly that number, and the number.
+    bool rowsFromHitsOn() const { return optGWTippreihenAnzeige[3]->isChecked(); }
+    int rowsHitCount() const { return txtGWAnzAbTrf->value(); }
     static QString listFilePath();
 
 signals:
     // The list was filled or cleared; rows is the number of listed rows.
     void listChanged(int rows);
+    // The choice of rows changed (rowsFromHitsOn, rowsHitCount): other row views follow it.
+    void rowDisplayChanged(bool fromHitsOn, int hits);
 
 private:
     void layoutColumns();

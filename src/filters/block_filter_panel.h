@@ -85,6 +85,9 @@ public:
     QMenu* mnuDelBlock;                                       // items 1..21 (actions())
     widgets::ControlArray<widgets::TextBox> txtMin;           // rows 1..14
     widgets::ControlArray<widgets::TextBox> txtMax;
+    // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
+    void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
+    void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
     widgets::ControlArray<QPushButton> cmdRange;              // 1..14
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14

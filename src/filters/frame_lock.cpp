@@ -14,17 +14,9 @@ QList<widgets::Frame*> framesOf(QWidget* oForm)
     return oForm->findChildren<widgets::Frame*>();
 }
 
-void enableSwitch(QWidget* oForm, bool enabled)
-{
-    if (oForm->objectName().compare(QLatin1String("frm3TippErstellung"), Qt::CaseInsensitive) != 0)
-        return;
-    if (auto* w = oForm->findChild<QWidget*>(QStringLiteral("picWechsel")))
-        w->setEnabled(enabled);
-}
-
 } // namespace
 
-void TIPP_Frames_Sperren(QWidget* oForm, const QString& sSperrKey, bool logSperren)
+void TIPP_Frames_Sperren(QWidget* oForm, QWidget* functionSwitch, const QString& sSperrKey, bool logSperren)
 {
     if (!oForm)
         return;
@@ -43,7 +35,8 @@ void TIPP_Frames_Sperren(QWidget* oForm, const QString& sSperrKey, bool logSperr
                 f->setEnabled(false);
         }
         lock.sSperrKey = sSperrKey.toLower();
-        enableSwitch(oForm, false);
+        if (functionSwitch)
+            functionSwitch->setEnabled(false);
         return;
     }
     if (sSperrKey.toLower() != lock.sSperrKey)
@@ -60,5 +53,6 @@ void TIPP_Frames_Sperren(QWidget* oForm, const QString& sSperrKey, bool logSperr
     }
     lock.sSperrKey.clear();
     lock.iAnzahl = 0;
-    enableSwitch(oForm, true);
+    if (functionSwitch)
+        functionSwitch->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 
 class QWidget;
 
-// Locks (logSperren) or releases the frames of oForm under sSperrKey. A lock while another
-// key holds one, and a release with a foreign key, do nothing.
-void TIPP_Frames_Sperren(QWidget* oForm, const QString& sSperrKey, bool logSperren);
+// Locks (logSperren) or releases the frames of oForm under sSperrKey, and with them the
+// window's part switch (functionSwitch, may be null). A lock while another key holds one, and
+// a release with a foreign key, do nothing.
+void TIPP_Frames_Sperren(QWidget* oForm, QWidget* functionSwitch, const QString& sSperrKey, bool logSperren);

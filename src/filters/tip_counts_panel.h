@@ -37,6 +37,8 @@ public:
     void BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgrammfunktion);
     // The successes of the sequence, difference, probability and odds filters (kinds above 3).
     void ANZEIGE_FilterErfolg_Anzeigen();
+    // The caption of the success frame (a batch run shows its progress there).
+    void setSuccessCaption(const QString& caption) { frameFilterErfolgINFO->setTitle(caption); }
 
 signals:
     // Program functions 5 and 6: the panel shows the successes of the special filters.

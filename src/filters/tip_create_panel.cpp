@@ -155,6 +155,11 @@ void TipCreatePanel::FILTERUNG_Hinweis_Setzen(bool logWarten, const QString& sHi
     cmdBitteWarten->setVisible(logWarten);
 }
 
+void TipCreatePanel::showEditInvitation(bool invite)
+{
+    cmdTippBearbeiten->setText(invite ? QStringLiteral("Bearbeitung zulassen") : QStringLiteral("Bearbeitung ist gesperrt"));
+}
+
 void TipCreatePanel::FILTERUNG_Abbruchschalter_Anzeigen(bool logLäuft)
 {
     cmdTippErstellen->setVisible(!logLäuft);

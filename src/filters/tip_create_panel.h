@@ -46,6 +46,12 @@ public:
     void FILTERUNG_Erzeugungsstatus_Anzeigen();
     void FILTERUNG_Abbruchschalter_Anzeigen(bool logLäuft);
     void FILTERUNG_Reduktionsschalter_Anzeigen(bool logLäuft);
+    // The frame's caption: the part it creates for ("Tipp-Erstellung", "Auswertung", a run's).
+    void setCaption(const QString& caption) { setTitle(caption); }
+    // A progress note in the hint line, in the colour the line has.
+    void showHintText(const QString& text) { lblHinweis->setText(text); }
+    // The edit button under the mouse invites to release the tip (true), else says it is locked.
+    void showEditInvitation(bool invite);
 
 signals:
     // The state was set: the window enables its frames, menu items and inputs when released.

@@ -55,6 +55,9 @@ public:
     void ZK_Hinweis_Anzeigen();
     void ZK_Steuerelemente_Freigeben();
     void ZK_Eingabewerte_Anzeigen();
+    // The prognosis table letter of the wish percentages, and the number of rows wanted.
+    void showPrognosisTable(const QString& letter) { txtZKPrognTab->setText(letter); }
+    void showTargetRows(const QString& rows) { txtZKVorgabeTipps->setText(rows); }
 
     // Handlers of the panel's controls (connected by the panel itself).
     void optZKFilterungOnOff_Click(int index);

@@ -49,6 +49,8 @@ public:
 
     widgets::DataGrid* gridTippplanFürEingabe;
     QLabel* lblPrognoseUrsprung;
+    // The name of the prognosis table the plan came from.
+    void showPrognosisOrigin(const QString& name) { lblPrognoseUrsprung->setText(name); }
     PlanGridHost host;
 
     void TIPPPLAN_GridTippplanFürEingabe_Einrichten();

@@ -95,12 +95,12 @@ void BaseFilterRun::run()
     filters::BlockFilterPanel* blocks = filter_.blockPanel();
     QStringList verfehlt;
     for (int j = 1; j <= nLines; ++j) {
-        counts->frameFilterErfolgINFO->setTitle(QString::number(j) + QStringLiteral(" von ") + QString::number(nLines));
+        counts->setSuccessCaption(QString::number(j) + QStringLiteral(" von ") + QString::number(nLines));
         commands_.functionClicked(2);
         GT_Filterblock_Löschen(run_, 1, 20, true);
         const tipwindow::BaseFilterLine line = tipwindow::splitBaseFilterLine(lines[j - 1], n);
         QString sMinDiff = line.minDifference;
-        random->txtZKVorgabeTipps->setText(line.target);
+        random->showTargetRows(line.target);
         g_ZK_nAnzahlGewünscht = random->txtZKVorgabeTipps->text().toInt();
         int nSpiele = 0;
         for (int g = 1; g <= std::min(n, filters::kBlocks); ++g) {
@@ -108,7 +108,7 @@ void BaseFilterRun::run()
                 continue;
             filter_.blockInputs()->gridFilterblöcke_Click(g, g);
             if (const int row = tipwindow::baseFilterCriterionRow(line.games[g])) {
-                blocks->txtMin(row)->setText(QStringLiteral("1"));
+                blocks->showMinimum(row, QStringLiteral("1"));
                 g_BLOCKFILTER_sMinimum[filters::kKindGT][g][row] = QStringLiteral("1");
             }
             ++nSpiele;
@@ -138,7 +138,7 @@ void BaseFilterRun::run()
             break;
         silent.emplace(true);
     }
-    counts->frameFilterErfolgINFO->setTitle(QStringLiteral("Filter-Erfolge"));
+    counts->setSuccessCaption(QStringLiteral("Filter-Erfolge"));
     if (!verfehlt.isEmpty()) {
         if (auto target = platform::openPrinter(QStringLiteral("Basisfilter")))
             for (const QString& s : verfehlt)

@@ -69,19 +69,6 @@ namespace {
 using bettypes::kAllgemein;
 const QString kOptimalKey = QStringLiteral("Rangkürzung Modus Optimal");
 
-// Puts a panel into an area container in place of its placeholder note.
-void fill(QWidget* container, QWidget* panel)
-{
-    if (QWidget* note = container->findChild<QWidget*>(container->objectName() + QStringLiteral("_Platz")))
-        note->hide();
-    auto* box = static_cast<QVBoxLayout*>(container->layout());
-    // The stretch under the note would take half the height the panel's grids need.
-    for (int i = box->count() - 1; i >= 0; --i)
-        if (box->itemAt(i)->spacerItem())
-            delete box->takeAt(i);
-    box->insertWidget(0, panel, 1);
-}
-
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -104,7 +91,7 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
 tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid,
                                   filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
                                   const FilterAreaButtons& buttons, QWidget* window)
-    : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan), places_(places),
+    : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan),
       buttons_(buttons), window_(window)
 {
     QGroupBox* frameBlockfilter = places.blockFrame;
@@ -113,10 +100,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     auto matchDay = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kSpieltag); };
 
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
-    frameBlockfilter->setTitle(QStringLiteral("Filterblock-Auswahl"));
-    frameBlockfilter->setToolTip(QStringLiteral("Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
     blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
-    (new QVBoxLayout(frameBlockfilter))->addWidget(blockPanel_);
     blockPanel_->setRunContext(&run_);
     blockPanel_->resultSign = resultSign;
     blockPanel_->matchDay = matchDay;
@@ -137,15 +121,9 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     connect(sequencePanel_->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
             [this](int row, const widgets::ColumnKey&) { gridSequenzen_DoubleClick(row); });
 
-    auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter->layout());
-    blockBox->insertWidget(1, sequencePanel_, 1);
-    blockBox->insertWidget(2, differencePanel_, 1);
-    blockBox->insertWidget(3, countsPanel_);
-    if (QWidget* note = picBlockfilter->findChild<QWidget*>(QStringLiteral("picBlockfilter_Platz")))
-        note->hide();
-
     // ---- probability and odds filter ----
     auto* wq = new QWidget(places.probability);
+    probabilityPage_ = wq;
     wq->setObjectName(QStringLiteral("picWQFilter"));
     auto* wqBox = new QVBoxLayout(wq);
     wqForecast_ = new filters::ResultRowForecastView(wq);
@@ -224,7 +202,6 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     wqBox->addLayout(tools);
     wqBox->addWidget(wqForecast_);
     wqBox->addWidget(wqAnalysis_, 1);
-    fill(places.probability, wq);
 
     // ---- rank reduction ----
     rankPanel_ = new reductions::RankPanel(places.rank);
@@ -242,7 +219,6 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel_->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
     });
     showOptimalDefault();
-    fill(places.rank, rankPanel_);
 
     // ---- random reduction ----
     randomPanel_ = new reductions::RandomPanel(places.random);
@@ -258,14 +234,12 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         widgets::openWindow(dialog);
     };
-    fill(places.random, randomPanel_);
     // A right click on the panel is its simulation gesture; the double click switches the part.
     randomPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
 
     // ---- range preview and the inputs of the block filters ----
     rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, plan_.frameTippplanFürFilter, buttons_.create, picBlockfilter);
-    picBlockfilter->layout()->addWidget(rangePreview_);
     blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, plan_.frameTippplanFürFilter);
     blockInputs_->createVisible = [this] { return !buttons_.create->isHidden(); };
     blockInputs_->editButtonHidden = [this] { return buttons_.edit->isHidden(); };

@@ -1,8 +1,8 @@
 #pragma once
 // The filter area of the tip window: the panels of the block filters, the probability and odds
 // filter and the two reductions, with their captions, menus and handlers. The window hands it
-// the containers to fill and the roles it uses; what the window must follow arrives by signals.
-// The area is the block display of a run itself.
+// the parents of its panels and the roles it uses, and places the panels itself; what the
+// window must follow arrives by signals. The area is the block display of a run itself.
 #include "filters/run_context.h"
 #include "widgets/control_array.h"
 
@@ -39,7 +39,8 @@ class FilterBlockInputs;
 class PlanArea;
 class RangePreviewPanel;
 
-// The containers of the window that the area fills.
+// The containers of the window that parent the area's panels; the window places the panels
+// in them (the accessors below) and hides its own placeholder notes.
 struct FilterAreaPlaces {
     QGroupBox* blockFrame = nullptr;  // frameBlockfilter: the block buttons
     QWidget* blockInputs = nullptr;   // picBlockfilter: the criterion inputs of TZ, GT, SQ, DF
@@ -68,6 +69,8 @@ public:
     filters::DifferencePanel* differencePanel() const { return differencePanel_; }
     filters::TipCountsPanel* countsPanel() const { return countsPanel_; }
     filters::ProbabilityPanel* probabilityPanel() const { return probabilityPanel_; }
+    // The W/Q page: the probability panel with its tools, forecast and analysis grids.
+    QWidget* probabilityPage() const { return probabilityPage_; }
     filters::ProbabilityAnalysisGrids* wqAnalysis() const { return wqAnalysis_; }
     filters::ResultRowForecastView* wqForecast() const { return wqForecast_; }
     QMenu* mnuWQAnalyse() const { return mnuWQAnalyse_; } // items 1..5
@@ -125,7 +128,6 @@ private:
     evaluation::TipFixtureGrid& fixtureGrid_;
     filters::ProgramFunctionBar& functions_;
     PlanArea& plan_;
-    FilterAreaPlaces places_;
     FilterAreaButtons buttons_;
     QWidget* window_;
 
@@ -134,6 +136,7 @@ private:
     filters::DifferencePanel* differencePanel_ = nullptr;
     filters::TipCountsPanel* countsPanel_ = nullptr;
     filters::ProbabilityPanel* probabilityPanel_ = nullptr;
+    QWidget* probabilityPage_ = nullptr;
     filters::ProbabilityAnalysisGrids* wqAnalysis_ = nullptr;
     filters::ResultRowForecastView* wqForecast_ = nullptr;
     QMenu* mnuWQAnalyse_ = nullptr;

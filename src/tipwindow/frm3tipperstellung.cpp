@@ -53,31 +53,41 @@
 #include "widgets/data_grid.h"
 #include "widgets/teardown.h"
 #include "widgets/twips.h"
-#include "tipwindow/grid_columns.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-// An empty, named place for a panel that another area of the program builds.
-QWidget* container(const QString& name, const QString& what, QWidget* parent)
+// An empty, named place for a panel that another area of the program builds; its note says
+// what comes there until the panel does.
+QWidget* container(const QString& name, const QString& what, QWidget* parent, QWidget*& note)
 {
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     auto* box = new QVBoxLayout(w);
-    auto* note = new QLabel(what, w);
+    note = new QLabel(what, w);
     note->setObjectName(name + QStringLiteral("_Platz"));
     note->setEnabled(false);
     box->addWidget(note);
     box->addStretch(1);
     return w;
+}
+
+// Puts a panel into a container in place of its placeholder note.
+void fill(QWidget* container, QWidget* note, QWidget* panel)
+{
+    note->hide();
+    auto* box = static_cast<QVBoxLayout*>(container->layout());
+    // The stretch under the note would take half the height the panel's grids need.
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemAt(i)->spacerItem())
+            delete box->takeAt(i);
+    box->insertWidget(0, panel, 1);
 }
 
 // The window's size when it opens: larger than drawn where the screen has room (a panel and
@@ -166,13 +176,18 @@ void frm3TippErstellung::buildLayout()
     stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe_));
     stake->addWidget(txtEinsatzJeTipp_);
     planBox->addLayout(stake);
-    picBlockfilter_ = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels_);
+    picBlockfilter_ = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels_, picBlockfilterNote_);
     frameBlockfilter_ = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter_);
     widgets::setTag(frameBlockfilter_, QStringLiteral("1,Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
+    frameBlockfilter_->setTitle(QStringLiteral("Filterblock-Auswahl"));
+    frameBlockfilter_->setToolTip(QStringLiteral("Block-Auswahl (grün: aktueller Block, hellgelb=belegter Block, grau=nicht belegt)"));
     picBlockfilter_->layout()->addWidget(frameBlockfilter_);
-    picSpRkZk_.set(1, container(QStringLiteral("picSpRkZk_1"), QStringLiteral("Wahrscheinlichkeits- und Quoten-Filter"), partPanels_));
-    picSpRkZk_.set(2, container(QStringLiteral("picSpRkZk_2"), QStringLiteral("Rangkürzung"), partPanels_));
-    picSpRkZk_.set(3, container(QStringLiteral("picSpRkZk_3"), QStringLiteral("Zufallskürzung"), partPanels_));
+    const char* partNotes[] = {"Wahrscheinlichkeits- und Quoten-Filter", "Rangkürzung", "Zufallskürzung"};
+    for (int i = 1; i <= 3; ++i) {
+        QWidget* note = nullptr;
+        picSpRkZk_.set(i, container(QStringLiteral("picSpRkZk_%1").arg(i), QString::fromUtf8(partNotes[i - 1]), partPanels_, note));
+        picSpRkZkNote_.set(i, note);
+    }
     winPanel_ = new tipwindow::WinEvaluationPanel(partPanels_, typing_);
     winPanel_->view->setFixtureSource([this] { return fixtureGrid_->cells(); });
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe_), picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3),
@@ -245,6 +260,7 @@ void frm3TippErstellung::buildAreas()
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
+    placeFilterPanels();
     context_.blockViewRole = filter_;
     context_.rankViewRole = filter_->rankPanel();
     context_.randomViewRole = filter_->randomPanel();
@@ -253,10 +269,27 @@ void frm3TippErstellung::buildAreas()
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }
 
+// The filter area's panels take the places of the notes: the block buttons in their frame, the
+// sequence, difference and count panels between the note and the block frame, the range
+// preview at the end, the W/Q page and the reductions in their part containers.
+void frm3TippErstellung::placeFilterPanels()
+{
+    (new QVBoxLayout(frameBlockfilter_))->addWidget(filter_->blockPanel());
+    auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter_->layout());
+    blockBox->insertWidget(1, filter_->sequencePanel(), 1);
+    blockBox->insertWidget(2, filter_->differencePanel(), 1);
+    blockBox->insertWidget(3, filter_->countsPanel());
+    picBlockfilterNote_->hide();
+    fill(picSpRkZk_(1), picSpRkZkNote_(1), filter_->probabilityPage());
+    fill(picSpRkZk_(2), picSpRkZkNote_(2), filter_->rankPanel());
+    fill(picSpRkZk_(3), picSpRkZkNote_(3), filter_->randomPanel());
+    blockBox->addWidget(filter_->rangePreview());
+}
+
 // The roles of a run come first: the controllers hold the context that points at them.
 void frm3TippErstellung::createControllers()
 {
-    runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_);
+    runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_, programFunctions_);
     tipLink_ = std::make_unique<tipwindow::TipLink>(context_, *plan_, *fixtureGrid_, *tipCreate_);
     context_.progressRole = runStatus_.get();
     context_.displayRole = runStatus_.get();
@@ -296,7 +329,8 @@ void frm3TippErstellung::createControllers()
     tipFile_->setSaveWindow(saveLink_.get());
     winPanel_->setSaveWindow(tipLink_.get());
     lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
-                                              txtEinsatzJeTipp_, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
+                                              [this](const QString& s) { txtEinsatzJeTipp_->setText(s); },
+                                              [this](bool on) { txtEinsatzJeTipp_->setEnabled(on); }, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
                                              context_, *saveLink_, this);
     tipLink_->setLifeCycle(*lifeCycle_);
     commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, tipCreate_->cmdTippBearbeiten, planGrid_, fixtureGrid_,
@@ -334,11 +368,7 @@ void frm3TippErstellung::connectAreas()
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.
-    connect(
-        fixtureGrid_->gridSpielplan, &widgets::DataGrid::cellDoubleClicked, fixtureFrame_, [this](int g, const widgets::ColumnKey& key) {
-            if (key != tipwindow::columns::kSpieltag && key != tipwindow::columns::kTorErg && key != tipwindow::columns::kTotoKZ)
-                fixtureFrame_->chooseGame(g);
-        });
+    connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameDoubleClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     connect(fixtureFrame_, &FixtureFrame::viewsStale, lifeCycle_, &TipLifeCycle::refreshViews);
     connect(simulationGrid_, &reductions::SimulationGrid::hideWanted, parts_, [this] { parts_->showSimulation(false); });
 
@@ -358,7 +388,7 @@ void frm3TippErstellung::connectAreas()
     });
 
     // The tip-file frame.
-    connect(tipFile_->cmdTippDateiName, &QPushButton::clicked, this, [this] { baseFilterRun_->run(); });
+    connect(tipFile_, &TipFilePanel::fileNameClicked, this, [this] { baseFilterRun_->run(); });
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
     connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] {
         runBacktestCommand(*this);
@@ -467,11 +497,9 @@ void frm3TippErstellung::connectAreas()
     connect(info_, &TipInfoPanel::rowsPerSlipChanged, hits_, [this](int, bool typed) { hits_->infoRowsPerSlipChanged(typed); });
     // The rows listed follow the win evaluation's choice of rows from a number of hits on.
     evaluation::WinEvaluationView* view = winPanel_->view;
-    const auto threshold = [this, view] { info_->setRowThreshold(view->optGWTippreihenAnzeige[3]->isChecked(), view->txtGWAnzAbTrf->value()); };
-    connect(view->optGWTippreihenAnzeige[3], &QRadioButton::toggled, info_, threshold);
-    connect(view->txtGWAnzAbTrf, &QSpinBox::valueChanged, info_, threshold);
-    threshold();
-    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_->lblDIV16, &QLabel::setText);
+    connect(view, &evaluation::WinEvaluationView::rowDisplayChanged, info_, &TipInfoPanel::setRowThreshold);
+    info_->setRowThreshold(view->rowsFromHitsOn(), view->rowsHitCount());
+    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
 }
 
 void frm3TippErstellung::Form_Activate() { lifeCycle_->open(); }

@@ -113,6 +113,7 @@ private:
     void buildLayout();
     void buildBottomStrip();
     void buildAreas();
+    void placeFilterPanels();
     void placeFrames();
     void adoptPlacedControls();
     void createControllers();
@@ -126,6 +127,8 @@ private:
     QGroupBox* frameBrevalonSimulation_ = nullptr; // stands in for the fixture and middle frames while a simulation shows
     QWidget* picBlockfilter_ = nullptr;            // criterion inputs of TZ, GT, SQ, DF (placed by their area)
     widgets::ControlArray<QWidget> picSpRkZk_;     // 1 W/Q, 2 rank, 3 random reduction (placed by their areas)
+    QWidget* picBlockfilterNote_ = nullptr;        // the containers' placeholder notes, hidden once filled
+    widgets::ControlArray<QWidget> picSpRkZkNote_;
     QWidget* partPanels_ = nullptr;                // the right-hand area that holds the part containers
     QWidget* createPage_ = nullptr;                // the create frame's controls at fixed places
     QLineEdit* txtEinsatzJeTipp_ = nullptr;

@@ -40,7 +40,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLin
     connect(&info_, &TipInfoPanel::rowsPerSlipShown, &panel_, &WinEvaluationPanel::followRowsPerSlip);
     // The stake typed in the plan part is the stake the win evaluation shows and pays at.
     connect(stake, &QLineEdit::editingFinished, this, [this, stake] {
-        panel_.txtGWEinsJeTipp->setText(stake->text());
+        panel_.showStakeText(stake->text());
         view_->setStake(g_TIPP_dEinsatzJeTipp);
         view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     });

@@ -148,12 +148,12 @@ void NewTipPresets::preset()
     if (g_ZK_nAnzahlGewünscht > 0) {
         g_ZK_iWunschprozentArt = g_USER_iWPBevorzugteVerteilung == 7 ? g_PROGNOSE_iOptionNr : g_USER_iWPBevorzugteVerteilung;
         if (p_.random)
-            p_.random->txtZKPrognTab->setText(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
+            p_.random->showPrognosisTable(g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3 ? table : QString());
         g_ZK_iKürzungsart = 1;
     }
 
     // 9., 10. The origin of the prognosis, and the prognosis into the plan on request.
-    p_.planGrid->lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[0]);
+    p_.planGrid->showPrognosisOrigin(g_PROGNOSE_sTabellenName[0]);
     p_.plan->PROGNOSE_Prognoseauswahl_Übernehmen(g_PROGNOSE_iOptionNr);
     if (INI_FUNC_sGetString(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), QStringLiteral("1"), g_MAIN_sProgrammIni) ==
         QLatin1String("1"))

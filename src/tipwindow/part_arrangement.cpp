@@ -123,7 +123,7 @@ void PartArrangement::arrange(const QString& sTeil)
         ANZEIGE_Control_Platzieren(w, gw ? 2060 : 90, -1, -1, -1);
     for (QWidget* w : f_.hitControls)
         ANZEIGE_Control_Platzieren(w, gw ? 90 : 2060, -1, -1, -1);
-    f_.create->setTitle(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
+    f_.create->setCaption(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
 
     g_FILTERKONTROLLE_nFarbeGelb =
         g_TIPP_logFilterungLäuft || g_TIPP_logSperreAngezeigt || g_TIPP_logTippGesperrt ? 0x80FFFFu : 0xFFFFu;

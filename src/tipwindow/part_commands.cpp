@@ -189,9 +189,9 @@ bool PartCommands::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == p_.editButton) {
         if (event->type() == QEvent::Enter && !g_TIPP_logTippGesperrt)
-            p_.editButton->setText(QStringLiteral("Bearbeitung zulassen"));
+            p_.create->showEditInvitation(true);
         else if (event->type() == QEvent::Leave)
-            p_.editButton->setText(QStringLiteral("Bearbeitung ist gesperrt"));
+            p_.create->showEditInvitation(false);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -508,7 +508,7 @@ void tipwindow::PlanArea::PROGNOSE_Prognoseursprung_Anzeigen()
     txtPrognTab->setEnabled(g_PROGNOSE_iOptionNr > 1);
     lblHinweisPrognose->setText(kMitDieserPrognose);
     setBackColour(lblHinweisPrognose, QColor(255, 255, 225));
-    planGrid_.lblPrognoseUrsprung->setText(g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]);
+    planGrid_.showPrognosisOrigin(g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]);
     if (QRadioButton* o = optPrognoseArt(std::clamp(g_PROGNOSE_iOptionNr, 0, 3)))
         o->setChecked(true);
 }

@@ -209,8 +209,8 @@ void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()
     FILTERUNG_FUNC_logTippZurücksetzenAb(window_, g_BLOCKFILTER_sFilterArtKZ[kind]);
     g_BLOCKFILTER_sMinimum[kind][block][row] = min;
     g_BLOCKFILTER_sMaximum[kind][block][row] = max;
-    blocks_.txtMin(row)->setText(min);
-    blocks_.txtMax(row)->setText(max);
+    blocks_.showMinimum(row, min);
+    blocks_.showMaximum(row, max);
     markRow(row, false);
 }
 

@@ -13,11 +13,11 @@ namespace tipwindow {
 void RunStatus::setBarVisible(bool visible) { create_.progBar->setVisible(visible); }
 void RunStatus::setRange(int maximum) { create_.progBar->setRange(0, maximum); }
 void RunStatus::setValue(int value) { create_.progBar->setValue(std::min(value, create_.progBar->maximum())); }
-void RunStatus::setHint(const QString& text) { create_.lblHinweis->setText(text); }
+void RunStatus::setHint(const QString& text) { create_.showHintText(text); }
 bool RunStatus::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void RunStatus::processEvents() { QApplication::processEvents(); }
 
-void RunStatus::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(window_, sSperrKey, logSperren); }
+void RunStatus::lockFrames(const QString& sSperrKey, bool logSperren) { TIPP_Frames_Sperren(window_, functionSwitch_, sSperrKey, logSperren); }
 void RunStatus::showRunning(bool logLäuft) { create_.FILTERUNG_Filterlauf_Anzeigen(logLäuft); }
 void RunStatus::showCancelButton(bool logLäuft) { create_.FILTERUNG_Abbruchschalter_Anzeigen(logLäuft); }
 

@@ -12,8 +12,12 @@ namespace tipwindow {
 
 class RunStatus : public core::Progress, public filters::RunDisplay {
 public:
-    // window: whose frames a lock disables; create: the frame with the bar, hint and buttons.
-    RunStatus(QWidget* window, filters::TipCreatePanel& create) : window_(window), create_(create) {}
+    // window: whose frames a lock disables, with its part switch functionSwitch; create: the
+    // frame with the bar, hint and buttons.
+    RunStatus(QWidget* window, filters::TipCreatePanel& create, QWidget* functionSwitch)
+        : window_(window), create_(create), functionSwitch_(functionSwitch)
+    {
+    }
 
     // ---- Progress ----
     void setBarVisible(bool visible) override;
@@ -31,6 +35,7 @@ public:
 private:
     QWidget* window_;
     filters::TipCreatePanel& create_;
+    QWidget* functionSwitch_;
 };
 
 } // namespace tipwindow

@@ -116,6 +116,7 @@ TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Dat
     txtDateiname = named(new widgets::TextBox(this), QStringLiteral("txtDateiname"), QStringLiteral("Dateiname für diesen Tipp (ohne '.TIPP')"));
     txtDateiname->hide();
     cmdTippDateiName = named(new QPushButton(this), QStringLiteral("cmdTippDateiName"));
+    connect(cmdTippDateiName, &QPushButton::clicked, this, &TipFilePanel::fileNameClicked);
     txtDateiDialogButton = named(new widgets::TextBox(this), QStringLiteral("txtDateiDialogButton"));
     txtDateiDialogButton->hide();
     lblDIV20 = new QLabel(QStringLiteral("Speicherort:"), this);

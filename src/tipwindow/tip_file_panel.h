@@ -63,6 +63,8 @@ public:
 signals:
     // The current tip changed (loaded, saved as, new): the window shows it.
     void tipChosen();
+    // The file name button was clicked.
+    void fileNameClicked();
     // The tip is to be read again from its file (restore, chosen in the overview).
     void tipReloadWanted();
     // A new tip was named: the window starts it at the tip plan.

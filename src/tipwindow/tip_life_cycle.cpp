@@ -109,8 +109,7 @@ void TipLifeCycle::readDisplayOptions()
     p_.hits->showAutomaticState();
     p_.winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
     // A stake other than the bet type's only where the bet type allows a higher row price.
-    p_.stake->setEnabled(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
-    p_.stake->setMaxLength(6);
+    p_.enableStake(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
 }
 
 
@@ -190,7 +189,7 @@ void TipLifeCycle::open()
 
 void TipLifeCycle::showTip()
 {
-    p_.stake->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
+    p_.showStake(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     p_.winEvaluation->setStake(g_TIPP_dEinsatzJeTipp);
     g_SPIELPLAN_sArchivdatei = SPIELPLAN_FUNC_sArchivdatei();
     // Results entered in the archive since the tip was stored come in by themselves.

@@ -4,9 +4,9 @@
 // hints of a stored tip, and leaving with or without the save question.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QDialog;
-class QLineEdit;
 namespace evaluation {
 class TipFixtureGrid;
 class WinEvaluationView;
@@ -45,7 +45,9 @@ public:
         TipFilePanel* tipFile = nullptr;
         evaluation::WinEvaluationView* winEvaluation = nullptr;
         filters::TipCreatePanel* create = nullptr;
-        QLineEdit* stake = nullptr;
+        // The window's stake box: shows the tip's stake, editable where the bet type allows it.
+        std::function<void(const QString&)> showStake;
+        std::function<void(bool)> enableStake;
         AuxiliaryArea* auxiliary = nullptr;
         filters::ProgramFunctionBar* functions = nullptr;
         FixtureFrame* fixtureFrame = nullptr;

@@ -13,7 +13,7 @@ namespace tipwindow {
 
 QString TipWindowFrame::partShown() const { return g_MAIN_sFensterKZ; }
 void TipWindowFrame::arrangeForPart(const QString& sTeil) { p_.parts->arrange(sTeil); }
-void TipWindowFrame::setCreateFrameCaption(const QString& sCaption) { p_.create->setTitle(sCaption); }
+void TipWindowFrame::setCreateFrameCaption(const QString& sCaption) { p_.create->setCaption(sCaption); }
 void TipWindowFrame::showHintState(bool logWarten, const QString& sHinweis) { p_.create->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis); }
 
 void TipWindowFrame::enableRestore(bool logEnabled)

@@ -41,6 +41,8 @@ public:
     void toggleWidth();
     // The stake of the tip on the bar and in the list.
     void showStake();
+    // The stake as typed in the plan part.
+    void showStakeText(const QString& text) { txtGWEinsJeTipp->setText(text); }
     // The slip view's box changed: the list's box follows without its own handling.
     void followRowsPerSlip(int iFelder);
     // Item 1 saves the listed rows as a tip, items 2..7 export them.

@@ -270,3 +270,26 @@ TEST_F(TipFixtureGridTest, TakingTheGridOverCopiesEveryKeyedField)
 }
 
 } // namespace
+
+TEST_F(TipFixtureGridTest, ADoubleClickOnATeamChoosesTheGame)
+{
+    list(QStringLiteral("DE13"), 13, 13);
+    show();
+    struct Case {
+        widgets::ColumnKey key;
+        bool chooses;
+    };
+    const Case cases[] = {
+        {evaluation::columns::kHeim, true},     {evaluation::columns::kGast, true},    {evaluation::columns::kStrich, true},
+        {evaluation::columns::kSpieltag, false}, {evaluation::columns::kTorErg, false}, {evaluation::columns::kTotoKZ, false},
+    };
+    QList<int> chosen;
+    QObject::connect(grid_.get(), &TipFixtureGrid::gameDoubleClicked, [&chosen](int game) { chosen << game; });
+    int game = 0;
+    for (const Case& c : cases) {
+        ++game;
+        chosen.clear();
+        emit g()->cellDoubleClicked(game, c.key);
+        EXPECT_EQ(chosen, c.chooses ? QList<int>{game} : QList<int>{}) << c.key.text().toStdString();
+    }
+}

@@ -81,23 +81,22 @@ TEST(FrameLock, OnlyTheHolderReleasesTheFrames)
     b->setEnabled(false);
     auto* create = new TipCreatePanel(&window);
     auto* switcher = new QWidget(&window);
-    switcher->setObjectName(QStringLiteral("picWechsel"));
 
-    TIPP_Frames_Sperren(&window, QStringLiteral("Gesamt-Filterung"), true);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("Gesamt-Filterung"), true);
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(create->isEnabled());
     EXPECT_FALSE(switcher->isEnabled());
     // A second key neither locks nor releases.
-    TIPP_Frames_Sperren(&window, QStringLiteral("KVX-Speichern"), true);
-    TIPP_Frames_Sperren(&window, QStringLiteral("KVX-Speichern"), false);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("KVX-Speichern"), true);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("KVX-Speichern"), false);
     EXPECT_FALSE(a->isEnabled());
-    TIPP_Frames_Sperren(&window, QStringLiteral("gesamt-filterung"), false);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("gesamt-filterung"), false);
     EXPECT_TRUE(a->isEnabled());
     EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(switcher->isEnabled());
     // Free again for the next holder.
-    TIPP_Frames_Sperren(&window, QStringLiteral("KVX-Speichern"), true);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("KVX-Speichern"), true);
     EXPECT_FALSE(a->isEnabled());
-    TIPP_Frames_Sperren(&window, QStringLiteral("KVX-Speichern"), false);
+    TIPP_Frames_Sperren(&window, switcher, QStringLiteral("KVX-Speichern"), false);
     EXPECT_TRUE(a->isEnabled());
 }
