@@ -2,7 +2,8 @@
 // 15-way tip of 100,000 rows, all five views, against the enumeration around every row
 // that it replaces. The enumeration runs for 1,000 rows of 13 ways and is scaled by the
 // rows (and by 3^2 for 15 ways, where every row's enumeration visits nine times as many
-// outcomes); each line prints the speed-up per view as `ratio`, all cores, then one.
+// outcomes); each line prints the time per view against the enumeration as `ratio` (at least
+// 200 times faster: aim 1/200), all cores, then one.
 #include "../tests/systems/guarantee_enumeration.h"
 #include "platform/thread_pool.h"
 #include "systems/guarantee_computation.h"
@@ -78,8 +79,8 @@ void line(const std::vector<double>& enumeration, int W, int count, int R, int r
     const double kMin = all.front() / 5, kMedian = all[all.size() / 2] / 5;
     const std::string cores = platform::poolThreads() == 1 ? " one core" : "";
     std::printf("guarantee %d ways %d rows rank limit %d per view%s %.2f ms (median %.2f ms) enumeration %.0f ms "
-                "(median %.0f ms) ratio %.1fx aim 200.0x (%zu win cases, all views)\n",
-                W, count, R, cores.c_str(), kMin * 1e3, kMedian * 1e3, eMin * 1e3, eMedian * 1e3, eMin / kMin, cases);
+                "(median %.0f ms) (%zu win cases, all views) ratio %.5fx aim %.5fx\n",
+                W, count, R, cores.c_str(), kMin * 1e3, kMedian * 1e3, eMin * 1e3, eMedian * 1e3, cases, kMin / eMin, 1.0 / 200);
     std::fflush(stdout);
 }
 

@@ -219,8 +219,8 @@ void printWindowToolRatios()
     const double batch = seconds([&] {
         converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1).converted;
     });
-    std::printf("odds-to-percent batch 520 weeks %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx (%d lists converted)\n", batch * 1e3,
-                kWeeks / batch, read * 1e3, batch / read, converted);
+    std::printf("odds-to-percent batch 520 weeks (%d lists converted) %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx\n",
+                converted, batch * 1e3, kWeeks / batch, read * 1e3, batch / read);
     w.hide();
 }
 

@@ -1,7 +1,8 @@
 // The older calculator's run on a 13-way tip (3 banks, 4 two-ways, 6 three-ways: 11,664
 // outcomes, a third of them played) against the described enumeration of every outcome
 // against every played row. The enumeration runs for the first 300 outcomes and is scaled
-// by the outcomes; both give the same lists (checked on that part). Prints `ratio`.
+// by the outcomes; both give the same lists (checked on that part). Prints the time against
+// the enumeration as `ratio`, whose aim is 1/200.
 #include "../tests/systems/older_enumeration.h"
 #include "platform/thread_pool.h"
 
@@ -64,9 +65,9 @@ int main()
                 cases = t.cases.size();
             }));
         const std::string cores = platform::poolThreads() == 1 ? " one core" : "";
-        std::printf("older calculator 13-way tip %zu outcomes %zu rows%s %.2f ms enumeration %.0f ms ratio %.1fx "
-                    "aim 200.0x (%zu win cases)\n",
-                    plan.size(), g.rows.size(), cores.c_str(), fast * 1e3, enumeration * 1e3, enumeration / fast, cases);
+        std::printf("older calculator 13-way tip %zu outcomes %zu rows%s %.2f ms enumeration %.0f ms (%zu win cases) "
+                    "ratio %.5fx aim %.5fx\n",
+                    plan.size(), g.rows.size(), cores.c_str(), fast * 1e3, enumeration * 1e3, cases, fast / enumeration, 1.0 / 200);
         std::fflush(stdout);
     }
     // The part measured gives the same lists both ways.
