@@ -432,7 +432,15 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
 
 const SectionIndex* findSection(const ProfileDoc& doc, const QString& section)
 {
-    const auto it = doc.firstSection.constFind(folded(section));
+    const QString name = folded(section);
+    // Files have a handful of sections: looking along them beats hashing the name.
+    if (doc.sections.size() <= 8) {
+        for (const SectionIndex& s : doc.sections)
+            if (doc.lines.at(s.header).folded == name)
+                return &s;
+        return nullptr;
+    }
+    const auto it = doc.firstSection.constFind(name);
     return it == doc.firstSection.constEnd() ? nullptr : &doc.sections.at(*it);
 }
 
