@@ -157,18 +157,22 @@ QString foldedName(const char* a, const char* b)
 
 QString folded(const QString& name)
 {
-    const QString t = trimmedBlanks(name);
+    QStringView t = name;
+    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
+        t = t.mid(1);
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
+        t.chop(1);
     qsizetype i = 0;
     while (i < t.size() && t.at(i).unicode() < 0x80 && !(t.at(i).unicode() >= 'A' && t.at(i).unicode() <= 'Z'))
         ++i;
     if (i == t.size())
-        return t;
+        return t.size() == name.size() ? name : t.toString();
     QString f(t.size(), Qt::Uninitialized);
     QChar* out = f.data();
     for (qsizetype k = 0; k < t.size(); ++k) {
         const char16_t c = t.at(k).unicode();
         if (c >= 0x80)
-            return t.toCaseFolded();
+            return t.toString().toCaseFolded();
         out[k] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
     }
     return f;
