@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -194,6 +195,37 @@ QString cleanedDoubleText(const QString& sText)
     return s;
 }
 
+// "123" or "3,50", the forms this program writes, with a decimal mark in force of "," or ".":
+// the passes below give the digits with a point in place of the comma to the C reader, so
+// this does the same without them. Nothing for any other text.
+std::optional<double> plainDecimalValue(const QString& sText)
+{
+    char c[16];
+    const qsizetype n = sText.size();
+    if (n == 0 || n > qsizetype(sizeof c))
+        return std::nullopt;
+    const QString decimal = core::decimalSymbol();
+    if (decimal != u"," && decimal != u".")
+        return std::nullopt;
+    qsizetype comma = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ch = sText.at(i).unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            c[i] = char(ch);
+        } else if (ch == u',' && comma < 0 && i > 0 && i + 1 < n) {
+            comma = i;
+            c[i] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(c, c + n, value);
+    if (ec != std::errc() || end != c + n)
+        return std::nullopt;
+    return value;
+}
+
 QString withDecimalInForce(QString s)
 {
     return s.replace(QLatin1Char(','), core::decimalSymbol());
@@ -283,6 +315,8 @@ double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, 
 
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll)
 {
+    if (const auto plain = plainDecimalValue(sText))
+        return *plain;
     if (sText.contains(QLatin1Char(',')) && sText.size() <= 4)
         return YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sText));
 

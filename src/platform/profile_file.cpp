@@ -135,7 +135,48 @@ QString trimmedBlanks(const QString& s)
     return s.mid(a, b - a);
 }
 
-QString folded(const QString& name) { return trimmedBlanks(name).toCaseFolded(); }
+// The trimmed, case-folded name of the Windows-1252 bytes [a, b). Names are nearly always
+// plain ASCII, whose folding is A-Z to a-z: done here without a copy per step and without
+// the Unicode tables, which made the names the bulk of reading a file.
+QString foldedName(const char* a, const char* b)
+{
+    while (a < b && isBlank(*a))
+        ++a;
+    while (b > a && isBlank(b[-1]))
+        --b;
+    QString name(b - a, Qt::Uninitialized);
+    QChar* out = name.data();
+    for (const char* c = a; c < b; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80)
+            return fromCp1252(a, b - a).toCaseFolded();
+        *out++ = QLatin1Char(byte >= 'A' && byte <= 'Z' ? char(byte + 32) : char(byte));
+    }
+    return name;
+}
+
+QString folded(const QString& name)
+{
+    QStringView t = name;
+    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
+        t = t.mid(1);
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
+        t.chop(1);
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i).unicode() < 0x80 && !(t.at(i).unicode() >= 'A' && t.at(i).unicode() <= 'Z'))
+        ++i;
+    if (i == t.size())
+        return t.size() == name.size() ? name : t.toString();
+    QString f(t.size(), Qt::Uninitialized);
+    QChar* out = f.data();
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const char16_t c = t.at(k).unicode();
+        if (c >= 0x80)
+            return t.toString().toCaseFolded();
+        out[k] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
+    }
+    return f;
+}
 
 qint64 wallClockNs()
 {
@@ -173,27 +214,34 @@ FileStamp stampOf(const QString& localPath)
 
 void classify(Line& line)
 {
-    const QByteArray t = trimmedBlanks(line.text);
+    const char* a = line.text.constData();
+    const char* b = a + line.text.size();
+    while (a < b && isBlank(*a))
+        ++a;
+    while (b > a && isBlank(b[-1]))
+        --b;
     line.kind = Line::Other;
     line.folded.clear();
-    if (t.startsWith('[')) {
-        const qsizetype close = t.lastIndexOf(']');
-        if (close > 0) {
+    if (a < b && *a == '[') {
+        const char* close = b - 1;
+        while (close > a && *close != ']')
+            --close;
+        if (close > a) {
             line.kind = Line::Section;
-            line.folded = folded(fromCp1252(t.mid(1, close - 1)));
+            line.folded = foldedName(a + 1, close);
             return;
         }
     }
-    if (t.startsWith(';'))
+    if (a < b && *a == ';')
         return;
-    const qsizetype eq = t.indexOf('=');
-    if (eq <= 0)
+    const char* eq = std::find(a, b, '=');
+    if (eq == b || eq == a)
         return;
-    const QString name = folded(fromCp1252(t.left(eq)));
+    QString name = foldedName(a, eq);
     if (name.isEmpty())
         return;
     line.kind = Line::Key;
-    line.folded = name;
+    line.folded = std::move(name);
 }
 
 void reindex(ProfileDoc& doc)
@@ -388,7 +436,15 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
 
 const SectionIndex* findSection(const ProfileDoc& doc, const QString& section)
 {
-    const auto it = doc.firstSection.constFind(folded(section));
+    const QString name = folded(section);
+    // Files have a handful of sections: looking along them beats hashing the name.
+    if (doc.sections.size() <= 8) {
+        for (const SectionIndex& s : doc.sections)
+            if (doc.lines.at(s.header).folded == name)
+                return &s;
+        return nullptr;
+    }
+    const auto it = doc.firstSection.constFind(name);
     return it == doc.firstSection.constEnd() ? nullptr : &doc.sections.at(*it);
 }
 
@@ -402,11 +458,17 @@ int findKey(const ProfileDoc& doc, const QString& section, const QString& key)
 
 QString valueOf(const Line& line)
 {
-    const qsizetype eq = line.text.indexOf('=');
-    QByteArray v = trimmedBlanks(line.text.mid(eq + 1));
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return fromCp1252(v);
+    const char* a = line.text.constData() + line.text.indexOf('=') + 1;
+    const char* b = line.text.constData() + line.text.size();
+    while (a < b && isBlank(*a))
+        ++a;
+    while (b > a && isBlank(b[-1]))
+        --b;
+    if (b - a >= 2 && (*a == '"' || *a == '\'') && b[-1] == *a) {
+        ++a;
+        --b;
+    }
+    return fromCp1252(a, b - a);
 }
 
 QByteArray serialised(const ProfileDoc& doc)

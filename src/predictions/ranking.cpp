@@ -107,29 +107,36 @@ void FairQuoten_AufgrundProzente_Ermitteln(const QString& sHeim, const QString& 
 
 namespace predictions {
 
-FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding)
+FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding, int onlyTable)
 {
+    // The tables are independent of each other: one of them costs a fourteenth.
+    const auto wanted = [&](int u) { return onlyTable < 0 || u == onlyTable; };
     for (int u = 0; u <= 13; ++u)
-        for (int g = 1; g <= n; ++g)
-            for (double& q : p.vvFairQuote[u][g])
-                q = 3.0;
+        if (wanted(u))
+            for (int g = 1; g <= n; ++g)
+                for (double& q : p.vvFairQuote[u][g])
+                    q = 3.0;
     FairOddsNotes notes;
     if (p.vvQuote[1][1][1] != 0) {
         for (int g = 1; g <= n; ++g) {
             for (int t = 1; t <= 6; ++t) {
-                fairFromPercentages(p, t, g, p.vvProzent[t][g][1], p.vvProzent[t][g][0], p.vvProzent[t][g][2], wqRounding, notes);
-                for (int o = 0; o <= 2; ++o)
-                    p.vvFairQuote[t + 6][g][o] = p.vvQuote[t][g][o];
+                if (wanted(t))
+                    fairFromPercentages(p, t, g, p.vvProzent[t][g][1], p.vvProzent[t][g][0], p.vvProzent[t][g][2], wqRounding, notes);
+                if (wanted(t + 6))
+                    for (int o = 0; o <= 2; ++o)
+                        p.vvFairQuote[t + 6][g][o] = p.vvQuote[t][g][o];
             }
             const QString& td = p.sTendenz[g];
-            fairFromPercentages(p, 13, g, td.mid(0, 1) + u'0', td.mid(2, 1) + u'0', td.mid(4, 1) + u'0', wqRounding, notes);
+            if (wanted(13))
+                fairFromPercentages(p, 13, g, td.mid(0, 1) + u'0', td.mid(2, 1) + u'0', td.mid(4, 1) + u'0', wqRounding, notes);
         }
     }
     for (int u = 0; u <= 13; ++u)
-        for (int g = 1; g <= n; ++g)
-            for (int o = 0; o <= 2; ++o)
-                if (p.vvFairQuote[u][g][o] != 0)
-                    p.vvFairQuoteKehrwert[u][g][o] = 1 / p.vvFairQuote[u][g][o];
+        if (wanted(u))
+            for (int g = 1; g <= n; ++g)
+                for (int o = 0; o <= 2; ++o)
+                    if (p.vvFairQuote[u][g][o] != 0)
+                        p.vvFairQuoteKehrwert[u][g][o] = 1 / p.vvFairQuote[u][g][o];
     return notes;
 }
 

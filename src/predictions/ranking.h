@@ -30,7 +30,8 @@ struct FairOddsNotes {
 };
 // Fair odds and their inverses of all 14 tables of p for games 1..n, from p's own values and
 // without any message, so that an archived week can be rated apart from the list in memory.
-FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding);
+// With `onlyTable` (0..13) that table alone is computed, the others are left as they are.
+FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding, int onlyTable = -1);
 
 } // namespace predictions
 

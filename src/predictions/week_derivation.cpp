@@ -96,7 +96,7 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
     const int table = optionTable(o.option, t);
     // The evaluation ends with the fair odds of the week's own values; the notes of
     // percentages not summing to 100 belong to the window's editing, not to the archive.
-    computeFairOdds(*p, shape.games, shape.wqRounding);
+    computeFairOdds(*p, shape.games, shape.wqRounding, table);
     std::copy(&p->vvFairQuote[table][0][0], &p->vvFairQuote[table][0][0] + 16 * 3, &w.fairOdds[0][0]);
     std::copy(&p->vvFairQuoteKehrwert[table][0][0], &p->vvFairQuoteKehrwert[table][0][0] + 16 * 3, &w.fairInverse[0][0]);
     const int outcome[3] = {1, 0, 2};

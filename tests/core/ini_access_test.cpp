@@ -1,4 +1,5 @@
 #include "core/ini_access.h"
+#include "core/main_state.h"
 
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -224,6 +225,33 @@ TEST_F(IniAccess, ParserCalledDirectlyWithoutLog)
     put(QStringLiteral("[Q]\r\nd=1\r\n"));
     EXPECT_DOUBLE_EQ(INI_FUNC_dDouble_Aus_Text(QStringLiteral("1.5"), false), 15.0);
     EXPECT_DOUBLE_EQ(INI_FUNC_dDouble_Aus_Text(QStringLiteral("2,25"), false), 2.25);
+    EXPECT_TRUE(log().isEmpty());
+}
+
+// The texts this program writes ("12", "3,50") with either decimal mark in force, and texts
+// beside them that take the longer way.
+TEST_F(IniAccess, PlainDecimalTextsReadAsBefore)
+{
+    struct Case { const char* text; double comma; double point; };
+    const Case cases[] = {
+        {"3,00", 3.0, 3.0},
+        {"12", 12.0, 12.0},
+        {"0,1", 0.1, 0.1},
+        {"1234,5", 1234.5, 1234.5},
+        {"0000000000000,1", 0.1, 0.1},
+        {"12345678901234567", 12345678901234567.0, 12345678901234567.0}, // longer than the short way takes
+        {"1.5", 15.0, 15.0},
+        {"1.234,5", 1234.5, 1234.5},
+        {" 7", 7.0, 7.0},
+    };
+    const QString before = g_YV_sDezimalzeichen;
+    for (const Case& c : cases) {
+        g_YV_sDezimalzeichen = QStringLiteral(",");
+        EXPECT_EQ(INI_FUNC_dDouble_Aus_Text(QString::fromLatin1(c.text), false), c.comma) << c.text;
+        g_YV_sDezimalzeichen = QStringLiteral(".");
+        EXPECT_EQ(INI_FUNC_dDouble_Aus_Text(QString::fromLatin1(c.text), false), c.point) << c.text;
+    }
+    g_YV_sDezimalzeichen = before;
     EXPECT_TRUE(log().isEmpty());
 }
 

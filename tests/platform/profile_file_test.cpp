@@ -521,3 +521,46 @@ TEST_F(ProfileFile, ReadScopeSeesWhatThisProcessWrites)
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, other), QStringLiteral("4"));
     EXPECT_EQ(text(), QStringLiteral("[S]\r\na=3\r\n"));
 }
+
+// A file parsed on its own reads by the same rules: names folded whether plain ASCII or not,
+// blanks and tabs trimmed, damaged lines and lines outside a section ignored.
+TEST(ProfileText, ReadsNamesAndValuesByTheProfileRules)
+{
+    const QByteArray bytes = toCp1252(QStringLiteral(
+        "vorher=0\r\n"
+        "[ Spiel-Plan ]\r\n"
+        "\tVA Kennung \t= 12/2019 \r\n"
+        "va KENNUNG=zweiter\r\n"
+        "Maß=1\n"
+        "MÄRZ Wert=\"a\r\n"
+        "=ohne Namen\r\n"
+        " ; Quote=3\r\n"
+        "[kaputt\r\n"
+        "Leer=\r\n"
+        "Zitat=' b '\r\n"
+        "[SPIEL-PLAN]\r\n"
+        "Zweite=2\r\n"
+        "[µ-Teil]\r\n"
+        "X=µ"));
+    const ProfileText text(bytes);
+    struct Case { const char16_t* section; const char16_t* key; const char16_t* expected; };
+    const Case cases[] = {
+        {u"SPIEL-PLAN", u"va kennung", u"12/2019"}, // trimmed around tabs, first of two keys
+        {u"spiel-plan", u"MASS", u"<default>"},     // no folding of ß to SS
+        {u"Spiel-Plan", u"maß", u"1"},              // a line end of LF alone
+        {u"SPIEL-PLAN", u"märz wert", u"\"a"},      // one quote only stays
+        {u"SPIEL-PLAN", u"", u"<default>"},         // a line without a name is no key
+        {u"SPIEL-PLAN", u"; Quote", u"<default>"},  // a comment
+        {u"kaputt", u"Leer", u"<default>"},         // a header without "]" is no section
+        {u"SPIEL-PLAN", u"Leer", u""},
+        {u"SPIEL-PLAN", u"zitat", u" b "},
+        {u"SPIEL-PLAN", u"Zweite", u"<default>"},   // a second section of the same name is not seen
+        {u"\u039C-TEIL", u"x", u"µ"},              // µ matches its capital
+        {u"", u"vorher", u"<default>"},             // a line before any section
+    };
+    for (const Case& c : cases) {
+        const QString section = QString::fromUtf16(c.section), key = QString::fromUtf16(c.key);
+        EXPECT_EQ(text.get(section, key, QStringLiteral("<default>")), QString::fromUtf16(c.expected))
+            << section.toStdString() << "/" << key.toStdString();
+    }
+}
