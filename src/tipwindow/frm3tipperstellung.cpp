@@ -256,7 +256,8 @@ void frm3TippErstellung::placeFrames()
 void frm3TippErstellung::buildAreas()
 {
     hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, txtEinsatzJeTipp_, createPage_, this);
-    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, frameTippplanFürEingabe_, picBlockfilter_, this);
+    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, this);
+    placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
@@ -267,6 +268,14 @@ void frm3TippErstellung::buildAreas()
     auxiliary_ = new tipwindow::AuxiliaryArea(context_, *fixtureGrid_, frameSpielplan_, *info_, this);
     if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan_->layout()))
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
+}
+
+// The plan area's pages fill the room between the input grid and the stake; its plan of the
+// block filters follows the block buttons (before the filter area adds its panels).
+void frm3TippErstellung::placePlanPanels()
+{
+    static_cast<QVBoxLayout*>(frameTippplanFürEingabe_->layout())->insertWidget(1, plan_->pages(), 1);
+    picBlockfilter_->layout()->addWidget(plan_->frameTippplanFürFilter);
 }
 
 // The filter area's panels take the places of the notes: the block buttons in their frame, the

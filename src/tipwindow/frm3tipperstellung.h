@@ -113,6 +113,7 @@ private:
     void buildLayout();
     void buildBottomStrip();
     void buildAreas();
+    void placePlanPanels();
     void placeFilterPanels();
     void placeFrames();
     void adoptPlacedControls();
