@@ -44,6 +44,8 @@ public:
     // Which rows are listed: from a number of hits on (true) or exactly that number, and the number.
     bool rowsFromHitsOn() const { return optGWTippreihenAnzeige[3]->isChecked(); }
     int rowsHitCount() const { return txtGWAnzAbTrf->value(); }
+    // The most hits the threshold box takes (the bet type's number of games).
+    void setMaximumHits(int n) { txtGWAnzAbTrf->setMaximum(n); }
     static QString listFilePath();
 
 signals:

@@ -44,6 +44,8 @@ bool muted() { return g_TIPP_logTippGesperrt || g_TIPP_logSperreAngezeigt || g_T
 
 // Criterion rows of the six frames.
 const int kFrameRows[7][2] = {{0, -1}, {1, 4}, {5, 8}, {9, 9}, {10, 12}, {13, 13}, {14, 14}};
+// Captions of the clear buttons of rows 1..12 (the sign buttons get their part's signs).
+const char* const kClearCaptions[13] = {"", "A", "B", "C", "V", "A", "B", "C", "V", "W", "K", "B", "V"};
 
 void applyLook(widgets::TextBox* box, const FieldLook& look)
 {
@@ -182,6 +184,11 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.text().mid(2).toInt(), 1);
         }
     });
+    connect(gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        const QString key = gridFilterblöcke->columnKey(section + 1).text();
+        if (key.startsWith(QLatin1String("FB")))
+            emit headerDoubleClicked(key.mid(2).toInt());
+    });
     left->addWidget(gridFilterblöcke);
     middle->addLayout(left);
 
@@ -221,10 +228,12 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             const int line = r - kFrameRows[f][0] + 1;
             const QString nr = QString::number(r);
             if (r <= 12) {
-                auto* del = new QPushButton(frame);
+                auto* del = new QPushButton(QString::fromLatin1(kClearCaptions[r]), frame);
                 del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
+                widgets::setTag(del, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
                 cmdDelBereich.set(r, del);
                 grid->addWidget(del, line, 0);
+                connect(del, &QPushButton::clicked, this, [this, r] { emit rowClearClicked(r); });
             }
             auto* mn = new widgets::TextBox(frame);
             mn->setObjectName(QStringLiteral("txtMin_") + nr);
@@ -253,7 +262,11 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             connect(mx, &QLineEdit::textEdited, this, [this, r] { limitEdited(true, r); });
             connect(mn, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
             connect(mx, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
+            connect(range, &QPushButton::clicked, this, [this, r] { emit rangeClicked(r); });
+            mn->installEventFilter(this);
+            mx->installEventFilter(this);
         }
+        frame->installEventFilter(this);
         frames->addWidget(frame);
     }
     frames->addStretch(1); // a single frame stays at the top, under the options
@@ -394,6 +407,14 @@ bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
         const int row = gridFilterblöcke->rowAt(int(e->position().y()));
         if (column >= 0)
             gridPressed(row + 1, column + 1, e->button());
+    } else if (event->type() == QEvent::FocusIn) {
+        for (int r = 1; r <= 14; ++r)
+            if (watched == txtMin(r) || watched == txtMax(r))
+                emit limitFieldFocused(r);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int f = 1; f <= 6; ++f)
+            if (watched == frameFilterart(f))
+                emit frameDoubleClicked(f);
     }
     return QWidget::eventFilter(watched, event);
 }

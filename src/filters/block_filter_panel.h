@@ -145,6 +145,16 @@ signals:
     void filterViewWanted();
     // A help text asked to release the tip for editing (the window sets its released state).
     void releaseWanted();
+    // The clear button of criterion row iZeile (1..12) was clicked.
+    void rowClearClicked(int iZeile);
+    // The range button of criterion row iZeile (1..14) was clicked.
+    void rangeClicked(int iZeile);
+    // The minimum or maximum field of criterion row iZeile (1..14) got the focus.
+    void limitFieldFocused(int iZeile);
+    // Criterion frame iFrame (1..6) was double-clicked.
+    void frameDoubleClicked(int iFrame);
+    // The heading of block iBlockNr's column in the block grid was double-clicked.
+    void headerDoubleClicked(int iBlockNr);
 
 private:
     FieldLook look(bool max, int row) const;

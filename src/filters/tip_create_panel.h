@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace filters {
 
@@ -50,6 +51,10 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
     // A progress note in the hint line, in the colour the line has.
     void showHintText(const QString& text) { lblHinweis->setText(text); }
+    // The progress bar of a run: shown while it runs, its range from 0, its value (at most the range).
+    void showProgress(bool visible) { progBar->setVisible(visible); }
+    void setProgressRange(int maximum) { progBar->setRange(0, maximum); }
+    void setProgressValue(int value) { progBar->setValue(std::min(value, progBar->maximum())); }
     // The edit button under the mouse invites to release the tip (true), else says it is locked.
     void showEditInvitation(bool invite);
 

@@ -19,15 +19,13 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLayout>
 
 namespace tipwindow {
 
 namespace {
 
-// Captions of cmdDelBereich(1..12) and the criterion rows of frames 1..6.
-const char* const kDelCaptions[13] = {"", "A", "B", "C", "V", "A", "B", "C", "V", "W", "K", "B", "V"};
+// The criterion rows of frames 1..6.
 const int kFrameRows[7][2] = {{0, -1}, {1, 4}, {5, 8}, {9, 9}, {10, 12}, {13, 13}, {14, 14}};
 using widgets::kYellow;
 using widgets::kBlack;
@@ -64,26 +62,18 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     connect(cmdVorschau, &QPushButton::clicked, this, [this] { preview_.cmdVorschau_Click(); });
     connect(cmdTZGTSPHinweis, &QPushButton::clicked, this, [] { BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(0); });
 
-    for (int r = 1; r <= 12; ++r) {
-        QPushButton* del = blocks_.cmdDelBereich(r);
-        del->setText(QString::fromLatin1(kDelCaptions[r]));
-        widgets::setTag(del, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
-        connect(del, &QPushButton::clicked, this, [this, r] { cmdDelBereich_Click(r); });
-        connect(blocks_.cmdRange(r), &QPushButton::clicked, this, [this, r] { preview_.Filtervorschau_Vorbereiten(r); });
-    }
-    for (int r = 1; r <= 14; ++r) {
-        watchField(blocks_.txtMin(r), r);
-        watchField(blocks_.txtMax(r), r);
-    }
-    for (int f = 1; f <= 6; ++f)
-        blocks_.frameFilterart(f)->installEventFilter(this);
+    using filters::BlockFilterPanel;
+    connect(&blocks_, &BlockFilterPanel::rowClearClicked, this, &FilterBlockInputs::cmdDelBereich_Click);
+    // Rows 13 and 14 have no preview.
+    connect(&blocks_, &BlockFilterPanel::rangeClicked, this, [this](int r) {
+        if (r <= 12)
+            preview_.Filtervorschau_Vorbereiten(r);
+    });
+    connect(&blocks_, &BlockFilterPanel::limitFieldFocused, this, &FilterBlockInputs::txtMinMax_GotFocus);
+    connect(&blocks_, &BlockFilterPanel::frameDoubleClicked, this, &FilterBlockInputs::frameFilterart_Click);
     blocks_.cellClick = [this](int g, int b) { gridFilterblöcke_Click(g, b); };
     blocks_.rowClick = [this](int g) { gridFilterblöcke_RowClick(g); };
-    connect(blocks_.gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
-        const QString key = blocks_.gridFilterblöcke->columnKey(section + 1).text();
-        if (key.startsWith(QLatin1String("FB")))
-            gridFilterblöcke_HeaderDblClick(key.mid(2).toInt());
-    });
+    connect(&blocks_, &BlockFilterPanel::headerDoubleClicked, this, &FilterBlockInputs::gridFilterblöcke_HeaderDblClick);
 }
 
 int FilterBlockInputs::kind() const { return g_BLOCKFILTER_iFilterArtNr; }
@@ -228,8 +218,8 @@ void FilterBlockInputs::disarm()
     for (const auto& entry : fieldRows_)
         entry.first->removeEventFilter(this);
     fieldRows_.clear();
-    for (int f = 1; f <= 6; ++f)
-        blocks_.frameFilterart(f)->removeEventFilter(this);
+    disconnect(&blocks_, &filters::BlockFilterPanel::limitFieldFocused, this, nullptr);
+    disconnect(&blocks_, &filters::BlockFilterPanel::frameDoubleClicked, this, nullptr);
     blocks_.cellClick = {};
     blocks_.rowClick = {};
     createVisible = editButtonHidden = {};
@@ -294,10 +284,6 @@ bool FilterBlockInputs::eventFilter(QObject* watched, QEvent* event)
         const auto it = fieldRows_.find(watched);
         if (it != fieldRows_.end())
             txtMinMax_GotFocus(it->second);
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int f = 1; f <= 6; ++f)
-            if (watched == blocks_.frameFilterart(f))
-                frameFilterart_Click(f);
     }
     return QObject::eventFilter(watched, event);
 }

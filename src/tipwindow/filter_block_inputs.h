@@ -49,7 +49,8 @@ public:
     void frameFilterart_Click(int iFrame);
     void txtMinMax_GotFocus(int iZeile);
 
-    // A min/max field of criterion row iZeile whose focus closes the preview and sets its row.
+    // A min/max field of criterion row iZeile whose focus closes the preview and sets its row
+    // (the probability rows; the block panel reports the focus of its own rows).
     void watchField(QWidget* field, int iZeile);
     // The window is closing: no event of its fields reaches these handlers any more.
     void disarm();

@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "core/recent_tips.h"
 #include "core/window_placement.h"
-#include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
@@ -170,8 +169,7 @@ void frm3TippErstellung::buildLayout()
     connect(txtEinsatzJeTipp_, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = core::parseInForce(txtEinsatzJeTipp_->text()))
             g_TIPP_dEinsatzJeTipp = *v;
-        info_->hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
-        info_->hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        emit stakePerRowChanged(txtEinsatzJeTipp_->text());
     });
     stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe_));
     stake->addWidget(txtEinsatzJeTipp_);
@@ -255,8 +253,9 @@ void frm3TippErstellung::placeFrames()
 // levels sit directly below the INFO frame's views.
 void frm3TippErstellung::buildAreas()
 {
-    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, txtEinsatzJeTipp_, createPage_, this);
-    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, frameTippplanFürEingabe_, picBlockfilter_, this);
+    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, createPage_, this);
+    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, this);
+    placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
                                         {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
@@ -267,6 +266,14 @@ void frm3TippErstellung::buildAreas()
     auxiliary_ = new tipwindow::AuxiliaryArea(context_, *fixtureGrid_, frameSpielplan_, *info_, this);
     if (auto* box = qobject_cast<QBoxLayout*>(frameSpielplan_->layout()))
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
+}
+
+// The plan area's pages fill the room between the input grid and the stake; its plan of the
+// block filters follows the block buttons (before the filter area adds its panels).
+void frm3TippErstellung::placePlanPanels()
+{
+    static_cast<QVBoxLayout*>(frameTippplanFürEingabe_->layout())->insertWidget(1, plan_->pages(), 1);
+    picBlockfilter_->layout()->addWidget(plan_->frameTippplanFürFilter);
 }
 
 // The filter area's panels take the places of the notes: the block buttons in their frame, the
@@ -407,6 +414,7 @@ void frm3TippErstellung::connectAreas()
     connect(tipFile_, &TipFilePanel::notesEdited, this, [this] { runStatus_->setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!")); });
 
     // The hit evaluation.
+    connect(this, &frm3TippErstellung::stakePerRowChanged, hits_, &HitEvaluation::stakeChanged);
     connect(hits_, &HitEvaluation::widthChanged, parts_, &PartArrangement::widenEvaluation);
     connect(hits_, &HitEvaluation::viewsStale, lifeCycle_, &TipLifeCycle::refreshViews);
     connect(hits_, &HitEvaluation::narrowWanted, fixtureFrame_, &FixtureFrame::narrowViews);

@@ -103,6 +103,8 @@ public:
 signals:
     // The window was arranged for a part.
     void partArranged(const QString& sTeil);
+    // The stake per row was typed (sEinsatz as typed); g_TIPP_dEinsatzJeTipp holds its value.
+    void stakePerRowChanged(const QString& sEinsatz);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -113,6 +115,7 @@ private:
     void buildLayout();
     void buildBottomStrip();
     void buildAreas();
+    void placePlanPanels();
     void placeFilterPanels();
     void placeFrames();
     void adoptPlacedControls();

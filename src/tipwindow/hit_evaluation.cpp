@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -28,7 +27,7 @@ const QString kHitAutomaticKey = QStringLiteral("Automatik Gewinnauswertung");
 
 namespace tipwindow {
 
-HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLineEdit* stake, QWidget* createPage, QObject* parent)
+HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWidget* createPage, QObject* parent)
     : QObject(parent), info_(info), panel_(panel), view_(panel.view)
 {
     connect(&panel_, &WinEvaluationPanel::widthChanged, this, &HitEvaluation::widthChanged);
@@ -38,12 +37,6 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLin
     connect(&panel_, &WinEvaluationPanel::rowsSavedAsTip, this, &HitEvaluation::rowsSavedAsTip);
     // The twin box of the slip view passes its value on without starting this box's handling.
     connect(&info_, &TipInfoPanel::rowsPerSlipShown, &panel_, &WinEvaluationPanel::followRowsPerSlip);
-    // The stake typed in the plan part is the stake the win evaluation shows and pays at.
-    connect(stake, &QLineEdit::editingFinished, this, [this, stake] {
-        panel_.showStakeText(stake->text());
-        view_->setStake(g_TIPP_dEinsatzJeTipp);
-        view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-    });
 
     chkTrefferAutomatik_ = new QCheckBox(QStringLiteral("Treffer-Automatik"), createPage);
     chkTrefferAutomatik_->setObjectName(QStringLiteral("chkTrefferAutomatik"));
@@ -71,6 +64,15 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLin
 
     // Each result view colours hits as its own "Treffer färben" box says.
     view_->setColourHitsSource([this] { return info_.colourHits(0); });
+}
+
+void HitEvaluation::stakeChanged(const QString& sEinsatz)
+{
+    info_.hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
+    info_.hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+    panel_.showStakeText(sEinsatz);
+    view_->setStake(g_TIPP_dEinsatzJeTipp);
+    view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
 }
 
 bool HitEvaluation::automatic() const { return chkTrefferAutomatik_->isChecked(); }

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 class OddsLevelButtons;
@@ -22,8 +21,8 @@ class WinEvaluationPanel;
 class HitEvaluation : public QObject {
     Q_OBJECT
 public:
-    // The switch and the button are placed on createPage; stake is the plan part's stake box.
-    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QLineEdit* stake, QWidget* createPage, QObject* parent);
+    // The switch and the button are placed on createPage.
+    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWidget* createPage, QObject* parent);
 
     QCheckBox* automaticSwitch() const { return chkTrefferAutomatik_; }
     QPushButton* evaluateButton() const { return cmdTrefferAuswerten_; }
@@ -34,6 +33,9 @@ public:
     void evaluate(bool logGewinnlisteLeeren);
     // The INFO frame's rows per slip changed (typed or chosen).
     void infoRowsPerSlipChanged(bool logGetippt);
+    // The stake per row was typed in the plan part (sEinsatz as typed, its value taken already):
+    // the hit balance and the win evaluation show and pay at it.
+    void stakeChanged(const QString& sEinsatz);
     // The part shown changed: a wide panel is narrowed when another part is shown.
     void partShown(const QString& sTeil);
     // The switch's tooltip and the button follow the switch.

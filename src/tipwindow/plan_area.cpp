@@ -114,12 +114,12 @@ QScrollArea* scrolled(QWidget* page)
 } // namespace
 
 tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
-                              filters::ProgramFunctionBar& functions, QWidget* planFrame, QWidget* blockContainer, QWidget* window)
+                              filters::ProgramFunctionBar& functions, QWidget* window)
     : QObject(window), run_(run), planGrid_(planGrid), fixtureGrid_(fixtureGrid), functions_(functions), window_(window)
 {
-    auto* planBox = static_cast<QVBoxLayout*>(planFrame->layout());
     // Basis and prognosis share the room under the input grid, one page each.
-    auto* pages = new QTabWidget(planFrame);
+    auto* pages = new QTabWidget(window);
+    pages_ = pages;
     pages->setObjectName(QStringLiteral("tabBasisPrognose"));
     auto* basisPage = new QWidget(pages);
 
@@ -261,20 +261,18 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     prog->addWidget(gridPrognose, 1);
     pages->addTab(scrolled(framePrognoseAuswahl), QStringLiteral("Prognose"));
-    planBox->insertWidget(1, pages, 1);
     // Every game of the plan in view; the pages below give way and scroll.
     auto* input = planGrid_.gridTippplanFürEingabe;
     input->setMinimumHeight(input->horizontalHeader()->sizeHint().height() + 2 * input->frameWidth() + 2
                             + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * input->verticalHeader()->defaultSectionSize());
 
     // The plan beside the block view of the four block filters.
-    frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), blockContainer);
+    frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), window);
     frameTippplanFürFilter->setObjectName(QStringLiteral("frameTippplanFürFilter"));
     planFilterGrid = new filters::TipPlanFilterGrid(frameTippplanFürFilter);
     widgets::setTag(planFilterGrid->gridTippplanImFilterfenster, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
     planFilterGrid->resultSign = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
     (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
-    blockContainer->layout()->addWidget(frameTippplanFürFilter);
     auto* filterGrid = planFilterGrid->gridTippplanImFilterfenster;
     connect(filterGrid, &widgets::DataGrid::cellClicked, this,
         [this](int r, const widgets::ColumnKey&) { gridTippplanImFilterfenster_Click(r); });

@@ -39,10 +39,12 @@ namespace tipwindow {
 class PlanArea : public QObject {
     Q_OBJECT
 public:
-    // planFrame: the frame of the input grid (its layout takes the basis and prognosis pages);
-    // blockContainer: the container of the block filters, which takes the plan beside the blocks.
+    // The window places the pages under the input grid and the plan frame beside the blocks.
     PlanArea(const filters::RunContext& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
-             filters::ProgramFunctionBar& functions, QWidget* planFrame, QWidget* blockContainer, QWidget* window);
+             filters::ProgramFunctionBar& functions, QWidget* window);
+
+    // The basis and prognosis pages, for the room under the plan input grid.
+    QWidget* pages() const { return pages_; }
 
     tipplan::TipBasisPanel* basisPanel;
     QPushButton* cmdSystemLaden;
@@ -104,6 +106,7 @@ private:
     evaluation::TipFixtureGrid& fixtureGrid_;
     filters::ProgramFunctionBar& functions_;
     QWidget* window_;
+    QWidget* pages_ = nullptr;
     std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
     QString planShownTip_; // the tip whose prognosis origin the panel shows
 };

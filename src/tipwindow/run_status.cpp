@@ -5,14 +5,12 @@
 #include "tipplan/tip_state.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
 
 namespace tipwindow {
 
-void RunStatus::setBarVisible(bool visible) { create_.progBar->setVisible(visible); }
-void RunStatus::setRange(int maximum) { create_.progBar->setRange(0, maximum); }
-void RunStatus::setValue(int value) { create_.progBar->setValue(std::min(value, create_.progBar->maximum())); }
+void RunStatus::setBarVisible(bool visible) { create_.showProgress(visible); }
+void RunStatus::setRange(int maximum) { create_.setProgressRange(maximum); }
+void RunStatus::setValue(int value) { create_.setProgressValue(value); }
 void RunStatus::setHint(const QString& text) { create_.showHintText(text); }
 bool RunStatus::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void RunStatus::processEvents() { QApplication::processEvents(); }

@@ -107,7 +107,7 @@ void TipLifeCycle::readDisplayOptions()
         INI_FUNC_logGetBoolean(allgemein, QStringLiteral("Bearbeitung sofort freigeben"), false, g_MAIN_sProgrammIni);
     p_.auxiliary->menu()->setLoadCaptions();
     p_.hits->showAutomaticState();
-    p_.winEvaluation->txtGWAnzAbTrf->setMaximum(g_WETTART_iAnzSpiele);
+    p_.winEvaluation->setMaximumHits(g_WETTART_iAnzSpiele);
     // A stake other than the bet type's only where the bet type allows a higher row price.
     p_.enableStake(g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool());
 }

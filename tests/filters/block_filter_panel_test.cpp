@@ -20,7 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <functional>
 
 using filters::BlockFilterPanel;
 
@@ -409,4 +411,55 @@ TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
         kvtest::click(panel.cmdFilterHinweis(0));
     }
     EXPECT_EQ(releases, 1);
+}
+
+// The panel's buttons, fields, frames and block headings say which row, frame or block they
+// belong to; whoever handles them connects to these signals.
+TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
+{
+    showKind(0);
+    std::vector<std::pair<std::string, int>> got;
+    auto record = [&got](const char* what) { return [&got, what](int n) { got.emplace_back(what, n); }; };
+    QObject::connect(&panel, &BlockFilterPanel::rowClearClicked, record("clear"));
+    QObject::connect(&panel, &BlockFilterPanel::rangeClicked, record("range"));
+    QObject::connect(&panel, &BlockFilterPanel::limitFieldFocused, record("field"));
+    QObject::connect(&panel, &BlockFilterPanel::frameDoubleClicked, record("frame"));
+    QObject::connect(&panel, &BlockFilterPanel::headerDoubleClicked, record("header"));
+    const struct {
+        const char* what;
+        int n;
+        std::function<void()> act;
+    } cases[] = {
+        {"clear", 9, [&] { kvtest::click(panel.cmdDelBereich(9)); }},
+        {"range", 6, [&] {
+             panel.cmdRange(6)->setEnabled(true);
+             kvtest::click(panel.cmdRange(6));
+         }},
+        {"field", 11, [&] {
+             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+             QApplication::sendEvent(panel.txtMax(11), &in);
+         }},
+        {"frame", 4, [&] {
+             QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), panel.frameFilterart(4)->mapToGlobal(QPointF(2, 2)),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(panel.frameFilterart(4), &dbl);
+         }},
+        {"header", 3, [&] { emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(
+                                panel.gridFilterblöcke->columnNumber(testgrid::kFB3) - 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        got.clear();
+        c.act();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0], std::make_pair(std::string(c.what), c.n));
+    }
+    // A heading that is not a block's says nothing; the clear buttons carry their own captions.
+    got.clear();
+    emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(panel.gridFilterblöcke->columnNumber(filters::columns::kNr) - 1);
+    EXPECT_TRUE(got.empty());
+    QStringList captions;
+    for (int r = 1; r <= 12; ++r)
+        captions << panel.cmdDelBereich(r)->text();
+    EXPECT_EQ(captions.join(QString()), "ABCVABCVWKBV");
 }

@@ -70,6 +70,28 @@ TEST(TipCreatePanel, RunningStateAndCancelButton)
     EXPECT_EQ(panel.lblHinweis->text(), "Tipp-Änderung!\nErzeugen notwendig");
 }
 
+TEST(TipCreatePanel, ProgressStaysWithinItsRange)
+{
+    TipCreatePanel panel;
+    EXPECT_FALSE(panel.progBar->isVisibleTo(&panel));
+    panel.showProgress(true);
+    EXPECT_TRUE(panel.progBar->isVisibleTo(&panel));
+    // A count beyond the announced total shows a full bar.
+    const struct {
+        int maximum, value, shown;
+    } cases[] = {{100, 40, 40}, {100, 100, 100}, {100, 250, 100}, {0, 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        panel.setProgressRange(c.maximum);
+        panel.setProgressValue(c.value);
+        EXPECT_EQ(panel.progBar->minimum(), 0);
+        EXPECT_EQ(panel.progBar->maximum(), c.maximum);
+        EXPECT_EQ(panel.progBar->value(), c.shown);
+    }
+    panel.showProgress(false);
+    EXPECT_FALSE(panel.progBar->isVisibleTo(&panel));
+}
+
 TEST(FrameLock, OnlyTheHolderReleasesTheFrames)
 {
     QWidget window;
