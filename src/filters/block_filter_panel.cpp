@@ -291,6 +291,26 @@ int BlockFilterPanel::currentBlock() const
 
 // ---- the block grid ----
 
+void BlockFilterPanel::showFramesOfKind(int kind)
+{
+    for (int f = 1; f <= 6; ++f)
+        frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
+}
+
+void BlockFilterPanel::showSignCaptions(const QString& first, const QString& second, const QString& third)
+{
+    const QString* signs[3] = {&first, &second, &third};
+    for (int i = 1; i <= 3; ++i) {
+        cmdDelBereich(i)->setText(*signs[i - 1]);
+        cmdDelBereich(i + 4)->setText(*signs[i - 1]);
+    }
+}
+
+void BlockFilterPanel::showNegationAsGroupCondition(bool group)
+{
+    optNegierung(1)->setText(group ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));
+}
+
 void BlockFilterPanel::BLOCKFILTER_Filterblockübersicht_Anzeigen()
 {
     lblNixDaHinweis->setVisible(false);

@@ -88,6 +88,12 @@ public:
     // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
     void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
     void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
+    // The frames of a block kind (0 TZ, 1 GT: frames 1..4, 2 SQ: 5, 3 DF: 6; any other: none).
+    void showFramesOfKind(int kind);
+    // The signs or base-tip classes counted by the count and run rows (1..3 and 5..7).
+    void showSignCaptions(const QString& first, const QString& second, const QString& third);
+    // The negated option names the sequence kind's group condition instead of the negation.
+    void showNegationAsGroupCondition(bool group);
     widgets::ControlArray<QPushButton> cmdRange;              // 1..14
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace filters {
@@ -118,6 +119,12 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
 }
 
 int DifferencePanel::currentBlock() const { return currentBlockOf(differenceBlocks()); }
+
+void DifferencePanel::setQuickMode(bool on)
+{
+    const QSignalBlocker quiet(chkDFSchnellmodus);
+    chkDFSchnellmodus->setValue(on ? 1 : 0);
+}
 
 void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
 {

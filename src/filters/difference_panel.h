@@ -30,6 +30,10 @@ public:
     QPushButton* cmdDelBereich14;
     DifferenceAnalysisGrid* analysis;
 
+    // The quick-mode box shows the setting (without its click handler) and its caption.
+    void setQuickMode(bool on);
+    void setQuickModeCaption(const QString& caption) { chkDFSchnellmodus->setText(caption); }
+
     // Brings DF block iBlockNr into the panel (it does not make it the current block).
     void DF_Filterblock_Anzeigen(int iBlockNr);
     // After the block's game selection changed: count, ranges, displays, controls, check.

@@ -49,6 +49,13 @@ public:
     // Brings the panel in line with the filter's settings, ends with forecast and check.
     void WQ_Eingabewerte_Anzeigen();
 
+    // The bounds of row 15 or 16 put into its boxes from outside (a loaded tip).
+    void showBounds(int iZeile, const QString& min, const QString& max)
+    {
+        txtMin(iZeile)->setText(min);
+        txtMax(iZeile)->setText(max);
+    }
+
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
 

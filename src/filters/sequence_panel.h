@@ -48,6 +48,9 @@ public:
     widgets::TextBox* txtFileSequenzen;
     QPushButton* cmdFileSequenzen;    // the button of txtFileSequenzen
 
+    // The table's caption names the nine-sequence files the block's sequences come from.
+    void showNineSequenceFiles(const QString& letters) { cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters); }
+
     void SQ_Filterblock_Anzeigen(int iBlockNr);
     void SQ_Spielauswahl_Übernehmen(int iBlockNr);
     void SQ_Sequenzengrösse_Wählen(int iLänge);

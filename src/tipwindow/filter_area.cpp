@@ -355,8 +355,7 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
     blockInputs_->cmdVorschau->setVisible(kind <= 1);
     sequencePanel_->setVisible(kind == 2);
     differencePanel_->setVisible(kind == 3);
-    for (int f = 1; f <= 6; ++f)
-        blockPanel_->frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
+    blockPanel_->showFramesOfKind(kind);
     if (kind <= 3) {
         if (kind <= 1) {
             const QString base = kind == 0 ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
@@ -364,22 +363,17 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
             g_BLOCKFILTER_sRahmenTitel[2] = base + QStringLiteral("Folgen");
             g_BLOCKFILTER_sRahmenTitel[3] = base + QStringLiteral("Wechsel");
             g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
-            // The buttons of the count and run rows name the signs or base-tip classes counted.
-            for (int i = 1; i <= 3; ++i) {
-                const QString sign = kind == 1 ? g_TIPP_sGrundtippZeichen[std::size_t(i)]
-                                   : i == 2    ? g_WETTART_sTippzeichen[0]
-                                               : QString::number(i == 1 ? 1 : 2);
-                blockPanel_->cmdDelBereich(i)->setText(sign);
-                blockPanel_->cmdDelBereich(i + 4)->setText(sign);
-            }
+            // The count and run rows name the signs or base-tip classes counted.
+            if (kind == 1)
+                blockPanel_->showSignCaptions(g_TIPP_sGrundtippZeichen[1], g_TIPP_sGrundtippZeichen[2], g_TIPP_sGrundtippZeichen[3]);
+            else
+                blockPanel_->showSignCaptions(QStringLiteral("1"), g_WETTART_sTippzeichen[0], QStringLiteral("2"));
         }
         g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");
         g_BLOCKFILTER_sRahmenTitel[6] = QStringLiteral("Differenzen");
-        blockPanel_->optNegierung(1)->setText(kind == 2 ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));
-        if (kind == 3) {
-            const QSignalBlocker quiet(differencePanel_->chkDFSchnellmodus);
-            differencePanel_->chkDFSchnellmodus->setValue(g_DF_logSchnellmodus);
-        }
+        blockPanel_->showNegationAsGroupCondition(kind == 2);
+        if (kind == 3)
+            differencePanel_->setQuickMode(g_DF_logSchnellmodus != 0);
         BLOCKFILTER_Aktuellen_Block_Prüfen(kind, kind);
         blockPanel_->BLOCKFILTER_Filterblockübersicht_Anzeigen();
         BLOCKFILTER_Filterblock_Anzeigen(run_, g_BLOCKFILTER_iAktBlockNr[kind]);
@@ -457,7 +451,7 @@ void tipwindow::FilterArea::gridSequenzen_CaptionClick()
 {
     const int b = g_BLOCKFILTER_iAktBlockNr[tipplan::kKindSQ];
     const QString letters = SQ_FUNC_sSequenzdateien_Erkennen(b);
-    sequencePanel_->cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters);
+    sequencePanel_->showNineSequenceFiles(letters);
     const QChar found = letters.size() == 1 ? letters.at(0) : QChar();
     if (!sqSeriesLetter_.isNull() && sqSeriesLetter_ != found)
         yvMsgBoxText(QStringLiteral("Vortipp bzgl. Seq-Vergabe überprüfen"));
@@ -666,10 +660,8 @@ void tipwindow::FilterArea::showWQCounts(int iZeile, const QString& sBetroffen, 
 
 void tipwindow::FilterArea::showWQBounds()
 {
-    for (int r = 15; r <= 16; ++r) {
-        probabilityPanel_->txtMin(r)->setText(g_WQ_sMin[r - 14]);
-        probabilityPanel_->txtMax(r)->setText(g_WQ_sMax[r - 14]);
-    }
+    for (int r = 15; r <= 16; ++r)
+        probabilityPanel_->showBounds(r, g_WQ_sMin[r - 14], g_WQ_sMax[r - 14]);
 }
 
 void tipwindow::FilterArea::redrawWQGrids()
@@ -682,8 +674,8 @@ void tipwindow::FilterArea::redrawWQGrids()
 
 void tipwindow::FilterArea::showOptimalDefault()
 {
-    const QSignalBlocker quiet(rankPanel_->chkRKOptimalModus);
-    rankPanel_->chkRKOptimalModus->setValue(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1 ? 1 : 0);
+    // Only a click runs the box's handler: setting it here changes nothing else.
+    rankPanel_->setOptimalChecked(INI_FUNC_iGetCheckBox(kAllgemein, kOptimalKey, 0, g_MAIN_sProgrammIni) == 1);
 }
 
-void tipwindow::FilterArea::setDifferenceModeCaption(const QString& sCaption) { differencePanel_->chkDFSchnellmodus->setText(sCaption); }
+void tipwindow::FilterArea::setDifferenceModeCaption(const QString& sCaption) { differencePanel_->setQuickModeCaption(sCaption); }

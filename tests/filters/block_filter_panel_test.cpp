@@ -463,3 +463,31 @@ TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
         captions << panel.cmdDelBereich(r)->text();
     EXPECT_EQ(captions.join(QString()), "ABCVABCVWKBV");
 }
+
+// Whoever switches the block kind tells the panel the kind; the panel picks its frames and
+// names its sign rows and its negated option itself.
+TEST_F(BlockPanelTest, ShowsTheFramesAndCaptionsOfAKind)
+{
+    const struct {
+        int kind;
+        const char* frames; // visible frames 1..6
+    } cases[] = {{0, "111100"}, {1, "111100"}, {2, "000010"}, {3, "000001"}, {99, "000000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        panel.showFramesOfKind(c.kind);
+        QString shown;
+        for (int f = 1; f <= 6; ++f)
+            shown += panel.frameFilterart(f)->isHidden() ? u'0' : u'1';
+        EXPECT_EQ(shown, QString::fromLatin1(c.frames));
+    }
+    panel.showSignCaptions("1", "0", "2");
+    QStringList captions;
+    for (int r = 1; r <= 12; ++r)
+        captions << panel.cmdDelBereich(r)->text();
+    EXPECT_EQ(captions.join(QString()), "102V102VWKBV");
+    panel.showNegationAsGroupCondition(true);
+    EXPECT_EQ(panel.optNegierung(1)->text(), "Gruppen-Beding.");
+    panel.showNegationAsGroupCondition(false);
+    EXPECT_EQ(panel.optNegierung(1)->text(), "Filter-Negierung");
+}
+

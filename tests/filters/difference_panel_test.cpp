@@ -145,3 +145,18 @@ TEST_F(DifferencePanelTest, DeletesOneOrAllBlocksAfterTheQuestion)
         EXPECT_TRUE(g_DF_sVergleichsdatei[3].isEmpty());
     }
 }
+
+// The quick-mode box follows the setting without running its click handler, which would
+// reset the tip and write the setting back.
+TEST_F(DifferencePanelTest, ShowsTheQuickModeWithoutItsHandler)
+{
+    int toggles = 0;
+    QObject::connect(panel.chkDFSchnellmodus, &QCheckBox::toggled, [&toggles] { ++toggles; });
+    for (bool on : {true, false, true}) {
+        panel.setQuickMode(on);
+        EXPECT_EQ(panel.chkDFSchnellmodus->isChecked(), on);
+    }
+    EXPECT_EQ(toggles, 0);
+    panel.setQuickModeCaption(QStringLiteral("Schnellmodus (Test)"));
+    EXPECT_EQ(panel.chkDFSchnellmodus->text(), "Schnellmodus (Test)");
+}
