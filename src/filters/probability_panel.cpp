@@ -106,6 +106,12 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
             });
         connect(del, &QPushButton::clicked, this, [this, r] { deleteBound(r); });
     }
+    for (int i = 0; i <= 1; ++i)
+        connect(optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { emit filteringClicked(i); });
+    for (int k = 0; k <= 3; ++k)
+        connect(optWQPrognArt(k), &QRadioButton::clicked, this, [this, k] { emit prognosisKindClicked(k); });
+    connect(txtWQPrognTab, &QLineEdit::textEdited, this, &ProbabilityPanel::prognosisTableEdited);
+    connect(cmdWQAnalyse, &QPushButton::clicked, this, &ProbabilityPanel::analysisClicked);
 }
 
 void ProbabilityPanel::deleteBound(int iZeile)

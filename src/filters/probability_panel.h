@@ -66,6 +66,12 @@ public:
 signals:
     // A bound of row 15 or 16 was typed or deleted (the tip was reset from W/Q).
     void boundsChanged();
+    // The filtering was switched off (0) or on (1), a prognosis kind (0..3) was clicked, the
+    // table letter was typed, the analysis button was clicked.
+    void filteringClicked(int iIndex);
+    void prognosisKindClicked(int iIndex);
+    void prognosisTableEdited();
+    void analysisClicked();
 
 private:
     FieldLook look(bool max, int iZeile) const;

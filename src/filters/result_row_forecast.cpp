@@ -164,6 +164,7 @@ ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
     cmdWQErgebnis->setObjectName(QStringLiteral("cmdWQErgebnis"));
     cmdWQErgebnis->setVisible(false);
     layout->addWidget(cmdWQErgebnis);
+    connect(cmdWQErgebnis, &QPushButton::clicked, this, [this] { emit resultInfoWanted(cmdWQErgebnis->toolTip()); });
 }
 
 std::optional<double> WQ_Quotenvorhersage_Anzeigen(const GivenForecastLabels& oForm, int iPrognArt, int iPrognTab)

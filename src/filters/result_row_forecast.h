@@ -76,6 +76,10 @@ public:
     // all matches with the window's results.
     void WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(int iPlanPrognArt, int iPlanPrognTab);
     void WQ_PWert_Und_Quote_Der_Ergebnisreihe_Anzeigen(int iPlanPrognArt, int iPlanPrognTab);
+
+signals:
+    // The result button was clicked; details are the computed odds it carries as its tooltip.
+    void resultInfoWanted(const QString& details);
 };
 
 } // namespace filters

@@ -257,6 +257,8 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
         connect(i == 0 ? table->optAlle : table->optGewählt, &QRadioButton::clicked, this,
                 [this] { SQ_GridSequenzen_Aktualisieren(currentBlock(), false); });
     connect(table, &SequenceGrid::selectionChanged, this, &SequencePanel::refreshSelection);
+    connect(table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int row, const widgets::ColumnKey&) { emit sequenceDoubleClicked(row); });
     connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();

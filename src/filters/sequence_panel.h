@@ -80,6 +80,8 @@ public:
 signals:
     // The table's caption was clicked (the window runs the nine-sequence test series).
     void captionClicked();
+    // Row iZeile of the sequence table was double-clicked.
+    void sequenceDoubleClicked(int iZeile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -116,7 +116,10 @@ RankPanel::RankPanel(QWidget* parent) : QWidget(parent)
     connect(txtRKVorgabeProzBis, &QLineEdit::editingFinished, this, [this] { txtRKVorgabeProz_Change(); });
     connect(txtRKVorgabeTipps, &QLineEdit::editingFinished, this, [this] { txtRKVorgabeTipps_Change(); });
     connect(chkRKSchrittweite, &QCheckBox::clicked, this, [this] { chkRKSchrittweite_Click(); });
-    connect(chkRKOptimalModus, &QCheckBox::clicked, this, [this] { chkRKOptimalModus_Click(); });
+    connect(chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
+        chkRKOptimalModus_Click();
+        emit optimalModeClicked(chkRKOptimalModus->value());
+    });
     widgets::setTag(optRKFilterungOnOff(0), QStringLiteral("3,Keine Rangkürzung"));
     widgets::setTag(optRKFilterungOnOff(1), QStringLiteral("3,Rangkürzung durchführen"));
     for (int r = 1; r <= 6; ++r)

@@ -73,6 +73,10 @@ public:
     void selectMode(int iModus) override;
     void setOptimalChecked(bool on) override;
 
+signals:
+    // The user clicked the optimal-mode box (its value after the panel's own handler).
+    void optimalModeClicked(int on);
+
 private:
     void addPercentRows(int step);
     void settingsChanged();

@@ -118,8 +118,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // A right click on the sequence panel offers the simulation series.
     sequencePanel_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sequencePanel_, &QWidget::customContextMenuRequested, this, [this] { emit sequenceSimulationWanted(); });
-    connect(sequencePanel_->table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int row, const widgets::ColumnKey&) { gridSequenzen_DoubleClick(row); });
+    connect(sequencePanel_, &filters::SequencePanel::sequenceDoubleClicked, this, [this](int row) { gridSequenzen_DoubleClick(row); });
 
     // ---- probability and odds filter ----
     auto* wq = new QWidget(places.probability);
@@ -144,12 +143,10 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         PROGNOSE_Prognosetabelle_Vorbelegen(box, iArt, g_WQ_iPrognoseTab, iTabNr);
     };
     probabilityPanel_->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
-    for (int i = 0; i <= 1; ++i)
-        connect(probabilityPanel_->optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { optWQFilterungOnOff_click(i); });
-    for (int k = 0; k <= 3; ++k)
-        connect(probabilityPanel_->optWQPrognArt(k), &QRadioButton::clicked, this, [this, k] { optWQPrognArt_Click(k); });
-    connect(probabilityPanel_->txtWQPrognTab, &QLineEdit::textEdited, this, [this] { txtWQPrognTab_Change(); });
-    connect(probabilityPanel_->cmdWQAnalyse, &QPushButton::clicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
+    connect(probabilityPanel_, &filters::ProbabilityPanel::filteringClicked, this, [this](int i) { optWQFilterungOnOff_click(i); });
+    connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisKindClicked, this, [this](int k) { optWQPrognArt_Click(k); });
+    connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisTableEdited, this, [this] { txtWQPrognTab_Change(); });
+    connect(probabilityPanel_, &filters::ProbabilityPanel::analysisClicked, this, [this] { cmdWQAnalyse_MenuItem(1); });
     mnuWQAnalyse_ = new widgets::PopupMenu(wq);
     const char* items[] = {"Tipp-Analyse durchführen", "Export Wahrscheinlichkeits-Tabelle im Textformat",
                            "Export Wahrscheinlichkeits-Tabelle im Excelformat", "Export Quotentabelle im Textformat",
@@ -186,12 +183,12 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         tools->addWidget(lblBetroffenWQ_(r));
         tools->addWidget(lblGefiltertWQ_(r));
     }
-    connect(wqForecast_->cmdWQErgebnis, &QPushButton::clicked, this, [this] {
+    connect(wqForecast_, &filters::ResultRowForecastView::resultInfoWanted, this, [](const QString& details) {
         const QString lines = QStringLiteral("Wenn alle Spielergebnisse bekannt sind, kann verglichen werden,\r\n"
                                              "wie stark sich die berechneten und die realen Quoten voneinander\r\n"
                                              "unterscheiden. Die Quote für den untersten Rang sollte dabei\r\n"
                                              "am ehesten zutreffen.\r\n\r\n");
-        yvMsgBoxText(lines + wqForecast_->cmdWQErgebnis->toolTip(), vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
+        yvMsgBoxText(lines + details, vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
     });
     wqAnalysis_ = new filters::ProbabilityAnalysisGrids(wq);
     connect(wqAnalysis_->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
@@ -215,9 +212,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     };
     rankPanel_->buttonCaption = [this](const QString& s) { functions_.showRankCaption(s); };
     // The optimal mode is the user's default for the next window too.
-    connect(rankPanel_->chkRKOptimalModus, &QCheckBox::clicked, this, [this] {
-        INI_SetCheckBox(kAllgemein, kOptimalKey, rankPanel_->chkRKOptimalModus->value(), g_MAIN_sProgrammIni);
-    });
+    connect(rankPanel_, &reductions::RankPanel::optimalModeClicked, this,
+            [](int on) { INI_SetCheckBox(kAllgemein, kOptimalKey, on, g_MAIN_sProgrammIni); });
     showOptimalDefault();
 
     // ---- random reduction ----

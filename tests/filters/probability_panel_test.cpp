@@ -8,6 +8,7 @@
 #include "filters/result_row_forecast.h"
 #include "filters/run_context.h"
 #include "tipplan/tip_state.h"
+#include "support/ui_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,39 @@ TEST(ProbabilityCheckTest, ResultRowPValueIsRoundedAsTheRunRoundsIt)
         EXPECT_EQ(check.mark, c.mark);
         EXPECT_EQ(check.tip, QString::fromLatin1(c.tip));
     }
+}
+
+// The panel's option buttons, table letter and analysis button, and the forecast's result
+// button, say what was clicked; the window connects to these signals.
+TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
+{
+    std::vector<std::pair<std::string, int>> got;
+    auto record = [&got](const char* what) { return [&got, what](int n) { got.emplace_back(what, n); }; };
+    QObject::connect(&panel, &ProbabilityPanel::filteringClicked, record("filtering"));
+    QObject::connect(&panel, &ProbabilityPanel::prognosisKindClicked, record("kind"));
+    QObject::connect(&panel, &ProbabilityPanel::prognosisTableEdited, [&got] { got.emplace_back("table", 0); });
+    QObject::connect(&panel, &ProbabilityPanel::analysisClicked, [&got] { got.emplace_back("analysis", 0); });
+    QString details;
+    QObject::connect(&forecast, &ResultRowForecastView::resultInfoWanted, [&details](const QString& d) { details = d; });
+    const struct {
+        const char* what;
+        int n;
+        std::function<void()> act;
+    } cases[] = {
+        {"filtering", 1, [&] { kvtest::click(panel.optWQFilterungOnOff(1)); }},
+        {"filtering", 0, [&] { kvtest::click(panel.optWQFilterungOnOff(0)); }},
+        {"kind", 3, [&] { kvtest::click(panel.optWQPrognArt(3)); }},
+        {"table", 0, [&] { kvtest::typeText(panel.txtWQPrognTab, "B"); }},
+        {"analysis", 0, [&] { kvtest::click(panel.cmdWQAnalyse); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        got.clear();
+        c.act();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0], std::make_pair(std::string(c.what), c.n));
+    }
+    forecast.cmdWQErgebnis->setToolTip("Quoten: 1.000 Euro");
+    kvtest::click(forecast.cmdWQErgebnis);
+    EXPECT_EQ(details, "Quoten: 1.000 Euro");
 }

@@ -360,3 +360,12 @@ TEST_F(SequencePanelTest, LoadsASequenceFileAndRefusesADamagedOne)
     }
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][6], 0);
 }
+
+// A double click on a row of the sequence table is reported with the row.
+TEST_F(SequencePanelTest, ReportsADoubleClickedSequence)
+{
+    std::vector<int> rows;
+    QObject::connect(&panel, &SequencePanel::sequenceDoubleClicked, [&rows](int r) { rows.push_back(r); });
+    emit panel.table->gridSequenzen->cellDoubleClicked(3, panel.table->gridSequenzen->columnKey(1));
+    EXPECT_EQ(rows, std::vector<int>{3});
+}

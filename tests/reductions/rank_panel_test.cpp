@@ -167,3 +167,18 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
               QStringLiteral("Gewinnreihe fehlt/unvollständig - Ersttreffer-Auswertung war nicht möglich"));
 }
+
+// A click on the optimal-mode box reports the box's value after the panel's own handler;
+// setting the box from outside reports nothing.
+TEST_F(RankPanelTest, ReportsTheOptimalModeClicked)
+{
+    panel.resetFromRK = [] {};
+    panel.optRKFilterungOnOff(1)->click();
+    std::vector<int> got;
+    QObject::connect(&panel, &RankPanel::optimalModeClicked, [&got](int on) { got.push_back(on); });
+    panel.chkRKOptimalModus->click();
+    panel.chkRKOptimalModus->click();
+    panel.setOptimalChecked(true);
+    EXPECT_EQ(got, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(panel.chkRKOptimalModus->isChecked());
+}
