@@ -306,6 +306,12 @@ void BlockFilterPanel::showSignCaptions(const QString& first, const QString& sec
     }
 }
 
+void BlockFilterPanel::markRange(int iZeile, bool marked)
+{
+    if (QPushButton* b = cmdRange(iZeile))
+        b->setStyleSheet(marked ? QStringLiteral("QPushButton { background: %1; }").arg(widgets::kAqua.name()) : QString());
+}
+
 void BlockFilterPanel::showNegationAsGroupCondition(bool group)
 {
     optNegierung(1)->setText(group ? QStringLiteral("Gruppen-Beding.") : QStringLiteral("Filter-Negierung"));

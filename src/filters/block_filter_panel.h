@@ -94,6 +94,12 @@ public:
     void showSignCaptions(const QString& first, const QString& second, const QString& third);
     // The negated option names the sequence kind's group condition instead of the negation.
     void showNegationAsGroupCondition(bool group);
+    // The range button of row iZeile marked while its preview is open, plain otherwise.
+    void markRange(int iZeile, bool marked);
+    // The block is shown negated (or, for sequences, with its group condition).
+    bool negated() const { return optNegierung(1) && optNegierung(1)->isChecked(); }
+    // The minimum field of row iZeile takes the focus (a range taken from the preview).
+    void focusMinimum(int iZeile) { txtMin(iZeile)->setFocus(); }
     widgets::ControlArray<QPushButton> cmdRange;              // 1..14
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
     widgets::ControlArray<QLabel> lblBetroffen;               // 1..14

@@ -22,13 +22,6 @@ namespace {
 using widgets::kYellow;
 using widgets::kBlack;
 
-void paintButton(QPushButton* b, const QColor& back)
-{
-    if (!b)
-        return;
-    b->setStyleSheet(back.isValid() ? QStringLiteral("QPushButton { background: %1; }").arg(back.name()) : QString());
-}
-
 } // namespace
 
 RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
@@ -110,7 +103,7 @@ void RangePreviewPanel::markRow(int iZeile, bool logMarkiert)
             look.fore = kBlack;
         blocks_.markField(max, iZeile, look);
     }
-    paintButton(blocks_.cmdRange(iZeile), logMarkiert ? widgets::kAqua : QColor());
+    blocks_.markRange(iZeile, logMarkiert);
 }
 
 void RangePreviewPanel::showHead(int iZeile, bool logZählung)
@@ -118,7 +111,7 @@ void RangePreviewPanel::showHead(int iZeile, bool logZählung)
     if (planFrame_)
         planFrame_->setVisible(false);
     setVisible(true);
-    const bool negatedOption = blocks_.optNegierung(1) && blocks_.optNegierung(1)->isChecked();
+    const bool negatedOption = blocks_.negated();
     setTitle(negatedOption ? QStringLiteral("Filter-Negierung") : QStringLiteral("Normal-Filterung"));
     if (logZählung)
         lblVorschauTxt->setText(negatedOption ? QStringLiteral("Wie viele Tippreihen liegen innerhalb der Bereichsangaben:")
@@ -194,8 +187,8 @@ void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()
     const int row = m_iFilterZeile;
     if (row < 1 || row > 12)
         return;
-    blocks_.txtMin(row)->setFocus();
-    paintButton(blocks_.cmdRange(row), QColor());
+    blocks_.focusMinimum(row);
+    blocks_.markRange(row, false);
     const QListWidgetItem* item = listVorschau->currentItem();
     QString min, max;
     if (!item || !parsePreviewRange(item->text(), min, max))

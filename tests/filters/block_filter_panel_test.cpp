@@ -16,6 +16,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "test_grid_columns.h"
+#include "widgets/palette.h"
 #include "filters/grid_columns.h"
 
 #include <QAction>
@@ -491,3 +492,18 @@ TEST_F(BlockPanelTest, ShowsTheFramesAndCaptionsOfAKind)
     EXPECT_EQ(panel.optNegierung(1)->text(), "Filter-Negierung");
 }
 
+// The range preview asks the panel to mark a range button, to say whether the block is
+// negated and to focus a minimum field.
+TEST_F(BlockPanelTest, MarksRangesAndTellsTheNegation)
+{
+    showKind(0);
+    panel.markRange(5, true);
+    EXPECT_TRUE(panel.cmdRange(5)->styleSheet().contains(widgets::kAqua.name()));
+    EXPECT_TRUE(panel.cmdRange(4)->styleSheet().isEmpty());
+    panel.markRange(5, false);
+    EXPECT_TRUE(panel.cmdRange(5)->styleSheet().isEmpty());
+    for (int i : {0, 1}) {
+        panel.optNegierung(i)->setChecked(true);
+        EXPECT_EQ(panel.negated(), i == 1);
+    }
+}
