@@ -14,6 +14,7 @@
 #include "core/program_settings_values.h"
 #include "filters/tip_window_state.h"
 #include "support/program_folder_fixture.h"
+#include "support/signal_log.h"
 #include "support/ui_helpers.h"
 #include "test_grid_columns.h"
 #include "widgets/palette.h"
@@ -419,18 +420,13 @@ TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
 TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
 {
     showKind(0);
-    std::vector<std::pair<std::string, int>> got;
-    auto record = [&got](const char* what) { return [&got, what](int n) { got.emplace_back(what, n); }; };
-    QObject::connect(&panel, &BlockFilterPanel::rowClearClicked, record("clear"));
-    QObject::connect(&panel, &BlockFilterPanel::rangeClicked, record("range"));
-    QObject::connect(&panel, &BlockFilterPanel::limitFieldFocused, record("field"));
-    QObject::connect(&panel, &BlockFilterPanel::frameDoubleClicked, record("frame"));
-    QObject::connect(&panel, &BlockFilterPanel::headerDoubleClicked, record("header"));
-    const struct {
-        const char* what;
-        int n;
-        std::function<void()> act;
-    } cases[] = {
+    kvtest::SignalLog log;
+    QObject::connect(&panel, &BlockFilterPanel::rowClearClicked, log.record("clear"));
+    QObject::connect(&panel, &BlockFilterPanel::rangeClicked, log.record("range"));
+    QObject::connect(&panel, &BlockFilterPanel::limitFieldFocused, log.record("field"));
+    QObject::connect(&panel, &BlockFilterPanel::frameDoubleClicked, log.record("frame"));
+    QObject::connect(&panel, &BlockFilterPanel::headerDoubleClicked, log.record("header"));
+    log.expectEach({
         {"clear", 9, [&] { kvtest::click(panel.cmdDelBereich(9)); }},
         {"range", 6, [&] {
              panel.cmdRange(6)->setEnabled(true);
@@ -447,18 +443,11 @@ TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
          }},
         {"header", 3, [&] { emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(
                                 panel.gridFilterblöcke->columnNumber(testgrid::kFB3) - 1); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        got.clear();
-        c.act();
-        ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0], std::make_pair(std::string(c.what), c.n));
-    }
+    });
     // A heading that is not a block's says nothing; the clear buttons carry their own captions.
-    got.clear();
+    log.got.clear();
     emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(panel.gridFilterblöcke->columnNumber(filters::columns::kNr) - 1);
-    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(log.got.empty());
     QStringList captions;
     for (int r = 1; r <= 12; ++r)
         captions << panel.cmdDelBereich(r)->text();

@@ -8,6 +8,7 @@
 #include "filters/result_row_forecast.h"
 #include "filters/run_context.h"
 #include "tipplan/tip_state.h"
+#include "support/signal_log.h"
 #include "support/ui_helpers.h"
 
 #include <gtest/gtest.h>
@@ -187,32 +188,20 @@ TEST(ProbabilityCheckTest, ResultRowPValueIsRoundedAsTheRunRoundsIt)
 // button, say what was clicked; the window connects to these signals.
 TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
 {
-    std::vector<std::pair<std::string, int>> got;
-    auto record = [&got](const char* what) { return [&got, what](int n) { got.emplace_back(what, n); }; };
-    QObject::connect(&panel, &ProbabilityPanel::filteringClicked, record("filtering"));
-    QObject::connect(&panel, &ProbabilityPanel::prognosisKindClicked, record("kind"));
-    QObject::connect(&panel, &ProbabilityPanel::prognosisTableEdited, [&got] { got.emplace_back("table", 0); });
-    QObject::connect(&panel, &ProbabilityPanel::analysisClicked, [&got] { got.emplace_back("analysis", 0); });
+    kvtest::SignalLog log;
+    QObject::connect(&panel, &ProbabilityPanel::filteringClicked, log.record("filtering"));
+    QObject::connect(&panel, &ProbabilityPanel::prognosisKindClicked, log.record("kind"));
+    QObject::connect(&panel, &ProbabilityPanel::prognosisTableEdited, log.recordPlain("table"));
+    QObject::connect(&panel, &ProbabilityPanel::analysisClicked, log.recordPlain("analysis"));
     QString details;
     QObject::connect(&forecast, &ResultRowForecastView::resultInfoWanted, [&details](const QString& d) { details = d; });
-    const struct {
-        const char* what;
-        int n;
-        std::function<void()> act;
-    } cases[] = {
+    log.expectEach({
         {"filtering", 1, [&] { kvtest::click(panel.optWQFilterungOnOff(1)); }},
         {"filtering", 0, [&] { kvtest::click(panel.optWQFilterungOnOff(0)); }},
         {"kind", 3, [&] { kvtest::click(panel.optWQPrognArt(3)); }},
         {"table", 0, [&] { kvtest::typeText(panel.txtWQPrognTab, "B"); }},
         {"analysis", 0, [&] { kvtest::click(panel.cmdWQAnalyse); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        got.clear();
-        c.act();
-        ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0], std::make_pair(std::string(c.what), c.n));
-    }
+    });
     forecast.cmdWQErgebnis->setToolTip("Quoten: 1.000 Euro");
     kvtest::click(forecast.cmdWQErgebnis);
     EXPECT_EQ(details, "Quoten: 1.000 Euro");
