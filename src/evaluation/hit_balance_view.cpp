@@ -1,9 +1,11 @@
 #include "evaluation/hit_balance_view.h"
 
+#include "core/control_hints.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "evaluation/view_colours.h"
 #include "evaluation/grid_columns.h"
+#include "widgets/control_tags.h"
 
 #include <QVBoxLayout>
 
@@ -34,6 +36,11 @@ HitBalanceView::HitBalanceView(QWidget* parent)
       lblNixDaHinweis(new QLabel(this)), lblFooter(new QLabel(this))
 {
     gridTrefferbilanz->setObjectName(QStringLiteral("gridTrefferbilanz"));
+    widgets::setTag(gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
+    connect(gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this](int row, const widgets::ColumnKey&) {
+        core::showHint(widgets::tag(gridTrefferbilanz));
+        emit rankEntered(row);
+    });
     lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
     lblNixDaHinweis->hide();
     QFont bold = gridTrefferbilanz->font();

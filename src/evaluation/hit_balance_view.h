@@ -32,6 +32,8 @@ public:
 
 signals:
     void filled();
+    // The pointer entered a row of the balance; row 0 is the first prize rank.
+    void rankEntered(int row);
 
 private:
     std::function<FixtureCells()> fixtureSource_;

@@ -2,7 +2,6 @@
 #include "tipwindow/tip_info_panel.h"
 #include "bettypes/master_file.h"
 
-#include "core/control_hints.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "evaluation/hit_balance_view.h"
@@ -55,11 +54,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWid
     evaluation::HitBalanceView* const hitBalance = info_.hitBalance;
     oddsLevels_ = new OddsLevelButtons(&info_);
     info_.addBelowViews(oddsLevels_);
-    widgets::setTag(hitBalance->gridTrefferbilanz, QStringLiteral("0,Trefferbilanz je Gewinnrang"));
-    connect(hitBalance->gridTrefferbilanz, &widgets::DataGrid::cellEntered, this, [this, hitBalance](int row, const widgets::ColumnKey&) {
-        core::showHint(widgets::tag(hitBalance->gridTrefferbilanz));
-        oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row);
-    });
+    connect(hitBalance, &evaluation::HitBalanceView::rankEntered, this, [this](int row) { oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row); });
     connect(hitBalance, &evaluation::HitBalanceView::filled, this, [this] { oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(0); });
 
     // Each result view colours hits as its own "Treffer färben" box says.

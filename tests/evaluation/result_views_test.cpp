@@ -8,6 +8,7 @@
 #include "evaluation_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "evaluation/grid_columns.h"
 #include "test_grid_columns.h"
@@ -278,3 +279,15 @@ TEST(TipSlipsView, TypingRuleReplacesTheApplyOnLeave)
 }
 
 } // namespace
+
+// The balance carries its own hint and says which prize rank row the mouse entered.
+TEST(HitBalanceView, TagsItsGridAndSignalsTheRankEntered)
+{
+    HitBalanceView view;
+    EXPECT_EQ(widgets::tag(view.gridTrefferbilanz), "0,Trefferbilanz je Gewinnrang");
+    std::vector<int> rows;
+    QObject::connect(&view, &HitBalanceView::rankEntered, [&rows](int row) { rows.push_back(row); });
+    for (int row : {1, 4})
+        emit view.gridTrefferbilanz->cellEntered(row, evaluation::columns::kTREFFER);
+    EXPECT_EQ(rows, (std::vector<int>{1, 4}));
+}
