@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace tipplan {
@@ -74,6 +75,7 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     lblDIV19 = new QLabel(QStringLiteral("Garantie-Tabelle"), this);
     lblDIV19->setObjectName(QStringLiteral("lblDIV_19"));
     lblDIV19->setEnabled(false);
+    lblDIV19->installEventFilter(this);
     ranks->addWidget(cmdGarantieTabelle, 0, 8);
     ranks->addWidget(lblDIV19, 1, 8);
     layout->addLayout(ranks);
@@ -107,6 +109,17 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     lblSystemUrsprung->setObjectName(QStringLiteral("lblSystemUrsprung"));
     info->addWidget(lblSystemUrsprung, 4, 0, 1, 10);
     layout->addLayout(info);
+}
+
+bool TipBasisPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The label takes every left release, so nothing behind it sees the click.
+    if (watched == lblDIV19 && event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (lblDIV19->isEnabled())
+            emit guaranteeLabelClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TipBasisPanel::setGuaranteeButtonEnabled(bool on)

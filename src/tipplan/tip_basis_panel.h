@@ -53,6 +53,11 @@ signals:
     void fileInfoWanted();
     // The user picked a basis kind or a guaranteed rank (the window resets the tip and loads).
     void basisChosen(int iArt, int iRang);
+    // A left click on the guarantee table label while it is enabled.
+    void guaranteeLabelClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace tipplan

@@ -31,35 +31,13 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <functional>
 
 namespace {
 
 constexpr int kWideTwips = 8390;
 constexpr int kNarrowTwips = 4395;
 constexpr int kGridMarginTwips = 240;
-
-// Left clicks on enabled labels go to one handler.
-class FixtureLabelClicks : public QObject {
-public:
-    FixtureLabelClicks(QObject* parent, std::function<void(QObject*)> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled())
-                onClick_(watched);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QObject*)> onClick_;
-};
 
 // Rank and hit class of each prognosis row (row j is game j); the hit is read from the signs
 // and the result, not from how the grid draws it.
@@ -90,7 +68,7 @@ FixtureFrame::FixtureFrame(const Parts& parts, const filters::RunContext& run, Q
     ANZEIGE_Landesflagge_Anzeigen(p_.frame);
 
     connect(p_.tipFile, &TipFilePanel::folderLinkClicked, this, [this] { labelClicked(20); });
-    p_.plan->basisPanel->lblDIV19->installEventFilter(new FixtureLabelClicks(this, [this](QObject*) { labelClicked(19); }));
+    connect(p_.plan->basisPanel, &tipplan::TipBasisPanel::guaranteeLabelClicked, this, [this] { labelClicked(19); });
 }
 bool FixtureFrame::isWide() const
 {

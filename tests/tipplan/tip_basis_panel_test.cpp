@@ -4,6 +4,7 @@
 #include "core/startup_tables.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
 #include "tipplan/tip_basis_panel.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,24 @@ TEST(TipBasisPanel, OptionsAndInformationOfTheBasis)
     EXPECT_FALSE(panel.optGarRang(3)->isEnabled());
     EXPECT_EQ(panel.lblSystemUrsprung->text(), "Basis-System: Meinsystem-07");
     g_SYSTEM_nSysInfoTab = saved;
+}
+
+// The guarantee table label reports a left click only while it is enabled; it takes every
+// left release either way.
+TEST(TipBasisPanel, GuaranteeLabelClickWhileEnabled)
+{
+    const struct {
+        bool enabled;
+        Qt::MouseButton button;
+        int clicks;
+    } cases[] = {{true, Qt::LeftButton, 1}, {false, Qt::LeftButton, 0}, {true, Qt::RightButton, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << " " << c.button);
+        tipplan::TipBasisPanel panel;
+        panel.setGuaranteeButtonEnabled(c.enabled);
+        int clicks = 0;
+        QObject::connect(&panel, &tipplan::TipBasisPanel::guaranteeLabelClicked, [&clicks] { ++clicks; });
+        kvtest::clickAt(panel.lblDIV19, c.button, QPoint(2, 2));
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
