@@ -9,6 +9,7 @@
 #include "widgets/drop_down_button.h"
 #include "widgets/palette.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace filters {
@@ -64,6 +65,8 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
     widgets::addMenuArrow(cmdTippErstellen, mnuTippErstellen);
     refreshCreateMenu();
     connect(cmdTippBearbeiten, &QPushButton::clicked, this, &TipCreatePanel::editClicked);
+    installEventFilter(this);
+    cmdTippBearbeiten->installEventFilter(this);
     // The cancel button stays usable under the frame lock: it only raises the request the runs poll.
     connect(cmdAbbrechen, &QPushButton::clicked, this, [] { g_TIPP_logAbbruchAngefordert = true; });
 }
@@ -153,6 +156,18 @@ void TipCreatePanel::FILTERUNG_Hinweis_Setzen(bool logWarten, const QString& sHi
     setHint(sHinweis, kBlack);
     cmdTippErstellen->setVisible(!logWarten);
     cmdBitteWarten->setVisible(logWarten);
+}
+
+bool TipCreatePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame swallows its double clicks: they stand for a run from the start.
+    if (watched == this && event->type() == QEvent::MouseButtonDblClick) {
+        emit frameDoubleClicked();
+        return true;
+    }
+    if (watched == cmdTippBearbeiten && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        emit editButtonHovered(event->type() == QEvent::Enter);
+    return widgets::Frame::eventFilter(watched, event);
 }
 
 void TipCreatePanel::showEditInvitation(bool invite)

@@ -66,6 +66,12 @@ signals:
     void completeRunChosen();      // item 2: reset from the plan, then run
     void hintSwitchChosen();       // item 3
     void editClicked();
+    void frameDoubleClicked();
+    // The mouse entered (true) or left (false) the edit button.
+    void editButtonHovered(bool entered);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setHint(const QString& text, const QColor& colour);

@@ -340,7 +340,7 @@ void frm3TippErstellung::createControllers()
                                               [this](bool on) { txtEinsatzJeTipp_->setEnabled(on); }, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
                                              context_, *saveLink_, this);
     tipLink_->setLifeCycle(*lifeCycle_);
-    commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, tipCreate_->cmdTippBearbeiten, planGrid_, fixtureGrid_,
+    commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, planGrid_, fixtureGrid_,
                                              parts_, lifeCycle_},
                                             context_, this);
     baseFilterRun_ = std::make_unique<tipwindow::BaseFilterRun>(context_, *filter_, *commands_, *parts_, *lifeCycle_);

@@ -26,7 +26,6 @@
 #include "tipwindow/tip_life_cycle.h"
 #include "widgets/popup_menu.h"
 
-#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -48,8 +47,19 @@ PartCommands::PartCommands(const Parts& parts, const filters::RunContext& run, Q
     connect(p_.create, &filters::TipCreatePanel::filterFromPartChosen, this, [runFrom] { runFrom(g_MAIN_sFensterKZ); });
     connect(p_.create, &filters::TipCreatePanel::completeRunChosen, this, [runFrom] { runFrom(QStringLiteral("TP")); });
     connect(p_.create, &filters::TipCreatePanel::hintSwitchChosen, this, &PartCommands::hintSwitchWanted);
-    p_.create->installEventFilter(this);
-    p_.editButton->installEventFilter(this);
+    // A double click on the create frame runs from the start without the question.
+    connect(p_.create, &filters::TipCreatePanel::frameDoubleClicked, this, [this] {
+        if (!g_TIPP_logTippGesperrt && !g_TIPP_logFilterungLäuft) {
+            FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("TP"));
+            createRows();
+        }
+    });
+    connect(p_.create, &filters::TipCreatePanel::editButtonHovered, this, [this](bool entered) {
+        if (entered && !g_TIPP_logTippGesperrt)
+            p_.create->showEditInvitation(true);
+        else if (!entered)
+            p_.create->showEditInvitation(false);
+    });
 }
 
 // The print button's arrow opens the print menu.
@@ -175,25 +185,6 @@ void PartCommands::releaseForEditing()
             sTeil = g_FILTERUNG_sTeilKZ[j];
     if (TIPP_Hinweis_Tippänderung_Anzeigen(sTeil))
         p_.create->TIPP_Fensterstatus_Setzen(true, false);
-}
-
-bool PartCommands::eventFilter(QObject* watched, QEvent* event)
-{
-    // A double click on the create frame runs from the start without the question.
-    if (watched == p_.create && event->type() == QEvent::MouseButtonDblClick) {
-        if (!g_TIPP_logTippGesperrt && !g_TIPP_logFilterungLäuft) {
-            FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("TP"));
-            createRows();
-        }
-        return true;
-    }
-    if (watched == p_.editButton) {
-        if (event->type() == QEvent::Enter && !g_TIPP_logTippGesperrt)
-            p_.create->showEditInvitation(true);
-        else if (event->type() == QEvent::Leave)
-            p_.create->showEditInvitation(false);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tipwindow

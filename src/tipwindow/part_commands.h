@@ -3,7 +3,6 @@
 // create the rows (from the start or from the part shown), release the tip for editing.
 #include <QObject>
 
-class QPushButton;
 class QWidget;
 namespace evaluation {
 class TipFixtureGrid;
@@ -29,7 +28,6 @@ public:
         QWidget* window = nullptr; // owner of the printouts
         filters::ProgramFunctionBar* functions = nullptr;
         filters::TipCreatePanel* create = nullptr;
-        QPushButton* editButton = nullptr;
         tipplan::TipPlanInputGrid* planGrid = nullptr;
         evaluation::TipFixtureGrid* fixtureGrid = nullptr;
         PartArrangement* parts = nullptr;
@@ -48,9 +46,6 @@ public:
 
 signals:
     void hintSwitchWanted();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPrintMenu();

@@ -1,9 +1,12 @@
 #include "filters/frame_lock.h"
 #include "filters/tip_create_panel.h"
 #include "filters/tip_window_state.h"
+#include "support/signal_log.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using filters::TipCreatePanel;
@@ -121,4 +124,25 @@ TEST(FrameLock, OnlyTheHolderReleasesTheFrames)
     EXPECT_FALSE(a->isEnabled());
     TIPP_Frames_Sperren(&window, switcher, QStringLiteral("KVX-Speichern"), false);
     EXPECT_TRUE(a->isEnabled());
+}
+
+// A double click on the frame and the mouse over the edit button are signalled; the window
+// decides what they do.
+TEST(TipCreatePanel, SignalsFrameDoubleClicksAndEditButtonHover)
+{
+    TipCreatePanel panel;
+    kvtest::SignalLog log;
+    QObject::connect(&panel, &TipCreatePanel::frameDoubleClicked, log.recordPlain("double"));
+    QObject::connect(&panel, &TipCreatePanel::editButtonHovered, [&log](bool entered) { log.record("hover")(entered ? 1 : 0); });
+    log.expectEach({
+        {"double", 0, [&] {
+             QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             EXPECT_TRUE(QApplication::sendEvent(&panel, &dbl));
+         }},
+        {"hover", 1, [&] { kvtest::hover(panel.cmdTippBearbeiten); }},
+        {"hover", 0, [&] {
+             QEvent leave(QEvent::Leave);
+             QApplication::sendEvent(panel.cmdTippBearbeiten, &leave);
+         }},
+    });
 }
