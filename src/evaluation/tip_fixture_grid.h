@@ -33,6 +33,8 @@ public:
     QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
     QLabel* lblDIV16;                             // what the hit colours show: hits or chances
     widgets::ControlArray<widgets::TextBox> txtQuote;
+    // The event (week/year) as its box shows it.
+    QString weekYear() const { return txtWWJJJJ->text(); }
     // What the hit colours show (hits or chances), in lblDIV16.
     void setHitCaption(const QString& text) { lblDIV16->setText(text); }
 

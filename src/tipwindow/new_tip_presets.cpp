@@ -34,7 +34,6 @@
 #include "tipwindow/tip_file_panel.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QSignalBlocker>
 
 namespace {
@@ -88,8 +87,7 @@ void NewTipPresets::preset()
     g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
     g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
     const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
-    p_.plan->txtPrognTab->setCurrentIndex(g_PROGNOSE_iTabellenNr - 1);
-    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, p_.plan->txtPrognTab->currentText());
+    const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, p_.plan->choosePrognosisTable(g_PROGNOSE_iTabellenNr));
     g_PROGNOSE_iTabellenNr = preset.letter;
     g_PROGNOSE_iTabElementNr = preset.table;
 
@@ -164,8 +162,8 @@ void NewTipPresets::showHint()
 {
     if (INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Hinweis Tipp-Neuanlage anzeigen"), true, g_MAIN_sProgrammIni)) {
         tipwindow::NewTipHintDialog::Facts f;
-        f.name = p_.tipFile->txtDateiname->text();
-        f.week = p_.fixtureGrid->txtWWJJJJ->text();
+        f.name = p_.tipFile->tipName();
+        f.week = p_.fixtureGrid->weekYear();
         f.basisKind = g_TIPP_iBasisSystemart;
         f.guarantee = g_TIPP_iBasisGarantie;
         f.banks = g_TIPP_iAnzBänke;
@@ -180,7 +178,7 @@ void NewTipPresets::showHint()
             // An empty plan, no prognosis, the full system.
             TIPPPLAN_Änderung_Übernehmen(link_);
             g_PROGNOSE_iOptionNr = 0;
-            checkPresetQuietly(p_.plan->optPrognoseArt(0));
+            p_.plan->presetPrognosisOption(0);
             g_TIPP_iBasisSystemart = 1;
             g_TIPP_iBasisGarantie = 1;
             checkPresetQuietly(p_.plan->basisPanel->optBasisSystem(1));

@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -497,6 +498,20 @@ void tipwindow::PlanArea::PROGNOSE_Prognose_Anzeigen()
         results[g] = g_SPIELPLAN_sTotoKZ[g];
     gridPrognose->setRankColours(chkRangfolgeFärben->isChecked());
     gridPrognose->showTable(std::clamp(g_PROGNOSE_iTabElementNrAnzeige, 0, 13), results);
+}
+
+QString tipwindow::PlanArea::choosePrognosisTable(int iTabelle)
+{
+    txtPrognTab->setCurrentIndex(iTabelle - 1);
+    return txtPrognTab->currentText();
+}
+
+void tipwindow::PlanArea::presetPrognosisOption(int iOption)
+{
+    if (QRadioButton* o = optPrognoseArt(iOption)) {
+        const QSignalBlocker quiet(o);
+        o->setChecked(true);
+    }
 }
 
 void tipwindow::PlanArea::PROGNOSE_Prognoseursprung_Anzeigen()

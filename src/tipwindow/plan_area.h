@@ -78,6 +78,11 @@ public:
     void PROGNOSE_Prognoseauswahl_Übernehmen(int iOption);
     void PROGNOSE_Prognose_Anzeigen();
     void PROGNOSE_Prognoseursprung_Anzeigen();
+    // Picks table iTabelle (1 = "A") in the table box without running its handler; gives the
+    // box's text for it.
+    QString choosePrognosisTable(int iTabelle);
+    // Ticks prognosis option iOption without running its handler (a preset, not a click).
+    void presetPrognosisOption(int iOption);
     void PROGNOSE_Steuerelemente_Einblenden();
     // Plan grids.
     void gridTippplanFürEingabe_DblClick(int iZeile);

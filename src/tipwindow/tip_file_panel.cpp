@@ -229,6 +229,8 @@ bool TipFilePanel::eventFilter(QObject* watched, QEvent* event)
     return QGroupBox::eventFilter(watched, event);
 }
 
+QString TipFilePanel::tipName() const { return txtDateiname->text(); }
+
 void TipFilePanel::showTip()
 {
     txtDateiname->setText(g_TIPP_sAktTippOhnePfad);

@@ -47,6 +47,8 @@ public:
     widgets::TextBox* txtDateiDialogButton; // hidden; its dialog serves every file dialog
     QLabel* lblDIV20;                       // "Speicherort:", opens the tip's folder
 
+    // The tip's name as its box shows it.
+    QString tipName() const;
     // Name, notes and the places of the controls for the current tip; restore disabled.
     void showTip();
     // The file name on cmdTippDateiName, cut to iMaxZeichen characters.
