@@ -130,6 +130,26 @@ void ProbabilityPanel::deleteBound(int iZeile)
     emit boundsChanged();
 }
 
+void ProbabilityPanel::presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe)
+{
+    if (txtWQPrognTab->text() != letter)
+        txtWQPrognTab->setText(letter);
+    int iTabNr = 0;
+    PROGNOSE_Prognosetabelle_Vorbelegen(txtWQPrognTab, iArt, iTabBuchstabe, iTabNr);
+}
+
+QString ProbabilityPanel::prognosisKindHint(int iIndex) const { return widgets::tag(optWQPrognArt(iIndex)); }
+
+int ProbabilityPanel::chooseOnlyPrognosisKind(int iIndex, const QColor& face)
+{
+    for (const auto& [j, o] : optWQPrognArt)
+        if (o && j != iIndex) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(false);
+        }
+    return ANZEIGE_FUNC_iOption_Waehlen(optWQPrognArt, iIndex, face);
+}
+
 FieldLook ProbabilityPanel::look(bool max, int iZeile) const
 {
     return iZeile == 15 || iZeile == 16 ? looks_[iZeile - 15][max ? 1 : 0] : FieldLook();

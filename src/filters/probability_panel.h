@@ -9,6 +9,7 @@
 #include "widgets/control_array.h"
 #include "widgets/text_box.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -55,6 +56,17 @@ public:
         txtMin(iZeile)->setText(min);
         txtMax(iZeile)->setText(max);
     }
+
+    // The table letter as it stands in its box.
+    QString prognosisTableText() const { return txtWQPrognTab->text(); }
+    // Shows the letter (untouched when it is there already, so no edit signal) and pre-selects
+    // the box for prediction kind iArt; iTabBuchstabe takes the letter chosen.
+    void presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe);
+    // The status-line hint of a prognosis kind button.
+    QString prognosisKindHint(int iIndex) const;
+    // Chooses prognosis kind iIndex alone (the buttons are not exclusive by themselves) and
+    // colours the group; returns the chosen index or -1.
+    int chooseOnlyPrognosisKind(int iIndex, const QColor& face);
 
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
