@@ -84,6 +84,11 @@ signals:
     void prognosisKindClicked(int iIndex);
     void prognosisTableEdited();
     void analysisClicked();
+    // A bound box of row 15 or 16 got the focus.
+    void boundFocused(int iZeile);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FieldLook look(bool max, int iZeile) const;

@@ -242,9 +242,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         return any;
     };
     blockInputs_->differenceShown = [this](int b) { differencePanel_->DF_Filterblock_Anzeigen(b); };
-    for (int r = 15; r <= 16; ++r)
-        for (widgets::TextBox* box : {probabilityPanel_->txtMin(r), probabilityPanel_->txtMax(r)})
-            blockInputs_->watchField(box, r);
+    connect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_,
+            &FilterBlockInputs::txtMinMax_GotFocus);
 }
 
 // The hooks of the random-reduction panel that read the tip's prognosis tables and results.
@@ -325,6 +324,7 @@ tipwindow::FilterArea::~FilterArea()
     blockPanel_->setRunContext(nullptr);
     blockPanel_->resultSign = blockPanel_->matchDay = {};
     blockInputs_->disarm();
+    disconnect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_, nullptr);
     probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
     probabilityPanel_->prognosisTable = {};
     probabilityPanel_->planPrognosis = {};
@@ -423,7 +423,7 @@ void tipwindow::FilterArea::showResults(int iArt, int iBlockNr, int iVonZeile, i
 
 void tipwindow::FilterArea::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel_->clearResultLabels(iVonZeile, iBisZeile); }
 
-void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->table->showAnalysisColumns(iMaxH); }
+void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->showAnalysisColumns(iMaxH); }
 
 // ---- sequence table: the nine-sequence files ----
 

@@ -17,7 +17,6 @@
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 
@@ -182,12 +181,6 @@ void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
 
 // ---- criterion rows and frames ----
 
-void FilterBlockInputs::watchField(QWidget* field, int iZeile)
-{
-    fieldRows_[field] = iZeile;
-    field->installEventFilter(this);
-}
-
 void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
 {
     ANZEIGE_Vorschau_Schliessen(host_);
@@ -215,9 +208,6 @@ void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
 
 void FilterBlockInputs::disarm()
 {
-    for (const auto& entry : fieldRows_)
-        entry.first->removeEventFilter(this);
-    fieldRows_.clear();
     disconnect(&blocks_, &filters::BlockFilterPanel::limitFieldFocused, this, nullptr);
     disconnect(&blocks_, &filters::BlockFilterPanel::frameDoubleClicked, this, nullptr);
     blocks_.cellClick = {};
@@ -276,16 +266,6 @@ void FilterBlockInputs::frameFilterart_Click(int iFrame)
     } else if (iFrame == 9) {
         FILTERUNG_FUNC_logTippZurücksetzenAb(window_, QStringLiteral("ZK"));
     }
-}
-
-bool FilterBlockInputs::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        const auto it = fieldRows_.find(watched);
-        if (it != fieldRows_.end())
-            txtMinMax_GotFocus(it->second);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tipwindow
