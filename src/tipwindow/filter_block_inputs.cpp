@@ -197,8 +197,8 @@ void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
     }
     if (iZeile < 1 || iZeile > filters::kRows)
         return;
+    blocks_.clearBounds(iZeile);
     for (bool max : {false, true}) {
-        (max ? blocks_.txtMax(iZeile) : blocks_.txtMin(iZeile))->clear();
         filters::FieldLook look = max ? blocks_.maxLook(iZeile) : blocks_.minLook(iZeile);
         look.back = kYellow;
         look.fore = kBlack;
@@ -221,7 +221,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
 {
     bool any = false;
     for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, int(filters::kRows)); ++r)
-        any = any || !blocks_.txtMin(r)->text().isEmpty() || !blocks_.txtMax(r)->text().isEmpty();
+        any = any || blocks_.holdsBound(r);
     if (!any)
         return false;
     resetFromKind();
@@ -236,7 +236,7 @@ void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
     ANZEIGE_Vorschau_Schliessen(host_);
     if (iZeile < 1 || iZeile > 12)
         return;
-    if (!blocks_.txtMin(iZeile)->text().isEmpty() || !blocks_.txtMax(iZeile)->text().isEmpty()) {
+    if (blocks_.holdsBound(iZeile)) {
         resetFromKind();
         preview_.m_iFilterZeile = iZeile;
         Filterbereich_Löschen(iZeile);
