@@ -88,6 +88,14 @@ public:
     // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
     void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
     void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
+    // Whether criterion row iZeile shows a minimum or a maximum.
+    bool holdsBound(int iZeile) const { return !txtMin(iZeile)->text().isEmpty() || !txtMax(iZeile)->text().isEmpty(); }
+    // Empties both boxes of criterion row iZeile.
+    void clearBounds(int iZeile)
+    {
+        txtMin(iZeile)->clear();
+        txtMax(iZeile)->clear();
+    }
     // The frames of a block kind (0 TZ, 1 GT: frames 1..4, 2 SQ: 5, 3 DF: 6; any other: none).
     void showFramesOfKind(int kind);
     // The signs or base-tip classes counted by the count and run rows (1..3 and 5..7).

@@ -14,6 +14,7 @@
 #include "tipplan/tip_state.h"
 #include "widgets/palette.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QPalette>
 #include <algorithm>
@@ -105,6 +106,8 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
                 emit boundsChanged();
             });
         connect(del, &QPushButton::clicked, this, [this, r] { deleteBound(r); });
+        lo->installEventFilter(this);
+        hi->installEventFilter(this);
     }
     for (int i = 0; i <= 1; ++i)
         connect(optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { emit filteringClicked(i); });
@@ -128,6 +131,35 @@ void ProbabilityPanel::deleteBound(int iZeile)
     txtMax(iZeile)->clear();
     WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
     emit boundsChanged();
+}
+
+void ProbabilityPanel::presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe)
+{
+    if (txtWQPrognTab->text() != letter)
+        txtWQPrognTab->setText(letter);
+    int iTabNr = 0;
+    PROGNOSE_Prognosetabelle_Vorbelegen(txtWQPrognTab, iArt, iTabBuchstabe, iTabNr);
+}
+
+QString ProbabilityPanel::prognosisKindHint(int iIndex) const { return widgets::tag(optWQPrognArt(iIndex)); }
+
+int ProbabilityPanel::chooseOnlyPrognosisKind(int iIndex, const QColor& face)
+{
+    for (const auto& [j, o] : optWQPrognArt)
+        if (o && j != iIndex) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(false);
+        }
+    return ANZEIGE_FUNC_iOption_Waehlen(optWQPrognArt, iIndex, face);
+}
+
+bool ProbabilityPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int r = 15; r <= 16; ++r)
+            if (watched == txtMin(r) || watched == txtMax(r))
+                emit boundFocused(r);
+    return QWidget::eventFilter(watched, event);
 }
 
 FieldLook ProbabilityPanel::look(bool max, int iZeile) const

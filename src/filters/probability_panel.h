@@ -9,6 +9,7 @@
 #include "widgets/control_array.h"
 #include "widgets/text_box.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -56,6 +57,17 @@ public:
         txtMax(iZeile)->setText(max);
     }
 
+    // The table letter as it stands in its box.
+    QString prognosisTableText() const { return txtWQPrognTab->text(); }
+    // Shows the letter (untouched when it is there already, so no edit signal) and pre-selects
+    // the box for prediction kind iArt; iTabBuchstabe takes the letter chosen.
+    void presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe);
+    // The status-line hint of a prognosis kind button.
+    QString prognosisKindHint(int iIndex) const;
+    // Chooses prognosis kind iIndex alone (the buttons are not exclusive by themselves) and
+    // colours the group; returns the chosen index or -1.
+    int chooseOnlyPrognosisKind(int iIndex, const QColor& face);
+
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
 
@@ -72,6 +84,11 @@ signals:
     void prognosisKindClicked(int iIndex);
     void prognosisTableEdited();
     void analysisClicked();
+    // A bound box of row 15 or 16 got the focus.
+    void boundFocused(int iZeile);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FieldLook look(bool max, int iZeile) const;

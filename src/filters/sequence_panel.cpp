@@ -277,6 +277,8 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
         connect(box, &QLineEdit::textEdited, this, [this] { SQ_Text_unter_Sequenzentabelle_Anzeigen(currentBlock()); });
 }
 
+void SequencePanel::showAnalysisColumns(int iMaxH) { table->showAnalysisColumns(iMaxH); }
+
 int SequencePanel::currentBlock() const { return currentBlockOf(sequenceBlocks()); }
 
 void SequencePanel::resetFrom(int b) { SQ_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b)); }

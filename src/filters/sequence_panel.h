@@ -77,6 +77,9 @@ public:
     // logAbbruch, the event's cancel flag, is set).
     void SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch);
 
+    // Shows the table's analysis columns up to iMaxH positions (-1 hides them).
+    void showAnalysisColumns(int iMaxH);
+
 signals:
     // The table's caption was clicked (the window runs the nine-sequence test series).
     void captionClicked();

@@ -133,14 +133,10 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     probabilityPanel_->prognosisTable = [this](int iArt) {
         // The box shows the tip's table (a tip just loaded must not take the letter of the last
         // one); an empty box takes the preferred table, and its letter becomes the setting.
-        auto* box = probabilityPanel_->txtWQPrognTab;
         const QString letter = g_WQ_iPrognoseTab >= 1 && g_WQ_iPrognoseTab <= 6
                                    ? QString(QChar(u'A' + g_WQ_iPrognoseTab - 1))
                                    : QString();
-        if (box->text() != letter)
-            box->setText(letter);
-        int iTabNr = 0;
-        PROGNOSE_Prognosetabelle_Vorbelegen(box, iArt, g_WQ_iPrognoseTab, iTabNr);
+        probabilityPanel_->presetPrognosisTable(iArt, letter, g_WQ_iPrognoseTab);
     };
     probabilityPanel_->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
     connect(probabilityPanel_, &filters::ProbabilityPanel::filteringClicked, this, [this](int i) { optWQFilterungOnOff_click(i); });
@@ -246,9 +242,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         return any;
     };
     blockInputs_->differenceShown = [this](int b) { differencePanel_->DF_Filterblock_Anzeigen(b); };
-    for (int r = 15; r <= 16; ++r)
-        for (widgets::TextBox* box : {probabilityPanel_->txtMin(r), probabilityPanel_->txtMax(r)})
-            blockInputs_->watchField(box, r);
+    connect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_,
+            &FilterBlockInputs::txtMinMax_GotFocus);
 }
 
 // The hooks of the random-reduction panel that read the tip's prognosis tables and results.
@@ -329,6 +324,7 @@ tipwindow::FilterArea::~FilterArea()
     blockPanel_->setRunContext(nullptr);
     blockPanel_->resultSign = blockPanel_->matchDay = {};
     blockInputs_->disarm();
+    disconnect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_, nullptr);
     probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
     probabilityPanel_->prognosisTable = {};
     probabilityPanel_->planPrognosis = {};
@@ -427,7 +423,7 @@ void tipwindow::FilterArea::showResults(int iArt, int iBlockNr, int iVonZeile, i
 
 void tipwindow::FilterArea::clearResultLabels(int iVonZeile, int iBisZeile) { blockPanel_->clearResultLabels(iVonZeile, iBisZeile); }
 
-void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->table->showAnalysisColumns(iMaxH); }
+void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->showAnalysisColumns(iMaxH); }
 
 // ---- sequence table: the nine-sequence files ----
 
@@ -524,22 +520,16 @@ void tipwindow::FilterArea::optWQFilterungOnOff_click(int iIndex)
 
 void tipwindow::FilterArea::optWQPrognArt_Click(int iIndex)
 {
-    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(probabilityPanel_->optWQPrognArt(iIndex)));
+    ANZEIGE_Hinweis_In_Statuszeile(probabilityPanel_->prognosisKindHint(iIndex));
     FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("WQ"));
-    // The panel's kind options are not exclusive by themselves: the others are unchosen here.
-    for (const auto& [j, o] : probabilityPanel_->optWQPrognArt)
-        if (o && j != iIndex) {
-            const QSignalBlocker quiet(o);
-            o->setChecked(false);
-        }
-    g_WQ_iPrognoseArt = ANZEIGE_FUNC_iOption_Waehlen(probabilityPanel_->optWQPrognArt, iIndex, tipplan::buttonFace());
+    g_WQ_iPrognoseArt = probabilityPanel_->chooseOnlyPrognosisKind(iIndex, tipplan::buttonFace());
     probabilityPanel_->WQ_Eingabewerte_Anzeigen();
     probabilityPanel_->WQ_FILTERKONTROLLE_Durchführen(15, 16);
 }
 
 void tipwindow::FilterArea::txtWQPrognTab_Change()
 {
-    g_WQ_iPrognoseTab = tableLetterNumber(probabilityPanel_->txtWQPrognTab->text());
+    g_WQ_iPrognoseTab = tableLetterNumber(probabilityPanel_->prognosisTableText());
     FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("WQ"));
     probabilityPanel_->WQ_Eingabewerte_Anzeigen();
     WQ_Wahrscheinlichkeitsanalyse_Löschen(run_);
@@ -590,7 +580,7 @@ void tipwindow::FilterArea::exportWQTable(int iItem)
     const bool excel = iItem == 3 || iItem == 5;
     const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
     const QString namePart = odds ? QStringLiteral("-QUOTEN-") : QStringLiteral("-PWERTE-");
-    const QString t = probabilityPanel_->txtWQPrognTab->text();
+    const QString t = probabilityPanel_->prognosisTableText();
     const QString kinds[4] = {QStringLiteral("KEINE"), QStringLiteral("AMT-TDZ"), QStringLiteral("PRZ-TAB-") + t,
                               QStringLiteral("QUO-TAB-") + t};
     QString proposal = g_TIPP_sAktTippOhnePfad + namePart + kinds[std::clamp(g_WQ_iPrognoseArt, 0, 3)];

@@ -17,7 +17,6 @@
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 
@@ -182,12 +181,6 @@ void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
 
 // ---- criterion rows and frames ----
 
-void FilterBlockInputs::watchField(QWidget* field, int iZeile)
-{
-    fieldRows_[field] = iZeile;
-    field->installEventFilter(this);
-}
-
 void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
 {
     ANZEIGE_Vorschau_Schliessen(host_);
@@ -204,8 +197,8 @@ void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
     }
     if (iZeile < 1 || iZeile > filters::kRows)
         return;
+    blocks_.clearBounds(iZeile);
     for (bool max : {false, true}) {
-        (max ? blocks_.txtMax(iZeile) : blocks_.txtMin(iZeile))->clear();
         filters::FieldLook look = max ? blocks_.maxLook(iZeile) : blocks_.minLook(iZeile);
         look.back = kYellow;
         look.fore = kBlack;
@@ -215,9 +208,6 @@ void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
 
 void FilterBlockInputs::disarm()
 {
-    for (const auto& entry : fieldRows_)
-        entry.first->removeEventFilter(this);
-    fieldRows_.clear();
     disconnect(&blocks_, &filters::BlockFilterPanel::limitFieldFocused, this, nullptr);
     disconnect(&blocks_, &filters::BlockFilterPanel::frameDoubleClicked, this, nullptr);
     blocks_.cellClick = {};
@@ -231,7 +221,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
 {
     bool any = false;
     for (int r = std::max(iVonZeile, 1); r <= std::min(iBisZeile, int(filters::kRows)); ++r)
-        any = any || !blocks_.txtMin(r)->text().isEmpty() || !blocks_.txtMax(r)->text().isEmpty();
+        any = any || blocks_.holdsBound(r);
     if (!any)
         return false;
     resetFromKind();
@@ -246,7 +236,7 @@ void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
     ANZEIGE_Vorschau_Schliessen(host_);
     if (iZeile < 1 || iZeile > 12)
         return;
-    if (!blocks_.txtMin(iZeile)->text().isEmpty() || !blocks_.txtMax(iZeile)->text().isEmpty()) {
+    if (blocks_.holdsBound(iZeile)) {
         resetFromKind();
         preview_.m_iFilterZeile = iZeile;
         Filterbereich_Löschen(iZeile);
@@ -276,16 +266,6 @@ void FilterBlockInputs::frameFilterart_Click(int iFrame)
     } else if (iFrame == 9) {
         FILTERUNG_FUNC_logTippZurücksetzenAb(window_, QStringLiteral("ZK"));
     }
-}
-
-bool FilterBlockInputs::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        const auto it = fieldRows_.find(watched);
-        if (it != fieldRows_.end())
-            txtMinMax_GotFocus(it->second);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tipwindow

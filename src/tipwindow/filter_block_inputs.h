@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPushButton>
 #include <functional>
-#include <map>
 
 namespace filters {
 struct RunContext;
@@ -49,17 +48,11 @@ public:
     void frameFilterart_Click(int iFrame);
     void txtMinMax_GotFocus(int iZeile);
 
-    // A min/max field of criterion row iZeile whose focus closes the preview and sets its row
-    // (the probability rows; the block panel reports the focus of its own rows).
-    void watchField(QWidget* field, int iZeile);
     // The window is closing: no event of its fields reaches these handlers any more.
     void disarm();
 
     void Filterbereich_Löschen(int iZeile);
     bool Filterbereiche_Löschen(int iVonZeile, int iBisZeile);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int kind() const;
@@ -72,7 +65,6 @@ private:
     QWidget* host_;
     filters::BlockFilterPanel& blocks_;
     RangePreviewPanel& preview_;
-    std::map<QObject*, int> fieldRows_;
 };
 
 } // namespace tipwindow

@@ -496,3 +496,24 @@ TEST_F(BlockPanelTest, MarksRangesAndTellsTheNegation)
         EXPECT_EQ(panel.negated(), i == 1);
     }
 }
+
+// A row holds a bound when either box shows text; clearing empties both boxes.
+TEST_F(BlockPanelTest, TellsAndClearsTheBoundsOfARow)
+{
+    showKind(0);
+    struct Case {
+        const char* min;
+        const char* max;
+        bool holds;
+    };
+    const Case cases[] = {{"", "", false}, {"2", "", true}, {"", "5", true}, {"2", "5", true}};
+    for (const Case& c : cases) {
+        panel.showMinimum(3, QString::fromLatin1(c.min));
+        panel.showMaximum(3, QString::fromLatin1(c.max));
+        EXPECT_EQ(panel.holdsBound(3), c.holds) << c.min << "/" << c.max;
+        panel.clearBounds(3);
+        EXPECT_TRUE(panel.txtMin(3)->text().isEmpty());
+        EXPECT_TRUE(panel.txtMax(3)->text().isEmpty());
+        EXPECT_FALSE(panel.holdsBound(3));
+    }
+}

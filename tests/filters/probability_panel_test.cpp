@@ -11,6 +11,8 @@
 #include "support/signal_log.h"
 #include "support/ui_helpers.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 using namespace filters;
@@ -184,8 +186,8 @@ TEST(ProbabilityCheckTest, ResultRowPValueIsRoundedAsTheRunRoundsIt)
     }
 }
 
-// The panel's option buttons, table letter and analysis button, and the forecast's result
-// button, say what was clicked; the window connects to these signals.
+// The panel's option buttons, table letter, analysis button and bound boxes, and the
+// forecast's result button, say what was clicked or focused; the window connects to these signals.
 TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
 {
     kvtest::SignalLog log;
@@ -193,6 +195,11 @@ TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
     QObject::connect(&panel, &ProbabilityPanel::prognosisKindClicked, log.record("kind"));
     QObject::connect(&panel, &ProbabilityPanel::prognosisTableEdited, log.recordPlain("table"));
     QObject::connect(&panel, &ProbabilityPanel::analysisClicked, log.recordPlain("analysis"));
+    QObject::connect(&panel, &ProbabilityPanel::boundFocused, log.record("bound"));
+    auto focus = [](QWidget* box) {
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(box, &in);
+    };
     QString details;
     QObject::connect(&forecast, &ResultRowForecastView::resultInfoWanted, [&details](const QString& d) { details = d; });
     log.expectEach({
@@ -201,6 +208,8 @@ TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
         {"kind", 3, [&] { kvtest::click(panel.optWQPrognArt(3)); }},
         {"table", 0, [&] { kvtest::typeText(panel.txtWQPrognTab, "B"); }},
         {"analysis", 0, [&] { kvtest::click(panel.cmdWQAnalyse); }},
+        {"bound", 15, [&] { focus(panel.txtMin(15)); }},
+        {"bound", 16, [&] { focus(panel.txtMax(16)); }},
     });
     forecast.cmdWQErgebnis->setToolTip("Quoten: 1.000 Euro");
     kvtest::click(forecast.cmdWQErgebnis);
