@@ -216,6 +216,13 @@ PathParts splitPath(const QString& path)
     return {path.left(cut), path.mid(cut)};
 }
 
+QString withoutExtension(const QString& path)
+{
+    const auto [folder, name] = splitPath(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? path : folder + name.left(dot);
+}
+
 QStringList listMatchingFiles(const QString& pathPattern)
 {
     const QString p = withSlashes(pathPattern);

@@ -20,6 +20,9 @@ struct PathParts {
 PathParts splitPath(const QString& path);
 inline QString folderOf(const QString& path) { return splitPath(path).folder; }
 inline QString fileNameOf(const QString& path) { return splitPath(path).name; }
+// The path without the extension of its name (from the name's last "."); a dot in a
+// folder name is no extension.
+QString withoutExtension(const QString& path);
 
 // The local path of the entry meant by `path`. A relative path counts from the program
 // folder. A trailing separator is kept.

@@ -26,9 +26,7 @@ bool refuse(const QString& text)
 
 QString siblingPath(const QString& path, const QString& ext)
 {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return (dot > sep + 1 ? path.left(dot) : path) + ext;
+    return platform::withoutExtension(path) + ext;
 }
 
 std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, const std::vector<bool>& flags, int iAutorKZ)

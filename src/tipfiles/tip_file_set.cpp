@@ -23,8 +23,6 @@ const QString kTipp = QStringLiteral(".TIPP");
 const QString kIni = QStringLiteral(".INI");
 const QString kGar = QStringLiteral(".GAR");
 
-int lastSeparator(const QString& p) { return int(std::max(p.lastIndexOf(u'\\'), p.lastIndexOf(u'/'))); }
-
 QByteArray local(const QString& path) { return QFile::encodeName(platform::resolvePath(path)); }
 
 bool syncFolderOf(const QString& path)
@@ -83,8 +81,7 @@ QString setFolder(const QString& sPfad)
 
 QString setStem(const QString& sPfad)
 {
-    const int dot = int(sPfad.lastIndexOf(u'.'));
-    return dot > lastSeparator(sPfad) ? sPfad.left(dot) : sPfad;
+    return platform::withoutExtension(sPfad);
 }
 
 QString pendingPath(const QString& sPfad, const QString& sEndung)

@@ -137,9 +137,7 @@ void writeAllSections(const QString& sZiel, const QString& sQuelle)
 
 QString guaranteePath(const QString& sPfad)
 {
-    const int dot = sPfad.lastIndexOf(u'.');
-    const int sep = std::max(sPfad.lastIndexOf(u'\\'), sPfad.lastIndexOf(u'/'));
-    return (dot > sep ? sPfad.left(dot) : sPfad) + QStringLiteral(".GAR");
+    return platform::withoutExtension(sPfad) + QStringLiteral(".GAR");
 }
 
 void setResultComplete(ResultComplete f) { sectionWiring().resultComplete = f; }

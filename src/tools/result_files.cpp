@@ -5,6 +5,7 @@
 #include "core/utilities.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "core/program_settings_values.h"
 #include "predictions/odds_completeness.h"
 #include "reductions/random_reduction.h"
@@ -70,17 +71,11 @@ QString resultFileHitsText(const TipResultInput& in, int row)
     return row >= 1 && row <= int(in.balance.rows.size()) ? in.balance.rows[std::size_t(row - 1)].hitsText : QString();
 }
 
-// The file name after the last folder separator; the program writes its paths with "\\".
-QString resultFileName(const QString& path)
-{
-    return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
-}
-
 } // namespace
 
 QString tipResultFile(const QString& sTippMitPfad)
 {
-    const QString whole = resultFileName(sTippMitPfad);
+    const QString whole = platform::fileNameOf(sTippMitPfad);
     QString name = whole.mid(8);
     // A name of 8 characters or fewer before ".TIPP" would leave no file name at all.
     if (name.isEmpty() || name.startsWith(u'.'))
@@ -123,7 +118,7 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
         return k >= 1 && k <= int(in.balance.rows.size()) ? &in.balance.rows[std::size_t(k - 1)] : nullptr;
     };
     QStringList f;
-    f << resultFileName(in.tipPath).toUpper() << QString::number(in.level)
+    f << platform::fileNameOf(in.tipPath).toUpper() << QString::number(in.level)
       << resultFileRight(core::Format(in.played, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
         f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quoteText) : 0.0);

@@ -190,4 +190,14 @@ TEST(PathSplit, FolderAndNameKeepTheirCaseWhateverTheSeparator)
         EXPECT_EQ(parts.name, QString::fromUtf8(c.name)) << c.path;
         EXPECT_EQ(platform::folderOf(path) + platform::fileNameOf(path), path) << c.path;
     }
+    const char* const stems[][2] = {
+        {"<KV3-ORDNER>\\Tipps\\Mein Tipp.TIPP", "<KV3-ORDNER>\\Tipps\\Mein Tipp"},
+        {"C:\\Daten.alt\\Ohne", "C:\\Daten.alt\\Ohne"},
+        {"/home/a.b/c.d.TIPP", "/home/a.b/c.d"},
+        {"NurName.GAR", "NurName"},
+        {"Ordner\\.TIPP", "Ordner\\"},
+        {"", ""},
+    };
+    for (const auto& c : stems)
+        EXPECT_EQ(platform::withoutExtension(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
 }
