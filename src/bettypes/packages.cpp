@@ -33,13 +33,13 @@ struct PackageEntry {
 
 QString notAllowedMessage(const QString& sPaket, const QString& sName)
 {
-    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() + QStringLiteral(" enthält den Eintrag '") + sName +
+    return QStringLiteral("Das Paket ") + platform::fileNameOf(sPaket) + QStringLiteral(" enthält den Eintrag '") + sName +
            QStringLiteral("', der außerhalb des Zielordners liegen würde.\r\nDas Paket wird nicht installiert.");
 }
 
 QString damagedMessage(const QString& sPaket)
 {
-    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
+    return QStringLiteral("Das Paket ") + platform::fileNameOf(sPaket) +
            QStringLiteral(" ist beschädigt: seine Längenangaben passen nicht zur Datei.\r\nDas Paket wird nicht installiert.");
 }
 
@@ -48,7 +48,7 @@ QString damagedMessage(const QString& sPaket)
 QString writeEntries(const QString& sPaket, const QString& sZielordner, const std::vector<PackageEntry>& entries)
 {
     const auto fehler = [&sPaket](const QString& sDatei) {
-        return QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" aus dem Paket ") + QFileInfo(sPaket).fileName() +
+        return QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" aus dem Paket ") + platform::fileNameOf(sPaket) +
                QStringLiteral(" konnte nicht geschrieben werden.\r\nDas Paket wurde nicht installiert.");
     };
     platform::createFolder(sZielordner);
@@ -61,7 +61,7 @@ QString writeEntries(const QString& sPaket, const QString& sZielordner, const st
             dateien.emplace_back(e.sZiel, e.content);
     }
     if (!platform::writeFilesTogether(dateien))
-        return QStringLiteral("Die Dateien des Pakets ") + QFileInfo(sPaket).fileName() + QStringLiteral(" konnten nicht nach ") +
+        return QStringLiteral("Die Dateien des Pakets ") + platform::fileNameOf(sPaket) + QStringLiteral(" konnten nicht nach ") +
                sZielordner + QStringLiteral(" geschrieben werden.\r\nDas Paket wurde nicht installiert.");
     return QString();
 }
@@ -83,7 +83,7 @@ struct ZipEntry {
 
 QString tooLargeMessage(const QString& sPaket)
 {
-    return QStringLiteral("Das Paket ") + QFileInfo(sPaket).fileName() +
+    return QStringLiteral("Das Paket ") + platform::fileNameOf(sPaket) +
            QStringLiteral(" ist zu groß: eine Datei darf ausgepackt höchstens 64 MB, alle zusammen höchstens 512 MB groß sein,"
                           " und keine darf mehr als hundertfach gepackt sein.\r\nDas Paket wird nicht installiert.");
 }
@@ -104,7 +104,7 @@ QString readZipEntry(zip_t* za, const QString& sArchiv, const ZipEntry& e, const
             break;
         if (put && !(*put)(puffer.data(), qsizetype(gelesen))) {
             zip_fclose(f);
-            return QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + QFileInfo(sArchiv).fileName() +
+            return QStringLiteral("Die Datei ") + e.sZiel + QStringLiteral(" aus dem Paket ") + platform::fileNameOf(sArchiv) +
                    QStringLiteral(" konnte nicht geschrieben werden.");
         }
     }
@@ -164,7 +164,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
     int iFehler = 0;
     zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
     if (!za)
-        return QStringLiteral("Das Archiv ") + QFileInfo(sArchiv).fileName() + QStringLiteral(" konnte nicht geöffnet werden.");
+        return QStringLiteral("Das Archiv ") + platform::fileNameOf(sArchiv) + QStringLiteral(" konnte nicht geöffnet werden.");
     if (!sPasswort.isEmpty())
         zip_set_default_password(za, sPasswort.toUtf8().constData());
     // Names and sizes first, from the archive's directory: nothing is unpacked from an
@@ -234,7 +234,7 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
                                }});
         }
         if (!platform::writeFilesTogether(dateien) && sMeldung.isEmpty())
-            sMeldung = QStringLiteral("Die Dateien des Pakets ") + QFileInfo(sArchiv).fileName() +
+            sMeldung = QStringLiteral("Die Dateien des Pakets ") + platform::fileNameOf(sArchiv) +
                        QStringLiteral(" konnten nicht geschrieben werden; es wurde nichts geändert.");
         if (sMeldung.isEmpty())
             nGeschrieben = int(dateien.size());

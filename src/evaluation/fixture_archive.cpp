@@ -247,7 +247,7 @@ void SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(const ArchiveWindow& w, int 
     case 12:
         // Only a name: the file stays inside the fixture folder.
         if (!w.sSimulationDatei.isEmpty())
-            readFixtureFile(g_WETTART_sSpielplanOrdner + QFileInfo(w.sSimulationDatei).fileName(), true);
+            readFixtureFile(g_WETTART_sSpielplanOrdner + platform::fileNameOf(w.sSimulationDatei), true);
         break;
     default:
         break;

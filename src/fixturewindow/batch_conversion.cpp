@@ -18,7 +18,7 @@ namespace fixturewindow {
 
 QStringList olderLists(const QString& path)
 {
-    const QString own = QFileInfo(QString(path).replace(u'\\', u'/')).fileName().toUpper();
+    const QString own = platform::fileNameOf(path).toUpper();
     const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-*.INI"));
     QStringList older;
     for (auto it = names.crbegin(); it != names.crend(); ++it)
@@ -44,7 +44,7 @@ BatchResult convertOlderLists(const QString& path, int type)
     if (type < 1 || type > 6)
         return result;
     for (const QString& list : olderLists(path)) {
-        const QString name = QFileInfo(QString(list).replace(u'\\', u'/')).fileName();
+        const QString name = platform::fileNameOf(list);
         // Read as it is, a damaged list would come back as an empty one and be written over
         // what is left of it.
         if (!readableList(list)) {

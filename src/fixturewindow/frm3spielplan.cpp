@@ -902,7 +902,7 @@ void frm3SpielPlan::activateFromPath()
 {
     int& view = g_SPIELPLAN_iAnsicht;
     sAktSpielplanPfad = fixturewindow::pathOfView(view);
-    sAktSpielplanDatei = QFileInfo(QString(sAktSpielplanPfad).replace(u'\\', u'/')).fileName();
+    sAktSpielplanDatei = platform::fileNameOf(sAktSpielplanPfad);
     if (!fixturewindow::loadList(sAktSpielplanPfad))
         sAktSpielplanPfad.clear(), sAktSpielplanDatei.clear();
     else
@@ -1621,7 +1621,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     }
     // The copy gets the list as shown; the shown file and its snapshots stay as they were.
     QString shot = sPrognoseSicherung;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = platform::fileNameOf(path);
     if (savePlan(path, shot))
         box({QStringLiteral("Der Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
              name + QStringLiteral(" gespeichert.")},

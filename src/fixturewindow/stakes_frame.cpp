@@ -68,7 +68,7 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
     // The upload belongs to the archive tools, which are not part of the program yet.
     cmdGewinndaten1_->item(8)->setEnabled(false);
     cmdGewinndaten1_->setOpeningCheck([this] {
-        const QString name = shownPath_ ? QFileInfo(shownPath_()).fileName() : QString();
+        const QString name = shownPath_ ? platform::fileNameOf(shownPath_()) : QString();
         cmdGewinndaten1_->item(6)->setEnabled(name.contains(u'_'));
         return true;
     });

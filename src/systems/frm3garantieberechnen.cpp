@@ -81,7 +81,7 @@ void frm3GarantieBerechnen::Form_Activate()
     QString current = system ? g_TIPP_sUrsprung : g_TIPP_sAktTippMitPfad;
     if (!system && (current.isEmpty() || current.contains(u'*')))
         current = TIPPDATEI_FUNC_sTipphistoryEintrag(0);
-    const QString mark = QFileInfo(QString(current).replace(u'\\', u'/')).fileName().toUpper();
+    const QString mark = platform::fileNameOf(current).toUpper();
     if (system) {
         const int kind = mark.startsWith(u'P') ? 2 : 1;
         files_->showSystems(g_SYSTEM_sStandardOrdner, g_SYSTEM_sProfiOrdner, kind);
@@ -117,7 +117,7 @@ void frm3GarantieBerechnen::fileChosen(const QString& path)
         commands_->setCanPrint(false);
         return;
     }
-    const QString entry = QFileInfo(path).fileName().toUpper();
+    const QString entry = platform::fileNameOf(path).toUpper();
     m_GB_sDateiName = QString(entry).remove(QStringLiteral(".TIPP")).remove(QStringLiteral(".SYSTEM"));
     m_GB_sDateiPfad = path;
     m_GB_sIniPfad = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".INI");

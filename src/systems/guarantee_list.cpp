@@ -72,12 +72,12 @@ std::vector<ListEntry> fileEntries(int kind, const QString& folder, int mainGame
             continue;
         // A tip file's records depend on how its rows are stored; its played rows are kept
         // in its settings, as the tip window and the tip overview count them.
-        e.rows = kind == 0 ? INI_FUNC_nGetLong(QStringLiteral("ECKDATEN"), QStringLiteral("Tippreihen Rest"), 0, folder + QFileInfo(file).fileName())
+        e.rows = kind == 0 ? INI_FUNC_nGetLong(QStringLiteral("ECKDATEN"), QStringLiteral("Tippreihen Rest"), 0, folder + platform::fileNameOf(file))
                            : records - 5;
-        QString name = QFileInfo(file).fileName();
+        QString name = platform::fileNameOf(file);
         e.name = name.endsWith(ext, Qt::CaseInsensitive) ? name.left(name.size() - ext.size()) : name;
         e.banks = kind == 0 ? QString::number(games - e.twoWays - e.threeWays) : QStringLiteral("0");
-        const QString path = folder + QFileInfo(file).fileName();
+        const QString path = folder + platform::fileNameOf(file);
         if (kind == 0) {
             const auto current = g_TIPP_sGarantieProRang;
             TIPPINI_Garantie_Einlesen(path);

@@ -186,7 +186,7 @@ void FileChoicePanel::refresh()
     quiet_ = true;
     fileDateiListe_->clear();
     for (const QString& f : platform::listMatchingFiles(folder_ + u'/' + pattern()))
-        fileDateiListe_->addItem(QFileInfo(f).fileName());
+        fileDateiListe_->addItem(platform::fileNameOf(f));
     quiet_ = false;
 }
 

@@ -180,7 +180,7 @@ void AuxiliaryMenu::takeOverConditions(int n)
                      vbCritical, title);
         return;
     }
-    QString text = QStringLiteral("Sollen aus der Tippdatei ") + QFileInfo(sPfad).fileName() + QStringLiteral("\r\nalle ") + partName
+    QString text = QStringLiteral("Sollen aus der Tippdatei ") + platform::fileNameOf(sPfad) + QStringLiteral("\r\nalle ") + partName
                    + QStringLiteral("Filterbedingungen übernommen werden? \r\n")
                    + QStringLiteral("Alle betroffenen Filterbedingungen im aktuellen Tipp werden vorher gelöscht.");
     const bool blocks = n <= 10;
