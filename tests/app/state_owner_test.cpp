@@ -51,6 +51,7 @@ const Exception kExceptions[] = {
     {"filters/run_context.cpp", "none", kNullObject},
     {"filters/sequence_filter.cpp", "keepOf", kScratch},
     {"filters/sequence_filter.cpp", "stage", kRegistry},
+    {"filters/sequence_kernel.cpp", "count", kScratch},
     {"filters/sequence_kernel.cpp", "nextFree", kScratch},
     {"filters/sequence_kernel.cpp", "space", kScratch},
     {"filters/sign_stage.cpp", "stage", kRegistry},
@@ -212,8 +213,8 @@ Scope scopeOpenedBy(const QString& before)
     return Scope::Function;
 }
 
-// The name a statement defines as a mutable variable, or empty when it defines none.
-QString mutableName(QString s, Scope scope)
+// The names a statement defines as mutable variables ("int a = 0, *b;" defines two), or none.
+QStringList mutableNames(QString s, Scope scope)
 {
     static const QRegularExpression access(QStringLiteral(R"(^((public|private|protected)(\s+(slots|Q_SLOTS))?|signals|Q_SIGNALS)\s*:\s*)"), kUnicode);
     static const QRegularExpression startsStatic(QStringLiteral(R"(^(inline\s+)?static\b)"), kUnicode);
@@ -233,7 +234,7 @@ QString mutableName(QString s, Scope scope)
         return {};
     if (notAVariable.match(s).hasMatch())
         return {};
-    // The declarator: up to an "=" of the initialiser or the start of a brace initialiser.
+    // The first declarator: up to an "=" of the initialiser, a brace initialiser or the next declarator.
     int depth = 0;
     qsizetype end = s.size();
     for (qsizetype j = 0; j < s.size(); ++j) {
@@ -242,7 +243,7 @@ QString mutableName(QString s, Scope scope)
             ++depth;
         else if (c == u')' || c == u'>' || c == u']')
             --depth;
-        else if (depth == 0 && (c == u'{' || (c == u'=' && (j + 1 >= s.size() || s.at(j + 1) != u'=')))) {
+        else if (depth == 0 && (c == u'{' || c == u',' || (c == u'=' && (j + 1 >= s.size() || s.at(j + 1) != u'=')))) {
             end = j;
             break;
         }
@@ -262,7 +263,23 @@ QString mutableName(QString s, Scope scope)
     if (!head.contains(u' ') && !head.contains(QLatin1String("::")))
         return {}; // an expression statement, not a definition
     const QRegularExpressionMatch m = lastName.match(head);
-    return m.hasMatch() ? m.captured(1) : QString();
+    if (!m.hasMatch())
+        return {};
+    QStringList names{m.captured(1)};
+    // Further declarators after commas at the top level share the first one's type.
+    static const QRegularExpression leadingName(QStringLiteral(R"(^[\s*&]*(\w+))"), kUnicode);
+    depth = 0;
+    for (qsizetype j = end; j < s.size(); ++j) {
+        const QChar c = s.at(j);
+        if (c == u'(' || c == u'<' || c == u'[' || c == u'{')
+            ++depth;
+        else if (c == u')' || c == u'>' || c == u']' || c == u'}')
+            --depth;
+        else if (c == u',' && depth == 0)
+            if (const QRegularExpressionMatch n = leadingName.match(s.mid(j + 1)); n.hasMatch())
+                names << n.captured(1);
+    }
+    return names;
 }
 
 struct Finding {
@@ -308,13 +325,11 @@ std::vector<Finding> mutableDefinitions(const std::string& source)
         } else if (c == ';' && parens == 0) {
             if (scopes.back() != Scope::Braces) {
                 const QString stmt = QString::fromUtf8(t.data() + start, qsizetype(i - start));
-                const QString name = mutableName(stmt, scopes.back());
-                if (!name.isEmpty()) {
-                    size_t first = start;
-                    while (first < i && std::isspace(static_cast<unsigned char>(t[first])))
-                        ++first;
+                size_t first = start;
+                while (first < i && std::isspace(static_cast<unsigned char>(t[first])))
+                    ++first;
+                for (const QString& name : mutableNames(stmt, scopes.back()))
                     out.push_back({lineAt[first], name.section(QLatin1String("::"), -1), stmt.simplified()});
-                }
                 start = i + 1;
             }
         }
@@ -332,7 +347,7 @@ TEST(StateOwner, FindsMutableDefinitionsAndNothingElse)
 {
     struct Case {
         const char* source;
-        const char* found; // name of the one mutable definition, or "" for none
+        const char* found; // names of the mutable definitions, comma-separated, or "" for none
     };
     const Case cases[] = {
         {"int g_count = 0;", "g_count"},
@@ -365,12 +380,19 @@ TEST(StateOwner, FindsMutableDefinitionsAndNothingElse)
         {"Stage& f() { static MiddleStage stage{kinds()}; return stage; }", "stage"},
         {"Stage& f() { static MiddleStage stage(kinds(), 2); return stage; }", "stage"},
         {"void f() { static const Table t(rows()); }", ""},
+        {"int g_first = 0, g_second;", "g_first,g_second"},
+        {"static QString a, *b = nullptr, c[2] = {x, y}, d(f(1, 2));", "a,b,c,d"},
+        {"std::map<int, int> byKey, other;", "byKey,other"},
+        {"void f() { static int hits = 0, misses = 0; g(1, 2); }", "hits,misses"},
+        {"const int kA = 1, kB = 2;", ""},
     };
     for (const Case& c : cases) {
         const std::vector<Finding> found = scan(c.source);
         if (*c.found) {
-            ASSERT_EQ(found.size(), 1u) << c.source;
-            EXPECT_EQ(found.front().name, QString::fromUtf8(c.found)) << c.source;
+            QStringList names;
+            for (const Finding& d : found)
+                names << d.name;
+            EXPECT_EQ(names.join(u','), QString::fromUtf8(c.found)) << c.source;
         } else {
             EXPECT_TRUE(found.empty()) << c.source << " gave " << (found.empty() ? "" : found.front().text.toStdString());
         }
