@@ -241,4 +241,9 @@ void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkier
     paint(g_BLOCKFILTER_iMarkierteFunktion, QColor(128, 255, 255), QColor(128, 255, 255));
 }
 
+void ProgramFunctionBar::focusFirstFunction()
+{
+    cmdProgrammfunktion(0)->setFocus();
+}
+
 } // namespace filters

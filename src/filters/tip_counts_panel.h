@@ -75,6 +75,10 @@ private:
     void paint(int i, const QColor& from, const QColor& to);
 
     QToolButton* printArrow_;
+
+public:
+    // Gives the focus to the first function button (away from a control that has just acted).
+    void focusFirstFunction();
 };
 
 } // namespace filters

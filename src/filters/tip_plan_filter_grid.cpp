@@ -4,7 +4,9 @@
 #include "tipplan/plan_grid_support.h"
 #include "core/program_settings_values.h"
 #include "filters/block_filter_model.h"
+#include "fixtures/fixture_list.h"
 #include "tipplan/plan_model.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 #include "filters/grid_columns.h"
 
@@ -44,6 +46,21 @@ TipPlanFilterGrid::TipPlanFilterGrid(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gridTippplanImFilterfenster);
     layout->addWidget(lblFooter);
+    widgets::setTag(gridTippplanImFilterfenster, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
+    resultSign = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
+    connect(gridTippplanImFilterfenster, &widgets::DataGrid::cellClicked, this,
+            [this](int row, const widgets::ColumnKey&) { emit gameClicked(row); });
+    gridTippplanImFilterfenster->horizontalHeader()->setSectionsClickable(true);
+    connect(gridTippplanImFilterfenster->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        auto* g = gridTippplanImFilterfenster;
+        if (g->columnKey(logical + 1) == filters::columns::kSpielauswahl)
+            emit selectionHeaderClicked(g->columnCaption(filters::columns::kSpielauswahl) == QLatin1String("-"));
+    });
+}
+
+void TipPlanFilterGrid::showSelectionSign(bool plus)
+{
+    gridTippplanImFilterfenster->setColumnCaption(filters::columns::kSpielauswahl, plus ? QStringLiteral("+") : QStringLiteral("-"));
 }
 
 void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
@@ -154,6 +171,11 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
     lblFooter->setText(QStringList(std::begin(footer_), std::end(footer_)).join(QLatin1Char(' ')));
     g->setLockUpdate(false);
     g->refresh();
+}
+
+void TipPlanFilterGrid::showGameNumbers()
+{
+    tipplan::showGameNumbers(*gridTippplanImFilterfenster);
 }
 
 } // namespace filters

@@ -19,8 +19,13 @@ public:
     widgets::DataGrid* gridTippplanImFilterfenster;
     // Footer of the grid: "S:" and the hits of columns 1 to 5.
     QLabel* lblFooter;
-    // The entered result sign of a game ("TotoKZ" of the fixture grid); empty: none.
+    // The entered result sign of a game (default: "TotoKZ" of the fixture list); empty: none.
     std::function<QString(int game)> resultSign;
+    // The caption of the selection column: "+" chooses all games, "-" none.
+    void showSelectionSign(bool plus);
+    // The game numbers as row labels; the line under the main games (after row iNachZeile).
+    void showGameNumbers();
+    void setSuperMatchLine(int iNachZeile) { gridTippplanImFilterfenster->setLineAfterRow(iNachZeile); }
 
     void TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
     void TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen();
@@ -29,6 +34,12 @@ public:
 
     // The footer texts: index 0 the fixed column ("S:"), 1..5 the counts.
     QString footerText(int column) const { return column >= 0 && column <= 5 ? footer_[column] : QString(); }
+
+signals:
+    // A click on game row iZeile.
+    void gameClicked(int iZeile);
+    // A click on the selection column's caption; deselect: it shows "-".
+    void selectionHeaderClicked(bool deselect);
 
 private:
     QString footer_[6];

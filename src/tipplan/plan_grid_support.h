@@ -1,7 +1,9 @@
 #pragma once
-// What the two plan grids share: the game counts of the bet type as loop bounds and the
-// system colours they paint with.
+// What the grids with a row per game share: the game counts of the bet type as loop bounds,
+// the system colours they paint with and the game numbers of their rows.
 #include "core/bettype_values.h"
+#include "core/utilities.h"
+#include "widgets/data_grid.h"
 
 #include <QApplication>
 #include <QColor>
@@ -16,5 +18,15 @@ inline int gridMainGames() { return std::clamp(g_WETTART_iAnzHauptspiele, 0, gri
 
 inline QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
 inline QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+// The game numbers of the fixture list as the row labels of a grid with a row per game.
+inline void showGameNumbers(widgets::DataGrid& grid)
+{
+    grid.setLockUpdate(true);
+    for (int g = 1; g <= std::min({grid.gridRowCount(), g_WETTART_iAnzSpiele, 15}); ++g)
+        grid.setRowLabel(g, g_SPIELPLAN_sSpielnummer[g]);
+    grid.setLockUpdate(false);
+    grid.refresh();
+}
 
 } // namespace tipplan

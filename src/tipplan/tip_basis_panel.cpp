@@ -1,16 +1,19 @@
 #include "tipplan/tip_basis_panel.h"
 
+#include "core/control_hints.h"
 #include "core/display_helpers.h"
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tipplan {
@@ -46,32 +49,46 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frameTippbasis"));
     auto* layout = new QVBoxLayout(this);
     auto* kinds = new QHBoxLayout;
-    const char* words[6] = {"", "Vollsys.", "Standard", "Profi", "Eigen", "Import"};
+    const char* const kindCaptions[] = {"", "Vollsystem", "Standardsystem", "Profisystem", "Eigensystem", "Importierter Tipp"};
+    const char* const kindHints[] = {"", "Basissystem ist das Vollsystem (1. Rang-Garantie)", "Das Basis-System ist das Standardsystem",
+                                     "Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)",
+                                     "Das Basis-System ist das Eigensystem",
+                                     "Das Basis-System ist unbekannt - es sind importierte Tippreihen"};
     for (int k = 1; k <= 5; ++k) {
-        auto* o = new widgets::OptionButton(QString::fromUtf8(words[k]), this);
+        auto* o = new widgets::OptionButton(QString::fromUtf8(kindCaptions[k]), this);
         o->setObjectName(QStringLiteral("optBasisSystem_") + QString::number(k));
         o->setAutoExclusive(false);
+        widgets::setTag(o, QStringLiteral("0,") + QString::fromUtf8(kindHints[k]));
         optBasisSystem.set(k, o);
         kinds->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, k] { emit basisChosen(k, g_TIPP_iBasisGarantie); });
+        connect(o, &QRadioButton::clicked, this, [this, o, k] {
+            ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));
+            emit kindClicked(k);
+        });
     }
     layout->addLayout(kinds);
     auto* ranks = new QGridLayout;
     for (int r = 1; r <= 7; ++r) {
-        auto* o = new widgets::OptionButton(QString::number(r), this);
+        auto* o = new widgets::OptionButton(QString::number(r) + QStringLiteral(". Rang"), this);
         o->setObjectName(QStringLiteral("optGarRang_") + QString::number(r));
         o->setAutoExclusive(false);
+        widgets::setTag(o, QStringLiteral("0,Mindestgarantie ") + QString::number(r) + QStringLiteral(". Rang"));
         optGarRang.set(r, o);
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("lblGarantieJeRang_") + QString::number(r));
         lblGarantieJeRang.set(r, l);
         ranks->addWidget(o, 0, r);
         ranks->addWidget(l, 1, r);
-        connect(o, &QRadioButton::clicked, this, [this, r] { emit basisChosen(g_TIPP_iBasisSystemart, r); });
+        connect(o, &QRadioButton::clicked, this, [this, o, r] {
+            ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));
+            emit rankClicked(r);
+        });
     }
     cmdGarantieTabelle = new QPushButton(QStringLiteral("Garantie"), this);
     cmdGarantieTabelle->setObjectName(QStringLiteral("cmdGarantieTabelle"));
     cmdGarantieTabelle->setEnabled(false);
+    widgets::setTag(cmdGarantieTabelle, QStringLiteral("0,Anzeige der Garantie-Tabelle"));
+    connect(cmdGarantieTabelle, &QPushButton::clicked, this, &TipBasisPanel::guaranteeTableWanted);
     lblDIV19 = new QLabel(QStringLiteral("Garantie-Tabelle"), this);
     lblDIV19->setObjectName(QStringLiteral("lblDIV_19"));
     lblDIV19->setEnabled(false);
@@ -120,6 +137,16 @@ bool TipBasisPanel::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TipBasisPanel::presetBasis(int iArt, int iRang)
+{
+    for (QRadioButton* o : {static_cast<QRadioButton*>(optBasisSystem(iArt)), static_cast<QRadioButton*>(optGarRang(iRang))}) {
+        if (!o)
+            continue;
+        const QSignalBlocker quiet(o);
+        o->setChecked(true);
+    }
 }
 
 void TipBasisPanel::setGuaranteeButtonEnabled(bool on)

@@ -30,6 +30,9 @@ public:
     widgets::ControlArray<QLabel> lblSysInfo;                    // captions of txtSysInfo
     QLabel* lblSystemUrsprung;
 
+    // Ticks kind iArt and rank iRang without a click (a preset of a new tip).
+    void presetBasis(int iArt, int iRang);
+
     void TIPPBASIS_Basisoptionen_Anzeigen();
     void TIPPBASIS_Basisinfo_Anzeigen();
     // Colour of a system column's box: light orange when marked, else button face.
@@ -51,8 +54,11 @@ signals:
     // The rank reduction is switched off (a system basis) or may be switched on.
     void rankReductionAllowed(bool allowed);
     void fileInfoWanted();
-    // The user picked a basis kind or a guaranteed rank (the window resets the tip and loads).
-    void basisChosen(int iArt, int iRang);
+    // The user clicked basis kind iArt or guaranteed rank iRang (its hint is in the status bar).
+    void kindClicked(int iArt);
+    void rankClicked(int iRang);
+    // The guarantee table button was clicked.
+    void guaranteeTableWanted();
     // A left click on the guarantee table label while it is enabled.
     void guaranteeLabelClicked();
 

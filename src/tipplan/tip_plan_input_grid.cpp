@@ -10,6 +10,7 @@
 #include "tipplan/plan_keys.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_window_link.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
 #include <QApplication>
@@ -76,6 +77,9 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
     connect(gridTippplanFürEingabe->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int logical) { TIPPPLAN_Spaltenkopf_Klick(logical + 1); });
     connect(gridTippplanFürEingabe, &widgets::DataGrid::cellClicked, this, &TipPlanInputGrid::cellClicked);
+    widgets::setTag(gridTippplanFürEingabe, QStringLiteral("0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge"));
+    connect(gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int row, const widgets::ColumnKey&) { emit rowDoubleClicked(row); });
     connect(gridTippplanFürEingabe, &widgets::DataGrid::cellEdited, this, &TipPlanInputGrid::cellEdited);
     connect(gridTippplanFürEingabe, &widgets::DataGrid::currentCellChanged, this, [this](int row, const widgets::ColumnKey& key) {
         if (filling_)
@@ -84,6 +88,13 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
         if (row != editRow_ || col != editCol_)
             DoEdit(row, col);
     });
+}
+
+void TipPlanInputGrid::keepAllGamesInView()
+{
+    auto* g = gridTippplanFürEingabe;
+    g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 2 * g->frameWidth() + 2
+                        + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * g->verticalHeader()->defaultSectionSize());
 }
 
 // ---------------------------------------------------------------- set-up and fill
@@ -326,8 +337,15 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
             QToolTip::showText(help->globalPos(), info.title + QStringLiteral("\n\n") + info.text, grid);
         return true;
     }
-    if (watched == grid && event->type() == QEvent::FocusOut)
+    if (watched == grid && event->type() == QEvent::FocusOut) {
         commitEdit();
+        // Leaving the grid ends its cell editing (its own editor taking the focus is no leaving).
+        QTimer::singleShot(0, this, [this, grid] {
+            QWidget* f = QApplication::focusWidget();
+            if (f != grid && !grid->isAncestorOf(f))
+                AbortEdit();
+        });
+    }
     if (watched != grid || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -648,6 +666,11 @@ ColumnInfo TipPlanInputGrid::TIPPPLAN_Spalteninfo_Anzeigen(int iSpalte) const
 {
     const widgets::ColumnKey key = gridTippplanFürEingabe->columnKey(iSpalte);
     return planColumnInfo(iSpalte, gridTippplanFürEingabe->columnCaption(key), gridTippplanFürEingabe->columnCaption(kSign[2]));
+}
+
+void TipPlanInputGrid::showGameNumbers()
+{
+    tipplan::showGameNumbers(*gridTippplanFürEingabe);
 }
 
 } // namespace tipplan

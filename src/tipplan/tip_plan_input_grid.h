@@ -52,6 +52,11 @@ public:
     // The name of the prognosis table the plan came from.
     void showPrognosisOrigin(const QString& name) { lblPrognoseUrsprung->setText(name); }
     PlanGridHost host;
+    // A minimum height that shows every game of the bet type; the room below gives way.
+    void keepAllGamesInView();
+    // The game numbers as row labels; the line under the main games (after row iNachZeile).
+    void showGameNumbers();
+    void setSuperMatchLine(int iNachZeile) { gridTippplanFürEingabe->setLineAfterRow(iNachZeile); }
 
     void TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     void TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen();
@@ -73,6 +78,10 @@ public:
     void AbortEdit();
     // Takes a pending sign edit into the plan (the edit stays open).
     void commitEdit();
+
+signals:
+    // A double click on game row iZeile (the host clears the game).
+    void rowDoubleClicked(int iZeile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,9 +17,7 @@
 #include "filters/pipeline.h"
 #include "filters/run_context.h"
 #include "filters/structure_grid.h"
-#include "filters/tip_plan_filter_grid.h"
-#include "predictions/prognosis_grid.h"
-#include "tipplan/tip_basis_panel.h"
+#include "tipplan/plan_grid_support.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -41,14 +39,14 @@ constexpr int kGridMarginTwips = 240;
 
 // Rank and hit class of each prognosis row (row j is game j); the hit is read from the signs
 // and the result, not from how the grid draws it.
-std::vector<evaluation::RankedGame> rankedGames(const widgets::DataGrid& grid, const evaluation::FixtureCells& results, int n)
+std::vector<evaluation::RankedGame> rankedGames(const tipwindow::PlanArea& plan, const evaluation::FixtureCells& results, int n)
 {
     std::vector<evaluation::RankedGame> rows;
-    for (int j = 1; j <= std::min({n, grid.gridRowCount(), 15}); ++j) {
+    for (int j = 1; j <= std::min({n, plan.prognosisRows(), 15}); ++j) {
         evaluation::RankedGame g;
-        g.rank = grid.cellText(j, tipwindow::columns::kRF).trimmed().toInt();
-        g.hitClass = evaluation::hitClass(grid.cellText(j, tipwindow::columns::kA_G), grid.cellText(j, tipwindow::columns::kB_A),
-                                          grid.cellText(j, tipwindow::columns::kC_Ü), results.resultSign[std::size_t(j)],
+        g.rank = plan.prognosisCell(j, tipwindow::columns::kRF).trimmed().toInt();
+        g.hitClass = evaluation::hitClass(plan.prognosisCell(j, tipwindow::columns::kA_G), plan.prognosisCell(j, tipwindow::columns::kB_A),
+                                          plan.prognosisCell(j, tipwindow::columns::kC_Ü), results.resultSign[std::size_t(j)],
                                           g_WETTART_sTippzeichen[0]);
         rows.push_back(g);
     }
@@ -68,7 +66,7 @@ FixtureFrame::FixtureFrame(const Parts& parts, const filters::RunContext& run, Q
     ANZEIGE_Landesflagge_Anzeigen(p_.frame);
 
     connect(p_.tipFile, &TipFilePanel::folderLinkClicked, this, [this] { labelClicked(20); });
-    connect(p_.plan->basisPanel, &tipplan::TipBasisPanel::guaranteeLabelClicked, this, [this] { labelClicked(19); });
+    connect(p_.plan, &PlanArea::guaranteeLabelClicked, this, [this] { labelClicked(19); });
 }
 bool FixtureFrame::isWide() const
 {
@@ -111,13 +109,13 @@ void FixtureFrame::flagClicked()
 void FixtureFrame::labelClicked(int iIndex)
 {
     if (iIndex == 19) {
-        p_.plan->cmdGarantieTabelle_Click();
+        p_.plan->showGuaranteeTable();
     } else if (iIndex == 20) {
         const QString file = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
         yvMsgBoxText(platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)), vbOKOnly, QStringLiteral("Speicherort des Tipps: ") + file);
     } else if (iIndex == 12) {
         const int n = g_WETTART_iAnzSpiele;
-        const QString row = evaluation::rankClassRow(rankedGames(*p_.plan->gridPrognose, p_.grid->cells(), n), n);
+        const QString row = evaluation::rankClassRow(rankedGames(*p_.plan, p_.grid->cells(), n), n);
         yvMsgBoxText(evaluation::rankClassLookupText(row, n, g_WETTART_sTippOrdner));
     }
 }
@@ -129,18 +127,10 @@ void FixtureFrame::setGameNumbers()
 {
     if (g_WETTART_sLandKZ != QLatin1String("AT"))
         return;
-    widgets::DataGrid* const grids[] = {p_.grid->gridSpielplan, p_.planGrid->gridTippplanFürEingabe,
-                                        p_.plan->planFilterGrid ? p_.plan->planFilterGrid->gridTippplanImFilterfenster : nullptr, p_.plan->gridPrognose,
-                                        p_.info->structureView->gridStruktur};
-    for (widgets::DataGrid* grid : grids) {
-        if (!grid)
-            continue;
-        grid->setLockUpdate(true);
-        for (int g = 1; g <= std::min({grid->gridRowCount(), g_WETTART_iAnzSpiele, 15}); ++g)
-            grid->setRowLabel(g, g_SPIELPLAN_sSpielnummer[g]);
-        grid->setLockUpdate(false);
-        grid->refresh();
-    }
+    tipplan::showGameNumbers(*p_.grid->gridSpielplan);
+    p_.planGrid->showGameNumbers();
+    p_.plan->showGameNumbers();
+    tipplan::showGameNumbers(*p_.info->structureView->gridStruktur);
 }
 
 void FixtureFrame::narrowViews()
@@ -154,9 +144,8 @@ void FixtureFrame::placeSuperMatchLines()
 {
     const int after = g_WETTART_sWettartKZ == QLatin1String("DE15") ? 13 : 0;
     p_.info->setSuperMatchLine(after);
-    for (widgets::DataGrid* g : {static_cast<widgets::DataGrid*>(p_.plan->gridPrognose), p_.planGrid->gridTippplanFürEingabe,
-                                 p_.plan->planFilterGrid->gridTippplanImFilterfenster})
-        g->setLineAfterRow(after);
+    p_.plan->setSuperMatchLine(after);
+    p_.planGrid->setSuperMatchLine(after);
 }
 
 // The tip is reset from the filter whose block the game is chosen for.

@@ -254,7 +254,10 @@ void frm3TippErstellung::placeFrames()
 void frm3TippErstellung::buildAreas()
 {
     hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, createPage_, this);
-    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, this);
+    plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, this);
+    connect(plan_, &tipwindow::PlanArea::functionsFocusWanted, programFunctions_, &filters::ProgramFunctionBar::focusFirstFunction);
+    connect(plan_, &tipwindow::PlanArea::blockFunctionsStale, programFunctions_,
+            [this] { programFunctions_->BLOCKFILTER_Programmfunktionen_Beschriften(g_BLOCKFILTER_iMarkierteFunktion); });
     placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
@@ -273,7 +276,7 @@ void frm3TippErstellung::buildAreas()
 void frm3TippErstellung::placePlanPanels()
 {
     static_cast<QVBoxLayout*>(frameTippplanFürEingabe_->layout())->insertWidget(1, plan_->pages(), 1);
-    picBlockfilter_->layout()->addWidget(plan_->frameTippplanFürFilter);
+    picBlockfilter_->layout()->addWidget(plan_->filterPlanView());
 }
 
 // The filter area's panels take the places of the notes: the block buttons in their frame, the
@@ -467,16 +470,15 @@ void frm3TippErstellung::connectAreas()
     });
     connect(auxiliary_, &AuxiliaryArea::prognosisTransferWanted, plan_, [this] {
         parts_->arrange(QStringLiteral("TP"));
-        plan_->cmdPrognoseÜbertragen_Click();
+        plan_->transferPrognosis();
     });
 
     // The INFO frame. The prognosis grid is its prognosis view.
-    info_->setPrognosisView(plan_->gridPrognose, plan_->framePrognoseAuswahl);
+    info_->setPrognosisView(plan_->prognosisGridView(), plan_->prognosisChoiceView());
     connect(info_, &TipInfoPanel::prognosisStale, plan_, [this] { plan_->PROGNOSE_Prognose_Anzeigen(); });
     connect(info_, &TipInfoPanel::prognosisViewChosen, plan_, [this] {
         // The grid shows again the prognosis option the tip was made with.
-        if (plan_->optPrognoseArt(g_PROGNOSE_iOptionNr))
-            plan_->optPrognoseArt_Click(g_PROGNOSE_iOptionNr);
+        plan_->choosePrognosisKind(g_PROGNOSE_iOptionNr);
         PROGNOSE_Prognosehinweis_Anzeigen(20);
     });
     connect(info_, &TipInfoPanel::filterBlocksShown, filter_, [this] { filter_->blockPanel()->BLOCKFILTER_Filterblockübersicht_Anzeigen(); });

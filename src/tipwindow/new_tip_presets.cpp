@@ -28,26 +28,14 @@
 #include "tipplan/plan_keys.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
-#include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/new_tip_hint_dialog.h"
 #include "tipwindow/tip_file_panel.h"
 
-#include <QAbstractButton>
-#include <QSignalBlocker>
 
 namespace {
 
 using bettypes::kAllgemein;
-
-// Checks an option without its own click handling.
-void checkPresetQuietly(QAbstractButton* b)
-{
-    if (b) {
-        const QSignalBlocker quiet(b);
-        b->setChecked(true);
-    }
-}
 
 // The fixture list a new tip starts from: the one of its name, else next week's, this
 // week's or last week's list; empty when none of them is at hand.
@@ -129,8 +117,7 @@ void NewTipPresets::preset()
         rank = std::clamp(rank, 2, 7);
     g_TIPP_iBasisSystemart = kind;
     g_TIPP_iBasisGarantie = rank;
-    checkPresetQuietly(p_.plan->basisPanel->optBasisSystem(kind));
-    checkPresetQuietly(p_.plan->basisPanel->optGarRang(rank));
+    p_.plan->presetBasis(kind, rank);
 
     // 7. Reduction goal and the ways counted.
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
@@ -181,12 +168,11 @@ void NewTipPresets::showHint()
             p_.plan->presetPrognosisOption(0);
             g_TIPP_iBasisSystemart = 1;
             g_TIPP_iBasisGarantie = 1;
-            checkPresetQuietly(p_.plan->basisPanel->optBasisSystem(1));
-            checkPresetQuietly(p_.plan->basisPanel->optGarRang(1));
+            p_.plan->presetBasis(1, 1);
             TIPPPLAN_Wege_Auswerten();
             p_.planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-            p_.plan->optPrognoseArt_Click(0);
-            p_.plan->basisPanel->TIPPBASIS_Basisinfo_Anzeigen();
+            p_.plan->choosePrognosisKind(0);
+            p_.plan->showBasisInfo();
         }
     }
     p_.planGrid->DoEdit(1, tipplan::kColA);

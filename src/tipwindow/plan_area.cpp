@@ -25,6 +25,7 @@
 #include "systems/guarantee_state.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/prognosis_plan_access.h"
 #include "tipplan/system_file.h"
@@ -37,24 +38,20 @@
 #include "widgets/twips.h"
 #include "tipwindow/grid_columns.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kTP = QStringLiteral("TP");
-const widgets::ColumnKey& kAuswahl = tipwindow::columns::kSpielauswahl;
 const char* const kKindCodes[] = {"TZ", "GT", "SQ", "DF"};
 
 QPointer<tipwindow::PlanArea>& g_planWindow = tipFileAreaState.planWindow;
@@ -115,8 +112,8 @@ QScrollArea* scrolled(QWidget* page)
 } // namespace
 
 tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanInputGrid& planGrid, evaluation::TipFixtureGrid& fixtureGrid,
-                              filters::ProgramFunctionBar& functions, QWidget* window)
-    : QObject(window), run_(run), planGrid_(planGrid), fixtureGrid_(fixtureGrid), functions_(functions), window_(window)
+                              QWidget* window)
+    : QObject(window), run_(run), planGrid_(planGrid), fixtureGrid_(fixtureGrid), window_(window)
 {
     // Basis and prognosis share the room under the input grid, one page each.
     auto* pages = new QTabWidget(window);
@@ -128,25 +125,10 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     auto* basisColumn = new QVBoxLayout(basisPage);
     basisColumn->setContentsMargins(2, 2, 2, 2);
     basisPanel = new tipplan::TipBasisPanel(basisPage);
-    const char* const kindCaptions[] = {"", "Vollsystem", "Standardsystem", "Profisystem", "Eigensystem", "Importierter Tipp"};
-    const char* const kindHints[] = {"", "Basissystem ist das Vollsystem (1. Rang-Garantie)", "Das Basis-System ist das Standardsystem",
-                                     "Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)",
-                                     "Das Basis-System ist das Eigensystem",
-                                     "Das Basis-System ist unbekannt - es sind importierte Tippreihen"};
-    for (int k = 1; k <= 5; ++k) {
-        auto* o = basisPanel->optBasisSystem(k);
-        o->setText(QString::fromUtf8(kindCaptions[k]));
-        widgets::setTag(o, QStringLiteral("0,") + QString::fromUtf8(kindHints[k]));
-        connect(o, &QRadioButton::clicked, this, [this, k] { optBasisSystem_Click(k); });
-    }
-    for (int r = 1; r <= 7; ++r) {
-        auto* o = basisPanel->optGarRang(r);
-        o->setText(QString::number(r) + QStringLiteral(". Rang"));
-        widgets::setTag(o, QStringLiteral("0,Mindestgarantie ") + QString::number(r) + QStringLiteral(". Rang"));
-        connect(o, &QRadioButton::clicked, this, [this, r] { optGarRang_Click(r); });
-    }
-    widgets::setTag(basisPanel->cmdGarantieTabelle, QStringLiteral("0,Anzeige der Garantie-Tabelle"));
-    connect(basisPanel->cmdGarantieTabelle, &QPushButton::clicked, this, [this] { cmdGarantieTabelle_Click(); });
+    connect(basisPanel, &tipplan::TipBasisPanel::kindClicked, this, &PlanArea::optBasisSystem_Click);
+    connect(basisPanel, &tipplan::TipBasisPanel::rankClicked, this, &PlanArea::optGarRang_Click);
+    connect(basisPanel, &tipplan::TipBasisPanel::guaranteeTableWanted, this, &PlanArea::cmdGarantieTabelle_Click);
+    connect(basisPanel, &tipplan::TipBasisPanel::guaranteeLabelClicked, this, &PlanArea::guaranteeLabelClicked);
     basisColumn->addWidget(basisPanel);
     cmdSystemLaden = new QPushButton(QStringLiteral("S&ystem laden"), basisPage);
     cmdSystemLaden->setObjectName(QStringLiteral("cmdSystemLaden"));
@@ -263,38 +245,19 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     prog->addWidget(gridPrognose, 1);
     pages->addTab(scrolled(framePrognoseAuswahl), QStringLiteral("Prognose"));
     // Every game of the plan in view; the pages below give way and scroll.
-    auto* input = planGrid_.gridTippplanFürEingabe;
-    input->setMinimumHeight(input->horizontalHeader()->sizeHint().height() + 2 * input->frameWidth() + 2
-                            + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * input->verticalHeader()->defaultSectionSize());
+    planGrid_.keepAllGamesInView();
 
     // The plan beside the block view of the four block filters.
     frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), window);
     frameTippplanFürFilter->setObjectName(QStringLiteral("frameTippplanFürFilter"));
     planFilterGrid = new filters::TipPlanFilterGrid(frameTippplanFürFilter);
-    widgets::setTag(planFilterGrid->gridTippplanImFilterfenster, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
-    planFilterGrid->resultSign = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
     (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
-    auto* filterGrid = planFilterGrid->gridTippplanImFilterfenster;
-    connect(filterGrid, &widgets::DataGrid::cellClicked, this,
-        [this](int r, const widgets::ColumnKey&) { gridTippplanImFilterfenster_Click(r); });
-    filterGrid->horizontalHeader()->setSectionsClickable(true);
-    connect(filterGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this, filterGrid](int logical) { gridTippplanImFilterfenster_HeaderClick(filterGrid->columnKey(logical + 1)); });
+    connect(planFilterGrid, &filters::TipPlanFilterGrid::gameClicked, this, &PlanArea::gridTippplanImFilterfenster_Click);
+    connect(planFilterGrid, &filters::TipPlanFilterGrid::selectionHeaderClicked, this,
+            &PlanArea::gridTippplanImFilterfenster_HeaderClick);
 
     // The input grid: the window clears a game on a double-click; the rest is the grid's own.
-    widgets::setTag(planGrid_.gridTippplanFürEingabe,
-                    QStringLiteral("0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge"));
-    connect(planGrid_.gridTippplanFürEingabe, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int r, const widgets::ColumnKey&) { gridTippplanFürEingabe_DblClick(r); });
-    // Leaving the grid ends its cell editing (its own editor taking the focus is no leaving).
-    auto* inputGrid = planGrid_.gridTippplanFürEingabe;
-    inputGrid->installEventFilter(new EventHook(this, QEvent::FocusOut, [this, inputGrid] {
-        QTimer::singleShot(0, this, [this, inputGrid] {
-            QWidget* f = QApplication::focusWidget();
-            if (f != inputGrid && !inputGrid->isAncestorOf(f))
-                planGrid_.AbortEdit();
-        });
-    }));
+    connect(&planGrid_, &tipplan::TipPlanInputGrid::rowDoubleClicked, this, &PlanArea::gridTippplanFürEingabe_DblClick);
     installPlanHost();
 }
 
@@ -380,7 +343,6 @@ void tipwindow::PlanArea::planAreaShown(const QString& sTeil)
 void tipwindow::PlanArea::optBasisSystem_Click(int iIndex)
 {
     const int k = iIndex == 0 ? 1 : iIndex;
-    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(basisPanel->optBasisSystem(k)));
     FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP);
     g_TIPP_iBasisSystemart = k;
     if (k == 1)
@@ -393,7 +355,6 @@ void tipwindow::PlanArea::optBasisSystem_Click(int iIndex)
 void tipwindow::PlanArea::optGarRang_Click(int iIndex)
 {
     const int r = iIndex == 0 ? 1 : iIndex;
-    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(basisPanel->optGarRang(r)));
     FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP);
     g_TIPP_iBasisGarantie = r;
     if (r == 1)
@@ -413,7 +374,7 @@ void tipwindow::PlanArea::cmdSystemLaden_DropDown()
 
 void tipwindow::PlanArea::cmdSystemLaden_MenuClick(int iItem)
 {
-    functions_.cmdProgrammfunktion(0)->setFocus();
+    emit functionsFocusWanted();
     if (iItem == 7) {
         yvMsgBox(QStringLiteral("TP-CMD: SYSTEM-LADEN"));
         return;
@@ -477,7 +438,7 @@ void tipwindow::PlanArea::cmdSystemLaden_MenuClick(int iItem)
 
 void tipwindow::PlanArea::cmdGarantieTabelle_Click()
 {
-    functions_.cmdProgrammfunktion(0)->setFocus();
+    emit functionsFocusWanted();
     g_GARANTIE_nAnzDW = g_TIPP_iAnzDreiwege;
     g_GARANTIE_nAnzZW = g_TIPP_iAnzZweiwege;
     g_GARANTIE_nAnzWege = g_TIPP_iAnzWege;
@@ -674,10 +635,9 @@ void tipwindow::PlanArea::planFilterSelectionShown(int iBlockNr)
     if (k < 0 || k > 3 || iBlockNr < 1 || iBlockNr > 20)
         return;
     planFilterGrid->TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(iBlockNr);
-    planFilterGrid->gridTippplanImFilterfenster->setColumnCaption(
-        kAuswahl, g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][0] == 0 ? QStringLiteral("+") : QStringLiteral("-"));
+    planFilterGrid->showSelectionSign(g_BLOCKFILTER_iSpielauswahl[k][iBlockNr][0] == 0);
     // The part buttons count the blocks with games; the marked button stays marked.
-    functions_.BLOCKFILTER_Programmfunktionen_Beschriften(g_BLOCKFILTER_iMarkierteFunktion);
+    emit blockFunctionsStale();
 }
 
 void tipwindow::PlanArea::gridTippplanImFilterfenster_Click(int iZeile)
@@ -696,20 +656,66 @@ void tipwindow::PlanArea::gridTippplanImFilterfenster_Click(int iZeile)
     planFilterSelectionShown(b);
 }
 
-void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(const widgets::ColumnKey& sKey)
+void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(bool deselect)
 {
     const int k = g_BLOCKFILTER_iFilterArtNr;
-    if (sKey != kAuswahl || k < 0 || k > 3)
+    if (k < 0 || k > 3)
         return;
     const int b = g_BLOCKFILTER_iAktBlockNr[k];
     if (b < 1 || b > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(b))
         return;
     FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QString::fromLatin1(kKindCodes[k]));
-    auto* grid = planFilterGrid->gridTippplanImFilterfenster;
-    const bool deselect = grid->columnCaption(kAuswahl) == QLatin1String("-");
     for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
         g_BLOCKFILTER_iSpielauswahl[k][b][g] = deselect ? 0 : 1;
     BLOCKFILTER_Spielauswahl_Aktualisieren(run_);
     planFilterSelectionShown(b);
-    grid->setColumnCaption(kAuswahl, deselect ? QStringLiteral("+") : QStringLiteral("-"));
+    planFilterGrid->showSelectionSign(deselect);
 }
+
+// ---------------------------------------------------------------- for the window and its areas
+
+QWidget* tipwindow::PlanArea::prognosisGridView() const { return gridPrognose; }
+
+QWidget* tipwindow::PlanArea::prognosisChoiceView() const { return framePrognoseAuswahl; }
+
+QWidget* tipwindow::PlanArea::filterPlanView() const { return frameTippplanFürFilter; }
+
+QString tipwindow::PlanArea::prognosisTableName() const { return txtPrognTab->currentText(); }
+
+int tipwindow::PlanArea::checkedPrognosisKind() const
+{
+    for (const auto& [i, o] : optPrognoseArt)
+        if (o && o->isChecked())
+            return i;
+    return 0;
+}
+
+void tipwindow::PlanArea::choosePrognosisKind(int iOption)
+{
+    if (optPrognoseArt(iOption))
+        optPrognoseArt_Click(iOption);
+}
+
+void tipwindow::PlanArea::transferPrognosis() { cmdPrognoseÜbertragen_Click(); }
+
+void tipwindow::PlanArea::presetBasis(int iArt, int iRang) { basisPanel->presetBasis(iArt, iRang); }
+
+void tipwindow::PlanArea::showBasisInfo() { basisPanel->TIPPBASIS_Basisinfo_Anzeigen(); }
+
+void tipwindow::PlanArea::showGuaranteeTable() { cmdGarantieTabelle_Click(); }
+
+void tipwindow::PlanArea::showGameNumbers()
+{
+    planFilterGrid->showGameNumbers();
+    tipplan::showGameNumbers(*gridPrognose);
+}
+
+void tipwindow::PlanArea::setSuperMatchLine(int iNachZeile)
+{
+    gridPrognose->setLineAfterRow(iNachZeile);
+    planFilterGrid->setSuperMatchLine(iNachZeile);
+}
+
+QString tipwindow::PlanArea::prognosisCell(int iSpiel, const widgets::ColumnKey& key) const { return gridPrognose->cellText(iSpiel, key); }
+
+int tipwindow::PlanArea::prognosisRows() const { return gridPrognose->gridRowCount(); }

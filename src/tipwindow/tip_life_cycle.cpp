@@ -236,12 +236,7 @@ void TipLifeCycle::resultsChanged(int iSpiel)
     run_.frame().clearRowGrids();
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
-        g_WQ_iPrognoseArt = 0;
-        for (const auto& [i, o] : p_.plan->optPrognoseArt)
-            if (o && o->isChecked()) {
-                g_WQ_iPrognoseArt = i;
-                break;
-            }
+        g_WQ_iPrognoseArt = p_.plan->checkedPrognosisKind();
         g_WQ_iPrognoseTab = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
     }
     resultForecastAndChecks();

@@ -60,8 +60,8 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
     frm3TippErstellung* w = openTip(QStringLiteral("STANDARD.TIPP"));
     ASSERT_NE(w, nullptr);
 
-    kvtest::click(w->planArea()->basisPanel->optBasisSystem(2));
-    kvtest::click(w->planArea()->basisPanel->optGarRang(3));
+    kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optBasisSystem(2));
+    kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optGarRang(3));
     kvtest::click(w->cmdTippErstellen());
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
     EXPECT_GT(g_TIPP_nAnzTippsGespielt, 0);

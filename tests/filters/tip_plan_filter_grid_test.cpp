@@ -4,6 +4,11 @@
 #include "filters/tip_plan_filter_grid.h"
 #include "tipplan/plan_model.h"
 #include "filters/grid_columns.h"
+#include "fixtures/fixture_list.h"
+#include "support/ui_helpers.h"
+#include "widgets/control_tags.h"
+
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +65,54 @@ TEST(TipPlanFilterGrid, SelectionAndHitsOfTheCurrentBlock)
     g_BLOCKFILTER_iFilterArtNr = 4;
     view.TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(3);
     EXPECT_EQ(view.footerText(1), "0");
+}
+
+// A click on a game tells its row; a click on the selection caption tells whether it said "-"
+// (all games off) or "+" (all on); other captions say nothing. Results come from the fixture list.
+TEST(TipPlanFilterGrid, ClicksOnGamesAndOnTheSelectionCaption)
+{
+    g_WETTART_sLandKZ = QStringLiteral("DE");
+    g_WETTART_iAnzSpiele = 13;
+    setDerivedBetTypeValues(QStringLiteral("X"));
+    g_BLOCKFILTER_iFilterArtNr = 1;
+    g_BLOCKFILTER_iAktBlockNr[1] = 3;
+    g_SPIELPLAN_sTotoKZ[2] = QStringLiteral("2");
+
+    filters::TipPlanFilterGrid view;
+    view.resize(300, 500);
+    kvtest::showWindow(&view);
+    view.TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
+    auto* grid = view.gridTippplanImFilterfenster;
+    EXPECT_EQ(widgets::tag(grid), "0,Tabellenübersicht mit allen Prognose-Werten");
+    EXPECT_EQ(view.resultSign(2), "2");
+    EXPECT_EQ(view.resultSign(16), "");
+
+    QStringList told;
+    QObject::connect(&view, &filters::TipPlanFilterGrid::gameClicked, [&](int r) { told << QStringLiteral("game %1").arg(r); });
+    QObject::connect(&view, &filters::TipPlanFilterGrid::selectionHeaderClicked,
+                     [&](bool deselect) { told << (deselect ? QStringLiteral("none") : QStringLiteral("all")); });
+    kvtest::clickCell(grid, 5, filters::columns::kB_A);
+    EXPECT_EQ(told, QStringList{"game 5"});
+
+    const auto clickHeader = [grid](const widgets::ColumnKey& key) {
+        QHeaderView* h = grid->horizontalHeader();
+        const int logical = grid->columnNumber(key) - 1;
+        kvtest::clickAt(h->viewport(), QPoint(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2));
+    };
+    const struct {
+        bool plus;
+        widgets::ColumnKey key;
+        const char* told;
+    } cases[] = {{true, filters::columns::kSpielauswahl, "all"},
+                 {false, filters::columns::kSpielauswahl, "none"},
+                 {false, filters::columns::kA_G, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.text().toStdString() + (c.plus ? " +" : " -"));
+        view.showSelectionSign(c.plus);
+        EXPECT_EQ(grid->columnCaption(filters::columns::kSpielauswahl), c.plus ? "+" : "-");
+        told.clear();
+        clickHeader(c.key);
+        EXPECT_EQ(told, c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList());
+    }
+    g_SPIELPLAN_sTotoKZ[2].clear();
 }

@@ -9,9 +9,12 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_window_link.h"
 #include "tipplan/grid_columns.h"
+#include "widgets/control_tags.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -263,6 +266,38 @@ TEST_F(PlanGridTest, HeaderTooltipsAndCaptions)
     EXPECT_TRUE(w.text.contains(QStringLiteral("- Beim Klick auf die Bank '2' wechselt die Bank auf '1'\r\n\r\n")));
     EXPECT_EQ(grid->TIPPPLAN_Spalteninfo_Anzeigen(9).title, "'D' = Direkt-Tauschmodus");
     EXPECT_TRUE(grid->TIPPPLAN_Spalteninfo_Anzeigen(10).title.isEmpty());
+}
+
+// The grid tells a double-clicked game to its host, keeps every game in view and ends its
+// cell editing when the focus leaves it (not when its own editor takes it).
+TEST_F(PlanGridTest, DoubleClickedGameAndLeavingTheGrid)
+{
+    open(13);
+    EXPECT_EQ(widgets::tag(g), "0,Tipp-Plan mit Bänken,Zwei- und Dreiwege in der Grundtipp-Reihenfolge");
+    grid->keepAllGamesInView();
+    EXPECT_GE(g->minimumHeight(), 13 * g->verticalHeader()->defaultSectionSize());
+
+    QList<int> told;
+    QObject::connect(grid.get(), &tipplan::TipPlanInputGrid::rowDoubleClicked, [&](int r) { told << r; });
+    const QPoint p = kvtest::cellCentre(g, 4, tipplan::columns::kRF);
+    // What the mouse gives for a double-click: press, release, double-click, release.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), QPointF(g->viewport()->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    }
+    kvtest::processEvents();
+    EXPECT_EQ(told, QList<int>{4});
+
+    auto* elsewhere = new QLineEdit(grid.get());
+    elsewhere->show();
+    g->setFocus();
+    grid->DoEdit(2, tipplan::kColA);
+    kvtest::processEvents();
+    ASSERT_NE(grid->editRow(), 0);
+    elsewhere->setFocus();
+    kvtest::processEvents();
+    EXPECT_EQ(grid->editRow(), 0);
 }
 
 TEST_F(PlanGridTest, CellClicksStepWaysOrdersAndMarks)

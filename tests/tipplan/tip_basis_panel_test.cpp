@@ -6,6 +6,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_basis_panel.h"
+#include "widgets/control_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +98,45 @@ TEST(TipBasisPanel, GuaranteeLabelClickWhileEnabled)
         kvtest::clickAt(panel.lblDIV19, c.button, QPoint(2, 2));
         EXPECT_EQ(clicks, c.clicks);
     }
+}
+
+// Each choice of the panel carries its caption and status-bar hint and tells what was clicked;
+// a preset ticks quietly.
+TEST(TipBasisPanel, ChoicesTellWhatWasClickedAndPresetsStayQuiet)
+{
+    tipplan::TipBasisPanel panel;
+    panel.setGuaranteeButtonEnabled(true);
+    QStringList told;
+    QObject::connect(&panel, &tipplan::TipBasisPanel::kindClicked, [&](int k) { told << QStringLiteral("kind %1").arg(k); });
+    QObject::connect(&panel, &tipplan::TipBasisPanel::rankClicked, [&](int r) { told << QStringLiteral("rank %1").arg(r); });
+    QObject::connect(&panel, &tipplan::TipBasisPanel::guaranteeTableWanted, [&] { told << QStringLiteral("table"); });
+    const struct {
+        QAbstractButton* control;
+        const char* caption;
+        const char* tag;
+        const char* signal;
+    } cases[] = {
+        {panel.optBasisSystem(1), "Vollsystem", "0,Basissystem ist das Vollsystem (1. Rang-Garantie)", "kind 1"},
+        {panel.optBasisSystem(3), "Profisystem", "0,Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)", "kind 3"},
+        {panel.optBasisSystem(5), "Importierter Tipp", "0,Das Basis-System ist unbekannt - es sind importierte Tippreihen", "kind 5"},
+        {panel.optGarRang(2), "2. Rang", "0,Mindestgarantie 2. Rang", "rank 2"},
+        {panel.optGarRang(7), "7. Rang", "0,Mindestgarantie 7. Rang", "rank 7"},
+        {panel.cmdGarantieTabelle, "Garantie", "0,Anzeige der Garantie-Tabelle", "table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        EXPECT_EQ(c.control->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(widgets::tag(c.control), QString::fromUtf8(c.tag));
+        told.clear();
+        kvtest::click(c.control);
+        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.signal)});
+    }
+
+    told.clear();
+    panel.optBasisSystem(2)->setChecked(false);
+    panel.optGarRang(3)->setChecked(false);
+    panel.presetBasis(2, 3);
+    EXPECT_TRUE(panel.optBasisSystem(2)->isChecked());
+    EXPECT_TRUE(panel.optGarRang(3)->isChecked());
+    EXPECT_TRUE(told.isEmpty());
 }

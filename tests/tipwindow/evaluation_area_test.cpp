@@ -157,7 +157,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::click(w->cmdProgrammfunktion(8));
     // So is it by a command of the prognosis panel.
     kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    w->planArea()->chkRangfolgeFärben->click();
+    kvtest::control<QCheckBox>(w, QStringLiteral("chkRangfolgeFärben"))->click();
     EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
 

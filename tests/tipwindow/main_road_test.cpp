@@ -216,8 +216,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
     widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
     const auto shownWays = [this] {
-        return w->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + u'/' + w->planArea()->basisPanel->txtAnzBkZwDw(2)->text() + u'/'
-            + w->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
+        return kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(1)->text() + u'/' + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(2)->text() + u'/'
+            + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(3)->text();
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");

@@ -137,8 +137,8 @@ protected:
     }
     QString shownCounts() const
     {
-        return window->planArea()->basisPanel->txtAnzBkZwDw(1)->text() + QLatin1Char('/') + window->planArea()->basisPanel->txtAnzBkZwDw(2)->text()
-            + QLatin1Char('/') + window->planArea()->basisPanel->txtAnzBkZwDw(3)->text();
+        return kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(1)->text() + QLatin1Char('/') + kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(2)->text()
+            + QLatin1Char('/') + kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(3)->text();
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -196,7 +196,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
 TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
 {
     typePlan();
-    tipplan::TipBasisPanel* b = window->planArea()->basisPanel;
+    tipplan::TipBasisPanel* b = kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"));
     EXPECT_EQ(b->optBasisSystem(1)->text(), "Vollsystem");
     struct Step {
         const char* control;
@@ -227,11 +227,11 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
         g_TIPPPLAN_sRangfolge[g] = QString::number(g);
     }
     TIPPPLAN_Wege_Auswerten();
-    window->planArea()->mnuSystemLaden->popup(QPoint(0, 0));
+    kvtest::control<QMenu>(window, QStringLiteral("mnuSystemLaden"))->popup(QPoint(0, 0));
     kvtest::processEvents();
-    EXPECT_FALSE(window->planArea()->mnuSystemLaden->actions().value(0)->isEnabled());
-    EXPECT_TRUE(window->planArea()->mnuSystemLaden->actions().value(0)->text().contains("(0 Zweiwege und 0 Dreiwege)"));
-    window->planArea()->mnuSystemLaden->hide();
+    EXPECT_FALSE(kvtest::control<QMenu>(window, QStringLiteral("mnuSystemLaden"))->actions().value(0)->isEnabled());
+    EXPECT_TRUE(kvtest::control<QMenu>(window, QStringLiteral("mnuSystemLaden"))->actions().value(0)->text().contains("(0 Zweiwege und 0 Dreiwege)"));
+    kvtest::control<QMenu>(window, QStringLiteral("mnuSystemLaden"))->hide();
 
     // The overview answers with a standard system of two two-ways and one three-way.
     int opened = 0;
@@ -249,7 +249,7 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
         g_SYSTEM_sAuswahlPfad = answer;
         return true;
     });
-    kvtest::click(window->planArea()->cmdSystemLaden);
+    kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdSystemLaden")));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(g_TIPP_sUrsprung, answer);
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
@@ -270,7 +270,7 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
     TIPPPLAN_Wege_Auswerten();
     const QString first = g_TIPPPLAN_sGrundtipp[1];
     answer = QStringLiteral("<KV3-ORDNER>\\StandardSysteme\\S2-02-01.SYSTEM");
-    kvtest::click(window->planArea()->cmdSystemLaden);
+    kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdSystemLaden")));
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], first);
 
@@ -288,30 +288,33 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
         EXPECT_EQ(g_GARANTIE_sPfad, g_TIPP_sUrsprung);
         return true;
     });
-    window->planArea()->basisPanel->cmdGarantieTabelle->setEnabled(true);
-    kvtest::click(window->planArea()->basisPanel->cmdGarantieTabelle);
+    auto* basis = kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"));
+    basis->cmdGarantieTabelle->setEnabled(true);
+    kvtest::click(basis->cmdGarantieTabelle);
     EXPECT_EQ(asked, "frm3Garantie");
+    // The command hands the focus to the first program function.
+    EXPECT_TRUE(window->cmdProgrammfunktion(0)->hasFocus());
     EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
 
     // Closing the overview without a choice changes nothing; an imported tip has no system.
     systems::setWindowOpener([&](const QString&) { return ++opened > 0; });
     const QString origin = g_TIPP_sUrsprung;
     g_TIPP_logErzeugenNotwendig = false;
-    kvtest::click(window->planArea()->cmdSystemLaden);
+    kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdSystemLaden")));
     EXPECT_EQ(g_TIPP_sUrsprung, origin);
     EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
     g_TIPP_iBasisSystemart = 5;
     boxes.expect(QStringLiteral("Aufruf nicht möglich"), vbOK);
     const int before = opened;
-    kvtest::click(window->planArea()->cmdSystemLaden);
+    kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdSystemLaden")));
     EXPECT_EQ(opened, before);
 }
 
 TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
 {
-    QComboBox* field = window->planArea()->txtPrognTab;
+    QComboBox* field = kvtest::control<QComboBox>(window, QStringLiteral("txtPrognTab"));
     // A new tip made without a prediction.
-    EXPECT_TRUE(window->planArea()->optPrognoseArt(0)->isChecked());
+    EXPECT_TRUE(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(0))->isChecked());
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->currentText().isEmpty());
     struct Case {
@@ -322,7 +325,7 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
     };
     const Case cases[] = {{0, false, "", 0}, {2, true, "C", 3}, {3, true, "C", 9}, {1, false, "", 13}};
     for (const Case& c : cases) {
-        kvtest::click(window->planArea()->optPrognoseArt(c.option));
+        kvtest::click(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(c.option)));
         EXPECT_EQ(field->isEnabled(), c.enabled) << c.option;
         EXPECT_EQ(field->currentText(), c.letter) << c.option;
         EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, c.table) << c.option;
@@ -330,33 +333,33 @@ TEST_F(PlanAreaTest, PrognosisChoiceSetsTheTableField)
     }
     // A decided game's rank takes the colour of the class its result hit, while the box is ticked.
     PROGNOSE_Ergebnistabelle_Zurücksetzen(0); // neutral order 1, 0, 2 in every game
-    kvtest::click(window->planArea()->optPrognoseArt(0));
+    kvtest::click(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(0)));
     g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
-    kvtest::click(window->planArea()->chkRangfolgeFärben); // off
-    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
-    kvtest::click(window->planArea()->chkRangfolgeFärben); // on
-    EXPECT_EQ(window->planArea()->gridPrognose->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
-    EXPECT_NE(window->planArea()->gridPrognose->cellBackColor(2, tipwindow::columns::kRF), QColor(0, 255, 0));
+    kvtest::click(kvtest::control<QCheckBox>(window, QStringLiteral("chkRangfolgeFärben"))); // off
+    EXPECT_NE(kvtest::control<widgets::DataGrid>(window, QStringLiteral("gridPrognose"))->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
+    kvtest::click(kvtest::control<QCheckBox>(window, QStringLiteral("chkRangfolgeFärben"))); // on
+    EXPECT_EQ(kvtest::control<widgets::DataGrid>(window, QStringLiteral("gridPrognose"))->cellBackColor(1, tipwindow::columns::kRF), QColor(0, 255, 0));
+    EXPECT_NE(kvtest::control<widgets::DataGrid>(window, QStringLiteral("gridPrognose"))->cellBackColor(2, tipwindow::columns::kRF), QColor(0, 255, 0));
 
     // Preset rules outside the window: a letter typed in the field wins over the preferred one.
     EXPECT_EQ(predictions::presetTable(3, QStringLiteral("F")).table, 12);
     EXPECT_EQ(predictions::presetTable(2, QStringLiteral("Z")).table, 1);
 
     // The automatic asks first; No leaves it off and the transfer buttons usable.
-    EXPECT_TRUE(window->planArea()->chkAutomatik->isEnabled());
+    EXPECT_TRUE(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik"))->isEnabled());
     boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbNo);
-    kvtest::click(window->planArea()->chkAutomatik);
-    EXPECT_FALSE(window->planArea()->chkAutomatik->isChecked());
-    EXPECT_TRUE(window->planArea()->cmdPrognoseÜbertragen->isEnabled());
+    kvtest::click(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik")));
+    EXPECT_FALSE(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik"))->isChecked());
+    EXPECT_TRUE(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen"))->isEnabled());
 }
 
 TEST_F(PlanAreaTest, NewTipTakesThePreferredPrognosisWithItsTable)
 {
     g_USER_iBevorzugtePrognoseart = 3;
     window->newTipPresets()->preset();
-    EXPECT_TRUE(window->planArea()->optPrognoseArt(3)->isChecked());
-    EXPECT_EQ(window->planArea()->txtPrognTab->currentText(), "C");
-    EXPECT_TRUE(window->planArea()->txtPrognTab->isEnabled());
+    EXPECT_TRUE(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(3))->isChecked());
+    EXPECT_EQ(kvtest::control<QComboBox>(window, QStringLiteral("txtPrognTab"))->currentText(), "C");
+    EXPECT_TRUE(kvtest::control<QComboBox>(window, QStringLiteral("txtPrognTab"))->isEnabled());
     EXPECT_EQ(g_PROGNOSE_iTabellenNr, 3);
     EXPECT_EQ(g_PROGNOSE_iTabElementNr, 9);
     EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, 9);
@@ -365,32 +368,32 @@ TEST_F(PlanAreaTest, NewTipTakesThePreferredPrognosisWithItsTable)
 TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)
 {
     typePlan();
-    kvtest::click(window->planArea()->optPrognoseArt(1));
-    EXPECT_EQ(window->planArea()->lblHinweisPrognose->text(), "Hinweis: Tipp wurde mit anderer Prognose erstellt!");
-    ASSERT_TRUE(window->planArea()->cmdPrognoseÜbertragen->isEnabled());
+    kvtest::click(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(1)));
+    EXPECT_EQ(kvtest::control<QLabel>(window, QStringLiteral("lblHinweisPrognose"))->text(), "Hinweis: Tipp wurde mit anderer Prognose erstellt!");
+    ASSERT_TRUE(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen"))->isEnabled());
     for (int answer : {vbYes, vbNo}) {
         boxes.expect(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), answer);
-        kvtest::click(window->planArea()->cmdPrognoseÜbertragen);
+        kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen")));
         EXPECT_FALSE(g_PROGNOSE_logOhneTippreihenÜbertragung); // used once, then cleared
     }
     EXPECT_EQ(g_PROGNOSE_iOptionNr, 1);
     EXPECT_EQ(g_PROGNOSE_iTabElementNr, 13);
     EXPECT_EQ(g_TIPP_iAnzBänke, 11);
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 2);
-    kvtest::click(window->planArea()->optPrognoseArt(1));
-    EXPECT_EQ(window->planArea()->lblHinweisPrognose->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
+    kvtest::click(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(1)));
+    EXPECT_EQ(kvtest::control<QLabel>(window, QStringLiteral("lblHinweisPrognose"))->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
 
     // With the automatic on, a choice transfers at once; the first sign typed by hand ends it.
     boxes.expect(QStringLiteral("Soll die automatische Prognosen-Übertragung wirklich aktiviert werden?"), vbYes);
-    kvtest::click(window->planArea()->chkAutomatik);
-    EXPECT_TRUE(window->planArea()->chkAutomatik->isChecked());
-    EXPECT_FALSE(window->planArea()->cmdPrognoseÜbertragen->isEnabled());
+    kvtest::click(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik")));
+    EXPECT_TRUE(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik"))->isChecked());
+    EXPECT_FALSE(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen"))->isEnabled());
     boxes.expect(QStringLiteral("Automatik wurde deaktiviert"), vbOK);
     planClickCell(grid, 1, testgrid::kA);
     grid->setFocus();
     typeSigns(grid, "2");
-    EXPECT_FALSE(window->planArea()->chkAutomatik->isChecked());
-    EXPECT_TRUE(window->planArea()->cmdPrognoseÜbertragen->isEnabled());
+    EXPECT_FALSE(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik"))->isChecked());
+    EXPECT_TRUE(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen"))->isEnabled());
 }
 
 TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
@@ -401,7 +404,7 @@ TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)
     ASSERT_EQ(g_BLOCKFILTER_iFilterArtNr, 0);
     const int b = g_BLOCKFILTER_iAktBlockNr[0];
     ASSERT_GE(b, 1);
-    widgets::DataGrid* fg = window->planArea()->planFilterGrid->gridTippplanImFilterfenster;
+    widgets::DataGrid* fg = kvtest::control<widgets::DataGrid>(window, QStringLiteral("gridTippplanImFilterfenster"));
     EXPECT_EQ(fg->columnCaption(tipwindow::columns::kSpielauswahl), "+");
     clickHeader(fg, tipwindow::columns::kSpielauswahl);
     for (int g = 1; g <= 13; ++g)

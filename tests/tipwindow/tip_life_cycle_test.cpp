@@ -397,7 +397,7 @@ TEST_F(TipLifeCycleTest, DeletingAllResultsTakesTheWindowsPrognosisForTheOddsChe
     boxes.expect(QStringLiteral("Sollen alle Spiel-Ergebnisse"), vbYes);
     w->fixtureGrid()->SPIELPLAN_Spielergebnisse_Löschen(tipwindow::columns::kTorErg);
     int ticked = 0;
-    while (ticked <= 3 && !(w->planArea()->optPrognoseArt(ticked) && w->planArea()->optPrognoseArt(ticked)->isChecked()))
+    while (ticked <= 3 && !(kvtest::control<QRadioButton>(w, QStringLiteral("optPrognoseArt_%1").arg(ticked)) && kvtest::control<QRadioButton>(w, QStringLiteral("optPrognoseArt_%1").arg(ticked))->isChecked()))
         ++ticked;
     EXPECT_EQ(g_WQ_iPrognoseArt, ticked > 3 ? 0 : ticked);
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);

@@ -169,7 +169,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     for (int g = 1; g <= 13; ++g)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
-                                        w->planArea()->planFilterGrid->gridTippplanImFilterfenster, w->planArea()->gridPrognose,
+                                        kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster")), kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose")),
                                         w->infoPanel()->structureView->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {

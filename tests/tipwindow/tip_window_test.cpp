@@ -620,7 +620,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     w->auxiliaryArea()->menu()->hide();
 
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
-    widgets::DataGrid* plan = w->planArea()->planFilterGrid->gridTippplanImFilterfenster;
+    widgets::DataGrid* plan = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster"));
     EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "+");
     windowClickCell(w->fixtureGrid()->gridSpielplan, 7, tipwindow::columns::kHeim);
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
@@ -633,18 +633,18 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     // The plan part shows the prognosis grid as the middle frame's view.
     kvtest::click(w->cmdProgrammfunktion(0));
-    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->planArea()->gridPrognose));
-    EXPECT_TRUE(w->planArea()->gridPrognose->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose"))));
+    EXPECT_TRUE(kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose"))->isVisible());
 
     // A stored tip shown in the plan part offers the transfer once it is released.
     g_TIPP_logBearbeitungGesperrt = true;
     w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
     w->planArea()->planAreaShown(QStringLiteral("TP"));
-    EXPECT_TRUE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
+    EXPECT_TRUE(kvtest::control<QPushButton>(w, QStringLiteral("cmdPrognoseÜbertragen"))->isHidden());
     boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
     kvtest::click(w->cmdTippBearbeiten());
     EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
-    EXPECT_FALSE(w->planArea()->cmdPrognoseÜbertragen->isHidden());
+    EXPECT_FALSE(kvtest::control<QPushButton>(w, QStringLiteral("cmdPrognoseÜbertragen"))->isHidden());
 }
 
 // A measurement, not a check: run with --gtest_also_run_disabled_tests. Switching through
