@@ -18,7 +18,6 @@
 #include "widgets/palette.h"
 
 #include <QHBoxLayout>
-#include <QLayout>
 
 namespace tipwindow {
 
@@ -34,10 +33,13 @@ bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft |
 } // namespace
 
 FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks,
-                                     RangePreviewPanel& preview, QWidget* bar)
-    : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview)
+                                     RangePreviewPanel& preview, QWidget* stripParent)
+    : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview), strip_(new QWidget(stripParent))
 {
-    auto* row = new QHBoxLayout;
+    QWidget* bar = strip_;
+    bar->setObjectName(QStringLiteral("picBlockfilterSchalter"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
     const char* ways[] = {"B", "Z", "D"};
     const char* tags[] = {"1,Alle Bankspiele aus- oder abwählen", "1,Alle Zweiwegspiele aus- oder abwählen",
                           "1,Alle Dreiwegspiele aus- oder abwählen"};
@@ -56,8 +58,6 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     row->addWidget(cmdVorschau);
     row->addWidget(cmdTZGTSPHinweis);
     row->addStretch(1);
-    if (auto* box = qobject_cast<QBoxLayout*>(bar->layout()))
-        box->addLayout(row);
     connect(cmdVorschau, &QPushButton::clicked, this, [this] { preview_.cmdVorschau_Click(); });
     connect(cmdTZGTSPHinweis, &QPushButton::clicked, this, [] { BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(0); });
 

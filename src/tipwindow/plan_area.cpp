@@ -713,3 +713,5 @@ void tipwindow::PlanArea::gridTippplanImFilterfenster_HeaderClick(const widgets:
     planFilterSelectionShown(b);
     grid->setColumnCaption(kAuswahl, deselect ? QStringLiteral("+") : QStringLiteral("-"));
 }
+
+QString tipwindow::PlanArea::prognosisTableName() const { return txtPrognTab->currentText(); }

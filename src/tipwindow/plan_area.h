@@ -114,6 +114,9 @@ private:
     QWidget* pages_ = nullptr;
     std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
     QString planShownTip_; // the tip whose prognosis origin the panel shows
+
+public:
+    QString prognosisTableName() const;
 };
 
 } // namespace tipwindow

@@ -24,10 +24,9 @@ using widgets::kBlack;
 
 } // namespace
 
-RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
-                                     QWidget* createButton, QWidget* parent)
-    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), planFrame_(planFrame),
-      createButton_(createButton)
+RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* createButton,
+                                     QWidget* parent)
+    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), createButton_(createButton)
 {
     setObjectName(QStringLiteral("frameVorschau"));
     auto named = [](auto* w, const char* name) {
@@ -84,6 +83,12 @@ RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters:
     setVisible(false);
 }
 
+void RangePreviewPanel::setVisible(bool visible)
+{
+    emit openChanged(visible);
+    QGroupBox::setVisible(visible);
+}
+
 int RangePreviewPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
 
 int RangePreviewPanel::currentBlock() const
@@ -108,8 +113,6 @@ void RangePreviewPanel::markRow(int iZeile, bool logMarkiert)
 
 void RangePreviewPanel::showHead(int iZeile, bool logZählung)
 {
-    if (planFrame_)
-        planFrame_->setVisible(false);
     setVisible(true);
     const bool negatedOption = blocks_.negated();
     setTitle(negatedOption ? QStringLiteral("Filter-Negierung") : QStringLiteral("Normal-Filterung"));
@@ -181,8 +184,6 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
 
 void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()
 {
-    if (planFrame_)
-        planFrame_->setVisible(true);
     setVisible(false);
     const int row = m_iFilterZeile;
     if (row < 1 || row > 12)
@@ -228,8 +229,6 @@ void RangePreviewPanel::cmdVorschauDown_Click()
 
 void RangePreviewPanel::cmdZumTippplan_Click()
 {
-    if (planFrame_)
-        planFrame_->setVisible(true);
     setVisible(false);
 }
 

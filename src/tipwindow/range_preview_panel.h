@@ -20,9 +20,13 @@ namespace tipwindow {
 class RangePreviewPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // planFrame: the frame the preview stands in for; createButton: hidden while counting.
-    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
-                      QWidget* createButton, QWidget* parent = nullptr);
+    // createButton: hidden while counting.
+    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* createButton,
+                      QWidget* parent = nullptr);
+
+    // Every opening and closing is told first, however it comes (the window closes the
+    // preview by its frame name too): the plan the preview stands in for gives way.
+    void setVisible(bool visible) override;
 
     QPushButton* cmdHeadBez;
     QLabel* lblVorschauTxt;
@@ -48,6 +52,9 @@ public:
     void listVorschau_Click();
     void listVorschau_DblClick();
 
+signals:
+    void openChanged(bool open);
+
 private:
     // Steps 2 to 5 of opening and counting: frames, captions, row mark and the header lines.
     void showHead(int iZeile, bool logZählung);
@@ -57,7 +64,6 @@ private:
 
     const filters::RunContext& window_;
     filters::BlockFilterPanel& blocks_;
-    QWidget* planFrame_;
     QWidget* createButton_;
 };
 
