@@ -90,9 +90,9 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
 
 tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid,
                                   filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
-                                  const FilterAreaButtons& buttons, QWidget* window)
+                                  filters::TipCreatePanel& create, QWidget* window)
     : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan),
-      buttons_(buttons), window_(window)
+      create_(create), window_(window)
 {
     QGroupBox* frameBlockfilter = places.blockFrame;
     QWidget* picBlockfilter = places.blockInputs;
@@ -226,10 +226,11 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
 
     // ---- range preview and the inputs of the block filters ----
-    rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, buttons_.create, picBlockfilter);
+    rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, picBlockfilter);
+    connect(rangePreview_, &RangePreviewPanel::countingChanged, this, [this](bool counting) { create_.setCreateShown(!counting); });
     blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, picBlockfilter);
-    blockInputs_->createVisible = [this] { return !buttons_.create->isHidden(); };
-    blockInputs_->editButtonHidden = [this] { return buttons_.edit->isHidden(); };
+    blockInputs_->createVisible = [this] { return create_.createShown(); };
+    blockInputs_->editButtonHidden = [this] { return create_.editReleased(); };
     blockInputs_->clearProbabilityBounds = [this] {
         const bool any = !(g_WQ_sMin[1].isEmpty() && g_WQ_sMax[1].isEmpty() && g_WQ_sMin[2].isEmpty() && g_WQ_sMax[2].isEmpty());
         probabilityPanel_->deleteBound(15);
@@ -338,7 +339,7 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
     const QString t = sTeil.left(2).toUpper();
     const int kind = t == QLatin1String("TZ") ? 0 : t == QLatin1String("GT") ? 1 : t == QLatin1String("SQ") ? 2 : t == QLatin1String("DF") ? 3 : 99;
     // The preview belongs to one row of one part: another part closes it.
-    ANZEIGE_Vorschau_Schliessen(window_);
+    rangePreview_->closePreview();
     blockInputs_->showPreviewButton(kind <= 1);
     sequencePanel_->setVisible(kind == 2);
     differencePanel_->setVisible(kind == 3);

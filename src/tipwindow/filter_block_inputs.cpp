@@ -1,6 +1,5 @@
 #include "tipwindow/filter_block_inputs.h"
 
-#include "core/display_helpers.h"
 #include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "filters/block_filter_model.h"
@@ -34,7 +33,7 @@ bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft |
 
 FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks,
                                      RangePreviewPanel& preview, QWidget* stripParent)
-    : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview), strip_(new QWidget(stripParent))
+    : QObject(host), window_(window), blocks_(blocks), preview_(preview), strip_(new QWidget(stripParent))
 {
     QWidget* bar = strip_;
     bar->setObjectName(QStringLiteral("picBlockfilterSchalter"));
@@ -183,7 +182,7 @@ void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
 
 void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
 {
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     preview_.m_iFilterZeile = iZeile;
 }
 
@@ -225,7 +224,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
     if (!any)
         return false;
     resetFromKind();
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     for (int r = iVonZeile; r <= iBisZeile; ++r)
         Filterbereich_Löschen(r);
     return true;
@@ -233,7 +232,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
 
 void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
 {
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     if (iZeile < 1 || iZeile > 12)
         return;
     if (blocks_.holdsBound(iZeile)) {

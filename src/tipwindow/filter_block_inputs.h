@@ -21,14 +21,13 @@ class RangePreviewPanel;
 class FilterBlockInputs : public QObject {
     Q_OBJECT
 public:
-    // host: the window (the preview closes through its frame names); stripParent: the parent
-    // of the strip of the B/Z/D buttons, cmdVorschau and cmdTZGTSPHinweis.
+    // host: the window, the owner; stripParent: the parent of the strip of the B/Z/D
+    // buttons, cmdVorschau and cmdTZGTSPHinweis.
     FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks, RangePreviewPanel& preview,
                       QWidget* stripParent);
 
     widgets::ControlArray<QPushButton> cmdAlleBkZwDw; // 1 banks, 2 two-ways, 3 three-ways
     QPushButton* cmdVorschau;
-    QPushButton* cmdTZGTSPHinweis;
 
     // The button strip, for the window to place under the plan of the block filters.
     QWidget* buttonStrip() const { return strip_; }
@@ -67,10 +66,10 @@ private:
     bool comparisonPresent(int iBlockNr) const;
 
     const filters::RunContext& window_;
-    QWidget* host_;
     filters::BlockFilterPanel& blocks_;
     RangePreviewPanel& preview_;
     QWidget* strip_;
+    QPushButton* cmdTZGTSPHinweis;
 };
 
 } // namespace tipwindow

@@ -260,7 +260,7 @@ void frm3TippErstellung::buildAreas()
     placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
-                                        {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
+                                        *tipCreate_, this);
     placeFilterPanels();
     context_.blockViewRole = filter_;
     context_.rankViewRole = filter_->rankPanel();

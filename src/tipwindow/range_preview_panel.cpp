@@ -24,9 +24,8 @@ using widgets::kBlack;
 
 } // namespace
 
-RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* createButton,
-                                     QWidget* parent)
-    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), createButton_(createButton)
+RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* parent)
+    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks)
 {
     setObjectName(QStringLiteral("frameVorschau"));
     auto named = [](auto* w, const char* name) {
@@ -87,6 +86,12 @@ void RangePreviewPanel::setVisible(bool visible)
 {
     emit openChanged(visible);
     QGroupBox::setVisible(visible);
+}
+
+void RangePreviewPanel::closePreview()
+{
+    if (isVisibleTo(window()))
+        setVisible(false);
 }
 
 int RangePreviewPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
@@ -155,8 +160,7 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     if (kind < filters::kKindTZ || kind > filters::kKindGT || block < 1 || block > filters::kBlocks)
         return;
     cmdBerechnen->setEnabled(false);
-    if (createButton_)
-        createButton_->setVisible(false);
+    emit countingChanged(true);
     m_iFilterZeile = iZeile;
     showHead(iZeile, true);
     const bool removable = optBetrEntf(2)->isChecked();
@@ -177,8 +181,7 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     listVorschau->setCurrentRow(ranges ? 8 : 7);
     cmdÜbernehmen->setEnabled(ranges);
     listVorschau->setFocus();
-    if (createButton_)
-        createButton_->setVisible(true);
+    emit countingChanged(false);
     window_.progress().processEvents();
 }
 

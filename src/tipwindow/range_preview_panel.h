@@ -20,23 +20,19 @@ namespace tipwindow {
 class RangePreviewPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // createButton: hidden while counting.
-    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* createButton,
-                      QWidget* parent = nullptr);
+    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* parent = nullptr);
 
     // Every opening and closing is told first, however it comes (the window closes the
     // preview by its frame name too): the plan the preview stands in for gives way.
     void setVisible(bool visible) override;
+    // Closes the open preview; one under a part not shown stays as it is.
+    void closePreview();
 
-    QPushButton* cmdHeadBez;
-    QLabel* lblVorschauTxt;
     QListWidget* listVorschau;
-    widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar
     QPushButton* cmdBerechnen;
     QPushButton* cmdÜbernehmen;
     QPushButton* cmdVorschauUp;
     QPushButton* cmdVorschauDown;
-    QPushButton* cmdZumTippplan;
 
     // The criterion row of the preview, and of the min/max field that last had the focus.
     int m_iFilterZeile = 0;
@@ -54,6 +50,8 @@ public:
 
 signals:
     void openChanged(bool open);
+    // The rows are being counted (the window's create button waits meanwhile), and are counted.
+    void countingChanged(bool counting);
 
 private:
     // Steps 2 to 5 of opening and counting: frames, captions, row mark and the header lines.
@@ -62,9 +60,13 @@ private:
     int currentKind() const;
     int currentBlock() const;
 
+    QPushButton* cmdHeadBez;
+    QLabel* lblVorschauTxt;
+    widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar
+    QPushButton* cmdZumTippplan;
+
     const filters::RunContext& window_;
     filters::BlockFilterPanel& blocks_;
-    QWidget* createButton_;
 };
 
 } // namespace tipwindow
