@@ -187,7 +187,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         yvMsgBoxText(lines + details, vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
     });
     wqAnalysis_ = new filters::ProbabilityAnalysisGrids(wq);
-    connect(wqAnalysis_, &filters::ProbabilityAnalysisGrids::tableDoubleClicked, this, [this](bool odds) { quickExportWQTable(odds); });
+    connect(wqAnalysis_, &filters::ProbabilityAnalysisGrids::tableDoubleClicked, this,
+            [this](bool odds) { quickExportWQTable(odds); });
     wqBox->addWidget(probabilityPanel_);
     wqBox->addLayout(tools);
     wqBox->addWidget(wqForecast_);
@@ -227,7 +228,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
 
     // ---- range preview and the inputs of the block filters ----
     rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, picBlockfilter);
-    connect(rangePreview_, &RangePreviewPanel::countingChanged, this, [this](bool counting) { create_.setCreateShown(!counting); });
+    connect(rangePreview_, &RangePreviewPanel::countingChanged, this,
+            [this](bool counting) { create_.setCreateShown(!counting); });
     blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, picBlockfilter);
     blockInputs_->createVisible = [this] { return create_.createShown(); };
     blockInputs_->editButtonHidden = [this] { return create_.editReleased(); };
@@ -255,7 +257,6 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
     panel.wishGrid->resultSigns = signs;
     panel.resultGrid->resultSigns = signs;
     widgets::TextBox* table = panel.txtZKPrognTab;
-    panel.wishGrid->tableLetter = [table] { return table->text(); };
     panel.wishGrid->wishSources = [matchDay] {
         reductions::WishSources s;
         const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
@@ -305,12 +306,12 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         if (p->resetFromZK)
             p->resetFromZK();
         g_ZK_iPrognoseTab = p->presetPrognosisTable(table, g_ZK_iWunschprozentArt);
-        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        p->showWishGrid();
     });
     QObject::connect(table, &QLineEdit::editingFinished, &panel, [p] {
         if (p->resetFromZK)
             p->resetFromZK();
-        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        p->showWishGrid();
         ZK_Programmfunktion_Beschriften(*p);
     });
 }
@@ -376,7 +377,7 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
             showOptimalDefault();
     } else if (t == QLatin1String("ZK")) {
         randomPanel_->ZK_Hinweis_Anzeigen();
-        randomPanel_->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        randomPanel_->showWishGrid();
     }
 }
 

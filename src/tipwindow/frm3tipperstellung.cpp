@@ -300,7 +300,8 @@ void frm3TippErstellung::placeFilterPanels()
     fill(picSpRkZk_(2), picSpRkZkNote_(2), filter_->rankPanel());
     fill(picSpRkZk_(3), picSpRkZkNote_(3), filter_->randomPanel());
     blockBox->addWidget(filter_->rangePreview());
-    connect(filter_->rangePreview(), &tipwindow::RangePreviewPanel::openChanged, planSide, [planSide](bool open) { planSide->setVisible(!open); });
+    connect(filter_->rangePreview(), &tipwindow::RangePreviewPanel::openChanged, planSide,
+            [planSide](bool open) { planSide->setVisible(!open); });
 }
 
 // The roles of a run come first: the controllers hold the context that points at them.
