@@ -467,6 +467,10 @@ FixtureCells TipFixtureGrid::cells() const
     return c;
 }
 
+QString TipFixtureGrid::resultSign(int g) const { return gridSpielplan->cellText(g, evaluation::columns::kTotoKZ); }
+
+QString TipFixtureGrid::matchDay(int g) const { return gridSpielplan->cellText(g, evaluation::columns::kSpieltag); }
+
 void TipFixtureGrid::SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(int iVonSpiel, int iBisSpiel)
 {
     checkPlanAgainstResults(marks_, gridSpielplan->gridRowCount(), iVonSpiel, iBisSpiel);

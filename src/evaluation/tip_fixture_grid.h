@@ -54,6 +54,9 @@ public:
     void SPIELPLAN_Tipp_Plan_Gegen_Ergebnis_Prüfen(int iVonSpiel, int iBisSpiel);
     // The cells the hit table reads.
     FixtureCells cells() const;
+    // The Toto code and the weekday of game g as the grid shows them.
+    QString resultSign(int g) const;
+    QString matchDay(int g) const;
 
     // Enters a result as typed into column "TorErg" or "TotoKZ" of game r (the grid's edit end
     // calls it too); refused characters are dropped.

@@ -101,6 +101,7 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
         g->setObjectName(i == 0 ? QStringLiteral("gridWahrscheinlichkeitsFilter") : QStringLiteral("gridQuotenfilter"));
         g->horizontalHeader()->viewport()->installEventFilter(this);
         (i == 0 ? gridWahrscheinlichkeitsFilter : gridQuotenfilter) = g;
+        connect(g, &widgets::DataGrid::cellDoubleClicked, this, [this, i] { emit tableDoubleClicked(i == 1); });
         lblFooter_[i] = new QLabel(this);
         lblQuoteVorher[i + 1] = new QLabel(this);
         lblQuoteNachher[i + 1] = new QLabel(this);
@@ -113,6 +114,22 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
     }
     widgets::setTag(gridWahrscheinlichkeitsFilter, QStringLiteral("3,Analyse p-Werte d. Tipps"));
     widgets::setTag(gridQuotenfilter, QStringLiteral("3,Analyse Quoten des Tipps"));
+}
+
+AnalysisTable ProbabilityAnalysisGrids::classTable(bool odds) const
+{
+    const widgets::DataGrid* grid = odds ? gridQuotenfilter : gridWahrscheinlichkeitsFilter;
+    AnalysisTable t;
+    const widgets::ColumnKey keys[3] = {grid->columnKey(4), filters::columns::kVorher, filters::columns::kNachher};
+    for (const widgets::ColumnKey& k : keys)
+        t.headers << grid->columnCaption(k);
+    for (int r = 1; r <= grid->gridRowCount(); ++r) {
+        QStringList row;
+        for (const widgets::ColumnKey& k : keys)
+            row << grid->cellText(r, k);
+        t.rows.push_back(row);
+    }
+    return t;
 }
 
 void ProbabilityAnalysisGrids::setUp(bool odds)

@@ -5,9 +5,18 @@
 #include "widgets/data_grid.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 namespace filters {
+
+// An analysis grid as it is exported: its column captions and the cells of its rows.
+struct AnalysisTable {
+    QStringList headers;
+    std::vector<QStringList> rows;
+};
 
 class ProbabilityAnalysisGrids : public QWidget {
     Q_OBJECT
@@ -34,6 +43,13 @@ public:
     // Columns: "Klasse" (the class bounds), "Vorher", "Nachher" and the hidden bounds
     // ("p-Werte" / "Quoten"). Footer of a grid's column (key empty: the footer's caption).
     QString footerText(const widgets::DataGrid* grid, const widgets::ColumnKey& key) const;
+    // The class label (the hidden last column), before and after of every row of the p-value
+    // grid or of the odds grid.
+    AnalysisTable classTable(bool odds) const;
+
+signals:
+    // A cell of the p-value grid or of the odds grid was double-clicked.
+    void tableDoubleClicked(bool odds);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

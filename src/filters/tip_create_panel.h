@@ -77,6 +77,14 @@ private:
     void setHint(const QString& text, const QColor& colour);
     int createPicture_ = kPictureCreate;
     QColor lockColour_;
+
+public:
+    // The create button shows: no run goes and the tip is not locked.
+    bool createShown() const { return !cmdTippErstellen->isHidden(); }
+    // The lock button is hidden: the tip is open for editing.
+    bool editReleased() const { return cmdTippBearbeiten->isHidden(); }
+    // Hides the create button while something else counts, and shows it again.
+    void setCreateShown(bool shown) { cmdTippErstellen->setVisible(shown); }
 };
 
 } // namespace filters

@@ -90,14 +90,14 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
 
 tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid,
                                   filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
-                                  const FilterAreaButtons& buttons, QWidget* window)
+                                  filters::TipCreatePanel& create, QWidget* window)
     : QObject(window), run_(run), fixtureGrid_(fixtureGrid), functions_(functions), plan_(plan),
-      buttons_(buttons), window_(window)
+      create_(create), window_(window)
 {
     QGroupBox* frameBlockfilter = places.blockFrame;
     QWidget* picBlockfilter = places.blockInputs;
-    auto resultSign = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kTotoKZ); };
-    auto matchDay = [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kSpieltag); };
+    auto resultSign = [this](int g) { return fixtureGrid_.resultSign(g); };
+    auto matchDay = [this](int g) { return fixtureGrid_.matchDay(g); };
 
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
     blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
@@ -187,10 +187,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         yvMsgBoxText(lines + details, vbOKOnly, QStringLiteral("Info zur Quotenberechnung"));
     });
     wqAnalysis_ = new filters::ProbabilityAnalysisGrids(wq);
-    connect(wqAnalysis_->gridWahrscheinlichkeitsFilter, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int, const widgets::ColumnKey&) { quickExportWQTable(false); });
-    connect(wqAnalysis_->gridQuotenfilter, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int, const widgets::ColumnKey&) { quickExportWQTable(true); });
+    connect(wqAnalysis_, &filters::ProbabilityAnalysisGrids::tableDoubleClicked, this,
+            [this](bool odds) { quickExportWQTable(odds); });
     wqBox->addWidget(probabilityPanel_);
     wqBox->addLayout(tools);
     wqBox->addWidget(wqForecast_);
@@ -217,9 +215,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
     randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
     randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
-    wireRandomPanel(
-        *randomPanel_, resultSign, [this](int g) { return fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kSpieltag); },
-        [this] { return plan_.txtPrognTab->currentText(); });
+    wireRandomPanel(*randomPanel_, resultSign, matchDay, [this] { return plan_.prognosisTableName(); });
     randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
     randomPanel_->openParameters = [this] {
         auto* dialog = new frm3ZKParameter(window_);
@@ -231,10 +227,12 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
 
     // ---- range preview and the inputs of the block filters ----
-    rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, plan_.frameTippplanFürFilter, buttons_.create, picBlockfilter);
-    blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, plan_.frameTippplanFürFilter);
-    blockInputs_->createVisible = [this] { return !buttons_.create->isHidden(); };
-    blockInputs_->editButtonHidden = [this] { return buttons_.edit->isHidden(); };
+    rangePreview_ = new tipwindow::RangePreviewPanel(run_, *blockPanel_, picBlockfilter);
+    connect(rangePreview_, &RangePreviewPanel::countingChanged, this,
+            [this](bool counting) { create_.setCreateShown(!counting); });
+    blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, picBlockfilter);
+    blockInputs_->createVisible = [this] { return create_.createShown(); };
+    blockInputs_->editButtonHidden = [this] { return create_.editReleased(); };
     blockInputs_->clearProbabilityBounds = [this] {
         const bool any = !(g_WQ_sMin[1].isEmpty() && g_WQ_sMax[1].isEmpty() && g_WQ_sMin[2].isEmpty() && g_WQ_sMax[2].isEmpty());
         probabilityPanel_->deleteBound(15);
@@ -259,7 +257,6 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
     panel.wishGrid->resultSigns = signs;
     panel.resultGrid->resultSigns = signs;
     widgets::TextBox* table = panel.txtZKPrognTab;
-    panel.wishGrid->tableLetter = [table] { return table->text(); };
     panel.wishGrid->wishSources = [matchDay] {
         reductions::WishSources s;
         const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
@@ -309,12 +306,12 @@ static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<
         if (p->resetFromZK)
             p->resetFromZK();
         g_ZK_iPrognoseTab = p->presetPrognosisTable(table, g_ZK_iWunschprozentArt);
-        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        p->showWishGrid();
     });
     QObject::connect(table, &QLineEdit::editingFinished, &panel, [p] {
         if (p->resetFromZK)
             p->resetFromZK();
-        p->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        p->showWishGrid();
         ZK_Programmfunktion_Beschriften(*p);
     });
 }
@@ -343,8 +340,8 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
     const QString t = sTeil.left(2).toUpper();
     const int kind = t == QLatin1String("TZ") ? 0 : t == QLatin1String("GT") ? 1 : t == QLatin1String("SQ") ? 2 : t == QLatin1String("DF") ? 3 : 99;
     // The preview belongs to one row of one part: another part closes it.
-    ANZEIGE_Vorschau_Schliessen(window_);
-    blockInputs_->cmdVorschau->setVisible(kind <= 1);
+    rangePreview_->closePreview();
+    blockInputs_->showPreviewButton(kind <= 1);
     sequencePanel_->setVisible(kind == 2);
     differencePanel_->setVisible(kind == 3);
     blockPanel_->showFramesOfKind(kind);
@@ -380,7 +377,7 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
             showOptimalDefault();
     } else if (t == QLatin1String("ZK")) {
         randomPanel_->ZK_Hinweis_Anzeigen();
-        randomPanel_->wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        randomPanel_->showWishGrid();
     }
 }
 
@@ -506,8 +503,8 @@ void tipwindow::FilterArea::optWQFilterungOnOff_click(int iIndex)
     g_WQ_iGewünscht = iIndex;
     if (iIndex != 0) {
         // The filter takes the table of the window's prognosis box.
-        if (!plan_.txtPrognTab->currentText().isEmpty())
-            g_WQ_iPrognoseTab = tableLetterNumber(plan_.txtPrognTab->currentText());
+        if (!plan_.prognosisTableName().isEmpty())
+            g_WQ_iPrognoseTab = tableLetterNumber(plan_.prognosisTableName());
         probabilityPanel_->WQ_Eingabewerte_Anzeigen();
     } else {
         g_WQ_iPrognoseArt = 0;
@@ -549,7 +546,7 @@ void tipwindow::FilterArea::cmdWQAnalyse_MenuItem(int iItem)
     int signs[16];
     std::fill(std::begin(signs), std::end(signs), -1);
     for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g) {
-        const QString s = fixtureGrid_.gridSpielplan->cellText(g, tipwindow::columns::kTotoKZ).trimmed();
+        const QString s = fixtureGrid_.resultSign(g).trimmed();
         if (!s.isEmpty())
             signs[g] = filters::signValueOrNone(s.at(0));
     }
@@ -557,20 +554,14 @@ void tipwindow::FilterArea::cmdWQAnalyse_MenuItem(int iItem)
     redrawWQGrids();
 }
 
-// The class label (the hidden last column), before and after of an analysis grid.
-static systems::ExportTable analysisTable(const widgets::DataGrid* grid, const QString& caption)
+// The class label, before and after of the p-value or odds analysis, under the table's caption.
+static systems::ExportTable analysisTable(const filters::ProbabilityAnalysisGrids& analysis, bool odds, const QString& caption)
 {
+    filters::AnalysisTable grid = analysis.classTable(odds);
     systems::ExportTable t;
     t.caption = caption;
-    const widgets::ColumnKey keys[3] = {grid->columnKey(4), tipwindow::columns::kVorher, tipwindow::columns::kNachher};
-    for (const widgets::ColumnKey& k : keys)
-        t.headers << grid->columnCaption(k);
-    for (int r = 1; r <= grid->gridRowCount(); ++r) {
-        QStringList row;
-        for (const widgets::ColumnKey& k : keys)
-            row << grid->cellText(r, k);
-        t.rows.push_back(row);
-    }
+    t.headers = std::move(grid.headers);
+    t.rows = std::move(grid.rows);
     return t;
 }
 
@@ -603,8 +594,7 @@ void tipwindow::FilterArea::exportWQTable(int iItem)
                         vbYesNo, QStringLiteral("Datei überschreiben?"))
                != vbYes)
         return;
-    const widgets::DataGrid* grid = odds ? wqAnalysis_->gridQuotenfilter : wqAnalysis_->gridWahrscheinlichkeitsFilter;
-    const systems::ExportTable data = analysisTable(grid, table);
+    const systems::ExportTable data = analysisTable(*wqAnalysis_, odds, table);
     if (!platform::writeFileAtomically(path, excel ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")),
                                        platform::Durability::Flushed)) {
         yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + platform::displayPath(path), vbOKOnly,
@@ -627,8 +617,7 @@ void tipwindow::FilterArea::quickExportWQTable(bool odds)
     for (int n = 2; platform::fileExists(path); ++n)
         path = base + QStringLiteral(" (%1)").arg(n) + ext;
     const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
-    const widgets::DataGrid* grid = odds ? wqAnalysis_->gridQuotenfilter : wqAnalysis_->gridWahrscheinlichkeitsFilter;
-    const systems::ExportTable data = analysisTable(grid, table);
+    const systems::ExportTable data = analysisTable(*wqAnalysis_, odds, table);
     const bool written = platform::writeFileAtomically(
         path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")), platform::Durability::Flushed);
     yvMsgBoxText(written ? QStringLiteral("Die ") + table + QStringLiteral(" wurde gespeichert:\r\n") + path

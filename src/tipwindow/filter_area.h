@@ -20,6 +20,7 @@ class TipFixtureGrid;
 }
 namespace filters {
 class BlockFilterPanel;
+class TipCreatePanel;
 class DifferencePanel;
 class ProbabilityAnalysisGrids;
 class ProbabilityPanel;
@@ -49,17 +50,11 @@ struct FilterAreaPlaces {
     QWidget* random = nullptr;        // picSpRkZk(3)
 };
 
-// The window controls the area reads: the create and edit buttons of the create frame.
-struct FilterAreaButtons {
-    QPushButton* create = nullptr;
-    QPushButton* edit = nullptr;
-};
-
 class FilterArea : public QObject, public filters::BlockFilterView {
     Q_OBJECT
 public:
     FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid, filters::ProgramFunctionBar& functions,
-               PlanArea& plan, const FilterAreaPlaces& places, const FilterAreaButtons& buttons, QWidget* window);
+               PlanArea& plan, const FilterAreaPlaces& places, filters::TipCreatePanel& create, QWidget* window);
     // Clears the hooks that lead into the window: a box that loses the focus while the
     // window closes must not call back into it.
     ~FilterArea() override;
@@ -128,7 +123,7 @@ private:
     evaluation::TipFixtureGrid& fixtureGrid_;
     filters::ProgramFunctionBar& functions_;
     PlanArea& plan_;
-    FilterAreaButtons buttons_;
+    filters::TipCreatePanel& create_; // the create frame: whether rows may be created or edited
     QWidget* window_;
 
     filters::BlockFilterPanel* blockPanel_ = nullptr;

@@ -1,6 +1,5 @@
 #include "tipwindow/filter_block_inputs.h"
 
-#include "core/display_helpers.h"
 #include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "filters/block_filter_model.h"
@@ -18,7 +17,6 @@
 #include "widgets/palette.h"
 
 #include <QHBoxLayout>
-#include <QLayout>
 
 namespace tipwindow {
 
@@ -34,10 +32,13 @@ bool editLocked() { return g_TIPP_logTippGesperrt || g_TIPP_logFilterungLäuft |
 } // namespace
 
 FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks,
-                                     RangePreviewPanel& preview, QWidget* bar)
-    : QObject(host), window_(window), host_(host), blocks_(blocks), preview_(preview)
+                                     RangePreviewPanel& preview, QWidget* stripParent)
+    : QObject(host), window_(window), blocks_(blocks), preview_(preview), strip_(new QWidget(stripParent))
 {
-    auto* row = new QHBoxLayout;
+    QWidget* bar = strip_;
+    bar->setObjectName(QStringLiteral("picBlockfilterSchalter"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
     const char* ways[] = {"B", "Z", "D"};
     const char* tags[] = {"1,Alle Bankspiele aus- oder abwählen", "1,Alle Zweiwegspiele aus- oder abwählen",
                           "1,Alle Dreiwegspiele aus- oder abwählen"};
@@ -56,8 +57,6 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     row->addWidget(cmdVorschau);
     row->addWidget(cmdTZGTSPHinweis);
     row->addStretch(1);
-    if (auto* box = qobject_cast<QBoxLayout*>(bar->layout()))
-        box->addLayout(row);
     connect(cmdVorschau, &QPushButton::clicked, this, [this] { preview_.cmdVorschau_Click(); });
     connect(cmdTZGTSPHinweis, &QPushButton::clicked, this, [] { BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(0); });
 
@@ -183,7 +182,7 @@ void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
 
 void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
 {
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     preview_.m_iFilterZeile = iZeile;
 }
 
@@ -225,7 +224,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
     if (!any)
         return false;
     resetFromKind();
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     for (int r = iVonZeile; r <= iBisZeile; ++r)
         Filterbereich_Löschen(r);
     return true;
@@ -233,7 +232,7 @@ bool FilterBlockInputs::Filterbereiche_Löschen(int iVonZeile, int iBisZeile)
 
 void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
 {
-    ANZEIGE_Vorschau_Schliessen(host_);
+    preview_.closePreview();
     if (iZeile < 1 || iZeile > 12)
         return;
     if (blocks_.holdsBound(iZeile)) {

@@ -21,14 +21,18 @@ class RangePreviewPanel;
 class FilterBlockInputs : public QObject {
     Q_OBJECT
 public:
-    // host: the window (the preview closes through its frame names); bar: where the B/Z/D
-    // buttons, cmdVorschau and cmdTZGTSPHinweis are placed.
+    // host: the window, the owner; stripParent: the parent of the strip of the B/Z/D
+    // buttons, cmdVorschau and cmdTZGTSPHinweis.
     FilterBlockInputs(const filters::RunContext& window, QWidget* host, filters::BlockFilterPanel& blocks, RangePreviewPanel& preview,
-                      QWidget* bar);
+                      QWidget* stripParent);
 
     widgets::ControlArray<QPushButton> cmdAlleBkZwDw; // 1 banks, 2 two-ways, 3 three-ways
     QPushButton* cmdVorschau;
-    QPushButton* cmdTZGTSPHinweis;
+
+    // The button strip, for the window to place under the plan of the block filters.
+    QWidget* buttonStrip() const { return strip_; }
+    // Only the tip-sign and base-tip filters have a range preview.
+    void showPreviewButton(bool shown) { cmdVorschau->setVisible(shown); }
 
     // The create button is visible: no run, the tip not locked (guard of the game choice).
     std::function<bool()> createVisible;
@@ -62,9 +66,10 @@ private:
     bool comparisonPresent(int iBlockNr) const;
 
     const filters::RunContext& window_;
-    QWidget* host_;
     filters::BlockFilterPanel& blocks_;
     RangePreviewPanel& preview_;
+    QWidget* strip_;
+    QPushButton* cmdTZGTSPHinweis;
 };
 
 } // namespace tipwindow

@@ -31,6 +31,7 @@
 #include "tipwindow/backtest_command.h"
 #include "tipwindow/base_filter_run.h"
 #include "tipwindow/filter_area.h"
+#include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_frame.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/frame_switches.h"
@@ -39,6 +40,7 @@
 #include "tipwindow/part_arrangement.h"
 #include "tipwindow/part_commands.h"
 #include "tipwindow/plan_area.h"
+#include "tipwindow/range_preview_panel.h"
 #include "tipwindow/run_status.h"
 #include "tipwindow/stretch_placement.h"
 #include "tipwindow/tip_file_panel.h"
@@ -261,7 +263,7 @@ void frm3TippErstellung::buildAreas()
     placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,
                                         {frameBlockfilter_, picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)},
-                                        {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten}, this);
+                                        *tipCreate_, this);
     placeFilterPanels();
     context_.blockViewRole = filter_;
     context_.rankViewRole = filter_->rankPanel();
@@ -271,17 +273,17 @@ void frm3TippErstellung::buildAreas()
         box->insertWidget(0, auxiliary_->fixtureListButton(), 0, Qt::AlignLeft);
 }
 
-// The plan area's pages fill the room between the input grid and the stake; its plan of the
-// block filters follows the block buttons (before the filter area adds its panels).
+// The plan area's pages fill the room between the input grid and the stake.
 void frm3TippErstellung::placePlanPanels()
 {
     static_cast<QVBoxLayout*>(frameTippplanFürEingabe_->layout())->insertWidget(1, plan_->pages(), 1);
-    picBlockfilter_->layout()->addWidget(plan_->filterPlanView());
 }
 
 // The filter area's panels take the places of the notes: the block buttons in their frame, the
-// sequence, difference and count panels between the note and the block frame, the range
-// preview at the end, the W/Q page and the reductions in their part containers.
+// sequence, difference and count panels between the note and the block frame, then the plan
+// of the block filters with the block inputs' buttons under it, the range preview at the end,
+// the W/Q page and the reductions in their part containers. The open preview takes the place
+// of the plan and its buttons.
 void frm3TippErstellung::placeFilterPanels()
 {
     (new QVBoxLayout(frameBlockfilter_))->addWidget(filter_->blockPanel());
@@ -289,11 +291,20 @@ void frm3TippErstellung::placeFilterPanels()
     blockBox->insertWidget(1, filter_->sequencePanel(), 1);
     blockBox->insertWidget(2, filter_->differencePanel(), 1);
     blockBox->insertWidget(3, filter_->countsPanel());
+    auto* planSide = new QWidget(picBlockfilter_);
+    planSide->setObjectName(QStringLiteral("picTippplanFürFilter"));
+    auto* planBox = new QVBoxLayout(planSide);
+    planBox->setContentsMargins(0, 0, 0, 0);
+    planBox->addWidget(plan_->filterPlanView());
+    planBox->addWidget(filter_->blockInputs()->buttonStrip());
+    blockBox->addWidget(planSide);
     picBlockfilterNote_->hide();
     fill(picSpRkZk_(1), picSpRkZkNote_(1), filter_->probabilityPage());
     fill(picSpRkZk_(2), picSpRkZkNote_(2), filter_->rankPanel());
     fill(picSpRkZk_(3), picSpRkZkNote_(3), filter_->randomPanel());
     blockBox->addWidget(filter_->rangePreview());
+    connect(filter_->rangePreview(), &tipwindow::RangePreviewPanel::openChanged, planSide,
+            [planSide](bool open) { planSide->setVisible(!open); });
 }
 
 // The roles of a run come first: the controllers hold the context that points at them.

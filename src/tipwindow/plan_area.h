@@ -87,10 +87,6 @@ public:
     // The tip is reset from part sTeil: a plan changed by hand ends the automatic transfer.
     void tipResetFrom(const QString& sTeil);
 
-    // Still read by the filter area until it takes prognosisTableName() and filterPlanView().
-    QComboBox* txtPrognTab;
-    QGroupBox* frameTippplanFürFilter;
-
 signals:
     // The wide views of other areas are to close.
     void narrowWanted();
@@ -148,6 +144,8 @@ private:
 
     std::shared_ptr<tipplan::PrognosisPlanAccess> prognosisAccess_;
     QString planShownTip_; // the tip whose prognosis origin the panel shows
+    QComboBox* txtPrognTab;
+    QGroupBox* frameTippplanFürFilter;
 };
 
 } // namespace tipwindow

@@ -24,10 +24,8 @@ using widgets::kBlack;
 
 } // namespace
 
-RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
-                                     QWidget* createButton, QWidget* parent)
-    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks), planFrame_(planFrame),
-      createButton_(createButton)
+RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* parent)
+    : QGroupBox(QStringLiteral("Vorschau"), parent), window_(window), blocks_(blocks)
 {
     setObjectName(QStringLiteral("frameVorschau"));
     auto named = [](auto* w, const char* name) {
@@ -84,6 +82,18 @@ RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters:
     setVisible(false);
 }
 
+void RangePreviewPanel::setVisible(bool visible)
+{
+    emit openChanged(visible);
+    QGroupBox::setVisible(visible);
+}
+
+void RangePreviewPanel::closePreview()
+{
+    if (isVisibleTo(window()))
+        setVisible(false);
+}
+
 int RangePreviewPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
 
 int RangePreviewPanel::currentBlock() const
@@ -108,8 +118,6 @@ void RangePreviewPanel::markRow(int iZeile, bool logMarkiert)
 
 void RangePreviewPanel::showHead(int iZeile, bool logZählung)
 {
-    if (planFrame_)
-        planFrame_->setVisible(false);
     setVisible(true);
     const bool negatedOption = blocks_.negated();
     setTitle(negatedOption ? QStringLiteral("Filter-Negierung") : QStringLiteral("Normal-Filterung"));
@@ -152,8 +160,7 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     if (kind < filters::kKindTZ || kind > filters::kKindGT || block < 1 || block > filters::kBlocks)
         return;
     cmdBerechnen->setEnabled(false);
-    if (createButton_)
-        createButton_->setVisible(false);
+    emit countingChanged(true);
     m_iFilterZeile = iZeile;
     showHead(iZeile, true);
     const bool removable = optBetrEntf(2)->isChecked();
@@ -174,15 +181,12 @@ void RangePreviewPanel::Filtervorschau_Berechnen(int iZeile)
     listVorschau->setCurrentRow(ranges ? 8 : 7);
     cmdÜbernehmen->setEnabled(ranges);
     listVorschau->setFocus();
-    if (createButton_)
-        createButton_->setVisible(true);
+    emit countingChanged(false);
     window_.progress().processEvents();
 }
 
 void RangePreviewPanel::Filtervorschau_Bereich_Übernehmen()
 {
-    if (planFrame_)
-        planFrame_->setVisible(true);
     setVisible(false);
     const int row = m_iFilterZeile;
     if (row < 1 || row > 12)
@@ -228,8 +232,6 @@ void RangePreviewPanel::cmdVorschauDown_Click()
 
 void RangePreviewPanel::cmdZumTippplan_Click()
 {
-    if (planFrame_)
-        planFrame_->setVisible(true);
     setVisible(false);
 }
 

@@ -20,19 +20,19 @@ namespace tipwindow {
 class RangePreviewPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // planFrame: the frame the preview stands in for; createButton: hidden while counting.
-    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* planFrame,
-                      QWidget* createButton, QWidget* parent = nullptr);
+    RangePreviewPanel(const filters::RunContext& window, filters::BlockFilterPanel& blocks, QWidget* parent = nullptr);
 
-    QPushButton* cmdHeadBez;
-    QLabel* lblVorschauTxt;
+    // Every opening and closing is told first, however it comes (the window closes the
+    // preview by its frame name too): the plan the preview stands in for gives way.
+    void setVisible(bool visible) override;
+    // Closes the open preview; one under a part not shown stays as it is.
+    void closePreview();
+
     QListWidget* listVorschau;
-    widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar
     QPushButton* cmdBerechnen;
     QPushButton* cmdÜbernehmen;
     QPushButton* cmdVorschauUp;
     QPushButton* cmdVorschauDown;
-    QPushButton* cmdZumTippplan;
 
     // The criterion row of the preview, and of the min/max field that last had the focus.
     int m_iFilterZeile = 0;
@@ -48,6 +48,11 @@ public:
     void listVorschau_Click();
     void listVorschau_DblClick();
 
+signals:
+    void openChanged(bool open);
+    // The rows are being counted (the window's create button waits meanwhile), and are counted.
+    void countingChanged(bool counting);
+
 private:
     // Steps 2 to 5 of opening and counting: frames, captions, row mark and the header lines.
     void showHead(int iZeile, bool logZählung);
@@ -55,10 +60,13 @@ private:
     int currentKind() const;
     int currentBlock() const;
 
+    QPushButton* cmdHeadBez;
+    QLabel* lblVorschauTxt;
+    widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar
+    QPushButton* cmdZumTippplan;
+
     const filters::RunContext& window_;
     filters::BlockFilterPanel& blocks_;
-    QWidget* planFrame_;
-    QWidget* createButton_;
 };
 
 } // namespace tipwindow

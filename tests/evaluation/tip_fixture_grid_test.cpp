@@ -120,6 +120,8 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         const std::string what = c.key.text().toStdString() + " \"" + c.typed.toStdString() + '"';
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.score) << what;
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;
+        EXPECT_EQ(grid_->resultSign(game), c.totoKZ) << what;
+        EXPECT_EQ(grid_->matchDay(game), "SA") << what;
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[game], c.score) << what;
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[game], c.totoKZ) << what;
         if (QLineEdit* e = editor())

@@ -259,6 +259,21 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     EXPECT_EQ(view.lblQuoteNachher[1]->text(), "0,50");
     EXPECT_EQ(view.lblQuoteVorher[1]->text(), "");
 
+    // The export reads the class bound, before and after of every row; a double click on a
+    // grid tells which of the two it was.
+    const AnalysisTable odds = view.classTable(true);
+    ASSERT_EQ(odds.headers.size(), 3);
+    EXPECT_EQ(odds.headers[1], q->columnCaption(vorher));
+    EXPECT_EQ(odds.headers[2], q->columnCaption(nachher));
+    ASSERT_EQ(odds.rows.size(), 41u);
+    EXPECT_EQ(odds.rows[2], (QStringList{q->cellText(3, q->columnKey(4)), "2", ""}));
+    EXPECT_EQ(view.classTable(false).rows[0][2], "1");
+    std::vector<bool> clicked;
+    QObject::connect(&view, &ProbabilityAnalysisGrids::tableDoubleClicked, [&](bool o) { clicked.push_back(o); });
+    emit q->cellDoubleClicked(1, vorher);
+    emit w->cellDoubleClicked(2, nachher);
+    EXPECT_EQ(clicked, (std::vector<bool>{true, false}));
+
     // Header explanations: the filter switched off asks for it; no analysis speaks of
     // the calculation to come; an analysis closes with its average.
     QString title;

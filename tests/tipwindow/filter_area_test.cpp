@@ -608,7 +608,8 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     tipwindow::RangePreviewPanel* p = w->filterArea()->rangePreview();
     kvtest::click(w->filterArea()->blockPanel()->cmdRange(1));
     EXPECT_TRUE(p->isVisible());
-    EXPECT_FALSE(w->planArea()->frameTippplanFürFilter->isVisible());
+    EXPECT_FALSE(w->planArea()->filterPlanView()->isVisible());
+    EXPECT_FALSE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible()); // the buttons under the plan give way too
     EXPECT_EQ(p->listVorschau->count(), 8);
     EXPECT_EQ(p->listVorschau->item(6)->text(), "Ausw.=  5 Spiele");
     kvtest::click(p->cmdBerechnen);
@@ -631,7 +632,8 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_TRUE(p->cmdÜbernehmen->isEnabled());
     p->listVorschau_DblClick();
     EXPECT_FALSE(p->isVisible());
-    EXPECT_TRUE(w->planArea()->frameTippplanFürFilter->isVisible());
+    EXPECT_TRUE(w->planArea()->filterPlanView()->isVisible());
+    EXPECT_TRUE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible());
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(1)->text(), "1");
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(1)->text(), "2");
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][2][1], "1");
@@ -649,6 +651,8 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_TRUE(p->isVisible());
     kvtest::focusIn(w->filterArea()->blockPanel()->txtMin(6));
     EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(w->planArea()->filterPlanView()->isVisible());
+    EXPECT_TRUE(w->filterArea()->blockInputs()->cmdVorschau->isVisible());
     EXPECT_EQ(p->m_iFilterZeile, 6);
 
     // Clearing the row resets the tip-sign filter; clearing an empty row changes nothing.
@@ -818,6 +822,9 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
     part(3);
     filters::SequencePanel* sq = w->filterArea()->sequencePanel();
     EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
+    // Sequences have no range preview; the ways buttons stay.
+    EXPECT_FALSE(w->filterArea()->blockInputs()->cmdVorschau->isVisible());
+    EXPECT_TRUE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible());
     kvtest::click(w.get(), QStringLiteral("cmdAlleBkZwDw_3"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[2][1][0], 5);
     EXPECT_TRUE(w->cmdProgrammfunktion(3)->text().endsWith("[1]"));
