@@ -194,6 +194,8 @@ void ProgramFunctionBar::setPrintMenu(QMenu* menu)
     printArrow_->setMenu(menu);
 }
 
+void ProgramFunctionBar::setSlipPrintingEnabled(bool enabled) { cmdProgrammfunktion(9)->setEnabled(enabled); }
+
 void ProgramFunctionBar::paint(int i, const QColor& from, const QColor& to)
 {
     QPushButton* b = cmdProgrammfunktion(i);
@@ -240,5 +242,7 @@ void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkier
     g_BLOCKFILTER_iMarkierteFunktion = iMarkiert >= 0 && iMarkiert <= 10 ? iMarkiert : 0;
     paint(g_BLOCKFILTER_iMarkierteFunktion, QColor(128, 255, 255), QColor(128, 255, 255));
 }
+
+void ProgramFunctionBar::focusFirstFunction() { cmdProgrammfunktion(0)->setFocus(); }
 
 } // namespace filters

@@ -65,6 +65,8 @@ public:
     QColor colourTo(int i) const;
     // The small arrow beside the print button opens this menu.
     void setPrintMenu(QMenu* menu);
+    // The print button prints slips only where the slip printing can be reached.
+    void setSlipPrintingEnabled(bool enabled);
 
 signals:
     // The probability and odds filter and the two reductions set the captions of their buttons.
@@ -75,6 +77,10 @@ private:
     void paint(int i, const QColor& from, const QColor& to);
 
     QToolButton* printArrow_;
+
+public:
+    // The window's first part button takes the focus.
+    void focusFirstFunction();
 };
 
 } // namespace filters

@@ -113,6 +113,8 @@ void SimulationGrid::fillFromStoredRows()
     grid->refresh();
 }
 
+void SimulationGrid::clearShownRows() { gridBrevalonSimulation->clearRows(); }
+
 void SimulationGrid::ZK_GridSimulation_Löschen()
 {
     gridBrevalonSimulation->clearRows();

@@ -24,6 +24,8 @@ public:
     void ZK_GridSimulation_Vorbereiten();
     // Empties the grid, then adds the stored rows up to the first empty one.
     void fillFromStoredRows();
+    // Empties the grid; the stored rows stay.
+    void clearShownRows();
     void ZK_GridSimulation_Löschen();
     void ZK_GridSimulation_Drucken();
     // The cells of every grid line, in column order.

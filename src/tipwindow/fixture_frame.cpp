@@ -17,6 +17,7 @@
 #include "filters/pipeline.h"
 #include "filters/run_context.h"
 #include "filters/structure_grid.h"
+#include "filters/tip_create_panel.h"
 #include "filters/tip_plan_filter_grid.h"
 #include "predictions/prognosis_grid.h"
 #include "tipplan/tip_basis_panel.h"
@@ -31,7 +32,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace {
 
@@ -163,7 +163,7 @@ void FixtureFrame::placeSuperMatchLines()
 void FixtureFrame::chooseGame(int g)
 {
     const int kind = g_BLOCKFILTER_iFilterArtNr;
-    if (!PartArrangement::isBlockPart(g_MAIN_sFensterKZ) || !p_.editButton->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+    if (!PartArrangement::isBlockPart(g_MAIN_sFensterKZ) || p_.create->editOffered() || kind < 0 || kind > 3 || g < 1 || g > 15)
         return;
     const int block = g_BLOCKFILTER_iAktBlockNr[kind];
     if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))

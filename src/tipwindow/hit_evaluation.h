@@ -21,8 +21,8 @@ class WinEvaluationPanel;
 class HitEvaluation : public QObject {
     Q_OBJECT
 public:
-    // The switch and the button are placed on createPage.
-    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWidget* createPage, QObject* parent);
+    // The switch and the button are made without a parent: the window hands them to the create frame.
+    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QObject* parent);
 
     QCheckBox* automaticSwitch() const { return chkTrefferAutomatik_; }
     QPushButton* evaluateButton() const { return cmdTrefferAuswerten_; }

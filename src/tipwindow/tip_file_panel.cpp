@@ -230,6 +230,7 @@ bool TipFilePanel::eventFilter(QObject* watched, QEvent* event)
 }
 
 QString TipFilePanel::tipName() const { return txtDateiname->text(); }
+QString TipFilePanel::ownNote() const { return txtEigeneNotiz->toPlainText(); }
 
 void TipFilePanel::showTip()
 {

@@ -803,4 +803,9 @@ void TipInfoPanel::setSuperMatchLine(int iAfter)
         g->setLineAfterRow(iAfter);
 }
 
+void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
+{
+    viewFilterblöcke->setVisible(logBlockfilter && shownView() == QLatin1String("filter"));
+}
+
 } // namespace tipwindow
