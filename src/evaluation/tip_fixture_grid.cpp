@@ -653,4 +653,20 @@ void TipFixtureGrid::placeSuperMatchLine()
     gridSpielplan->setLineAfterRow(g_WETTART_sWettartKZ == QLatin1String("DE15") ? last : 0);
 }
 
+void TipFixtureGrid::emptyForWidthChange()
+{
+    commitOpenResultEdit();
+    gridSpielplan->setLockUpdate(true);
+    gridSpielplan->clearRows();
+}
+
+void TipFixtureGrid::refillAtWidth(bool logBreit, int widthTwips)
+{
+    gridSpielplan->setColumnWidthTwips(columns::kStrich, logBreit ? 210 : 170);
+    // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
+    setGridWidthTwips(widthTwips);
+    gridSpielplan->setLockUpdate(false);
+    SPIELPLAN_GridSpielplan_Anzeigen();
+}
+
 } // namespace evaluation

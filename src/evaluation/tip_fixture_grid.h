@@ -122,6 +122,12 @@ private:
     int widthTwips_ = 0;
     int teamLeast_[2] = {}; // pixels the home and away headings need in the platform's font
     std::array<double, 8> shownQuote_{}; // the quote of each rank as last shown or typed
+
+public:
+    // The window switches the grid between wide and normal: first the rows go (a typed result
+    // entered), then, once the frame has its new width, the rows come back at widthTwips.
+    void emptyForWidthChange();
+    void refillAtWidth(bool logBreit, int widthTwips);
 };
 
 } // namespace evaluation

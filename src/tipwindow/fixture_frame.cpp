@@ -77,17 +77,10 @@ bool FixtureFrame::isWide() const
 
 void FixtureFrame::setWide(bool logBreit)
 {
-    widgets::DataGrid* grid = p_.grid->gridSpielplan;
-    p_.grid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
-    grid->setLockUpdate(true);
-    grid->clearRows();
+    p_.grid->emptyForWidthChange(); // whoever switches, a typed result is not lost
     p_.info->setVisible(!logBreit);
     ANZEIGE_Control_Platzieren(p_.frame, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
-    grid->setColumnWidthTwips(tipwindow::columns::kStrich, logBreit ? 210 : 170);
-    // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
-    p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
-    grid->setLockUpdate(false);
-    p_.grid->SPIELPLAN_GridSpielplan_Anzeigen();
+    p_.grid->refillAtWidth(logBreit, widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
     // The new rows show the games chosen in the current block again.
     p_.grid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
 }
