@@ -135,7 +135,7 @@ TEST_F(SimulationGridTest, GridShowsStoredRowsUpToTheFirstEmptyOneAndClearsThem)
         g_ZK_sSimErgebnis[std::size_t(n)] = QStringLiteral("09-%1\t%2\t1\t36").arg(n).arg(n == 2 ? "SUM" : "GES");
     g_ZK_sSimErgebnis[5].clear();
     grid.fillFromStoredRows();
-    auto* g = grid.gridBrevalonSimulation;
+    auto* g = grid.gridBrevalonSimulation();
     ASSERT_EQ(g->gridRowCount(), 4);
     EXPECT_EQ(g->cellText(3, reductions::columns::kABD13), QStringLiteral("36"));
     EXPECT_EQ(g->cellBackColor(2, reductions::columns::kDIFF), winColour(kButtonFace));
