@@ -21,12 +21,6 @@ namespace {
 using widgets::kBlack;
 using widgets::kRed;
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(widgets::twipsToPixels(left), widgets::twipsToPixels(top), widgets::twipsToPixels(width),
-                   widgets::twipsToPixels(height));
-}
-
 QString gradient(const QColor& from, const QColor& to)
 {
     return QStringLiteral("QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
@@ -90,10 +84,10 @@ void TipCreatePanel::buildPage()
     progBar = new widgets::ProgressBar(page_);
     progBar->setObjectName(QStringLiteral("progBar"));
     progBar->setVisible(false);
-    place(lblHinweis, 15, 0, 1760, 450);
+    widgets::placeTwips(lblHinweis, 15, 0, 1760, 450);
     for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
-        place(w, 90, 480, 1680, 480);
-    place(progBar, 90, 990, 1680, 120);
+        widgets::placeTwips(w, 90, 480, 1680, 480);
+    widgets::placeTwips(progBar, 90, 990, 1680, 120);
 }
 
 void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* evaluateButton)
@@ -106,8 +100,8 @@ void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* ev
             w->show();
         evaluationControls_.append(w);
     }
-    place(automaticSwitch, 2060, 0, 1680, 400);
-    place(evaluateButton, 2060, 480, 1680, 480);
+    widgets::placeTwips(automaticSwitch, 2060, 0, 1680, 400);
+    widgets::placeTwips(evaluateButton, 2060, 480, 1680, 480);
 }
 
 void TipCreatePanel::showEvaluationInFront(bool evaluation)
