@@ -231,8 +231,7 @@ void frm3TippErstellung::placeFrames()
 // levels sit directly below the INFO frame's views.
 void frm3TippErstellung::buildAreas()
 {
-    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, this);
-    tipCreate_->addEvaluationControls(hits_->automaticSwitch(), hits_->evaluateButton());
+    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, *tipCreate_, this);
     plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, *programFunctions_, this);
     placePlanPanels();
     filter_ = new tipwindow::FilterArea(context_, *fixtureGrid_, *programFunctions_, *plan_,

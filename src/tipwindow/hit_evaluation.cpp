@@ -9,6 +9,7 @@
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/open_matches_grid.h"
+#include "filters/tip_create_panel.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -25,7 +26,7 @@ const QString kHitAutomaticKey = QStringLiteral("Automatik Gewinnauswertung");
 
 namespace tipwindow {
 
-HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QObject* parent)
+HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filters::TipCreatePanel& create, QObject* parent)
     : QObject(parent), info_(info), panel_(panel), view_(panel.view)
 {
     connect(&panel_, &WinEvaluationPanel::widthChanged, this, &HitEvaluation::widthChanged);
@@ -43,6 +44,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QObj
     cmdTrefferAuswerten_ = new QPushButton(QStringLiteral("Treffer ermitteln"));
     cmdTrefferAuswerten_->setObjectName(QStringLiteral("cmdTrefferAuswerten"));
     cmdTrefferAuswerten_->setEnabled(!chkTrefferAutomatik_->isChecked());
+    create.addEvaluationControls(chkTrefferAutomatik_, cmdTrefferAuswerten_);
     connect(chkTrefferAutomatik_, &QCheckBox::clicked, this, [this] { automaticClicked(); });
     connect(chkTrefferAutomatik_, &QCheckBox::toggled, this, [this] { showAutomaticState(); });
     connect(cmdTrefferAuswerten_, &QPushButton::clicked, this, [this] { evaluate(false); });
