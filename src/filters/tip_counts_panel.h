@@ -50,7 +50,8 @@ class ProgramFunctionBar : public QWidget {
 public:
     explicit ProgramFunctionBar(QWidget* parent = nullptr);
 
-    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
+    // Button 0..10 (the tests click them); the bar alone sets their captions and states.
+    QPushButton* cmdProgrammfunktion(int i) const { return buttons_(i); }
 
     // Captions of the block-filter buttons 1..4 with their blocks in use, then the highlight
     // moved to button iMarkiert (above 10: button 0).
@@ -76,6 +77,7 @@ signals:
 private:
     void paint(int i, const QColor& from, const QColor& to);
 
+    widgets::ControlArray<QPushButton> buttons_; // 0..10
     QToolButton* printArrow_;
 
 public:
