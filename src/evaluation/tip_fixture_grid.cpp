@@ -432,6 +432,22 @@ void TipFixtureGrid::commitOpenResultEdit()
     QApplication::sendEvent(line, &escape);
 }
 
+void TipFixtureGrid::emptyForWidthChange()
+{
+    commitOpenResultEdit();
+    gridSpielplan->setLockUpdate(true);
+    gridSpielplan->clearRows();
+}
+
+void TipFixtureGrid::refillAtWidth(bool logBreit, int widthTwips)
+{
+    gridSpielplan->setColumnWidthTwips(columns::kStrich, logBreit ? 210 : 170);
+    // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
+    setGridWidthTwips(widthTwips);
+    gridSpielplan->setLockUpdate(false);
+    SPIELPLAN_GridSpielplan_Anzeigen();
+}
+
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Übernehmen()
 {
     for (int g = 1; g <= gridSpielplan->gridRowCount() && g <= 15; ++g) {

@@ -48,6 +48,10 @@ public:
     // A goal result or Toto code still being typed is entered as if the edit had ended;
     // then the edit is closed.
     void commitOpenResultEdit();
+    // The window switches the grid between wide and normal: first the rows go (a typed result
+    // entered), then, once the frame has its new width, the rows come back at widthTwips.
+    void emptyForWidthChange();
+    void refillAtWidth(bool logBreit, int widthTwips);
     // Copies the game rows back into the fixture list.
     void SPIELPLAN_GridSpielplan_Übernehmen();
     QString SPIELPLAN_FUNC_sGridSpielplanInhalt() const;

@@ -9,6 +9,7 @@
 #include "filters/structure_count.h"
 #include "tipplan/row_matrix.h"
 
+#include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 #include "evaluation/grid_columns.h"
@@ -82,6 +83,7 @@ TipRowsView::TipRowsView(QWidget* parent)
     : QWidget(parent), gridTippreihen(new widgets::DataGrid(this)), lblCaption(new QLabel(this)), lblNixDaHinweis(new QLabel(this))
 {
     gridTippreihen->setObjectName(QStringLiteral("gridTippreihen"));
+    widgets::setTag(gridTippreihen, QStringLiteral("0,Tippreihen der gewählten Ansicht"));
     lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
     lblNixDaHinweis->setWordWrap(true);
     lblNixDaHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // centred over the panel in either width

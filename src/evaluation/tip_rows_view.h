@@ -84,6 +84,10 @@ private:
     bool slipColumns_ = false;
     bool reported_ = false;
     bool wide_ = false;
+
+public:
+    // The width the INFO frame gives the grid (pixels), normal or wide.
+    void setGridWidth(int pixels) { gridTippreihen->setFixedWidth(pixels); }
 };
 
 } // namespace evaluation

@@ -5,6 +5,7 @@
 #include "evaluation/tip_slips.h"
 #include "evaluation/view_colours.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -52,6 +53,17 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     connect(cmdMinus, &QPushButton::clicked, this, [this] { goToSlip(currentSlip() - 1); });
     connect(cmdPlus, &QPushButton::clicked, this, [this] { goToSlip(currentSlip() + 1); });
     connect(cmdEnde, &QPushButton::clicked, this, [this] { goToSlip(slips_); });
+    for (QPushButton* b : {cmdAnfang, cmdMinus, cmdPlus, cmdEnde})
+        connect(b, &QPushButton::clicked, this, &TipSlipsView::slipStepped);
+    const std::pair<QWidget*, const char16_t*> hints[] = {
+        {cmdAnfang, u"0,Erster Tippschein"},
+        {cmdMinus, u"0,Vorheriger Tippschein"},
+        {cmdPlus, u"0,Nächster Tippschein"},
+        {cmdEnde, u"0,Letzter Tippschein"},
+        {gridTippscheine, u"0,Gespielte Tippreihen je Tippschein"},
+    };
+    for (const auto& [w, text] : hints)
+        widgets::setTag(w, QString::fromUtf16(text));
     slipNumberTyped_ = connect(txtAktuellerScheinNr, &QLineEdit::editingFinished, this,
                                [this] { TIPPREIHEN_GridTippscheine_Anzeigen(true, true); });
 }

@@ -59,6 +59,14 @@ private:
     HitColouring colourHits_;
     int rowsPerSlip_ = 12;
     int slips_ = 0;
+
+signals:
+    // A navigation button moved to another slip (after the view showed it).
+    void slipStepped();
+
+public:
+    // The super match's separator under row iAfter (0: none).
+    void setLineAfterRow(int iAfter) { gridTippscheine->setLineAfterRow(iAfter); }
 };
 
 } // namespace evaluation

@@ -38,6 +38,11 @@ public:
     void STRUKTUR_GridOffeneSpiele_Einrichten();
     void STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen();
     void STRUKTUR_GridOffeneSpiele_Leeren(bool logMitSpalten);
+
+    // The rows counted, as txtTippreihenAuswahl shows them.
+    QString rowSelection() const { return txtTippreihenAuswahl->text(); }
+    // The super match's separator under row iAfter (0: none).
+    void setLineAfterRow(int iAfter) { gridStrukturOffeneSpiele->setLineAfterRow(iAfter); }
 };
 
 } // namespace filters

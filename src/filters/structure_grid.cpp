@@ -6,6 +6,7 @@
 #include "filters/structure_count.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
+#include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 #include "filters/grid_columns.h"
@@ -54,6 +55,8 @@ StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frameStruktur"));
     gridStruktur = new widgets::DataGrid(this);
     gridStruktur->setObjectName(QStringLiteral("gridStruktur"));
+    widgets::setTag(gridStruktur, QStringLiteral("0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"));
+    connect(gridStruktur, &widgets::DataGrid::cellDoubleClicked, this, &StructureGrid::gridDoubleClicked);
     lblNixDaHinweis = new QLabel(this);
     lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
     lblNixDaHinweis->setVisible(false);

@@ -47,6 +47,14 @@ private:
     QLabel* lblFooter_;
     QString footer_[8];
     int firstInView_ = 1;
+
+signals:
+    // The grid was double-clicked (the tip window counts the structure afresh).
+    void gridDoubleClicked();
+
+public:
+    // The super match's separator under row iAfter (0: none).
+    void setLineAfterRow(int iAfter) { gridStruktur->setLineAfterRow(iAfter); }
 };
 
 // Title of structure view 0..6 ("Struktur im ungefilterten Tipp" ...).

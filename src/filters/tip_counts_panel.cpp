@@ -169,7 +169,7 @@ ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("cmdProgrammfunktion_") + QString::number(i));
         b->setText(QString::fromUtf16(kPartCaptions[i]));
         widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
-        cmdProgrammfunktion.set(i, b);
+        buttons_.set(i, b);
         if (i != 9)
             rows->addWidget(b, i / 6, i % 6);
         paint(i, QColor(252, 252, 251), QColor(240, 240, 235));
@@ -182,7 +182,7 @@ ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
     printArrow_->setPopupMode(QToolButton::InstantPopup);
     auto* printPair = new QHBoxLayout;
     printPair->setSpacing(0);
-    printPair->addWidget(cmdProgrammfunktion(9), 1);
+    printPair->addWidget(buttons_(9), 1);
     printPair->addWidget(printArrow_);
     rows->addLayout(printPair, 1, 3);
     for (int c = 0; c < 6; ++c)
@@ -194,9 +194,11 @@ void ProgramFunctionBar::setPrintMenu(QMenu* menu)
     printArrow_->setMenu(menu);
 }
 
+void ProgramFunctionBar::setSlipPrintingEnabled(bool enabled) { buttons_(9)->setEnabled(enabled); }
+
 void ProgramFunctionBar::paint(int i, const QColor& from, const QColor& to)
 {
-    QPushButton* b = cmdProgrammfunktion(i);
+    QPushButton* b = buttons_(i);
     b->setProperty("BackColorFrom", from);
     b->setProperty("BackColorTo", to);
     b->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
@@ -205,33 +207,33 @@ void ProgramFunctionBar::paint(int i, const QColor& from, const QColor& to)
 
 QColor ProgramFunctionBar::colourFrom(int i) const
 {
-    return cmdProgrammfunktion(i) ? cmdProgrammfunktion(i)->property("BackColorFrom").value<QColor>() : QColor();
+    return buttons_(i) ? buttons_(i)->property("BackColorFrom").value<QColor>() : QColor();
 }
 
 QColor ProgramFunctionBar::colourTo(int i) const
 {
-    return cmdProgrammfunktion(i) ? cmdProgrammfunktion(i)->property("BackColorTo").value<QColor>() : QColor();
+    return buttons_(i) ? buttons_(i)->property("BackColorTo").value<QColor>() : QColor();
 }
 
 void ProgramFunctionBar::showProbabilityCaption()
 {
-    cmdProgrammfunktion(5)->setText(probabilityFunctionCaption());
+    buttons_(5)->setText(probabilityFunctionCaption());
 }
 
 void ProgramFunctionBar::showRankCaption(const QString& caption)
 {
-    cmdProgrammfunktion(6)->setText(caption);
+    buttons_(6)->setText(caption);
 }
 
 void ProgramFunctionBar::showRandomCaption(const QString& caption)
 {
-    cmdProgrammfunktion(7)->setText(caption);
+    buttons_(7)->setText(caption);
 }
 
 void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert)
 {
     for (int i = 1; i <= 4; ++i)
-        cmdProgrammfunktion(i)->setText(programFunctionCaption(i));
+        buttons_(i)->setText(programFunctionCaption(i));
     emit otherCaptionsWanted();
     if (iMarkiert == g_BLOCKFILTER_iMarkierteFunktion)
         return;
@@ -241,9 +243,6 @@ void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkier
     paint(g_BLOCKFILTER_iMarkierteFunktion, QColor(128, 255, 255), QColor(128, 255, 255));
 }
 
-void ProgramFunctionBar::focusFirstFunction()
-{
-    cmdProgrammfunktion(0)->setFocus();
-}
+void ProgramFunctionBar::focusFirstFunction() { buttons_(0)->setFocus(); }
 
 } // namespace filters

@@ -50,7 +50,8 @@ class ProgramFunctionBar : public QWidget {
 public:
     explicit ProgramFunctionBar(QWidget* parent = nullptr);
 
-    widgets::ControlArray<QPushButton> cmdProgrammfunktion; // 0..10
+    // Button 0..10 (the tests click them); the bar alone sets their captions and states.
+    QPushButton* cmdProgrammfunktion(int i) const { return buttons_(i); }
 
     // Captions of the block-filter buttons 1..4 with their blocks in use, then the highlight
     // moved to button iMarkiert (above 10: button 0).
@@ -65,6 +66,8 @@ public:
     QColor colourTo(int i) const;
     // The small arrow beside the print button opens this menu.
     void setPrintMenu(QMenu* menu);
+    // The print button prints slips only where the slip printing can be reached.
+    void setSlipPrintingEnabled(bool enabled);
 
 signals:
     // The probability and odds filter and the two reductions set the captions of their buttons.
@@ -74,6 +77,7 @@ signals:
 private:
     void paint(int i, const QColor& from, const QColor& to);
 
+    widgets::ControlArray<QPushButton> buttons_; // 0..10
     QToolButton* printArrow_;
 
 public:

@@ -7,7 +7,9 @@
 
 #include "widgets/popup_menu.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
+#include "widgets/twips.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -30,28 +32,7 @@ QString gradient(const QColor& from, const QColor& to)
 TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral("Tipp-Erstellung"), parent)
 {
     setObjectName(QStringLiteral("frameTippErstellen"));
-    auto* layout = new QVBoxLayout(this);
-    lblHinweis = new QLabel(this);
-    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
-    lblHinweis->setWordWrap(true);
-    progBar = new widgets::ProgressBar(this);
-    progBar->setObjectName(QStringLiteral("progBar"));
-    progBar->setVisible(false);
-    cmdTippErstellen = new QPushButton(QStringLiteral("Tippreihen erstellen"), this);
-    cmdTippErstellen->setObjectName(QStringLiteral("cmdTippErstellen"));
-    cmdTippBearbeiten = new QPushButton(QStringLiteral("Bearbeitung ist gesperrt"), this);
-    cmdTippBearbeiten->setObjectName(QStringLiteral("cmdTippBearbeiten"));
-    cmdTippBearbeiten->setVisible(false);
-    cmdBitteWarten = new QPushButton(QStringLiteral("Bitte warten!"), this);
-    cmdBitteWarten->setObjectName(QStringLiteral("cmdBitteWarten"));
-    cmdBitteWarten->setVisible(false);
-    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->setVisible(false);
-    for (QWidget* w : {static_cast<QWidget*>(lblHinweis), static_cast<QWidget*>(progBar), static_cast<QWidget*>(cmdTippErstellen),
-                       static_cast<QWidget*>(cmdTippBearbeiten), static_cast<QWidget*>(cmdBitteWarten),
-                       static_cast<QWidget*>(cmdAbbrechen)})
-        layout->addWidget(w);
+    buildPage();
     connect(cmdTippErstellen, &QPushButton::clicked, this, &TipCreatePanel::createClicked);
     mnuTippErstellen = new widgets::PopupMenu(cmdTippErstellen);
     mnuTippErstellen->setObjectName(QStringLiteral("mnuTippErstellen"));
@@ -69,6 +50,68 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
     cmdTippBearbeiten->installEventFilter(this);
     // The cancel button stays usable under the frame lock: it only raises the request the runs poll.
     connect(cmdAbbrechen, &QPushButton::clicked, this, [] { g_TIPP_logAbbruchAngefordert = true; });
+    // The frame is only 1440 twips high: its controls, the create menu among them, take a smaller font.
+    QFont small = page_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    page_->setFont(small);
+    for (QWidget* w : page_->findChildren<QWidget*>())
+        w->setFont(small);
+    widgets::setTag(cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
+}
+
+// The controls stand at fixed places (twips) on a page of their own.
+void TipCreatePanel::buildPage()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    page_ = new QWidget(this);
+    page_->setObjectName(QStringLiteral("picTippErstellen"));
+    layout->addWidget(page_);
+    lblHinweis = new QLabel(page_);
+    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+    lblHinweis->setWordWrap(true);
+    cmdTippErstellen = new QPushButton(QStringLiteral("Tippreihen erstellen"), page_);
+    cmdTippErstellen->setObjectName(QStringLiteral("cmdTippErstellen"));
+    cmdTippBearbeiten = new QPushButton(QStringLiteral("Bearbeitung ist gesperrt"), page_);
+    cmdTippBearbeiten->setObjectName(QStringLiteral("cmdTippBearbeiten"));
+    cmdTippBearbeiten->setVisible(false);
+    cmdBitteWarten = new QPushButton(QStringLiteral("Bitte warten!"), page_);
+    cmdBitteWarten->setObjectName(QStringLiteral("cmdBitteWarten"));
+    cmdBitteWarten->setVisible(false);
+    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), page_);
+    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    cmdAbbrechen->setVisible(false);
+    progBar = new widgets::ProgressBar(page_);
+    progBar->setObjectName(QStringLiteral("progBar"));
+    progBar->setVisible(false);
+    widgets::placeTwips(lblHinweis, 15, 0, 1760, 450);
+    for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
+        widgets::placeTwips(w, 90, 480, 1680, 480);
+    widgets::placeTwips(progBar, 90, 990, 1680, 120);
+}
+
+void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* evaluateButton)
+{
+    for (QWidget* w : {automaticSwitch, evaluateButton}) {
+        // A control not hidden on purpose shows with the page.
+        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+        w->setParent(page_);
+        if (!hidden && page_->isVisible())
+            w->show();
+        evaluationControls_.append(w);
+    }
+    widgets::placeTwips(automaticSwitch, 2060, 0, 1680, 400);
+    widgets::placeTwips(evaluateButton, 2060, 480, 1680, 480);
+}
+
+void TipCreatePanel::showEvaluationInFront(bool evaluation)
+{
+    const auto moveTo = [](QWidget* w, int leftTwips) { w->move(widgets::twipsToPixels(leftTwips), w->y()); };
+    moveTo(lblHinweis, evaluation ? 2060 : 15);
+    for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
+        moveTo(w, evaluation ? 2060 : 90);
+    for (QWidget* w : evaluationControls_)
+        moveTo(w, evaluation ? 90 : 2060);
 }
 
 void TipCreatePanel::refreshCreateMenu()

@@ -57,6 +57,13 @@ public:
     void setProgressValue(int value) { progBar->setValue(std::min(value, progBar->maximum())); }
     // The edit button under the mouse invites to release the tip (true), else says it is locked.
     void showEditInvitation(bool invite);
+    // The edit button is offered (the tip is locked for editing).
+    bool editOffered() const { return !cmdTippBearbeiten->isHidden(); }
+    // The hit evaluation's switch and button share the page with the create buttons, beside them.
+    void addEvaluationControls(QWidget* automaticSwitch, QWidget* evaluateButton);
+    // The win evaluation puts the evaluation pair where the hint and create buttons stand and
+    // moves those beside it; false brings the create side back.
+    void showEvaluationInFront(bool evaluation);
 
 signals:
     // The state was set: the window enables its frames, menu items and inputs when released.
@@ -74,15 +81,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPage();
     void setHint(const QString& text, const QColor& colour);
     int createPicture_ = kPictureCreate;
     QColor lockColour_;
+    QWidget* page_ = nullptr;
+    QList<QWidget*> evaluationControls_;
 
 public:
     // The create button shows: no run goes and the tip is not locked.
     bool createShown() const { return !cmdTippErstellen->isHidden(); }
-    // The lock button is hidden: the tip is open for editing.
-    bool editReleased() const { return cmdTippBearbeiten->isHidden(); }
     // Hides the create button while something else counts, and shows it again.
     void setCreateShown(bool shown) { cmdTippErstellen->setVisible(shown); }
 };

@@ -46,33 +46,33 @@ SimulationGrid::SimulationGrid(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("cmdDiverserButton_") + QString::number(i));
         b->setIcon(style()->standardIcon(pictures[i]));
         widgets::setTag(b, QString::fromUtf8(hints[i]));
-        cmdDiverserButton.set(i, b);
+        buttons_.set(i, b);
         top->addWidget(b);
     }
     top->addStretch(1);
     layout->addLayout(top);
     caption_ = new QLabel(QStringLiteral("Ergebnis Zufallskürzung"), this);
     layout->addWidget(caption_);
-    gridBrevalonSimulation = new widgets::DataGrid(this);
-    gridBrevalonSimulation->setObjectName(QStringLiteral("gridBrevalonSimulation"));
-    widgets::setTag(gridBrevalonSimulation, QStringLiteral("-4,Tabelle mit dem Ergebnis der Zufallskürzung"));
-    layout->addWidget(gridBrevalonSimulation, 1);
-    gridBrevalonSimulation->viewport()->installEventFilter(this);
-    connect(cmdDiverserButton(1), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Löschen(); });
-    connect(cmdDiverserButton(2), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Drucken(); });
+    grid_ = new widgets::DataGrid(this);
+    grid_->setObjectName(QStringLiteral("gridBrevalonSimulation"));
+    widgets::setTag(grid_, QStringLiteral("-4,Tabelle mit dem Ergebnis der Zufallskürzung"));
+    layout->addWidget(grid_, 1);
+    grid_->viewport()->installEventFilter(this);
+    connect(buttons_(1), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Löschen(); });
+    connect(buttons_(2), &QPushButton::clicked, this, [this] { ZK_GridSimulation_Drucken(); });
 }
 
 bool SimulationGrid::eventFilter(QObject* watched, QEvent* event)
 {
     // The event type first: the grid may be in its destructor.
-    if (event->type() == QEvent::MouseButtonDblClick && watched == gridBrevalonSimulation->viewport())
+    if (event->type() == QEvent::MouseButtonDblClick && watched == grid_->viewport())
         emit hideWanted();
     return QWidget::eventFilter(watched, event);
 }
 
 void SimulationGrid::ZK_GridSimulation_Einrichten()
 {
-    auto* grid = gridBrevalonSimulation;
+    auto* grid = grid_;
     QFont bold = grid->font();
     bold.setBold(true);
     grid->setFont(bold);
@@ -90,16 +90,16 @@ void SimulationGrid::ZK_GridSimulation_Einrichten()
 
 void SimulationGrid::ZK_GridSimulation_Vorbereiten()
 {
-    gridBrevalonSimulation->setVisible(true);
-    if (gridBrevalonSimulation->gridColumnCount() == 0)
+    grid_->setVisible(true);
+    if (grid_->gridColumnCount() == 0)
         ZK_GridSimulation_Einrichten();
-    gridBrevalonSimulation->clearRows();
+    grid_->clearRows();
 }
 
 void SimulationGrid::fillFromStoredRows()
 {
     ZK_GridSimulation_Vorbereiten();
-    auto* grid = gridBrevalonSimulation;
+    auto* grid = grid_;
     grid->setLockUpdate(true);
     for (int n = 1; n <= 10000 && !g_ZK_sSimErgebnis[std::size_t(n)].isEmpty(); ++n) {
         const QStringList cells = g_ZK_sSimErgebnis[std::size_t(n)].split(QLatin1Char('\t'));
@@ -113,9 +113,11 @@ void SimulationGrid::fillFromStoredRows()
     grid->refresh();
 }
 
+void SimulationGrid::clearShownRows() { grid_->clearRows(); }
+
 void SimulationGrid::ZK_GridSimulation_Löschen()
 {
-    gridBrevalonSimulation->clearRows();
+    grid_->clearRows();
     for (QString& row : g_ZK_sSimErgebnis)
         row.clear();
     g_ZK_iSimErgebnisAnzahl = 0;
@@ -124,7 +126,7 @@ void SimulationGrid::ZK_GridSimulation_Löschen()
 std::vector<QStringList> SimulationGrid::gridLines() const
 {
     std::vector<QStringList> lines;
-    const auto* grid = gridBrevalonSimulation;
+    const auto* grid = grid_;
     for (int r = 1; r <= grid->gridRowCount(); ++r) {
         QStringList cells;
         for (const SimulationColumn& c : kSimulationColumns)

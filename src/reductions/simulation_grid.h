@@ -17,13 +17,16 @@ class SimulationGrid : public QWidget {
 public:
     explicit SimulationGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridBrevalonSimulation;
-    widgets::ControlArray<QPushButton> cmdDiverserButton; // 1 clears, 2 prints
+    // The grid and the buttons 1 (clear) and 2 (print), for the tests' clicks and reads.
+    widgets::DataGrid* gridBrevalonSimulation() const { return grid_; }
+    QPushButton* cmdDiverserButton(int i) const { return buttons_(i); }
 
     void ZK_GridSimulation_Einrichten();
     void ZK_GridSimulation_Vorbereiten();
     // Empties the grid, then adds the stored rows up to the first empty one.
     void fillFromStoredRows();
+    // Empties the grid; the stored rows stay.
+    void clearShownRows();
     void ZK_GridSimulation_Löschen();
     void ZK_GridSimulation_Drucken();
     // The cells of every grid line, in column order.
@@ -37,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* grid_;
+    widgets::ControlArray<QPushButton> buttons_;
     QLabel* caption_;
 };
 

@@ -232,7 +232,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
             [this](bool counting) { create_.setCreateShown(!counting); });
     blockInputs_ = new tipwindow::FilterBlockInputs(run_, window_, *blockPanel_, *rangePreview_, picBlockfilter);
     blockInputs_->createVisible = [this] { return create_.createShown(); };
-    blockInputs_->editButtonHidden = [this] { return create_.editReleased(); };
+    blockInputs_->editButtonHidden = [this] { return !create_.editOffered(); };
     blockInputs_->clearProbabilityBounds = [this] {
         const bool any = !(g_WQ_sMin[1].isEmpty() && g_WQ_sMax[1].isEmpty() && g_WQ_sMin[2].isEmpty() && g_WQ_sMax[2].isEmpty());
         probabilityPanel_->deleteBound(15);

@@ -17,6 +17,10 @@
 #include "filters/pipeline.h"
 #include "filters/run_context.h"
 #include "filters/structure_grid.h"
+#include "filters/tip_create_panel.h"
+#include "filters/tip_plan_filter_grid.h"
+#include "predictions/prognosis_grid.h"
+#include "tipplan/tip_basis_panel.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/tip_file_panel.h"
@@ -29,7 +33,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace {
 
@@ -75,17 +78,10 @@ bool FixtureFrame::isWide() const
 
 void FixtureFrame::setWide(bool logBreit)
 {
-    widgets::DataGrid* grid = p_.grid->gridSpielplan;
-    p_.grid->commitOpenResultEdit(); // whoever switches, a typed result is not lost
-    grid->setLockUpdate(true);
-    grid->clearRows();
+    p_.grid->emptyForWidthChange(); // whoever switches, a typed result is not lost
     p_.info->setVisible(!logBreit);
     ANZEIGE_Control_Platzieren(p_.frame, -1, -1, logBreit ? kWideTwips : kNarrowTwips, -1);
-    grid->setColumnWidthTwips(tipwindow::columns::kStrich, logBreit ? 210 : 170);
-    // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
-    p_.grid->setGridWidthTwips(widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
-    grid->setLockUpdate(false);
-    p_.grid->SPIELPLAN_GridSpielplan_Anzeigen();
+    p_.grid->refillAtWidth(logBreit, widgets::pixelsToTwips(p_.frame->width()) - kGridMarginTwips);
     // The new rows show the games chosen in the current block again.
     p_.grid->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
 }
@@ -152,7 +148,7 @@ void FixtureFrame::placeSuperMatchLines()
 void FixtureFrame::chooseGame(int g)
 {
     const int kind = g_BLOCKFILTER_iFilterArtNr;
-    if (!PartArrangement::isBlockPart(g_MAIN_sFensterKZ) || !p_.editButton->isHidden() || kind < 0 || kind > 3 || g < 1 || g > 15)
+    if (!PartArrangement::isBlockPart(g_MAIN_sFensterKZ) || p_.create->editOffered() || kind < 0 || kind > 3 || g < 1 || g > 15)
         return;
     const int block = g_BLOCKFILTER_iAktBlockNr[kind];
     if (block < 1 || block > 20 || !DF_FUNC_logVergleichsdatei_Vorhanden(block))

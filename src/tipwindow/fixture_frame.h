@@ -4,13 +4,13 @@
 #include <QObject>
 
 class QGroupBox;
-class QPushButton;
 namespace evaluation {
 class TipFixtureGrid;
 }
 namespace filters {
 struct RunContext;
-}
+class TipCreatePanel;
+} // namespace filters
 namespace tipplan {
 class TipPlanInputGrid;
 }
@@ -33,7 +33,7 @@ public:
         PlanArea* plan = nullptr;
         tipplan::TipPlanInputGrid* planGrid = nullptr;
         TipFilePanel* tipFile = nullptr;
-        QPushButton* editButton = nullptr; // shown while the tip is locked
+        filters::TipCreatePanel* create = nullptr; // offers editing while the tip is locked
     };
     FixtureFrame(const Parts& parts, const filters::RunContext& run, QObject* parent);
 

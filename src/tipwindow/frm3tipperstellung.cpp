@@ -204,9 +204,8 @@ void frm3TippErstellung::buildLayout()
     connectAreas();
 }
 
-// The tip-file frame, the short basis display and the create frame with its controls at fixed
-// places; the evaluation pair waits outside the frame's visible width until the win evaluation
-// swaps them in.
+// The tip-file frame, the short basis display and the create frame (its controls at fixed
+// places of its own).
 void frm3TippErstellung::buildBottomStrip()
 {
     tipFile_ = new tipwindow::TipFilePanel(this);
@@ -214,27 +213,6 @@ void frm3TippErstellung::buildBottomStrip()
     new QVBoxLayout(frameBasissystemMini_);
 
     tipCreate_ = new filters::TipCreatePanel(this);
-    createPage_ = new QWidget(tipCreate_);
-    createPage_->setObjectName(QStringLiteral("picTippErstellen"));
-    tipCreate_->layout()->addWidget(createPage_);
-    tipCreate_->layout()->setContentsMargins(2, 2, 2, 2);
-    const QList<QWidget*> controls{tipCreate_->lblHinweis, tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten,
-                                   tipCreate_->cmdBitteWarten, tipCreate_->cmdAbbrechen, tipCreate_->progBar};
-    for (QWidget* w : controls) {
-        const bool hidden = w->isHidden();
-        w->setParent(createPage_);
-        w->setVisible(!hidden);
-    }
-    ANZEIGE_Control_Platzieren(tipCreate_->lblHinweis, 15, 0, 1760, 450);
-    for (QWidget* w : controls.mid(1, 4))
-        ANZEIGE_Control_Platzieren(w, 90, 480, 1680, 480);
-    ANZEIGE_Control_Platzieren(tipCreate_->progBar, 90, 990, 1680, 120);
-    QFont small = createPage_->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    createPage_->setFont(small);
-    for (QWidget* w : createPage_->findChildren<QWidget*>())
-        w->setFont(small);
-    widgets::setTag(tipCreate_->cmdTippErstellen, QStringLiteral("0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden"));
 }
 
 // The fixed places of the frames, in twips.
@@ -255,7 +233,7 @@ void frm3TippErstellung::placeFrames()
 // levels sit directly below the INFO frame's views.
 void frm3TippErstellung::buildAreas()
 {
-    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, createPage_, this);
+    hits_ = new tipwindow::HitEvaluation(*info_, *winPanel_, *tipCreate_, this);
     plan_ = new tipwindow::PlanArea(context_, *planGrid_, *fixtureGrid_, this);
     connect(plan_, &tipwindow::PlanArea::functionsFocusWanted, programFunctions_, &filters::ProgramFunctionBar::focusFirstFunction);
     connect(plan_, &tipwindow::PlanArea::blockFunctionsStale, programFunctions_,
@@ -334,15 +312,12 @@ void frm3TippErstellung::createControllers()
     frames.basisMini = frameBasissystemMini_;
     frames.tipFile = tipFile_;
     frames.create = tipCreate_;
-    frames.hint = tipCreate_->lblHinweis;
-    frames.createButtons = {tipCreate_->cmdTippErstellen, tipCreate_->cmdTippBearbeiten, tipCreate_->cmdBitteWarten, tipCreate_->cmdAbbrechen};
-    frames.hitControls = {hits_->evaluateButton(), hits_->automaticSwitch()};
     frames.functions = programFunctions_;
     parts_ = new tipwindow::PartArrangement(frames, this);
     frame_ = std::make_unique<tipwindow::TipWindowFrame>(
         tipwindow::TipWindowFrame::Parts{parts_, tipCreate_, tipFile_, info_, winPanel_->view, filter_});
     context_.frameRole = frame_.get();
-    fixtureFrame_ = new tipwindow::FixtureFrame({frameSpielplan_, fixtureGrid_, info_, winPanel_, plan_, planGrid_, tipFile_, tipCreate_->cmdTippBearbeiten},
+    fixtureFrame_ = new tipwindow::FixtureFrame({frameSpielplan_, fixtureGrid_, info_, winPanel_, plan_, planGrid_, tipFile_, tipCreate_},
                                                 context_, this);
     presets_ = std::make_unique<tipwindow::NewTipPresets>(
         tipwindow::NewTipPresets::Parts{plan_, planGrid_, filter_->randomPanel(), tipFile_, fixtureGrid_}, *tipLink_);
@@ -466,7 +441,7 @@ void frm3TippErstellung::connectAreas()
 
     // The auxiliary menu.
     connect(auxiliary_, &AuxiliaryArea::releaseWanted, commands_, [this] {
-        if (!tipCreate_->cmdTippBearbeiten->isHidden() && !g_TIPP_logTippGesperrt)
+        if (tipCreate_->editOffered() && !g_TIPP_logTippGesperrt)
             commands_->releaseForEditing();
     });
     connect(auxiliary_, &AuxiliaryArea::partWanted, this, [this](const QString& sTeil) { parts_->arrange(sTeil); });

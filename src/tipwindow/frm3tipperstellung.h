@@ -133,7 +133,6 @@ private:
     QWidget* picBlockfilterNote_ = nullptr;        // the containers' placeholder notes, hidden once filled
     widgets::ControlArray<QWidget> picSpRkZkNote_;
     QWidget* partPanels_ = nullptr;                // the right-hand area that holds the part containers
-    QWidget* createPage_ = nullptr;                // the create frame's controls at fixed places
     QLineEdit* txtEinsatzJeTipp_ = nullptr;
     evaluation::TipFixtureGrid* fixtureGrid_ = nullptr;
     tipplan::TipPlanInputGrid* planGrid_ = nullptr;

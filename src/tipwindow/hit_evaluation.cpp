@@ -9,10 +9,10 @@
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/open_matches_grid.h"
+#include "filters/tip_create_panel.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/odds_level_buttons.h"
 #include "tipwindow/win_evaluation_panel.h"
-#include "tipwindow/window_display.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 
@@ -26,7 +26,7 @@ const QString kHitAutomaticKey = QStringLiteral("Automatik Gewinnauswertung");
 
 namespace tipwindow {
 
-HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWidget* createPage, QObject* parent)
+HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filters::TipCreatePanel& create, QObject* parent)
     : QObject(parent), info_(info), panel_(panel), view_(panel.view)
 {
     connect(&panel_, &WinEvaluationPanel::widthChanged, this, &HitEvaluation::widthChanged);
@@ -37,15 +37,14 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWid
     // The twin box of the slip view passes its value on without starting this box's handling.
     connect(&info_, &TipInfoPanel::rowsPerSlipShown, &panel_, &WinEvaluationPanel::followRowsPerSlip);
 
-    chkTrefferAutomatik_ = new QCheckBox(QStringLiteral("Treffer-Automatik"), createPage);
+    chkTrefferAutomatik_ = new QCheckBox(QStringLiteral("Treffer-Automatik"));
     chkTrefferAutomatik_->setObjectName(QStringLiteral("chkTrefferAutomatik"));
     widgets::setTag(chkTrefferAutomatik_, QStringLiteral("0,Automatische Gewinnauswertung ein- oder ausschalten"));
     chkTrefferAutomatik_->setChecked(INI_FUNC_iGetCheckBox(bettypes::kAllgemein, kHitAutomaticKey, 1, g_MAIN_sProgrammIni) == 1);
-    cmdTrefferAuswerten_ = new QPushButton(QStringLiteral("Treffer ermitteln"), createPage);
+    cmdTrefferAuswerten_ = new QPushButton(QStringLiteral("Treffer ermitteln"));
     cmdTrefferAuswerten_->setObjectName(QStringLiteral("cmdTrefferAuswerten"));
     cmdTrefferAuswerten_->setEnabled(!chkTrefferAutomatik_->isChecked());
-    ANZEIGE_Control_Platzieren(chkTrefferAutomatik_, 2060, 0, 1680, 400);
-    ANZEIGE_Control_Platzieren(cmdTrefferAuswerten_, 2060, 480, 1680, 480);
+    create.addEvaluationControls(chkTrefferAutomatik_, cmdTrefferAuswerten_);
     connect(chkTrefferAutomatik_, &QCheckBox::clicked, this, [this] { automaticClicked(); });
     connect(chkTrefferAutomatik_, &QCheckBox::toggled, this, [this] { showAutomaticState(); });
     connect(cmdTrefferAuswerten_, &QPushButton::clicked, this, [this] { evaluate(false); });

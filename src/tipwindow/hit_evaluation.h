@@ -12,6 +12,9 @@ class OddsLevelButtons;
 namespace evaluation {
 class WinEvaluationView;
 }
+namespace filters {
+class TipCreatePanel;
+}
 
 namespace tipwindow {
 
@@ -21,8 +24,8 @@ class WinEvaluationPanel;
 class HitEvaluation : public QObject {
     Q_OBJECT
 public:
-    // The switch and the button are placed on createPage.
-    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, QWidget* createPage, QObject* parent);
+    // The switch and the button stand in the create frame, beside its buttons.
+    HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filters::TipCreatePanel& create, QObject* parent);
 
     QCheckBox* automaticSwitch() const { return chkTrefferAutomatik_; }
     QPushButton* evaluateButton() const { return cmdTrefferAuswerten_; }

@@ -24,8 +24,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -118,11 +116,7 @@ void PartArrangement::arrange(const QString& sTeil)
     g_ANZEIGE_sAktTeil = sTeil;
 
     const bool gw = sTeil == QLatin1String("GW");
-    ANZEIGE_Control_Platzieren(f_.hint, gw ? 2060 : 15, -1, -1, -1);
-    for (QWidget* w : f_.createButtons)
-        ANZEIGE_Control_Platzieren(w, gw ? 2060 : 90, -1, -1, -1);
-    for (QWidget* w : f_.hitControls)
-        ANZEIGE_Control_Platzieren(w, gw ? 90 : 2060, -1, -1, -1);
+    f_.create->showEvaluationInFront(gw);
     f_.create->setCaption(gw ? QStringLiteral("Auswertung") : QStringLiteral("Tipp-Erstellung"));
 
     g_FILTERKONTROLLE_nFarbeGelb =
@@ -168,7 +162,7 @@ void PartArrangement::showBlockArea(bool logBlockfilter, bool logTippplanEingabe
 {
     f_.blockInputs->setVisible(logBlockfilter);
     f_.blockFrame->setVisible(logBlockfilter);
-    f_.info->viewFilterblöcke->setVisible(logBlockfilter && f_.info->shownView() == QLatin1String("filter"));
+    f_.info->showFilterBlocksView(logBlockfilter);
     f_.planFrame->setVisible(logTippplanEingabe);
 }
 
@@ -181,7 +175,7 @@ void PartArrangement::closeSimulation()
 
 void PartArrangement::showSimulation(bool logAnzeigen)
 {
-    f_.simulationGrid->gridBrevalonSimulation->clearRows();
+    f_.simulationGrid->clearShownRows();
     if (logAnzeigen) {
         f_.fixtureFrame->hide();
         f_.info->hide();

@@ -9,8 +9,6 @@
 #include <array>
 
 class QGroupBox;
-class QLabel;
-class QPushButton;
 class QWidget;
 namespace evaluation {
 class TipFixtureGrid;
@@ -51,10 +49,7 @@ struct PartFrames {
     evaluation::WinEvaluationView* winEvaluation = nullptr;
     QWidget* basisMini = nullptr;
     TipFilePanel* tipFile = nullptr;
-    filters::TipCreatePanel* create = nullptr;
-    QLabel* hint = nullptr;
-    QList<QPushButton*> createButtons;
-    QList<QWidget*> hitControls; // the hit evaluation's pair that swaps places with the create buttons
+    filters::TipCreatePanel* create = nullptr; // with the hit evaluation's pair beside its buttons
     filters::ProgramFunctionBar* functions = nullptr;
 };
 

@@ -27,7 +27,6 @@
 #include "widgets/popup_menu.h"
 
 #include <QMenu>
-#include <QPushButton>
 
 namespace tipwindow {
 
@@ -79,7 +78,7 @@ void PartCommands::buildPrintMenu()
     const auto enableSlipPrinting = [this, printMenu] {
         const bool available = systems::windowAvailable(QStringLiteral("frm3ScheinDruck"));
         printMenu->actions().constFirst()->setEnabled(available);
-        p_.functions->cmdProgrammfunktion(9)->setEnabled(available);
+        p_.functions->setSlipPrintingEnabled(available);
     };
     enableSlipPrinting();
     connect(printMenu, &QMenu::aboutToShow, this, [this, enableSlipPrinting] {

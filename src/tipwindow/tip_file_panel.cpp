@@ -43,12 +43,6 @@ const QString kTippDialogFilter = QStringLiteral("*.TIPP|*.TIPP|");
 
 using tipfiles::named;
 
-void placeTwips(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(widgets::twipsToPixels(left), widgets::twipsToPixels(top), widgets::twipsToPixels(width),
-                   widgets::twipsToPixels(height));
-}
-
 QString joinedLines(QStringList l)
 {
     return YV_FUNC_sZeilen_Verbinden(l, int(l.size()) - 1);
@@ -122,7 +116,7 @@ TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Dat
     lblDIV20 = new QLabel(QStringLiteral("Speicherort:"), this);
     lblDIV20->setObjectName(QStringLiteral("lblDIV_20"));
     lblDIV20->setEnabled(false);
-    placeTwips(lblDIV20, 2900, 15, 1100, 210);
+    widgets::placeTwips(lblDIV20, 2900, 15, 1100, 210);
     buildSaveMenu();
     mnuTippDatei = new widgets::PopupMenu(this);
     mnuTippDatei->setObjectName(QStringLiteral("mnuTippDatei"));
@@ -230,6 +224,7 @@ bool TipFilePanel::eventFilter(QObject* watched, QEvent* event)
 }
 
 QString TipFilePanel::tipName() const { return txtDateiname->text(); }
+QString TipFilePanel::ownNote() const { return txtEigeneNotiz->toPlainText(); }
 
 void TipFilePanel::showTip()
 {
@@ -255,7 +250,7 @@ void TipFilePanel::showTip()
     };
     for (const Box& b : boxes) {
         const int* v = compact ? b.c : b.w;
-        placeTwips(b.control, v[0], v[1], v[2], v[3]);
+        widgets::placeTwips(b.control, v[0], v[1], v[2], v[3]);
     }
     if (compact) {
         QFont f = cmdTippDateiName->font();
@@ -463,13 +458,13 @@ void TipFilePanel::setNotesWide(bool logBreit)
         notesWide_ = true;
         emit notesWidened(true);
         raise();
-        placeTwips(cmdTippDateiName, 60, 240, 4275, 285);
-        placeTwips(txtEigeneNotiz, 60, 540, 4275, 6765);
-        placeTwips(cmdTippLaden, 60, 7410, 1375, 330);
-        placeTwips(cmdTippSpeichern, 1495, 7410, 1495, 330);
-        placeTwips(cmdDateiLöschen, 3090, 7410, 375, 330);
-        placeTwips(cmdWiederherstellen, 3530, 7410, 375, 330);
-        placeTwips(cmdDateiNeu, 3960, 7410, 375, 330);
+        widgets::placeTwips(cmdTippDateiName, 60, 240, 4275, 285);
+        widgets::placeTwips(txtEigeneNotiz, 60, 540, 4275, 6765);
+        widgets::placeTwips(cmdTippLaden, 60, 7410, 1375, 330);
+        widgets::placeTwips(cmdTippSpeichern, 1495, 7410, 1495, 330);
+        widgets::placeTwips(cmdDateiLöschen, 3090, 7410, 375, 330);
+        widgets::placeTwips(cmdWiederherstellen, 3530, 7410, 375, 330);
+        widgets::placeTwips(cmdDateiNeu, 3960, 7410, 375, 330);
         cmdTippSpeichern->setText(QStringLiteral("Speichern"));
         const QString label = g_TIPP_sAktTippOhnePfad + QStringLiteral(".TIPP");
         cmdTippDateiName->setText(label.left(34));

@@ -49,6 +49,8 @@ public:
 
     // The tip's name as its box shows it.
     QString tipName() const;
+    // The notes as typed so far.
+    QString ownNote() const;
     // Name, notes and the places of the controls for the current tip; restore disabled.
     void showTip();
     // The file name on cmdTippDateiName, cut to iMaxZeichen characters.

@@ -5,18 +5,15 @@
 #include "evaluation/tip_fixture_grid.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipwindow/tip_file_panel.h"
-#include "widgets/text_box.h"
-
-#include <QPlainTextEdit>
 
 namespace tipwindow {
 
-QString TipFileSaveLink::fileNameText() { return panel_.txtDateiname->text(); }
+QString TipFileSaveLink::fileNameText() { return panel_.tipName(); }
 void TipFileSaveLink::takeFixtureGrid()
 {
     fixtureGrid_.SPIELPLAN_GridSpielplan_Übernehmen();
     // Notes still being typed go into the saved tip.
-    g_TIPP_sNotizen = panel_.txtEigeneNotiz->toPlainText();
+    g_TIPP_sNotizen = panel_.ownNote();
 }
 void TipFileSaveLink::showSaved()
 {
@@ -28,7 +25,7 @@ void TipFileSaveLink::saveAs() { panel_.saveAs(false); }
 filters::SaveState TipFileSaveLink::saveState()
 {
     filters::SaveState s = w_.saveState();
-    s.name = panel_.txtDateiname->text();
+    s.name = panel_.tipName();
     return s;
 }
 // The save question's Yes writes the whole set with the user's last-tip keys.

@@ -216,20 +216,19 @@ void TipInfoPanel::buildViews()
     txtAnzTippsGespielt = new QLabel(this);
     txtAnzTippsGespielt->setObjectName(QStringLiteral("txtAnzTippsGespielt"));
     info->addWidget(txtAnzTippsGespielt);
-    tipRows->gridTippreihen->setFixedWidth(widgets::twipsToPixels(kNormalWidth - kNormalMargin));
+    tipRows->setGridWidth(widgets::twipsToPixels(kNormalWidth - kNormalMargin));
 
     connect(tipRows, &evaluation::TipRowsView::filled, this, [this](int n) { tipRowsFilled(n); });
     // The structure grid's action: the structure is counted afresh, every view follows.
-    connect(structureView->gridStruktur, &widgets::DataGrid::cellDoubleClicked, this, [this] {
+    connect(structureView, &filters::StructureGrid::gridDoubleClicked, this, [this] {
         STRUKTUR_Ermitteln();
         emit refreshWanted();
     });
     // Slips: the navigation narrows the wide views; a typed number applies when the box is left.
-    for (QPushButton* b : {tipSlips->cmdAnfang, tipSlips->cmdMinus, tipSlips->cmdPlus, tipSlips->cmdEnde})
-        connect(b, &QPushButton::clicked, this, [this] {
-            emit narrowWanted();
-            tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-        });
+    connect(tipSlips, &evaluation::TipSlipsView::slipStepped, this, [this] {
+        emit narrowWanted();
+        tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
+    });
     tipSlips->setTypingRule([this](QLineEdit* box, std::function<void()> apply) {
         new TypingRule(box, typing_, [apply = std::move(apply)](bool) { apply(); }, false);
     });
@@ -378,14 +377,7 @@ void TipInfoPanel::setHints()
         {cmdTrefferbilanzAnzeigenX, u"0,Anzeige der Trefferbilanz"},
         {cmdOffeneSpiele, u"0,Umschalten zwischen Tippreihen und Struktur der offenen Spiele"},
         {cmdTippAnzeigeGröße, u"0,Breite oder normale Darstellung der Tippreihen"},
-        {tipSlips->cmdAnfang, u"0,Erster Tippschein"},
-        {tipSlips->cmdMinus, u"0,Vorheriger Tippschein"},
-        {tipSlips->cmdPlus, u"0,Nächster Tippschein"},
-        {tipSlips->cmdEnde, u"0,Letzter Tippschein"},
         {chkQuotenkorrektur, u"0,Test/Quotenkorrektur der Gewinnquoten ein- oder ausschalten"},
-        {structureView->gridStruktur, u"0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
-        {tipRows->gridTippreihen, u"0,Tippreihen der gewählten Ansicht"},
-        {tipSlips->gridTippscheine, u"0,Gespielte Tippreihen je Tippschein"},
         {optTippreihenAnzeigenAlle(0), u"0,Alle Tippreihen der Ansicht anzeigen"},
         {optTippreihenAnzeigenAlle(1), u"0,Nur Tippreihen mit Treffern oder Gewinnchancen anzeigen"},
         {optStrukturProzAbs(1), u"0,Struktur prozentual anzeigen"},
@@ -672,7 +664,7 @@ void TipInfoPanel::STRUKTUR_GridOffeneSpiele_Anzeigen()
             STRUKTUR_OffeneSpiele_Umschalten();
         return;
     }
-    txtTippreihenAuswahl->setText(openMatches->txtTippreihenAuswahl->text());
+    txtTippreihenAuswahl->setText(openMatches->rowSelection());
     QApplication::processEvents();
 }
 
@@ -699,7 +691,7 @@ void TipInfoPanel::TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit)
     showSizePicture(cmdTippAnzeigeGröße, logBreit);
     const int width = logBreit ? kWideWidth : kNormalWidth;
     ANZEIGE_Control_Platzieren(this, logBreit ? kWideLeft : kNormalLeft, -1, width, -1);
-    tipRows->gridTippreihen->setFixedWidth(widgets::twipsToPixels(width - (logBreit ? kWideMargin : kNormalMargin)));
+    tipRows->setGridWidth(widgets::twipsToPixels(width - (logBreit ? kWideMargin : kNormalMargin)));
     emit widthChanged(logBreit);
     // The wide frame lies over the part area.
     if (logBreit)
@@ -799,8 +791,14 @@ void TipInfoPanel::showPlayedCount()
 
 void TipInfoPanel::setSuperMatchLine(int iAfter)
 {
-    for (widgets::DataGrid* g : {structureView->gridStruktur, tipSlips->gridTippscheine, openMatches->gridStrukturOffeneSpiele})
-        g->setLineAfterRow(iAfter);
+    structureView->setLineAfterRow(iAfter);
+    tipSlips->setLineAfterRow(iAfter);
+    openMatches->setLineAfterRow(iAfter);
+}
+
+void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
+{
+    viewFilterblöcke->setVisible(logBlockfilter && shownView() == QLatin1String("filter"));
 }
 
 } // namespace tipwindow

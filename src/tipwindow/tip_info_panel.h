@@ -162,6 +162,10 @@ private:
     int thresholdHits_ = 0;
     QString shownView_;
     QString shownChoice_;
+
+public:
+    // The filter blocks' view shows in a block-filter part while it is the view chosen.
+    void showFilterBlocksView(bool logBlockfilter);
 };
 
 } // namespace tipwindow

@@ -3,6 +3,8 @@
 // to a pixel.
 #include <cmath>
 
+class QWidget;
+
 namespace widgets {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -16,5 +18,8 @@ inline int pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
+
+// Places a control at a rectangle given in twips (left, top, width, height).
+void placeTwips(QWidget* control, int left, int top, int width, int height);
 
 } // namespace widgets

@@ -88,3 +88,18 @@ TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
     EXPECT_EQ(bar.colourFrom(0), highlight);
     EXPECT_EQ(g_BLOCKFILTER_iMarkierteFunktion, 0);
 }
+
+// The bar's own buttons answer its methods: slip printing on and off, the focus to the first part.
+TEST_F(CountsPanelTest, SlipPrintingSwitchAndFirstFunctionFocus)
+{
+    filters::ProgramFunctionBar bar;
+    for (bool enabled : {false, true, false}) {
+        bar.setSlipPrintingEnabled(enabled);
+        EXPECT_EQ(bar.cmdProgrammfunktion(9)->isEnabled(), enabled);
+        EXPECT_TRUE(bar.cmdProgrammfunktion(8)->isEnabled());
+    }
+    bar.show();
+    bar.cmdProgrammfunktion(10)->setFocus();
+    bar.focusFirstFunction();
+    EXPECT_EQ(bar.focusWidget(), bar.cmdProgrammfunktion(0));
+}

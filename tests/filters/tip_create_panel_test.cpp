@@ -4,8 +4,11 @@
 #include "support/signal_log.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
+#include "widgets/control_tags.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -145,4 +148,69 @@ TEST(TipCreatePanel, SignalsFrameDoubleClicksAndEditButtonHover)
              QApplication::sendEvent(panel.cmdTippBearbeiten, &leave);
          }},
     });
+}
+
+// The controls stand at fixed places on the frame's own page in a smaller font; the hit
+// evaluation's pair joins them and trades places with them for the win evaluation.
+TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
+{
+    QWidget window;
+    auto* panel = new TipCreatePanel(&window);
+    auto* page = panel->findChild<QWidget*>(QStringLiteral("picTippErstellen"));
+    ASSERT_NE(page, nullptr);
+    const auto at = [](int left, int top, int width, int height) {
+        return QRect(widgets::twipsToPixels(left), widgets::twipsToPixels(top), widgets::twipsToPixels(width),
+                     widgets::twipsToPixels(height));
+    };
+    const struct {
+        QWidget* control;
+        QRect place;
+    } controls[] = {{panel->lblHinweis, at(15, 0, 1760, 450)},       {panel->cmdTippErstellen, at(90, 480, 1680, 480)},
+                    {panel->cmdTippBearbeiten, at(90, 480, 1680, 480)}, {panel->cmdBitteWarten, at(90, 480, 1680, 480)},
+                    {panel->cmdAbbrechen, at(90, 480, 1680, 480)},   {panel->progBar, at(90, 990, 1680, 120)}};
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->parentWidget(), page);
+        EXPECT_EQ(c.control->geometry(), c.place);
+        EXPECT_DOUBLE_EQ(c.control->font().pointSizeF(), window.font().pointSizeF() * 0.7);
+    }
+    EXPECT_DOUBLE_EQ(panel->mnuTippErstellen->font().pointSizeF(), window.font().pointSizeF() * 0.7);
+    EXPECT_EQ(widgets::tag(panel->cmdTippErstellen), "0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden");
+
+    auto* automatic = new QCheckBox(QStringLiteral("Treffer-Automatik"));
+    auto* evaluate = new QPushButton(QStringLiteral("Treffer ermitteln"));
+    panel->addEvaluationControls(automatic, evaluate);
+    EXPECT_EQ(automatic->parentWidget(), page);
+    EXPECT_EQ(evaluate->parentWidget(), page);
+    EXPECT_EQ(automatic->geometry(), at(2060, 0, 1680, 400));
+    EXPECT_EQ(evaluate->geometry(), at(2060, 480, 1680, 480));
+    window.show();
+    EXPECT_TRUE(automatic->isVisible());
+    EXPECT_TRUE(evaluate->isVisible());
+    EXPECT_DOUBLE_EQ(evaluate->font().pointSizeF(), window.font().pointSizeF() * 0.7);
+
+    const int x15 = widgets::twipsToPixels(15), x90 = widgets::twipsToPixels(90), x2060 = widgets::twipsToPixels(2060);
+    for (bool evaluation : {true, false, true, false}) {
+        SCOPED_TRACE(evaluation);
+        panel->showEvaluationInFront(evaluation);
+        EXPECT_EQ(panel->lblHinweis->x(), evaluation ? x2060 : x15);
+        for (QWidget* w : {panel->cmdTippErstellen, panel->cmdTippBearbeiten, panel->cmdBitteWarten, panel->cmdAbbrechen})
+            EXPECT_EQ(w->geometry(), evaluation ? at(2060, 480, 1680, 480) : at(90, 480, 1680, 480));
+        EXPECT_EQ(automatic->geometry(), evaluation ? at(90, 0, 1680, 400) : at(2060, 0, 1680, 400));
+        EXPECT_EQ(evaluate->x(), evaluation ? x90 : x2060);
+        EXPECT_EQ(panel->lblHinweis->y(), 0); // only across
+    }
+}
+
+// Editing is offered exactly while the frame is locked.
+TEST(TipCreatePanel, EditIsOfferedWhileLocked)
+{
+    TipCreatePanel panel;
+    g_TIPP_logTippGesperrt = false;
+    g_TIPP_logBearbeitungSofortFreigeben = false;
+    EXPECT_FALSE(panel.editOffered());
+    panel.TIPP_Fensterstatus_Setzen(false, false);
+    EXPECT_TRUE(panel.editOffered());
+    panel.TIPP_Fensterstatus_Setzen(true, false);
+    EXPECT_FALSE(panel.editOffered());
 }

@@ -135,11 +135,17 @@ TEST_F(SimulationGridTest, GridShowsStoredRowsUpToTheFirstEmptyOneAndClearsThem)
         g_ZK_sSimErgebnis[std::size_t(n)] = QStringLiteral("09-%1\t%2\t1\t36").arg(n).arg(n == 2 ? "SUM" : "GES");
     g_ZK_sSimErgebnis[5].clear();
     grid.fillFromStoredRows();
-    auto* g = grid.gridBrevalonSimulation;
+    auto* g = grid.gridBrevalonSimulation();
     ASSERT_EQ(g->gridRowCount(), 4);
     EXPECT_EQ(g->cellText(3, reductions::columns::kABD13), QStringLiteral("36"));
     EXPECT_EQ(g->cellBackColor(2, reductions::columns::kDIFF), winColour(kButtonFace));
     EXPECT_NE(g->cellBackColor(1, reductions::columns::kDIFF), winColour(kButtonFace));
+    // Hiding the area empties the grid only: the rows come back from the store.
+    grid.clearShownRows();
+    EXPECT_EQ(g->gridRowCount(), 0);
+    EXPECT_FALSE(g_ZK_sSimErgebnis[1].isEmpty());
+    grid.fillFromStoredRows();
+    ASSERT_EQ(g->gridRowCount(), 4);
 
     // The print button prints what the grid holds.
     auto record = std::make_shared<platform::PrintRecord>();

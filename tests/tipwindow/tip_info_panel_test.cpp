@@ -8,7 +8,9 @@
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
 #include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
 #include "tipwindow/tip_info_panel.h"
+#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 
 #include <QGroupBox>
@@ -106,6 +108,55 @@ TEST_F(TipInfoPanelTest, SuperMatchLineGoesToTheGridsShown)
     for (widgets::DataGrid* g : {panel->structureView->gridStruktur, panel->tipSlips->gridTippscheine,
                                  panel->openMatches->gridStrukturOffeneSpiele})
         EXPECT_EQ(g->lineAfterRow(), 13) << g->objectName().toStdString();
+}
+
+// The views tell the panel what happened on their own controls: a slip step narrows the wide
+// views, a double click on the structure counts it afresh; each view carries its own hints.
+TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
+{
+    int narrow = 0, refresh = 0;
+    QObject::connect(panel, &tipwindow::TipInfoPanel::narrowWanted, [&] { ++narrow; });
+    QObject::connect(panel, &tipwindow::TipInfoPanel::refreshWanted, [&] { ++refresh; });
+    evaluation::TipSlipsView* slips = panel->tipSlips;
+    const struct {
+        QPushButton* button;
+        const char* hint;
+    } steps[] = {{slips->cmdAnfang, "0,Erster Tippschein"},
+                 {slips->cmdMinus, "0,Vorheriger Tippschein"},
+                 {slips->cmdPlus, "0,Nächster Tippschein"},
+                 {slips->cmdEnde, "0,Letzter Tippschein"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.hint);
+        const int before = narrow;
+        step.button->setEnabled(true); // no slips: the view disables its steps
+        kvtest::click(step.button);
+        EXPECT_EQ(narrow, before + 1);
+        EXPECT_EQ(widgets::tag(step.button), QString::fromUtf8(step.hint));
+    }
+    EXPECT_EQ(refresh, 0);
+    emit panel->structureView->gridStruktur->cellDoubleClicked(1, widgets::ColumnKey());
+    EXPECT_EQ(refresh, 1);
+    const std::pair<QWidget*, const char*> hints[] = {
+        {panel->structureView->gridStruktur, "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
+        {panel->tipRows->gridTippreihen, "0,Tippreihen der gewählten Ansicht"},
+        {slips->gridTippscheine, "0,Gespielte Tippreihen je Tippschein"}};
+    for (const auto& [w, hint] : hints)
+        EXPECT_EQ(widgets::tag(w), QString::fromUtf8(hint)) << w->objectName().toStdString();
+}
+
+// The filter blocks' view follows a block-filter part only while it is the view chosen.
+TEST_F(TipInfoPanelTest, FilterBlocksViewShowsInABlockPartWhileChosen)
+{
+    const struct {
+        const char* view;
+        bool blockPart, shown;
+    } cases[] = {{"filter", true, true}, {"filter", false, false}, {"Struktur", true, false}, {"Struktur", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + (c.blockPart ? " block" : ""));
+        panel->ANZEIGE_GridImMittelframe_Anzeigen(QString::fromLatin1(c.view));
+        panel->showFilterBlocksView(c.blockPart);
+        EXPECT_EQ(panel->viewFilterblöcke->isVisibleTo(panel), c.shown);
+    }
 }
 
 } // namespace
