@@ -6,6 +6,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
@@ -121,6 +122,32 @@ void compactRows(QWidget* frame)
     }
 }
 
+namespace {
+// The scroll area sizes its contents only when it is told; a panel that grows or shrinks
+// while its part is hidden would stay crushed to the old size. The area looks again when
+// the contents ask for a new layout and when it is shown.
+class ContentsFollower : public QObject {
+public:
+    ContentsFollower(QScrollArea* area, QWidget* inner) : QObject(area), area_(area), inner_(inner)
+    {
+        area->installEventFilter(this);
+        inner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((o == inner_ && e->type() == QEvent::LayoutRequest) || (o == area_ && e->type() == QEvent::Show))
+            area_->setWidgetResizable(true); // sizes the contents again
+        return false;
+    }
+
+private:
+    QScrollArea* area_;
+    QWidget* inner_;
+};
+} // namespace
+
 // The panels an area put into a part container keep their heights; when they need more room
 // than the container has, they scroll instead of being crushed.
 void scrollContents(QWidget* container)
@@ -156,6 +183,7 @@ void scrollContents(QWidget* container)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(inner);
+    new ContentsFollower(area, inner);
     old->setContentsMargins(0, 0, 0, 0);
     old->addWidget(area);
 }

@@ -54,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <map>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -310,6 +311,11 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         EXPECT_EQ(w->frameTippErstellen()->title(), gw ? "Auswertung" : "Tipp-Erstellung");
         EXPECT_EQ(w->cmdTippErstellen()->x(), widgets::twipsToPixels(gw ? 2060 : 90));
         EXPECT_EQ(w->lblHinweis()->x(), widgets::twipsToPixels(gw ? 2060 : 15));
+        // The scrolled contents of the part containers keep at least their own height, also
+        // when they changed while their part was hidden.
+        for (QWidget* inner : w->findChildren<QWidget*>(QRegularExpression(QStringLiteral("_Inhalt$"))))
+            if (inner->isVisible())
+                EXPECT_GE(inner->height(), inner->minimumSizeHint().height()) << inner->objectName().toStdString();
         // scripts/window_screenshots.sh asks for a picture of every part.
         if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
             w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
