@@ -534,10 +534,7 @@ QGroupBox* frm3TippErstellung::frameTippErstellen() const { return tipCreate_; }
 QWidget* frm3TippErstellung::picWechsel() const { return programFunctions_; }
 // The create frame's own controls, for the tests only: found by the names the window audit knows.
 QPushButton* frm3TippErstellung::cmdTippErstellen() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippErstellen")); }
-QPushButton* frm3TippErstellung::cmdTippBearbeiten() const
-{
-    return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippBearbeiten"));
-}
+QPushButton* frm3TippErstellung::cmdTippBearbeiten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippBearbeiten")); }
 QPushButton* frm3TippErstellung::cmdBitteWarten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdBitteWarten")); }
 QLabel* frm3TippErstellung::lblHinweis() const { return tipCreate_->findChild<QLabel*>(QStringLiteral("lblHinweis")); }
 evaluation::WinEvaluationView* frm3TippErstellung::winEvaluation() const { return winPanel_->view; }
