@@ -13,18 +13,6 @@
 #include <QLabel>
 #include <QWidget>
 
-void ANZEIGE_Vorschau_Schliessen(QWidget* frm)
-{
-    if (!frm)
-        return;
-    QWidget* preview = frm->findChild<QWidget*>(QStringLiteral("frameVorschau"));
-    if (!preview || !preview->isVisibleTo(frm))
-        return;
-    if (QWidget* tippplan = frm->findChild<QWidget*>(QString::fromUtf8("frameTippplanFürFilter")))
-        tippplan->setVisible(true);
-    preview->setVisible(false);
-}
-
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm)
 {
     auto* image = frm ? frm->findChild<QLabel*>(QStringLiteral("Image1")) : nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// Small display services of the windows: the preview frame, the country flag, option
+// Small display services of the windows: the country flag, option
 // groups, the one-line text of a betting system and the diagnostic prompt.
 #include "widgets/control_array.h"
 #include "widgets/palette.h"
@@ -10,9 +10,6 @@
 #include <map>
 
 class QWidget;
-
-// When the window's "frameVorschau" is visible: shows "frameTippplanFürFilter" and hides it.
-void ANZEIGE_Vorschau_Schliessen(QWidget* frm);
 
 // Puts the flag of the current bet type's country into the window's "Image1".
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);

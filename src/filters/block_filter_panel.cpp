@@ -1,7 +1,6 @@
 #include "filters/block_filter_panel.h"
 
 #include "core/bettype_values.h"
-#include "core/display_helpers.h"
 #include "core/program_settings_values.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -152,7 +151,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
         cmdFilterHinweis.set(topic, b);
         connect(b, &QPushButton::clicked, this, [this, topic] {
-            ANZEIGE_Vorschau_Schliessen(window());
+            emit previewCloseWanted();
             if (BLOCKFILTER_Info_Anzeigen(topic))
                 emit releaseWanted();
         });
@@ -735,7 +734,7 @@ void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
     BLOCKFILTER_GridFilterblöcke_Vorbereiten();
     BLOCKFILTER_GridFilterblöcke_Füllen(iBlockNr);
     // The possible ranges of the selection just counted.
-    ANZEIGE_Vorschau_Schliessen(window());
+    emit previewCloseWanted();
     const int n = g_FILTERUNG_iAnzAuswahlSpiele;
     for (int r = 1; r <= kRows; ++r) {
         const QString caption = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);

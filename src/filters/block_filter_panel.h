@@ -165,6 +165,8 @@ signals:
     void filterViewWanted();
     // A help text asked to release the tip for editing (the window sets its released state).
     void releaseWanted();
+    // A help text or a new selection makes the window's range preview (if open) give way.
+    void previewCloseWanted();
     // The clear button of criterion row iZeile (1..12) was clicked.
     void rowClearClicked(int iZeile);
     // The range button of criterion row iZeile (1..14) was clicked.

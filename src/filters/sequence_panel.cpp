@@ -654,7 +654,7 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
 {
     SQ_Blocknummer_Prüfen(iBlockNr);
     const int b = iBlockNr;
-    ANZEIGE_Vorschau_Schliessen(window());
+    emit previewCloseWanted();
     FILTERUNG_Spielauswahl_Ermitteln(kKindSQ, b);
     const int g = g_FILTERUNG_iAnzAuswahlSpiele;
     g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0] = g;

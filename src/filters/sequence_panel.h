@@ -85,6 +85,8 @@ signals:
     void captionClicked();
     // Row iZeile of the sequence table was double-clicked.
     void sequenceDoubleClicked(int iZeile);
+    // A new game selection makes the window's range preview (if open) give way.
+    void previewCloseWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,16 +18,6 @@ class TipCreatePanel : public widgets::Frame {
 public:
     explicit TipCreatePanel(QWidget* parent = nullptr);
 
-    QLabel* lblHinweis;
-    widgets::ProgressBar* progBar;
-    QPushButton* cmdTippErstellen;   // "Tippreihen erstellen" / "Tippreihen vollständig"
-    QPushButton* cmdTippBearbeiten;  // "Bearbeitung ist gesperrt"
-    QPushButton* cmdBitteWarten;
-    QPushButton* cmdAbbrechen;
-    // The drop-down of the create button: 1 "Filtern ab <part>-Filter" (only in the filter and
-    // reduction parts), 2 "Komplett-Filterung durchführen", 3 "Nach jeder Filterung Hinweis
-    // einblenden" (ticked while a message follows each filter block).
-    QMenu* mnuTippErstellen;
     // Captions, visibility and tick of the items for the part shown; runs before the menu opens.
     void refreshCreateMenu();
 
@@ -81,6 +71,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* lblHinweis;
+    widgets::ProgressBar* progBar;
+    QPushButton* cmdTippErstellen;   // "Tippreihen erstellen" / "Tippreihen vollständig"
+    QPushButton* cmdTippBearbeiten;  // "Bearbeitung ist gesperrt"
+    QPushButton* cmdBitteWarten;
+    QPushButton* cmdAbbrechen;
+    // The drop-down of the create button: 1 "Filtern ab <part>-Filter" (only in the filter and
+    // reduction parts), 2 "Komplett-Filterung durchführen", 3 "Nach jeder Filterung Hinweis
+    // einblenden" (ticked while a message follows each filter block).
+    QMenu* mnuTippErstellen;
+
     void buildPage();
     void setHint(const QString& text, const QColor& colour);
     int createPicture_ = kPictureCreate;

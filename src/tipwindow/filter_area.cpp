@@ -112,6 +112,13 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     countsPanel_->setObjectName(QStringLiteral("frameFilterErfolge"));
     connect(blockPanel_, &filters::BlockFilterPanel::countsRequested, this,
             [this](int b) { countsPanel_->BLOCKFILTER_Tippanzahlen_Anzeigen(b, programFunction()); });
+    // Help texts and a new game selection close the range preview (it is made further down).
+    auto closePreview = [this] {
+        if (rangePreview_)
+            rangePreview_->closePreview();
+    };
+    connect(blockPanel_, &filters::BlockFilterPanel::previewCloseWanted, this, closePreview);
+    connect(sequencePanel_, &filters::SequencePanel::previewCloseWanted, this, closePreview);
 
     // A click on the sequence table's caption runs the nine-sequence test series.
     connect(sequencePanel_, &filters::SequencePanel::captionClicked, this, [this] { gridSequenzen_CaptionClick(); });

@@ -1,4 +1,4 @@
-// The context menus of the hit-balance choice, the block frame and the fixture frame.
+// The context menus of the block frame and the fixture frame; the winnings-list entry.
 #include "tipwindow/frame_switches.h"
 
 #include "core/recent_tips.h"
@@ -19,9 +19,11 @@ std::function<void(frm3TippErstellung&)>& switchesWinningsEntry()
     static std::function<void(frm3TippErstellung&)> entry;
     return entry;
 }
+} // namespace
 
-// A menu of one item opened by a right click on `frame`; `prepare` runs before it shows.
-QMenu* switchesFrameMenu(QGroupBox* frame, const QString& name, QAction* item, std::function<void()> prepare = {})
+void setWinningsListEntry(std::function<void(frm3TippErstellung&)> entry) { switchesWinningsEntry() = std::move(entry); }
+
+QMenu* frameContextMenu(QGroupBox* frame, const QString& name, QAction* item, std::function<void()> prepare)
 {
     auto* menu = new QMenu(frame);
     menu->setObjectName(name);
@@ -34,9 +36,12 @@ QMenu* switchesFrameMenu(QGroupBox* frame, const QString& name, QAction* item, s
     });
     return menu;
 }
-} // namespace
 
-void setWinningsListEntry(std::function<void(frm3TippErstellung&)> entry) { switchesWinningsEntry() = std::move(entry); }
+void enterIntoWinningsList(frm3TippErstellung& window)
+{
+    if (switchesWinningsEntry())
+        switchesWinningsEntry()(window);
+}
 } // namespace tipwindow
 
 void TIPPDATEI_Textdatei_Leeren()
@@ -50,26 +55,17 @@ void TIPPDATEI_Textdatei_Leeren()
 
 void TIPPDATEI_Schnellspeichern_Umschalten() { g_TIPPDATEI_logSchnellspeichern = !g_TIPPDATEI_logSchnellspeichern; }
 
-void tipwindow::placeFrameSwitches(frm3TippErstellung& window, QGroupBox* hitBalanceChoice, QGroupBox* blockFrame,
-                                   QGroupBox* fixtureFrame)
+void tipwindow::placeFrameSwitches(QGroupBox* blockFrame, QGroupBox* fixtureFrame)
 {
-    auto* enter = new QAction(QStringLiteral("In TG-Gewinnliste eintragen"), hitBalanceChoice);
-    enter->setObjectName(QStringLiteral("mnuTGGewinnlisteEintragen"));
-    QObject::connect(enter, &QAction::triggered, enter, [&window] {
-        if (tipwindow::switchesWinningsEntry())
-            tipwindow::switchesWinningsEntry()(window);
-    });
-    tipwindow::switchesFrameMenu(hitBalanceChoice, QStringLiteral("mnuTrefferbilanzAuswahl"), enter);
-
     auto* empty = new QAction(QStringLiteral("Textdatei des Tipps leeren"), blockFrame);
     empty->setObjectName(QStringLiteral("mnuTextdateiLeeren"));
     QObject::connect(empty, &QAction::triggered, empty, [] { TIPPDATEI_Textdatei_Leeren(); });
-    tipwindow::switchesFrameMenu(blockFrame, QStringLiteral("mnuBlockfilter"), empty);
+    tipwindow::frameContextMenu(blockFrame, QStringLiteral("mnuBlockfilter"), empty);
 
     auto* quick = new QAction(QStringLiteral("Schnellspeichern"), fixtureFrame);
     quick->setObjectName(QStringLiteral("mnuSchnellspeichern"));
     quick->setCheckable(true);
     QObject::connect(quick, &QAction::triggered, quick, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
-    tipwindow::switchesFrameMenu(fixtureFrame, QStringLiteral("mnuSpielplan"), quick,
+    tipwindow::frameContextMenu(fixtureFrame, QStringLiteral("mnuSpielplan"), quick,
                                  [quick] { quick->setChecked(g_TIPPDATEI_logSchnellspeichern); });
 }

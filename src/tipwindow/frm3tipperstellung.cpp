@@ -199,7 +199,8 @@ void frm3TippErstellung::buildLayout()
     placeFrames();
     buildAreas();
     createControllers();
-    tipwindow::placeFrameSwitches(*this, info_->frameTrefferbilanzAuswahl, frameBlockfilter_, frameSpielplan_);
+    tipwindow::placeFrameSwitches(frameBlockfilter_, frameSpielplan_);
+    connect(info_, &tipwindow::TipInfoPanel::winningsListEntryWanted, this, [this] { tipwindow::enterIntoWinningsList(*this); });
     adoptPlacedControls();
     connectAreas();
 }
@@ -531,10 +532,11 @@ void frm3TippErstellung::keyPressEvent(QKeyEvent* event)
 
 QGroupBox* frm3TippErstellung::frameTippErstellen() const { return tipCreate_; }
 QWidget* frm3TippErstellung::picWechsel() const { return programFunctions_; }
-QPushButton* frm3TippErstellung::cmdTippErstellen() const { return tipCreate_->cmdTippErstellen; }
-QPushButton* frm3TippErstellung::cmdTippBearbeiten() const { return tipCreate_->cmdTippBearbeiten; }
-QPushButton* frm3TippErstellung::cmdBitteWarten() const { return tipCreate_->cmdBitteWarten; }
-QLabel* frm3TippErstellung::lblHinweis() const { return tipCreate_->lblHinweis; }
+// The create frame's own controls, for the tests only: found by the names the window audit knows.
+QPushButton* frm3TippErstellung::cmdTippErstellen() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippErstellen")); }
+QPushButton* frm3TippErstellung::cmdTippBearbeiten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippBearbeiten")); }
+QPushButton* frm3TippErstellung::cmdBitteWarten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdBitteWarten")); }
+QLabel* frm3TippErstellung::lblHinweis() const { return tipCreate_->findChild<QLabel*>(QStringLiteral("lblHinweis")); }
 evaluation::WinEvaluationView* frm3TippErstellung::winEvaluation() const { return winPanel_->view; }
 QCheckBox* frm3TippErstellung::chkTrefferAutomatik() const { return hits_->automaticSwitch(); }
 QPushButton* frm3TippErstellung::cmdTrefferAuswerten() const { return hits_->evaluateButton(); }

@@ -68,6 +68,7 @@ public:
     QGroupBox* frameBrevalonSimulation() const { return frameBrevalonSimulation_; }
     QGroupBox* frameTippErstellen() const;
     QWidget* picWechsel() const;
+    // The create frame's controls, for the tests (the frame itself offers methods).
     QPushButton* cmdTippErstellen() const;
     QPushButton* cmdTippBearbeiten() const;
     QPushButton* cmdBitteWarten() const;

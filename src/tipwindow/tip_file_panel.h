@@ -38,8 +38,6 @@ public:
     QPushButton* cmdDateiLöschen;
     QPushButton* cmdWiederherstellen;
     QPushButton* cmdDateiNeu;
-    QPlainTextEdit* txtEigeneNotiz;
-    widgets::TextBox* txtDateiname;
     QPushButton* cmdTippDateiName;
     // The frame's context menu: the back-test over the archived weeks.
     widgets::PopupMenu* mnuTippDatei;
@@ -87,6 +85,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPlainTextEdit* txtEigeneNotiz;
+    widgets::TextBox* txtDateiname;
+
     void buildSaveMenu();
     void wire();
     bool askLeaveTip(const QString& sAnlass);

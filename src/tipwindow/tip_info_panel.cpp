@@ -19,6 +19,7 @@
 #include "platform/path_resolver.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/frame_switches.h"
 #include "tipwindow/size_picture.h"
 #include "tipwindow/typing_rule.h"
 #include "tipwindow/window_display.h"
@@ -28,6 +29,7 @@
 #include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QButtonGroup>
@@ -357,6 +359,11 @@ void TipInfoPanel::buildChoices(QWidget* window)
         emit oddsCorrectionChanged();
     });
     balance->addWidget(chkQuotenkorrektur, 3, 2, 1, 2);
+    // A right click on the frame offers to enter the evaluated tip into the syndicate's winnings list.
+    auto* enter = new QAction(QStringLiteral("In TG-Gewinnliste eintragen"), frameTrefferbilanzAuswahl);
+    enter->setObjectName(QStringLiteral("mnuTGGewinnlisteEintragen"));
+    connect(enter, &QAction::triggered, this, [this] { emit winningsListEntryWanted(); });
+    frameContextMenu(frameTrefferbilanzAuswahl, QStringLiteral("mnuTrefferbilanzAuswahl"), enter);
 
     for (QWidget* f : {static_cast<QWidget*>(frameStrukturAuswahl), static_cast<QWidget*>(frameTippreihenAuswahl),
                        static_cast<QWidget*>(frameTippscheineAuswahl), static_cast<QWidget*>(frameTrefferbilanzAuswahl)}) {

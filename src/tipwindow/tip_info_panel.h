@@ -131,6 +131,8 @@ signals:
     void rowsPerSlipChanged(int iFelder, bool logGetippt);
     // The box shows another count, whoever changed it.
     void rowsPerSlipShown(int iFelder);
+    // The hit balance frame's menu asked to enter the tip into the syndicate's winnings list.
+    void winningsListEntryWanted();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -287,22 +287,6 @@ TEST(DisplayHelpers, SystemText)
         EXPECT_EQ(ANZEIGE_FUNC_sSystemText(c.z, c.d, c.r, c.g, c.tipps), QString::fromUtf8(c.text));
 }
 
-TEST(DisplayHelpers, PreviewClosed)
-{
-    QWidget window;
-    auto* preview = new QWidget(&window);
-    preview->setObjectName(QStringLiteral("frameVorschau"));
-    auto* tippplan = new QWidget(&window);
-    tippplan->setObjectName(QString::fromUtf8("frameTippplanFürFilter"));
-    tippplan->hide();
-    ANZEIGE_Vorschau_Schliessen(&window);
-    EXPECT_FALSE(preview->isVisibleTo(&window));
-    EXPECT_TRUE(tippplan->isVisibleTo(&window));
-    tippplan->hide();
-    ANZEIGE_Vorschau_Schliessen(&window);    // preview hidden: nothing changes
-    EXPECT_FALSE(tippplan->isVisibleTo(&window));
-}
-
 TEST(DisplayHelpers, CountryFlag)
 {
     QWidget window;

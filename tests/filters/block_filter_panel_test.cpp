@@ -372,8 +372,10 @@ TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
 {
     kvtest::TempProgramFolder folder;
     g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
-    int releases = 0;
+    int releases = 0, previewCloses = 0;
     QObject::connect(&panel, &BlockFilterPanel::releaseWanted, [&] { ++releases; });
+    // Every help button first asks the window to close its range preview.
+    QObject::connect(&panel, &BlockFilterPanel::previewCloseWanted, [&] { ++previewCloses; });
     g_BLOCKFILTER_iAktBlockNr[0] = 3;
     g_MAIN_sFensterKZ = QStringLiteral("TZ");
     g_TIPP_logSperreAngezeigt = true;
@@ -413,6 +415,7 @@ TEST_F(BlockPanelTest, InfoButtonsShowTheHelpOfThePart)
         kvtest::click(panel.cmdFilterHinweis(0));
     }
     EXPECT_EQ(releases, 1);
+    EXPECT_EQ(previewCloses, 5);
 }
 
 // The panel's buttons, fields, frames and block headings say which row, frame or block they

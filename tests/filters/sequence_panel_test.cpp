@@ -98,10 +98,14 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     panel.SQ_Filterblock_Anzeigen(1);
     EXPECT_EQ(frame.cmdRange(13)->text(), "0...1");
     EXPECT_FALSE(panel.optSequenzenGroesse(5)->isHidden());
+    // Each new selection asks the window to close its range preview.
+    int previewCloses = 0;
+    QObject::connect(&panel, &SequencePanel::previewCloseWanted, [&] { ++previewCloses; });
 
     // Five games down to three: lengths 5 and 4 lose their sequences and their options.
     selectGames(1, 3);
     panel.SQ_Spielauswahl_Übernehmen(1);
+    EXPECT_EQ(previewCloses, 1);
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 3);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][5][7], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][3], 0);
@@ -116,6 +120,7 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     // One game: no length fits, the hint shows.
     selectGames(1, 1);
     panel.SQ_Spielauswahl_Übernehmen(1);
+    EXPECT_EQ(previewCloses, 2);
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 0);
     for (int l = 2; l <= 6; ++l)
         EXPECT_TRUE(panel.optSequenzenGroesse(l)->isHidden()) << l;

@@ -9,10 +9,39 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using filters::TipCreatePanel;
+
+namespace {
+
+// The panel's controls, found by the object names the window audit and the tests know.
+struct CreateControls {
+    explicit CreateControls(QWidget* panel)
+        : lblHinweis(kvtest::control<QLabel>(panel, QStringLiteral("lblHinweis"))),
+          progBar(kvtest::control<QProgressBar>(panel, QStringLiteral("progBar"))),
+          cmdTippErstellen(kvtest::control<QPushButton>(panel, QStringLiteral("cmdTippErstellen"))),
+          cmdTippBearbeiten(kvtest::control<QPushButton>(panel, QStringLiteral("cmdTippBearbeiten"))),
+          cmdBitteWarten(kvtest::control<QPushButton>(panel, QStringLiteral("cmdBitteWarten"))),
+          cmdAbbrechen(kvtest::control<QPushButton>(panel, QStringLiteral("cmdAbbrechen"))),
+          mnuTippErstellen(kvtest::control<QMenu>(panel, QStringLiteral("mnuTippErstellen")))
+    {
+    }
+    QLabel* lblHinweis;
+    QProgressBar* progBar;
+    QPushButton* cmdTippErstellen;
+    QPushButton* cmdTippBearbeiten;
+    QPushButton* cmdBitteWarten;
+    QPushButton* cmdAbbrechen;
+    QMenu* mnuTippErstellen;
+};
+
+} // namespace
 
 TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
 {
@@ -33,6 +62,7 @@ TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
         TipCreatePanel panel;
+        const CreateControls ui(&panel);
         g_TIPP_logTippGesperrt = c.tipLocked;
         g_TIPP_logBearbeitungSofortFreigeben = c.releaseAtOnce;
         g_TIPP_logTippGeändert = c.unsaved;
@@ -41,12 +71,12 @@ TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
         EXPECT_EQ(panel.TIPP_Fensterstatus_Setzen(c.release, c.changed), c.released);
         EXPECT_EQ(signalled, c.released);
         EXPECT_EQ(g_TIPP_logSperreAngezeigt, !c.released);
-        EXPECT_EQ(panel.cmdTippBearbeiten->isVisibleTo(&panel), !c.released);
-        EXPECT_EQ(panel.cmdTippErstellen->isVisibleTo(&panel), c.released);
+        EXPECT_EQ(ui.cmdTippBearbeiten->isVisibleTo(&panel), !c.released);
+        EXPECT_EQ(ui.cmdTippErstellen->isVisibleTo(&panel), c.released);
         if (c.released) {
             EXPECT_EQ(panel.createPicture(), c.picture);
         }
-        EXPECT_EQ(panel.lblHinweis->text(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(ui.lblHinweis->text(), QString::fromUtf8(c.hint));
     }
     EXPECT_EQ(TipCreatePanel().lockColour(), QColor()); // untouched until locked
 }
@@ -54,34 +84,36 @@ TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
 TEST(TipCreatePanel, RunningStateAndCancelButton)
 {
     TipCreatePanel panel;
+    const CreateControls ui(&panel);
     panel.FILTERUNG_Filterlauf_Anzeigen(true);
-    EXPECT_EQ(panel.lblHinweis->text(), "Die Filterung wird durchgeführt!");
-    EXPECT_EQ(panel.lblHinweis->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_TRUE(panel.cmdBitteWarten->isVisibleTo(&panel));
+    EXPECT_EQ(ui.lblHinweis->text(), "Die Filterung wird durchgeführt!");
+    EXPECT_EQ(ui.lblHinweis->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(ui.cmdBitteWarten->isVisibleTo(&panel));
     panel.FILTERUNG_Abbruchschalter_Anzeigen(true);
-    EXPECT_TRUE(panel.cmdAbbrechen->isVisibleTo(&panel));
-    kvtest::click(panel.cmdAbbrechen);
+    EXPECT_TRUE(ui.cmdAbbrechen->isVisibleTo(&panel));
+    kvtest::click(ui.cmdAbbrechen);
     EXPECT_TRUE(g_TIPP_logAbbruchAngefordert);
     panel.FILTERUNG_Abbruchschalter_Anzeigen(false);
     panel.FILTERUNG_Filterlauf_Anzeigen(false);
-    EXPECT_FALSE(panel.cmdAbbrechen->isVisibleTo(&panel));
-    EXPECT_FALSE(panel.cmdBitteWarten->isVisibleTo(&panel));
-    EXPECT_TRUE(panel.cmdTippErstellen->isVisibleTo(&panel));
+    EXPECT_FALSE(ui.cmdAbbrechen->isVisibleTo(&panel));
+    EXPECT_FALSE(ui.cmdBitteWarten->isVisibleTo(&panel));
+    EXPECT_TRUE(ui.cmdTippErstellen->isVisibleTo(&panel));
     EXPECT_EQ(panel.createPicture(), TipCreatePanel::kPictureComplete);
 
     panel.FILTERUNG_Hinweis_Setzen(true, QStringLiteral("Tipp-Änderung!\nErzeugen notwendig"));
     EXPECT_TRUE(panel.rowsMustBeCreated());
-    EXPECT_TRUE(panel.cmdBitteWarten->isVisibleTo(&panel));
-    EXPECT_FALSE(panel.cmdTippErstellen->isVisibleTo(&panel));
-    EXPECT_EQ(panel.lblHinweis->text(), "Tipp-Änderung!\nErzeugen notwendig");
+    EXPECT_TRUE(ui.cmdBitteWarten->isVisibleTo(&panel));
+    EXPECT_FALSE(ui.cmdTippErstellen->isVisibleTo(&panel));
+    EXPECT_EQ(ui.lblHinweis->text(), "Tipp-Änderung!\nErzeugen notwendig");
 }
 
 TEST(TipCreatePanel, ProgressStaysWithinItsRange)
 {
     TipCreatePanel panel;
-    EXPECT_FALSE(panel.progBar->isVisibleTo(&panel));
+    const CreateControls ui(&panel);
+    EXPECT_FALSE(ui.progBar->isVisibleTo(&panel));
     panel.showProgress(true);
-    EXPECT_TRUE(panel.progBar->isVisibleTo(&panel));
+    EXPECT_TRUE(ui.progBar->isVisibleTo(&panel));
     // A count beyond the announced total shows a full bar.
     const struct {
         int maximum, value, shown;
@@ -90,12 +122,12 @@ TEST(TipCreatePanel, ProgressStaysWithinItsRange)
         SCOPED_TRACE(c.value);
         panel.setProgressRange(c.maximum);
         panel.setProgressValue(c.value);
-        EXPECT_EQ(panel.progBar->minimum(), 0);
-        EXPECT_EQ(panel.progBar->maximum(), c.maximum);
-        EXPECT_EQ(panel.progBar->value(), c.shown);
+        EXPECT_EQ(ui.progBar->minimum(), 0);
+        EXPECT_EQ(ui.progBar->maximum(), c.maximum);
+        EXPECT_EQ(ui.progBar->value(), c.shown);
     }
     panel.showProgress(false);
-    EXPECT_FALSE(panel.progBar->isVisibleTo(&panel));
+    EXPECT_FALSE(ui.progBar->isVisibleTo(&panel));
 }
 
 TEST(FrameLock, OnlyTheHolderReleasesTheFrames)
@@ -134,6 +166,7 @@ TEST(FrameLock, OnlyTheHolderReleasesTheFrames)
 TEST(TipCreatePanel, SignalsFrameDoubleClicksAndEditButtonHover)
 {
     TipCreatePanel panel;
+    const CreateControls ui(&panel);
     kvtest::SignalLog log;
     QObject::connect(&panel, &TipCreatePanel::frameDoubleClicked, log.recordPlain("double"));
     QObject::connect(&panel, &TipCreatePanel::editButtonHovered, [&log](bool entered) { log.record("hover")(entered ? 1 : 0); });
@@ -142,10 +175,10 @@ TEST(TipCreatePanel, SignalsFrameDoubleClicksAndEditButtonHover)
              QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
              EXPECT_TRUE(QApplication::sendEvent(&panel, &dbl));
          }},
-        {"hover", 1, [&] { kvtest::hover(panel.cmdTippBearbeiten); }},
+        {"hover", 1, [&] { kvtest::hover(ui.cmdTippBearbeiten); }},
         {"hover", 0, [&] {
              QEvent leave(QEvent::Leave);
-             QApplication::sendEvent(panel.cmdTippBearbeiten, &leave);
+             QApplication::sendEvent(ui.cmdTippBearbeiten, &leave);
          }},
     });
 }
@@ -156,6 +189,7 @@ TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
 {
     QWidget window;
     auto* panel = new TipCreatePanel(&window);
+    const CreateControls ui(panel);
     auto* page = panel->findChild<QWidget*>(QStringLiteral("picTippErstellen"));
     ASSERT_NE(page, nullptr);
     const auto at = [](int left, int top, int width, int height) {
@@ -165,17 +199,17 @@ TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
     const struct {
         QWidget* control;
         QRect place;
-    } controls[] = {{panel->lblHinweis, at(15, 0, 1760, 450)},       {panel->cmdTippErstellen, at(90, 480, 1680, 480)},
-                    {panel->cmdTippBearbeiten, at(90, 480, 1680, 480)}, {panel->cmdBitteWarten, at(90, 480, 1680, 480)},
-                    {panel->cmdAbbrechen, at(90, 480, 1680, 480)},   {panel->progBar, at(90, 990, 1680, 120)}};
+    } controls[] = {{ui.lblHinweis, at(15, 0, 1760, 450)},       {ui.cmdTippErstellen, at(90, 480, 1680, 480)},
+                    {ui.cmdTippBearbeiten, at(90, 480, 1680, 480)}, {ui.cmdBitteWarten, at(90, 480, 1680, 480)},
+                    {ui.cmdAbbrechen, at(90, 480, 1680, 480)},   {ui.progBar, at(90, 990, 1680, 120)}};
     for (const auto& c : controls) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         EXPECT_EQ(c.control->parentWidget(), page);
         EXPECT_EQ(c.control->geometry(), c.place);
         EXPECT_DOUBLE_EQ(c.control->font().pointSizeF(), window.font().pointSizeF() * 0.7);
     }
-    EXPECT_DOUBLE_EQ(panel->mnuTippErstellen->font().pointSizeF(), window.font().pointSizeF() * 0.7);
-    EXPECT_EQ(widgets::tag(panel->cmdTippErstellen), "0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden");
+    EXPECT_DOUBLE_EQ(ui.mnuTippErstellen->font().pointSizeF(), window.font().pointSizeF() * 0.7);
+    EXPECT_EQ(widgets::tag(ui.cmdTippErstellen), "0,Tippreihen erstellen: Tipp-Plan, Basis und alle Filter anwenden");
 
     auto* automatic = new QCheckBox(QStringLiteral("Treffer-Automatik"));
     auto* evaluate = new QPushButton(QStringLiteral("Treffer ermitteln"));
@@ -193,12 +227,12 @@ TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
     for (bool evaluation : {true, false, true, false}) {
         SCOPED_TRACE(evaluation);
         panel->showEvaluationInFront(evaluation);
-        EXPECT_EQ(panel->lblHinweis->x(), evaluation ? x2060 : x15);
-        for (QWidget* w : {panel->cmdTippErstellen, panel->cmdTippBearbeiten, panel->cmdBitteWarten, panel->cmdAbbrechen})
+        EXPECT_EQ(ui.lblHinweis->x(), evaluation ? x2060 : x15);
+        for (QWidget* w : {ui.cmdTippErstellen, ui.cmdTippBearbeiten, ui.cmdBitteWarten, ui.cmdAbbrechen})
             EXPECT_EQ(w->geometry(), evaluation ? at(2060, 480, 1680, 480) : at(90, 480, 1680, 480));
         EXPECT_EQ(automatic->geometry(), evaluation ? at(90, 0, 1680, 400) : at(2060, 0, 1680, 400));
         EXPECT_EQ(evaluate->x(), evaluation ? x90 : x2060);
-        EXPECT_EQ(panel->lblHinweis->y(), 0); // only across
+        EXPECT_EQ(ui.lblHinweis->y(), 0); // only across
     }
 }
 

@@ -58,6 +58,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <array>
@@ -676,6 +677,34 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_TRUE(w->filterArea()->blockPanel()->txtMax(7)->text().isEmpty());
 }
 
+// The block frame's help button and a new game choice close an open range preview: the plan
+// frame and its buttons come back.
+TEST_F(FilterAreaTest, HelpAndGameChoiceCloseTheRangePreview)
+{
+    kvtest::click(w->cmdTippErstellen());
+    part(1);
+    filters::BlockFilterPanel* panel = w->filterArea()->blockPanel();
+    tipwindow::RangePreviewPanel* p = w->filterArea()->rangePreview();
+    selectAllGames(g_BLOCKFILTER_iAktBlockNr[0]);
+    ASSERT_GT(g_FILTERUNG_iAnzAuswahlSpiele, 0);
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"help", [&] {
+             boxes.expect(QStringLiteral("Info zum Tippzeichen-Filter"));
+             kvtest::click(panel->cmdFilterHinweis(0));
+         }},
+        {"game choice", [&] { selectAllGames(g_BLOCKFILTER_iAktBlockNr[0]); }},
+    };
+    for (const auto& [name, action] : actions) {
+        kvtest::click(panel->cmdRange(1));
+        ASSERT_TRUE(p->isVisible()) << name;
+        ASSERT_FALSE(w->planArea()->filterPlanView()->isVisible()) << name;
+        action();
+        EXPECT_FALSE(p->isVisible()) << name;
+        EXPECT_TRUE(w->planArea()->filterPlanView()->isVisible()) << name;
+        EXPECT_TRUE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible()) << name;
+    }
+}
+
 // Tip-sign and probability settings taken over from another tip are in the model and the
 // panels at once, without loading the tip again.
 TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
@@ -760,7 +789,9 @@ TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 {
     kvtest::click(w->cmdTippErstellen());
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
-    const QList<QAction*> items = w->tipCreate()->mnuTippErstellen->actions();
+    auto* menu = kvtest::control<QMenu>(w->tipCreate(), QStringLiteral("mnuTippErstellen"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 3);
     // At most one "2" in games 9..13, filed without a reset: only a run through TZ applies it.
     for (int g = 9; g <= kGames; ++g)

@@ -320,7 +320,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, saved);
-    EXPECT_EQ(w->tipFilePanel()->txtDateiname->text(), "WOCHE11");
+    EXPECT_EQ(w->tipFilePanel()->tipName(), "WOCHE11");
     EXPECT_EQ(playedRows(), kept);
     EXPECT_EQ(shownWays(), "8/0/5");
     checkShownCounts();

@@ -210,7 +210,7 @@ TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("ZWEITER"));
     kvtest::click(w->tipFilePanel()->cmdDateiNeu);
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\ZWEITER.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();
-    EXPECT_EQ(w->tipFilePanel()->txtDateiname->text(), "ZWEITER");
+    EXPECT_EQ(w->tipFilePanel()->tipName(), "ZWEITER");
     EXPECT_EQ(g_TIPP_iAnzBänke, 10);
     EXPECT_EQ(g_TIPP_iAnzZweiwege, 2);
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 1);
@@ -286,7 +286,7 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
     chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, first);
-    EXPECT_EQ(w->tipFilePanel()->txtDateiname->text(), "WOCHE#008");
+    EXPECT_EQ(w->tipFilePanel()->tipName(), "WOCHE#008");
 
     // The recent tips: the current one first, then the other; choosing it opens it.
     ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippLaden));
@@ -296,7 +296,7 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     EXPECT_FALSE(w->tipFilePanel()->cmdTippLaden->item(5)->isVisible());
     chooseItem(w->tipFilePanel()->cmdTippLaden, 4);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, second);
-    EXPECT_EQ(w->tipFilePanel()->txtDateiname->text(), "ANDERER");
+    EXPECT_EQ(w->tipFilePanel()->tipName(), "ANDERER");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_FALSE(g_TIPP_logTippGeändert);
 }
@@ -422,16 +422,18 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
 
     // Notes: the frame widens while the box has the focus; leaving unchanged changes nothing.
     const QRect info = w->infoPanel()->geometry();
-    kvtest::focusIn(w->tipFilePanel()->txtEigeneNotiz);
+    auto* notes = kvtest::control<QPlainTextEdit>(w->tipFilePanel(), QStringLiteral("txtEigeneNotiz"));
+    ASSERT_NE(notes, nullptr);
+    kvtest::focusIn(notes);
     EXPECT_TRUE(w->frameSpielplan()->isHidden());
     EXPECT_EQ(w->tipFilePanel()->y(), 0);
     EXPECT_EQ(w->infoPanel()->geometry(), info);
-    leaveFocus(w->tipFilePanel()->txtEigeneNotiz);
+    leaveFocus(notes);
     EXPECT_FALSE(w->frameSpielplan()->isHidden());
     EXPECT_FALSE(g_TIPP_logTippGeändert);
-    kvtest::focusIn(w->tipFilePanel()->txtEigeneNotiz);
-    kvtest::typeText(w->tipFilePanel()->txtEigeneNotiz, QStringLiteral("Nur ein Versuch"), true, false);
-    leaveFocus(w->tipFilePanel()->txtEigeneNotiz);
+    kvtest::focusIn(notes);
+    kvtest::typeText(notes, QStringLiteral("Nur ein Versuch"), true, false);
+    leaveFocus(notes);
     EXPECT_EQ(g_TIPP_sNotizen, "Nur ein Versuch");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
@@ -440,7 +442,7 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     boxes.expect("gespeicherte Tipp-Plan wiederhergestellt werden?", vbYes);
     kvtest::click(w->tipFilePanel()->cmdWiederherstellen);
     EXPECT_EQ(g_TIPP_sNotizen, "");
-    EXPECT_EQ(w->tipFilePanel()->txtEigeneNotiz->toPlainText(), "");
+    EXPECT_EQ(w->tipFilePanel()->ownNote(), "");
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     EXPECT_FALSE(w->tipFilePanel()->cmdWiederherstellen->isEnabled());
 

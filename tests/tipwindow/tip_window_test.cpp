@@ -179,8 +179,10 @@ TEST_F(TipWindowTest, EveryRoleOfTheRunContextShowsOnTheWindow)
     run.progress().setValue(12); // held at the bar's end
     run.progress().setBarVisible(true);
     run.progress().setHint(QStringLiteral("Rollen"));
-    EXPECT_EQ(w->tipCreate()->progBar->value(), 10);
-    EXPECT_TRUE(w->tipCreate()->progBar->isVisible());
+    auto* bar = kvtest::control<QProgressBar>(w->tipCreate(), QStringLiteral("progBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(w->lblHinweis()->text(), "Rollen");
     run.progress().setBarVisible(false);
 
