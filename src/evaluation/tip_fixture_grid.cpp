@@ -1,4 +1,5 @@
 #include "evaluation/tip_fixture_grid.h"
+#include "tipplan/plan_grid_support.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -674,3 +675,12 @@ void TipFixtureGrid::placeSuperMatchLine()
 }
 
 } // namespace evaluation
+
+void evaluation::TipFixtureGrid::showGameNumbers() { tipplan::showGameNumbers(*gridSpielplan); }
+
+void evaluation::TipFixtureGrid::editCell(int g, const widgets::ColumnKey& key)
+{
+    gridSpielplan->setCurrentCell(g, key);
+    gridSpielplan->setFocus();
+    gridSpielplan->edit(gridSpielplan->currentIndex());
+}

@@ -61,6 +61,10 @@ public:
     // The Toto code and the weekday of game g as the grid shows them.
     QString resultSign(int g) const;
     QString matchDay(int g) const;
+    // The fixture list's game numbers as row labels (bet types that number their games).
+    void showGameNumbers();
+    // Opens the cell of game g in column key for typing.
+    void editCell(int g, const widgets::ColumnKey& key);
 
     // Enters a result as typed into column "TorErg" or "TotoKZ" of game r (the grid's edit end
     // calls it too); refused characters are dropped.

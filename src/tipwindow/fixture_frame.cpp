@@ -21,7 +21,6 @@
 #include "filters/tip_plan_filter_grid.h"
 #include "predictions/prognosis_grid.h"
 #include "tipplan/tip_basis_panel.h"
-#include "tipplan/plan_grid_support.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
@@ -123,10 +122,10 @@ void FixtureFrame::setGameNumbers()
 {
     if (g_WETTART_sLandKZ != QLatin1String("AT"))
         return;
-    tipplan::showGameNumbers(*p_.grid->gridSpielplan);
+    p_.grid->showGameNumbers();
     p_.planGrid->showGameNumbers();
     p_.plan->showGameNumbers();
-    tipplan::showGameNumbers(*p_.info->structureView->gridStruktur);
+    p_.info->showGameNumbers();
 }
 
 void FixtureFrame::narrowViews()

@@ -60,10 +60,7 @@ void FixtureListButton::exchange(int iModus, bool logFrage)
         const int g = evaluation::nextResultGame(evaluation::resultCellsFromFixtureList(), 0);
         if (g < 1)
             return;
-        widgets::DataGrid* grid = grid_.gridSpielplan;
-        grid->setCurrentCell(g, key);
-        grid->setFocus();
-        grid->edit(grid->currentIndex());
+        grid_.editCell(g, key);
     };
     // A reload changes the list and the results, never the rows or settings of the tip.
     a.refreshViews = [this] { emit viewsStale(); };

@@ -117,7 +117,7 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     tipwindow::keepWidth(tipCreate_); // the evaluation pair waits beyond its right edge
     new tipwindow::StretchPlacement(this, design, widgets::twipsToPixels(6330));
     new tipwindow::StretchPlacement(partPanels_, QSize());
-    new tipwindow::StretchPlacement(info_->picMittelGridAuswahl, QSize());
+    new tipwindow::StretchPlacement(info_->choiceHolder(), QSize());
     setMinimumSize(design);
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
@@ -224,7 +224,7 @@ void frm3TippErstellung::placeFrames()
     ANZEIGE_Control_Platzieren(frameBrevalonSimulation_, 60, 0, 8350, 6360);
     ANZEIGE_Control_Platzieren(partPanels_, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);
-    ANZEIGE_Control_Platzieren(info_->picMittelGridAuswahl, 4510, 6360, 3915, 1440);
+    ANZEIGE_Control_Platzieren(info_->choiceHolder(), 4510, 6360, 3915, 1440);
     ANZEIGE_Control_Platzieren(frameBasissystemMini_, 8470, 6360, 1080, 1440);
     ANZEIGE_Control_Platzieren(tipCreate_, 13430, 6360, 1870, 1440);
     ANZEIGE_Control_Platzieren(programFunctions_, 0, 7875, 15360, 1155);

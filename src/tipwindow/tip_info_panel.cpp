@@ -1,5 +1,6 @@
 // The INFO frame of the tip window: its views, view buttons, choice frames and wide layout.
 #include "tipwindow/tip_info_panel.h"
+#include "tipplan/plan_grid_support.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -809,3 +810,5 @@ void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
 }
 
 } // namespace tipwindow
+
+void tipwindow::TipInfoPanel::showGameNumbers() { tipplan::showGameNumbers(*structureView->gridStruktur); }

@@ -55,7 +55,8 @@ public:
     QLabel* txtAnzTippsGespielt;
 
     // ---- the choice frames, one at a time in the holder below the frame ----
-    QWidget* picMittelGridAuswahl;
+    // The holder, for the window to place.
+    QWidget* choiceHolder() const { return picMittelGridAuswahl; }
     QGroupBox* frameStrukturAuswahl;
     QGroupBox* frameTippreihenAuswahl;
     QGroupBox* frameTippscheineAuswahl;
@@ -165,9 +166,13 @@ private:
     QString shownView_;
     QString shownChoice_;
 
+    QWidget* picMittelGridAuswahl;
+
 public:
     // The filter blocks' view shows in a block-filter part while it is the view chosen.
     void showFilterBlocksView(bool logBlockfilter);
+    // The fixture list's game numbers as the structure grid's row labels.
+    void showGameNumbers();
 };
 
 } // namespace tipwindow
