@@ -530,15 +530,6 @@ void frm3TippErstellung::keyPressEvent(QKeyEvent* event)
 
 // ---- controls of the frame's panels ----
 
-QGroupBox* frm3TippErstellung::frameTippErstellen() const { return tipCreate_; }
-QWidget* frm3TippErstellung::picWechsel() const { return programFunctions_; }
-// The create frame's own controls, for the tests only: found by the names the window audit knows.
-QPushButton* frm3TippErstellung::cmdTippErstellen() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippErstellen")); }
-QPushButton* frm3TippErstellung::cmdTippBearbeiten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdTippBearbeiten")); }
-QPushButton* frm3TippErstellung::cmdBitteWarten() const { return tipCreate_->findChild<QPushButton*>(QStringLiteral("cmdBitteWarten")); }
-QLabel* frm3TippErstellung::lblHinweis() const { return tipCreate_->findChild<QLabel*>(QStringLiteral("lblHinweis")); }
 evaluation::WinEvaluationView* frm3TippErstellung::winEvaluation() const { return winPanel_->view; }
-QCheckBox* frm3TippErstellung::chkTrefferAutomatik() const { return hits_->automaticSwitch(); }
-QPushButton* frm3TippErstellung::cmdTrefferAuswerten() const { return hits_->evaluateButton(); }
 OddsLevelButtons* frm3TippErstellung::oddsLevels() const { return hits_->oddsLevels(); }
 QPushButton* frm3TippErstellung::cmdProgrammfunktion(int i) const { return programFunctions_->cmdProgrammfunktion(i); }

@@ -66,20 +66,11 @@ public:
     QGroupBox* frameTippplanFürEingabe() const { return frameTippplanFürEingabe_; }
     QWidget* picBlockfilter() const { return picBlockfilter_; }
     QGroupBox* frameBrevalonSimulation() const { return frameBrevalonSimulation_; }
-    QGroupBox* frameTippErstellen() const;
-    QWidget* picWechsel() const;
-    // The create frame's controls, for the tests (the frame itself offers methods).
-    QPushButton* cmdTippErstellen() const;
-    QPushButton* cmdTippBearbeiten() const;
-    QPushButton* cmdBitteWarten() const;
-    QLabel* lblHinweis() const;
     QLineEdit* txtEinsatzJeTipp() const { return txtEinsatzJeTipp_; }
     evaluation::TipFixtureGrid* fixtureGrid() const { return fixtureGrid_; }
     evaluation::WinEvaluationView* winEvaluation() const;
     tipplan::TipPlanInputGrid* planGrid() const { return planGrid_; }
     filters::TipCreatePanel* tipCreate() const { return tipCreate_; }
-    QCheckBox* chkTrefferAutomatik() const;
-    QPushButton* cmdTrefferAuswerten() const;
     OddsLevelButtons* oddsLevels() const;
     QWidget* picSpRkZk(int i) const { return picSpRkZk_(i); }
     QPushButton* cmdProgrammfunktion(int i) const;

@@ -16,6 +16,7 @@
 #include "support/recorded_printer.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
+#include "support/tip_window_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -82,7 +83,7 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         boxes.expect(QStringLiteral("Soll der Tipp %1 gespeichert werden?").arg(name), vbYes).expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
         kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
         return w;

@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "systems/frm3garantie.h"
 #include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_state.h"
@@ -62,7 +63,7 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
 
     kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optBasisSystem(2));
     kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optGarRang(3));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
     EXPECT_GT(g_TIPP_nAnzTippsGespielt, 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 6); // the rank-3 system the basis panel lists

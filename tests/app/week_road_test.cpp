@@ -22,6 +22,7 @@
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "systems/frm3garantie.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -138,7 +139,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
 
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     const std::vector<Row> all = kvtest::playedSignRows();
     EXPECT_EQ(int(all.size()), 8 * 27); // every row of the plan, nothing cut unasked
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 216);
@@ -148,7 +149,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
     kvtest::clickCell(blocks, 1, testgrid::kFB1, Qt::RightButton); // all games of block 1
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     const std::vector<Row> kept = kvtest::playedSignRows();
     const int expected = kvtest::countRows(all, [](const Row& r) { return kvtest::signCount(r, 2) <= 2; });
     ASSERT_GT(expected, 0);

@@ -9,6 +9,7 @@
 #include "support/recorded_printer.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/tip_file.h"
 #include "tipfiles/tip_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
     frm3TippErstellung* w = openTip(QStringLiteral("DRUCK.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    click(w->cmdTippErstellen());
+    click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     auto record = recordedPrinter();
 

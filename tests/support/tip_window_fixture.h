@@ -9,6 +9,7 @@
 #include "fixtures/fixture_list.h"
 #include "shell/frm3main.h"
 #include "support/program_start.h"
+#include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
@@ -109,7 +110,7 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        click(w->cmdTippErstellen());
+        click(kvtest::cmdTippErstellen(w));
         for (int g = 1; g <= 13; ++g)
             w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
         click(w->cmdProgrammfunktion(8));

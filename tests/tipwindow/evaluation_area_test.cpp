@@ -18,6 +18,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
@@ -163,21 +164,21 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
     // "Treffer ermitteln"; switching it on evaluates at once.
-    ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
-    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
-    kvtest::click(w->chkTrefferAutomatik());
+    ASSERT_TRUE(kvtest::chkTrefferAutomatik(w)->isChecked());
+    EXPECT_FALSE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
+    kvtest::click(kvtest::chkTrefferAutomatik(w));
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Automatik Gewinnauswertung", 1, g_MAIN_sProgrammIni), 0);
-    EXPECT_EQ(w->chkTrefferAutomatik()->text(), "Automatik ist aus");
-    EXPECT_TRUE(w->cmdTrefferAuswerten()->isEnabled());
+    EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->text(), "Automatik ist aus");
+    EXPECT_TRUE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 0);
     EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
-    kvtest::click(w->cmdTrefferAuswerten());
+    kvtest::click(kvtest::cmdTrefferAuswerten(w));
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
-    kvtest::click(w->chkTrefferAutomatik());
-    EXPECT_EQ(w->chkTrefferAutomatik()->text(), "Automatik ist ein");
-    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
+    kvtest::click(kvtest::chkTrefferAutomatik(w));
+    EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->text(), "Automatik ist ein");
+    EXPECT_FALSE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
 }
 

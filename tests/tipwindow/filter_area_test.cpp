@@ -35,6 +35,7 @@
 #include "support/program_start.h"
 #include "support/tip_rows.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
@@ -115,7 +116,7 @@ protected:
     }
     void create()
     {
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
@@ -136,7 +137,7 @@ protected:
 TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
 
     // Tip signs: at most one away win over all games.
@@ -269,7 +270,7 @@ TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
 
 TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(1);
     // Paging wraps around at both ends.
     kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(0));
@@ -290,7 +291,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logSQAusstehend);
     kvtest::click(w->filterArea()->sequencePanel()->table->optGewählt);
     EXPECT_EQ(g_SQ_iAnzeige[4], 1);
@@ -311,7 +312,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
         kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
     }
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
     kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(3));
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
@@ -329,7 +330,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.green);
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("5"));
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
     kvtest::click(w->filterArea()->differencePanel()->chkDFGTDifferenzen);
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
@@ -339,7 +340,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
 
 TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), 3, g_MAIN_sProgrammIni);
     part(5);
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
@@ -358,7 +359,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // changes the settings.
     kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
     kvtest::typeText(w->filterArea()->probabilityPanel()->txtMax(16), QStringLiteral("400000"));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logWQAusstehend);
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
@@ -366,7 +367,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     EXPECT_TRUE(w->filterArea()->probabilityPanel()->txtMax(16)->text().isEmpty());
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     EXPECT_TRUE(g_TIPP_logWQAusstehend);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
     kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
@@ -422,7 +423,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
 
 TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(6);
     // The status bar shows the hint of the control under the mouse or with the focus.
     QString hint;
@@ -436,7 +437,7 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
     for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->filterArea()->rankPanel()->optRKRang(2), w->filterArea()->rankPanel()->optRKRang(2),
                                                                       w->filterArea()->rankPanel()->optRKModusABCDE(2), w->filterArea()->rankPanel()->optRKModusABCDE(2)}) {
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         ASSERT_FALSE(g_TIPP_logRKAusstehend);
         kvtest::click(o);
         EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
@@ -478,7 +479,7 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     selectAllGames(1);
     kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
@@ -522,7 +523,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 // one, two and three of the nine-sequence files in the shown block, then the grid's print.
 TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     selectAllGames(1);
     kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
@@ -582,7 +583,7 @@ TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
 TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 {
     const std::vector<Row> all = planRows();
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(1);
     widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
     auto clickCell = [&](int game, int block) {
@@ -681,7 +682,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 // frame and its buttons come back.
 TEST_F(FilterAreaTest, HelpAndGameChoiceCloseTheRangePreview)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(1);
     filters::BlockFilterPanel* panel = w->filterArea()->blockPanel();
     tipwindow::RangePreviewPanel* p = w->filterArea()->rangePreview();
@@ -750,7 +751,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
 // prognosis table.
 TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     g_WETTART_logTippscheindruck = true;
     w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
@@ -787,7 +788,7 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 // of the plain click; its third item is the hint switch of the auxiliary menu.
 TEST_F(FilterAreaTest, CreateMenuRunsFromThePartShownOrFromTheStart)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 243);
     auto* menu = kvtest::control<QMenu>(w->tipCreate(), QStringLiteral("mnuTippErstellen"));
     ASSERT_NE(menu, nullptr);
@@ -841,7 +842,7 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
                              "lblQuoteVorher_1", "lblQuoteVorher_2", "lblQuoteNachher_2", "lblFilterArtBez_0", "lblFilterArtBez_5",
                              "lblFilterArtBez_6", "lblFilterArtBez_7"})
         EXPECT_NE(w->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(w->cmdBitteWarten()->text(), QStringLiteral("Bitte warten!"));
+    EXPECT_EQ(kvtest::cmdBitteWarten(w)->text(), QStringLiteral("Bitte warten!"));
     EXPECT_EQ(w->filterArea()->sequencePanel()->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
 
@@ -849,7 +850,7 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
 // at once, so the lengths that fit can be chosen, then the table and the file button work.
 TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFile)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     filters::SequencePanel* sq = w->filterArea()->sequencePanel();
     EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
@@ -898,7 +899,7 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
 // a run without a window reads the settings.
 TEST_F(FilterAreaTest, ReductionPanelsReachRunsOnlyThroughTheWindowsContext)
 {
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     part(7);
     const reductions::RankPanel* rank = w->filterArea()->rankPanel();
     const reductions::RandomPanel* random = w->filterArea()->randomPanel();

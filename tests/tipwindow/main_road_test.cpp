@@ -32,6 +32,7 @@
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_basis_panel.h"
 #include "tipplan/tip_plan_input_grid.h"
@@ -149,7 +150,7 @@ protected:
     // The create button; then what the window shows against the rows and the stage counters.
     void create()
     {
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         checkShownCounts();
     }
 
@@ -158,7 +159,7 @@ protected:
         const std::vector<Row> played = playedRows();
         const int n = int(played.size());
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, n);
-        EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+        EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
         EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->filterArea()->countsPanel();
         EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);

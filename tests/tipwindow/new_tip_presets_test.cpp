@@ -10,6 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
@@ -95,7 +96,7 @@ TEST_F(NewTipPresetsTest, WithoutAPreferredReductionTheFirstCreationKeepsEveryRo
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 0);
     EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(0)->isChecked());
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 11664);
     EXPECT_EQ(g_TIPP_nAnzEntfZK, 0);
     EXPECT_FALSE(boxes.saw(QStringLiteral("Zufallskürzung")));
@@ -123,11 +124,11 @@ TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         boxes.expect(QStringLiteral("Tipp-Plan ist leer"));
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("kein Spiel belegt"))) << boxes.last().text.toStdString();
         EXPECT_EQ(gamesWithWays(0), 13);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
-        EXPECT_EQ(w->cmdTippErstellen()->text(), QStringLiteral("Tippreihen erstellen"));
+        EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen erstellen"));
         // Looking at another part leaves the plan as it is.
         kvtest::click(w->cmdProgrammfunktion(7));
         kvtest::click(w->cmdProgrammfunktion(0));

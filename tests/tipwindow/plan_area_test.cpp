@@ -20,6 +20,7 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "systems/guarantee_state.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
@@ -154,7 +155,7 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[13], "102");
     EXPECT_EQ(shownCounts(), "11/0/2");
-    kvtest::click(window->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(window));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     // A tip built on an own system keeps its plan frame.

@@ -8,6 +8,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tipwindow/tip_link.h"
@@ -128,8 +129,8 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
     ASSERT_NE(w, nullptr);
     g_WETTART_logTippscheindruck = true;
-    if (w->chkTrefferAutomatik()->isChecked())
-        kvtest::click(w->chkTrefferAutomatik());
+    if (kvtest::chkTrefferAutomatik(w)->isChecked())
+        kvtest::click(kvtest::chkTrefferAutomatik(w));
     kvtest::typeText(w->winEvaluation()->txtGWAnzTippfelder, QStringLiteral("4"));
     EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 4);
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));

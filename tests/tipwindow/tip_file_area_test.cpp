@@ -16,6 +16,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "systems/systems_state.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
@@ -144,7 +145,7 @@ protected:
     void createNineRows(frm3TippErstellung* w)
     {
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     }
 

@@ -26,6 +26,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/plan_keys.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/auxiliary_menu.h"
@@ -66,7 +67,7 @@ protected:
         frm3TippErstellung* w = openTip(name + QStringLiteral(".TIPP"));
         ASSERT_NE(w, nullptr);
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect("Export - Ausgabe in Textdatei", vbOK);
@@ -201,7 +202,7 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NACHLADEN.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     g_TIPP_logTippGeändert = false;
 
@@ -210,7 +211,7 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
@@ -250,7 +251,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
     g_BLOCKFILTER_sMinimum[0][1][1] = QStringLiteral("11");
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     boxes.expect(QStringLiteral("gespeichert werden?"), vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
     kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
     w->close();
@@ -312,11 +313,11 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->winEvaluation()->txtGWAnzAbTrf->maximum(), g_WETTART_iAnzSpiele);
     EXPECT_FALSE(w->txtEinsatzJeTipp()->isEnabled());
-    EXPECT_EQ(w->chkTrefferAutomatik()->toolTip(), "Automatik ist an");
-    EXPECT_FALSE(w->cmdTrefferAuswerten()->isEnabled());
-    w->chkTrefferAutomatik()->setChecked(false);
-    EXPECT_EQ(w->chkTrefferAutomatik()->toolTip(), "Automatik ist aus");
-    EXPECT_TRUE(w->cmdTrefferAuswerten()->isEnabled());
+    EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->toolTip(), "Automatik ist an");
+    EXPECT_FALSE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
+    kvtest::chkTrefferAutomatik(w)->setChecked(false);
+    EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->toolTip(), "Automatik ist aus");
+    EXPECT_TRUE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
 
     g_WETTART_vHoehererPreis = true;
@@ -343,8 +344,8 @@ TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleases
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().title.trimmed(), c.title);
-        EXPECT_TRUE(w->cmdTippBearbeiten()->isHidden());
-        EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
+        EXPECT_TRUE(kvtest::cmdTippBearbeiten(w)->isHidden());
+        EXPECT_TRUE(kvtest::cmdTippErstellen(w)->isVisible());
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     }
 
@@ -354,7 +355,7 @@ TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleases
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(w->cmdTippBearbeiten()->isVisible());
+    EXPECT_TRUE(kvtest::cmdTippBearbeiten(w)->isVisible());
 }
 
 TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomatic)
@@ -364,23 +365,23 @@ TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomati
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GEWINN.TIPP"));
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     for (int g = 1; g <= 12; ++g)
         w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     kvtest::click(w->cmdProgrammfunktion(8));
     ASSERT_EQ(g_MAIN_sFensterKZ, "GW");
     auto* gw = w->winEvaluation()->gridGewinnauswertung;
 
-    ASSERT_TRUE(w->chkTrefferAutomatik()->isChecked());
+    ASSERT_TRUE(kvtest::chkTrefferAutomatik(w)->isChecked());
     w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     ASSERT_GE(gw->gridRowCount(), 1);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
-    kvtest::click(w->chkTrefferAutomatik());
-    ASSERT_FALSE(w->chkTrefferAutomatik()->isChecked());
+    kvtest::click(kvtest::chkTrefferAutomatik(w));
+    ASSERT_FALSE(kvtest::chkTrefferAutomatik(w)->isChecked());
     w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("0:1"));
     EXPECT_EQ(gw->gridRowCount(), 0);
-    kvtest::click(w->cmdTrefferAuswerten());
+    kvtest::click(kvtest::cmdTrefferAuswerten(w));
     EXPECT_GE(gw->gridRowCount(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipfiles/tip_file.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
@@ -40,7 +41,7 @@ TEST_F(TipOpenTime, DISABLED_FullTipAgainstReadingItsRowsFile)
     frm3TippErstellung* w = openTip(name);
     ASSERT_NE(w, nullptr);
     fullPlan(w);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
     int played = 0;
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r) {

@@ -13,6 +13,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/filter_area.h"
@@ -40,7 +41,7 @@ protected:
         if (!w)
             return nullptr;
         nineRowPlan(w);
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         return w;
     }
 

@@ -21,6 +21,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_plan_input_grid.h"
@@ -91,7 +92,7 @@ protected:
         frm3TippErstellung* w = openTip(name);
         if (w) {
             nineRowPlan(w);
-            kvtest::click(w->cmdTippErstellen());
+            kvtest::click(kvtest::cmdTippErstellen(w));
         }
         return w;
     }
@@ -117,9 +118,9 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     }
     TIPPPLAN_Wege_Auswerten();
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
     EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
 
@@ -129,7 +130,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     g_BLOCKFILTER_iSpielauswahl[0][1][0] = 13;
     g_BLOCKFILTER_sMaximum[0][1][3] = QStringLiteral("0");
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
     ASSERT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 4);
@@ -183,15 +184,15 @@ TEST_F(TipWindowTest, EveryRoleOfTheRunContextShowsOnTheWindow)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 10);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(w->lblHinweis()->text(), "Rollen");
+    EXPECT_EQ(kvtest::lblHinweis(w)->text(), "Rollen");
     run.progress().setBarVisible(false);
 
     EXPECT_TRUE(run.frame().isTipWindow());
     run.frame().arrangeForPart(QStringLiteral("GW"));
     EXPECT_EQ(run.frame().partShown(), "GW");
-    EXPECT_EQ(w->frameTippErstellen()->title(), "Auswertung");
+    EXPECT_EQ(w->tipCreate()->title(), "Auswertung");
     run.frame().setCreateFrameCaption(QStringLiteral("Lauf"));
-    EXPECT_EQ(w->frameTippErstellen()->title(), "Lauf");
+    EXPECT_EQ(w->tipCreate()->title(), "Lauf");
 }
 
 TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
@@ -222,21 +223,21 @@ TEST_F(TipWindowTest, GrowsWithItsWindowAndKeepsItsArrangement)
     weekFixtureList();
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 GROSS.TIPP"));
     ASSERT_NE(w, nullptr);
-    const QRect createFrame = w->frameTippErstellen()->geometry(), fixtures = w->frameSpielplan()->geometry();
-    const QRect strip = w->picWechsel()->geometry();
+    const QRect createFrame = w->tipCreate()->geometry(), fixtures = w->frameSpielplan()->geometry();
+    const QRect strip = kvtest::control(w, QStringLiteral("picWechsel"))->geometry();
     w->resize(1240, 700);
     kvtest::processEvents();
-    EXPECT_EQ(w->picWechsel()->geometry(), QRect(0, strip.y() + 98, 1240, strip.height()));
-    EXPECT_EQ(w->frameTippErstellen()->height(), createFrame.height());
-    EXPECT_EQ(w->frameTippErstellen()->y(), createFrame.y() + 98);
-    EXPECT_NEAR(w->frameTippErstellen()->geometry().right(), createFrame.right() * 1240 / 1024, 2);
+    EXPECT_EQ(kvtest::control(w, QStringLiteral("picWechsel"))->geometry(), QRect(0, strip.y() + 98, 1240, strip.height()));
+    EXPECT_EQ(w->tipCreate()->height(), createFrame.height());
+    EXPECT_EQ(w->tipCreate()->y(), createFrame.y() + 98);
+    EXPECT_NEAR(w->tipCreate()->geometry().right(), createFrame.right() * 1240 / 1024, 2);
     EXPECT_GT(w->frameSpielplan()->height(), fixtures.height() + 90);
     EXPECT_GT(w->frameSpielplan()->width(), fixtures.width());
     const widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
     EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height()); // 13 games without scrolling
     w->resize(w->minimumSize());
     kvtest::processEvents();
-    EXPECT_EQ(w->frameTippErstellen()->geometry(), createFrame);
+    EXPECT_EQ(w->tipCreate()->geometry(), createFrame);
     EXPECT_EQ(w->frameSpielplan()->geometry(), fixtures);
 }
 
@@ -248,8 +249,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     const QPoint createFrame(widgets::twipsToPixels(13430), widgets::twipsToPixels(6360));
-    EXPECT_EQ(w->frameTippErstellen()->pos(), createFrame);
-    EXPECT_EQ(w->picWechsel()->pos(), QPoint(0, widgets::twipsToPixels(7875)));
+    EXPECT_EQ(w->tipCreate()->pos(), createFrame);
+    EXPECT_EQ(kvtest::control(w, QStringLiteral("picWechsel"))->pos(), QPoint(0, widgets::twipsToPixels(7875)));
 
     struct Row {
         int button;
@@ -310,9 +311,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         }
         // The win evaluation swaps the pair of commands in the create frame.
         const bool gw = QString(r.code) == "GW";
-        EXPECT_EQ(w->frameTippErstellen()->title(), gw ? "Auswertung" : "Tipp-Erstellung");
-        EXPECT_EQ(w->cmdTippErstellen()->x(), widgets::twipsToPixels(gw ? 2060 : 90));
-        EXPECT_EQ(w->lblHinweis()->x(), widgets::twipsToPixels(gw ? 2060 : 15));
+        EXPECT_EQ(w->tipCreate()->title(), gw ? "Auswertung" : "Tipp-Erstellung");
+        EXPECT_EQ(kvtest::cmdTippErstellen(w)->x(), widgets::twipsToPixels(gw ? 2060 : 90));
+        EXPECT_EQ(kvtest::lblHinweis(w)->x(), widgets::twipsToPixels(gw ? 2060 : 15));
         // The scrolled contents of the part containers keep at least their own height, also
         // when they changed while their part was hidden.
         for (QWidget* inner : w->findChildren<QWidget*>(QRegularExpression(QStringLiteral("_Inhalt$"))))
@@ -342,13 +343,13 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
     boxes.clear();
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(boxes.count(), 0); // rows to create: no question
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
     // In TP only Yes and No; No leaves the rows alone.
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(boxes.last().buttons, vbYesNo);
     EXPECT_FALSE(g_TIPP_logErzeugenNotwendig);
 
@@ -356,40 +357,40 @@ TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
     kvtest::click(w->cmdProgrammfunktion(3));
     boxes.clear();
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbCancel);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(boxes.last().buttons, vbYesNoCancel);
     EXPECT_TRUE(boxes.last().text.contains("bei [NEIN] ab Sequenzenfilter"));
-    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbNo);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(g_MAIN_sFensterKZ, "SQ"); // the run comes back to the part it started in
     boxes.expect(QStringLiteral("Tipp-Erstellung durchführen"), vbYes);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
-    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
 
     // A double-click on the create frame rebuilds from the plan without a question.
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("102");
     g_TIPP_iWegeJeSpiel[1] = 3;
     TIPPPLAN_Wege_Auswerten();
     boxes.clear();
-    windowClickAt(w->frameTippErstellen(), QPoint(5, 5), true);
+    windowClickAt(w->tipCreate(), QPoint(5, 5), true);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 27);
-    EXPECT_EQ(w->cmdTippErstellen()->text(), "Tippreihen vollständig");
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
 
     // A locked tip: the lock button offers the release on hover and releases on a click.
     w->tipCreate()->TIPP_Fensterstatus_Setzen(false, false);
-    EXPECT_FALSE(w->cmdTippErstellen()->isVisible());
+    EXPECT_FALSE(kvtest::cmdTippErstellen(w)->isVisible());
     EXPECT_FALSE(w->frameTippplanFürEingabe()->isEnabled());
-    kvtest::hover(w->cmdTippBearbeiten());
-    EXPECT_EQ(w->cmdTippBearbeiten()->text(), "Bearbeitung zulassen");
+    kvtest::hover(kvtest::cmdTippBearbeiten(w));
+    EXPECT_EQ(kvtest::cmdTippBearbeiten(w)->text(), "Bearbeitung zulassen");
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w->cmdTippBearbeiten(), &leave);
-    EXPECT_EQ(w->cmdTippBearbeiten()->text(), "Bearbeitung ist gesperrt");
-    kvtest::click(w->cmdTippBearbeiten());
-    EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
+    QApplication::sendEvent(kvtest::cmdTippBearbeiten(w), &leave);
+    EXPECT_EQ(kvtest::cmdTippBearbeiten(w)->text(), "Bearbeitung ist gesperrt");
+    kvtest::click(kvtest::cmdTippBearbeiten(w));
+    EXPECT_TRUE(kvtest::cmdTippErstellen(w)->isVisible());
     EXPECT_TRUE(w->frameTippplanFürEingabe()->isEnabled());
 }
 
@@ -650,8 +651,8 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     w->planArea()->planAreaShown(QStringLiteral("TP"));
     EXPECT_TRUE(kvtest::control<QPushButton>(w, QStringLiteral("cmdPrognoseÜbertragen"))->isHidden());
     boxes.expect(QStringLiteral("Sind Sie sicher, dass Sie das wollen?"), vbYes);
-    kvtest::click(w->cmdTippBearbeiten());
-    EXPECT_TRUE(w->cmdTippErstellen()->isVisible());
+    kvtest::click(kvtest::cmdTippBearbeiten(w));
+    EXPECT_TRUE(kvtest::cmdTippErstellen(w)->isVisible());
     EXPECT_FALSE(kvtest::control<QPushButton>(w, QStringLiteral("cmdPrognoseÜbertragen"))->isHidden());
 }
 
@@ -681,7 +682,7 @@ TEST_F(PartSwitchTime, DISABLED_AgainstOnePassOverTheRows)
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     QElapsedTimer t;
     t.start();
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     const qint64 create = t.nsecsElapsed();
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 14348907);
 

@@ -14,6 +14,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
+#include "support/tip_window_controls.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_info_panel.h"
@@ -185,7 +186,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(year, week));
         button->exchange(11, true);
-        kvtest::click(w->cmdTippErstellen());
+        kvtest::click(kvtest::cmdTippErstellen(w));
         kvtest::click(w->cmdProgrammfunktion(8));
         tools::WeekResult r;
         r.year = QString::number(year);

@@ -10,6 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "syndicate/syndicate_state.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_area_state.h"
@@ -134,7 +135,7 @@ TEST_F(FrameSwitches, QuickSaveSwitchOfTheFixtureFrame)
     }
     // While it is on, the save-as command saves under the next number without a dialog.
     nineRowPlan(w);
-    kvtest::click(w->cmdTippErstellen());
+    kvtest::click(kvtest::cmdTippErstellen(w));
     w->tipFilePanel()->saveAs(false);
     EXPECT_TRUE(dialogs.requests().empty());
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("SCHNELL#002.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();

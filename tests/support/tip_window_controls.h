@@ -1,0 +1,29 @@
+#pragma once
+// Controls of the tip window's panels that tests press and read, found by their names in
+// the panel that owns them (the window itself hands out panels, not their controls). `w` is a
+// pointer to the window, plain or owning.
+#include "filters/tip_create_panel.h"
+#include "support/ui_helpers.h"
+#include "tipwindow/frm3tipperstellung.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kvtest {
+
+template <class Window>
+inline QPushButton* cmdTippErstellen(const Window& w) { return control<QPushButton>(w->tipCreate(), QStringLiteral("cmdTippErstellen")); }
+template <class Window>
+inline QPushButton* cmdTippBearbeiten(const Window& w) { return control<QPushButton>(w->tipCreate(), QStringLiteral("cmdTippBearbeiten")); }
+template <class Window>
+inline QPushButton* cmdBitteWarten(const Window& w) { return control<QPushButton>(w->tipCreate(), QStringLiteral("cmdBitteWarten")); }
+template <class Window>
+inline QLabel* lblHinweis(const Window& w) { return control<QLabel>(w->tipCreate(), QStringLiteral("lblHinweis")); }
+// The hit evaluation's pair sits in the create frame too.
+template <class Window>
+inline QCheckBox* chkTrefferAutomatik(const Window& w) { return control<QCheckBox>(w->tipCreate(), QStringLiteral("chkTrefferAutomatik")); }
+template <class Window>
+inline QPushButton* cmdTrefferAuswerten(const Window& w) { return control<QPushButton>(w->tipCreate(), QStringLiteral("cmdTrefferAuswerten")); }
+
+} // namespace kvtest
