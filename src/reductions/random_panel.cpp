@@ -95,7 +95,8 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     auto* grids = new QHBoxLayout;
     wishGrid_ = new WishPercentGrid(this);
     resultGrid_ = new RandomResultGrid(this);
-    wishGrid_->optZKWunschPrz = &optZKWunschPrz;
+    wishGrid_->individualChosen = [this] { return optZKWunschPrz(5) && optZKWunschPrz(5)->isChecked(); };
+    wishGrid_->chooseWishKind = [this](int kind) { return ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, kind, winColour(kButtonFace)); };
     wishGrid_->resultGrid = resultGrid_;
     wishGrid_->resetFromZK = [this] {
         if (resetFromZK)

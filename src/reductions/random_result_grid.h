@@ -28,6 +28,7 @@ public:
 
     bool twoDecimals() const { return cmdWPDezimal->isChecked(); }
     void setTwoDecimals(bool on) { cmdWPDezimal->setChecked(on); }
+    void showDeviationLabel(bool on) { lblZKHinweis2->setVisible(on); }
     QString gridCaption() const { return caption_->text(); }
 
     void ZK_GridZufallskürzungResultat_Anzeigen(bool logLeeren, bool logAbsolut);
