@@ -125,10 +125,9 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKFilterungOnOff_Click(i); });
     for (const auto& [i, o] : optZKWunschPrz)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKWunschPrz_Click(i); });
-    for (const auto& [i, o] : resultGrid_->optWPProzAbs)
-        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optWPProzAbs_Click(i); });
-    connect(resultGrid_->cmdWPDezimal, &QPushButton::clicked, this, [this] { cmdWPDezimal_Click(); });
-    connect(wishGrid_->cmdIndividuelleWP, &QPushButton::clicked, this, [this] { cmdIndividuelleWP_Click(); });
+    connect(resultGrid_, &RandomResultGrid::viewClicked, this, [this](int i) { optWPProzAbs_Click(i); });
+    connect(resultGrid_, &RandomResultGrid::decimalsClicked, this, [this] { cmdWPDezimal_Click(); });
+    connect(wishGrid_, &WishPercentGrid::individualClicked, this, [this] { cmdIndividuelleWP_Click(); });
     connect(chkZKSequenzgesteuert, &QCheckBox::clicked, this, [this] { chkZKSequenzgesteuert_Click(); });
     connect(txtZKVorgabeTipps, &QLineEdit::editingFinished, this, [this] { txtZKVorgabeTipps_Change(); });
     connect(tableBox_, &QLineEdit::textEdited, this, [this](const QString& t) { txtZKPrognTab_Change(t); });
@@ -218,6 +217,7 @@ void RandomPanel::ZK_Eingabewerte_Anzeigen()
 // others none.
 int RandomPanel::presetPrognosisTable(int kind)
 {
+    // A panel without the window keeps the pre-selection every table box shares.
     if (!windowPrognosisTable) {
         int iBuchstabe = 0, iTabelle = 0;
         PROGNOSE_Prognosetabelle_Vorbelegen(tableBox_, kind, iBuchstabe, iTabelle);
@@ -384,7 +384,7 @@ void RandomPanel::optZKWunschPrz_Click(int index)
         resetFromZK();
     g_ZK_iWunschprozentArt = index;
     // A new source is shown in whole percentages.
-    resultGrid_->optWPProzAbs(1)->setChecked(true);
+    resultGrid_->choosePercentView();
     resultGrid_->setTwoDecimals(false);
     ZK_Steuerelemente_Freigeben();
     wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
@@ -429,18 +429,18 @@ void RandomPanel::cmdIndividuelleWP_Click()
     wishGrid_->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
     // Hidden while the entry it started runs (the grid's release shows it): back when the table is left.
     if (wishGrid_->editable())
-        wishGrid_->cmdIndividuelleWP->setVisible(false);
+        wishGrid_->hideIndividualButton();
 }
 
 void RandomPanel::optWPProzAbs_Click(int index)
 {
     if (index == 2) {
-        resultGrid_->cmdWPDezimal->setVisible(false);
+        resultGrid_->showDecimalSwitch(false);
         resultGrid_->setTwoDecimals(true);
         wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 8);
         resultGrid_->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
     } else {
-        resultGrid_->cmdWPDezimal->setVisible(true);
+        resultGrid_->showDecimalSwitch(true);
         resultGrid_->setTwoDecimals(false);
         wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
     }

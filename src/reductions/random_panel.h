@@ -69,7 +69,7 @@ public:
     void cmdWPDezimal_Click();
 
     // RandomView
-    void clearResultGrid() override { resultGrid_->gridZufallskürzungResultat->clearRows(); }
+    void clearResultGrid() override { resultGrid_->clearResults(); }
     void setStateLabel(const QString& text, int fore, int back) override;
     void showDeviation(const QString& text) override { resultGrid_->ZK_Abweichung_Anzeigen(text); }
     void showWishGrid() override { wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0); }

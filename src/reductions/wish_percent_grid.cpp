@@ -71,6 +71,7 @@ WishPercentGrid::WishPercentGrid(QWidget* parent) : QWidget(parent)
     cmdIndividuelleWP = new QPushButton(QStringLiteral("Individuell bearbeiten"), this);
     cmdIndividuelleWP->setObjectName(QStringLiteral("cmdIndividuelleWP"));
     layout->addWidget(cmdIndividuelleWP);
+    connect(cmdIndividuelleWP, &QPushButton::clicked, this, &WishPercentGrid::individualClicked);
     gridWunschprozente->installEventFilter(this);
 
     connect(gridWunschprozente, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {

@@ -37,6 +37,8 @@ public:
 
     QString gridCaption() const { return caption_->text(); }
     bool editable() const { return editable_; }
+    // Hidden while the entry the button started runs; leaving the table shows it again.
+    void hideIndividualButton() { cmdIndividuelleWP->setVisible(false); }
 
     void ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot);
     void ZK_GridWunschprozente_Vorbereiten();
@@ -47,6 +49,9 @@ public:
     void ZK_GridWunschprozente_Zelle_Wechseln(int& iTaste, int iShift);
     // Starts editing game 1 in its first sign of the tip plan (individual entry).
     void editFirstGame();
+
+signals:
+    void individualClicked();                        // cmdIndividuelleWP
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
