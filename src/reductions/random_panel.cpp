@@ -9,6 +9,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
+#include "fixtures/prediction_state.h"
 #include "predictions/table_chooser.h"
 #include "reductions/panel_support.h"
 #include "reductions/random_panel_state.h"
@@ -25,6 +26,8 @@ namespace reductions {
 namespace {
 
 QColor chosen() { return winColour(0xFFFFC0); }
+
+bool namesTable(const QString& letter) { return !letter.isEmpty() && letter.at(0) >= u'A' && letter.at(0) <= u'F'; }
 
 bool askTakeOverShownValues()
 {
@@ -67,17 +70,12 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     txtZKVorgabeTipps->setLimits(0, std::nullopt);
     fields->addWidget(txtZKVorgabeTipps);
     fields->addWidget(new QLabel(QStringLiteral("Tab:"), this));
-    txtZKPrognTab = new widgets::TextBox(this);
-    txtZKPrognTab->setObjectName(QStringLiteral("txtZKPrognTab"));
-    txtZKPrognTab->setMaxLength(1);
-    fields->addWidget(txtZKPrognTab);
+    tableBox_ = new widgets::TextBox(this);
+    tableBox_->setObjectName(QStringLiteral("txtZKPrognTab"));
+    tableBox_->setMaxLength(1);
+    fields->addWidget(tableBox_);
     // The table-letter field every window shares: its list and the pre-selection by the WP kind.
-    predictions::makeTableLetterField(txtZKPrognTab);
-    presetPrognosisTable = [](widgets::TextBox* field, int iKind) {
-        int iBuchstabe = 0, iTabelle = 0;
-        PROGNOSE_Prognosetabelle_Vorbelegen(field, iKind, iBuchstabe, iTabelle);
-        return iBuchstabe;
-    };
+    predictions::makeTableLetterField(tableBox_);
     chkZKSequenzgesteuert = new QCheckBox(QStringLiteral("sequenzgesteuert"), this);
     chkZKSequenzgesteuert->setObjectName(QStringLiteral("chkZKSequenzgesteuert"));
     widgets::setTag(chkZKSequenzgesteuert,
@@ -95,17 +93,21 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     lblZKHinweis0->setAutoFillBackground(true);
     layout->addWidget(lblZKHinweis0);
     auto* grids = new QHBoxLayout;
-    wishGrid = new WishPercentGrid(this);
-    resultGrid = new RandomResultGrid(this);
-    wishGrid->optZKWunschPrz = &optZKWunschPrz;
-    wishGrid->resultGrid = resultGrid;
-    wishGrid->resetFromZK = [this] {
+    wishGrid_ = new WishPercentGrid(this);
+    resultGrid_ = new RandomResultGrid(this);
+    wishGrid_->individualChosen = [this] { return optZKWunschPrz(5) && optZKWunschPrz(5)->isChecked(); };
+    wishGrid_->chooseWishKind = [this](int kind) { return ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, kind, winColour(kButtonFace)); };
+    wishGrid_->resultGrid = resultGrid_;
+    wishGrid_->resetFromZK = [this] {
         if (resetFromZK)
             resetFromZK();
     };
-    wishGrid->tableLetter = [this] { return txtZKPrognTab->text(); };
-    grids->addWidget(wishGrid);
-    grids->addWidget(resultGrid);
+    wishGrid_->tableLetter = [this] { return tableBox_->text(); };
+    wishGrid_->resultSigns = [this] { return resultSigns(); };
+    resultGrid_->resultSigns = [this] { return resultSigns(); };
+    wishGrid_->wishSources = [this] { return wishSources(); };
+    grids->addWidget(wishGrid_);
+    grids->addWidget(resultGrid_);
     layout->addLayout(grids, 1);
     auto* sim = new QHBoxLayout;
     for (int i = 1; i <= 5; ++i) {
@@ -123,12 +125,13 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKFilterungOnOff_Click(i); });
     for (const auto& [i, o] : optZKWunschPrz)
         connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optZKWunschPrz_Click(i); });
-    for (const auto& [i, o] : resultGrid->optWPProzAbs)
-        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { optWPProzAbs_Click(i); });
-    connect(resultGrid->cmdWPDezimal, &QPushButton::clicked, this, [this] { cmdWPDezimal_Click(); });
-    connect(wishGrid->cmdIndividuelleWP, &QPushButton::clicked, this, [this] { cmdIndividuelleWP_Click(); });
+    connect(resultGrid_, &RandomResultGrid::viewClicked, this, [this](int i) { optWPProzAbs_Click(i); });
+    connect(resultGrid_, &RandomResultGrid::decimalsClicked, this, [this] { cmdWPDezimal_Click(); });
+    connect(wishGrid_, &WishPercentGrid::individualClicked, this, [this] { cmdIndividuelleWP_Click(); });
     connect(chkZKSequenzgesteuert, &QCheckBox::clicked, this, [this] { chkZKSequenzgesteuert_Click(); });
     connect(txtZKVorgabeTipps, &QLineEdit::editingFinished, this, [this] { txtZKVorgabeTipps_Change(); });
+    connect(tableBox_, &QLineEdit::textEdited, this, [this](const QString& t) { txtZKPrognTab_Change(t); });
+    connect(tableBox_, &QLineEdit::editingFinished, this, [this] { txtZKPrognTab_LostFocus(); });
     connect(cmdZKParameter, &QPushButton::clicked, this, [this] {
         if (openParameters)
             openParameters();
@@ -181,10 +184,7 @@ void RandomPanel::ZK_Steuerelemente_Freigeben()
         txtZKVorgabeTipps->setLimits(0, double(s.targetMaximum));
     g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
     ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 100, face);
-    if (presetPrognosisTable)
-        g_ZK_iPrognoseTab = presetPrognosisTable(txtZKPrognTab, g_ZK_iWunschprozentArt);
-    else if (g_ZK_iWunschprozentArt != 2 && g_ZK_iWunschprozentArt != 3)
-        txtZKPrognTab->clear();
+    g_ZK_iPrognoseTab = presetPrognosisTable(g_ZK_iWunschprozentArt);
     for (const auto& [i, o] : optZKFilterungOnOff) {
         QPalette pal = o->palette();
         pal.setColor(QPalette::Window, i == g_ZK_iKürzungsart ? chosen() : face);
@@ -192,7 +192,7 @@ void RandomPanel::ZK_Steuerelemente_Freigeben()
         o->setPalette(pal);
     }
     filling_ = was;
-    wishGrid->ZK_GridWunschprozente_Freigeben();
+    wishGrid_->ZK_GridWunschprozente_Freigeben();
     ZK_Hinweis_Anzeigen();
 }
 
@@ -204,16 +204,96 @@ void RandomPanel::ZK_Eingabewerte_Anzeigen()
     for (int i = 1; i <= 5; ++i)
         txtQKSim(i)->setText(QString::number(sim[i]));
     txtZKVorgabeTipps->setValue(g_ZK_nAnzahlGewünscht);
-    txtZKPrognTab->setText(QString(QChar(char16_t(64 + std::clamp(g_ZK_iPrognoseTab, 0, 6)))));
+    tableBox_->setText(QString(QChar(char16_t(64 + std::clamp(g_ZK_iPrognoseTab, 0, 6)))));
     lblZKHinweis0->setText(g_ZK_sHinweis);
     if (showPlayedStructure)
         showPlayedStructure();
     filling_ = false;
     ZK_Steuerelemente_Freigeben();
-    resultGrid->ZK_Abweichung_Anzeigen(QString());
+    resultGrid_->ZK_Abweichung_Anzeigen(QString());
+}
+
+// Sources 2 and 3 read a table A..F: the one shown, else the window's, else the preferred one;
+// others none.
+int RandomPanel::presetPrognosisTable(int kind)
+{
+    // A panel without the window keeps the pre-selection every table box shares.
+    if (!windowPrognosisTable) {
+        int iBuchstabe = 0, iTabelle = 0;
+        PROGNOSE_Prognosetabelle_Vorbelegen(tableBox_, kind, iBuchstabe, iTabelle);
+        return iBuchstabe;
+    }
+    if (kind != 2 && kind != 3) {
+        tableBox_->clear();
+        tableBox_->setEnabled(false);
+        return 0;
+    }
+    tableBox_->setEnabled(true);
+    QString letter = tableBox_->text().trimmed().toUpper().left(1);
+    if (!namesTable(letter))
+        letter = windowPrognosisTable().trimmed().toUpper().left(1);
+    if (!namesTable(letter)) {
+        const QString preferred = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"),
+                                                      QStringLiteral("1"), g_MAIN_sProgrammIni).trimmed().toUpper();
+        const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
+        letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
+    }
+    if (tableBox_->text() != letter) {
+        const QSignalBlocker quiet(tableBox_);
+        tableBox_->setText(letter);
+    }
+    return letter.at(0).unicode() - u'A' + 1;
+}
+
+QStringList RandomPanel::resultSigns() const
+{
+    QStringList list;
+    if (resultSign)
+        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
+            list << resultSign(g);
+    return list;
+}
+
+// The prediction tables of the tip; a panel without the window has no tip to read.
+WishSources RandomPanel::wishSources() const
+{
+    WishSources s;
+    if (!matchDay)
+        return s;
+    const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
+    for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g) {
+        s.tendenz[std::size_t(g)] = g_PROGNOSE_sTendenz[g];
+        s.weekday[std::size_t(g)] = matchDay(g);
+        for (int k = 0; k < 3; ++k) {
+            s.percent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
+            s.odds[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
+            s.percentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
+        }
+    }
+    structureBeforeRandom(s);
+    return s;
 }
 
 // ---- handlers ----
+
+// A typed letter and leaving the table box both reset the reduction.
+void RandomPanel::txtZKPrognTab_Change(const QString& typed)
+{
+    if (typed != typed.toUpper())
+        tableBox_->setText(typed.toUpper());
+    if (resetFromZK)
+        resetFromZK();
+    g_ZK_iPrognoseTab = presetPrognosisTable(g_ZK_iWunschprozentArt);
+    showWishGrid();
+}
+
+void RandomPanel::txtZKPrognTab_LostFocus()
+{
+    if (resetFromZK)
+        resetFromZK();
+    showWishGrid();
+    ZK_Programmfunktion_Beschriften(*this);
+}
 
 void RandomPanel::optZKFilterungOnOff_Click(int index)
 {
@@ -234,7 +314,7 @@ void RandomPanel::optZKFilterungOnOff_Click(int index)
                 g_ZK_iWunschprozentArt = 1;
             // An empty table box takes the table of the window's prognosis when the controls are set.
             if (g_ZK_iWunschprozentArt == 2 || g_ZK_iWunschprozentArt == 3)
-                txtZKPrognTab->clear();
+                tableBox_->clear();
             txtZKVorgabeTipps->setLimits(0, double(g_WETTART_nAnzVollTipps));
             txtZKVorgabeTipps->setText(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("WP Vorschlag Tippreihenanzahl"),
                                                            QStringLiteral("36"), g_MAIN_sProgrammIni));
@@ -246,7 +326,7 @@ void RandomPanel::optZKFilterungOnOff_Click(int index)
         resetFromZK();
     g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
     ZK_Steuerelemente_Freigeben();
-    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
     ZK_Programmfunktion_Beschriften(*this);
     if (index != 0) {
         txtZKVorgabeTipps->setEnabled(true);
@@ -262,7 +342,7 @@ void RandomPanel::chkZKSequenzgesteuert_Click()
     // Another variant of the run: the result of the last one no longer stands.
     if (resetFromZK)
         resetFromZK();
-    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
 }
 
 void RandomPanel::optZKWunschPrz_Click(int index)
@@ -297,17 +377,17 @@ void RandomPanel::optZKWunschPrz_Click(int index)
         takeOverIntoIndividual(g_ZK_iWunschprozentArt, answer == vbYes);
         if (answer != vbYes) {
             g_ZK_iWunschprozentArt = 5;
-            ZK_Wunschprozente_Errechnen(wishGrid->wishSources ? wishGrid->wishSources() : WishSources{}, 5);
+            ZK_Wunschprozente_Errechnen(wishSources(), 5);
         }
     }
     if (resetFromZK)
         resetFromZK();
     g_ZK_iWunschprozentArt = index;
     // A new source is shown in whole percentages.
-    resultGrid->optWPProzAbs(1)->setChecked(true);
-    resultGrid->setTwoDecimals(false);
+    resultGrid_->choosePercentView();
+    resultGrid_->setTwoDecimals(false);
     ZK_Steuerelemente_Freigeben();
-    wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+    wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
     if (index != 5)
         return;
     for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
@@ -318,7 +398,7 @@ void RandomPanel::optZKWunschPrz_Click(int index)
             yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(m, 3), vbOKOnly, QStringLiteral("Tipp-Plan ist unvollständig"));
             return;
         }
-    wishGrid->editFirstGame();
+    wishGrid_->editFirstGame();
 }
 
 void RandomPanel::txtZKVorgabeTipps_Change()
@@ -346,30 +426,30 @@ void RandomPanel::cmdIndividuelleWP_Click()
         g_ZK_iWunschprozentArt = ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, 5, winColour(kButtonFace));
         filling_ = false;
     }
-    wishGrid->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
+    wishGrid_->ZK_Wunschprozente_Bearbeiten_Anfragen(1, 1);
     // Hidden while the entry it started runs (the grid's release shows it): back when the table is left.
-    if (wishGrid->editable())
-        wishGrid->cmdIndividuelleWP->setVisible(false);
+    if (wishGrid_->editable())
+        wishGrid_->hideIndividualButton();
 }
 
 void RandomPanel::optWPProzAbs_Click(int index)
 {
     if (index == 2) {
-        resultGrid->cmdWPDezimal->setVisible(false);
-        resultGrid->setTwoDecimals(true);
-        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 8);
-        resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
+        resultGrid_->showDecimalSwitch(false);
+        resultGrid_->setTwoDecimals(true);
+        wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 8);
+        resultGrid_->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
     } else {
-        resultGrid->cmdWPDezimal->setVisible(true);
-        resultGrid->setTwoDecimals(false);
-        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        resultGrid_->showDecimalSwitch(true);
+        resultGrid_->setTwoDecimals(false);
+        wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
     }
 }
 
 void RandomPanel::cmdWPDezimal_Click()
 {
     // The button has toggled itself: checked is the two-decimal state now.
-    if (resultGrid->twoDecimals()) {
+    if (resultGrid_->twoDecimals()) {
         QStringList z{QString(),
                       QStringLiteral("Die in Ganzzahlen eingegebenen Wunschprozente können oft nicht exakt verwirklicht"),
                       QStringLiteral("werden, denn es hängt davon ab, wie viele Tippreihen erstellt werden sollen.\r\n"),
@@ -387,9 +467,9 @@ void RandomPanel::cmdWPDezimal_Click()
                       QStringLiteral("Bei der Differenzsumme 4 und 36 Tippreihen die Rechnung: 36 Reihen x 13 Spiele = 468"),
                       QStringLiteral("Tippkennzeichen. 4 Abweichungen davon wären = 4 x 100 : 468 = 0,89% Abweichung.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 15), vbOKOnly, QStringLiteral("Hinweise rund um die Wunschprozente"));
-        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 7);
+        wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 7);
     } else {
-        wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0);
+        wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
     }
 }
 

@@ -2,7 +2,7 @@
 // The random-reduction panel of the tip-creation window: the reduction kind, the WP kind,
 // the target row count, the prognosis-table letter, the simulation ranges, the state label
 // and the two grids (desired percentages, result). It is the RandomView of the stage: the
-// tip window places it, hands it in with the run's context and wires the hooks.
+// tip window places it, hands it in with the run's context and installs the callbacks.
 #include "reductions/random_reduction.h"
 #include "reductions/random_result_grid.h"
 #include "reductions/wish_percent_grid.h"
@@ -27,7 +27,6 @@ public:
     widgets::ControlArray<widgets::OptionButton> optZKFilterungOnOff;   // 0..2
     widgets::ControlArray<widgets::OptionButton> optZKWunschPrz;        // 0..6
     widgets::TextBox* txtZKVorgabeTipps;
-    widgets::TextBox* txtZKPrognTab;
     widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
     // All five simulation ranges take the numbers of their boxes.
     void txtQKSim_LostFocus();
@@ -35,17 +34,16 @@ public:
     QCheckBox* chkZKSequenzgesteuert;                                   // reproducible kind only
     QPushButton* cmdZKParameter;
     QPushButton* cmdZKFilterINFO;
-    WishPercentGrid* wishGrid;
-    RandomResultGrid* resultGrid;
 
-    // Hooks of the tip window (the grids have their own: wishGrid->wishSources, ->resultSigns,
-    // ->resetFromZK, resultGrid->resultSigns, ->sequenceSteered; the panel sets resetFromZK).
+    // Hooks of the tip window.
     std::function<void()> resetFromZK;
     std::function<void(const QString&)> buttonCaption;                  // cmdProgrammfunktion(7)
-    // PROGNOSE_Prognosetabelle_Vorbelegen for the WP kind: sets txtZKPrognTab, returns the
-    // table 1..6 (0 none). Set to the shared pre-selection; without it kinds other than 2
-    // and 3 empty the field.
-    std::function<int(widgets::TextBox*, int)> presetPrognosisTable;
+    // What the panel reads of the tip window: its prognosis table (an empty table box of
+    // sources 2 and 3 takes it; without it the box takes the shared pre-selection), and the
+    // result sign and match day of game g (1..) for the grids.
+    std::function<QString()> windowPrognosisTable;
+    std::function<QString(int)> resultSign;
+    std::function<QString(int)> matchDay;
     // The WP kind of the tip's prognosis option (preset 7 of the user settings).
     std::function<int()> prognosisKind;
     // Structure view of the tip window: the rows played, as counts.
@@ -56,8 +54,10 @@ public:
     void ZK_Steuerelemente_Freigeben();
     void ZK_Eingabewerte_Anzeigen();
     // The prognosis table letter of the wish percentages, and the number of rows wanted.
-    void showPrognosisTable(const QString& letter) { txtZKPrognTab->setText(letter); }
+    void showPrognosisTable(const QString& letter) { tableBox_->setText(letter); }
     void showTargetRows(const QString& rows) { txtZKVorgabeTipps->setText(rows); }
+    // The result grid leaves its two-decimal view (a new tip starts in whole percentages).
+    void showWholePercentages() { resultGrid_->setTwoDecimals(false); }
 
     // Handlers of the panel's controls (connected by the panel itself).
     void optZKFilterungOnOff_Click(int index);
@@ -69,13 +69,23 @@ public:
     void cmdWPDezimal_Click();
 
     // RandomView
-    void clearResultGrid() override { resultGrid->gridZufallskürzungResultat->clearRows(); }
+    void clearResultGrid() override { resultGrid_->clearResults(); }
     void setStateLabel(const QString& text, int fore, int back) override;
-    void showDeviation(const QString& text) override { resultGrid->ZK_Abweichung_Anzeigen(text); }
-    void showWishGrid() override { wishGrid->ZK_GridWunschprozente_Anzeigen(true, 0); }
+    void showDeviation(const QString& text) override { resultGrid_->ZK_Abweichung_Anzeigen(text); }
+    void showWishGrid() override { wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0); }
     void setButtonCaption(const QString& caption) override;
 
 private:
+    // The table letter for the WP kind into the box; the table 1..6 (0 none).
+    int presetPrognosisTable(int kind);
+    void txtZKPrognTab_Change(const QString& typed);
+    void txtZKPrognTab_LostFocus();
+    QStringList resultSigns() const;
+    WishSources wishSources() const;
+
+    widgets::TextBox* tableBox_;                                        // txtZKPrognTab
+    WishPercentGrid* wishGrid_;
+    RandomResultGrid* resultGrid_;
     bool filling_ = false;
 };
 

@@ -48,6 +48,9 @@ RandomResultGrid::RandomResultGrid(QWidget* parent) : QWidget(parent)
     cmdWPDezimal->setCheckable(true);
     row->addWidget(cmdWPDezimal);
     layout->addLayout(row);
+    for (const auto& [i, o] : optWPProzAbs)
+        connect(o.data(), &QRadioButton::clicked, this, [this, i = i] { emit viewClicked(i); });
+    connect(cmdWPDezimal, &QPushButton::clicked, this, &RandomResultGrid::decimalsClicked);
     lblZKHinweis2 = new QLabel(this);
     lblZKHinweis2->setObjectName(QStringLiteral("lblZKHinweis_2"));
     layout->addWidget(lblZKHinweis2);

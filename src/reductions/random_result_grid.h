@@ -28,6 +28,11 @@ public:
 
     bool twoDecimals() const { return cmdWPDezimal->isChecked(); }
     void setTwoDecimals(bool on) { cmdWPDezimal->setChecked(on); }
+    void showDeviationLabel(bool on) { lblZKHinweis2->setVisible(on); }
+    void showDecimalSwitch(bool on) { cmdWPDezimal->setVisible(on); }
+    // Back to "proz." without its click (a new source).
+    void choosePercentView() { optWPProzAbs(1)->setChecked(true); }
+    void clearResults() { gridZufallskürzungResultat->clearRows(); }
     QString gridCaption() const { return caption_->text(); }
 
     void ZK_GridZufallskürzungResultat_Anzeigen(bool logLeeren, bool logAbsolut);
@@ -35,6 +40,10 @@ public:
     void ZK_GridZufallskürzungResultat_Einrichten();
     void ZK_Abweichung_Anzeigen(const QString& sText);
     void ZK_ProzentAbsolut_Umschalter_Anzeigen();
+
+signals:
+    void viewClicked(int index);                             // 1 "proz.", 2 "abs."
+    void decimalsClicked();
 
 private:
     QLabel* caption_;

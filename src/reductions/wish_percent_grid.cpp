@@ -1,6 +1,5 @@
 #include "reductions/wish_percent_grid.h"
 
-#include "core/display_helpers.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "reductions/panel_support.h"
@@ -72,6 +71,7 @@ WishPercentGrid::WishPercentGrid(QWidget* parent) : QWidget(parent)
     cmdIndividuelleWP = new QPushButton(QStringLiteral("Individuell bearbeiten"), this);
     cmdIndividuelleWP->setObjectName(QStringLiteral("cmdIndividuelleWP"));
     layout->addWidget(cmdIndividuelleWP);
+    connect(cmdIndividuelleWP, &QPushButton::clicked, this, &WishPercentGrid::individualClicked);
     gridWunschprozente->installEventFilter(this);
 
     connect(gridWunschprozente, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
@@ -186,13 +186,13 @@ void WishPercentGrid::ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot)
 
 void WishPercentGrid::ZK_GridWunschprozente_Freigeben()
 {
-    if (optZKWunschPrz)
-        ANZEIGE_FUNC_iOption_Waehlen(*optZKWunschPrz, 100, winColour(kButtonFace));
+    if (chooseWishKind)
+        chooseWishKind(100);
     const bool reduction = g_ZK_iKürzungsart != 0;
     setEditable(reduction && g_ZK_iWunschprozentArt == 5);
     cmdIndividuelleWP->setVisible(reduction);
     if (resultGrid)
-        resultGrid->lblZKHinweis2->setVisible(reduction && g_ZK_iWunschprozentArt != 0);
+        resultGrid->showDeviationLabel(reduction && g_ZK_iWunschprozentArt != 0);
 }
 
 void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpalte)
@@ -200,7 +200,7 @@ void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpa
     setEditable(false);
     if (nZeile < 1 || nZeile > gridWunschprozente->gridRowCount() || iSpalte < 1 || iSpalte > 3 || white(nZeile, iSpalte))
         return;
-    const bool individual = optZKWunschPrz && optZKWunschPrz->at(5) && optZKWunschPrz->at(5)->isChecked();
+    const bool individual = individualChosen && individualChosen();
     if (!individual) {
         QStringList z{QString(), QStringLiteral("Die Wunschprozente-Tabelle kann nur im individuellen Modus bearbeitet werden."),
                       QStringLiteral("Wollen Sie die Wunschprozente nach Ihren eigenen Vorstellungen eingeben?")};
@@ -209,7 +209,7 @@ void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpa
     }
     g_ZK_dAbdeckungProzent = 100.0;
     g_ZK_dAbweichungProzent = 0.0;
-    g_ZK_iWunschprozentArt = optZKWunschPrz ? ANZEIGE_FUNC_iOption_Waehlen(*optZKWunschPrz, 5, winColour(kButtonFace)) : 5;
+    g_ZK_iWunschprozentArt = chooseWishKind ? chooseWishKind(5) : 5;
     if (resetFromZK)
         resetFromZK();
     // Shown is what is stored: the grid shows slot 5 even when the reset had nothing to

@@ -4,8 +4,6 @@
 // desired counts, slot 8). In WP kind 5 the user edits it; every edit brings the game back
 // to 100 % by a fixed order of the signs. Enter and Tab move between the editable cells.
 #include "reductions/wish_percentages.h"
-#include "widgets/basic_controls.h"
-#include "widgets/control_array.h"
 #include "widgets/data_grid.h"
 
 #include <QLabel>
@@ -25,8 +23,11 @@ public:
     widgets::DataGrid* gridWunschprozente;
     QPushButton* cmdIndividuelleWP;
 
-    // Set by the panel that holds the grid: the WP kind options and the result grid.
-    widgets::ControlArray<widgets::OptionButton>* optZKWunschPrz = nullptr;
+    // Set by the panel that holds the grid: whether its WP kind "Individuell" is chosen, the
+    // choice of a WP kind on its options (100: recolour only; gives the chosen kind, -1 none),
+    // and the result grid.
+    std::function<bool()> individualChosen;
+    std::function<int(int)> chooseWishKind;
     RandomResultGrid* resultGrid = nullptr;
     // Hooks of the tip window.
     std::function<WishSources()> wishSources;        // the prediction tables of the tip
@@ -36,6 +37,8 @@ public:
 
     QString gridCaption() const { return caption_->text(); }
     bool editable() const { return editable_; }
+    // Hidden while the entry the button started runs; leaving the table shows it again.
+    void hideIndividualButton() { cmdIndividuelleWP->setVisible(false); }
 
     void ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot);
     void ZK_GridWunschprozente_Vorbereiten();
@@ -46,6 +49,9 @@ public:
     void ZK_GridWunschprozente_Zelle_Wechseln(int& iTaste, int iShift);
     // Starts editing game 1 in its first sign of the tip plan (individual entry).
     void editFirstGame();
+
+signals:
+    void individualClicked();                        // cmdIndividuelleWP
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,13 +41,11 @@
 #include "reductions/random_panel.h"
 #include "reductions/frm3zkparameter.h"
 #include "reductions/random_reduction.h"
-#include "reductions/wish_percentages.h"
 #include "reductions/rank_panel.h"
 #include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
 #include "systems/guarantee_export.h"
 #include "fixtures/prediction_state.h"
-#include "predictions/table_chooser.h"
 #include "tipplan/plan_grid_support.h"
 #include "tipplan/plan_model.h"
 #include "tipwindow/filter_block_inputs.h"
@@ -84,9 +82,6 @@ int programFunction()
 }
 
 } // namespace
-
-static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
-                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable);
 
 tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::TipFixtureGrid& fixtureGrid,
                                   filters::ProgramFunctionBar& functions, PlanArea& plan, const FilterAreaPlaces& places,
@@ -222,7 +217,10 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
     randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
     randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
-    wireRandomPanel(*randomPanel_, resultSign, matchDay, [this] { return plan_.prognosisTableName(); });
+    randomPanel_->resultSign = resultSign;
+    randomPanel_->matchDay = matchDay;
+    randomPanel_->windowPrognosisTable = [this] { return plan_.prognosisTableName(); };
+    randomPanel_->prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
     randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
     randomPanel_->openParameters = [this] {
         auto* dialog = new frm3ZKParameter(window_);
@@ -251,78 +249,6 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
             &FilterBlockInputs::txtMinMax_GotFocus);
 }
 
-// The hooks of the random-reduction panel that read the tip's prognosis tables and results.
-static void wireRandomPanel(reductions::RandomPanel& panel, const std::function<QString(int)>& resultSign,
-                            const std::function<QString(int)>& matchDay, const std::function<QString()>& windowTable)
-{
-    auto signs = [resultSign] {
-        QStringList list;
-        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g)
-            list << resultSign(g);
-        return list;
-    };
-    panel.wishGrid->resultSigns = signs;
-    panel.resultGrid->resultSigns = signs;
-    widgets::TextBox* table = panel.txtZKPrognTab;
-    panel.wishGrid->wishSources = [matchDay] {
-        reductions::WishSources s;
-        const int t = std::clamp(g_ZK_iPrognoseTab, 1, 6);
-        for (int g = 1; g <= std::clamp(g_WETTART_iAnzSpiele, 0, 15); ++g) {
-            s.tendenz[std::size_t(g)] = g_PROGNOSE_sTendenz[g];
-            s.weekday[std::size_t(g)] = matchDay(g);
-            for (int k = 0; k < 3; ++k) {
-                s.percent[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[t][g][k];
-                s.odds[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvQuote[t][g][k];
-                s.percentA[std::size_t(g)][std::size_t(k)] = g_PROGNOSE_vvProzent[1][g][k];
-            }
-        }
-        reductions::structureBeforeRandom(s);
-        return s;
-    };
-    // Sources 2 and 3 read a table A..F: the one shown, else the preferred one; others none.
-    auto isTable = [](const QString& t) { return !t.isEmpty() && t.at(0) >= u'A' && t.at(0) <= u'F'; };
-    panel.presetPrognosisTable = [isTable, windowTable](widgets::TextBox* box, int iArt) {
-        if (iArt != 2 && iArt != 3) {
-            box->clear();
-            box->setEnabled(false);
-            return 0;
-        }
-        box->setEnabled(true);
-        QString letter = box->text().trimmed().toUpper().left(1);
-        // A box without a table takes the window's prognosis table, else the preferred one.
-        if (!isTable(letter))
-            letter = windowTable().trimmed().toUpper().left(1);
-        if (!isTable(letter)) {
-            const QString preferred = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), QStringLiteral("1"),
-                                                          g_MAIN_sProgrammIni).trimmed().toUpper();
-            const QChar c = preferred.isEmpty() ? QChar(u'A') : preferred.at(0);
-            letter = c >= u'A' && c <= u'F' ? QString(c) : c >= u'1' && c <= u'6' ? QString(QChar(u'A' + (c.unicode() - u'1'))) : QStringLiteral("A");
-        }
-        if (box->text() != letter) {
-            const QSignalBlocker quiet(box);
-            box->setText(letter);
-        }
-        return letter.at(0).unicode() - u'A' + 1;
-    };
-    panel.prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
-    // The table box: a typed letter and leaving the box both reset the reduction.
-    reductions::RandomPanel* p = &panel;
-    QObject::connect(table, &QLineEdit::textEdited, &panel, [p, table](const QString& t) {
-        if (t != t.toUpper())
-            table->setText(t.toUpper());
-        if (p->resetFromZK)
-            p->resetFromZK();
-        g_ZK_iPrognoseTab = p->presetPrognosisTable(table, g_ZK_iWunschprozentArt);
-        p->showWishGrid();
-    });
-    QObject::connect(table, &QLineEdit::editingFinished, &panel, [p] {
-        if (p->resetFromZK)
-            p->resetFromZK();
-        p->showWishGrid();
-        ZK_Programmfunktion_Beschriften(*p);
-    });
-}
-
 tipwindow::FilterArea::~FilterArea()
 {
     blockPanel_->setRunContext(nullptr);
@@ -340,6 +266,8 @@ tipwindow::FilterArea::~FilterArea()
     randomPanel_->buttonCaption = {};
     randomPanel_->showPlayedStructure = {};
     randomPanel_->openParameters = {};
+    randomPanel_->resultSign = randomPanel_->matchDay = {};
+    randomPanel_->windowPrognosisTable = {};
 }
 
 void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)

@@ -123,7 +123,7 @@ void NewTipPresets::preset()
     g_ZK_iKürzungszielTipp = g_ZK_iWPKuerzungsziel;
     TIPPPLAN_Wege_Auswerten();
     if (p_.random)
-        p_.random->resultGrid->setTwoDecimals(false); // whole percentages
+        p_.random->showWholePercentages();
 
     // 8. The random-reduction proposal. A preferred reduction of "keine" means none: the row
     // count the settings keep beside it must not cut a new tip that nobody asked to cut.

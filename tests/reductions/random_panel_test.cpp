@@ -3,6 +3,7 @@
 #include "reductions/rank_panel.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "filters/structure_count.h"
@@ -38,9 +39,12 @@ protected:
         panel.show();
     }
     RandomPanel panel;
-    WishPercentGrid& wish() { return *panel.wishGrid; }
-    widgets::DataGrid& wg() { return *panel.wishGrid->gridWunschprozente; }
-    widgets::DataGrid& rg() { return *panel.resultGrid->gridZufallskürzungResultat; }
+    // The panel's grids and table box, by their names.
+    WishPercentGrid& wish() { return *kvtest::control<WishPercentGrid>(&panel, QStringLiteral("frameWunschprozente")); }
+    RandomResultGrid& result() { return *kvtest::control<RandomResultGrid>(&panel, QStringLiteral("frameZufallskürzungResultat")); }
+    widgets::TextBox* tableBox() { return kvtest::control<widgets::TextBox>(&panel, QStringLiteral("txtZKPrognTab")); }
+    widgets::DataGrid& wg() { return *wish().gridWunschprozente; }
+    widgets::DataGrid& rg() { return *result().gridZufallskürzungResultat; }
     QStringList row(widgets::DataGrid& g, int r) { return {g.cellText(r, k1), g.cellText(r, k0), g.cellText(r, k2)}; }
     // Cell editors open in the wish grid.
     int openEditors()
@@ -101,11 +105,11 @@ TEST_F(RandomPanelTest, ResultGridViews)
 {
     // No result yet: the plan's cells show "-", the switches are hidden.
     g_ZK_iKürzungsart = 1;
-    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
-    panel.resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
+    result().ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    result().ZK_ProzentAbsolut_Umschalter_Anzeigen();
     EXPECT_EQ(row(rg(), 2), (QStringList{"-", "-", ""}));
     EXPECT_EQ(rg().cellBackColor(2, k2), kWhite);
-    EXPECT_FALSE(panel.resultGrid->optWPProzAbs(1)->isVisible());
+    EXPECT_FALSE(result().optWPProzAbs(1)->isVisible());
 
     g_TIPP_nAnzEntfZK = 100;
     g_TIPP_nAnzTippsGespielt = 36;
@@ -119,11 +123,11 @@ TEST_F(RandomPanelTest, ResultGridViews)
     g_ZK_sWunschprozente[8][3][2] = QStringLiteral("1.500");
     g_STRUKTUR_sPrzDivStrukturen[6][3][2] = QStringLiteral("100 %");
 
-    panel.resultGrid->setTwoDecimals(true);
-    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    result().setTwoDecimals(true);
+    result().ZK_GridZufallskürzungResultat_Anzeigen(true, false);
     EXPECT_EQ(row(rg(), 1), (QStringList{" 33,34%", " 33,33%", " 33,33%"}));
 
-    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, true);
+    result().ZK_GridZufallskürzungResultat_Anzeigen(true, true);
     EXPECT_EQ(row(rg(), 1), (QStringList{"12", "12", "12"}));
     EXPECT_EQ(rg().cellBackColor(2, k1), winColour(0x00FFFF));   // 12 wanted, 11 reached
     EXPECT_EQ(rg().cellBackColor(2, k0), winColour(kWinInfoBack));
@@ -131,25 +135,25 @@ TEST_F(RandomPanelTest, ResultGridViews)
     EXPECT_EQ(rg().cellBackColor(3, k2), winColour(0x00FFFF));   // the thousands separator does not end the number
 
     // Whole percent with a result on the bank's sign: green, blue, bold; the rest white.
-    panel.resultGrid->setTwoDecimals(false);
-    panel.resultGrid->resultSigns = [] { return QStringList{"", "", "2"}; };
-    panel.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    result().setTwoDecimals(false);
+    panel.resultSign = [](int g) { return g == 3 ? QStringLiteral("2") : QString(); };
+    result().ZK_GridZufallskürzungResultat_Anzeigen(true, false);
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100 %"));
     EXPECT_EQ(rg().cellBackColor(3, k2), winColour(0xC0FFC0));
     EXPECT_EQ(rg().cellForeColor(3, k2), winColour(0xFF0000));
     EXPECT_TRUE(rg().cellBold(3, k2));
     EXPECT_EQ(rg().cellBackColor(3, k1), kWhite);
-    panel.resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
-    EXPECT_TRUE(panel.resultGrid->cmdWPDezimal->isVisible());
+    result().ZK_ProzentAbsolut_Umschalter_Anzeigen();
+    EXPECT_TRUE(result().cmdWPDezimal->isVisible());
 
     g_ZK_dAbweichungProzent = 3.456;
-    panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
-    EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung: 3,46%"));
+    result().ZK_Abweichung_Anzeigen(QString());
+    EXPECT_EQ(result().lblZKHinweis2->text(), QStringLiteral("Abweichung: 3,46%"));
     g_ZK_iStufe = 2;
     g_ZK_iKürzungsart = 2;
     g_ZK_logSequenzgesteuert = true;
-    panel.resultGrid->ZK_Abweichung_Anzeigen(QString());
-    EXPECT_EQ(panel.resultGrid->lblZKHinweis2->text(), QStringLiteral("Abweichung 3,46/2"));
+    result().ZK_Abweichung_Anzeigen(QString());
+    EXPECT_EQ(result().lblZKHinweis2->text(), QStringLiteral("Abweichung 3,46/2"));
 }
 
 TEST_F(RandomPanelTest, WishGridEditingOnlyInTheIndividualKind)
@@ -279,28 +283,27 @@ TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
     g_TIPP_nAnzTippsGespielt = 17;
     g_ZK_nAnzahlGewünscht = 17;
     g_STRUKTUR_nAnzDivStrukturen[6][3][2] = 17;
-    auto* result = panel.resultGrid;
     // "abs.": counts on both sides, the decimal switch hidden.
-    result->optWPProzAbs(2)->click();
-    EXPECT_FALSE(result->cmdWPDezimal->isVisible());
+    result().optWPProzAbs(2)->click();
+    EXPECT_FALSE(result().cmdWPDezimal->isVisible());
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("17"));
     EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[8][3][2]);
     // "proz.": whole percent again.
-    result->optWPProzAbs(1)->click();
-    EXPECT_TRUE(result->cmdWPDezimal->isVisible());
-    EXPECT_FALSE(result->twoDecimals());
+    result().optWPProzAbs(1)->click();
+    EXPECT_TRUE(result().cmdWPDezimal->isVisible());
+    EXPECT_FALSE(result().twoDecimals());
     EXPECT_EQ(wg().cellText(3, k2), QStringLiteral("100 %"));
     // The decimal switch explains itself once and shows slot 7.
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Hinweise rund um die Wunschprozente"));
-    result->cmdWPDezimal->click();
+    result().cmdWPDezimal->click();
     // 15 lines with an empty line after lines 2, 8 and 11.
     const QStringList lines = boxes.last().text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 18);
     for (int empty : {2, 9, 13})
         EXPECT_TRUE(lines[empty].isEmpty()) << empty;
     EXPECT_TRUE(lines[17].endsWith(QStringLiteral("= 0,89% Abweichung.")));
-    EXPECT_TRUE(result->twoDecimals());
+    EXPECT_TRUE(result().twoDecimals());
     EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[7][3][2]);
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100,00%"));
 }
@@ -342,7 +345,7 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
         ASSERT_EQ(row(wg(), 1), (QStringList{"40 %", "30 %", "30 %"}));
         // Shown are the exact shares of 10 rows (6 and 4 of the two-way): Yes keeps the wish percentages.
         g_ZK_nAnzahlGewünscht = 10;
-        panel.resultGrid->setTwoDecimals(true);
+        result().setTwoDecimals(true);
         wish().ZK_GridWunschprozente_Anzeigen(true, 7);
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), c.answer);
@@ -353,8 +356,8 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
         EXPECT_EQ(row(wg(), 2), c.game2) << c.answer;
         EXPECT_EQ(g_ZK_iIndividuelleWP[1][1], int(core::Val(c.game1[0])));
         // A new source shows whole percentages; the entry starts in game 1.
-        EXPECT_FALSE(panel.resultGrid->twoDecimals());
-        EXPECT_TRUE(panel.resultGrid->optWPProzAbs(1)->isChecked());
+        EXPECT_FALSE(result().twoDecimals());
+        EXPECT_TRUE(result().optWPProzAbs(1)->isChecked());
         EXPECT_EQ(openEditors(), 1);
         EXPECT_EQ(wg().currentRowNumber(), 1);
     }
@@ -469,4 +472,51 @@ TEST_F(RandomPanelTest, SimulationBoxesHandAllFiveRangesOverWhenOneIsLeft)
                          g_ZK_iSimMindestdifferenzVon, g_ZK_iSimMindestdifferenzBis};
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(held[i], typed[i].toInt()) << i;
+}
+
+// Sources 2 and 3 need a table letter: the box's own, else the window's table, else the preferred
+// one of the settings; other sources empty and lock the box. A typed letter is upper-cased and
+// resets the stage.
+TEST_F(RandomPanelTest, TableBoxTakesTheWindowsTableThenThePreferredOne)
+{
+    kvtest::TempProgramFolder folder;
+    const QString ini = g_MAIN_sProgrammIni;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    QString windowTable;
+    int resets = 0;
+    panel.windowPrognosisTable = [&] { return windowTable; };
+    panel.resetFromZK = [&] { ++resets; };
+    struct Case {
+        int kind;
+        QString shown, window, preferred, typed;
+        QString letter;
+        int table;
+        bool enabled;
+        int resets;
+    } cases[] = {
+        {2, "", "C", "", "", "C", 3, true, 0},      // the window's table
+        {3, "F", "C", "", "", "F", 6, true, 0},     // the box keeps its own
+        {3, "", "", "4", "", "D", 4, true, 0},      // the preferred table by number
+        {2, "", "", "e", "", "E", 5, true, 0},      // ... or by letter
+        {2, "", "", "9", "", "A", 1, true, 0},      // no table of that number: the first
+        {1, "C", "C", "", "", "", 0, false, 0},     // other sources read no table
+        {4, "", "C", "", "", "", 0, false, 0},
+        {3, "A", "C", "", "b", "B", 2, true, 2},    // typing and leaving the box reset twice
+    };
+    for (const Case& c : cases) {
+        windowTable = c.window;
+        INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), c.preferred, g_MAIN_sProgrammIni);
+        tableBox()->setText(c.shown);
+        g_ZK_iKürzungsart = 1;
+        g_ZK_iWunschprozentArt = c.kind;
+        panel.ZK_Steuerelemente_Freigeben();
+        resets = 0;
+        if (!c.typed.isEmpty())
+            kvtest::typeText(tableBox(), c.typed);
+        EXPECT_EQ(tableBox()->text(), c.letter) << c.kind << " " << c.typed.toStdString();
+        EXPECT_EQ(g_ZK_iPrognoseTab, c.table) << c.kind << " " << c.typed.toStdString();
+        EXPECT_EQ(tableBox()->isEnabled(), c.enabled) << c.kind;
+        EXPECT_EQ(resets, c.resets) << c.kind;
+    }
+    g_MAIN_sProgrammIni = ini;
 }

@@ -772,16 +772,17 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 
     // Source "Prz" needs a table: the preferred one is preset.
     part(7);
+    auto* table = kvtest::control<widgets::TextBox>(w->filterArea()->randomPanel(), QStringLiteral("txtZKPrognTab"));
     kvtest::click(w->filterArea()->randomPanel()->optZKFilterungOnOff(1));
     kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(2));
-    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKPrognTab->text(), "A");
+    EXPECT_EQ(table->text(), "A");
     EXPECT_EQ(g_ZK_iPrognoseTab, 1);
     kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(3));
-    kvtest::typeText(w->filterArea()->randomPanel()->txtZKPrognTab, QStringLiteral("c"));
-    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKPrognTab->text(), "C");
+    kvtest::typeText(table, QStringLiteral("c"));
+    EXPECT_EQ(table->text(), "C");
     EXPECT_EQ(g_ZK_iPrognoseTab, 3);
     kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(4));
-    EXPECT_TRUE(w->filterArea()->randomPanel()->txtZKPrognTab->text().isEmpty());
+    EXPECT_TRUE(table->text().isEmpty());
 }
 
 // The create button's menu runs from the part shown or from the start, without the question
@@ -907,8 +908,9 @@ TEST_F(FilterAreaTest, ReductionPanelsReachRunsOnlyThroughTheWindowsContext)
     ASSERT_EQ(&reductions::randomView(w->runContext()), static_cast<const reductions::RandomView*>(random));
     EXPECT_NE(&reductions::rankView(filters::noContext()), static_cast<const reductions::RankView*>(rank));
     EXPECT_NE(&reductions::randomView(filters::noContext()), static_cast<const reductions::RandomView*>(random));
-    kvtest::focusIn(w->filterArea()->randomPanel()->txtZKPrognTab);
-    w->filterArea()->randomPanel()->txtZKPrognTab->insert(QStringLiteral("b"));
+    auto* table = kvtest::control<widgets::TextBox>(w->filterArea()->randomPanel(), QStringLiteral("txtZKPrognTab"));
+    kvtest::focusIn(table);
+    table->insert(QStringLiteral("b"));
     w.reset();
     EXPECT_FALSE(reductions::rankView(filters::noContext()).optimalChecked());
 }
