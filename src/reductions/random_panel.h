@@ -56,6 +56,8 @@ public:
     // The prognosis table letter of the wish percentages, and the number of rows wanted.
     void showPrognosisTable(const QString& letter) { tableBox_->setText(letter); }
     void showTargetRows(const QString& rows) { txtZKVorgabeTipps->setText(rows); }
+    // The number of rows wanted as the box shows it (0 when it shows none).
+    int targetRows() const { return txtZKVorgabeTipps->text().toInt(); }
     // The result grid leaves its two-decimal view (a new tip starts in whole percentages).
     void showWholePercentages() { resultGrid_->setTwoDecimals(false); }
 

@@ -101,7 +101,7 @@ void BaseFilterRun::run()
         const tipwindow::BaseFilterLine line = tipwindow::splitBaseFilterLine(lines[j - 1], n);
         QString sMinDiff = line.minDifference;
         random->showTargetRows(line.target);
-        g_ZK_nAnzahlGewünscht = random->txtZKVorgabeTipps->text().toInt();
+        g_ZK_nAnzahlGewünscht = random->targetRows();
         int nSpiele = 0;
         for (int g = 1; g <= std::min(n, filters::kBlocks); ++g) {
             if (line.games[g].isEmpty())
