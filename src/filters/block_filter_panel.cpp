@@ -1,6 +1,7 @@
 #include "filters/block_filter_panel.h"
 
 #include "core/bettype_values.h"
+#include "core/display_helpers.h"
 #include "core/program_settings_values.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -257,8 +258,14 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             grid->addWidget(hit, line, 4);
             grid->addWidget(gone, line, 5);
             // Typed limits go into the model at once; leaving a field checks it again.
-            connect(mn, &QLineEdit::textEdited, this, [this, r] { limitEdited(false, r); });
-            connect(mx, &QLineEdit::textEdited, this, [this, r] { limitEdited(true, r); });
+            connect(mn, &QLineEdit::textEdited, this, [this, r](const QString& text) {
+                limitEdited(false, r);
+                emit boundEdited(r, false, text);
+            });
+            connect(mx, &QLineEdit::textEdited, this, [this, r](const QString& text) {
+                limitEdited(true, r);
+                emit boundEdited(r, true, text);
+            });
             connect(mn, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
             connect(mx, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
             connect(range, &QPushButton::clicked, this, [this, r] { emit rangeClicked(r); });
@@ -278,6 +285,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     widgets::setTag(cmdDelBlock, QStringLiteral("1,Alle Filterangaben von allen Blöcken löschen"));
     widgets::setTag(optNegierung(0), QStringLiteral("1,Tippreihen, die außerhalb den jew. Begrenzungen liegen, werden entfernt"));
     widgets::setTag(optNegierung(1), QStringLiteral("1,Tippreihen, die innerhalb der jew. Bereichsangaben liegen, werden entfernt."));
+    widgets::setTag(cmdRange(14), QStringLiteral("1,keine Vorschau möglich"));
 }
 
 int BlockFilterPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
@@ -310,6 +318,23 @@ void BlockFilterPanel::markRange(int iZeile, bool marked)
     if (QPushButton* b = cmdRange(iZeile))
         b->setStyleSheet(marked ? QStringLiteral("QPushButton { background: %1; }").arg(widgets::kAqua.name()) : QString());
 }
+
+void BlockFilterPanel::showRangeOnly(int iZeile, const QString& caption, bool any)
+{
+    QPushButton* range = cmdRange(iZeile);
+    range->setText(caption);
+    QPalette p = range->palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, any ? kBlack : widgets::kOliveGrey);
+    range->setPalette(p);
+    range->setEnabled(false);
+}
+
+void BlockFilterPanel::chooseNegation(bool negated)
+{
+    ANZEIGE_FUNC_iOption_Waehlen(optNegierung, negated ? 1 : 0, widgets::kLightCyan);
+}
+
+QString BlockFilterPanel::blockHint(int b) const { return widgets::tag(cmdBlockNr(b)); }
 
 void BlockFilterPanel::showNegationAsGroupCondition(bool group)
 {
@@ -738,15 +763,12 @@ void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
     const int n = g_FILTERUNG_iAnzAuswahlSpiele;
     for (int r = 1; r <= kRows; ++r) {
         const QString caption = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
-        cmdRange(r)->setText(caption);
-        cmdRange(r)->setEnabled(r <= 12 && caption != QLatin1String("0...0") && n > 0);
         if (r >= 13) {
-            // Rows 13 and 14 only display their range: black when there is one, else grey.
-            QPalette p = cmdRange(r)->palette();
-            p.setColor(QPalette::Disabled, QPalette::ButtonText,
-                       caption != QLatin1String("0...0") ? kBlack : QColor(161, 161, 146));
-            cmdRange(r)->setPalette(p);
+            showRangeOnly(r, caption, caption != QLatin1String("0...0"));
+            continue;
         }
+        cmdRange(r)->setText(caption);
+        cmdRange(r)->setEnabled(caption != QLatin1String("0...0") && n > 0);
     }
     emit selectionShown(iArt, iBlockNr);
     enableInputs();

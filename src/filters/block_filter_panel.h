@@ -88,6 +88,20 @@ public:
     // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
     void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
     void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
+    void showBounds(int iZeile, const QString& min, const QString& max)
+    {
+        showMinimum(iZeile, min);
+        showMaximum(iZeile, max);
+    }
+    // The bounds of criterion row iZeile as they stand in the boxes.
+    QString minimumText(int iZeile) const { return txtMin(iZeile)->text(); }
+    QString maximumText(int iZeile) const { return txtMax(iZeile)->text(); }
+    // Whether the user may type bounds into criterion row iZeile.
+    void enableBounds(int iZeile, bool on)
+    {
+        txtMin(iZeile)->setEnabled(on);
+        txtMax(iZeile)->setEnabled(on);
+    }
     // Whether criterion row iZeile shows a minimum or a maximum.
     bool holdsBound(int iZeile) const { return !txtMin(iZeile)->text().isEmpty() || !txtMax(iZeile)->text().isEmpty(); }
     // Empties both boxes of criterion row iZeile.
@@ -104,6 +118,25 @@ public:
     void showNegationAsGroupCondition(bool group);
     // The range button of row iZeile marked while its preview is open, plain otherwise.
     void markRange(int iZeile, bool marked);
+    // The range caption of row iZeile, and whether its button opens a preview.
+    void showRangeCaption(int iZeile, const QString& caption) { cmdRange(iZeile)->setText(caption); }
+    void setRangeEnabled(int iZeile, bool on) { cmdRange(iZeile)->setEnabled(on); }
+    // Rows 13 and 14 only display their range: black when there is one, grey when not.
+    void showRangeOnly(int iZeile, const QString& caption, bool any);
+    // The help button of the block frame (0) or of criterion frame 1..6 usable.
+    void enableHelp(int topic, bool on) { cmdFilterHinweis(topic)->setEnabled(on); }
+    // The negation options usable, and the one standing (marked as chosen).
+    void enableNegation(bool on)
+    {
+        optNegierung(0)->setEnabled(on);
+        optNegierung(1)->setEnabled(on);
+    }
+    void chooseNegation(bool negated);
+    // The results of criterion row iZeile: rows affected and rows removed.
+    void showAffected(int iZeile, const QString& text) { lblBetroffen(iZeile)->setText(text); }
+    void showFiltered(int iZeile, const QString& text) { lblGefiltert(iZeile)->setText(text); }
+    // The status-bar hint of block button b.
+    QString blockHint(int b) const;
     // The block is shown negated (or, for sequences, with its group condition).
     bool negated() const { return optNegierung(1) && optNegierung(1)->isChecked(); }
     // The minimum field of row iZeile takes the focus (a range taken from the preview).
@@ -171,6 +204,9 @@ signals:
     void rowClearClicked(int iZeile);
     // The range button of criterion row iZeile (1..14) was clicked.
     void rangeClicked(int iZeile);
+    // The user typed into the minimum (isMax false) or maximum field of criterion row iZeile
+    // (1..14); the model holds the text already.
+    void boundEdited(int iZeile, bool isMax, const QString& text);
     // The minimum or maximum field of criterion row iZeile (1..14) got the focus.
     void limitFieldFocused(int iZeile);
     // Criterion frame iFrame (1..6) was double-clicked.
