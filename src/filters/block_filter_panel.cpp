@@ -150,7 +150,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     auto info = [this](int topic, QWidget* parent) {
         auto* b = new QPushButton(QStringLiteral("?"), parent);
         b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
-        cmdFilterHinweis.set(topic, b);
+        cmdFilterHinweis_.set(topic, b);
         connect(b, &QPushButton::clicked, this, [this, topic] {
             emit previewCloseWanted();
             if (BLOCKFILTER_Info_Anzeigen(topic))
@@ -198,7 +198,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         auto* o = new widgets::OptionButton(QString::fromUtf8(captions[i]), this);
         o->setObjectName(QStringLiteral("optNegierung_") + QString::number(i));
-        optNegierung.set(i, o);
+        optNegierung_.set(i, o);
         negation->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { negationClicked(i); });
     }
@@ -239,19 +239,19 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             mn->setObjectName(QStringLiteral("txtMin_") + nr);
             auto* mx = new widgets::TextBox(frame);
             mx->setObjectName(QStringLiteral("txtMax_") + nr);
-            txtMin.set(r, mn);
-            txtMax.set(r, mx);
+            txtMin_.set(r, mn);
+            txtMax_.set(r, mx);
             setLimitFieldRules(mn, r, false);
             setLimitFieldRules(mx, r, true);
             auto* range = new QPushButton(frame);
             range->setObjectName(QStringLiteral("cmdRange_") + nr);
-            cmdRange.set(r, range);
+            cmdRange_.set(r, range);
             auto* hit = new QLabel(frame);
             hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
             auto* gone = new QLabel(frame);
             gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
-            lblBetroffen.set(r, hit);
-            lblGefiltert.set(r, gone);
+            lblBetroffen_.set(r, hit);
+            lblGefiltert_.set(r, gone);
             grid->addWidget(mn, line, 1);
             grid->addWidget(mx, line, 2);
             grid->addWidget(range, line, 3);
@@ -331,7 +331,7 @@ void BlockFilterPanel::showRangeOnly(int iZeile, const QString& caption, bool an
 
 void BlockFilterPanel::chooseNegation(bool negated)
 {
-    ANZEIGE_FUNC_iOption_Waehlen(optNegierung, negated ? 1 : 0, widgets::kLightCyan);
+    ANZEIGE_FUNC_iOption_Waehlen(optNegierung_, negated ? 1 : 0, widgets::kLightCyan);
 }
 
 QString BlockFilterPanel::blockHint(int b) const { return widgets::tag(cmdBlockNr(b)); }

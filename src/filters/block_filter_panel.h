@@ -80,11 +80,17 @@ public:
     widgets::ControlArray<QPushButton> cmdBlockNr;            // 1..20
     widgets::ControlArray<QPushButton> cmdFilterBlockWechsel; // 0 previous, 1 next
     widgets::ControlArray<widgets::Frame> frameFilterart;     // 1..6
-    widgets::ControlArray<widgets::OptionButton> optNegierung; // 0 normal, 1 negated
     QPushButton* cmdDelBlock;
     QMenu* mnuDelBlock;                                       // items 1..21 (actions())
-    widgets::ControlArray<widgets::TextBox> txtMin;           // rows 1..14
-    widgets::ControlArray<widgets::TextBox> txtMax;
+    // The controls of the criterion rows 1..14, the negation options (0 normal, 1 negated)
+    // and the help buttons (0 block frame, 1..6 the frames); others ask through the methods below.
+    widgets::TextBox* txtMin(int iZeile) const { return txtMin_(iZeile); }
+    widgets::TextBox* txtMax(int iZeile) const { return txtMax_(iZeile); }
+    QPushButton* cmdRange(int iZeile) const { return cmdRange_(iZeile); }
+    QLabel* lblBetroffen(int iZeile) const { return lblBetroffen_(iZeile); }
+    QLabel* lblGefiltert(int iZeile) const { return lblGefiltert_(iZeile); }
+    widgets::OptionButton* optNegierung(int i) const { return optNegierung_(i); }
+    QPushButton* cmdFilterHinweis(int topic) const { return cmdFilterHinweis_(topic); }
     // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
     void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
     void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
@@ -141,11 +147,7 @@ public:
     bool negated() const { return optNegierung(1) && optNegierung(1)->isChecked(); }
     // The minimum field of row iZeile takes the focus (a range taken from the preview).
     void focusMinimum(int iZeile) { txtMin(iZeile)->setFocus(); }
-    widgets::ControlArray<QPushButton> cmdRange;              // 1..14
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
-    widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
-    widgets::ControlArray<QLabel> lblGefiltert;
-    widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
     widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6 (their first column)
     // The heading over column c (0 minimum .. 4 removed) of frame f (1..6).
     QLabel* columnHeading(int f, int c) const { return columnHeadings_[f - 1][c]; }
@@ -224,6 +226,13 @@ private:
     int currentBlock() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    widgets::ControlArray<widgets::TextBox> txtMin_; // rows 1..14
+    widgets::ControlArray<widgets::TextBox> txtMax_;
+    widgets::ControlArray<QPushButton> cmdRange_;
+    widgets::ControlArray<QLabel> lblBetroffen_;
+    widgets::ControlArray<QLabel> lblGefiltert_;
+    widgets::ControlArray<widgets::OptionButton> optNegierung_;
+    widgets::ControlArray<QPushButton> cmdFilterHinweis_;
     BlockPanelFrame ownFrame_;
     RunContext ownContext_{.blockViewRole = this, .frameRole = &ownFrame_};
     const RunContext* context_ = &ownContext_;
