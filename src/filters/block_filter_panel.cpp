@@ -623,6 +623,11 @@ FieldLook BlockFilterPanel::look(bool max, int row) const
     return max ? maxLooks_[row] : minLooks_[row];
 }
 
+bool BlockFilterPanel::boundsMarkedFaulty(int iZeile) const
+{
+    return look(false, iZeile).back == kBlack || look(true, iZeile).back == kBlack;
+}
+
 void BlockFilterPanel::setLook(bool max, int row, const FieldLook& look)
 {
     if (row < 1 || row > 16)

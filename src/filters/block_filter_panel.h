@@ -177,6 +177,8 @@ public:
     void markField(bool max, int iZeile, const FieldLook& look) { setLook(max, iZeile, look); }
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
+    // Either bound of row iZeile is marked as faulty (black).
+    bool boundsMarkedFaulty(int iZeile) const;
 
     BlockButtonLook blockButtonLook(int n) const { return n >= 1 && n <= 20 ? buttonLooks_[n] : BlockButtonLook(); }
     // The horizontal scroll position the grid was last set to (twips).

@@ -843,7 +843,7 @@ void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
     r.noLength = g_SQ_iSequenzlänge[b] == 0;
     r.sequences = selectedAll(b);
     r.method = g_SQ_iFiltermethode[b];
-    r.faulty = frame_.minLook(kSqRow).back == widgets::kBlack || frame_.maxLook(kSqRow).back == widgets::kBlack;
+    r.faulty = frame_.boundsMarkedFaulty(kSqRow);
     r.min = frame_.minimumText(kSqRow).trimmed();
     r.max = frame_.maximumText(kSqRow).trimmed();
     lblEineMixAlle->setText(sequenceRuleSentence(r));

@@ -263,6 +263,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     EXPECT_EQ(bad.tip, "Der höchste Minimumwert darf nur 3 sein,\r\ndenn es sind nur 3 Spiele für diese Filterung ausgewählt worden!");
     EXPECT_EQ(panel.maxLook(1).back, kYellow);
     EXPECT_EQ(panel.maxLook(1).backDisabled, kLightYellow);
+    EXPECT_TRUE(panel.boundsMarkedFaulty(1));
     QString title, tip;
     EXPECT_TRUE(panel.invalidLimit(1, title, tip));
     EXPECT_EQ(tip, bad.tip);
@@ -298,6 +299,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     g_TIPP_logFilterungLäuft = false;
     panel.FILTERKONTROLLE_Farben_Freigeben();
     EXPECT_EQ(panel.minLook(1).back, kYellow);
+    EXPECT_FALSE(panel.boundsMarkedFaulty(1));
     EXPECT_FALSE(panel.invalidLimit(1, title, tip));
 }
 

@@ -14,7 +14,6 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
-#include "widgets/palette.h"
 
 using namespace filters;
 
@@ -148,8 +147,8 @@ TEST_F(SequencePanelTest, SentenceFollowsTheTypedBoundsOfItsRow)
         SCOPED_TRACE(c.box->objectName().toStdString());
         panel.lblEineMixAlle->setText(QStringLiteral("alt"));
         kvtest::typeText(c.box, QStringLiteral("1"));
-        SequenceRule rule{3, false, 1, g_SQ_iFiltermethode[1], false, frame.minimumText(13), frame.maximumText(13)};
-        rule.faulty = frame.minLook(13).back == widgets::kBlack || frame.maxLook(13).back == widgets::kBlack;
+        const SequenceRule rule{3, false, 1, g_SQ_iFiltermethode[1], frame.boundsMarkedFaulty(13), frame.minimumText(13),
+                                frame.maximumText(13)};
         EXPECT_EQ(panel.lblEineMixAlle->text(), c.renewed ? sequenceRuleSentence(rule) : QStringLiteral("alt"));
     }
 }
