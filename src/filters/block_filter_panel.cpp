@@ -319,6 +319,18 @@ void BlockFilterPanel::markRange(int iZeile, bool marked)
         b->setStyleSheet(marked ? QStringLiteral("QPushButton { background: %1; }").arg(widgets::kAqua.name()) : QString());
 }
 
+bool BlockFilterPanel::clearStoredBounds(int iArt, int iBlockNr, int iZeile)
+{
+    clearBounds(iZeile);
+    QString& min = g_BLOCKFILTER_sMinimum[iArt][iBlockNr][iZeile];
+    QString& max = g_BLOCKFILTER_sMaximum[iArt][iBlockNr][iZeile];
+    if (min.isEmpty() && max.isEmpty())
+        return false;
+    min.clear();
+    max.clear();
+    return true;
+}
+
 void BlockFilterPanel::showRangeOnly(int iZeile, const QString& caption, bool any)
 {
     QPushButton* range = cmdRange(iZeile);

@@ -116,6 +116,9 @@ public:
         txtMin(iZeile)->clear();
         txtMax(iZeile)->clear();
     }
+    // Empties criterion row iZeile and the bounds block iBlockNr of kind iArt holds for it;
+    // true when the block held any (its results are out of date then).
+    bool clearStoredBounds(int iArt, int iBlockNr, int iZeile);
     // The frames of a block kind (0 TZ, 1 GT: frames 1..4, 2 SQ: 5, 3 DF: 6; any other: none).
     void showFramesOfKind(int kind);
     // The signs or base-tip classes counted by the count and run rows (1..3 and 5..7).

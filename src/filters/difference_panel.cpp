@@ -293,12 +293,8 @@ void DifferencePanel::quickClicked()
 void DifferencePanel::clearBounds()
 {
     const int b = currentBlock();
-    frame_.clearBounds(kDfPanelRow);
-    if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].isEmpty()) {
-        g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].clear();
-        g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].clear();
+    if (frame_.clearStoredBounds(kKindDF, b, kDfPanelRow))
         DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
-    }
     analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }

@@ -262,12 +262,8 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
-        frame_.clearBounds(kSqRow);
-        if (!g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].isEmpty()) {
-            g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].clear();
+        if (frame_.clearStoredBounds(kKindSQ, b, kSqRow))
             resetFrom(b);
-        }
         SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
         frame_.FILTERKONTROLLE_Durchführen(kSqRow);
     });

@@ -522,6 +522,16 @@ TEST_F(BlockPanelTest, TellsAndClearsTheBoundsOfARow)
         EXPECT_TRUE(panel.txtMin(3)->text().isEmpty());
         EXPECT_TRUE(panel.txtMax(3)->text().isEmpty());
         EXPECT_FALSE(panel.holdsBound(3));
+
+        // The block's stored bounds go with the boxes; true when there were any.
+        SCOPED_TRACE(std::string(c.min) + "/" + c.max);
+        panel.showBounds(13, QStringLiteral("x"), QStringLiteral("y"));
+        g_BLOCKFILTER_sMinimum[filters::kKindSQ][2][13] = QString::fromLatin1(c.min);
+        g_BLOCKFILTER_sMaximum[filters::kKindSQ][2][13] = QString::fromLatin1(c.max);
+        EXPECT_EQ(panel.clearStoredBounds(filters::kKindSQ, 2, 13), c.holds);
+        EXPECT_FALSE(panel.holdsBound(13));
+        EXPECT_TRUE(g_BLOCKFILTER_sMinimum[filters::kKindSQ][2][13].isEmpty());
+        EXPECT_TRUE(g_BLOCKFILTER_sMaximum[filters::kKindSQ][2][13].isEmpty());
     }
 }
 
