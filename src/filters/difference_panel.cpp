@@ -2,7 +2,6 @@
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
-#include "core/display_helpers.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
