@@ -1,6 +1,7 @@
 #include "filters/block_filter_panel.h"
 
 #include "core/bettype_values.h"
+#include "core/display_helpers.h"
 #include "core/program_settings_values.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
@@ -149,7 +150,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     auto info = [this](int topic, QWidget* parent) {
         auto* b = new QPushButton(QStringLiteral("?"), parent);
         b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
-        cmdFilterHinweis.set(topic, b);
+        cmdFilterHinweis_.set(topic, b);
         connect(b, &QPushButton::clicked, this, [this, topic] {
             emit previewCloseWanted();
             if (BLOCKFILTER_Info_Anzeigen(topic))
@@ -197,7 +198,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         auto* o = new widgets::OptionButton(QString::fromUtf8(captions[i]), this);
         o->setObjectName(QStringLiteral("optNegierung_") + QString::number(i));
-        optNegierung.set(i, o);
+        optNegierung_.set(i, o);
         negation->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { negationClicked(i); });
     }
@@ -238,27 +239,33 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             mn->setObjectName(QStringLiteral("txtMin_") + nr);
             auto* mx = new widgets::TextBox(frame);
             mx->setObjectName(QStringLiteral("txtMax_") + nr);
-            txtMin.set(r, mn);
-            txtMax.set(r, mx);
+            txtMin_.set(r, mn);
+            txtMax_.set(r, mx);
             setLimitFieldRules(mn, r, false);
             setLimitFieldRules(mx, r, true);
             auto* range = new QPushButton(frame);
             range->setObjectName(QStringLiteral("cmdRange_") + nr);
-            cmdRange.set(r, range);
+            cmdRange_.set(r, range);
             auto* hit = new QLabel(frame);
             hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
             auto* gone = new QLabel(frame);
             gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
-            lblBetroffen.set(r, hit);
-            lblGefiltert.set(r, gone);
+            lblBetroffen_.set(r, hit);
+            lblGefiltert_.set(r, gone);
             grid->addWidget(mn, line, 1);
             grid->addWidget(mx, line, 2);
             grid->addWidget(range, line, 3);
             grid->addWidget(hit, line, 4);
             grid->addWidget(gone, line, 5);
             // Typed limits go into the model at once; leaving a field checks it again.
-            connect(mn, &QLineEdit::textEdited, this, [this, r] { limitEdited(false, r); });
-            connect(mx, &QLineEdit::textEdited, this, [this, r] { limitEdited(true, r); });
+            connect(mn, &QLineEdit::textEdited, this, [this, r](const QString& text) {
+                limitEdited(false, r);
+                emit boundEdited(r, false, text);
+            });
+            connect(mx, &QLineEdit::textEdited, this, [this, r](const QString& text) {
+                limitEdited(true, r);
+                emit boundEdited(r, true, text);
+            });
             connect(mn, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
             connect(mx, &QLineEdit::editingFinished, this, [this, r] { FILTERKONTROLLE_Durchführen(r); });
             connect(range, &QPushButton::clicked, this, [this, r] { emit rangeClicked(r); });
@@ -278,6 +285,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     widgets::setTag(cmdDelBlock, QStringLiteral("1,Alle Filterangaben von allen Blöcken löschen"));
     widgets::setTag(optNegierung(0), QStringLiteral("1,Tippreihen, die außerhalb den jew. Begrenzungen liegen, werden entfernt"));
     widgets::setTag(optNegierung(1), QStringLiteral("1,Tippreihen, die innerhalb der jew. Bereichsangaben liegen, werden entfernt."));
+    widgets::setTag(cmdRange(14), QStringLiteral("1,keine Vorschau möglich"));
 }
 
 int BlockFilterPanel::currentKind() const { return g_BLOCKFILTER_iFilterArtNr; }
@@ -310,6 +318,35 @@ void BlockFilterPanel::markRange(int iZeile, bool marked)
     if (QPushButton* b = cmdRange(iZeile))
         b->setStyleSheet(marked ? QStringLiteral("QPushButton { background: %1; }").arg(widgets::kAqua.name()) : QString());
 }
+
+bool BlockFilterPanel::clearStoredBounds(int iArt, int iBlockNr, int iZeile)
+{
+    clearBounds(iZeile);
+    QString& min = g_BLOCKFILTER_sMinimum[iArt][iBlockNr][iZeile];
+    QString& max = g_BLOCKFILTER_sMaximum[iArt][iBlockNr][iZeile];
+    if (min.isEmpty() && max.isEmpty())
+        return false;
+    min.clear();
+    max.clear();
+    return true;
+}
+
+void BlockFilterPanel::showRangeOnly(int iZeile, const QString& caption, bool any)
+{
+    QPushButton* range = cmdRange(iZeile);
+    range->setText(caption);
+    QPalette p = range->palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, any ? kBlack : widgets::kOliveGrey);
+    range->setPalette(p);
+    range->setEnabled(false);
+}
+
+void BlockFilterPanel::chooseNegation(bool negated)
+{
+    ANZEIGE_FUNC_iOption_Waehlen(optNegierung_, negated ? 1 : 0, widgets::kLightCyan);
+}
+
+QString BlockFilterPanel::blockHint(int b) const { return widgets::tag(cmdBlockNr(b)); }
 
 void BlockFilterPanel::showNegationAsGroupCondition(bool group)
 {
@@ -598,6 +635,11 @@ FieldLook BlockFilterPanel::look(bool max, int row) const
     return max ? maxLooks_[row] : minLooks_[row];
 }
 
+bool BlockFilterPanel::boundsMarkedFaulty(int iZeile) const
+{
+    return look(false, iZeile).back == kBlack || look(true, iZeile).back == kBlack;
+}
+
 void BlockFilterPanel::setLook(bool max, int row, const FieldLook& look)
 {
     if (row < 1 || row > 16)
@@ -738,15 +780,12 @@ void BlockFilterPanel::showSelection(int iArt, int iBlockNr)
     const int n = g_FILTERUNG_iAnzAuswahlSpiele;
     for (int r = 1; r <= kRows; ++r) {
         const QString caption = QStringLiteral("0...") + QString::number(g_BLOCKFILTER_iBereichMax[r]);
-        cmdRange(r)->setText(caption);
-        cmdRange(r)->setEnabled(r <= 12 && caption != QLatin1String("0...0") && n > 0);
         if (r >= 13) {
-            // Rows 13 and 14 only display their range: black when there is one, else grey.
-            QPalette p = cmdRange(r)->palette();
-            p.setColor(QPalette::Disabled, QPalette::ButtonText,
-                       caption != QLatin1String("0...0") ? kBlack : QColor(161, 161, 146));
-            cmdRange(r)->setPalette(p);
+            showRangeOnly(r, caption, caption != QLatin1String("0...0"));
+            continue;
         }
+        cmdRange(r)->setText(caption);
+        cmdRange(r)->setEnabled(caption != QLatin1String("0...0") && n > 0);
     }
     emit selectionShown(iArt, iBlockNr);
     enableInputs();

@@ -80,14 +80,34 @@ public:
     widgets::ControlArray<QPushButton> cmdBlockNr;            // 1..20
     widgets::ControlArray<QPushButton> cmdFilterBlockWechsel; // 0 previous, 1 next
     widgets::ControlArray<widgets::Frame> frameFilterart;     // 1..6
-    widgets::ControlArray<widgets::OptionButton> optNegierung; // 0 normal, 1 negated
     QPushButton* cmdDelBlock;
     QMenu* mnuDelBlock;                                       // items 1..21 (actions())
-    widgets::ControlArray<widgets::TextBox> txtMin;           // rows 1..14
-    widgets::ControlArray<widgets::TextBox> txtMax;
+    // The controls of the criterion rows 1..14, the negation options (0 normal, 1 negated)
+    // and the help buttons (0 block frame, 1..6 the frames); others ask through the methods below.
+    widgets::TextBox* txtMin(int iZeile) const { return txtMin_(iZeile); }
+    widgets::TextBox* txtMax(int iZeile) const { return txtMax_(iZeile); }
+    QPushButton* cmdRange(int iZeile) const { return cmdRange_(iZeile); }
+    QLabel* lblBetroffen(int iZeile) const { return lblBetroffen_(iZeile); }
+    QLabel* lblGefiltert(int iZeile) const { return lblGefiltert_(iZeile); }
+    widgets::OptionButton* optNegierung(int i) const { return optNegierung_(i); }
+    QPushButton* cmdFilterHinweis(int topic) const { return cmdFilterHinweis_(topic); }
     // Bounds of criterion row iZeile put into the boxes from outside (a preview range, a batch run).
     void showMinimum(int iZeile, const QString& text) { txtMin(iZeile)->setText(text); }
     void showMaximum(int iZeile, const QString& text) { txtMax(iZeile)->setText(text); }
+    void showBounds(int iZeile, const QString& min, const QString& max)
+    {
+        showMinimum(iZeile, min);
+        showMaximum(iZeile, max);
+    }
+    // The bounds of criterion row iZeile as they stand in the boxes.
+    QString minimumText(int iZeile) const { return txtMin(iZeile)->text(); }
+    QString maximumText(int iZeile) const { return txtMax(iZeile)->text(); }
+    // Whether the user may type bounds into criterion row iZeile.
+    void enableBounds(int iZeile, bool on)
+    {
+        txtMin(iZeile)->setEnabled(on);
+        txtMax(iZeile)->setEnabled(on);
+    }
     // Whether criterion row iZeile shows a minimum or a maximum.
     bool holdsBound(int iZeile) const { return !txtMin(iZeile)->text().isEmpty() || !txtMax(iZeile)->text().isEmpty(); }
     // Empties both boxes of criterion row iZeile.
@@ -96,6 +116,9 @@ public:
         txtMin(iZeile)->clear();
         txtMax(iZeile)->clear();
     }
+    // Empties criterion row iZeile and the bounds block iBlockNr of kind iArt holds for it;
+    // true when the block held any (its results are out of date then).
+    bool clearStoredBounds(int iArt, int iBlockNr, int iZeile);
     // The frames of a block kind (0 TZ, 1 GT: frames 1..4, 2 SQ: 5, 3 DF: 6; any other: none).
     void showFramesOfKind(int kind);
     // The signs or base-tip classes counted by the count and run rows (1..3 and 5..7).
@@ -104,15 +127,30 @@ public:
     void showNegationAsGroupCondition(bool group);
     // The range button of row iZeile marked while its preview is open, plain otherwise.
     void markRange(int iZeile, bool marked);
+    // The range caption of row iZeile, and whether its button opens a preview.
+    void showRangeCaption(int iZeile, const QString& caption) { cmdRange(iZeile)->setText(caption); }
+    void setRangeEnabled(int iZeile, bool on) { cmdRange(iZeile)->setEnabled(on); }
+    // Rows 13 and 14 only display their range: black when there is one, grey when not.
+    void showRangeOnly(int iZeile, const QString& caption, bool any);
+    // The help button of the block frame (0) or of criterion frame 1..6 usable.
+    void enableHelp(int topic, bool on) { cmdFilterHinweis(topic)->setEnabled(on); }
+    // The negation options usable, and the one standing (marked as chosen).
+    void enableNegation(bool on)
+    {
+        optNegierung(0)->setEnabled(on);
+        optNegierung(1)->setEnabled(on);
+    }
+    void chooseNegation(bool negated);
+    // The results of criterion row iZeile: rows affected and rows removed.
+    void showAffected(int iZeile, const QString& text) { lblBetroffen(iZeile)->setText(text); }
+    void showFiltered(int iZeile, const QString& text) { lblGefiltert(iZeile)->setText(text); }
+    // The status-bar hint of block button b.
+    QString blockHint(int b) const;
     // The block is shown negated (or, for sequences, with its group condition).
     bool negated() const { return optNegierung(1) && optNegierung(1)->isChecked(); }
     // The minimum field of row iZeile takes the focus (a range taken from the preview).
     void focusMinimum(int iZeile) { txtMin(iZeile)->setFocus(); }
-    widgets::ControlArray<QPushButton> cmdRange;              // 1..14
     widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
-    widgets::ControlArray<QLabel> lblBetroffen;               // 1..14
-    widgets::ControlArray<QLabel> lblGefiltert;
-    widgets::ControlArray<QPushButton> cmdFilterHinweis;      // 0 block frame, 1..6 the frames
     widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6 (their first column)
     // The heading over column c (0 minimum .. 4 removed) of frame f (1..6).
     QLabel* columnHeading(int f, int c) const { return columnHeadings_[f - 1][c]; }
@@ -142,6 +180,8 @@ public:
     void markField(bool max, int iZeile, const FieldLook& look) { setLook(max, iZeile, look); }
     FieldLook minLook(int iZeile) const { return look(false, iZeile); }
     FieldLook maxLook(int iZeile) const { return look(true, iZeile); }
+    // Either bound of row iZeile is marked as faulty (black).
+    bool boundsMarkedFaulty(int iZeile) const;
 
     BlockButtonLook blockButtonLook(int n) const { return n >= 1 && n <= 20 ? buttonLooks_[n] : BlockButtonLook(); }
     // The horizontal scroll position the grid was last set to (twips).
@@ -171,6 +211,9 @@ signals:
     void rowClearClicked(int iZeile);
     // The range button of criterion row iZeile (1..14) was clicked.
     void rangeClicked(int iZeile);
+    // The user typed into the minimum (isMax false) or maximum field of criterion row iZeile
+    // (1..14); the model holds the text already.
+    void boundEdited(int iZeile, bool isMax, const QString& text);
     // The minimum or maximum field of criterion row iZeile (1..14) got the focus.
     void limitFieldFocused(int iZeile);
     // Criterion frame iFrame (1..6) was double-clicked.
@@ -188,6 +231,13 @@ private:
     int currentBlock() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    widgets::ControlArray<widgets::TextBox> txtMin_; // rows 1..14
+    widgets::ControlArray<widgets::TextBox> txtMax_;
+    widgets::ControlArray<QPushButton> cmdRange_;
+    widgets::ControlArray<QLabel> lblBetroffen_;
+    widgets::ControlArray<QLabel> lblGefiltert_;
+    widgets::ControlArray<widgets::OptionButton> optNegierung_;
+    widgets::ControlArray<QPushButton> cmdFilterHinweis_;
     BlockPanelFrame ownFrame_;
     RunContext ownContext_{.blockViewRole = this, .frameRole = &ownFrame_};
     const RunContext* context_ = &ownContext_;

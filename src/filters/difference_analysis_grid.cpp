@@ -146,17 +146,17 @@ void DifferenceAnalysisGrid::DF_Blockergebnis_Anzeigen(int iBlockNr)
     const int b = iBlockNr;
     const bool any = !g_BLOCKFILTER_sMinimum[kKindDF][b][kDfGridRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfGridRow].isEmpty();
     if (!any) {
-        if (lblBetroffen)
-            lblBetroffen->clear();
-        if (lblGefiltert)
-            lblGefiltert->clear();
+        if (showAffected)
+            showAffected(QString());
+        if (showFiltered)
+            showFiltered(QString());
         return;
     }
     // Negated blocks and quick runs do not count the affected rows.
-    if (lblBetroffen && !shortFormOf(b))
-        lblBetroffen->setText(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfGridRow]) + u' ');
-    if (lblGefiltert)
-        lblGefiltert->setText(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfGridRow]) + u' ');
+    if (showAffected && !shortFormOf(b))
+        showAffected(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfGridRow]) + u' ');
+    if (showFiltered)
+        showFiltered(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfGridRow]) + u' ');
 }
 
 void DifferenceAnalysisGrid::DF_Analyse_Zurücksetzen(int iVonBlock, int iBisBlock)

@@ -4,8 +4,8 @@
 // an explanation of each number as the cell's tooltip.
 #include "widgets/data_grid.h"
 
-#include <QLabel>
 #include <QWidget>
+#include <functional>
 
 namespace filters {
 
@@ -15,9 +15,10 @@ public:
     explicit DifferenceAnalysisGrid(QWidget* parent = nullptr);
 
     widgets::DataGrid* gridDifferenzen;
-    // The labels of criterion row 14 of the window; null: not written.
-    QLabel* lblBetroffen = nullptr;
-    QLabel* lblGefiltert = nullptr;
+    // Show the block's result in criterion row 14 (rows affected, rows removed; empty: none);
+    // unset: not shown.
+    std::function<void(const QString&)> showAffected;
+    std::function<void(const QString&)> showFiltered;
     // Captions the explanations quote: the number of comparison rows and the file's name.
     QString comparisonRowsCaption;
     QString comparisonFileCaption;

@@ -2,7 +2,6 @@
 
 #include "core/bettype_values.h"
 #include "core/control_hints.h"
-#include "core/display_helpers.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
@@ -103,10 +102,9 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
     layout->addLayout(options);
 
     analysis = new DifferenceAnalysisGrid(this);
-    analysis->lblBetroffen = frame_.lblBetroffen(kDfPanelRow);
-    analysis->lblGefiltert = frame_.lblGefiltert(kDfPanelRow);
+    analysis->showAffected = [this](const QString& text) { frame_.showAffected(kDfPanelRow, text); };
+    analysis->showFiltered = [this](const QString& text) { frame_.showFiltered(kDfPanelRow, text); };
     layout->addWidget(analysis, 1);
-    widgets::setTag(frame_.cmdRange(kDfPanelRow), QStringLiteral("1,keine Vorschau möglich"));
 
     connect(cmdDateiDifferenzen, &QPushButton::clicked, this, &DifferencePanel::chooseFile);
     connect(chkDFGTDifferenzen, &QCheckBox::clicked, this, &DifferencePanel::tzgtClicked);
@@ -120,6 +118,16 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
 
 int DifferencePanel::currentBlock() const { return currentBlockOf(differenceBlocks()); }
 
+void DifferencePanel::showBlockBounds(int b)
+{
+    frame_.showBounds(kDfPanelRow, g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow], g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
+}
+
+void DifferencePanel::showAnalysis(int b)
+{
+    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.minimumText(kDfPanelRow), frame_.maximumText(kDfPanelRow));
+}
+
 void DifferencePanel::setQuickMode(bool on)
 {
     const QSignalBlocker quiet(chkDFSchnellmodus);
@@ -131,20 +139,19 @@ void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
     DF_Blocknummer_Prüfen(iBlockNr);
     const int b = iBlockNr;
     if (!g_TIPP_logTippGesperrt)
-        ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(frame_.cmdBlockNr(b)));
+        ANZEIGE_Hinweis_In_Statuszeile(frame_.blockHint(b));
     frame_.BLOCKFILTER_GridFilterblöcke_Scrollen(b);
     frame_.BLOCKFILTER_Blockschalter_Färben(b);
     frame_.BLOCKFILTER_Rahmentitel_Setzen(b);
     frame_.showCounts(b);
-    frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
-    frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
-    frame_.cmdRange(kDfPanelRow)->setText(g_BLOCKFILTER_sBereich[kKindDF][b][kDfPanelRow]);
+    showBlockBounds(b);
+    frame_.showRangeCaption(kDfPanelRow, g_BLOCKFILTER_sBereich[kKindDF][b][kDfPanelRow]);
     int rows = 0;
     if (DF_Textdatei_Prüfen_und_Zuweisungen(b, &rows))
         showFile(b, rows);
     else
         DF_Vergleichsdatei_Fehlt_Anzeigen(b, b);
-    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kDfPanelRow)->text(), frame_.txtMax(kDfPanelRow)->text());
+    showAnalysis(b);
     DF_Negierung_Und_TZGT_Freigeben(b);
     DF_Spielauswahl_Übernehmen(b);
 }
@@ -153,8 +160,7 @@ void DifferencePanel::showFile(int b, int nRows)
 {
     const QString& path = g_DF_sVergleichsdatei[b];
     const auto [folder, name] = platform::splitPath(path);
-    frame_.txtMin(kDfPanelRow)->setText(g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow]);
-    frame_.txtMax(kDfPanelRow)->setText(g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow]);
+    showBlockBounds(b);
     lblDifferenzenTipp(1)->setText(name.toUpper());
     setLabelLook(lblDifferenzenTipp(1), 10, true, widgets::kLightCyan);
     lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
@@ -204,10 +210,8 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
     txtFileDifferenzen->clear();
     cmdDifferenzenFilterLöschen->setEnabled(false);
     analysis->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);
-    frame_.txtMin(kDfPanelRow)->clear();
-    frame_.txtMax(kDfPanelRow)->clear();
-    frame_.lblBetroffen(kDfPanelRow)->clear();
-    frame_.lblGefiltert(kDfPanelRow)->clear();
+    frame_.clearBounds(kDfPanelRow);
+    frame_.clearResultLabels(kDfPanelRow, kDfPanelRow);
     lblDFAnzTipps->setText(QStringLiteral("keine"));
     analysis->comparisonRowsCaption = lblDFAnzTipps->text();
     analysis->comparisonFileCaption = lblDifferenzenTipp(1)->text();
@@ -229,13 +233,13 @@ void DifferencePanel::DF_Steuerelemente_Freigeben(int iBlockNr)
         usable = hasFile(iBlockNr);
     }
     for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(cmdDifferenzenFilterLöschen),
-                       static_cast<QWidget*>(analysis), static_cast<QWidget*>(cmdDelBereich14),
-                       static_cast<QWidget*>(frame_.txtMin(kDfPanelRow)), static_cast<QWidget*>(frame_.txtMax(kDfPanelRow)),
-                       static_cast<QWidget*>(chkDFSchnellmodus)})
+                       static_cast<QWidget*>(analysis), static_cast<QWidget*>(cmdDelBereich14)})
         w->setEnabled(usable);
-    frame_.cmdFilterHinweis(0)->setEnabled(true);
-    frame_.cmdFilterHinweis(6)->setEnabled(true);
-    frame_.cmdRange(kDfPanelRow)->setEnabled(false);
+    frame_.enableBounds(kDfPanelRow, usable);
+    chkDFSchnellmodus->setEnabled(usable);
+    frame_.enableHelp(0, true);
+    frame_.enableHelp(6, true);
+    frame_.setRangeEnabled(kDfPanelRow, false);
     DF_Negierung_Und_TZGT_Freigeben(iBlockNr);
 }
 
@@ -253,12 +257,10 @@ void DifferencePanel::DF_Negierung_Und_TZGT_Freigeben(int iBlockNr)
             g_DF_iTZoderGT[iBlockNr] = 0;
         }
     }
-    frame_.optNegierung(0)->setEnabled(enable);
-    frame_.optNegierung(1)->setEnabled(enable);
+    frame_.enableNegation(enable);
     chkDFGTDifferenzen->setEnabled(enable);
     chkDFGTDifferenzen->setChecked(g_DF_iTZoderGT[iBlockNr] == 1);
-    ANZEIGE_FUNC_iOption_Waehlen(frame_.optNegierung, g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1 ? 1 : 0,
-                                 widgets::kLightCyan);
+    frame_.chooseNegation(g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1);
     QApplication::processEvents();
 }
 
@@ -276,7 +278,7 @@ void DifferencePanel::tzgtClicked()
     const int b = currentBlock();
     g_DF_iTZoderGT[b] = chkDFGTDifferenzen->value();
     DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
-    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.txtMin(kDfPanelRow)->text(), frame_.txtMax(kDfPanelRow)->text());
+    showAnalysis(b);
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }
 
@@ -290,13 +292,8 @@ void DifferencePanel::quickClicked()
 void DifferencePanel::clearBounds()
 {
     const int b = currentBlock();
-    frame_.txtMin(kDfPanelRow)->clear();
-    frame_.txtMax(kDfPanelRow)->clear();
-    if (!g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].isEmpty()) {
-        g_BLOCKFILTER_sMinimum[kKindDF][b][kDfPanelRow].clear();
-        g_BLOCKFILTER_sMaximum[kKindDF][b][kDfPanelRow].clear();
+    if (frame_.clearStoredBounds(kKindDF, b, kDfPanelRow))
         DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
-    }
     analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The difference panel of the tip window: the comparison file of the shown DF block, the
 // TZ/GT choice, quick mode, the delete button, the analysis grid and the controls of
-// criterion row 14 that the block frame does not handle itself. It works on the block frame
-// (BlockFilterPanel) for the bounds, the negation options and the result labels.
+// criterion row 14 that the block frame does not handle itself. It asks the block frame
+// (BlockFilterPanel) to show and switch the bounds, the negation options and the result labels.
 #include "filters/block_filter_panel.h"
 #include "filters/difference_analysis_grid.h"
 #include "widgets/basic_controls.h"
@@ -52,6 +52,9 @@ private:
     void tzgtClicked();
     void quickClicked();
     void clearBounds();
+    // The block's bounds into row 14, and the analysis of the bounds shown there.
+    void showBlockBounds(int b);
+    void showAnalysis(int b);
     int currentBlock() const;
 
     BlockFilterPanel& frame_;

@@ -262,19 +262,16 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
     connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
-        frame_.txtMin(kSqRow)->clear();
-        frame_.txtMax(kSqRow)->clear();
-        if (!g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].isEmpty()) {
-            g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow].clear();
-            g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow].clear();
+        if (frame_.clearStoredBounds(kKindSQ, b, kSqRow))
             resetFrom(b);
-        }
         SQ_Text_unter_Sequenzentabelle_Anzeigen(b);
         frame_.FILTERKONTROLLE_Durchführen(kSqRow);
     });
     // A typed bound is stored by the frame; the sentence follows it.
-    for (widgets::TextBox* box : {frame_.txtMin(kSqRow), frame_.txtMax(kSqRow)})
-        connect(box, &QLineEdit::textEdited, this, [this] { SQ_Text_unter_Sequenzentabelle_Anzeigen(currentBlock()); });
+    connect(&frame_, &BlockFilterPanel::boundEdited, this, [this](int iZeile) {
+        if (iZeile == kSqRow)
+            SQ_Text_unter_Sequenzentabelle_Anzeigen(currentBlock());
+    });
 }
 
 void SequencePanel::showAnalysisColumns(int iMaxH) { table->showAnalysisColumns(iMaxH); }
@@ -307,8 +304,8 @@ void SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten()
 {
     const int b = currentBlock();
     const int s = alternatingSelected(b);
-    if (frame_.txtMin(kSqRow)->text().isEmpty()) {
-        frame_.txtMin(kSqRow)->setText(QStringLiteral("1"));
+    if (frame_.minimumText(kSqRow).isEmpty()) {
+        frame_.showMinimum(kSqRow, QStringLiteral("1"));
         g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow] = QStringLiteral("1");
     }
     refreshSelection(b);
@@ -790,9 +787,8 @@ void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
     chkSQGTSequenzen->setChecked(g_SQ_iTZoderGT[b] == 1);
     if (l > 0) {
         chkSeparierung->setChecked(g_SQ_iSeparat[b] == 1);
-        frame_.txtMin(kSqRow)->setText(g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow]);
-        frame_.txtMax(kSqRow)->setText(g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow]);
-        frame_.cmdRange(kSqRow)->setText(g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow]);
+        frame_.showBounds(kSqRow, g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow], g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow]);
+        frame_.showRangeCaption(kSqRow, g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow]);
         (g_SQ_iAnzeige[b] == 1 ? table->optGewählt : table->optAlle)->setChecked(true);
     } else {
         g_SQ_iAnzeige[b] = 0;
@@ -802,8 +798,7 @@ void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
             o->setChecked(false);
             o->setAutoExclusive(true);
         }
-        frame_.txtMin(kSqRow)->clear();
-        frame_.txtMax(kSqRow)->clear();
+        frame_.clearBounds(kSqRow);
     }
     QApplication::processEvents();
 }
@@ -832,12 +827,7 @@ void SequencePanel::SQ_Bereich_Anzeigen(int iBlockNr)
     g_BLOCKFILTER_iBereichMax[kSqRow] = max;
     const QString caption = QStringLiteral("0...") + QString::number(max);
     g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow] = caption;
-    QPushButton* range = frame_.cmdRange(kSqRow);
-    range->setText(caption);
-    QPalette p = range->palette();
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, max != 0 ? widgets::kBlack : widgets::kOliveGrey);
-    range->setPalette(p);
-    range->setEnabled(false);
+    frame_.showRangeOnly(kSqRow, caption, max != 0);
 }
 
 void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
@@ -849,9 +839,9 @@ void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
     r.noLength = g_SQ_iSequenzlänge[b] == 0;
     r.sequences = selectedAll(b);
     r.method = g_SQ_iFiltermethode[b];
-    r.faulty = frame_.minLook(kSqRow).back == widgets::kBlack || frame_.maxLook(kSqRow).back == widgets::kBlack;
-    r.min = frame_.txtMin(kSqRow)->text().trimmed();
-    r.max = frame_.txtMax(kSqRow)->text().trimmed();
+    r.faulty = frame_.boundsMarkedFaulty(kSqRow);
+    r.min = frame_.minimumText(kSqRow).trimmed();
+    r.max = frame_.maximumText(kSqRow).trimmed();
     lblEineMixAlle->setText(sequenceRuleSentence(r));
     QApplication::processEvents();
 }
@@ -865,20 +855,19 @@ void SequencePanel::SQ_Steuerelemente_Freigeben(int iBlockNr)
     SQ_Blocknummer_Prüfen(iBlockNr);
     const bool active = editable() && g_SQ_iSequenzlänge[iBlockNr] > 0;
     std::vector<QWidget*> activeOnes{chkSQGTSequenzen, chkSeparierung,       cmdWechselSeq,      table->gridSequenzen,
-                                     table->optAlle,   table->optGewählt,    cmdAnalyseSQ,       cmdDelBereich13,
-                                     frame_.txtMin(kSqRow), frame_.txtMax(kSqRow)};
-    for (int m = 0; m <= 2; ++m)
-        activeOnes.push_back(optSQFilterMethode(m));
+                                     table->optAlle,   table->optGewählt,    cmdAnalyseSQ,       cmdDelBereich13};
     for (QWidget* w : activeOnes)
         w->setEnabled(active);
+    frame_.enableBounds(kSqRow, active);
+    for (int m = 0; m <= 2; ++m)
+        optSQFilterMethode(m)->setEnabled(active);
     for (int l = 2; l <= 6; ++l)
         optSequenzenGroesse(l)->setEnabled(!optSequenzenGroesse(l)->isHidden() && editable());
     optSequenzenGroesse(0)->setEnabled(true);
-    frame_.cmdFilterHinweis(0)->setEnabled(true);
-    frame_.cmdFilterHinweis(5)->setEnabled(true);
-    frame_.cmdRange(kSqRow)->setEnabled(false);
-    frame_.optNegierung(0)->setEnabled(false);
-    frame_.optNegierung(1)->setEnabled(false);
+    frame_.enableHelp(0, true);
+    frame_.enableHelp(5, true);
+    frame_.setRangeEnabled(kSqRow, false);
+    frame_.enableNegation(false);
 }
 
 void SequencePanel::SQ_Sequenzengrösse_Belegung_Anzeigen(int iBlockNr)

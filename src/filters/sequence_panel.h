@@ -2,7 +2,7 @@
 // The sequence panel of the tip window: the shown SQ block's length, counting method,
 // separation and base-tip switches, the sequence table, the analysis button and the rule
 // sentence under the table. The condition itself is criterion row 13 of the block frame
-// (BlockFilterPanel), which this panel fills and switches.
+// (BlockFilterPanel), which this panel fills and switches through the frame's methods.
 #include "filters/block_filter_panel.h"
 #include "filters/sequence_filter.h"
 #include "filters/sequence_grid.h"

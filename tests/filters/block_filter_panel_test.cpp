@@ -17,6 +17,7 @@
 #include "support/signal_log.h"
 #include "support/ui_helpers.h"
 #include "test_grid_columns.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 #include "filters/grid_columns.h"
 
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <functional>
+#include <tuple>
 
 using filters::BlockFilterPanel;
 
@@ -261,6 +263,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     EXPECT_EQ(bad.tip, "Der höchste Minimumwert darf nur 3 sein,\r\ndenn es sind nur 3 Spiele für diese Filterung ausgewählt worden!");
     EXPECT_EQ(panel.maxLook(1).back, kYellow);
     EXPECT_EQ(panel.maxLook(1).backDisabled, kLightYellow);
+    EXPECT_TRUE(panel.boundsMarkedFaulty(1));
     QString title, tip;
     EXPECT_TRUE(panel.invalidLimit(1, title, tip));
     EXPECT_EQ(tip, bad.tip);
@@ -296,6 +299,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     g_TIPP_logFilterungLäuft = false;
     panel.FILTERKONTROLLE_Farben_Freigeben();
     EXPECT_EQ(panel.minLook(1).back, kYellow);
+    EXPECT_FALSE(panel.boundsMarkedFaulty(1));
     EXPECT_FALSE(panel.invalidLimit(1, title, tip));
 }
 
@@ -518,5 +522,86 @@ TEST_F(BlockPanelTest, TellsAndClearsTheBoundsOfARow)
         EXPECT_TRUE(panel.txtMin(3)->text().isEmpty());
         EXPECT_TRUE(panel.txtMax(3)->text().isEmpty());
         EXPECT_FALSE(panel.holdsBound(3));
+
+        // The block's stored bounds go with the boxes; true when there were any.
+        SCOPED_TRACE(std::string(c.min) + "/" + c.max);
+        panel.showBounds(13, QStringLiteral("x"), QStringLiteral("y"));
+        g_BLOCKFILTER_sMinimum[filters::kKindSQ][2][13] = QString::fromLatin1(c.min);
+        g_BLOCKFILTER_sMaximum[filters::kKindSQ][2][13] = QString::fromLatin1(c.max);
+        EXPECT_EQ(panel.clearStoredBounds(filters::kKindSQ, 2, 13), c.holds);
+        EXPECT_FALSE(panel.holdsBound(13));
+        EXPECT_TRUE(g_BLOCKFILTER_sMinimum[filters::kKindSQ][2][13].isEmpty());
+        EXPECT_TRUE(g_BLOCKFILTER_sMaximum[filters::kKindSQ][2][13].isEmpty());
     }
+}
+
+// Typing into a bound box tells the row, the side and the box's text, after the model took it.
+TEST_F(BlockPanelTest, TypedBoundsAreReportedWithRowAndSide)
+{
+    kvtest::showWindow(&panel);
+    kvtest::select(0, 1, {1, 2, 3, 4, 5});
+    showKind(0);
+    kvtest::click(panel.cmdBlockNr(1));
+    struct Case {
+        int row;
+        bool max;
+        const char* typed;
+    };
+    const Case cases[] = {{1, false, "2"}, {12, true, "11"}, {13, false, "3"}, {14, true, "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::vector<std::tuple<int, bool, QString, QString>> got;
+        const auto connection = QObject::connect(&panel, &BlockFilterPanel::boundEdited, [&](int row, bool isMax, const QString& text) {
+            const auto& store = isMax ? g_BLOCKFILTER_sMaximum : g_BLOCKFILTER_sMinimum;
+            got.emplace_back(row, isMax, text, store[0][current()][row]);
+        });
+        kvtest::typeText(c.max ? panel.txtMax(c.row) : panel.txtMin(c.row), QString::fromLatin1(c.typed));
+        QObject::disconnect(connection);
+        ASSERT_FALSE(got.empty());
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(got.back(), std::make_tuple(c.row, c.max, typed, typed));
+    }
+}
+
+// What the sequence and difference panels show and switch in their rows.
+TEST_F(BlockPanelTest, ShowsAndSwitchesTheControlsOfARow)
+{
+    showKind(0);
+    panel.showBounds(13, QStringLiteral("2"), QStringLiteral("5"));
+    EXPECT_EQ(std::make_pair(panel.minimumText(13), panel.maximumText(13)), std::make_pair(QString("2"), QString("5")));
+    EXPECT_EQ(std::make_pair(panel.txtMin(13)->text(), panel.txtMax(13)->text()), std::make_pair(QString("2"), QString("5")));
+    for (bool on : {true, false}) {
+        panel.enableBounds(14, on);
+        EXPECT_EQ(panel.txtMin(14)->isEnabled() && panel.txtMax(14)->isEnabled(), on);
+        EXPECT_EQ(panel.txtMin(14)->isEnabled() || panel.txtMax(14)->isEnabled(), on);
+        panel.setRangeEnabled(13, on);
+        EXPECT_EQ(panel.cmdRange(13)->isEnabled(), on);
+        panel.enableHelp(5, on);
+        EXPECT_EQ(panel.cmdFilterHinweis(5)->isEnabled(), on);
+        panel.enableNegation(on);
+        EXPECT_EQ(panel.optNegierung(0)->isEnabled() && panel.optNegierung(1)->isEnabled(), on);
+        EXPECT_EQ(panel.optNegierung(0)->isEnabled() || panel.optNegierung(1)->isEnabled(), on);
+        panel.chooseNegation(on);
+        EXPECT_EQ(panel.negated(), on);
+    }
+    panel.showRangeCaption(14, QStringLiteral("0...4"));
+    EXPECT_EQ(panel.cmdRange(14)->text(), "0...4");
+    // A range only shown: black with a range, grey without, never clickable.
+    const struct {
+        bool any;
+        QColor text;
+    } looks[] = {{true, kBlack}, {false, widgets::kOliveGrey}};
+    for (const auto& l : looks) {
+        panel.setRangeEnabled(13, true);
+        panel.showRangeOnly(13, QStringLiteral("0...9"), l.any);
+        EXPECT_EQ(panel.cmdRange(13)->text(), "0...9");
+        EXPECT_FALSE(panel.cmdRange(13)->isEnabled());
+        EXPECT_EQ(panel.cmdRange(13)->palette().color(QPalette::Disabled, QPalette::ButtonText), l.text) << l.any;
+    }
+    panel.showAffected(14, QStringLiteral("1.234 "));
+    panel.showFiltered(14, QStringLiteral("7 "));
+    EXPECT_EQ(std::make_pair(panel.lblBetroffen(14)->text(), panel.lblGefiltert(14)->text()),
+              std::make_pair(QString("1.234 "), QString("7 ")));
+    EXPECT_EQ(panel.blockHint(3), "1,Filterblock mit Mausklick auswählen");
+    EXPECT_EQ(widgets::tag(panel.cmdRange(14)), "1,keine Vorschau möglich");
 }

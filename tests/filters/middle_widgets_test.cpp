@@ -126,8 +126,8 @@ TEST_F(FilterTest, DifferenceAnalysisGridLongAndShortForm)
     differenceAnalysis();
     DifferenceAnalysisGrid view;
     QLabel betroffen, gefiltert;
-    view.lblBetroffen = &betroffen;
-    view.lblGefiltert = &gefiltert;
+    view.showAffected = [&betroffen](const QString& text) { betroffen.setText(text); };
+    view.showFiltered = [&gefiltert](const QString& text) { gefiltert.setText(text); };
     view.DF_GridDifferenzen_Anzeigen(0, QStringLiteral("2"), QStringLiteral("3")); // 0: the current block
     auto* g = view.gridDifferenzen;
     ASSERT_EQ(g->gridRowCount(), 5);

@@ -13,6 +13,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
 
 using namespace filters;
 
@@ -129,6 +130,27 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     EXPECT_EQ(frame.cmdRange(13)->text(), "0...0");
     EXPECT_FALSE(panel.chkSeparierung->isEnabled()); // no length: not active
     EXPECT_TRUE(panel.optSequenzenGroesse(0)->isEnabled());
+}
+
+// A bound typed into row 13 of the block frame renews the sentence; other rows leave it.
+TEST_F(SequencePanelTest, SentenceFollowsTheTypedBoundsOfItsRow)
+{
+    selectGames(1, 3);
+    g_SQ_iSequenzlänge[1] = 3;
+    g_SQ_iSequenzAuswahl[1][3][2] = 1;
+    panel.SQ_Filterblock_Anzeigen(1);
+    const struct {
+        QWidget* box;
+        bool renewed;
+    } cases[] = {{frame.txtMax(13), true}, {frame.txtMin(12), false}, {frame.txtMin(13), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        panel.lblEineMixAlle->setText(QStringLiteral("alt"));
+        kvtest::typeText(c.box, QStringLiteral("1"));
+        const SequenceRule rule{3, false, 1, g_SQ_iFiltermethode[1], frame.boundsMarkedFaulty(13), frame.minimumText(13),
+                                frame.maximumText(13)};
+        EXPECT_EQ(panel.lblEineMixAlle->text(), c.renewed ? sequenceRuleSentence(rule) : QStringLiteral("alt"));
+    }
 }
 
 TEST_F(SequencePanelTest, ChoosingNoLengthAsksBeforeTheSequencesAreLost)
