@@ -67,7 +67,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* field = static_cast<QLineEdit*>(watched);
+        // A field being destroyed still sends focus events, but is no QLineEdit any more.
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (!field)
+            return false;
         if (event->type() == QEvent::FocusIn) {
             PROGNOSE_Prognosetabellen_Liste_Füllen(field);
         } else if (event->type() == QEvent::KeyPress) {
