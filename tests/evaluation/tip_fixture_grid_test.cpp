@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <vector>
 #include <memory>
 
 using namespace evaluation;
@@ -285,13 +287,13 @@ TEST_F(TipFixtureGridTest, ADoubleClickOnATeamChoosesTheGame)
         {evaluation::columns::kHeim, true},     {evaluation::columns::kGast, true},    {evaluation::columns::kStrich, true},
         {evaluation::columns::kSpieltag, false}, {evaluation::columns::kTorErg, false}, {evaluation::columns::kTotoKZ, false},
     };
-    QList<int> chosen;
-    QObject::connect(grid_.get(), &TipFixtureGrid::gameDoubleClicked, [&chosen](int game) { chosen << game; });
+    std::vector<int> chosen; // a QList compares two empty lists through memcmp of null pointers
+    QObject::connect(grid_.get(), &TipFixtureGrid::gameDoubleClicked, [&chosen](int game) { chosen.push_back(game); });
     int game = 0;
     for (const Case& c : cases) {
         ++game;
         chosen.clear();
         emit g()->cellDoubleClicked(game, c.key);
-        EXPECT_EQ(chosen, c.chooses ? QList<int>{game} : QList<int>{}) << c.key.text().toStdString();
+        EXPECT_EQ(chosen, c.chooses ? std::vector<int>{game} : std::vector<int>{}) << c.key.text().toStdString();
     }
 }
