@@ -35,12 +35,30 @@ inline auto& g_YV_sPlatzhalter = coreState.g_YV_sPlatzhalter;
 class SilentMessages {
 public:
     explicit SilentMessages(bool on = true) : previous_(coreState.g_YV_logKeineMeldungen) { coreState.g_YV_logKeineMeldungen = on; }
-    ~SilentMessages() { coreState.g_YV_logKeineMeldungen = previous_; }
+    ~SilentMessages() { end(); }
     SilentMessages(const SilentMessages&) = delete;
     SilentMessages& operator=(const SilentMessages&) = delete;
+    // Switches it on again after end(), remembering the state of that moment.
+    void begin(bool on = true)
+    {
+        if (!ended_)
+            return;
+        ended_ = false;
+        previous_ = coreState.g_YV_logKeineMeldungen;
+        coreState.g_YV_logKeineMeldungen = on;
+    }
+    // Gives back the previous state before the guard goes out of scope.
+    void end()
+    {
+        if (ended_)
+            return;
+        ended_ = true;
+        coreState.g_YV_logKeineMeldungen = previous_;
+    }
 
 private:
     bool previous_;
+    bool ended_ = false;
 };
 
 // ---- the boxes ----

@@ -24,11 +24,12 @@ QString archivePattern(const QString& country, const QString& betTypeCode)
     if (country == u"BC" || country == u"MB" || country == u"1X")
         tail = QStringLiteral("-SPIELPLAN-????.INI");
     else if (country == u"AT")
-        tail = QStringLiteral("-SPIELPLAN-????-???.INI");
+        // Split literals: "??-" would read as a trigraph.
+        tail = QStringLiteral("-SPIELPLAN-????" "-???.INI");
     else if (country == u"SU")
-        tail = QStringLiteral("-SPIELPLAN-????-??-??.INI");
+        tail = QStringLiteral("-SPIELPLAN-????" "-??" "-??.INI");
     else if (country == u"GE" || country == u"DE" || country == u"FR" || country == u"CH" || country == u"ES")
-        tail = QStringLiteral("-SPIELPLAN-????-??.INI");
+        tail = QStringLiteral("-SPIELPLAN-????" "-??.INI");
     return tail.isEmpty() ? QString() : betTypeCode + tail;
 }
 

@@ -466,7 +466,8 @@ static_assert([] {
 template <typename C>
 QuickKey<C> quickKey(const typename C::V& v, int cls, int R)
 {
-    std::uint32_t hits[C::kLanes];
+    // Room for every rank the key packs, so that no rank reads past the lanes.
+    std::uint32_t hits[std::max(C::kLanes, kMaxRanks)] = {};
     for (int d = 0; d < C::kLanes; ++d)
         hits[d] = v[d];
     if constexpr (std::is_same_v<QuickKey<C>, std::uint64_t>)

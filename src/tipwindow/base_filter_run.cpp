@@ -31,7 +31,6 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
-#include <optional>
 
 namespace tipwindow {
 
@@ -55,7 +54,7 @@ void BaseFilterRun::run()
         != vbYes)
         return;
     // The guard ends the silent mode on every way out of the run.
-    std::optional<SilentMessages> silent(std::in_place, true);
+    SilentMessages silent(true);
 
     commands_.functionClicked(4);
     BLOCKFILTER_Filterblock_Anzeigen(run_, 1);
@@ -68,13 +67,13 @@ void BaseFilterRun::run()
     const QString sLokal = platform::resolvePath(sSammeldatei);
     // The chosen file may hold rows of the user's that the run would wipe out: asked first.
     if (QFileInfo(sLokal).size() > 0) {
-        silent.reset();
+        silent.end();
         const int antwort = yvMsgBoxText(QStringLiteral("Die Datei ") + sSammeldatei
                                              + QStringLiteral(" enthält bereits Tippreihen.\r\nSie wird für die Basisfilter geleert. Fortfahren?"),
                                          vbYesNo, QStringLiteral("Vergleichsdatei"));
         if (antwort != vbYes)
             return;
-        silent.emplace(true);
+        silent.begin();
     }
     parts_.arrange(QStringLiteral("ZK"));
     reductions::RandomPanel* random = filter_.randomPanel();
@@ -84,7 +83,7 @@ void BaseFilterRun::run()
     g_TIPPDATEI_logSchnellspeichern = true;
     QByteArray gesammelt;
     if (!platform::writeFileAtomically(sLokal, gesammelt)) {
-        silent.reset();
+        silent.end();
         yvMsgBoxText(QStringLiteral("Die Datei ") + sSammeldatei + QStringLiteral(" kann nicht angelegt werden."), vbOKOnly,
                      QStringLiteral("Vergleichsdatei"));
         return;
@@ -121,22 +120,22 @@ void BaseFilterRun::run()
         gesammelt += tipwindow::playedRowLines(n);
         // A file that cannot take the rows ends the loop; the rows so far still become the tip.
         if (!platform::writeFileAtomically(sLokal, gesammelt)) {
-            silent.reset();
+            silent.end();
             yvMsgBoxText(QStringLiteral("Die Datei ") + sSammeldatei + QStringLiteral(" kann nicht geschrieben werden."), vbOKOnly,
                          QStringLiteral("Vergleichsdatei"));
-            silent.emplace(true);
+            silent.begin();
             break;
         }
         if (g_ZK_nAnzahlGewünscht != g_TIPP_nAnzTippsGespielt)
             verfehlt << QStringLiteral("Vorgabe %1, gespielt %2: %3").arg(g_ZK_nAnzahlGewünscht).arg(g_TIPP_nAnzTippsGespielt).arg(lines[j - 1]);
 
-        silent.reset();
+        silent.end();
         const int antwort = yvMsgBoxText(QStringLiteral("Fortfahren?"), vbYesNo,
                                          QString::number(j) + QStringLiteral(". von ") + QString::number(nLines) + QStringLiteral(" Filterungen"),
                                          QString(), 0, 0, QString(), -2, 2);
         if (antwort == vbNo)
             break;
-        silent.emplace(true);
+        silent.begin();
     }
     counts->setSuccessCaption(QStringLiteral("Filter-Erfolge"));
     if (!verfehlt.isEmpty()) {
@@ -155,7 +154,7 @@ void BaseFilterRun::run()
     TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(run_.progress(), tipfiles::frameLockOf(run_.display()), false, false);
     TIPPINI_Basisparameter_Schreiben(sIni);
     g_TIPP_logTippGeändert = false;
-    silent.reset();
+    silent.end();
     lifeCycle_.open();
 }
 

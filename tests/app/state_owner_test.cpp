@@ -339,8 +339,6 @@ std::vector<Finding> mutableDefinitions(const std::string& source)
 
 std::vector<Finding> scan(const char* text) { return mutableDefinitions(text); }
 
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 } // namespace
 
 TEST(StateOwner, FindsMutableDefinitionsAndNothingElse)

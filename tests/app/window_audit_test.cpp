@@ -268,8 +268,9 @@ protected:
     {
         program_ = std::make_unique<kvtest::StartedProgram>(folder_);
         ASSERT_TRUE(program_->started());
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 768));
+        }
         boxes_.allowAny(vbOK).relaxed();
     }
     void TearDown() override
@@ -377,7 +378,8 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
     QLineEdit edit;
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     for (QAction* a : menu->actions())
-        if (!a->isSeparator())
+        if (!a->isSeparator()) {
             EXPECT_FALSE(kEnglishQtTexts.contains(plain(a->text()).section(u'\t', 0, 0))) << a->text().toStdString();
+        }
     report(auditor_);
 }

@@ -92,8 +92,9 @@ TEST(NumberParse, PlainDigitsAreWhatValReads)
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(core::plainDigits(text), c.value) << c.text;
-        if (c.value)
+        if (c.value) {
             EXPECT_DOUBLE_EQ(core::Val(text), *c.value) << c.text;
+        }
     }
 }
 

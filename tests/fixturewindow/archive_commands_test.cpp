@@ -19,9 +19,9 @@ using namespace fixturewindow;
 
 TEST(ArchiveCommands, PatternsNeighboursAndSuccessors)
 {
-    EXPECT_EQ(archivePattern(QStringLiteral("DE"), QStringLiteral("DE13")), u"DE13-SPIELPLAN-????-??.INI");
-    EXPECT_EQ(archivePattern(QStringLiteral("AT"), QStringLiteral("AT12")), u"AT12-SPIELPLAN-????-???.INI");
-    EXPECT_EQ(archivePattern(QStringLiteral("SU"), QStringLiteral("SU13")), u"SU13-SPIELPLAN-????-??-??.INI");
+    EXPECT_EQ(archivePattern(QStringLiteral("DE"), QStringLiteral("DE13")), u"DE13-SPIELPLAN-????" "-??.INI");
+    EXPECT_EQ(archivePattern(QStringLiteral("AT"), QStringLiteral("AT12")), u"AT12-SPIELPLAN-????" "-???.INI");
+    EXPECT_EQ(archivePattern(QStringLiteral("SU"), QStringLiteral("SU13")), u"SU13-SPIELPLAN-????" "-??" "-??.INI");
     EXPECT_EQ(archivePattern(QStringLiteral("MB"), QStringLiteral("MB15")), u"MB15-SPIELPLAN-????.INI");
     EXPECT_EQ(archivePattern(QStringLiteral("XY"), QStringLiteral("XY13")), QString());
 

@@ -418,8 +418,9 @@ TEST_F(FixtureWindowPanelsTest, SettingsMenuShowsTheHintAndSwitchesCompletionAnd
         chooseItem(menu, st.item);
         EXPECT_EQ(userSetting(st.section, st.key), QString::fromUtf8(st.stored)) << st.question;
         // Switched on, the hints show as tooltips; switched off, they are gone.
-        if (st.item == 3)
+        if (st.item == 3) {
             EXPECT_EQ(menu->toolTip().isEmpty(), QString::fromUtf8(st.stored) == u"0") << st.question;
+        }
     }
     {
         MessageBoxResponder boxes; // item 4 only closes the menu

@@ -870,8 +870,9 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
             w.SPIELPLAN_Spielzeile_Hervorheben(3);
             focusIn(c.control);
             EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
-            if (c.unmarks)
+            if (c.unmarks) {
                 EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+            }
         }
     }
     hover(w.frameSpielPlan);

@@ -53,13 +53,13 @@ TEST_F(MatchEntryTest, CountryCodesWithoutQuestions)
         {"LS", {}, "FIFA", {}, false},
         {"EM", {}, "UEFA", {}, false},
         {"UE", {}, "UEFA", {}, false},
-        {"----", {{}, QStringLiteral("Liga X")}, "", {}, false}, // separator rows give an empty entry
-        {"====", {{}, QStringLiteral("Liga X")}, "", {}, false},
+        {"----", {{}, QStringLiteral("Liga X"), {}, {}}, "", {}, false}, // separator rows give an empty entry
+        {"====", {{}, QStringLiteral("Liga X"), {}, {}}, "", {}, false},
         {"D", {}, "D", {}, false}, // one letter: the full country list opens
-        {"DE", {}, "DE", {{}, QStringLiteral("1. Bundesliga")}, true},             // no teams: the main league
+        {"DE", {}, "DE", {{}, QStringLiteral("1. Bundesliga"), {}, {}}, true},             // no teams: the main league
         {"AD", {}, "AD", {}, true},                                                 // no league in the directory
-        {"DE", {{}, QStringLiteral("2.bundesliga")}, "DE", {{}, QStringLiteral("2. Bundesliga")}, false}, // the directory's spelling
-        {"DE", {{}, QStringLiteral("Regionalliga")}, "DE", {{}, QStringLiteral("1. Bundesliga")}, true}, // unknown league, no teams
+        {"DE", {{}, QStringLiteral("2.bundesliga"), {}, {}}, "DE", {{}, QStringLiteral("2. Bundesliga"), {}, {}}, false}, // the directory's spelling
+        {"DE", {{}, QStringLiteral("Regionalliga"), {}, {}}, "DE", {{}, QStringLiteral("1. Bundesliga"), {}, {}}, true}, // unknown league, no teams
     };
     for (const Case& c : cases) {
         MessageBoxResponder boxes;
@@ -234,7 +234,7 @@ TEST_F(MatchEntryTest, TeamsCheckedAgainstTheLeaguesClubFiles)
     ASSERT_TRUE(fixtures::writeLines(first, {QStringLiteral("Borussia Dortmund")}));
     ASSERT_TRUE(fixtures::writeLines(g_WETTART_sLigenOrdner + QStringLiteral("DE-2.BUNDESLIGA.TXT"), {QStringLiteral("Hamburger SV")}));
     SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
-    MatchRowTexts placed{QStringLiteral("DE"), QStringLiteral("1. Bundesliga")};
+    MatchRowTexts placed{QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), {}, {}};
     {   // "+" takes a club into the game's league, "-" takes it out again and empties the cell.
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Soll die Mannschaft 'VfL Bochum' in die '1. Bundesliga' aufgenommen werden?"), vbYes)

@@ -197,8 +197,9 @@ TEST(FixtureListPrintout, PredictionSectionsKeepTheirColumns)
             }
             EXPECT_EQ(row.indexOf(u'¦'), bar1) << kind << " " << row.toStdString();
             // The odds columns are as wide as their texts, so only the other kinds keep the second bar.
-            if (kind < 3)
+            if (kind < 3) {
                 EXPECT_EQ(row.indexOf(u'¦', bar1 + 1), bar2) << kind << " " << row.toStdString();
+            }
             EXPECT_EQ(row.endsWith(u'¦'), g > 13) << kind << " " << row.toStdString(); // evaluation lines 1..13 only
         }
     }
@@ -252,8 +253,9 @@ TEST(FixtureListPrintout, RankingFontFollowsTheHit)
         EXPECT_EQ(item->font.underline, c.underline) << c.rf;
         EXPECT_EQ(item->colour, c.colour) << c.rf;
         // A ranking below 10 keeps its leading blank out of the underline.
-        if (rf.size() == 1)
+        if (rf.size() == 1) {
             EXPECT_FALSE(std::prev(item)->font.underline) << c.rf;
+        }
     }
 }
 

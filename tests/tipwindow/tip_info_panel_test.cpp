@@ -74,11 +74,13 @@ TEST_F(TipInfoPanelTest, EachViewShowsItsGridChoiceAndMarkedButton)
         EXPECT_EQ(filterChoice->isVisible(), view == QLatin1String("filter"));
         EXPECT_EQ(filterChoiceShown, view == QLatin1String("filter") ? 1 : 0);
         EXPECT_EQ(stale, view == QLatin1String("prognose") ? 1 : 0);
-        if (c.choice)
+        if (c.choice) {
             EXPECT_TRUE((panel->*c.choice)->isVisible());
+        }
         // The button of the shown view is marked and cannot be clicked again.
-        if (c.button)
+        if (c.button) {
             EXPECT_FALSE((panel->*c.button)->isEnabled());
+        }
         QObject::disconnect(a);
         QObject::disconnect(b);
     }

@@ -317,8 +317,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The scrolled contents of the part containers keep at least their own height, also
         // when they changed while their part was hidden.
         for (QWidget* inner : w->findChildren<QWidget*>(QRegularExpression(QStringLiteral("_Inhalt$"))))
-            if (inner->isVisible())
+            if (inner->isVisible()) {
                 EXPECT_GE(inner->height(), inner->minimumSizeHint().height()) << inner->objectName().toStdString();
+            }
         // scripts/window_screenshots.sh asks for a picture of every part.
         if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
             w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
@@ -755,7 +756,7 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     g_ZK_sSimErgebnis[1] = QStringLiteral("09-1\tGES\t1\t36");
     g_ZK_sSimErgebnis[2] = QStringLiteral("09-1\tSUM\t1\t36");
     auto rightClick = [&] {
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QApplication::sendEvent(w->filterArea()->randomPanel(), &menu);
         kvtest::processEvents();
     };
