@@ -68,7 +68,7 @@ QString tipsText(const std::vector<QStringList>& rows, const QString& week, cons
     for (const bool ktr : {false, true})
         for (const QStringList& r : rows) {
             const QString name = r.value(2);
-            if (name.left(3) == QStringLiteral("KTR") != ktr || r.value(1) != week || leadingDecimal(r.value(4)) <= 0)
+            if ((name.left(3) == QStringLiteral("KTR")) != ktr || r.value(1) != week || leadingDecimal(r.value(4)) <= 0)
                 continue;
             if (name.left(3) != group) {
                 text += kBreak;

@@ -156,6 +156,9 @@ QMap<QString, QByteArray> playQuarter()
         if (!useWindow<frm3TGVADaten>(program, 8, [](frm3TGVADaten* w) { kvtest::click(w, QStringLiteral("cmdAddNew")); }))
             return {};
     }
+    // the tips entered have their places in the quarter's list of the statements
+    EXPECT_EQ(folder.readText(q1 + QStringLiteral("Liste.txt")),
+              QStringLiteral("1;Q25A;10DW\r\n2;Q25B;10DW\r\n3;Q25C;10DW\r\n4;Q36A;13DW\r\n5;Q36B;13DW\r\n6;Q36C;13DW\r\n7;Q57A;13DW\r\n"));
     EXPECT_TRUE(folder.readText(q1 + QStringLiteral("VA-Daten.txt")).startsWith(QStringLiteral("2021;01;08.01.2021;12.01.2021;08.01.2021;")));
 
     // Bookings: standing orders of every player, a family booking, the leader's top-up.
@@ -267,7 +270,7 @@ TEST(SyndicateRoad, AQuarterKeptFromTheMenuTwiceGivesTheSameFiles)
     const auto first = playQuarter();
     const auto second = playQuarter();
     widgets::setOpenMode(before);
-    EXPECT_EQ(first.size(), 10); // five tables in each quarter
+    EXPECT_EQ(first.size(), 12); // five tables and the list of tips in each quarter
     EXPECT_EQ(first.keys(), second.keys());
     for (auto it = first.begin(); it != first.end(); ++it)
         EXPECT_EQ(it.value(), second.value(it.key())) << it.key().toStdString();
