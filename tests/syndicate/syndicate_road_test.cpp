@@ -85,6 +85,15 @@ void chooseMember(QWidget* w, int index)
     kvtest::processEvents();
 }
 
+// Every box the syndicate windows show on the road carries a title.
+struct TitledBoxes : kvtest::MessageBoxResponder {
+    ~TitledBoxes()
+    {
+        for (const kvtest::RecordedBox& b : boxes())
+            EXPECT_FALSE(b.title.trimmed().isEmpty()) << b.text.toStdString();
+    }
+};
+
 QString memberCode(int i) { return i == 0 ? QStringLiteral("00001-YV") : QStringLiteral("%1-MG").arg(10000 + i); }
 
 // Every file of the syndicate tree with its bytes.
@@ -114,7 +123,7 @@ QMap<QString, QByteArray> playQuarter()
 
     // Members: the leader and twenty players; storing a row makes the member's folders.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Neue TG-Ordner für 2021-01 wurden angelegt"))
             .expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGMitspieler>(program, 6, [](frm3TGMitspieler* w) {
@@ -136,7 +145,7 @@ QMap<QString, QByteArray> playQuarter()
 
     // The week's syndicate tips and its draw line.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGTippdaten>(program, 9, [](frm3TGTippdaten* w) {
             for (const char* name : {"Q25A", "Q25B", "Q25C", "Q36A", "Q36B", "Q36C", "Q57A"}) {
@@ -151,7 +160,7 @@ QMap<QString, QByteArray> playQuarter()
             return {};
     }
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         if (!useWindow<frm3TGVADaten>(program, 8, [](frm3TGVADaten* w) { kvtest::click(w, QStringLiteral("cmdAddNew")); }))
             return {};
@@ -163,7 +172,7 @@ QMap<QString, QByteArray> playQuarter()
 
     // Bookings: standing orders of every player, a family booking, the leader's top-up.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         const bool opened = useWindow<frm3TGBuchungen>(program, 5, [](frm3TGBuchungen* w) {
             for (int i = 1; i <= 20; ++i) {
@@ -188,7 +197,7 @@ QMap<QString, QByteArray> playQuarter()
     }
     // The merge moves the family share of Q36C onto Q36A and Q36B.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         if (!useWindow<frm3TGBuchungen>(program, 5, [](frm3TGBuchungen* w) { kvtest::click(w, QStringLiteral("cmdZusammenbau")); }))
             return {};
@@ -200,7 +209,7 @@ QMap<QString, QByteArray> playQuarter()
     // Payments of every player, saved with their own button.
     qint64 paid = 0;
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGEinzahlungen>(program, 7, [&paid](frm3TGEinzahlungen* w) {
             for (int i = 1; i <= 20; ++i) {
@@ -224,7 +233,7 @@ QMap<QString, QByteArray> playQuarter()
     // Sixteen weeks later: every week opened by the roll-over, then the quarter split.
     for (int week = 2; week <= 17; ++week) {
         clock.set(kStart.addDays(7 * (week - 1)));
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         const bool opened = useWindow<frm3TGBuchungen>(program, 5, [week](frm3TGBuchungen* w) {
             if (week == 17)
@@ -234,7 +243,7 @@ QMap<QString, QByteArray> playQuarter()
             return {};
     }
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         useWindow<frm3TGBuchungen>(program, 5);
     }
