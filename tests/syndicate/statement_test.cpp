@@ -550,6 +550,15 @@ TEST_F(StatementQuarter, OneMemberDistributedAndTheChangeListsGone)
     EXPECT_EQ(folder.readText(table(QStringLiteral("Liste.txt")).mid(folder.path().size() + 1)),
               QStringLiteral("1;Q25A;13DW\r\n2;Q25B;13DW\r\n"));
     EXPECT_EQ(path, folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf"));
+    // so does the leader's accounting
+    QFile::remove(table(QStringLiteral("Liste.txt")));
+    {
+        kvtest::MessageBoxResponder any;
+        any.allowAny(vbNo);
+        EXPECT_TRUE(TG_FUNC_sLeiterabrechnung_Erstellen(nullptr).endsWith(QStringLiteral("KV3-TG-Abrechnung-2021-09.pdf")));
+        EXPECT_FALSE(any.saw(QStringLiteral("TGListe fehlt")));
+    }
+    EXPECT_TRUE(QFileInfo::exists(table(QStringLiteral("Liste.txt"))));
 
     // with neither list nor tips the run stops before anything changes and says what to do
     QFile::remove(table(QStringLiteral("Liste.txt")));
