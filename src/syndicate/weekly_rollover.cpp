@@ -151,8 +151,8 @@ void TG_Wochenordner_Anlegen(QStringList& notices)
     platform::createFolder(d);
     platform::createFolder(d + w + QStringLiteral("-Einzelabrechnungen/"));
     platform::createFolder(d + w + QStringLiteral("-Gesamtabrechnung/"));
-    notices << (QStringLiteral("Neue TG-Ordner für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-         QStringLiteral(" wurden angelegt"));
+    notices << QStringLiteral("Neue TG-Ordner für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+               + QStringLiteral(" wurden angelegt");
 }
 
 void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices)
@@ -167,8 +167,8 @@ void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices)
         lines->append(newDrawLine(g_TG_sAktJahr.toInt(), g_TG_sAktWoche.toInt()));
         if (!writeTableOrTell(g_TG_sDateiVADaten, *lines, QStringLiteral("VA-Daten")))
         return;
-        notices << (QStringLiteral("VA-Daten für ") + g_TG_sAktJahr + QLatin1Char('/') + g_TG_sAktWoche +
-             QStringLiteral(" wurde angelegt"));
+        notices << QStringLiteral("VA-Daten für ") + g_TG_sAktJahr + QLatin1Char('/') + g_TG_sAktWoche
+                   + QStringLiteral(" wurde angelegt");
     }
     g_TG_sAktAbgabeDatum.clear();
     for (const QString& l : *lines) {
@@ -197,8 +197,8 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
         *lines += copies;
         if (!writeTableOrTell(g_TG_sDateiTippDaten, *lines, QStringLiteral("Tippdaten")))
         return;
-        notices << (QStringLiteral("TippDaten für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-             QStringLiteral(" wurden von Vorwoche übernommen"));
+        notices << QStringLiteral("TippDaten für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+                   + QStringLiteral(" wurden von Vorwoche übernommen");
     }
     bool extended = false;
     for (QString& l : *lines) {
@@ -222,7 +222,7 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
     }
     if (extended) {
         if (writeTableOrTell(g_TG_sDateiTippDaten, *lines, QStringLiteral("Tippdaten")))
-            notices << (QStringLiteral("Die Tippdaten wurden erweitert"));
+            notices << QStringLiteral("Die Tippdaten wurden erweitert");
     }
 }
 
@@ -251,8 +251,8 @@ void TG_Buchungen_Von_Vorwoche_Uebernehmen(QStringList& notices)
             carried << c;
     if (carried.isEmpty() || !writeTableOrTell(g_TG_sDateiBuchungen, *lines + carried, QStringLiteral("Buchungen")))
         return;
-    notices << (QStringLiteral("Buchungen für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-         QStringLiteral(" wurden von Vorwoche übernommen"));
+    notices << QStringLiteral("Buchungen für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+               + QStringLiteral(" wurden von Vorwoche übernommen");
 }
 
 void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
@@ -288,7 +288,7 @@ void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
     if (!write)
         return;
     if (writeTableOrTell(g_TG_sDateiVADaten, *lines, QStringLiteral("VA-Daten")))
-        notices << (QStringLiteral("Die VA-Daten wurden um Gewinnquoten aktualisiert"));
+        notices << QStringLiteral("Die VA-Daten wurden um Gewinnquoten aktualisiert");
 }
 
 void TG_Belegung_Pruefen()
