@@ -107,14 +107,15 @@ namespace {
 // A finished job's report, closing itself after five seconds.
 void tellBriefly(const QString& text)
 {
-    yvMsgBoxText(text, vbOKOnly, QString(), QString(), 0, 0, QString(), -2, 5);
+    yvMsgBoxText(text, vbOKOnly, QStringLiteral("TG-Verwaltung"), QString(), 0, 0, QString(), -2, 5);
 }
 
 // The paths a job had to leave out, under a heading; nothing when there are none.
 void tellLeftOut(const QString& heading, const QStringList& paths)
 {
     if (!paths.isEmpty())
-        yvMsgBoxText(heading + QStringLiteral(":\r\n") + paths.join(QStringLiteral("\r\n")), vbOKOnly | vbExclamation);
+        yvMsgBoxText(heading + QStringLiteral(":\r\n") + paths.join(QStringLiteral("\r\n")),
+                     vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
 }
 
 } // namespace
@@ -186,15 +187,16 @@ void frm3TG::TG_Wochendaten_Einlesen()
 {
     week_ = loadAdminWeek(m_sJahr, m_sWoche);
     if (week_.tgs.empty())
-        yvMsgBoxText(QStringLiteral("Keine TGs in der Tippdatei für ") + m_sJahr + m_sWoche + QStringLiteral(" Vorhanden"));
+        yvMsgBoxText(QStringLiteral("Keine TGs in der Tippdatei für ") + m_sJahr + m_sWoche + QStringLiteral(" Vorhanden"), vbOKOnly,
+                     QStringLiteral("TG-Verwaltung"));
     if (!week_.finished) {
-        yvMsgBoxText(QStringLiteral("Woche ist noch nicht fertig"));
+        yvMsgBoxText(QStringLiteral("Woche ist noch nicht fertig"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
         if (!weekPanel_->previousChosen())
             chooseWeek(true);
         return;
     }
     for (const QString& k : week_.zeroBookings)
-        yvMsgBoxText(k);
+        yvMsgBoxText(k, vbOKOnly, QStringLiteral("TG-Verwaltung"));
     QStringList shown;
     if (!week_.tgs.empty())
         for (const WeekMember& m : week_.tgs.back().members)
@@ -205,10 +207,11 @@ void frm3TG::TG_Wochendaten_Einlesen()
         if (!tg.members.empty())
             platform::createFolder(adminWeekFolder(m_sJahr, m_sWoche) + safeFolderName(tg.fileName));
     for (const QString& k : missingMemberFolders(week_))
-        yvMsgBoxText(QStringLiteral("Mitgliedsordner ") + k + QStringLiteral(" fehlt"));
+        yvMsgBoxText(QStringLiteral("Mitgliedsordner ") + k + QStringLiteral(" fehlt"),
+                     vbOKOnly, QStringLiteral("TG-Verwaltung"));
     if (!week_.disagreements.isEmpty())
         yvMsgBoxText(QStringLiteral("Die Daten der Woche passen nicht zusammen:\r\n") + week_.disagreements.join(QStringLiteral("\r\n")),
-                     vbOKOnly | vbExclamation);
+                     vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
 }
 
 bool frm3TG::weekUsable()
@@ -217,7 +220,7 @@ bool frm3TG::weekUsable()
         return true;
     yvMsgBoxText(QStringLiteral("Die Woche ") + m_sWoche + QLatin1Char('/') + m_sJahr
                      + QStringLiteral(" ist nicht fertig oder ihre Buchungen passen nicht zu den TGs; bitte zuerst berichtigen."),
-                 vbOKOnly | vbExclamation);
+                 vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
     return false;
 }
 
@@ -228,13 +231,13 @@ void frm3TG::cmdMitgliederKennungen_Click()
     QStringList skipped;
     QString bad;
     if (!writeMemberNotes(week_, skipped, &bad)) {
-        yvMsgBoxText(QStringLiteral("Fehler in Mitgliedskennung: ") + bad);
+        yvMsgBoxText(QStringLiteral("Fehler in Mitgliedskennung: ") + bad, vbOKOnly, QStringLiteral("TG-Verwaltung"));
         return;
     }
     for (const QString& path : skipped)
         tellBriefly(QStringLiteral("Datei: ") + path + QStringLiteral(" fehlt"));
     tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben"));
-    yvMsgBoxText(QStringLiteral("Jetzt die Tipplisten erstellen"));
+    yvMsgBoxText(QStringLiteral("Jetzt die Tipplisten erstellen"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
     close();
 }
 
@@ -244,7 +247,8 @@ void frm3TG::cmdTextdateienErstellen_Click()
         return;
     QStringList missing;
     if (!writeEgoFiles(week_, missing)) {
-        yvMsgBoxText(QStringLiteral("Die Textdateien konnten nicht geschrieben werden."), vbOKOnly | vbCritical);
+        yvMsgBoxText(QStringLiteral("Die Textdateien konnten nicht geschrieben werden."),
+                     vbOKOnly | vbCritical, QStringLiteral("TG-Verwaltung"));
         return;
     }
     tellLeftOut(QStringLiteral("Ohne Textdatei übergangen"), missing);
@@ -300,5 +304,5 @@ void frm3TG::cmdAufräumen_Click()
     QStringList problems;
     cleanUpMemberFolders(tag, problems);
     tellLeftOut(QStringLiteral("Nicht verschoben, das Ziel ist schon da oder nicht erreichbar"), problems);
-    yvMsgBoxText(QStringLiteral("FERTIG"));
+    yvMsgBoxText(QStringLiteral("FERTIG"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
 }

@@ -43,16 +43,14 @@ frm3TGBuchungen::frm3TGBuchungen(QWidget* parent)
 
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
         code_ = filter_->code();
-        makeStatements(code_, filter_->distribute(), true);
+        makeStatements(code_, filter_->distribute());
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {
-        storePendingEdit();
         // Another member's view is loaded from the file: changes made so far are offered for
         // saving instead of being dropped unseen.
-        if (changed_) {
-            const int answer = yvMsgBoxText(QStringLiteral("Änderungen speichern"), vbYesNoCancel, QStringLiteral("Änderungen speichern"));
-            if (answer == vbCancel || (answer == vbYes && !saveTable()))
-                return;
+        if (!changesSettled()) {
+            filter_->takeBack();
+            return;
         }
         code_ = k;
         loadBookings();
@@ -122,7 +120,7 @@ bool frm3TGBuchungen::saveTable()
         yvMsgBoxText(QStringLiteral("Die Buchungen wurden nicht gespeichert: die Tabelle hätte nur noch %1 statt %2 Zeilen.")
                          .arg(lines.size())
                          .arg(linesOnDisk_),
-                     vbOKOnly | vbExclamation);
+                     vbOKOnly | vbExclamation, QStringLiteral("TG Buchungen"));
         return false;
     }
     if (!writeTableOrTell(g_TG_sDateiBuchungen, lines, QStringLiteral("Buchungen")))
@@ -188,10 +186,12 @@ std::vector<SyndicateTableWindow::Choice> frm3TGBuchungen::selectionList(const w
         for (const char* t : {"MEGA", "Q25V", "Q36V", "Q57V", "Q67V"})
             add(QLatin1String(t));
     const QString name = grid_->cellText(grid_->currentRowNumber(), syndicate::columns::kTG_Name).trimmed();
-    QStringList seen;
+    QStringList seen; // a tip of the week is offered once, also when it is one of the compound names
+    for (const Choice& c : out)
+        seen << c.value;
     for (const QString& l : f.lines) {
         const QStringList t = splitLine(l);
-        const QString v = key == syndicate::columns::kTG_Name ? t[2] : t[3];
+        const QString v = key == syndicate::columns::kTG_Name ? t[2].trimmed() : t[3].trimmed();
         const bool wanted = key == syndicate::columns::kTG_Name ? t[5].trimmed() == QLatin1String("*") : t[2].trimmed() == name;
         if (wanted && !seen.contains(v)) {
             seen << v;
@@ -256,7 +256,8 @@ void frm3TGBuchungen::standingOrder()
     storePendingEdit();
     const int n = operations_->count().toInt();
     if (code_.isEmpty() || n <= 0) {
-        yvMsgBoxText(QStringLiteral("Bitte zuerst einen Mitspieler wählen und die Anzahl der Tipps eingeben."), vbOKOnly | vbExclamation);
+        yvMsgBoxText(QStringLiteral("Bitte zuerst einen Mitspieler wählen und die Anzahl der Tipps eingeben."),
+                     vbOKOnly | vbExclamation, QStringLiteral("TG Buchungen"));
         return;
     }
     fillGrid(grid_, Table::Bookings, standingOrderRows(code_, n, g_TG_sAktJahr, g_TG_sAktWoche, platform::now()), true);
@@ -269,7 +270,8 @@ void frm3TGBuchungen::jackpotReturn()
 {
     storePendingEdit();
     if (!code_.isEmpty()) {
-        yvMsgBoxText(QStringLiteral("Geht nur wenn alle Spieler ausgewählt sind"));
+        yvMsgBoxText(QStringLiteral("Geht nur wenn alle Spieler ausgewählt sind"),
+                     vbOKOnly, QStringLiteral("TG Buchungen"));
         return;
     }
     if (yvMsgBoxText(QStringLiteral("Ist der JP gefallen? Wenn ja, werden die gekennzeichneten Anteile zurückgebucht"), vbYesNo,
@@ -288,7 +290,7 @@ void frm3TGBuchungen::leaderTopUp()
 {
     storePendingEdit();
     if (!filter_->chosenText().startsWith(QLatin1String("_Marvento"))) {
-        yvMsgBoxText(QStringLiteral("Geht nur bei Marvento"));
+        yvMsgBoxText(QStringLiteral("Geht nur bei Marvento"), vbOKOnly, QStringLiteral("TG Buchungen"));
         return;
     }
     auto rows = gridRows(grid_, Table::Bookings);
@@ -322,5 +324,5 @@ void frm3TGBuchungen::accounting()
     if (!path.isEmpty())
         platform::openDocument(path);
     else
-        yvMsgBoxText(QStringLiteral("Fertig"));
+        yvMsgBoxText(QStringLiteral("Fertig"), vbOKOnly, QStringLiteral("TG Buchungen"));
 }

@@ -21,10 +21,15 @@ frm3TGEinzahlungen::frm3TGEinzahlungen(QWidget* parent)
     addPanel(filter_);
     connect(filter_, &MemberFilterPanel::pdfClicked, this, [this] {
         code_ = filter_->code();
-        makeStatements(code_, filter_->distribute(), false);
+        makeStatements(code_, filter_->distribute());
     });
     connect(filter_, &MemberFilterPanel::memberChosen, this, [this](const QString& k) {
-        storePendingEdit();
+        // The chosen member's payments are loaded from the file: unsaved ones are offered for
+        // saving first.
+        if (!changesSettled()) {
+            filter_->takeBack();
+            return;
+        }
         code_ = k;
         loadTable();
     });
@@ -61,7 +66,7 @@ bool frm3TGEinzahlungen::saveTable()
     QString error;
     const auto lines = paymentLines(gridRows(grid_, Table::Payments), heldBack_, &error);
     if (!lines) {
-        yvMsgBoxText(error, vbOKOnly | vbExclamation);
+        yvMsgBoxText(error, vbOKOnly | vbExclamation, QStringLiteral("TG-Einzahlungen"));
         return false;
     }
     if (lines->isEmpty())

@@ -31,7 +31,7 @@ bool frm3TGMitspieler::saveTable()
     QString error;
     const auto lines = memberLines(gridRows(grid_, Table::Members), &error);
     if (!lines) {
-        yvMsgBoxText(error, vbOKOnly | vbExclamation);
+        yvMsgBoxText(error, vbOKOnly | vbExclamation, QStringLiteral("TG-Mitspieler"));
         return false;
     }
     if (!writeTableOrTell(g_TG_sDateiMitspieler, *lines, QStringLiteral("Mitspieler")))
@@ -62,5 +62,5 @@ void frm3TGMitspieler::rowStored(int row)
     if (!createMemberFolders(grid_->cellText(row, syndicate::columns::kFamilienname), grid_->cellText(row, syndicate::columns::kVorname)))
         yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + g_TG_sTGOrdner +
                          QStringLiteral(" nicht angelegt werden."),
-                     vbOKOnly | vbExclamation);
+                     vbOKOnly | vbExclamation, QStringLiteral("TG-Mitspieler"));
 }

@@ -12,6 +12,7 @@
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_panels.h"
 #include "syndicate/syndicate_state.h"
+#include "syndicate/tip_list.h"
 #include "widgets/data_grid.h"
 #include "syndicate/grid_columns.h"
 
@@ -65,6 +66,8 @@ bool frm3TGTippdaten::saveTable()
 {
     if (!writeTableOrTell(g_TG_sDateiTippDaten, tipDataLines(gridRows(grid_, Table::TipData), {}), QStringLiteral("Tippdaten")))
         return false;
+    // every tip entered here gets its place in the quarter's list of the statements
+    completeTipList(g_TG_sDateiListe, g_TG_sDateiTippDaten);
     return true;
 }
 

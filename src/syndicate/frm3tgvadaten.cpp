@@ -43,7 +43,7 @@ void frm3TGVADaten::addRow()
     const auto cells = drawRowAfter(after);
     if (!cells) {
         yvMsgBoxText(QStringLiteral("Eine neue Zeile braucht in der letzten Zeile ein gültiges Abgabedatum (TT.MM.JJJJ)."),
-                     vbOKOnly | vbExclamation);
+                     vbOKOnly | vbExclamation, QStringLiteral("VA-Daten"));
         return;
     }
     const QDate d = QDate::fromString(cells->at(2), QStringLiteral("dd.MM.yyyy"));

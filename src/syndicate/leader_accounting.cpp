@@ -8,6 +8,7 @@
 #include "syndicate/syndicate_calendar.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/tip_list.h"
 
 namespace syndicate {
 
@@ -106,7 +107,8 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
                 if (tables.tipList[t - 1] == f[3].trimmed() && p == 0)
                     p = t;
             if (p == 0) {
-                yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + m.code + QStringLiteral(" nicht gefunden"));
+                yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + m.code + QStringLiteral(" nicht gefunden"),
+                             vbOKOnly, QStringLiteral("TG-Abrechnung"));
                 continue;
             }
             const QString code = f[6].trimmed().toUpper();
@@ -282,15 +284,13 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
     using namespace syndicate;
     AccountingTables tables;
     if (!platform::fileExists(g_TG_sDateiTippDaten)) {
-        yvMsgBoxText(QStringLiteral("Die TG-Tippdaten fehlen: ") + g_TG_sDateiTippDaten, vbOKOnly | vbExclamation);
+        yvMsgBoxText(QStringLiteral("Die TG-Tippdaten fehlen: ") + g_TG_sDateiTippDaten,
+                     vbOKOnly | vbExclamation, QStringLiteral("TG-Abrechnung"));
         return QString();
     }
-    if (const auto list = platform::readCp1252File(g_TG_sDateiListe))
-        for (const QString& line : list->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            if (!line.trimmed().isEmpty())
-                tables.tipList << line.split(QLatin1Char(';')).value(1).trimmed();
+    tables.tipList = completeTipList(g_TG_sDateiListe, g_TG_sDateiTippDaten);
     if (tables.tipList.isEmpty()) {
-        yvMsgBoxText(QStringLiteral("TGListe fehlt"));
+        yvMsgBoxText(missingTipListText(g_TG_sDateiListe), vbOKOnly | vbExclamation, QStringLiteral("TGListe fehlt"));
         return QString();
     }
     tables.tipList = tables.tipList.mid(0, kMaxTips);

@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/weekly_rollover.h"
 
 #include <QDate>
 
@@ -119,10 +120,16 @@ std::vector<WeekData> buildWeeks(const StatementTables& tables, int year, int fi
     for (int week = first; week <= last; ++week) {
         const QString weekText = QStringLiteral("%1").arg(week, 2, 10, QLatin1Char('0'));
         w.week = week;
+        // A week without a draw line of its own is dated as the roll-over would write its
+        // line: the dates of an earlier week would put that week's payments in twice and
+        // leave this week's out.
+        const QString calendarLine = newDrawLine(year, week);
+        bool dated = false;
         for (const QString& line : tables.drawLines) {
             const QStringList f = splitLine(line);
             if (f.size() < 11 || f[0].trimmed().toInt() != year || f[1].trimmed() != weekText)
                 continue;
+            dated = true;
             w.contribution = f[4].trimmed();
             w.credit = f[5].trimmed();
             const QDate handIn = dotDate(w.contribution);
@@ -131,6 +138,13 @@ std::vector<WeekData> buildWeeks(const StatementTables& tables, int year, int fi
                 w.oddsCents[r] = parseCents(f[6 + r]).value_or(0);
             w.period = periodText(f[2], f[3]);
             break;
+        }
+        if (!dated) {
+            const QStringList f = splitLine(calendarLine);
+            w.contribution = f[4];
+            w.credit = f[5];
+            w.key = YV_FUNC_sJahrWoche(dotDate(w.contribution));
+            w.period = periodText(f[2], f[3]);
         }
         for (int k = 1; k <= kMaxTips; ++k) {
             w.tips[k].label.clear();
@@ -240,7 +254,8 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
             if (!week.tips[i].name.isEmpty() && week.tips[i].name.trimmed() == name)
                 k = i;
         if (k == 0) {
-            yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + f[2] + QStringLiteral(" nicht gefunden"));
+            yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + f[2] + QStringLiteral(" nicht gefunden"),
+                         vbOKOnly, QStringLiteral("Abrechnung"));
             continue;
         }
         const QString code = f[6].trimmed().toUpper();

@@ -47,7 +47,8 @@ bool TG_Teilbuchungen_Zusammenbauen()
 {
     const TableFile f = readTable(g_TG_sDateiBuchungen, Table::Bookings);
     if (!f.exists) {
-        yvMsgBoxText(QStringLiteral("Die Buchungsdatei fehlt; es wurde nichts zusammengebaut."), vbOKOnly | vbExclamation);
+        yvMsgBoxText(QStringLiteral("Die Buchungsdatei fehlt; es wurde nichts zusammengebaut."),
+                     vbOKOnly | vbExclamation, QStringLiteral("Zusammenbau"));
         return false;
     }
     if (!usableOrTell(f))

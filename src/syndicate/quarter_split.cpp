@@ -107,5 +107,5 @@ void TG_Quartal_Splitten()
                      vbOKOnly | vbCritical, QStringLiteral("Split"));
         return;
     }
-    yvMsgBoxText(QStringLiteral("Fertig"));
+    yvMsgBoxText(QStringLiteral("Fertig"), vbOKOnly, QStringLiteral("Quartalsplit"));
 }

@@ -8,6 +8,7 @@
 #include "syndicate/syndicate_calendar.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/tip_list.h"
 
 #include <map>
 
@@ -309,14 +310,9 @@ StatementRun runStatements(const QString& member, bool distribute)
     StatementRun run;
     const QString tag = g_TG_sQuartalKennung;
     StatementTables tables;
-    if (const auto list = platform::readCp1252File(g_TG_sDateiListe))
-        for (const QString& line : list->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(QLatin1Char(';'));
-            if (f.size() >= 2 && !line.trimmed().isEmpty())
-                tables.tipList << f[1].trimmed();
-        }
+    tables.tipList = completeTipList(g_TG_sDateiListe, g_TG_sDateiTippDaten);
     if (tables.tipList.isEmpty()) {
-        yvMsgBoxText(QStringLiteral("TGListe fehlt"));
+        yvMsgBoxText(missingTipListText(g_TG_sDateiListe), vbOKOnly | vbExclamation, QStringLiteral("TGListe fehlt"));
         return run;
     }
     tables.tipList = tables.tipList.mid(0, kMaxTips);
@@ -395,9 +391,12 @@ StatementRun runStatements(const QString& member, bool distribute)
     const QString pdfFolder = quarterFolder(tag) + QStringLiteral("PDF/");
     platform::createFolder(pdfFolder);
 
+    run.pdfFolder = pdfFolder;
     for (const Member& m : selected) {
-        if (!m.statement)
+        if (!m.statement) {
+            run.skipped << m.name + QStringLiteral(" (") + m.code + QLatin1Char(')');
             continue;
+        }
         run.pdfPath.clear();
         MemberAccount account;
         account.code = m.code;
@@ -453,6 +452,8 @@ StatementRun runStatements(const QString& member, bool distribute)
             problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
         if (run.stopped)
             break;
+        if (pdfOpen)
+            run.written << m.name;
         QString closing = g_TG_dJetzt.toString(QStringLiteral("yyyy.MM.dd")) + QLatin1Char(';') + m.code
                           + QStringLiteral(";Übertrag                           ;")
                           + rightIn(centsPlain(roundedCents(account.balance)), 10) + QStringLiteral(";        0.00");
@@ -487,6 +488,24 @@ StatementRun runStatements(const QString& member, bool distribute)
                      vbOKOnly | vbExclamation, QStringLiteral("Abrechnung"));
     }
     return run;
+}
+
+QString statementRunReport(const StatementRun& run, bool distributed)
+{
+    QString text;
+    if (run.written.size() == 1 && !run.pdfPath.isEmpty())
+        text = QStringLiteral("Fertig: die Abrechnung von %1 wurde erstellt:\r\n%2")
+                   .arg(displayName(run.written.first()), platform::displayPath(run.pdfPath));
+    else
+        text = QStringLiteral("Fertig: %1 Abrechnungen wurden erstellt%2, die PDF-Dateien im Ordner\r\n%3")
+                   .arg(run.written.size())
+                   .arg(distributed ? QStringLiteral(" und in die Ordner der Mitspieler verteilt") : QString())
+                   .arg(platform::displayPath(run.pdfFolder));
+    if (!run.skipped.isEmpty())
+        text += QStringLiteral("\r\n\r\nOhne Spielvertrag übergangen (im Fenster \"TG-Mitspieler Stammdaten\" die Spalte "
+                               "\"Spielvertrag\" ankreuzen):\r\n")
+                + run.skipped.join(QStringLiteral("\r\n"));
+    return text;
 }
 
 } // namespace syndicate

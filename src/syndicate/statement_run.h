@@ -61,7 +61,13 @@ struct StatementRun {
     bool stopped = false;
     int members = 0; // selected members
     QString pdfPath; // the distributed copy, or the single member's PDF
+    QString pdfFolder;   // where the members' PDFs are written
+    QStringList written; // names of the members whose statement was made
+    QStringList skipped; // "name (Kennung)" of the members left out for want of a playing contract
 };
+
+// What a finished run tells the user: where the statements went and who was left out.
+QString statementRunReport(const StatementRun& run, bool distributed);
 
 // The statement run for one member's Kennung, or all members for "" and "_Alle"; `distribute`
 // copies each member's PDF into the member's folder.

@@ -2,6 +2,7 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/message_box.h"
 #include "core/utilities.h"
 #include "platform/clock.h"
 #include "platform/path_resolver.h"
@@ -105,10 +106,15 @@ void TG_Woche_Und_Quartal_Einrichten()
     if (!platform::folderExists(g_TG_sQuartalsordner) && !g_TG_sDropBoxPfad.isEmpty()
         && platform::folderExists(g_TG_sDropBoxPfad))
         platform::createFolder(g_TG_sQuartalsordner);
-    TG_Wochenordner_Anlegen();
-    TG_VADaten_Wochenzeile_Anlegen();
-    TG_Tippdaten_Von_Vorwoche_Uebernehmen();
-    TG_Buchungen_Von_Vorwoche_Uebernehmen();
-    TG_VADaten_Gewinnquoten_Eintragen();
+    // What the roll-over did is told in one box.
+    QStringList notices;
+    TG_Wochenordner_Anlegen(notices);
+    TG_VADaten_Wochenzeile_Anlegen(notices);
+    TG_Tippdaten_Von_Vorwoche_Uebernehmen(notices);
+    TG_Buchungen_Von_Vorwoche_Uebernehmen(notices);
+    TG_VADaten_Gewinnquoten_Eintragen(notices);
+    if (!notices.isEmpty())
+        yvMsgBoxText(notices.join(QStringLiteral("\r\n\r\n")), vbOKOnly | vbInformation,
+                     QStringLiteral("TG-Woche ") + g_TG_sAktWoche + QLatin1Char('/') + g_TG_sAktJahr);
     TG_Belegung_Pruefen();
 }

@@ -32,7 +32,7 @@ std::vector<ColumnLook> looks(Table table)
                 {"Gebühren", 1200, 1}};
     case Table::Members:
         return {{"Kennung", 1200, 0}, {"Anrede", 1500, 0}, {"Familienname", 3000, 0}, {"Vorname", 3000, 0},
-                {"E-Mail", 3500, 0}, {"", 500, 2}, {"", 500, 2}, {"Strasse", 2000, 0}, {"Land", 500, 0},
+                {"E-Mail", 3500, 0}, {"Spielvertrag", 500, 2}, {"Altersnachweis", 500, 2}, {"Strasse", 2000, 0}, {"Land", 500, 0},
                 {"PLZ", 700, 0}, {"Ort", 3000, 0}, {"Kontostand", 1200, 1}};
     case Table::TipData:
         return {{"Jahr", 700, 0}, {"WO", 500, 0}, {"Bez", 700, 0}, {"DW", 700, 0}, {"Tipps", 700, 1}, {"F", 300, 0},
@@ -132,13 +132,15 @@ void setUpColumns(widgets::DataGrid* grid, Table table)
         const Qt::Alignment a = l[i].align == 1 ? Qt::AlignRight : l[i].align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         const bool check = isCheckColumn(table, static_cast<int>(i));
         // The narrow "WO Bis" column of the design would hide its value; it gets room for it.
-        grid->addColumn(f[i].key, QLatin1String(l[i].caption), std::max(l[i].twips, 450),
+        // the captions are spelt in UTF-8 ("Gebühren")
+        const QString caption = QString::fromUtf8(l[i].caption);
+        grid->addColumn(f[i].key, caption, std::max(l[i].twips, 450),
                         check ? widgets::ColumnKind::CheckBox : widgets::ColumnKind::Text, a | Qt::AlignVCenter);
         grid->setColumnEditable(f[i].key, true);
         grid->setColumnHeaderLook(f[i].key, QColor(196, 224, 255), Qt::black, false);
         // Never narrower than its heading.
         const int c = grid->columnNumber(f[i].key) - 1;
-        const int heading = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QLatin1String(l[i].caption)) + 16;
+        const int heading = grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16;
         if (grid->columnWidth(c) < heading)
             grid->setColumnWidth(c, heading);
     }

@@ -127,7 +127,9 @@ MemberFilterPanel::MemberFilterPanel(bool withSave, QWidget* parent) : QWidget(p
     cmdPDFErstellen = button(this, "cmdPDFErstellen", QStringLiteral("PDF"));
     row->addWidget(cmdPDFErstellen);
     connect(cmdPDFErstellen, &QPushButton::clicked, this, &MemberFilterPanel::pdfClicked);
-    connect(txtMitspielerName, &QComboBox::activated, this, [this] {
+    connect(txtMitspielerName, &QComboBox::activated, this, [this](int index) {
+        before_ = chosen_;
+        chosen_ = index;
         lblKennung->setText(code());
         emit memberChosen(code());
     });
@@ -140,6 +142,14 @@ void MemberFilterPanel::setMembers(const std::vector<std::pair<QString, QString>
     for (const auto& [name, kennung] : members)
         txtMitspielerName->addItem(name, kennung);
     txtMitspielerName->setCurrentIndex(-1);
+    chosen_ = before_ = -1;
+}
+
+void MemberFilterPanel::takeBack()
+{
+    chosen_ = before_;
+    txtMitspielerName->setCurrentIndex(chosen_);
+    lblKennung->setText(chosen_ >= 0 ? code() : QStringLiteral("Mitspieler"));
 }
 
 QString MemberFilterPanel::code() const { return txtMitspielerName->currentData().toString(); }

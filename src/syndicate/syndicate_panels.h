@@ -60,6 +60,8 @@ public:
     void setMembers(const std::vector<std::pair<QString, QString>>& members);
     QString code() const;      // empty for "_Alle"
     QString chosenText() const;   // the entry as listed
+    // Shows the entry chosen before the last choice again (the window refused to change).
+    void takeBack();
 
 signals:
     void memberChosen(const QString& code);
@@ -72,6 +74,7 @@ private:
     QPushButton* cmdPDFErstellen;
     QLabel* lblKennung;
     QPushButton* cmdSpeichern = nullptr;
+    int chosen_ = -1, before_ = -1;
 };
 
 // The bulk share operations of the bookings window.

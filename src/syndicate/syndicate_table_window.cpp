@@ -158,7 +158,7 @@ void SyndicateTableWindow::searchFrom(int fromRow, bool tell)
     if (row > 0)
         grid_->setCurrentCell(row, grid_->columnKey(3));
     else if (tell)
-        yvMsgBoxText(QStringLiteral("Kein weiterer Eintrag gefunden!"), vbOKOnly | vbInformation);
+        yvMsgBoxText(QStringLiteral("Kein weiterer Eintrag gefunden!"), vbOKOnly | vbInformation, windowTitle());
 }
 
 void SyndicateTableWindow::cellChanged(int row, const widgets::ColumnKey& key)
@@ -166,8 +166,17 @@ void SyndicateTableWindow::cellChanged(int row, const widgets::ColumnKey& key)
     if (row < 1 || row > grid_->gridRowCount())
         return;
     if (row == newRow_ && key == grid_->columnKey(1) && core::Val(grid_->cellText(row, key).left(5)) == 0) {
-        yvMsgBoxText(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
+        yvMsgBoxText(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), vbOKOnly | vbExclamation, windowTitle());
         grid_->setCellText(row, key, newRowFirstCell_);
+        // The cursor stays in the refused cell, also when Tab or Enter was to move it on.
+        refused_ = true;
+        QTimer::singleShot(0, this, [this, row, key] {
+            refused_ = false;
+            if (row > grid_->gridRowCount())
+                return;
+            grid_->setCurrentCell(row, key);
+            grid_->edit(grid_->currentIndex());
+        });
         return;
     }
     // A row being added is kept as it is typed, so that rows can be added one after another.
@@ -193,7 +202,7 @@ void SyndicateTableWindow::currentRowChanged(int row, const widgets::ColumnKey& 
     }
     if (editRow_ > 0 && row != editRow_) {
         asking_ = true;
-        const int answer = yvMsgBoxText(QStringLiteral("Änderung übernehmen?"), vbYesNoCancel);
+        const int answer = yvMsgBoxText(QStringLiteral("Änderung übernehmen?"), vbYesNoCancel, windowTitle());
         asking_ = false;
         if (answer == vbCancel) {
             const int back = editRow_;
@@ -258,6 +267,8 @@ bool SyndicateTableWindow::editorKey(QWidget* editor, int key, Qt::KeyboardModif
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput())
         return true;
     static_cast<widgets::KeyedEditorDelegate*>(grid_->itemDelegate())->finish(editor);
+    if (refused_)
+        return true;
     QTimer::singleShot(0, this, [this] {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(grid_, &tab);
@@ -351,7 +362,8 @@ void SyndicateTableWindow::saveWidths()
     for (int c = 1; c <= grid_->gridColumnCount(); ++c)
         widths << QString::number(grid_->columnWidth(c - 1 + (grid_->model()->columnCount() - grid_->gridColumnCount())));
     platform::setUserSetting(QStringLiteral("sevDataGrid/") + widthSection_, QStringLiteral("ColumnWidth"), widths.join(QLatin1Char(',')));
-    yvMsgBoxText(QStringLiteral("Die aktuellen Spalteneinstellungen wurden in der Registry gespeichert."));
+    yvMsgBoxText(QStringLiteral("Die aktuellen Spalteneinstellungen wurden in der Registry gespeichert."), vbOKOnly,
+                 QStringLiteral("Spaltenbreiten"));
 }
 
 void SyndicateTableWindow::loadWidths()
@@ -374,33 +386,40 @@ void SyndicateTableWindow::storePendingEdit()
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
-void SyndicateTableWindow::closeWithQuestion()
+bool SyndicateTableWindow::changesSettled()
 {
     storePendingEdit();
     endRowEdit();
-    if (closingAsks()) {
-        const int answer = yvMsgBoxText(QStringLiteral("Änderungen speichern"), vbYesNoCancel, QStringLiteral("Änderungen speichern"));
-        if (answer == vbCancel)
-            return;
-        if (answer == vbYes && !saveTable())
-            return; // a refused write keeps the window and its rows
-    }
-    accept();
+    if (!closingAsks())
+        return true;
+    const int answer = yvMsgBoxText(QStringLiteral("Änderungen speichern"),
+                                    vbYesNoCancel, QStringLiteral("Änderungen speichern"));
+    if (answer == vbCancel)
+        return false;
+    return answer != vbYes || saveTable(); // a refused write keeps the window and its rows
 }
 
-void SyndicateTableWindow::makeStatements(const QString& code, bool distribute, bool tellDone)
+void SyndicateTableWindow::closeWithQuestion()
+{
+    if (changesSettled())
+        accept();
+}
+
+void SyndicateTableWindow::reject() { closeWithQuestion(); }
+
+void SyndicateTableWindow::makeStatements(const QString& code, bool distribute)
 {
     storePendingEdit();
     endRowEdit();
     // The statements read the files: what the grid shows must be on the disk first.
     if (!saveTable())
         return;
-    QString path;
-    TG_Mitspielerabrechnungen_Erstellen(this, code, distribute ? -1 : 0, path);
-    if (!path.isEmpty())
-        platform::openDocument(path);
-    else if (tellDone)
-        yvMsgBoxText(QStringLiteral("Fertig"));
+    const StatementRun run = runStatements(code, distribute);
+    if (!run.stopped && run.members > 0) {
+        yvMsgBoxText(statementRunReport(run, distribute), vbOKOnly | vbInformation, QStringLiteral("Abrechnung"));
+        if (!run.pdfPath.isEmpty())
+            platform::openDocument(run.pdfPath);
+    }
     loadTable();
 }
 

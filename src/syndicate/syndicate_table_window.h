@@ -50,11 +50,16 @@ protected:
     // Places a panel between the grid and the navigation panel.
     void addPanel(QWidget* panel);
     void closeWithQuestion();
+    // Escape and the title bar close as "Schließen" does, with its question.
+    void reject() override;
+    // Stores an open cell edit and asks "Änderungen speichern" when closingAsks(); false when
+    // the user stays (Cancel, or a refused write).
+    bool changesSettled();
     // Stores a cell edit that is still open, as the user's leaving the cell would.
     void storePendingEdit();
-    // "PDF": writes the table, runs the statements of `code` (all members when empty) and
-    // opens the PDF it returns; `tellDone` says "Fertig" when there is none to open.
-    void makeStatements(const QString& code, bool distribute, bool tellDone);
+    // "PDF": writes the table, runs the statements of `code` (all members when empty), tells
+    // where they were written and who was left out, and opens the PDF of a single member.
+    void makeStatements(const QString& code, bool distribute);
     // Adds a row for "Hinzufügen"; its first cell must then begin with a customer number.
     int beginNewRow(const QString& firstCell = QString());
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +96,7 @@ private:
     int beforeRow_ = 0;            // the row of the open cell editor and its cells before it
     QStringList beforeEdit_;
     bool asking_ = false;
+    bool refused_ = false;         // a new row's first cell was just refused
 };
 
 } // namespace syndicate

@@ -186,7 +186,8 @@ bool writeTableOrTell(const QString& path, const QStringList& lines, const QStri
 {
     if (writeTable(path, lines))
         return true;
-    yvMsgBoxText(QStringLiteral("Die ") + what + QStringLiteral(" konnten nicht gespeichert werden."), vbOKOnly | vbCritical);
+    yvMsgBoxText(QStringLiteral("Die ") + what + QStringLiteral(" konnten nicht gespeichert werden."),
+                 vbOKOnly | vbCritical, QStringLiteral("Speichern"));
     return false;
 }
 

@@ -20,8 +20,6 @@ using namespace syndicate;
 
 namespace {
 
-void info(const QString& text) { yvMsgBoxText(text); }
-
 // The table's lines, or nothing after telling the user that the file is damaged.
 std::optional<QStringList> tableLines(const QString& path, Table table)
 {
@@ -142,7 +140,7 @@ QString carriedBookingLine(const QString& line, const QString& year, const QStri
 
 } // namespace syndicate
 
-void TG_Wochenordner_Anlegen()
+void TG_Wochenordner_Anlegen(QStringList& notices)
 {
     if (g_TG_sDateiVADaten.isEmpty() || g_TG_sDropBoxPfad.isEmpty() || !platform::folderExists(g_TG_sDropBoxPfad))
         return;
@@ -153,11 +151,11 @@ void TG_Wochenordner_Anlegen()
     platform::createFolder(d);
     platform::createFolder(d + w + QStringLiteral("-Einzelabrechnungen/"));
     platform::createFolder(d + w + QStringLiteral("-Gesamtabrechnung/"));
-    info(QStringLiteral("Neue TG-Ordner für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-         QStringLiteral(" wurden angelegt"));
+    notices << QStringLiteral("Neue TG-Ordner für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+               + QStringLiteral(" wurden angelegt");
 }
 
-void TG_VADaten_Wochenzeile_Anlegen()
+void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices)
 {
     if (g_TG_sDateiVADaten.isEmpty() || !platform::fileExists(g_TG_sDateiVADaten))
         return;
@@ -169,8 +167,8 @@ void TG_VADaten_Wochenzeile_Anlegen()
         lines->append(newDrawLine(g_TG_sAktJahr.toInt(), g_TG_sAktWoche.toInt()));
         if (!writeTableOrTell(g_TG_sDateiVADaten, *lines, QStringLiteral("VA-Daten")))
         return;
-        info(QStringLiteral("VA-Daten für ") + g_TG_sAktJahr + QLatin1Char('/') + g_TG_sAktWoche +
-             QStringLiteral(" wurde angelegt"));
+        notices << QStringLiteral("VA-Daten für ") + g_TG_sAktJahr + QLatin1Char('/') + g_TG_sAktWoche
+                   + QStringLiteral(" wurde angelegt");
     }
     g_TG_sAktAbgabeDatum.clear();
     for (const QString& l : *lines) {
@@ -179,10 +177,12 @@ void TG_VADaten_Wochenzeile_Anlegen()
             g_TG_sAktAbgabeDatum = f[2];
     }
     if (g_TG_sAktAbgabeDatum.isEmpty())
-        info(QStringLiteral("Fehler in VA-Daten"));
+        notices << QStringLiteral("Die Zeile der Woche %1/%2 in den VA-Daten hat kein VA-Beginn-Datum. Bitte im Fenster "
+                                  "\"VA-Datum und Quoten\" nachtragen.")
+                       .arg(g_TG_sAktWoche, g_TG_sAktJahr);
 }
 
-void TG_Tippdaten_Von_Vorwoche_Uebernehmen()
+void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
 {
     if (g_TG_sDateiTippDaten.isEmpty() || !platform::fileExists(g_TG_sDateiTippDaten))
         return;
@@ -197,8 +197,8 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen()
         *lines += copies;
         if (!writeTableOrTell(g_TG_sDateiTippDaten, *lines, QStringLiteral("Tippdaten")))
         return;
-        info(QStringLiteral("TippDaten für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-             QStringLiteral(" wurden von Vorwoche übernommen"));
+        notices << QStringLiteral("TippDaten für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+                   + QStringLiteral(" wurden von Vorwoche übernommen");
     }
     bool extended = false;
     for (QString& l : *lines) {
@@ -222,32 +222,40 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen()
     }
     if (extended) {
         if (writeTableOrTell(g_TG_sDateiTippDaten, *lines, QStringLiteral("Tippdaten")))
-            info(QStringLiteral("Die Tippdaten wurden erweitert"));
+            notices << QStringLiteral("Die Tippdaten wurden erweitert");
     }
 }
 
-void TG_Buchungen_Von_Vorwoche_Uebernehmen()
+void TG_Buchungen_Von_Vorwoche_Uebernehmen(QStringList& notices)
 {
     if (g_TG_sDateiBuchungen.isEmpty() || !platform::fileExists(g_TG_sDateiBuchungen))
         return;
-    if (g_TG_sAktAbgabeDatum.isEmpty()) {
-        info(QStringLiteral("Fehler in VA-Daten, g_TG_sAktAbgabeDatum fehlt!"));
-        return;
-    }
     auto lines = tableLines(g_TG_sDateiBuchungen, Table::Bookings);
     if (!lines || anyLineBeginsWith(*lines, currentKey()))
         return;
+    const QStringList previous = previousWeekLines(*lines, QStringLiteral("Buchungen.txt"), Table::Bookings);
+    if (previous.isEmpty())
+        return;
+    // The carried bookings are dated with the week's draw: without it they wait.
+    if (g_TG_sAktAbgabeDatum.isEmpty()) {
+        notices << QStringLiteral("Die Buchungen der Vorwoche wurden nicht in die Woche %1/%2 übernommen, weil die VA-Daten "
+                                  "noch keine Zeile für diese Woche haben. Bitte im Fenster \"VA-Datum und Quoten\" mit "
+                                  "\"Hinzufügen\" die Zeile der Woche anlegen und beim Schließen speichern; die Buchungen "
+                                  "werden dann beim nächsten Öffnen übernommen.")
+                       .arg(g_TG_sAktWoche, g_TG_sAktJahr);
+        return;
+    }
     QStringList carried;
-    for (const QString& l : previousWeekLines(*lines, QStringLiteral("Buchungen.txt"), Table::Bookings))
+    for (const QString& l : previous)
         if (const QString c = carriedBookingLine(l, g_TG_sAktJahr, g_TG_sAktWoche, g_TG_sAktAbgabeDatum); !c.isEmpty())
             carried << c;
-    if (!carried.isEmpty() && !writeTableOrTell(g_TG_sDateiBuchungen, *lines + carried, QStringLiteral("Buchungen")))
+    if (carried.isEmpty() || !writeTableOrTell(g_TG_sDateiBuchungen, *lines + carried, QStringLiteral("Buchungen")))
         return;
-    info(QStringLiteral("Buchungen für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche +
-         QStringLiteral(" wurden von Vorwoche übernommen"));
+    notices << QStringLiteral("Buchungen für ") + g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche
+               + QStringLiteral(" wurden von Vorwoche übernommen");
 }
 
-void TG_VADaten_Gewinnquoten_Eintragen()
+void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
 {
     if (g_TG_sDateiVADaten.isEmpty() || !platform::fileExists(g_TG_sDateiVADaten))
         return;
@@ -280,7 +288,7 @@ void TG_VADaten_Gewinnquoten_Eintragen()
     if (!write)
         return;
     if (writeTableOrTell(g_TG_sDateiVADaten, *lines, QStringLiteral("VA-Daten")))
-        info(QStringLiteral("Die VA-Daten wurden um Gewinnquoten aktualisiert"));
+        notices << QStringLiteral("Die VA-Daten wurden um Gewinnquoten aktualisiert");
 }
 
 void TG_Belegung_Pruefen()

@@ -1,14 +1,15 @@
 #pragma once
 // The six steps that open a new syndicate week in the current quarter's tables. Each step
-// finds out for itself what is still to be done and says what it did in a box.
+// finds out for itself what is still to be done; the first five add what they did to
+// `notices`, which the week set-up shows in one box.
 #include <QString>
 #include <QStringList>
 
-void TG_Wochenordner_Anlegen();
-void TG_VADaten_Wochenzeile_Anlegen();
-void TG_Tippdaten_Von_Vorwoche_Uebernehmen();
-void TG_Buchungen_Von_Vorwoche_Uebernehmen();
-void TG_VADaten_Gewinnquoten_Eintragen();
+void TG_Wochenordner_Anlegen(QStringList& notices);
+void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices);
+void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices);
+void TG_Buchungen_Von_Vorwoche_Uebernehmen(QStringList& notices);
+void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices);
 void TG_Belegung_Pruefen();
 
 namespace syndicate {

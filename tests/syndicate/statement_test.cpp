@@ -5,6 +5,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/qstring_printer.h"
 #include "support/ui_helpers.h"
+#include "platform/path_resolver.h"
 #include "platform/shell.h"
 #include "syndicate/frm3tgbuchungen.h"
 #include "syndicate/frm3tgeinzahlungen.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -230,6 +232,48 @@ TEST(StatementWeek, AWeekWithoutOddsHasNoWinningsAndAMissingTipSharesNothing)
     EXPECT_TRUE(problems[0].contains(QStringLiteral("keine Tippreihen")));
 }
 
+// Weeks without a draw line of their own (none yet, or one missing between two) are dated by
+// the calendar: each week's payments land in that week, once.
+TEST(StatementWeek, WeeksWithoutADrawLineKeepTheirOwnPayments)
+{
+    StatementTables t;
+    t.tipList = {QStringLiteral("Q25A")};
+    t.paymentsExist = true;
+    t.paymentLines << paymentLine(QStringLiteral("2021.01.12"), QStringLiteral("11111-AA"), QStringLiteral("KRB"),
+                                  QStringLiteral("50.00"), QStringLiteral("0.00"))
+                   << paymentLine(QStringLiteral("2021.01.19"), QStringLiteral("11111-AA"), QStringLiteral("PayPal"),
+                                  QStringLiteral("20.00"), QStringLiteral("0.00"));
+    const struct {
+        const char* name;
+        bool weekTwoLine;
+    } cases[] = {{"no draw line yet", false}, {"only week 2 has a line", true}};
+    for (const auto& c : cases) {
+        StatementTables tables = t;
+        if (c.weekTwoLine)
+            tables.drawLines << formatLine(Table::DrawData,
+                                           {QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("16.01.2021"),
+                                            QStringLiteral("17.01.2021"), QStringLiteral("15.01.2021"), QStringLiteral("18.01.2021"),
+                                            QString(), QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                            QStringLiteral("0,00")});
+        QStringList problems;
+        const std::vector<WeekData> weeks = buildWeeks(tables, 2021, 2, 3, problems);
+        ASSERT_EQ(weeks.size(), 2u);
+        EXPECT_EQ(weeks[0].period, QStringLiteral("16./17.01.2021")) << c.name;
+        EXPECT_EQ(weeks[1].period, QStringLiteral("23./24.01.2021")) << c.name;
+        MemberAccount m;
+        m.code = QStringLiteral("11111-AA");
+        m.name = QStringLiteral("Muster_Max");
+        const WeekContext context{2021, 3, 13, false};
+        QStringList paid;
+        for (const WeekData& w : weeks)
+            for (const StatementEntry& e : memberWeek(w, tables, context, m, problems).entries)
+                if (e.kind == Kind::Payment)
+                    paid << QString::number(w.week) + QLatin1Char(' ') + e.date + QLatin1Char(' ') + amountText(*e.credit);
+        EXPECT_EQ(paid, (QStringList{QStringLiteral("2 12.01.2021 50,00"), QStringLiteral("3 19.01.2021 20,00")})) << c.name;
+        EXPECT_EQ(amountText(m.balance), QStringLiteral("70,00")) << c.name;
+    }
+}
+
 TEST(StatementPagesLayout, EmptyMemberGetsOneBlankPage)
 {
     StatementPages pages(nullptr, QStringLiteral("2021-Q1"), QStringLiteral("11111-AA"), QStringLiteral("Muster_Max"),
@@ -366,6 +410,10 @@ protected:
         syndicateState.reset();
     }
     static QString kennung(int i) { return QStringLiteral("%1-AA").arg(10000 + i); }
+    QString pdfFolder() const
+    {
+        return folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/");
+    }
     QString table(const QString& name) const
     {
         return folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + name;
@@ -496,13 +544,34 @@ TEST_F(StatementQuarter, OneMemberDistributedAndTheChangeListsGone)
     TG_Mitspielerabrechnungen_Erstellen(nullptr, QStringLiteral("99999-ZZ"), 0, path);
     EXPECT_EQ(path, QStringLiteral("vorher"));
 
-    // a missing tip list stops the run before anything changes
+    // a missing tip list is made again from the tip data, in the order the tips first appear
     QFile::remove(table(QStringLiteral("Liste.txt")));
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(3), -1, path);
+    EXPECT_EQ(folder.readText(table(QStringLiteral("Liste.txt")).mid(folder.path().size() + 1)),
+              QStringLiteral("1;Q25A;13DW\r\n2;Q25B;13DW\r\n"));
+    EXPECT_EQ(path, folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf"));
+    // so does the leader's accounting
+    QFile::remove(table(QStringLiteral("Liste.txt")));
+    {
+        kvtest::MessageBoxResponder any;
+        any.allowAny(vbNo);
+        EXPECT_TRUE(TG_FUNC_sLeiterabrechnung_Erstellen(nullptr).endsWith(QStringLiteral("KV3-TG-Abrechnung-2021-09.pdf")));
+        EXPECT_FALSE(any.saw(QStringLiteral("TGListe fehlt")));
+    }
+    EXPECT_TRUE(QFileInfo::exists(table(QStringLiteral("Liste.txt"))));
+
+    // with neither list nor tips the run stops before anything changes and says what to do
+    QFile::remove(table(QStringLiteral("Liste.txt")));
+    QFile::remove(table(QStringLiteral("Tipp-Daten.txt")));
+    path = QStringLiteral("vorher");
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("TGListe fehlt"));
     TG_Mitspielerabrechnungen_Erstellen(nullptr, QString(), -1, path);
-    EXPECT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"TG-Treffer und Textbau\""))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(platform::displayPath(table(QStringLiteral("Liste.txt")))));
     EXPECT_EQ(path, QStringLiteral("vorher"));
+    EXPECT_FALSE(QFileInfo::exists(table(QStringLiteral("Liste.txt"))));
 }
 
 TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
@@ -518,9 +587,19 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
         auto* w = new frm3TGBuchungen;
         kvtest::showWindow(w);
         boxes.clear();
-        // "_Alle" without "Verteilen": every statement is made, nothing to open
+        // "_Alle" without "Verteilen": every statement is made, nothing to open; the user is told
+        // where the statements are and who was left out, and why
         kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
-        EXPECT_TRUE(boxes.saw(QStringLiteral("Fertig")));
+        const auto report = std::find_if(boxes.boxes().begin(), boxes.boxes().end(), [](const kvtest::RecordedBox& b) {
+            return b.text.startsWith(QStringLiteral("Fertig"));
+        });
+        ASSERT_NE(report, boxes.boxes().end());
+        const kvtest::RecordedBox done = *report;
+        EXPECT_EQ(done.title, QStringLiteral("  Abrechnung"));
+        EXPECT_TRUE(done.text.contains(QStringLiteral("19 Abrechnungen"))) << done.text.toStdString();
+        EXPECT_TRUE(done.text.contains(platform::displayPath(pdfFolder()))) << done.text.toStdString();
+        EXPECT_TRUE(done.text.contains(QStringLiteral("Ohne Spielvertrag übergangen"))) << done.text.toStdString();
+        EXPECT_TRUE(done.text.endsWith(QStringLiteral("\r\nMuster20_Max (10020-AA)"))) << done.text.toStdString();
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(folder.exists(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-Endsaldo.txt")));
         // the accounting: the statements, then the previous and the current week's documents
@@ -545,6 +624,15 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
     kvtest::showWindow(w);
     auto* chooser = kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName"));
     chooser->setCurrentIndex(chooser->findData(kennung(3)));
+    // one member: the box names the statement's file, which is opened
+    boxes.clear();
+    kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
+    const QString pdf = pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf");
+    ASSERT_TRUE(boxes.saw(QStringLiteral("Fertig")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Max Muster3"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.endsWith(platform::displayPath(pdf))) << boxes.last().text.toStdString();
+    EXPECT_EQ(opened, QStringList{pdf});
+    opened.clear();
     kvtest::control<QCheckBox>(w, QStringLiteral("chkVerteilen"))->setChecked(true);
     kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
     EXPECT_EQ(opened, QStringList{folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")});

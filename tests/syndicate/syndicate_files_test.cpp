@@ -59,13 +59,16 @@ TEST_F(SyndicateFiles, RollOverOpensTheWeekOnceAndAgainChangesNothing)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Neue TG-Ordner für 2021-02 wurden angelegt"))
-            .expect(QStringLiteral("VA-Daten für 2021/02 wurde angelegt"))
-            .expect(QStringLiteral("TippDaten für 2021-02 wurden von Vorwoche übernommen"))
-            .expect(QStringLiteral("Die Tippdaten wurden erweitert"))
-            .expect(QStringLiteral("Buchungen für 2021-02 wurden von Vorwoche übernommen"))
             .expect(QStringLiteral("2021-02-Q25A-10DW-   0 --> 32"), vbYes);
         TG_Woche_Und_Quartal_Einrichten();
-        EXPECT_EQ(boxes.count(), 6);
+        ASSERT_EQ(boxes.count(), 2);
+        // what the roll-over did comes in one box, under a title
+        const kvtest::RecordedBox& rollOver = boxes.boxes().front();
+        EXPECT_EQ(rollOver.title, QStringLiteral("  TG-Woche 02/2021"));
+        for (const char* done : {"Neue TG-Ordner für 2021-02 wurden angelegt", "VA-Daten für 2021/02 wurde angelegt",
+                                 "TippDaten für 2021-02 wurden von Vorwoche übernommen", "Die Tippdaten wurden erweitert",
+                                 "Buchungen für 2021-02 wurden von Vorwoche übernommen"})
+            EXPECT_TRUE(rollOver.text.contains(QString::fromUtf8(done))) << done;
     }
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/_Marvento/2021-02-KV3-TG/2021-02-KV3-TG-Einzelabrechnungen")));
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/_Marvento/2021-02-KV3-TG/2021-02-KV3-TG-Gesamtabrechnung")));

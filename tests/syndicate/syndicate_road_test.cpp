@@ -85,6 +85,15 @@ void chooseMember(QWidget* w, int index)
     kvtest::processEvents();
 }
 
+// Every box the syndicate windows show on the road carries a title.
+struct TitledBoxes : kvtest::MessageBoxResponder {
+    ~TitledBoxes()
+    {
+        for (const kvtest::RecordedBox& b : boxes())
+            EXPECT_FALSE(b.title.trimmed().isEmpty()) << b.text.toStdString();
+    }
+};
+
 QString memberCode(int i) { return i == 0 ? QStringLiteral("00001-YV") : QStringLiteral("%1-MG").arg(10000 + i); }
 
 // Every file of the syndicate tree with its bytes.
@@ -114,7 +123,7 @@ QMap<QString, QByteArray> playQuarter()
 
     // Members: the leader and twenty players; storing a row makes the member's folders.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Neue TG-Ordner für 2021-01 wurden angelegt"))
             .expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGMitspieler>(program, 6, [](frm3TGMitspieler* w) {
@@ -136,7 +145,7 @@ QMap<QString, QByteArray> playQuarter()
 
     // The week's syndicate tips and its draw line.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGTippdaten>(program, 9, [](frm3TGTippdaten* w) {
             for (const char* name : {"Q25A", "Q25B", "Q25C", "Q36A", "Q36B", "Q36C", "Q57A"}) {
@@ -151,16 +160,19 @@ QMap<QString, QByteArray> playQuarter()
             return {};
     }
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         if (!useWindow<frm3TGVADaten>(program, 8, [](frm3TGVADaten* w) { kvtest::click(w, QStringLiteral("cmdAddNew")); }))
             return {};
     }
+    // the tips entered have their places in the quarter's list of the statements
+    EXPECT_EQ(folder.readText(q1 + QStringLiteral("Liste.txt")),
+              QStringLiteral("1;Q25A;10DW\r\n2;Q25B;10DW\r\n3;Q25C;10DW\r\n4;Q36A;13DW\r\n5;Q36B;13DW\r\n6;Q36C;13DW\r\n7;Q57A;13DW\r\n"));
     EXPECT_TRUE(folder.readText(q1 + QStringLiteral("VA-Daten.txt")).startsWith(QStringLiteral("2021;01;08.01.2021;12.01.2021;08.01.2021;")));
 
     // Bookings: standing orders of every player, a family booking, the leader's top-up.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         const bool opened = useWindow<frm3TGBuchungen>(program, 5, [](frm3TGBuchungen* w) {
             for (int i = 1; i <= 20; ++i) {
@@ -185,7 +197,7 @@ QMap<QString, QByteArray> playQuarter()
     }
     // The merge moves the family share of Q36C onto Q36A and Q36B.
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         if (!useWindow<frm3TGBuchungen>(program, 5, [](frm3TGBuchungen* w) { kvtest::click(w, QStringLiteral("cmdZusammenbau")); }))
             return {};
@@ -197,7 +209,7 @@ QMap<QString, QByteArray> playQuarter()
     // Payments of every player, saved with their own button.
     qint64 paid = 0;
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
         const bool opened = useWindow<frm3TGEinzahlungen>(program, 7, [&paid](frm3TGEinzahlungen* w) {
             for (int i = 1; i <= 20; ++i) {
@@ -221,7 +233,7 @@ QMap<QString, QByteArray> playQuarter()
     // Sixteen weeks later: every week opened by the roll-over, then the quarter split.
     for (int week = 2; week <= 17; ++week) {
         clock.set(kStart.addDays(7 * (week - 1)));
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         const bool opened = useWindow<frm3TGBuchungen>(program, 5, [week](frm3TGBuchungen* w) {
             if (week == 17)
@@ -231,7 +243,7 @@ QMap<QString, QByteArray> playQuarter()
             return {};
     }
     {
-        kvtest::MessageBoxResponder boxes;
+        TitledBoxes boxes;
         boxes.allowAny(vbYes);
         useWindow<frm3TGBuchungen>(program, 5);
     }
@@ -267,7 +279,7 @@ TEST(SyndicateRoad, AQuarterKeptFromTheMenuTwiceGivesTheSameFiles)
     const auto first = playQuarter();
     const auto second = playQuarter();
     widgets::setOpenMode(before);
-    EXPECT_EQ(first.size(), 10); // five tables in each quarter
+    EXPECT_EQ(first.size(), 12); // five tables and the list of tips in each quarter
     EXPECT_EQ(first.keys(), second.keys());
     for (auto it = first.begin(); it != first.end(); ++it)
         EXPECT_EQ(it.value(), second.value(it.key())) << it.key().toStdString();

@@ -1,12 +1,15 @@
 // The common behaviour of the syndicate table windows: new rows, the customer-number check,
-// deleting with its question, the name search, selection lists and the closing question.
+// deleting with its question, the name search, selection lists and the closing question, also
+// on Escape and the title bar; what the grids show and the boxes tell.
 #include "core/main_state.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "syndicate/frm3tgbuchungen.h"
+#include "syndicate/frm3tgeinzahlungen.h"
 #include "syndicate/frm3tgmitspieler.h"
 #include "syndicate/frm3tgvadaten.h"
 #include "syndicate/syndicate_grids.h"
@@ -16,10 +19,13 @@
 #include "syndicate/grid_columns.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace syndicate;
@@ -63,6 +69,27 @@ QMenu* shownMenu()
     return nullptr;
 }
 
+
+// Abel and Berg, both with a playing contract.
+void writeMembers(const kvtest::TempProgramFolder& folder, const QString& path)
+{
+    QString text;
+    for (const auto& [k, salutation, name, first] :
+         {std::tuple{"11111-AA", "Herrn", "Abel", "Max"}, std::tuple{"22222-BB", "Frau", "Berg", "Eva"}})
+        text += formatLine(Table::Members, {QLatin1String(k), QLatin1String(salutation), QLatin1String(name), QLatin1String(first),
+                                            QString(), QStringLiteral("1"), QStringLiteral("1"), QString(), QString(), QString(),
+                                            QString(), QString()})
+                + QStringLiteral("\r\n");
+    folder.writeText(path, text);
+}
+
+// Leaves an open cell editor as a person does (Escape), so that the next Escape reaches the window.
+void leaveEditor(widgets::DataGrid* g)
+{
+    if (QLineEdit* e = shownEditor(g))
+        kvtest::pressKey(e, Qt::Key_Escape);
+    kvtest::processEvents();
+}
 } // namespace
 
 TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
@@ -311,4 +338,236 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
     delete alive.data();
+}
+
+// A new member or booking is never lost to Escape or the title bar: the window asks as
+// "Schließen" does; "Abbrechen" stays with the row, "Nein" drops it, "Ja" writes it.
+TEST_F(SyndicateWindows, EscapeAndTheTitleBarAskBeforeUnsavedRowsAreLost)
+{
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;Q25A;10DW;0   ;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    folder.writeText(table("VA-Daten.txt"),
+                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n"));
+    folder.writeText(table("Buchungen.txt"), QString());
+    writeMembers(folder, table("Mitspieler.txt"));
+    struct Window {
+        const char* name;
+        std::function<syndicate::SyndicateTableWindow*()> make;
+        std::function<void(widgets::DataGrid*)> addRow; // types a new row
+        const char* file;
+        const char* typed;     // what the new row writes into the file
+        const char* afterSave; // the question that follows the writing, answered No
+    };
+    const Window windows[] = {
+        {"members", [] { return new frm3TGMitspieler; },
+         [](widgets::DataGrid* g) {
+             kvtest::typeIntoCell(g, g->gridRowCount(), syndicate::columns::kKennung, QStringLiteral("33333-CC"));
+             kvtest::typeIntoCell(g, g->gridRowCount(), syndicate::columns::kFamilienname, QStringLiteral("Neumann"));
+         },
+         "Mitspieler.txt", "33333-CC;Herrn", nullptr},
+        {"bookings", [] { return new frm3TGBuchungen; },
+         [](widgets::DataGrid* g) {
+             kvtest::typeIntoCell(g, g->gridRowCount(), syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+             kvtest::typeIntoCell(g, g->gridRowCount(), syndicate::columns::kTG_Name, QStringLiteral("Q25A"));
+         },
+         "Buchungen.txt", "2021;02;22222-BB;Q25A", "Änderungen an der Belegung"},
+    };
+    const struct {
+        const char* how;
+        bool escape; // else the title bar's close
+        const char* button;
+        bool staysOpen, written;
+    } answers[] = {{"Escape, Abbrechen", true, "cmdAbbrechen", true, false},
+                   {"Escape, Nein", true, "cmdNein", false, false},
+                   {"title bar, Abbrechen", false, "cmdAbbrechen", true, false},
+                   {"title bar, Ja", false, "cmdJa", false, true}};
+    for (const Window& win : windows)
+        for (const auto& a : answers) {
+            const std::string what = std::string(win.name) + ": " + a.how;
+            const QByteArray before = folder.readFile(table(win.file));
+            QPointer<syndicate::SyndicateTableWindow> w;
+            {
+                kvtest::MessageBoxResponder boxes;
+                boxes.allowAny(vbNo);
+                w = win.make();
+                kvtest::showWindow(w);
+                kvtest::click(w, QStringLiteral("cmdAddNew"));
+                win.addRow(w->grid());
+                leaveEditor(w->grid());
+            }
+            const int rows = w->grid()->gridRowCount();
+            {
+                kvtest::ShownBoxResponder shown;
+                shown.expect(QStringLiteral("Änderungen speichern"), QLatin1String(a.button));
+                if (a.written && win.afterSave)
+                    shown.expect(QString::fromUtf8(win.afterSave), QStringLiteral("cmdNein"));
+                if (a.escape)
+                    kvtest::pressKey(w->grid(), Qt::Key_Escape);
+                else
+                    w->close();
+                kvtest::processEvents();
+            }
+            ASSERT_FALSE(w.isNull()) << what;
+            EXPECT_EQ(w->isVisible(), a.staysOpen) << what;
+            if (a.staysOpen) {
+                EXPECT_EQ(w->grid()->gridRowCount(), rows) << what;
+            }
+            const QString file = folder.readText(table(win.file));
+            EXPECT_EQ(file.contains(QLatin1String(win.typed)), a.written) << what << "\n" << file.toStdString();
+            if (!a.written) {
+                EXPECT_EQ(folder.readFile(table(win.file)), before) << what;
+            }
+            {
+                kvtest::MessageBoxResponder boxes;
+                boxes.allowAny(vbNo);
+                delete w.data();
+            }
+        }
+}
+
+// Choosing a member in the payments filter reloads the table: typed payments are offered for
+// saving first, and "Abbrechen" keeps them and the filter as it was.
+TEST_F(SyndicateWindows, ThePaymentsFilterAsksBeforeItDropsTypedPayments)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    folder.writeText(table("Einzahlungen.txt"),
+                     formatLine(Table::Payments, {QStringLiteral("2021.01.05"), QStringLiteral("11111-AA"), QStringLiteral("KRB"),
+                                                  QStringLiteral("10.00"), QStringLiteral("0.00")})
+                         + QStringLiteral("\r\n"));
+    kvtest::MessageBoxResponder boxes;
+    auto* w = new frm3TGEinzahlungen;
+    kvtest::showWindow(w);
+    widgets::DataGrid* g = w->grid();
+    auto* chooser = kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName"));
+    const auto choose = [chooser](int index) {
+        chooser->setCurrentIndex(index);
+        emit chooser->activated(index);
+        kvtest::processEvents();
+    };
+    choose(0); // "_Alle", nothing typed yet: no question
+    EXPECT_EQ(boxes.count(), 0);
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    kvtest::typeIntoCell(g, 2, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+    kvtest::typeIntoCell(g, 2, syndicate::columns::kBetrag, QStringLiteral("50,00"));
+    leaveEditor(g);
+    ASSERT_EQ(g->gridRowCount(), 2);
+
+    boxes.expect(QStringLiteral("Änderungen speichern"), vbCancel);
+    choose(chooser->findData(QStringLiteral("11111-AA")));
+    EXPECT_EQ(g->gridRowCount(), 2);
+    EXPECT_EQ(g->cellText(2, syndicate::columns::kBetrag), QStringLiteral("50,00"));
+    EXPECT_EQ(chooser->currentIndex(), 0); // still "_Alle"
+
+    boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
+    choose(chooser->findData(QStringLiteral("11111-AA")));
+    EXPECT_TRUE(folder.readText(table("Einzahlungen.txt")).contains(QStringLiteral("22222-BB;Überweisung KRB")));
+    EXPECT_EQ(g->gridRowCount(), 1); // Abel's payment only
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        EXPECT_FALSE(b.title.trimmed().isEmpty()) << b.text.toStdString();
+    delete w;
+}
+
+// A refused customer number keeps the cursor in its cell, with its editor open, whether the
+// user left it with Enter or with Tab.
+TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
+{
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        kvtest::MessageBoxResponder boxes;
+        auto* w = new frm3TGMitspieler;
+        kvtest::showWindow(w);
+        widgets::DataGrid* g = w->grid();
+        kvtest::click(w, QStringLiteral("cmdAddNew"));
+        kvtest::clickCell(g, 1, syndicate::columns::kKennung);
+        kvtest::pressKey(g, Qt::Key_F2);
+        QLineEdit* e = shownEditor(g);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        kvtest::typeKeys(e, QStringLiteral("abc"));
+        boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
+        kvtest::pressKey(e, leave);
+        kvtest::processEvents();
+        kvtest::processEvents();
+        EXPECT_EQ(g->currentRowNumber(), 1) << leave;
+        EXPECT_EQ(g->currentColumnKey(), syndicate::columns::kKennung) << leave;
+        QLineEdit* again = shownEditor(g);
+        ASSERT_NE(again, nullptr) << leave;
+        EXPECT_EQ(again->text(), QStringLiteral("00000")) << leave;
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_FALSE(boxes.last().title.trimmed().isEmpty());
+        leaveEditor(g);
+        boxes.allowAny(vbNo);
+        delete w;
+    }
+}
+
+// What the grids show: headings in their own spelling, the check boxes named, each tip of the
+// week offered once.
+TEST_F(SyndicateWindows, HeadingsAndTheTipNameList)
+{
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;MEGA;11DW;0   ;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"
+                                    "2021;02;Q25A;10DW;0   ;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    folder.writeText(table("VA-Daten.txt"),
+                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n"));
+    folder.writeText(table("Buchungen.txt"), QString());
+    writeMembers(folder, table("Mitspieler.txt"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    {
+        auto* members = new frm3TGMitspieler;
+        auto* payments = new frm3TGEinzahlungen;
+        const struct {
+            widgets::DataGrid* grid;
+            const widgets::ColumnKey& key;
+            const char* caption;
+        } headings[] = {{payments->grid(), syndicate::columns::kGebühren, "Gebühren"},
+                        {members->grid(), syndicate::columns::kSpielvertrag, "Spielvertrag"},
+                        {members->grid(), syndicate::columns::kAltersnachweis, "Altersnachweis"}};
+        for (const auto& h : headings)
+            EXPECT_EQ(h.grid->columnCaption(h.key), QString::fromUtf8(h.caption));
+        delete members;
+        delete payments;
+    }
+    auto* w = new frm3TGBuchungen;
+    kvtest::showWindow(w);
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    leaveEditor(w->grid());
+    w->grid()->setCurrentCell(w->grid()->gridRowCount(), syndicate::columns::kTG_Name);
+    kvtest::pressKey(w->grid(), Qt::Key_F10);
+    QMenu* list = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible())
+            list = m;
+    ASSERT_NE(list, nullptr);
+    QStringList offered;
+    for (QAction* a : list->actions())
+        offered << a->text();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("MEGA"), QStringLiteral("Q25V"), QStringLiteral("Q36V"), QStringLiteral("Q57V"),
+                                    QStringLiteral("Q67V"), QStringLiteral("Q25A")}));
+    list->close();
+    delete w;
+}
+
+// Before the week has a draw line, the windows open without an internal name in a box; the
+// roll-over says in one titled box what is missing and where to add it.
+TEST_F(SyndicateWindows, AWeekWithoutDrawLineIsExplainedInGerman)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    folder.writeText(table("Buchungen.txt"),
+                     formatLine(Table::Bookings, {QStringLiteral("2021"), QStringLiteral("01"), QStringLiteral("11111-AA"),
+                                                  QStringLiteral("Q25A"), QStringLiteral("10DW"), QStringLiteral("12"), QString(),
+                                                  QStringLiteral("E-MAIL"), QStringLiteral("05.01.2021"), QStringLiteral("10:00:00"),
+                                                  QStringLiteral("2029"), QStringLiteral("52"), QString()})
+                         + QStringLiteral("\r\n"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    auto* w = new frm3TGEinzahlungen;
+    kvtest::showWindow(w);
+    ASSERT_EQ(boxes.count(), 1);
+    const kvtest::RecordedBox& told = boxes.last();
+    EXPECT_EQ(told.title, QStringLiteral("  TG-Woche 02/2021"));
+    EXPECT_TRUE(told.text.contains(QStringLiteral("\"VA-Datum und Quoten\""))) << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains(QStringLiteral("g_TG_"))) << told.text.toStdString();
+    EXPECT_EQ(readTable(folder.file(table("Buchungen.txt")), Table::Bookings).lines.size(), 1); // nothing carried
+    delete w;
 }
