@@ -11,6 +11,7 @@
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/selection_list_panel.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
@@ -170,6 +171,43 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
     EXPECT_EQ(kickOffs->currentRowNumber(), 1);
     EXPECT_EQ(kickOffs->currentColumnKey(), fixturewindow::columns::kSpieldatum);
     EXPECT_NE(kickOffs->indexWidget(kickOffs->currentIndex()), nullptr); // its editor is open
+}
+
+// A team missing from the league's club file, answered in the real modal box: the editor
+// that lost its focus to the box is gone, the typed name stays and is filed when asked for.
+TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnRequest)
+{
+    const struct {
+        const char* answer;
+        bool filed;
+    } cases[] = {{"cmdJa", false}, {"cmdNein", true}};
+    const QString clubFile = g_WETTART_sLigenOrdner + QStringLiteral("DE-1.BUNDESLIGA.TXT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(fixtures::writeLines(clubFile, {QStringLiteral("Borussia Dortmund"), QStringLiteral("FC Bayern München")}));
+        frm3SpielPlan w;
+        showEmptyList(w);
+        {
+            MessageBoxResponder scripted;
+            clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
+            type(QStringLiteral("de"));
+        }
+        ASSERT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
+        {
+            ShownBoxResponder boxes;
+            boxes.expect(QStringLiteral("Diese Mannschaft ist nicht in der '1. Bundesliga' enthalten."), QString::fromUtf8(c.answer));
+            if (c.filed)
+                boxes.expect(QStringLiteral("Mannschaft kann in die '1. Bundesliga' aufgenommen werden"), QStringLiteral("cmdJa"));
+            type(QStringLiteral("FC Kaiserslautern"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"FC Kaiserslautern");
+        EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"FC Kaiserslautern");
+        EXPECT_EQ(cell(1, fixturewindow::columns::kLiga), u"1. Bundesliga");
+        EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
+        EXPECT_EQ(fixtures::readLines(clubFile).contains(QStringLiteral("FC Kaiserslautern")), c.filed);
+        list_->hide();
+    }
 }
 
 TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)
