@@ -422,7 +422,7 @@ void StakesFrame::SPIELPLAN_Quotenniveau_Ermitteln()
         return;
     }
     if (rating->classErrors > 0)
-        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"));
+        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
     g_SPIELPLAN_iQuotenniveau = rating->levels;
     showLevel(g_SPIELPLAN_iQuotenniveau[0]);
 }
