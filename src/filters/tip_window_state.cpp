@@ -105,9 +105,9 @@ SaveQuestion saveQuestion(const SaveState& st)
         else
             q.lines << QStringLiteral("Der Spielplan im Archiv ist davon nicht betroffen. Sollen die Änderungen auch dort")
                     << QStringLiteral("gespeichert werden, kann das von hier aus wie folgt durchgeführt werden:") + br;
-        q.lines << QStringLiteral("Klicken Sie oben auf [Spielplan] und wählen dann im aufscheinenden Menü den Punkt:")
-                << QStringLiteral("'Der Spielplan ") + st.weekYear + QStringLiteral(" dieses Tipps in das Spielplan-Archiv übertragen'")
-                << QStringLiteral("(es gibt dabei die Wahlmöglichkeit, ob mit oder ohne Prognosen übertragen wird).") + br
+        q.lines << QStringLiteral("Klicken Sie oben auf [Spielpläne] und wählen dann im aufscheinenden Menü den Punkt:")
+                << QStringLiteral("'Spielplan-Archiv'. Öffnen Sie dort den Spielplan ") + st.weekYear +
+                       QStringLiteral(", tragen Sie die Ergebnisse ein und speichern Sie ihn.") + br
                 << QStringLiteral("Es gibt übrigens die Möglichkeit, dass künftig eingetragene Tor-Ergebnisse/Toto-Kennzeichen")
                 << QStringLiteral("automatisch in den zugehörigen Spielplan im Archiv übernommen werden. Aktivieren Sie")
                 << QStringLiteral("hierzu im Menü 'Wettart' - 'Generelle Einstellungen' das Kontrollkästchen bei:") + br

@@ -16,6 +16,7 @@
 #include "fixtures/level_hit_classes.h"
 #include "fixtures/special_statistics.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "platform/path_resolver.h"
 #include "platform/print_target.h"
 #include "printing/bank_statistics.h"
 #include "printing/fixture_list_printout.h"
@@ -74,6 +75,13 @@ void tallyResults(printing::FixtureListPrint& in)
 
 void frm3SpielPlan::cmdErrechneQuotenNiveau_Click()
 {
+    // The run rewrites files of the whole archive and of the bet type: only when the user says so.
+    QStringList z{QString(), QStringLiteral("Das Quotenniveau wird aus allen Spielplänen des Archivs neu errechnet."),
+                  QStringLiteral("Dabei werden die Quotenniveau-Angaben in den Spielplänen und die"),
+                  QStringLiteral("Quotenniveau-Tabellen in der Datei ") + platform::displayPath(g_WETTART_sWettartIni),
+                  QStringLiteral("neu geschrieben.\r\n"), QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?")};
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Errechnung Quotenniveau")) != vbYes)
+        return;
     if (!SPIELPLAN_Quotenniveau_Tabelle_Erstellen(g_PROGNOSE_iPrognTab))
         return;
     // The rating of the shown list uses the tables just written.
@@ -250,7 +258,7 @@ fixturewindow::ArchiveWeeks frm3SpielPlan::archiveWeeks() const
 {
     fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
     if (weeks.classErrors() > 0)
-        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"));
+        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
     return weeks;
 }
 

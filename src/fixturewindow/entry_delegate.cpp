@@ -14,7 +14,10 @@ QWidget* EntryDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 {
     if (start_ && !start_(index.row() + 1, index.column() + 1))
         return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && setup_)
+        setup_(line, index.row() + 1, index.column() + 1);
+    return editor;
 }
 
 bool EntryDelegate::eventFilter(QObject* object, QEvent* event)

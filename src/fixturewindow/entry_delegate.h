@@ -17,7 +17,11 @@ public:
     // A key pressed in the editor; true when the rules took it.
     using KeyHandler = std::function<bool(QLineEdit* editor, const QKeyEvent& key)>;
 
+    // A new editor of the cell (row, column from 1), before it is shown.
+    using EditorSetup = std::function<void(QLineEdit* editor, int row, int column)>;
+
     EntryDelegate(QObject* parent, EditStart start, KeyHandler keys);
+    void setEditorSetup(EditorSetup setup) { setup_ = std::move(setup); }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -27,6 +31,7 @@ public:
 private:
     EditStart start_;
     KeyHandler keys_;
+    EditorSetup setup_;
 };
 
 } // namespace fixturewindow

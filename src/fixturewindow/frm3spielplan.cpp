@@ -81,6 +81,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace fixturewindow {
 namespace {
 std::function<void()>& tipWindowOpener()
@@ -862,8 +865,13 @@ void frm3SpielPlan::closeLater()
 void frm3SpielPlan::reject()
 {
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
-    if (!closing_ && !txtWWJJJJ->text().trimmed().isEmpty() && !SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
+    if (!closing_ && !txtWWJJJJ->text().trimmed().isEmpty()) {
+        logBeenden = true;
+        const bool leave = SPIELPLAN_FUNC_logÄnderungen_Sichern();
+        logBeenden = false;
+        if (!leave)
+            return;
+    }
     QDialog::reject();
 }
 
@@ -963,6 +971,7 @@ void frm3SpielPlan::activateFromPath()
     logFensterFüllen = false;
     sEingabeSicherung = fixturewindow::inputSnapshot();
     sPrognoseSicherung = fixturewindow::prognosisSnapshot();
+    shownChoice_ = iAngezeigtePrognose;
     cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab);
     fixturewindow::SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
     showStoredMessage();
@@ -1550,17 +1559,29 @@ void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
 {
     std::array<fixturewindow::InfoGame, 16> games;
     const int n = predictions::games();
-    for (int g = 1; g <= n; ++g)
+    widgets::DataGrid* percent = frameProzente->gridProzentPrognose;
+    for (int g = 1; g <= n; ++g) {
         games[std::size_t(g)] = {pnlHandicap_->handicap(g), gridSpielplanSP->cellText(g, fixturewindow::columns::kHeim),
                                  gridSpielplanSP->cellText(g, fixturewindow::columns::kGast),
                                  frameProzente->gridQuotenPrognose->cellText(g, fixturewindow::columns::kQUO1)};
+        // Odds of 3,00 show as the even split 34/33/33: only other percentages are a prognosis.
+        std::vector<double> shares;
+        for (int o : {1, 0, 2})
+            if (const QString t = percent->cellText(g, widgets::ColumnKey::numbered(u"PRZ", o)).trimmed(); !t.isEmpty())
+                shares.push_back(core::Val(t));
+        games[std::size_t(g)].percentages =
+            shares.size() == 3 && *std::max_element(shares.begin(), shares.end()) - *std::min_element(shares.begin(), shares.end()) > 1;
+    }
     const fixturewindow::InfoMessage m = fixturewindow::composeInfoText(games, n);
     if (m.empty())
         return;
+    const QString shown = fixturewindow::infoTextForDisplay(m.text) + QStringLiteral("\r\n\r\nSoll die Nachricht so gespeichert werden?");
+    // "Nein" keeps the list's message as it was: the next save must not store the refused one.
+    if (yvMsgBoxText(shown, vbYesNo | vbQuestion, m.title) != vbYes)
+        return;
     g_SPIELPLAN_sInfoText = m.text;
     g_SPIELPLAN_sInfoTitel = m.title;
-    const QString shown = fixturewindow::infoTextForDisplay(m.text) + QStringLiteral("\r\n\r\nSoll die Nachricht so gespeichert werden?");
-    if (yvMsgBoxText(shown, vbYesNo | vbQuestion, m.title) != vbYes || sAktSpielplanPfad.isEmpty())
+    if (sAktSpielplanPfad.isEmpty())
         return;
     IniWriteBatch batch;
     INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), m.title, sAktSpielplanPfad);
@@ -1710,22 +1731,29 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
     SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     if (!planOk)
         return false;
-    // A new odds level is stored at once, whatever the answer to the question below.
+    // A new odds level is stored whatever the answer to the question below, except "Abbrechen":
+    // that leaves the file as it is.
     frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();
-    const QString plan = QStringLiteral("SPIEL-PLAN");
-    if (INI_FUNC_iGetInteger(plan, QStringLiteral("Quotenniveau"), 0, sAktSpielplanPfad) != g_SPIELPLAN_iQuotenniveau[0]) {
+    const auto storeLevel = [this] {
+        const QString plan = QStringLiteral("SPIEL-PLAN");
+        if (INI_FUNC_iGetInteger(plan, QStringLiteral("Quotenniveau"), 0, sAktSpielplanPfad) == g_SPIELPLAN_iQuotenniveau[0])
+            return;
         IniWriteBatch batch;
         INI_SetInteger(plan, QStringLiteral("Quotenniveau"), g_SPIELPLAN_iQuotenniveau[0], sAktSpielplanPfad);
         for (int r = 1; r <= 7; ++r)
             INI_SetInteger(plan, QStringLiteral("Quotenniveau Rang ") + QString::number(r), g_SPIELPLAN_iQuotenniveau[std::size_t(r)],
                            sAktSpielplanPfad);
-    }
-    if (fixturewindow::inputSnapshot() == sEingabeSicherung)
+    };
+    // Closing the window also loses a changed prognosis choice: that asks as well.
+    if (fixturewindow::inputSnapshot() == sEingabeSicherung && !(logBeenden && iAngezeigtePrognose != shownChoice_)) {
+        storeLevel();
         return true;
+    }
     const int answer = yvMsgBoxText(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\nSollen die Änderungen gespeichert werden?"),
                                     vbYesNoCancel | vbQuestion, QStringLiteral("Spielplan: ") + cmdSpielplanDatei->text());
     if (answer == vbCancel)
         return false;
+    storeLevel();
     if (answer != vbYes)
         return true;
     // A failed write keeps the window open with the changes (the file layer told why).
@@ -1858,13 +1886,18 @@ void frm3SpielPlan::cmdÜbertragen_Click()
                   QStringLiteral("Tippdateien (siehe Liste) übertragen werden?\r\n"), tips.join(QStringLiteral(", "))};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Übertragung an relevante Tipps")) != vbYes)
         return;
-    QStringList failed;
+    QStringList done, failed;
     for (const QString& tip : tips)
-        if (!fixturewindow::transferListIntoTip(g_WETTART_sTippOrdner + tip.left(tip.size() - 5) + QStringLiteral(".INI")))
-            failed << tip;
+        (fixturewindow::transferListIntoTip(g_WETTART_sTippOrdner + tip.left(tip.size() - 5) + QStringLiteral(".INI")) ? done : failed) << tip;
+    // The user is told what was transferred, and where it failed.
+    QStringList told;
+    if (!done.isEmpty())
+        told << QStringLiteral("Der Spielplan ") + w + QStringLiteral(" wurde incl. Prognose in diese Tippdateien übertragen:") +
+                    QStringLiteral("\r\n") + done.join(QStringLiteral(", "));
     if (!failed.isEmpty())
-        yvMsgBoxText(QStringLiteral("Der Spielplan konnte nicht übertragen werden in:\r\n") + failed.join(QStringLiteral("\r\n")),
-                     vbOKOnly | vbExclamation, QStringLiteral("Übertragung an relevante Tipps"));
+        told << QStringLiteral("Der Spielplan konnte nicht übertragen werden in:\r\n") + failed.join(QStringLiteral("\r\n"));
+    yvMsgBoxText(told.join(QStringLiteral("\r\n\r\n")), vbOKOnly | (failed.isEmpty() ? vbInformation : vbExclamation),
+                 QStringLiteral("Übertragung an relevante Tipps"));
 }
 
 void frm3SpielPlan::cmdSpielplanNeu_Click()

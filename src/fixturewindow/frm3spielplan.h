@@ -247,6 +247,7 @@ private:
 
     bool logFensterFüllen = false;
     bool logBeenden = false;
+    int shownChoice_ = 0; // the prognosis display option when the list was shown
     bool logSaisonNummerierung = false;
     bool loaded_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come

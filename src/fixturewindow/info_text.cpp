@@ -5,7 +5,6 @@
 namespace fixturewindow {
 namespace {
 const QString kBreak = QStringLiteral("\\\\");
-const QString kNoOdds = QStringLiteral("3,00");
 } // namespace
 
 InfoMessage composeInfoText(const std::array<InfoGame, 16>& g, int games)
@@ -20,10 +19,10 @@ InfoMessage composeInfoText(const std::array<InfoGame, 16>& g, int games)
             ++handicaps;
             list += kBreak + QStringLiteral("Spiel ") + QString::number(i).rightJustified(2) + QStringLiteral(": ") + x.home +
                     QStringLiteral(" - ") + x.away + QStringLiteral("  (Handicap ") + x.handicap + u')';
-            if (x.homeOdds != kNoOdds)
+            if (x.prognosisKnown())
                 oddsForHandicap = true;
         }
-        if (x.homeOdds == kNoOdds)
+        if (!x.prognosisKnown())
             ++withoutOdds;
     }
 

@@ -9,6 +9,9 @@ namespace fixturewindow {
 
 struct InfoGame {
     QString handicap, home, away, homeOdds; // homeOdds: the "1" odds as shown ("3,00" = none)
+    bool percentages = false;               // percentages other than the even split of 3,00 odds
+    // A prognosis of the bookmakers is known: odds other than the default, or percentages.
+    bool prognosisKnown() const { return homeOdds != QStringLiteral("3,00") || percentages; }
 };
 
 struct InfoMessage {

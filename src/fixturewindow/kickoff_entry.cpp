@@ -2,14 +2,18 @@
 
 #include "fixturewindow/entry_delegate.h"
 
+#include "core/message_box.h"
 #include "fixtures/fixture_list.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QTime>
 
 #include <utility>
 
@@ -20,6 +24,20 @@ const widgets::ColumnKey& kWeekday = columns::kSpieltag;
 const widgets::ColumnKey& kTime = columns::kSpielzeit;
 int kickOffColumn(const widgets::ColumnKey& key) { return key == kDate ? 1 : key == kWeekday ? 2 : key == kTime ? 3 : 0; }
 const widgets::ColumnKey& kickOffKey(int column) { return column == 1 ? kDate : column == 2 ? kWeekday : kTime; }
+
+// A typed date or time the list can use; the message says what was wrong and what is wanted.
+QString refusalOf(int column, const QString& typed)
+{
+    if (typed.isEmpty())
+        return {};
+    if (column == 1 && !QDate::fromString(typed, QStringLiteral("dd.MM.yyyy")).isValid())
+        return QStringLiteral("'") + typed + QStringLiteral("' ist kein gültiges Datum.\r\n") +
+               QStringLiteral("Bitte das Spieldatum in der Form TT.MM.JJJJ eingeben, z.B. 21.03.2019.");
+    if (column == 3 && !QTime::fromString(typed, QStringLiteral("hh:mm")).isValid())
+        return QStringLiteral("'") + typed + QStringLiteral("' ist keine gültige Uhrzeit.\r\n") +
+               QStringLiteral("Bitte die Anstoßzeit in der Form HH:MM eingeben, z.B. 15:30.");
+    return {};
+}
 } // namespace
 
 KickOffEntry::KickOffEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
@@ -42,6 +60,12 @@ KickOffEntry::KickOffEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
             tab(editor, key == Qt::Key_Backtab || (key == Qt::Key_Tab && (k.modifiers() & Qt::ShiftModifier)));
             return true;
         });
+    // Dates and times take only digits and their separators.
+    delegate_->setEditorSetup([this](QLineEdit* editor, int, int column) {
+        const bool date = kickOffColumn(grid_->columnKey(column)) == 1;
+        editor->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(date ? QStringLiteral("[0-9.]{0,10}") : QStringLiteral("[0-9:]{0,5}")), editor));
+    });
     grid_->setItemDelegate(delegate_);
     grid_->viewport()->installEventFilter(this);
     connect(grid_, &widgets::DataGrid::focusLost, this, [this] { setExpanded(false); });
@@ -129,8 +153,16 @@ void KickOffEntry::tab(QLineEdit* editor, bool backwards)
     const int c = kickOffColumn(grid_->currentColumnKey());
     QString t = editor->text().trimmed();
     // The empty masks count as nothing typed.
-    if ((c == 1 && t.remove(u'.').trimmed().isEmpty()) || (c == 3 && t == u"00:00"))
+    if ((c == 1 && QString(t).remove(u'.').trimmed().isEmpty()) || (c == 3 && t == u"00:00"))
         editor->setText(QString());
+    if (const QString refusal = refusalOf(c, editor->text().trimmed()); !refusal.isEmpty()) {
+        // The cell keeps what it held; the editor is closed before the box takes the focus.
+        editor->setText(grid_->cellText(r, kickOffKey(c)));
+        delegate_->finish(editor);
+        yvMsgBoxText(refusal, vbOKOnly | vbExclamation, c == 1 ? QStringLiteral("Ungültiges Datum") : QStringLiteral("Ungültige Uhrzeit"));
+        goToCell(r, c);
+        return;
+    }
     delegate_->finish(editor);
     if (backwards) {
         if (r == 1 && c == 1) {

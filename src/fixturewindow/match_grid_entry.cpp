@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace fixturewindow {
 namespace {
@@ -209,19 +210,32 @@ bool MatchGridEntry::handleKey(QLineEdit* editor, int key, Qt::KeyboardModifiers
     return false;
 }
 
-void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
+void MatchGridEntry::tab(QLineEdit* editorAtStart, bool backwards)
 {
+    // The checks below may show a modal box: the editor loses its focus to it, and the grid
+    // closes it meanwhile (the typed text is in the cell then). After a check the editor is
+    // used only while it is still the grid's open editor; else the cell is written.
+    const QPointer<QLineEdit> guard(editorAtStart);
+    const auto editor = [this, &guard]() -> QLineEdit* {
+        return guard && grid_->indexWidget(grid_->currentIndex()) == guard.data() ? guard.data() : nullptr;
+    };
+    const auto put = [this, &editor](int row, int column, const QString& value) {
+        if (QLineEdit* e = editor())
+            e->setText(value);
+        else
+            write(row, column, value);
+    };
     list_->hide();
     if (leagueRefused_) {
         leagueRefused_ = false;
         return;
     }
     const auto [r, c] = current();
-    QString typed = editor ? editor->text().trimmed() : text(r, c);
+    QString typed = editor() ? editor()->text().trimmed() : text(r, c);
     MatchCell target{r, c};
     if (backwards) {
         const auto previous = previousMatchCell({r, c});
-        closeEditor(editor);
+        closeEditor(editor());
         if (!previous)
             return;
         target = *previous;
@@ -233,15 +247,13 @@ void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
         write(r, 3, row.home);
         write(r, 5, row.away);
         if (k.correct) {
-            if (editor)
-                editor->setText(typed);
+            put(r, 1, typed);
+            if (!editor())
+                startEditing({r, 1});
             return; // the editor stays for the correction
         }
-        if (editor)
-            editor->setText(k.code);
-        closeEditor(editor);
-        if (!editor)
-            write(r, 1, k.code);
+        put(r, 1, k.code);
+        closeEditor(editor());
         if (k.code.size() == 1) {
             startEditing({r, 1});
             openList({r, 1}, k.code, false);
@@ -249,29 +261,23 @@ void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
         }
         target = k.code.isEmpty() || stored.isEmpty() || k.mainLeague ? MatchCell{r, 3} : MatchCell{r, 2};
     } else if (c == 2) {
-        const QString filed = SPIELPLAN_Liga_Hinzufügen(text(r, 1), typed);
-        if (editor)
-            editor->setText(filed);
-        closeEditor(editor);
+        put(r, 2, SPIELPLAN_Liga_Hinzufügen(text(r, 1), typed));
+        closeEditor(editor());
         target = {r, 3};
     } else if (c == 3 || c == 5) {
         if (typed == u"?") {
             // All clubs: the game's country and league go, so that the list covers every club.
             write(r, 1, QString());
             write(r, 2, QString());
-            if (editor)
-                editor->setText(QString());
-            closeEditor(editor);
+            put(r, c, QString());
+            closeEditor(editor());
         } else {
             MatchRowTexts row = rowTexts(r);
             const QString team = SPIELPLAN_FUNC_sMannschaft_Prüfen(typed, row, r, checkTeams_);
             write(r, 1, row.country);
             write(r, 2, row.league);
-            if (editor)
-                editor->setText(team);
-            else
-                write(r, c, team);
-            closeEditor(editor);
+            put(r, c, team);
+            closeEditor(editor());
             if (c == 3) {
                 target = {r, 5};
             } else if (r >= games_) {
@@ -286,7 +292,7 @@ void MatchGridEntry::tab(QLineEdit* editor, bool backwards)
             }
         }
     } else {
-        closeEditor(editor);
+        closeEditor(editor());
         target = {r, c + 1};
     }
     prefill(target);

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace fixturewindow {
 namespace {
@@ -35,6 +36,8 @@ widgets::TextBox* moneyBox(QWidget* parent, const QString& name, const QString& 
     b->setObjectName(name);
     b->setNumberFormat(pattern);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Amounts and counts take digits and their separators only: a letter is never typed in.
+    b->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), b));
     // As wide as the largest amount the pattern shows, no wider: the match grid needs the room.
     const QString widest = pattern == u"0" ? QStringLiteral("99") : pattern.contains(u'.') ? QStringLiteral("9.999.999,99")
                                                                                           : QStringLiteral("9.999.999");
@@ -419,7 +422,7 @@ void StakesFrame::SPIELPLAN_Quotenniveau_Ermitteln()
         return;
     }
     if (rating->classErrors > 0)
-        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"));
+        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
     g_SPIELPLAN_iQuotenniveau = rating->levels;
     showLevel(g_SPIELPLAN_iQuotenniveau[0]);
 }

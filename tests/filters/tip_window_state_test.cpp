@@ -4,6 +4,11 @@
 
 #include "bettypes/bettype_context.h"
 #include "filters/tip_window_state.h"
+#include "shell/main_menu.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace kvtest;
 using namespace filters;
@@ -104,6 +109,31 @@ TEST_F(TipWindowState, SaveQuestionDecisions)
     const SaveQuestion both = saveQuestion(st);
     EXPECT_EQ(both.lines.at(2), QStringLiteral("Der Spielplan im Archiv: DE13-SPIELPLAN-2026-11 ist davon nicht betroffen."));
     EXPECT_EQ(both.lines.last(), QStringLiteral("Soll der Tipp TEST gespeichert werden?"));
+}
+
+// The way to the archive list that the question describes is a menu button and item the
+// main menu really has.
+TEST_F(TipWindowState, SaveQuestionNamesAMenuItemThatExists)
+{
+    for (const bool tipChanged : {false, true}) {
+        SCOPED_TRACE(tipChanged);
+        SaveState st;
+        st.played = 10;
+        st.name = QStringLiteral("TEST");
+        st.weekYear = QStringLiteral("51/2026");
+        st.resultsChanged = true;
+        st.tipChanged = tipChanged;
+        const QString text = saveQuestion(st).lines.join(u'\n');
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Klicken Sie oben auf \\[([^\\]]+)\\][^']*'([^']+)'")).match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        const auto& menu = shell::mainMenuDefinition();
+        const auto button = std::find_if(menu.begin() + 1, menu.end(), [&m](const shell::MenuButton& b) { return b.caption == m.captured(1); });
+        ASSERT_NE(button, menu.end()) << m.captured(1).toStdString();
+        EXPECT_TRUE(std::any_of(button->entries.begin() + 1, button->entries.end(),
+                                [&m](const shell::MenuEntry& e) { return e.caption.trimmed() == m.captured(2); }))
+            << m.captured(2).toStdString();
+    }
 }
 
 TEST_F(TipWindowState, SaveQuestionRunsTheAnswer)

@@ -116,8 +116,11 @@ TEST_F(ArchiveWindowTest, TransferWritesTheListIntoTheTipsOfTheEventKeepingTheir
     showWindow(&w);
     {
         MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Übertragung an relevante Tipps"), vbYes);
+        boxes.expect(QStringLiteral("Übertragung an relevante Tipps"), vbYes).expect(QStringLiteral("in diese Tippdateien übertragen"));
         click(&w, QStringLiteral("cmdÜbertragen"));
+        // The user is told which tips got the list.
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("MEIN.TIPP")));
+        EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("ANDERER")));
     }
     const QString mine = g_WETTART_sTippOrdner + QStringLiteral("MEIN.INI");
     EXPECT_TRUE(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Heim"), QString(), mine).contains(QStringLiteral("Woche 05")));

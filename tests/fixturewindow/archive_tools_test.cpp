@@ -149,6 +149,8 @@ protected:
             const auto& shown = boxes.boxes();
             EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const RecordedBox& b) { return b.text == u"NIVEAU-FEHLER"; }),
                       classErrors ? 1 : 0);
+            for (const RecordedBox& b : shown)
+                EXPECT_FALSE(b.title.trimmed().isEmpty()) << b.text.toStdString();
         }
         std::vector<std::pair<QString, QByteArray>> files;
         for (const QString& name : {QStringLiteral("DE13-Spezial.txt"), QStringLiteral("DE13-FKZ.txt")})

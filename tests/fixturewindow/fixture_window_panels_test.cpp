@@ -22,20 +22,26 @@
 #include "predictions/prognosis_grid.h"
 #include "predictions/week_derivation.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/text_box.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace kvtest;
 
@@ -168,6 +174,270 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
         boxes.allowAny(vbNo);
         w.hide();
     }
+}
+
+// What a person typing into the window's boxes and editors meets.
+QLineEdit* openEditor(widgets::DataGrid* g) { return qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())); }
+bool hasLetter(const QString& s) { return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); }); }
+void closeUnsaved(frm3SpielPlan& w)
+{
+    MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    w.hide();
+}
+
+// Escape with a changed prognosis choice asks the save question; "Abbrechen" keeps the window.
+TEST_F(FixtureWindowPanelsTest, EscapeAfterAChangedPrognosisChoiceAsksFirst)
+{
+    storeList();
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showWindow(w);
+    {
+        MessageBoxResponder none; // nothing changed: Escape closes without a question
+        pressKey(w->optPrognoseArt(0), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(none.count(), 0);
+    }
+    showWindow(w);
+    QRadioButton* choice = w->optPrognoseArt(w->optPrognoseArt(2)->isChecked() ? 3 : 2);
+    click(choice);
+    ASSERT_TRUE(choice->isChecked());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbCancel);
+        pressKey(choice, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(choice->isChecked());
+    }
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbNo);
+        pressKey(choice, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    }
+    delete w.data();
+}
+
+// Letters typed into the stake, the winners, a kick-off date or time are not taken; an
+// impossible date or time is refused with a message and never stored or handed on.
+TEST_F(FixtureWindowPanelsTest, NumberFieldsTakeNoLetters)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const struct {
+        const char* box;
+        const char* letters;
+        const char* number;
+    } boxes[] = {{"txtEinsatzJeTipp", "abc", "0,75"}, {"txtAnzGew_1", "drei", "3"}, {"txtEinsGesamt", "viel", "1.000,00"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        auto* box = control<widgets::TextBox>(&w, QString::fromLatin1(b.box));
+        ASSERT_NE(box, nullptr);
+        focusIn(box);
+        box->selectAll();
+        typeKeys(box, QString::fromLatin1(b.letters));
+        EXPECT_FALSE(hasLetter(box->text())) << box->text().toStdString();
+        box->selectAll();
+        typeKeys(box, QString::fromUtf8(b.number));
+        EXPECT_EQ(box->text(), QString::fromUtf8(b.number));
+    }
+    focusIn(w.gridSpielplanSP);
+    EXPECT_EQ(g_SPIELPLAN_dAnzGewinner[1], 3.0);
+
+    auto* k = w.gridAnpfiffzeiten;
+    MessageBoxResponder shown;
+    clickCell(k, 1, fixturewindow::columns::kSpielzeit); // the first click opens the date column
+    clickCell(k, 1, fixturewindow::columns::kSpieldatum);
+    const struct {
+        const widgets::ColumnKey* key;
+        const char* letters;
+        const char* impossible;
+        const char* title;
+        const char* good;
+    } cells[] = {{&fixturewindow::columns::kSpieldatum, "ab", "31.02.2019", "Ungültiges Datum", "23.03.2019"},
+                 {&fixturewindow::columns::kSpielzeit, "xx", "25:99", "Ungültige Uhrzeit", "15:30"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.title);
+        ASSERT_EQ(k->currentColumnKey(), *c.key);
+        QLineEdit* e = openEditor(k);
+        ASSERT_NE(e, nullptr);
+        const QString before = k->cellText(1, *c.key);
+        e->selectAll();
+        typeKeys(e, QString::fromLatin1(c.letters));
+        EXPECT_FALSE(hasLetter(e->text()));
+        e->selectAll();
+        typeKeys(e, QString::fromLatin1(c.impossible));
+        shown.expect(QString::fromUtf8(c.title));
+        pressKey(e, Qt::Key_Tab);
+        processEvents();
+        EXPECT_EQ(k->cellText(1, *c.key), before);
+        EXPECT_EQ(k->currentColumnKey(), *c.key); // the cell is open again for the correction
+        e = openEditor(k);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        typeKeys(e, QString::fromLatin1(c.good));
+        pressKey(e, Qt::Key_Tab);
+        processEvents();
+        EXPECT_EQ(k->cellText(1, *c.key), QString::fromLatin1(c.good));
+    }
+    // The next row takes the kick-off of the game above.
+    EXPECT_EQ(k->currentRowNumber(), 2);
+    EXPECT_EQ(k->cellText(2, fixturewindow::columns::kSpieldatum), u"23.03.2019");
+    EXPECT_EQ(k->cellText(2, fixturewindow::columns::kSpielzeit), u"15:30");
+    shown.allowAny(vbNo);
+    w.hide();
+}
+
+// The refusal of an impossible time in the real modal box: the window lives on and the
+// cell keeps its valid time.
+TEST_F(FixtureWindowPanelsTest, AnImpossibleTimeRefusedInTheRealBoxIsNotStored)
+{
+    storeList();
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    showWindow(w);
+    auto* k = w->gridAnpfiffzeiten;
+    {
+        MessageBoxResponder scripted;
+        clickCell(k, 1, fixturewindow::columns::kSpielzeit);
+        clickCell(k, 1, fixturewindow::columns::kSpieldatum);
+        // Date and time of game 1, on to game 2 and back to the time of game 1.
+        for (const char* typed : {"23.03.2019", "15:30"}) {
+            QLineEdit* e = openEditor(k);
+            ASSERT_NE(e, nullptr);
+            e->selectAll();
+            typeKeys(e, QString::fromLatin1(typed));
+            pressKey(e, Qt::Key_Tab);
+            processEvents();
+        }
+        ASSERT_EQ(k->currentRowNumber(), 2);
+        pressKey(openEditor(k), Qt::Key_Tab, Qt::ShiftModifier);
+        processEvents();
+    }
+    ASSERT_EQ(k->currentRowNumber(), 1);
+    ASSERT_EQ(k->currentColumnKey(), fixturewindow::columns::kSpielzeit);
+    QLineEdit* e = openEditor(k);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    typeKeys(e, QStringLiteral("99:99"));
+    {
+        ShownBoxResponder boxes;
+        boxes.expect(QStringLiteral("'99:99' ist keine gültige Uhrzeit."));
+        pressKey(e, Qt::Key_Tab);
+        processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(k->cellText(1, fixturewindow::columns::kSpielzeit), u"15:30");
+    EXPECT_EQ(g_SPIELPLAN_sSpielzeit[1], u"15:30");
+    closeUnsaved(*w);
+    delete w.data();
+}
+
+// Typed bookmaker percentages are a known prognosis; a refused message is not kept for the
+// next save and does not come back at the next opening.
+TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIsNotStored)
+{
+    const QString path = storeList();
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        widgets::DataGrid* percent = w.frameProzente->gridProzentPrognose;
+        {
+            MessageBoxResponder typing;
+            typing.relaxed().allowAny(vbNo);
+            for (int g = 1; g <= 12; ++g)
+                typeIntoCell(percent, g, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+        }
+        ASSERT_EQ(w.frameProzente->gridQuotenPrognose->cellText(1, fixturewindow::columns::kQUO1), u"3,00");
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Die Prognosen sind noch unvollständig!"), vbNo);
+            chooseItem(w.cmdSpielplanspeichern, 3);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Für ein Spiel ist noch keine Buchmacherprognose bekannt!")))
+                << boxes.last().text.toStdString();
+        }
+        EXPECT_TRUE(g_SPIELPLAN_sInfoTitel.isEmpty());
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbYes);
+            click(&w, QStringLiteral("cmdSpielplanspeichern"));
+        }
+        EXPECT_TRUE(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), QString(), path).isEmpty());
+        {
+            MessageBoxResponder typing;
+            typing.relaxed().allowAny(vbNo);
+            typeIntoCell(percent, 13, fixturewindow::columns::kPRZ1, QStringLiteral("40"));
+        }
+        MessageBoxResponder none; // every game has its percentages: nothing to tell
+        chooseItem(w.cmdSpielplanspeichern, 3);
+        EXPECT_EQ(none.count(), 0);
+        closeUnsaved(w);
+    }
+    MessageBoxResponder none;
+    frm3SpielPlan again;
+    showWindow(&again);
+    EXPECT_EQ(none.count(), 0);
+    again.hide();
+}
+
+// The odds-level run asks before it rewrites the archive and the bet type's file; every box
+// of it has a title.
+TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
+{
+    const QString list = storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const auto bytes = [](const QString& path) { return platform::readWholeFile(path).value_or(QByteArray("(fehlt)")); };
+    const QByteArray betType = bytes(g_WETTART_sWettartIni), listBefore = bytes(list);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?"), vbNo);
+        click(&w, QStringLiteral("cmdErrechneQuotenNiveau"));
+        EXPECT_EQ(boxes.last().title.trimmed(), u"Errechnung Quotenniveau");
+    }
+    EXPECT_EQ(bytes(g_WETTART_sWettartIni), betType);
+    EXPECT_EQ(bytes(list), listBefore);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?"), vbYes).expect(QStringLiteral("FERTIG"));
+        click(&w, QStringLiteral("cmdErrechneQuotenNiveau"));
+        for (const RecordedBox& b : boxes.boxes())
+            EXPECT_FALSE(b.title.trimmed().isEmpty()) << b.text.toStdString();
+    }
+    EXPECT_NE(bytes(g_WETTART_sWettartIni), betType);
+    closeUnsaved(w);
+}
+
+// "Abbrechen" at the save question of "Veröffentlichen" stops it: the list file stays as it
+// was and nothing is published.
+TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
+{
+    const QString list = storeList();
+    // A stored odds level that the window rates anew (no tables: 0).
+    INI_SetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 5, list);
+    QTemporaryDir members;
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Mitgliederordner 1"), members.path(), g_MAIN_sProgrammIni);
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QByteArray before = platform::readWholeFile(list).value_or(QByteArray());
+    {
+        MessageBoxResponder typing;
+        typing.relaxed().allowAny(vbNo);
+        typeIntoCell(w.gridSpielplanSP, 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
+    }
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbCancel);
+        click(&w, QStringLiteral("cmdDownloadHeader"));
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(platform::readWholeFile(list).value_or(QByteArray()), before);
+    EXPECT_TRUE(QDir(members.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
+    closeUnsaved(w);
 }
 
 TEST_F(FixtureWindowPanelsTest, PrizeAreaComputesPayoutAndQuotesAndGivesTheMailText)
@@ -969,7 +1239,7 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesF
     EXPECT_TRUE(platform::fileExists(folder + QStringLiteral("DE13-GEWDAT.TXT")));
     {
         MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("FERTIG"));
+        boxes.expect(QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?"), vbYes).expect(QStringLiteral("FERTIG"));
         click(&w, QStringLiteral("cmdErrechneQuotenNiveau"));
     }
     {

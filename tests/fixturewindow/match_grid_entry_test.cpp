@@ -11,11 +11,17 @@
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/selection_list_panel.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "widgets/message_box_window.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QLineEdit>
 
 using namespace kvtest;
@@ -170,6 +176,96 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
     EXPECT_EQ(kickOffs->currentRowNumber(), 1);
     EXPECT_EQ(kickOffs->currentColumnKey(), fixturewindow::columns::kSpieldatum);
     EXPECT_NE(kickOffs->indexWidget(kickOffs->currentIndex()), nullptr); // its editor is open
+}
+
+// A team missing from the league's club file, answered in the real modal box: the editor
+// that lost its focus to the box is gone, the typed name stays and is filed when asked for.
+TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnRequest)
+{
+    const struct {
+        const char* answer;
+        bool filed;
+    } cases[] = {{"cmdJa", false}, {"cmdNein", true}};
+    const QString clubFile = g_WETTART_sLigenOrdner + QStringLiteral("DE-1.BUNDESLIGA.TXT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(fixtures::writeLines(clubFile, {QStringLiteral("Borussia Dortmund"), QStringLiteral("FC Bayern München")}));
+        frm3SpielPlan w;
+        showEmptyList(w);
+        {
+            MessageBoxResponder scripted;
+            clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
+            type(QStringLiteral("de"));
+        }
+        ASSERT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
+        {
+            ShownBoxResponder boxes;
+            boxes.expect(QStringLiteral("Diese Mannschaft ist nicht in der '1. Bundesliga' enthalten."), QString::fromUtf8(c.answer));
+            if (c.filed)
+                boxes.expect(QStringLiteral("Mannschaft kann in die '1. Bundesliga' aufgenommen werden"), QStringLiteral("cmdJa"));
+            type(QStringLiteral("FC Kaiserslautern"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"FC Kaiserslautern");
+        EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"FC Kaiserslautern");
+        EXPECT_EQ(cell(1, fixturewindow::columns::kLiga), u"1. Bundesliga");
+        EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
+        EXPECT_EQ(fixtures::readLines(clubFile).contains(QStringLiteral("FC Kaiserslautern")), c.filed);
+        list_->hide();
+    }
+}
+
+// The same road on a desktop with a window manager: the keys go where the keyboard focus is,
+// the box takes the focus from the editor as it does for a person.
+class DesktopMatchGridEntryTest : public MatchGridEntryTest {};
+
+TEST_F(DesktopMatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheBox)
+{
+    if (QApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a desktop (xcb)";
+    frm3SpielPlan w;
+    showEmptyList(w);
+    w.activateWindow();
+    for (int i = 0; i < 100 && !w.isActiveWindow(); ++i) {
+        QThread::msleep(10);
+        processEvents();
+    }
+    ASSERT_TRUE(w.isActiveWindow());
+    const auto typeAtFocus = [](const QString& text) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        typeKeys(QApplication::focusWidget(), text);
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        processEvents();
+    };
+    {
+        MessageBoxResponder scripted;
+        clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
+        typeAtFocus(QStringLiteral("de"));
+    }
+    ASSERT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
+    {
+        // Answered as a person answers: once the box is the active window and has the focus.
+        core::setPresenter({});
+        QString seen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&seen] {
+            auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow() || !box->isAncestorOf(QApplication::focusWidget()))
+                return;
+            seen = box->windowTitle();
+            if (auto* yes = box->findChild<QPushButton*>(QStringLiteral("cmdJa")))
+                yes->click();
+        });
+        answer.start(20);
+        typeAtFocus(QStringLiteral("FC Kaiserslautern"));
+        answer.stop();
+        installMessageBoxGuard();
+        EXPECT_TRUE(seen.contains(QStringLiteral("Diese Mannschaft ist nicht in der '1. Bundesliga' enthalten."))) << seen.toStdString();
+    }
+    EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"FC Kaiserslautern");
+    EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"FC Kaiserslautern");
+    EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
+    list_->hide();
 }
 
 TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)

@@ -83,8 +83,12 @@ void click(QWidget* root, const QString& name)
 
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
+    // The press may close the widget (an editor ended by Tab): the release then has no receiver.
+    const QPointer<QWidget> receiver(w);
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(w, &press);
+    if (!receiver)
+        return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(w, &release);
 }
