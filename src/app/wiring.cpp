@@ -184,7 +184,11 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3WettartUser"), [](QWidget* owner) -> QDialog* { return new frm3WettartUser(owner); });
     registerWindow(QStringLiteral("frm3Wettarten"), [](QWidget* owner) -> QDialog* { return new frm3Wettarten(owner); });
     registerWindow(QStringLiteral("frm3Basisfilter"), [](QWidget* owner) -> QDialog* { return new frm3Basisfilter(owner); });
-    tipwindow::setBaseFilterWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3Basisfilter")); });
+    tipwindow::setBaseFilterWindowOpener([] {
+        auto* w = new frm3Basisfilter(widgets::mainWindow());
+        // Only its command to process the lines goes on; a window that does not block goes on.
+        return widgets::openWindow(w) != QDialog::Rejected;
+    });
     registerWindow(QStringLiteral("frm3WettartAnlegen"),
                               [](QWidget* owner) -> QDialog* { return new frm3WettartAnlegen(owner); });
 }

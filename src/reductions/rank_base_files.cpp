@@ -85,7 +85,7 @@ std::pair<int, int> coverage(const SyndromeArithmetic& ar, const std::vector<int
 // Writes the bytes that `fill` produces, chunk by chunk, into a temporary file beside the
 // target and renames it over the target: a reader never sees half a file.
 template <typename Fill>
-bool writeStreamed(const QString& sPfad, std::int64_t total, Fill fill)
+bool writeStreamed(const QString& sPfad, std::int64_t total, Fill fill, const BaseFileProgress& progress = {})
 {
     const QFileInfo target(platform::resolvePath(sPfad));
     if (!platform::createFolder(target.absolutePath()))
@@ -100,6 +100,8 @@ bool writeStreamed(const QString& sPfad, std::int64_t total, Fill fill)
         if (chunk.empty() || temp.write(reinterpret_cast<const char*>(chunk.data()), qint64(chunk.size())) != qint64(chunk.size()))
             return false;
         done += std::int64_t(chunk.size());
+        if (progress)
+            progress(done, total);
     }
     if (!temp.flush())
         return false;
@@ -234,7 +236,7 @@ void computeClasses(int iAnzSpiele, int iModus, std::uint8_t* out)
         blocks.fill(b, out + b * blocks.lowRows);
 }
 
-bool ensureBaseFile(int iAnzSpiele, int iModus)
+bool ensureBaseFile(int iAnzSpiele, int iModus, const BaseFileProgress& progress)
 {
     if (iAnzSpiele < 1 || iAnzSpiele > 15 || iModus < 1 || iModus > kModes)
         return false;
@@ -249,7 +251,7 @@ bool ensureBaseFile(int iAnzSpiele, int iModus)
         chunk.resize(std::size_t(count * blocks.lowRows));
         for (std::int64_t b = 0; b < count; ++b)
             blocks.fill(first + b, chunk.data() + b * blocks.lowRows);
-    });
+    }, progress);
 }
 
 bool ensureBaseFiles(int iAnzSpiele)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace reductions {
@@ -36,8 +37,10 @@ std::vector<std::uint8_t> checkColumns(int iAnzSpiele, int iModus);
 void computeClasses(int iAnzSpiele, int iModus, std::uint8_t* out);
 
 // Writes the base file of n games and mode m when it is missing, streamed through a
-// temporary file and a rename. True when the file exists afterwards.
-bool ensureBaseFile(int iAnzSpiele, int iModus);
+// temporary file and a rename; `progress` hears the bytes written so far of the whole after
+// each part. True when the file exists afterwards.
+using BaseFileProgress = std::function<void(std::int64_t written, std::int64_t total)>;
+bool ensureBaseFile(int iAnzSpiele, int iModus, const BaseFileProgress& progress = {});
 // All five modes for n games (the game counts the bet types use).
 bool ensureBaseFiles(int iAnzSpiele);
 

@@ -13,6 +13,7 @@
 #include "reductions/rank_base_files.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
+#include "platform/path_resolver.h"
 #include "platform/thread_pool.h"
 
 #include <algorithm>
@@ -74,6 +75,34 @@ void countPlayedHits(int n, const std::array<int, 16>& result)
     }
 }
 
+// The size of a file told to a person: "14,3 MB", "59 KB".
+QString rankFileSizeText(std::int64_t bytes)
+{
+    if (bytes >= 1000000)
+        return core::Format(double(bytes) / 1000000.0, u"#,##0.0") + QStringLiteral(" MB");
+    return core::Format(std::max(1.0, double(bytes) / 1000.0), u"#,##0") + QStringLiteral(" KB");
+}
+
+// Builds the base file of n games and the mode when it is missing (once per game count and
+// mode), the bar showing the bytes written and the hint its name and size.
+bool rankEnsureBaseFile(core::Progress& progress, int n, int mode)
+{
+    if (platform::fileExists(baseFilePath(n, mode)))
+        return true;
+    progress.setHint(QStringLiteral("Die Basisdatei ") + baseFileName(n, mode) + QStringLiteral(" der Rangkürzung für ") +
+                     QString::number(n) + QStringLiteral(" Spiele (") + rankFileSizeText(power3(n)) +
+                     QStringLiteral(") wird einmalig angelegt ..."));
+    progress.processEvents();
+    const bool built = ensureBaseFile(n, mode, [&progress](std::int64_t written, std::int64_t total) {
+        progress.setValue(int(12 * written / std::max<std::int64_t>(total, 1)));
+        progress.yieldIfDue();
+    });
+    progress.setValue(0);
+    progress.setHint(QStringLiteral("Rangkürzung läuft..."));
+    progress.processEvents();
+    return built;
+}
+
 } // namespace
 
 void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
@@ -106,7 +135,7 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         QString sFehler;
         const int mode = g_RK_iModus;
         const bool modeOk = mode >= 1 && mode <= kModes;
-        if (!modeOk || !ensureBaseFile(n, mode) ||
+        if (!modeOk || !rankEnsureBaseFile(oForm.progress(), n, mode) ||
             !readBaseFile(baseFilePath(n, mode), n, mode, classes, sFehler)) {
             if (sFehler.isEmpty() || !modeOk)
                 sFehler = QStringLiteral("Kürzungsdatei: ") + (modeOk ? baseFilePath(n, mode) : baseFileName(n, mode)) +

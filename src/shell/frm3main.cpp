@@ -1,6 +1,5 @@
 #include "shell/frm3main.h"
 
-#include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
 #include "bettypes/packages.h"
 #include "bettypes/user_settings_file.h"
@@ -361,7 +360,6 @@ void frm3Main::centreLogo()
 void frm3Main::Form_Load()
 {
     MAIN_Wettart_Neu_Einlesen();
-    USER_Bevorzugte_Einstellungen_Einlesen();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     ANZEIGE_Hauptfenster_Position_Laden(this);
     update();
@@ -370,8 +368,10 @@ void frm3Main::Form_Load()
 
 void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
+    // The full-system sign files (hundreds of megabytes for 15 games) are not built here: no
+    // part of the program reads them, and the rank reduction builds its own base file of a
+    // game count when it first needs it.
     buildBetTypeContext(this);
-    MAIN_Vollbasisdateien_Aufbauen();
 }
 
 void frm3Main::MAIN_Wettart_Neu_Einlesen()
@@ -380,6 +380,9 @@ void frm3Main::MAIN_Wettart_Neu_Einlesen()
     TIPP_Alle_Tippdaten_Initialisieren();
     shell::MAIN_Spielplan_Nummerierung_Einlesen();
     shell::readCancelledGames();
+    // The preferred stake belongs to the bet type: a new tip after a switch must not take
+    // the stake of the bet type before.
+    USER_Bevorzugte_Einstellungen_Einlesen();
 }
 
 void frm3Main::MAIN_Menue_Wettarten_Aufbauen()

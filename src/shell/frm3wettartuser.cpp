@@ -382,10 +382,12 @@ void frm3WettartUser::showEvent(QShowEvent* event)
 
 void frm3WettartUser::WETTARTUSER_UserIni_Einlesen()
 {
-    // A missing file is set up with every default; the window has nothing to edit then.
+    // A missing file is set up with every default; the window has nothing to edit then. It
+    // closes once it is on the screen: closed while it is being shown, its modal state would
+    // stay on and the main window would take no click or key any more.
     if (bettypes::createMissing()) {
         closing_ = true;
-        close();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     lastRead_ = bettypes::read();

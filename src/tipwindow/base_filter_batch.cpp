@@ -9,18 +9,17 @@
 namespace tipwindow {
 
 namespace {
-std::function<void()> g_baseFilterWindowOpener;
+std::function<bool()> g_baseFilterWindowOpener;
 }
 
-void setBaseFilterWindowOpener(std::function<void()> opener)
+void setBaseFilterWindowOpener(std::function<bool()> opener)
 {
     g_baseFilterWindowOpener = std::move(opener);
 }
 
-void openBaseFilterWindow()
+bool openBaseFilterWindow()
 {
-    if (g_baseFilterWindowOpener)
-        g_baseFilterWindowOpener();
+    return !g_baseFilterWindowOpener || g_baseFilterWindowOpener();
 }
 
 QStringList baseFilterLines(const QString& sIni)

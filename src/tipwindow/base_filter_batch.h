@@ -9,9 +9,11 @@
 
 namespace tipwindow {
 
-// Shows the base-filter window modally (over the tip window) and returns when it is closed.
-void setBaseFilterWindowOpener(std::function<void()> opener);
-void openBaseFilterWindow();
+// Shows the base-filter window modally (over the tip window) and returns when it is closed:
+// false when it was closed without the request to process its lines (a window that does not
+// block, in tests, goes on).
+void setBaseFilterWindowOpener(std::function<bool()> opener);
+bool openBaseFilterWindow();
 
 // The base-filter lines of [BASIS] in the settings file sIni: "#001", "#002", ... up to the
 // first empty value, at most 999.

@@ -42,7 +42,9 @@ BaseFilterRun::BaseFilterRun(const filters::RunContext& run, FilterArea& filter,
 
 void BaseFilterRun::run()
 {
-    tipwindow::openBaseFilterWindow();
+    // Closing the window is no request to process its lines.
+    if (!tipwindow::openBaseFilterWindow())
+        return;
     const QString sIni = QString(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral(".INI"));
     const QStringList lines = tipwindow::baseFilterLines(sIni);
     if (lines.isEmpty()) {

@@ -48,6 +48,32 @@ bool backtestDigits(const QString& s)
     return true;
 }
 
+// Tells what the run left out: lists without an odds level, lists it could not rate, and a
+// run that rated no week at all. Nothing is told when every list of the span was rated.
+void backtestTellLeftOut(int inSpan, int withoutLevel, const QStringList& unrated, int written)
+{
+    if (withoutLevel == 0 && unrated.isEmpty() && written > 0)
+        return;
+    QStringList z;
+    if (inSpan == 0)
+        z << QStringLiteral("Im gewählten Zeitraum liegt kein archivierter Spielplan der Wettart ") + g_WETTART_sWettartKZ +
+                 QStringLiteral(".");
+    else
+        z << QStringLiteral("Ausgewertet: %1 von %2 archivierten Spielplänen im gewählten Zeitraum.").arg(written).arg(inSpan);
+    if (withoutLevel > 0)
+        z << QString() << QStringLiteral("%1 Spielpläne haben kein Quotenniveau und wurden übergangen. Das Quotenniveau")
+                              .arg(withoutLevel)
+          << QStringLiteral("errechnet 'Errechnung Quotenniveau' im Spielplan-Fenster (Menü 'Spielpläne').");
+    if (!unrated.isEmpty()) {
+        z << QString() << QStringLiteral("%1 Spielpläne ohne alle Ergebnisse oder ohne Gewinnquoten konnten nicht bewertet")
+                              .arg(unrated.size())
+          << QStringLiteral("werden: ") + QStringList(unrated.mid(0, 5)).join(QStringLiteral(", ")) +
+                 (unrated.size() > 5 ? QStringLiteral(", ...") : QString());
+        z << QStringLiteral("Tragen Sie Ergebnisse und Gewinnquoten im Spielplan-Fenster nach.");
+    }
+    yvMsgBoxText(z.join(QStringLiteral("\r\n")), vbInformation, QStringLiteral("Simulation"));
+}
+
 } // namespace
 
 bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week)
@@ -62,9 +88,10 @@ bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, in
     return true;
 }
 
-std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p)
+std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan, int* withoutLevel)
 {
     std::vector<BacktestWeek> out;
+    int spanCount = 0, levelMissing = 0;
     const QString code = g_WETTART_sWettartKZ;
     const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, code + QStringLiteral("*.INI"));
     const long from = long(p.fromYear) * 100 + p.fromWeek, to = long(p.toYear) * 100 + p.toWeek;
@@ -75,14 +102,31 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p)
         const long at = long(jahr) * 100 + woche;
         if (at < from || at > to)
             continue;
+        ++spanCount;
         const int niveau =
             INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, g_WETTART_sSpielplanOrdner + name);
-        if (niveau < p.levelFrom || niveau > p.levelTo)
+        if (niveau < p.levelFrom || niveau > p.levelTo) {
+            levelMissing += niveau == 0;
             continue;
+        }
         const qsizetype at4 = code.size() + 11;
         out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau});
     }
+    if (inSpan)
+        *inSpan = spanCount;
+    if (withoutLevel)
+        *withoutLevel = levelMissing;
     return out;
+}
+
+bool backtestWeekRateable(const BacktestEvaluation& e)
+{
+    if (e.balance.open > 0)
+        return false;
+    for (int k = 1; k <= g_WETTART_iAnzRaenge && k <= 7; ++k)
+        if (g_SPIELPLAN_dGewinnquote[k] > 0)
+            return true;
+    return false;
 }
 
 void backtestLoadWeek(const QString& sDatei)
@@ -160,7 +204,10 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     clearResultLines(ini);
     const BacktestParameters p = readRunParameters(ini);
     g_SPIELPLAN_iQuotenkorrektur = hooks.oddsCorrectionChecked && hooks.oddsCorrectionChecked() ? 1 : 0;
-    const std::vector<BacktestWeek> weeks = backtestWeeks(p);
+    int inSpan = 0, withoutLevel = 0;
+    const std::vector<BacktestWeek> weeks = backtestWeeks(p, &inSpan, &withoutLevel);
+    QStringList unrated;
+    bool planEmpty = false;   // no rows to replay: the lists are not the reason
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
     // one write of the tip's settings per line made the writing cost more than the replay.
@@ -170,10 +217,17 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
         if (!g_YV_logKeineMeldungen)
             break;
         backtestLoadWeek(w.file);
-        if (!backtestCreateTip())
+        if (!backtestCreateTip()) {
+            planEmpty = true;
             break;
+        }
         g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
+        // A week without all results or without quotes would stand as a week of no winnings.
+        if (!backtestWeekRateable(e)) {
+            unrated << w.year + u'/' + w.week;
+            continue;
+        }
         // The week has just been evaluated: the moment the result files describe.
         backtestWriteResultFiles(e);
         WeekResult r;
@@ -207,6 +261,8 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
                          + QStringLiteral("\r\ngespeichert werden."),
                      vbExclamation, QStringLiteral("Simulation"));
     batch.reset();
+    if (!planEmpty)
+        backtestTellLeftOut(inSpan, withoutLevel, unrated, written);
     if (hooks.showSimulationWindow)
         hooks.showSimulationWindow();
     return written;

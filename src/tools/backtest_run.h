@@ -24,8 +24,11 @@ struct BacktestWeek {
 bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week);
 
 // The lists of the fixture folder inside the span (bounds included, year first) and the
-// level range, in ascending order of their names.
-std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p);
+// level range, in ascending order of their names. `inSpan` (optional) counts the lists inside
+// the span whatever their level, `withoutLevel` those of them without an odds level that the
+// level range therefore leaves out.
+std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan = nullptr, int* withoutLevel = nullptr);
+
 
 // What the win evaluation of one week gives for the played rows.
 struct BacktestEvaluation {
@@ -36,6 +39,9 @@ struct BacktestEvaluation {
     double total = 0;
     evaluation::HitBalance balance; // the hit balance the week's figures come from
 };
+
+// A week the win evaluation can rate: every result known and a prize quote for some rank.
+bool backtestWeekRateable(const BacktestEvaluation& e);
 
 // Makes the week's list (with its predictions) the tip's fixture list, the way the tip
 // window's archive exchange does for a replay: a changed ranking takes the week's prediction

@@ -349,8 +349,14 @@ bool baseFilterRunAll(const BaseFilterInputs& inputs, const QString& sIni)
             g_BASISFILTER_iFavoritensumme[2] = window->second;
         }
     } else {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sSummen) + QStringLiteral(" fehlt."), vbOKOnly,
-                     QStringLiteral("Keine Favoritensummen-Ausrichtung"));
+        // The file comes from the archive statistics of the fixture-list window; without it
+        // the user would not know where to get it.
+        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sSummen) + QStringLiteral(" fehlt.\r\n\r\n") +
+                         QStringLiteral("Sie entsteht im Spielplan-Fenster (Menü 'Spielpläne', z.B. 'Spielplan-Archiv') mit einem\r\n") +
+                         QStringLiteral("Klick auf 'Prozenteinteilung bei Überraschungen': dabei werden alle archivierten\r\n") +
+                         QStringLiteral("Spielpläne der Wettart ausgewertet.\r\n\r\n") +
+                         QStringLiteral("Der Basisaufbau läuft jetzt ohne Favoritensummen-Ausrichtung."),
+                     vbOKOnly, QStringLiteral("Keine Favoritensummen-Ausrichtung"));
     }
     auto sumAt = [&](int pos) { return pos >= 1 && pos <= int(sums.size()) ? sums[std::size_t(pos - 1)] : 0; };
 

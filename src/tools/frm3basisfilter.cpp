@@ -70,7 +70,12 @@ frm3Basisfilter::frm3Basisfilter(QWidget* owner) : QDialog(owner)
     cmdBeenden = baseFilterNamed(new QPushButton(QStringLiteral("Schli&eßen"), f), QStringLiteral("cmdBeenden"), QRect(785, 530, 180, 36));
     cmdBeenden->setToolTip(QStringLiteral("Programmteil verlassen - Rückkehr ins Menü"));
 
+    cmdFilterVerarbeiten = baseFilterNamed(new QPushButton(QStringLiteral("Filter verarbeiten"), f), QStringLiteral("cmdFilterVerarbeiten"),
+                                            QRect(270, 530, 260, 36));
+    cmdFilterVerarbeiten->setToolTip(QStringLiteral("Die gespeicherten Filterzeilen dieses Tipps jetzt verarbeiten"));
+
     connect(cmdBasisaufbauStarten, &QPushButton::clicked, this, [this] { cmdBasisaufbauStarten_Click(); });
+    connect(cmdFilterVerarbeiten, &QPushButton::clicked, this, [this] { accept(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { close(); });
     txtFavoritenSumme->installEventFilter(this);
 }

@@ -25,6 +25,8 @@ public:
     widgets::CheckBox* chkDrucken = nullptr;
     QPushButton* cmdBasisaufbauStarten = nullptr;
     QPushButton* cmdBeenden = nullptr;
+    // Ends the window with the request to process the stored lines; closing it does not.
+    QPushButton* cmdFilterVerarbeiten = nullptr;
 
     // Sorts the level files, shows their week counts and loads the inputs from the tip INI.
     void Form_Activate();

@@ -18,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -33,6 +34,8 @@ widgets::TextBox* simWindowNumberBox(QWidget* parent, const QString& name, doubl
     t->setLimits(lo, hi);
     t->setNumberFormat(QStringLiteral("0"));
     t->setMaxLength(digits);
+    // Whole numbers only: a letter would be read as 0.
+    t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), t));
     t->setFixedWidth(t->fontMetrics().horizontalAdvance(QString(digits + 2, u'0')) + 8);
     return t;
 }
@@ -148,6 +151,9 @@ frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
     txtScheingebühr->setObjectName(QStringLiteral("txtScheingebühr"));
     txtScheingebühr->setNumberFormat(QStringLiteral("#,##0.00"));
     txtScheingebühr->setMaxLength(6);
+    // An amount with a decimal comma: letters would be stored as a fee of 0,00.
+    txtScheingebühr->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}(,[0-9]{0,2})?")), txtScheingebühr));
     txtScheingebühr->setUnitText(QStringLiteral("je Schein"));
     fee->addWidget(chkScheingebühr);
     fee->addWidget(txtScheingebühr);

@@ -218,6 +218,39 @@ TEST_F(RankRun, DamagedOrMissingBaseFileChangesNoRow)
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Abbruch:"));
 }
 
+// The base file of a game count is built when the rank reduction first needs it: the hint
+// names it with its size, the bar runs to its end; the next run builds nothing.
+TEST_F(RankRun, MissingBaseFileIsBuiltOnFirstNeedWithItsSizeAndTheBar)
+{
+    struct Watched : TipWindow {
+        QStringList hints;
+        int highestWhileBuilding = 0;   // the bar while the hint tells of the build
+        void setHint(const QString& text) override { hints << text; }
+        void setValue(int value) override
+        {
+            if (!hints.isEmpty() && hints.last().contains(QStringLiteral("einmalig angelegt")))
+                highestWhileBuilding = std::max(highestWhileBuilding, value);
+        }
+    };
+    plan(QStringList(10, QStringLiteral("102")));
+    ASSERT_FALSE(folder.exists(QStringLiteral("Basen/R1000243.DAT")));
+    Watched watched;
+    wantRank(2, 5);
+    RK_Rangkürzung_Durchführen(watched);
+    EXPECT_TRUE(folder.exists(QStringLiteral("Basen/R1000243.DAT")));
+    EXPECT_TRUE(watched.hints.contains(
+        QStringLiteral("Die Basisdatei R1000243.DAT der Rangkürzung für 10 Spiele (59 KB) wird einmalig angelegt ...")))
+        << watched.hints.join(u'|').toStdString();
+    EXPECT_EQ(watched.highestWhileBuilding, 12);
+    EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
+
+    Watched again;
+    TIPP_Reduktionen_Zurücknehmen();
+    computeStageCounters();
+    RK_Rangkürzung_Durchführen(again);
+    EXPECT_FALSE(again.hints.join(u'|').contains(QStringLiteral("einmalig angelegt")));
+}
+
 TEST_F(RankRun, OtherWindowsAndUnwantedRunsChangeNothing)
 {
     plan({"102", "102", "102"});

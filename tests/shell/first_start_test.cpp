@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -406,8 +407,7 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
 {
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("muss aufgebaut werden")).expect(QStringLiteral("erfolgreich angelegt"))
-            .expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
+        boxes.expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         starten();
         for (const kvtest::RecordedBox& b : boxes.boxes())
             for (const char* untrue : {"Systembibliothek", "Dropbox", "kv3setup", "Basen.Zip", "Folder not exists"})
@@ -443,7 +443,8 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));
 
-    // Another bet type from the menu: its base files and user settings are set up, it is loaded.
+    // Another bet type from the menu: its user settings are set up, it is loaded. No base file
+    // is written on the way (for 15 games they were hundreds of megabytes that nothing read).
     int j = 0;
     for (int k = 1; k <= 15; ++k)
         if (frm->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("DE15")))
@@ -451,11 +452,12 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     ASSERT_GT(j, 0);
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("VOLL102-15.TXT")).expect(QStringLiteral("erfolgreich angelegt"))
-            .expect(QStringLiteral("USER-DE15.INI fehlte")).expect(QStringLiteral("USER-DE15.INI wurde automatisch angelegt"));
+        boxes.expect(QStringLiteral("USER-DE15.INI fehlte")).expect(QStringLiteral("USER-DE15.INI wurde automatisch angelegt"));
         frm->menuEntry(7, 7 + j)->trigger();
         kvtest::processEvents();
     }
+    for (const QString& name : QDir(folder.file(QStringLiteral("BASEN"))).entryList(QDir::Files))
+        ADD_FAILURE() << "base file written on the way: " << name.toStdString();
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
     EXPECT_EQ(g_iEnden, 0);
     EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-DE15.INI")));

@@ -1,6 +1,7 @@
 #include "support/program_start.h"
 
 #include "app/startup.h"
+#include "core/ini_access.h"
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
 #include "support/ui_helpers.h"
@@ -12,16 +13,19 @@ namespace {
 void noExit() {}
 } // namespace
 
-StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein, int games)
+StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgemein, int games, const QString& country)
 {
     if (!folder.exists(QStringLiteral("INI/SysInfoTab.ini")))
         folder.writeFile(QStringLiteral("INI/SysInfoTab.ini"), QByteArray());
+    const QString betTypeFile = folder.file(QStringLiteral("INI/WETTART-%1%2.INI").arg(country).arg(games, 2, 10, QLatin1Char('0')));
+    const QString countryName = INI_FUNC_sGetString(QStringLiteral("Wettart"), QStringLiteral("Landname"), QStringLiteral("Deutschland"), betTypeFile);
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=%1\n"
+                     QStringLiteral("[Wettart]\nLand-Kennzeichen=%2\nLandname=%3\nAnzahl Spiele=%1\n"
                                     "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"
                                     // no result box after each filter block unless a test asks for it
                                     "Filtererfolg-Anzeige Sekunden=0\n")
                          .arg(games)
+                         .arg(country, countryName)
                          + allgemein);
     folder.installLibrarySamples();
     setProgramExitFunction(&noExit);

@@ -15,8 +15,9 @@ namespace kvtest {
 class StartedProgram {
 public:
     // `allgemein`: further lines of [ALLGEMEIN] in the program settings; `games`: the games
-    // of the German bet type (13, or 15 for "DE15").
-    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString(), int games = 13);
+    // of the bet type of `country` (DE13, or DE15 with 15; AT12 with "AT" and 12).
+    explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString(), int games = 13,
+                            const QString& country = QStringLiteral("DE"));
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;

@@ -51,7 +51,7 @@ void ShownBoxResponder::answerShownBox()
             break;
         }
     }
-    if (button.isEmpty())
+    if (button.isEmpty() && !allowAny_)
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\"";
     auto* b = button.isEmpty() ? nullptr : box->findChild<QPushButton*>(button);
     if (!button.isEmpty() && !b)

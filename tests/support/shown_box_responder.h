@@ -22,6 +22,14 @@ public:
     // of that objectName ("cmdJa", "cmdNein", "cmdOK", "cmdAbbrechen").
     ShownBoxResponder& expect(const QString& match, const QString& button = QStringLiteral("cmdOK"));
 
+    // Boxes that no expectation matches are answered with their default button and do not
+    // fail the test (for roads that meet many notices on their way).
+    ShownBoxResponder& allowAny()
+    {
+        allowAny_ = true;
+        return *this;
+    }
+
     // Texts of the boxes answered so far.
     const QStringList& texts() const { return texts_; }
 
@@ -36,6 +44,7 @@ private:
     std::vector<Expectation> expectations_;
     QStringList texts_;
     QTimer timer_;
+    bool allowAny_ = false;
 };
 
 } // namespace kvtest

@@ -7,7 +7,11 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 
+#include "widgets/window_opener.h"
+
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +65,50 @@ TEST_F(BaseFilterBatchTest, TipFileNameShowsTheBaseFilterWindowAndTellsWhenNoLin
         EXPECT_EQ(told, c.nothingToDo);
         kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
     }
+}
+
+// The window opened modally as a user meets it: "Schließen" only closes it; its command
+// "Filter verarbeiten" goes on to the question whether the stored lines shall run.
+TEST_F(BaseFilterBatchTest, ClosingTheWindowOffersNoProcessingItsCommandDoes)
+{
+    startProgram();
+    weekFixtureList();
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = openTip(QStringLiteral("BASIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const QString ini = QString(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral(".INI"));
+    INI_SetString(QStringLiteral("BASIS"), QStringLiteral("#001"), QStringLiteral("2;162;1;V;;;;;;;"), ini);
+
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    struct Case { const char* button; bool asked; } const cases[] = {{"cmdBeenden", false}, {"cmdFilterVerarbeiten", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::size_t before = boxes.boxes().size();
+        bool shown = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&shown, &c] {
+            QWidget* window = shownBaseFilterWindow();
+            if (!window || QApplication::activeModalWidget() != window)
+                return;
+            shown = true;
+            if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(c.button))) {
+                kvtest::click(b);
+            } else {
+                ADD_FAILURE() << "the window has no button " << c.button;
+                window->close();
+            }
+        });
+        user.start(10);
+        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        user.stop();
+        EXPECT_TRUE(shown);
+        bool asked = false;
+        for (std::size_t i = before; i < boxes.boxes().size(); ++i)
+            asked = asked || boxes.boxes()[i].text == QLatin1String("Sollen 1 Filter  verarbeitet werden?");
+        EXPECT_EQ(asked, c.asked);
+    }
+    widgets::setOpenMode(widgets::OpenMode::NonBlocking);
 }
 
 } // namespace

@@ -203,6 +203,54 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
     EXPECT_GT(prizeWeeks, 0) << "the sample must hold winnings to compare";
 }
 
+// Archived lists the run cannot rate (results or quotes missing) and lists without an odds
+// level are left out, and the user is told which and why; a span of good lists tells nothing.
+TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
+{
+    startProgram();
+    std::mt19937 rnd(7);
+    for (int week = 1; week <= 6; ++week) {
+        QStringList lines = platform::fromCp1252(kvtest::archiveWeekList(2010, week, week == 5 ? -1 : 3, rnd)).split(QStringLiteral("\r\n"));
+        for (QString& l : lines) {
+            if (week == 3 && l.startsWith(QStringLiteral("Toto-Kennziffer=")))
+                l = QStringLiteral("Toto-Kennziffer=;1;1;1;;1;1;1;1;1;1;1;1;1;;;");   // game 4 without result
+            if (week == 4 && l.startsWith(QStringLiteral("Gewinnquoten=")))
+                l = QStringLiteral("Gewinnquoten=;;;;;;;");
+        }
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + backtestListName(2010, week),
+                                                  platform::toCp1252(lines.join(QStringLiteral("\r\n")))));
+    }
+    platform::profileClearCache();
+    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    registerStandIn(true);
+
+    struct Case { int fromWeek, toWeek, written; QStringList told; } const cases[] = {
+        {1, 6, 3, {"Ausgewertet: 3 von 6 archivierten Spielplänen", "1 Spielpläne haben kein Quotenniveau",
+                   "'Errechnung Quotenniveau' im Spielplan-Fenster", "2 Spielpläne ohne alle Ergebnisse oder ohne Gewinnquoten",
+                   "werden: 2010/03, 2010/04"}},
+        {3, 4, 0, {"Ausgewertet: 0 von 2 archivierten Spielplänen"}},
+        {6, 6, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromWeek);
+        writeSpan(2010, c.fromWeek, 2010, c.toWeek, 1, 7);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), c.written);
+        platform::profileClearCache();
+        EXPECT_EQ(tools::readResultLines(tipIni()).size(), c.written);
+        QString told;
+        for (const kvtest::RecordedBox& b : boxes.boxes())
+            if (b.title.trimmed() == QLatin1String("Simulation"))
+                told += b.text;
+        EXPECT_EQ(told.isEmpty(), c.told.isEmpty()) << told.toStdString();
+        for (const QString& t : c.told)
+            EXPECT_TRUE(told.contains(t)) << t.toStdString() << " in " << told.toStdString();
+    }
+}
+
 template <class Done>
 void backtestWaitUntil(Done done)
 {

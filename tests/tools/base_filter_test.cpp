@@ -248,8 +248,11 @@ TEST_F(BaseFilterTest, WindowRunSelectsWeeksWritesTheListAndReplacesEarlierLines
         boxes.expect(QStringLiteral("Keine Favoritensummen-Ausrichtung"));
         kvtest::click(w->cmdBasisaufbauStarten);
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_TRUE(boxes.boxes()[0].text.startsWith("Die Datei ")) << boxes.boxes()[0].text.toStdString();
-        EXPECT_TRUE(boxes.boxes()[0].text.endsWith(" fehlt."));
+        const QString& text = boxes.boxes()[0].text;
+        EXPECT_TRUE(text.startsWith("Die Datei ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("DE13-FKZ.txt fehlt.")) << text.toStdString();
+        // Where the file comes from: the window and the click that make it.
+        EXPECT_TRUE(text.contains("Spielplan-Fenster") && text.contains("'Prozenteinteilung bei Überraschungen'")) << text.toStdString();
     }
     EXPECT_EQ(folder.readText("TIPPS/DE13/_GT-NIVEAU.TXT"), sampleWeeks());
     EXPECT_EQ(folder.readText("TIPPS/DE13/GTX-FILTER.TXT"),

@@ -173,6 +173,31 @@ TEST_F(SimulationWindow, StartStoresTheTenKeysInOrderRaisesTheRequestAndHandlesT
     }
 }
 
+// Number fields take digits (and the fee its decimal comma) only: letters typed are refused,
+// never stored as a fee of 0,00 or a year of 0.
+TEST_F(SimulationWindow, NumberFieldsRefuseLetters)
+{
+    frm3Simulation* w = open();
+    kvtest::click(w->optSimZeitraum(3));
+    // shown: nullptr when the text before stays.
+    struct Case { widgets::TextBox* box; const char* typed; const char* shown; } const cases[] = {
+        {w->txtScheingebühr, "abc", nullptr},
+        {w->txtScheingebühr, "1,2x5", "1,25"},
+        {w->txtJJJJVon, "2o21", "221"},
+        {w->txtWWBis, "x7", "7"},
+        {w->txtAbbruchAbfrageSekunden, "fünf", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = c.box->text();
+        c.box->setFocus();
+        c.box->selectAll();
+        kvtest::typeKeys(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->text(), c.shown ? QString::fromUtf8(c.shown) : before);
+        EXPECT_FALSE(c.box->text().isEmpty());
+    }
+}
+
 TEST_F(SimulationWindow, ClosingWritesNothingAndClearsTheRequest)
 {
     coreState.g_YV_logKeineMeldungen = true;
