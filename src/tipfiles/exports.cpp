@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -60,7 +61,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     const int n = g_WETTART_iAnzSpiele;
     bool comma = false;
     QString formatName;
-    QString display = platform::fileNameOf(sDatei).toUpper();
+    QString display = core::storedName(platform::fileNameOf(sDatei));
     if (kind == Kind::Rows && sDatei.toUpper().contains(QLatin1String(".CSV"))) {
         sDatei.replace(QLatin1String(".CSV"), QLatin1String(".csv"), Qt::CaseInsensitive);
         display.replace(QLatin1String(".CSV"), QLatin1String(".csv"));
@@ -188,7 +189,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
 
 void collectSeries(const QString& sZiel)
 {
-    const QString name = platform::fileNameOf(sZiel).toUpper();
+    const QString name = core::storedName(platform::fileNameOf(sZiel));
     if (name.mid(8, 2) != QLatin1String("YV"))
         return;
     // 01A .. 01H, 02A .. 09H.

@@ -79,7 +79,7 @@ TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
         pdf->trigger();
         processEvents();
         ASSERT_EQ(files.requests().size(), 1u);
-        EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("DRUCK-Tippliste.PDF"));
+        EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("DRUCK-TIPPLISTE.PDF"));
     }
     EXPECT_TRUE(platform::fileExists(target));
     EXPECT_TRUE(w->isVisible()) << "the tip window stays open";
