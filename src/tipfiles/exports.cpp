@@ -134,8 +134,14 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
         }
         z = int(lines.size());
         const QString zText = core::Format(z, u"#,##0");
+        // The tip's own text file lists the tip's played rows: when it holds them already (a
+        // second save), appending would list them twice, so it is written anew; otherwise the
+        // question leads to writing it anew as well.
+        const bool tipText = kind == Kind::TipText;
         int answer;
-        if (found)
+        if (found && tipText)
+            answer = vbNo;
+        else if (found)
             answer = yvMsgBoxText(
                 joinLines({QStringLiteral("In der Datei: ") + display + QStringLiteral(" sind schon ") + zText + QStringLiteral(" Tippreihen gespeichert"),
                            QStringLiteral("und die erste Tippreihe der jetzt zu exportierenden Tippdatei ist in dieser Datei"),
@@ -151,7 +157,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
                            QStringLiteral("Sie können nun wählen, ob die Datensätze dort angehängt werden sollen oder "),
                            QStringLiteral("ob die Datei überschrieben werden soll.") + kCrLf,
                            QStringLiteral("Sollen die Datensätze angehängt werden? (NEIN = überschreiben)")}),
-                vbYesNoCancel, QStringLiteral("Diese TXT-Datei besteht bereits"));
+                vbYesNoCancel | (tipText ? vbDefaultButton2 : 0), QStringLiteral("Diese TXT-Datei besteht bereits"));
         if (answer == vbCancel)
             return;
         mode = answer == vbYes ? 1 : 2;
