@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "platform/path_resolver.h"
 
 #include <QDateTime>
@@ -215,7 +216,7 @@ bool WETTARTUSER_FUNC_logUserIniAnlegen()
     std::sort(eintraege.begin(), eintraege.end());
     int k = 0;
     for (qsizetype i = eintraege.size() - 1; i >= 0 && k < 20; --i)
-        TIPPDATEI_Tipphistory_Eintrag_Schreiben(++k, (g_WETTART_sTippOrdner + eintraege[i].mid(15)).toUpper());
+        TIPPDATEI_Tipphistory_Eintrag_Schreiben(++k, core::storedName(g_WETTART_sTippOrdner + eintraege[i].mid(15)));
     return true;
 }
 

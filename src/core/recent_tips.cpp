@@ -1,4 +1,5 @@
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -19,13 +20,13 @@ QString recentKeyOf(int iEintrag)
 
 QString programFormOfPath(const QString& sPfad)
 {
-    return sPfad.isEmpty() ? QString() : platform::fromStoredPath(platform::toStoredPath(sPfad)).toUpper();
+    return sPfad.isEmpty() ? QString() : core::storedName(platform::fromStoredPath(platform::toStoredPath(sPfad)));
 }
 
 QString TIPPDATEI_FUNC_sTipphistoryEintrag(int iEintrag)
 {
     const QString s = INI_FUNC_sGetString(kAktuell, recentKeyOf(iEintrag), QString(), g_WETTART_sUserIni);
-    return platform::fromStoredPath(s.toUpper()).toUpper();
+    return core::storedName(platform::fromStoredPath(core::storedName(s)));
 }
 
 void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
@@ -39,7 +40,7 @@ void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
 
 void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
 {
-    g_TIPP_sAktTippMitPfad = g_TIPP_sAktTippMitPfad.toUpper();
+    g_TIPP_sAktTippMitPfad = core::storedName(g_TIPP_sAktTippMitPfad);
     if (logAktuellMerken)
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(0, g_TIPP_sAktTippMitPfad);
 

@@ -1,6 +1,7 @@
 #include "core/typed_names.h"
 
 #include "core/message_box.h"
+#include "platform/codec.h"
 #include "platform/path_resolver.h"
 
 #include <QStringList>
@@ -62,5 +63,7 @@ void checkTypedName(platform::FileDialogRequest& request, const QString& sOrdner
         return false;
     };
 }
+
+QString storedName(const QString& sName) { return platform::toUpperCp1252(sName); }
 
 } // namespace core

@@ -23,4 +23,10 @@ QString typedNameProblem(const QString& sPfad);
 // why and the dialog stays open.
 void checkTypedName(platform::FileDialogRequest& request, const QString& sOrdner = QString());
 
+// The upper-case form in which the program stores a name or path made from what the user
+// typed: each letter becomes its capital where Windows-1252 has that capital, every other
+// character stays as typed ("ß" and "µ" have none there), so the name keeps its length
+// and every character a tip file can hold (platform::toUpperCp1252).
+QString storedName(const QString& sName);
+
 } // namespace core

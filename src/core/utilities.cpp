@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
+#include "core/typed_names.h"
 #include "widgets/data_grid.h"
 #include "platform/path_resolver.h"
 
@@ -242,13 +243,13 @@ void YV_Grid_Spielzeilen_Fuellen(widgets::DataGrid* grid, bool logVerbergen)
 
 QString YV_FUNC_sDateiname(const QString& sPfad)
 {
-    return platform::fileNameOf(sPfad).toUpper();
+    return core::storedName(platform::fileNameOf(sPfad));
 }
 
 QString YV_FUNC_sOhneEndung(const QString& sDatei)
 {
     const qsizetype dot = sDatei.lastIndexOf(u'.');
-    return (dot < 0 ? sDatei : sDatei.left(dot)).toUpper();
+    return core::storedName(dot < 0 ? sDatei : sDatei.left(dot));
 }
 
 QString YV_FUNC_sOrdner(const QString& sPfad)

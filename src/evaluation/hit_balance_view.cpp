@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "evaluation/view_colours.h"
 #include "evaluation/grid_columns.h"
+#include "fixtures/fixture_list.h"
 #include "widgets/control_tags.h"
 
 #include <QVBoxLayout>
@@ -53,6 +54,18 @@ HitBalanceView::HitBalanceView(QWidget* parent)
     gridTrefferbilanz->addColumn(evaluation::columns::kCHANCEN, QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kQUOTE, QStringLiteral("Quote"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kGEWINN, QStringLiteral("Gewinn"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    // The official quotes are typed where they show; the cell keeps the balance's figure
+    // until the next fill reads the quote back.
+    connect(gridTrefferbilanz, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
+        if (filling_ || key != evaluation::columns::kQUOTE || row < 1 || row > int(balance_.rows.size()))
+            return;
+        const QString typed = gridTrefferbilanz->cellText(row, key);
+        filling_ = true;
+        gridTrefferbilanz->setCellText(row, key, balance_.rows[std::size_t(row - 1)].quoteText);
+        filling_ = false;
+        if (balance_.rows[std::size_t(row - 1)].prize && row <= 7)
+            emit quoteTyped(row, typed);
+    });
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(lblCaption);
@@ -84,6 +97,7 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
         lblNixDaHinweis->hide();
     });
     const HitBalance& b = balance_;
+    filling_ = true;
     gridTrefferbilanz->setLockUpdate(true);
     gridTrefferbilanz->clearRows();
     for (const HitBalanceRow& r : b.rows) {
@@ -107,11 +121,16 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     gridTrefferbilanz->setColumnVisible(evaluation::columns::kCHANCEN, b.open != 0);
     gridTrefferbilanz->setColumnVisible(evaluation::columns::kQUOTE, b.open == 0);
     gridTrefferbilanz->setColumnVisible(evaluation::columns::kGEWINN, b.open == 0);
+    // A corrected quote is computed, not typed.
+    gridTrefferbilanz->setColumnEditable(evaluation::columns::kQUOTE, !b.empty && g_SPIELPLAN_iQuotenkorrektur == 0);
     // The counts take the room of the hidden quote and winnings while games are open.
     for (const widgets::ColumnKey& key : {evaluation::columns::kTREFFER, evaluation::columns::kCHANCEN})
         gridTrefferbilanz->setColumnWidthTwips(key, b.open == 0 ? kCountNarrow : kCountWide);
+    // Millions of rows and winnings must show every digit in the bold font.
+    gridTrefferbilanz->widenColumnsToContents();
     gridTrefferbilanz->setLockUpdate(false);
     gridTrefferbilanz->refresh();
+    filling_ = false;
     lblCaption->setText(b.caption);
     lblNixDaHinweis->setVisible(b.empty);
     lblNixDaHinweis->setText(b.empty ? b.emptyText : QString());

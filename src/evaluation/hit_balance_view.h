@@ -34,6 +34,8 @@ signals:
     void filled();
     // The pointer entered a row of the balance; row 0 is the first prize rank.
     void rankEntered(int row);
+    // A prize quote typed into the QUOTE cell of a prize row (row r shows the quote of rank r).
+    void quoteTyped(int rank, const QString& text);
 
 private:
     std::function<FixtureCells()> fixtureSource_;
@@ -41,6 +43,7 @@ private:
     HitBalance balance_;
     int view_ = 6;
     double stake_ = 0.5;
+    bool filling_ = false;
 };
 
 } // namespace evaluation

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -153,25 +154,29 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     lblCaption = named(new QLabel(QStringLiteral("Spielplan"), this), "lblSpielplanCaption");
     box->addWidget(lblCaption);
     box->addWidget(gridSpielplan, 1);
-    auto* quotes = new QHBoxLayout;
-    lblDIV16 = named(new QLabel(this), "lblDIV_16");
-    quotes->addWidget(lblDIV16);
+    // The line of the prize quotes wraps when the panel is narrow; it asks the panel for no
+    // more than one box, so that its lines never widen the window.
+    quoteArea_ = new QWidget(this);
+    quoteBoxes_ = new QGridLayout(quoteArea_);
+    quoteBoxes_->setContentsMargins(0, 0, 0, 0);
+    quoteBoxes_->setSpacing(2);
+    lblDIV16 = named(new QLabel(quoteArea_), "lblDIV_16");
     for (int r = 1; r <= 7; ++r) {
-        auto* q = eventField(this, "", 1100);
+        // Room for a first-rank quote in the millions.
+        auto* q = eventField(quoteArea_, "", 1100, QStringLiteral("0.000.000,00"));
         q->setObjectName(QStringLiteral("txtQuote_%1").arg(r));
         // The week's prize quotes are typed here once they are out; the winnings need them.
         q->setReadOnly(false);
         q->setAlignment(Qt::AlignRight);
         txtQuote.set(r, q);
-        quotes->addWidget(q);
         connect(q, &QLineEdit::textChanged, this, [this, r] { quoteChanged(r); });
         connect(q, &QLineEdit::editingFinished, this, [this, r] { quoteTyped(r); });
     }
-    lblDIV12 = named(new QLabel(this), "lblDIV_12");
+    lblDIV12 = named(new QLabel(quoteArea_), "lblDIV_12");
     lblDIV12->hide();
     lblDIV12->installEventFilter(this);
-    quotes->addWidget(lblDIV12);
-    box->addLayout(quotes);
+    box->addWidget(quoteArea_);
+    arrangeQuotes();
     connect(gridSpielplan, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         if (filling_)
             return;
@@ -370,17 +375,60 @@ void TipFixtureGrid::showEventFields()
 }
 
 // Bookmaker pools give their quotes with four decimals. Ranks the bet type does not have
-// stay empty and disabled.
+// stay empty and disabled, and give their room to the others.
 void TipFixtureGrid::showQuotes()
 {
     filling_ = true;
     for (int r = 1; r <= 7; ++r) {
         const bool used = r <= g_WETTART_iAnzGewinnraenge;
         txtQuote(r)->setEnabled(used);
+        txtQuote(r)->setHidden(!used);
         txtQuote(r)->setText(used ? quoteText(r) : QString());
         shownQuote_[std::size_t(r)] = g_SPIELPLAN_dGewinnquote[r];
     }
     filling_ = false;
+    arrangeQuotes();
+}
+
+// As many quote boxes a line as the width holds, each wide enough for its whole figure; the
+// captions before and after them stay on the first line.
+void TipFixtureGrid::arrangeQuotes()
+{
+    const int boxWidth = txtQuote(1)->minimumWidth();
+    const int spacing = quoteBoxes_->spacing();
+    int labels = 0;
+    for (QLabel* l : {lblDIV16, lblDIV12})
+        if (!l->isHidden() && !l->text().isEmpty())
+            labels += l->sizeHint().width() + spacing;
+    quoteArea_->setMinimumWidth(labels + boxWidth);
+    const int perLine = std::max(1, (width() - labels + spacing) / (boxWidth + spacing));
+    int shown = 0;
+    for (int r = 1; r <= 7; ++r)
+        shown += txtQuote(r)->isHidden() ? 0 : 1;
+    const int arranged = (perLine * 8 + shown) * 2 + (labels > 0 ? 1 : 0);
+    if (arranged == quotesArranged_)
+        return;
+    quotesArranged_ = arranged;
+    while (QLayoutItem* item = quoteBoxes_->takeAt(0))
+        delete item;
+    for (int c = 0; c < quoteBoxes_->columnCount(); ++c)
+        quoteBoxes_->setColumnStretch(c, 0);
+    quoteBoxes_->addWidget(lblDIV16, 0, 0);
+    int k = 0;
+    for (int r = 1; r <= 7; ++r) {
+        if (txtQuote(r)->isHidden())
+            continue;
+        quoteBoxes_->addWidget(txtQuote(r), k / perLine, 1 + k % perLine);
+        ++k;
+    }
+    quoteBoxes_->addWidget(lblDIV12, 0, 1 + perLine);
+    quoteBoxes_->setColumnStretch(2 + perLine, 1);
+}
+
+void TipFixtureGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeQuotes();
 }
 
 QString TipFixtureGrid::quoteText(int r) const
@@ -405,6 +453,14 @@ void TipFixtureGrid::quoteTyped(int r)
     filling_ = false;
     if (g_SPIELPLAN_dGewinnquote[r] != before)
         emit quotesChanged(r);
+}
+
+void TipFixtureGrid::typeQuote(int r, const QString& text)
+{
+    if (r < 1 || r > std::min(g_WETTART_iAnzGewinnraenge, 7) || !txtQuote(r)->isEnabled())
+        return;
+    txtQuote(r)->setText(text);
+    quoteTyped(r);
 }
 
 // A quote set from outside the fill becomes the rank's quote. The fill's own text is not

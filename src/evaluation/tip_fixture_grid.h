@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
+
 namespace evaluation {
 
 class TipFixtureGrid : public QWidget {
@@ -36,7 +38,11 @@ public:
     // The event (week/year) as its box shows it.
     QString weekYear() const { return txtWWJJJJ->text(); }
     // What the hit colours show (hits or chances), in lblDIV16.
-    void setHitCaption(const QString& text) { lblDIV16->setText(text); }
+    void setHitCaption(const QString& text)
+    {
+        lblDIV16->setText(text);
+        arrangeQuotes();
+    }
 
     // Fills the event fields, the grid and the prize quotes from the fixture list in memory
     // and checks the plan against the results.
@@ -91,6 +97,9 @@ public:
     // viewport so that it moves with the rows when the grid scrolls.
     QFrame* LineGrid0;
 
+    // The prize quote of rank r typed elsewhere in the window: taken as if typed into txtQuote(r).
+    void typeQuote(int r, const QString& text);
+
 signals:
     // A click on a cell of game g outside the weekday and result cells (the host toggles the
     // game in the current block of a block filter).
@@ -110,6 +119,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void cellClicked(int g, const widgets::ColumnKey& key);
@@ -120,12 +130,16 @@ private:
     void quoteChanged(int r);
     void quoteTyped(int r);
     QString quoteText(int r) const;
+    void arrangeQuotes();
 
     void arrangeResultColumns();
     void scrollToStart();
     void continueAfterEnter(int r, const widgets::ColumnKey& key);
     void placeSuperMatchLine();
     bool enterTyped_ = false; // the last key of the cell edit was Enter
+    QWidget* quoteArea_ = nullptr;
+    QGridLayout* quoteBoxes_ = nullptr;
+    int quotesArranged_ = 0; // the boxes a line, the boxes shown and the captions, as last arranged
 
     ResultCells results_;
     PlanCheckMarks marks_;

@@ -19,6 +19,9 @@
 #include "widgets/palette.h"
 #include "evaluation/grid_columns.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -149,6 +152,10 @@ void WinEvaluationView::layoutColumns()
     add(columns::kChance, QStringLiteral("C"), 250);
     add(columns::kZW2, QString(), 75);
     add(columns::kGEWINN, QStringLiteral("Gewinn €"), 1200);
+    // Room for a first-rank win in the millions in the bold font of the list.
+    const int winWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("0.000.000,00")) + 12;
+    const int winColumn = gridGewinnauswertung->columnNumber(columns::kGEWINN) - 1;
+    gridGewinnauswertung->setColumnWidth(winColumn, std::max(gridGewinnauswertung->columnWidth(winColumn), winWidth));
     add(columns::kZW3, QString(), 75);
     add(columns::kTZ_ANZ_1, QStringLiteral("1"), 250);
     add(columns::kTZ_ANZ_0, g_WETTART_sTippzeichen[0], 250);

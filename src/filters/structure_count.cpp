@@ -281,16 +281,8 @@ void STRUKTUR_Ermitteln()
             // Percentages in the order sign 1, draw, sign 2; sign values 1, 0, 2.
             const auto pct = filters::wholePercentages(v[view][g][1], v[view][g][0], v[view][g][2]);
             const int signOf[3] = {1, 0, 2};
-            for (int i = 0; i < 3; ++i) {
-                const int s = signOf[i];
-                const QString& symbol = g_WETTART_sTippzeichen[std::size_t(signIndexOfSymbol(s))];
-                QString text;
-                if (!symbol.isEmpty() && g_TIPPPLAN_sGrundtipp[g].contains(symbol))
-                    text = QStringLiteral("0 %");
-                if (pct[std::size_t(i)] > 0)
-                    text = QString::number(pct[std::size_t(i)]) + QStringLiteral(" %");
-                g_STRUKTUR_sPrzDivStrukturen[view][g][s] = text;
-            }
+            for (int i = 0; i < 3; ++i)
+                g_STRUKTUR_sPrzDivStrukturen[view][g][signOf[i]] = filters::percentText(g, signOf[i], pct[std::size_t(i)]);
         }
     }
 }
@@ -366,6 +358,14 @@ QString filters::emptyViewText(int view)
     return view == 5   ? QStringLiteral("Zurzeit sind keine entfernten Tippreihen vorhanden")
            : view == 6 ? QStringLiteral("Zurzeit sind keine gespielten Tippreihen vorhanden")
                        : QStringLiteral("Zurzeit sind keine Tippreihen vorhanden");
+}
+
+QString filters::percentText(int g, int s, int percent)
+{
+    if (percent > 0)
+        return QString::number(percent) + QStringLiteral(" %");
+    const QString& symbol = g_WETTART_sTippzeichen[std::size_t(signIndexOfSymbol(s))];
+    return !symbol.isEmpty() && g_TIPPPLAN_sGrundtipp[g].contains(symbol) ? QStringLiteral("0 %") : QString();
 }
 
 int filters::structureViewCounter(int view)

@@ -30,6 +30,9 @@ void STRUKTUR_Daten_Einlesen(const QString& sTippDatei);
 namespace filters {
 // Three counts as whole percentages that add up to 100 (0, 0, 0 for no rows).
 std::array<int, 3> wholePercentages(int n1, int n0, int n2);
+// The text of a sign's share in game g (sign value s, whole percent): "N %", "0 %" for a sign
+// of the game's base tip that no row carries, else empty.
+QString percentText(int g, int s, int percent);
 // The stage counter a structure view's row total must equal (view 0..6).
 int structureViewCounter(int view);
 // The hint of a view (0..6) without rows: 5 the removed rows, 6 the played rows, else all rows.

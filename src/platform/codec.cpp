@@ -34,6 +34,17 @@ int unicodeToCp1252(char16_t ch)
     return -1;
 }
 
+QString toUpperCp1252(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const QChar upper = c.toUpper();
+        if (upper != c && unicodeToCp1252(upper.unicode()) >= 0)
+            c = upper;
+    }
+    return out;
+}
+
 QString fromCp1252(const char* data, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);

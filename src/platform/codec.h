@@ -24,4 +24,8 @@ char16_t cp1252ToUnicode(unsigned char byte);
 // The Windows-1252 byte of one character, or -1 when it has none.
 int unicodeToCp1252(char16_t ch);
 
+// Upper case within Windows-1252: each letter becomes its capital where Windows-1252 has that
+// capital; every other character stays ("ß" and "µ" have none there). The text keeps its length.
+QString toUpperCp1252(const QString& text);
+
 } // namespace platform

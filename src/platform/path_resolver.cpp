@@ -1,4 +1,5 @@
 #include "platform/path_resolver.h"
+#include "platform/codec.h"
 
 #include "platform/program_folder.h"
 
@@ -239,19 +240,23 @@ QStringList listMatchingFiles(const QString& pathPattern)
 
 QString toStoredPath(const QString& path)
 {
+    // An existing entry is stored by its real name, so that every spelling of it (one
+    // upper-cased letter by letter, one with "SS" for "ß") stores alike.
     QString p = withSlashes(path);
+    if (p.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive) || QDir::isAbsolutePath(p))
+        p = withSlashes(resolvePath(path));
     if (p.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive)) {
         p = p.mid(kProgramFolderPlaceholder.size());
     } else {
         const qsizetype inside = folderPrefixLength(p, programFolder());
         if (inside < 0) {
             p.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            return p.toUpper();
+            return toUpperCp1252(p);
         }
         p = p.mid(inside);
     }
     p.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return kProgramFolderPlaceholder + p.toUpper();
+    return kProgramFolderPlaceholder + toUpperCp1252(p);
 }
 
 QString fromStoredPath(const QString& stored)

@@ -11,6 +11,7 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "core/typed_names.h"
 #include "fixtures/fixture_list.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
@@ -310,7 +311,7 @@ void frm3ScheinDruck::SCHEINDRUCK_Tipp_Einlesen()
             run.setBarVisible(false);
             run.setHintVisible(false);
             if (haveRows) {
-                g_TIPP_sAktTippMitPfad = tipPath_.toUpper();
+                g_TIPP_sAktTippMitPfad = core::storedName(tipPath_);
                 g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(tipPath_));
             }
         }

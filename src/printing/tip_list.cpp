@@ -48,16 +48,23 @@ std::ptrdiff_t lastPlanPosition()
 
 bool rowPlayed(std::int32_t row) { return row > 0 && row <= vvTipp.lastRow() && vvTipp(row, 0) == 0; }
 
-// The distribution of the played rows as the structure count gives it (view 6).
-fixtures::SignDistribution playedDistribution()
+// The sign distribution of the rows the list prints, counted from them: the structure
+// count of the window may not have been made for rows just created.
+fixtures::SignDistribution playedDistribution(const std::vector<std::int32_t>& rows, int n)
 {
     fixtures::SignDistribution d;
-    constexpr int kPlayedView = 6;
-    for (int g = 1; g <= 15; ++g)
-        for (int s = 0; s < 3; ++s) {
-            d.percent[g][s] = g_STRUKTUR_sPrzDivStrukturen[kPlayedView][g][s];
-            d.count[g][s] = g_STRUKTUR_nAnzDivStrukturen[kPlayedView][g][s];
+    for (const std::int32_t row : rows)
+        for (int g = 1; g <= n; ++g) {
+            const int s = vvTipp(row, g);
+            if (s >= 0 && s <= 2)
+                ++d.count[g][s];
         }
+    for (int g = 1; g <= n; ++g) {
+        const auto pct = filters::wholePercentages(d.count[g][1], d.count[g][0], d.count[g][2]);
+        const int signOf[3] = {1, 0, 2};
+        for (int i = 0; i < 3; ++i)
+            d.percent[g][signOf[i]] = rows.empty() ? QString() : filters::percentText(g, signOf[i], pct[std::size_t(i)]);
+    }
     d.played = g_TIPP_nAnzTippsGespielt;
     return d;
 }
@@ -277,7 +284,7 @@ private:
         sink_.line(QString());
         if (page_ == fixturePage()) {
             const bool hcp = medium_ == TipListMedium::Pdf && anyHandicapResult(n_);
-            for (const QString& l : fixtures::distributionLines(playedDistribution(), hcp))
+            for (const QString& l : fixtures::distributionLines(playedDistribution(rows_, n_), hcp))
                 sink_.line(l);
             sink_.line(QString());
             sink_.line(QString());

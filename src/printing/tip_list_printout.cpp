@@ -103,9 +103,10 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.title = QStringLiteral("PDF schreiben...");
     request.filter = QStringLiteral("*.PDF|*.PDF|");
     request.startFolder = INI_FUNC_sGetString(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
-    request.fileName = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral("-Tippliste.PDF"));
+    // Proposed as it will be stored: the chosen name is taken in upper case.
+    request.fileName = core::storedName(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral("-Tippliste.PDF")));
     core::checkTypedName(request);
-    const QString sPfad = platform::askFileName(request, oForm).toUpper();
+    const QString sPfad = core::storedName(platform::askFileName(request, oForm));
     if (sPfad.isEmpty())
         return;
     if (platform::fileExists(sPfad)

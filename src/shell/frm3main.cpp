@@ -26,6 +26,7 @@
 #include "core/main_state.h"
 #include "shell/program_settings.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "shell/window_registry.h"
 #include "fixtures/archive_roles.h"
 #include "filters/block_filter_ops.h"
@@ -483,7 +484,7 @@ bool frm3Main::activationPass(int iDurchlauf)
     TIPPDATEI_Tipphistory_Aktualisieren(false);
     fillRecentTipsMenu();
 
-    g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
+    g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[1]);
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
     buttons_[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
@@ -819,7 +820,7 @@ void frm3Main::runCommand(int iButton, int iItem)
     } else if (iButton == 1 && (iItem == 2 || iItem == 5)) {
         MAIN_Tippdatei_Oeffnen();
     } else if (iButton == 1 && iItem >= shell::kFirstRecentEntry && iItem <= shell::kLastRecentEntry) {
-        g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[iItem - 6].toUpper();
+        g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[iItem - 6]);
         MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), false);
     } else if (iButton == 1 && iItem == 30) {
         API_Programm_Beenden();
@@ -835,7 +836,7 @@ void frm3Main::runCommand(int iButton, int iItem)
             Form_Activate();
     } else if (iButton == 3) {
         if (iItem >= 1 && iItem <= 18 && filterParts[iItem]) {
-            g_TIPP_sAktTippMitPfad = g_TIPPDATEI_sTipphistory[1].toUpper();
+            g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[1]);
             MAIN_Tippfenster_Oeffnen(QString::fromLatin1(filterParts[iItem]), false);
         }
     } else if (iButton == 7 && iItem >= shell::kFirstBetTypeEntry) {
@@ -867,7 +868,7 @@ void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
     if (!logNeu) {
         QString sZeile1;
         if (!g_TIPP_sAktTippMitPfad.isEmpty() && !platform::fileExists(g_TIPP_sAktTippMitPfad)) {
-            sZeile1 = QStringLiteral("Der Tipp ") + YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper() +
+            sZeile1 = QStringLiteral("Der Tipp ") + YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad) +
                       QStringLiteral(" ist nicht vorhanden.");
             g_TIPP_sAktTippMitPfad.clear();
         } else if (g_TIPP_sAktTippMitPfad.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -60,7 +61,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     const int n = g_WETTART_iAnzSpiele;
     bool comma = false;
     QString formatName;
-    QString display = platform::fileNameOf(sDatei).toUpper();
+    QString display = core::storedName(platform::fileNameOf(sDatei));
     if (kind == Kind::Rows && sDatei.toUpper().contains(QLatin1String(".CSV"))) {
         sDatei.replace(QLatin1String(".CSV"), QLatin1String(".csv"), Qt::CaseInsensitive);
         display.replace(QLatin1String(".CSV"), QLatin1String(".csv"));
@@ -133,8 +134,14 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
         }
         z = int(lines.size());
         const QString zText = core::Format(z, u"#,##0");
+        // The tip's own text file lists the tip's played rows: when it holds them already (a
+        // second save), appending would list them twice, so it is written anew; otherwise the
+        // question leads to writing it anew as well.
+        const bool tipText = kind == Kind::TipText;
         int answer;
-        if (found)
+        if (found && tipText)
+            answer = vbNo;
+        else if (found)
             answer = yvMsgBoxText(
                 joinLines({QStringLiteral("In der Datei: ") + display + QStringLiteral(" sind schon ") + zText + QStringLiteral(" Tippreihen gespeichert"),
                            QStringLiteral("und die erste Tippreihe der jetzt zu exportierenden Tippdatei ist in dieser Datei"),
@@ -150,7 +157,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
                            QStringLiteral("Sie können nun wählen, ob die Datensätze dort angehängt werden sollen oder "),
                            QStringLiteral("ob die Datei überschrieben werden soll.") + kCrLf,
                            QStringLiteral("Sollen die Datensätze angehängt werden? (NEIN = überschreiben)")}),
-                vbYesNoCancel, QStringLiteral("Diese TXT-Datei besteht bereits"));
+                vbYesNoCancel | (tipText ? vbDefaultButton2 : 0), QStringLiteral("Diese TXT-Datei besteht bereits"));
         if (answer == vbCancel)
             return;
         mode = answer == vbYes ? 1 : 2;
@@ -188,7 +195,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
 
 void collectSeries(const QString& sZiel)
 {
-    const QString name = platform::fileNameOf(sZiel).toUpper();
+    const QString name = core::storedName(platform::fileNameOf(sZiel));
     if (name.mid(8, 2) != QLatin1String("YV"))
         return;
     // 01A .. 01H, 02A .. 09H.

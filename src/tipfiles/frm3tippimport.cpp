@@ -621,7 +621,7 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
         r.startFolder = folder;
         r.fileName = YV_FUNC_sDateiname(TIPPIMPORT_FUNC_sNamensvorschlag(folder, csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
         core::checkTypedName(r);
-        QString path = platform::askFileName(r, this).toUpper();
+        QString path = core::storedName(platform::askFileName(r, this));
         if (path.isEmpty()) {
             lblHinweis->hide();
             return;

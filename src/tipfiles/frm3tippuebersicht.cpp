@@ -9,6 +9,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "core/window_titles.h"
+#include "core/typed_names.h"
 #include "filters/structure_count.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
@@ -349,7 +350,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Auswahl_Anzeigen()
     if (platform::fileExists(m_sAktTippMitPfad)) {
         txtAktuellerTippOrdner->setVisible(true);
         txtAktuellerTippOrdner->setText(platform::displayPath(m_sTippOrdner));
-        txtAktuellerTipp->setText(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper());
+        txtAktuellerTipp->setText(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
     } else {
         txtAktuellerTippOrdner->setVisible(false);
         txtAktuellerTippOrdner->clear();
@@ -420,8 +421,8 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Laden()
     g_TIPP_iAnzBänke = gridTippdateien->cellText(r, tipfiles::columns::kBK).toInt();
     g_TIPP_iAnzZweiwege = gridTippdateien->cellText(r, tipfiles::columns::kZW).toInt();
     g_TIPP_iAnzDreiwege = gridTippdateien->cellText(r, tipfiles::columns::kDW).toInt();
-    g_TIPP_sAktTippOhnePfad = (gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP")).toUpper();
-    g_TIPP_sAktTippMitPfad = (m_sTippOrdner + g_TIPP_sAktTippOhnePfad).toUpper();
+    g_TIPP_sAktTippOhnePfad = core::storedName(gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP"));
+    g_TIPP_sAktTippMitPfad = core::storedName(m_sTippOrdner + g_TIPP_sAktTippOhnePfad);
     if (TIPPUEBERSICHT_FUNC_logSpielanzahl_Prüfen()) {
         g_MAIN_logTippFensterOeffnen = true;
         closeUnchecked();
@@ -475,7 +476,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Drucken(int iItem)
         return;
     }
     g_TIPP_sAktTippMitPfad = path;
-    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(path)).toUpper();
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(path));
     tipfiles::WindowRun run(this);
     TIPPDATEI_Tipp_Einlesen(run, tipfiles::frameLockOf(run), path, g_WETTART_iAnzSpiele);
     if (p.saveTipListPdf)
@@ -498,7 +499,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Laden_Über_Windows()
     req.title = QStringLiteral("Öffnen...");
     req.filter = QStringLiteral("*.TIPP|*.TIPP|");
     req.startFolder = g_WETTART_sTippOrdner;
-    QString r = platform::askFileName(req, this).toUpper();
+    QString r = core::storedName(platform::askFileName(req, this));
     if (r.isEmpty())
         return;
     if (r.contains(QStringLiteral(".INI"))) {
@@ -512,7 +513,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Laden_Über_Windows()
     g_TIPP_sAktTippMitPfad = programFormOfPath(r);
     TIPPINI_Allgemein_Einlesen(g_TIPP_sAktTippMitPfad);
     TIPPINI_Eckdaten_Einlesen(g_TIPP_sAktTippMitPfad);
-    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
     if (TIPPUEBERSICHT_FUNC_logSpielanzahl_Prüfen())
         closeUnchecked();
 }
@@ -521,7 +522,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Woche_Weiterschalten(int r)
 {
     if (r <= 0 || r > gridTippdateien->gridRowCount())
         return;
-    const QString name = (gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP")).toUpper();
+    const QString name = core::storedName(gridTippdateien->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP"));
     const tipfiles::Rollover plan = tipfiles::rolloverOf(name, g_WETTART_sWettartKZ);
     const QString done = tipfiles::rollTip(m_sTippOrdner, name, g_WETTART_sWettartKZ);
     if (!done.isEmpty() && !plan.copy)
@@ -536,7 +537,7 @@ bool frm3TippUebersicht::TIPPUEBERSICHT_FUNC_logBeenden_Prüfen()
         TIPPINI_Eckdaten_Einlesen(m_sAktTippMitPfad);
         TIPPINI_TippPlan_Einlesen(m_sAktTippMitPfad);
         STRUKTUR_Daten_Einlesen(m_sAktTippMitPfad);
-        g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(m_sAktTippMitPfad)).toUpper();
+        g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(m_sAktTippMitPfad));
         return true;
     }
     g_TIPP_sAktTippMitPfad.clear();

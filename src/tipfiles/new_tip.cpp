@@ -35,7 +35,7 @@ std::function<void()>& manualFixtureEntry()
 
 QString programFolderUpper()
 {
-    return platform::programFolder().toUpper();
+    return core::storedName(platform::programFolder());
 }
 
 // The event start of the header last read; invalid when it cannot be read as a date.
@@ -78,7 +78,7 @@ NameProposal newTipProposal()
     bool currentWeek = false;
     const QDateTime now = platform::now();
     for (const QString& c : candidates) {
-        const QString path = g_WETTART_sSpielplanOrdner + c.toUpper();
+        const QString path = g_WETTART_sSpielplanOrdner + core::storedName(c);
         SPIELPLAN_Veranstaltungsdaten_Einlesen(path, false);
         const QDateTime start = eventStart();
         if (start.isValid() && start >= now) {
@@ -90,7 +90,7 @@ NameProposal newTipProposal()
         if (g_WETTART_logDeutsch)
             currentWeek = true;
         else
-            chosen = g_WETTART_sSpielplanOrdner + candidates.last().toUpper();
+            chosen = g_WETTART_sSpielplanOrdner + core::storedName(candidates.last());
     }
     // 5. Event parts.
     QString woche, jahr, nummer, jahrOderNummer;
@@ -139,7 +139,7 @@ NameProposal newTipProposal()
 FileInfo fileInfo()
 {
     FileInfo f;
-    f.name = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).toUpper();
+    f.name = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
     if (f.name.size() > 50)
         f.name.remove(QStringLiteral(".TIPP"));
     f.nameBold = f.name.size() <= 45;
@@ -191,7 +191,7 @@ QString TIPPDATEI_FUNC_sDateiDialogNeuerTipp(const QString& sVorschlag)
     r.save = true;
     r.title = QStringLiteral("Neuen Kelvora-Tipp anlegen");
     r.filter = QStringLiteral("*.TIPP|*.TIPP|");
-    r.startFolder = platform::programFolder().toUpper() + QStringLiteral("\\TIPPS\\") + g_WETTART_sWettartKZ;
+    r.startFolder = core::storedName(platform::programFolder()) + QStringLiteral("\\TIPPS\\") + g_WETTART_sWettartKZ;
     r.fileName = sVorschlag.left(255);
     // A new tip stays in the bet type's tip folder (or one below it), under a name it can be saved with.
     core::checkTypedName(r, r.startFolder);
@@ -205,7 +205,7 @@ void TIPPDATEI_Neuen_Tipp_Anlegen()
         const QString jw = YV_FUNC_sJahrWoche(platform::today());
         const QString jjjj = jw.left(4), ww = jw.right(2);
         const QString datei = g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-") + jjjj + u'-' + ww + QStringLiteral(".INI");
-        const QString pfad = platform::programFolder().toUpper() + QStringLiteral("\\SPIELPLAN\\") + g_WETTART_sWettartKZ + u'\\' + datei;
+        const QString pfad = core::storedName(platform::programFolder()) + QStringLiteral("\\SPIELPLAN\\") + g_WETTART_sWettartKZ + u'\\' + datei;
         if (!platform::fileExists(pfad)) {
             QStringList z{QString(),
                           QStringLiteral("Laut des Systemdatums Ihres PCs befinden wir uns in der Kalenderwoche ") + ww +
@@ -239,7 +239,7 @@ void TIPPDATEI_Neuen_Tipp_Anlegen()
     const tipfiles::NameProposal proposal = tipfiles::newTipProposal();
     g_TIPPDATEI_sSpielplanNeuerTipp = proposal.fixtureList;
     // 8., 9.
-    QString antwort = TIPPDATEI_FUNC_sDateiDialogNeuerTipp(proposal.name).toUpper();
+    QString antwort = core::storedName(TIPPDATEI_FUNC_sDateiDialogNeuerTipp(proposal.name));
     if (antwort.isEmpty())
         return;
     while (antwort.contains(QStringLiteral(".TIPP")))
@@ -247,7 +247,7 @@ void TIPPDATEI_Neuen_Tipp_Anlegen()
     if (antwort.isEmpty())
         return;
     g_TIPP_sAktTippMitPfad = programFormOfPath(antwort + QStringLiteral(".TIPP"));
-    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
 }
 
 void TIPPDATEI_Dateiinfo_Anzeigen(QWidget* oForm)

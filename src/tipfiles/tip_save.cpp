@@ -5,6 +5,7 @@
 #include "core/ini_access.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "filters/structure_count.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/prediction_state.h"
@@ -94,7 +95,7 @@ void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(core::Progress& progress, cons
     for (const char* s : kResultSections)
         iniDeleteSection(QString::fromLatin1(s), p);
     // Control tips are told by their file name; a folder such as "TIPPS-QUOTEN" says nothing.
-    const QString name = YV_FUNC_sDateiname(INI_FUNC_sIniDatei(p)).toUpper();
+    const QString name = YV_FUNC_sDateiname(INI_FUNC_sIniDatei(p));
     const bool controlTip = name.contains(QStringLiteral("-KTR")) || name.contains(QStringLiteral("-Q"));
     if (!logEingabewerteBehalten || controlTip)
         for (const char* s : kInputSections)

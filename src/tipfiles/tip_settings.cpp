@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "filters/difference_filter.h"
 #include "filters/probability_filter.h"
 #include "filters/sequence_filter.h"
@@ -168,7 +169,7 @@ void TIPPINI_Allgemein_Einlesen(const QString& sPfad)
 {
     const QString ini = INI_FUNC_sIniDatei(sPfad);
     QString name = platform::fileNameOf(ini);
-    name = name.left(name.lastIndexOf(u'.')).toUpper();
+    name = core::storedName(name.left(name.lastIndexOf(u'.')));
     g_TIPP_sAktTippOhnePfad = name;
     g_TIPP_sUrsprung = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Ursprung"), QStringLiteral("unbekannt"), sPfad);
     g_TIPP_sLetzteBearbeitung = INI_FUNC_sGetString(kAllgemein, QStringLiteral("Letzte Bearbeitung"), QString(), sPfad);

@@ -1,4 +1,5 @@
 #include "tipfiles/week_rollover.h"
+#include "core/typed_names.h"
 
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -65,7 +66,7 @@ bool copyFile(const QString& from, const QString& to)
 Rollover rolloverOf(const QString& sName, const QString& sWettartKZ)
 {
     Rollover r;
-    const QString name = sName.toUpper();
+    const QString name = core::storedName(sName);
     if (name.mid(8, 2) == QLatin1String("XX") && isNumber(name.mid(10, 2))) {
         const QString oldPart = name.mid(8, 4);
         const QString newPart = QStringLiteral("YV") + twoDigits(name.mid(10, 2).toInt() + 1);
@@ -100,7 +101,7 @@ QString rollTip(const QString& sOrdner, const QString& sName, const QString& sWe
     // A listed name never holds a folder; anything else is no tip of this folder.
     if (r.newName.isEmpty() || sName.contains(u'/') || sName.contains(u'\\'))
         return {};
-    const QString from = sOrdner + sName.toUpper();
+    const QString from = sOrdner + core::storedName(sName);
     const QString to = sOrdner + r.newName;
     if (platform::fileExists(to) || !platform::fileExists(from))
         return {};

@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "core/startup_tables.h"
+#include "core/typed_names.h"
 #include "filters/sign_filter.h"
 #include "filters/tip_window_state.h"
 #include "platform/clipboard.h"
@@ -156,7 +157,7 @@ void AuxiliaryMenu::takeOverConditions(int n)
                                      : QString();
     if (sPfad.isEmpty())
         return;
-    sPfad = sPfad.toUpper();
+    sPfad = core::storedName(sPfad);
     if (sPfad.contains(QLatin1String(".INI"))) {
         const QString tip = QString(sPfad).replace(QLatin1String(".INI"), QLatin1String(".TIPP"));
         if (!platform::fileExists(tip)) {
@@ -167,7 +168,7 @@ void AuxiliaryMenu::takeOverConditions(int n)
         }
         sPfad = tip;
     }
-    if (sPfad == g_TIPP_sAktTippMitPfad.toUpper()) {
+    if (sPfad == core::storedName(g_TIPP_sAktTippMitPfad)) {
         yvMsgBoxText(QStringLiteral("Es handelt sich bei dem ausgewählten Tipp um die den aktuellen\r\n"
                                     "Tipp. Eine Übernahme wird deshalb nicht durchgeführt."),
                      vbYesNo, title);

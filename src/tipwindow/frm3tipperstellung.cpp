@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/recent_tips.h"
 #include "core/window_placement.h"
+#include "evaluation/hit_balance_view.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
@@ -362,6 +363,9 @@ void frm3TippErstellung::connectAreas()
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::resultsChanged, lifeCycle_, &TipLifeCycle::resultsChanged);
     // A typed prize quote makes the winnings stale as a result does (no game of its own).
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::quotesChanged, lifeCycle_, [this] { lifeCycle_->resultsChanged(-1); });
+    // Queued: the balance refills after the quote, which must not happen inside its cell's edit.
+    connect(info_->hitBalance, &evaluation::HitBalanceView::quoteTyped, fixtureGrid_, &evaluation::TipFixtureGrid::typeQuote,
+            Qt::QueuedConnection);
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
     // as well, so that every click on a team toggles the game once.

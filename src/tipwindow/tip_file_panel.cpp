@@ -51,7 +51,7 @@ QString joinedLines(QStringList l)
 // The file name of a path without folder, upper case.
 QString upperFileName(const QString& sPfad)
 {
-    return YV_FUNC_sDateiname(sPfad).toUpper();
+    return YV_FUNC_sDateiname(sPfad);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ QString askTipWindowFile(QWidget* parent, const QString& sTitel, const QString& 
     // A typed name must be savable; a tip also stays in the bet type's tip folder (or below it).
     if (logSpeichern)
         core::checkTypedName(r, sFilter.contains(QStringLiteral(".TIPP"), Qt::CaseInsensitive) ? r.startFolder : QString());
-    QString path = platform::askFileName(r, parent).toUpper();
+    QString path = core::storedName(platform::askFileName(r, parent));
     if (path.isEmpty())
         return path;
     const qsizetype dot = sFilter.indexOf(u'.');
@@ -180,9 +180,9 @@ void TipFilePanel::buildSaveMenu()
 void TipFilePanel::wire()
 {
     connect(txtDateiname, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
+        if (t != core::storedName(t)) {
             const int pos = txtDateiname->cursorPosition();
-            txtDateiname->setText(t.toUpper());
+            txtDateiname->setText(core::storedName(t));
             txtDateiname->setCursorPosition(pos);
         }
     });
@@ -344,7 +344,7 @@ void TipFilePanel::loadItemClicked(int iItem)
         loadFromOverview();
         return;
     } else if (iItem >= 3 && iItem <= 22) {
-        path = g_TIPPDATEI_sTipphistory[iItem - 2].toUpper();
+        path = core::storedName(g_TIPPDATEI_sTipphistory[iItem - 2]);
         if (path.isEmpty())
             return;
     } else {
@@ -405,7 +405,7 @@ void TipFilePanel::newTip()
 
 void TipFilePanel::deleteTip()
 {
-    const QString name = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad)).toUpper();
+    const QString name = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
     if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
         yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der neue Tipp ") + name, QStringLiteral("ist noch nicht gespeichert. Eine Löschung"),
                                   QStringLiteral("kann deshalb nicht durchgeführt werden.")}),

@@ -10,6 +10,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "core/window_titles.h"
+#include "core/typed_names.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/win_evaluation_view.h"
@@ -142,7 +143,7 @@ void TipLifeCycle::open()
         QMetaObject::invokeMethod(p_.window, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    g_TIPP_sAktTippMitPfad = g_TIPP_sAktTippMitPfad.toUpper();
+    g_TIPP_sAktTippMitPfad = core::storedName(g_TIPP_sAktTippMitPfad);
     shownTip_ = g_TIPP_sAktTippMitPfad;
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
     FILTERUNG_Filterstatus_Löschen();

@@ -7,6 +7,7 @@
 #include "core/startup_tables.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "filters/run_context.h"
 #include "tipfiles/tip_save.h"
 #include "tipfiles/tipfiles_state.h"
@@ -116,7 +117,7 @@ QString chosenPath(const QString& chosen, const QString& extension)
 {
     if (chosen.isEmpty())
         return QString();
-    QString p = chosen.toUpper();
+    QString p = core::storedName(chosen);
     const QString ext = extension.toUpper();
     const QString doubled = ext + ext;
     while (p.contains(doubled))

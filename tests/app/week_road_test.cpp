@@ -197,10 +197,9 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
                   QLocale(QLocale::German).toString(quotes[14 - hits], 'f', 2)) << r;
     }
 
-    // ---- saved with its results and quotes, its text file overwritten, closed ----
+    // ---- saved with its results and quotes, its text file written anew without a question, closed ----
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes)
-        .expect(QStringLiteral("Diese TXT-Datei besteht bereits"), vbNo)
-        .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
+        .expect(QStringLiteral("Der bisherige Inhalt dieser Datei wurde überschrieben."), vbOK);
     kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
     kvtest::click(w->cmdProgrammfunktion(10));
     ASSERT_EQ(shownTipWindow(), nullptr);

@@ -41,4 +41,25 @@ TEST(TypedNames, RefusesWhatCannotBeSavedAndSaysWhy)
     }
 }
 
+// Stored names stay in the characters a tip file holds: no letter turns into one that
+// Windows-1252 lacks, and no name changes its length.
+TEST(TypedNames, StoredInUpperCaseWithinWindows1252)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Größe Übung µTest", "GRÖßE ÜBUNG µTEST"},
+        {"/home/anna/Kelvora/TIPPS/DE13/straße 11.tipp", "/HOME/ANNA/KELVORA/TIPPS/DE13/STRAßE 11.TIPP"},
+        {"œuvre šal žal ÿ", "ŒUVRE ŠAL ŽAL Ÿ"},
+        {"ƒ-Kurs àéîõü", "ƒ-KURS ÀÉÎÕÜ"},
+        {"woche-11 #003", "WOCHE-11 #003"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(core::storedName(typed), QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_EQ(core::storedName(core::storedName(typed)), core::storedName(typed)) << c.typed;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace kvtest;
 
@@ -48,11 +49,8 @@ protected:
 
 TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
 {
-    weekFixtureList();
-    frm3TippErstellung* w = openTip(QStringLiteral("DRUCK.TIPP"));
+    frm3TippErstellung* w = tipWithNineRows(QStringLiteral("DRUCK.TIPP"));
     ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
-    click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     auto record = recordedPrinter();
 
@@ -79,7 +77,7 @@ TEST_F(TipWindowPrinting, PrintMenuItemsPrintTheListAndWriteThePdf)
         pdf->trigger();
         processEvents();
         ASSERT_EQ(files.requests().size(), 1u);
-        EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("DRUCK-Tippliste.PDF"));
+        EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("DRUCK-TIPPLISTE.PDF"));
     }
     EXPECT_TRUE(platform::fileExists(target));
     EXPECT_TRUE(w->isVisible()) << "the tip window stays open";
@@ -124,4 +122,32 @@ TEST(TipOverviewPrinting, PrintItemsPrintTheListAndWriteThePdfOfTheCurrentTip)
         click(w.cmdDrucken);
     }
     EXPECT_TRUE(platform::fileExists(tips + QStringLiteral("LISTE-TIPPLISTE.PDF")));
+}
+
+// The list printed straight after the rows were created carries their sign distribution,
+// without the structure view having been opened first.
+TEST_F(TipWindowPrinting, ListRightAfterCreatingTheRowsShowsTheirDistribution)
+{
+    frm3TippErstellung* w = tipWithNineRows(QStringLiteral("VERTEILUNG.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    auto record = recordedPrinter();
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Tippliste drucken"), vbYes);
+        menuItem(w, QStringLiteral("Tippliste drucken"))->trigger();
+        processEvents();
+    }
+    ASSERT_TRUE(record->ended);
+    const QStringList lines = record->lines();
+    // A bank "1" in game 1, a three-way in game 12: percentages of 1, 0, 2, then the rows.
+    const struct {
+        const char* start;
+        const char* tail;
+    } games[] = {{" 1:  Heim 1", "100%   0%   0%       9       0       0"}, {"12:  Heim 12", " 34%  33%  33%       3       3       3"}};
+    for (const auto& g : games) {
+        const QStringList found = lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(g.start)) + QStringLiteral(" ")));
+        ASSERT_EQ(found.size(), 1) << g.start << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found[0].endsWith(QString::fromUtf8(g.tail))) << found[0].toStdString();
+    }
 }

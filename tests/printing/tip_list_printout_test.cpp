@@ -153,7 +153,7 @@ TEST_F(TipListPrintout, PdfIsProposedWrittenInUpperCaseAndReported)
     EXPECT_EQ(req.title, QStringLiteral("PDF schreiben..."));
     EXPECT_EQ(req.filter, QStringLiteral("*.PDF|*.PDF|"));
     EXPECT_EQ(req.startFolder, tips); // nothing remembered yet: the tips folder
-    EXPECT_EQ(req.fileName, QStringLiteral("WOCHE11-Tippliste.PDF"));
+    EXPECT_EQ(req.fileName, QStringLiteral("WOCHE11-TIPPLISTE.PDF")); // as it will be stored
 
     const QString written = folder.file(QStringLiteral("TIPPS/DE13/WOCHE11-TIPPLISTE.PDF"));
     ASSERT_TRUE(QFile::exists(written));

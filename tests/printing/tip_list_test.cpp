@@ -190,7 +190,9 @@ TEST_F(TipList, PdfStartsAtTheRuleAndShowsHandicapsWhenAGameHasOne)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("---  -----------------   -----------------  ---  --------------   ---------------------")));
     const QStringList game4 = pages[0].filter(QStringLiteral(" 4:  Eintracht"));
     ASSERT_EQ(game4.size(), 1);
-    EXPECT_EQ(game4[0], QStringLiteral(" 4:  Eintracht Frankfu - Gast-Mannschaft    0:1    0%   0%   0%       0       0       0"));
+    // The shares are those of the listed rows: all thirty carry a 1 in game 4.
+    ASSERT_EQ(signsOf(4, 1, 30).count(g_WETTART_sTippzeichen[1]), 30);
+    EXPECT_EQ(game4[0], QStringLiteral(" 4:  Eintracht Frankfu - Gast-Mannschaft    0:1  100%   0%   0%      30       0       0"));
     // The paper list keeps the plain block.
     EXPECT_TRUE(compose(TipListMedium::Paper)[0].contains(plain));
 }

@@ -100,10 +100,9 @@ protected:
         return w;
     }
 
-    // A new tip `name` of 13 games with eleven banks "1" and two three-ways (nine rows), its
-    // rows created, every home side winning, and the win evaluation shown; nullptr when no
-    // window shows.
-    frm3TippErstellung* evaluatedTip(const QString& name)
+    // A new tip `name` of the week's 13 games with eleven banks "1" and two three-ways, its
+    // nine rows created with the window's button; nullptr when no window shows.
+    frm3TippErstellung* tipWithNineRows(const QString& name)
     {
         weekFixtureList();
         frm3TippErstellung* w = openTip(name);
@@ -111,6 +110,16 @@ protected:
             return nullptr;
         nineRowPlan(w);
         click(kvtest::cmdTippErstellen(w));
+        return w;
+    }
+
+    // The tip of tipWithNineRows with every home side winning and the win evaluation shown;
+    // nullptr when no window shows.
+    frm3TippErstellung* evaluatedTip(const QString& name)
+    {
+        frm3TippErstellung* w = tipWithNineRows(name);
+        if (!w)
+            return nullptr;
         for (int g = 1; g <= 13; ++g)
             w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
         click(w->cmdProgrammfunktion(8));

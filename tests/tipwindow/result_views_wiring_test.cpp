@@ -15,7 +15,10 @@
 #include "tipwindow/odds_level_buttons.h"
 #include "test_grid_columns.h"
 
+#include "core/numbers.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +110,71 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), "250,00");
     EXPECT_FALSE(w->fixtureGrid()->txtQuote(1)->isReadOnly());
+}
+
+// Whether a text is shown whole in a cell of the grid (bold font, the cell's padding).
+bool fitsCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(grid->cellText(row, key)) + 6;
+    return need <= grid->columnWidth(grid->columnNumber(key) - 1);
+}
+
+// Quotes typed under the fixture grid or into the hit balance's quote cells reach the
+// balance, with and without the test correction, and every box and cell shows its figure whole.
+TEST_F(ResultViewsWiringTest, PrizeQuotesTypedReachTheHitBalanceAndShowWhole)
+{
+    boxes.allowAny(vbNo);
+    g_SPIELPLAN_dGesamtEinsatz = 5000000;
+    frm3TippErstellung* w = evaluatedTip(QStringLiteral("BILANZ.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(g_WETTART_iAnzGewinnraenge, 4);
+    const QString typed[] = {QString(), QStringLiteral("1500000"), QStringLiteral("25000"), QStringLiteral("1500"), QStringLiteral("120")};
+    for (int r = 1; r <= 4; ++r)
+        kvtest::typeText(w->fixtureGrid()->txtQuote(r), typed[r]);
+    const char* const shown[] = {"", "1.500.000,00", "25.000,00", "1.500,00", "120,00"};
+    for (int r = 1; r <= 4; ++r) {
+        widgets::TextBox* box = w->fixtureGrid()->txtQuote(r);
+        EXPECT_EQ(box->text(), QString::fromUtf8(shown[r])) << r;
+        // The whole figure within the box's frame, the box beside the others within the panel.
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 6, box->contentsRect().width()) << r;
+        EXPECT_LE(box->mapTo(w->fixtureGrid(), QPoint(box->width(), 0)).x(), w->fixtureGrid()->width()) << r;
+        for (int s = 1; s < r; ++s)
+            EXPECT_FALSE(box->geometry().intersects(w->fixtureGrid()->txtQuote(s)->geometry())) << s << " and " << r;
+    }
+    // The listed rows are paid at once; the first has all 13 right.
+    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+    EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), "1.500.000,00");
+    EXPECT_TRUE(fitsCell(wins, 1, testgrid::kGEWINN));
+
+    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    ASSERT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    ASSERT_GE(balance->gridRowCount(), 4);
+    EXPECT_EQ(balance->cellText(1, testgrid::kQUOTE), "1500000,00");
+    EXPECT_EQ(balance->cellText(2, testgrid::kQUOTE), "25000,00");
+    EXPECT_EQ(balance->cellText(1, testgrid::kGEWINN), "1.500.000,00");
+    for (int row = 1; row <= 4; ++row)
+        for (const widgets::ColumnKey& key : {testgrid::kTREFFER, testgrid::kQUOTE, testgrid::kGEWINN})
+            EXPECT_TRUE(fitsCell(balance, row, key)) << row << " " << balance->cellText(row, key).toStdString();
+
+    // Typed into the balance's own cell: the rank's quote, the box under the grid with it.
+    kvtest::typeIntoCell(balance, 2, testgrid::kQUOTE, QStringLiteral("30000"));
+    kvtest::processEvents();
+    EXPECT_EQ(w->fixtureGrid()->txtQuote(2)->text(), "30.000,00");
+    EXPECT_EQ(balance->cellText(2, testgrid::kQUOTE), "30000,00");
+    EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[2], 30000.0);
+    // A row below the prize ranks has no quote to type.
+    kvtest::typeIntoCell(balance, 6, testgrid::kQUOTE, QStringLiteral("77"));
+    kvtest::processEvents();
+    EXPECT_EQ(balance->cellText(6, testgrid::kQUOTE), "");
+
+    // The test correction pays the quotes as if the tip's rows had been played: still figures.
+    kvtest::click(w->infoPanel()->chkQuotenkorrektur);
+    EXPECT_TRUE(w->infoPanel()->chkQuotenkorrektur->isChecked());
+    EXPECT_NE(balance->cellText(1, testgrid::kQUOTE), "0,00");
+    EXPECT_GT(core::parseInForce(balance->cellText(1, testgrid::kQUOTE)).value_or(0), 0.0);
 }
 
 TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)

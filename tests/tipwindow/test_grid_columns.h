@@ -13,6 +13,7 @@ inline const widgets::ColumnKey kFB1{"FB1"};
 inline const widgets::ColumnKey kFB2{"FB2"};
 inline const widgets::ColumnKey kGEWINN{"GEWINN"};
 inline const widgets::ColumnKey kNehmen{"Nehmen"};
+inline const widgets::ColumnKey kQUOTE{"QUOTE"};
 inline const widgets::ColumnKey kSchein{"Schein"};
 inline const widgets::ColumnKey kTipp1{"Tipp1"};
 inline const widgets::ColumnKey kTipp12{"Tipp12"};

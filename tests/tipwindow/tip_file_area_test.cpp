@@ -344,6 +344,41 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     EXPECT_EQ(lines[0].count(u','), 12);
 }
 
+// The tip's own text file lists its played rows once, however often the tip is saved: a
+// second save writes it anew. A file that holds other rows is asked about, and the answer
+// offered first is to write it anew.
+TEST_F(TipFileAreaTest, SavingAgainDoesNotListTheRowsTwiceInTheTipsTextFile)
+{
+    frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("ZWEIMAL"));
+    ASSERT_NE(w, nullptr);
+    const QString text = g_WETTART_sTippOrdner + QStringLiteral("ZWEIMAL.txt");
+    auto lines = [&text] {
+        return QString(platform::readWholeFile(text).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    const QStringList first = lines();
+    ASSERT_EQ(first.size(), 9);
+
+    // Saved again as a person does, every question answered with what it offers first.
+    boxes.allowAny(vbYes);
+    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    EXPECT_EQ(lines(), first);
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Sollen die Datensätze angehängt werden?")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Der bisherige Inhalt dieser Datei wurde überschrieben."))) << boxes.last().text.toStdString();
+
+    // Rows of an earlier state of the tip: the question comes, with "Nein" (write anew) first.
+    ASSERT_TRUE(platform::writeFileAtomically(text, QByteArray("2222222222222\r\n")));
+    boxes.expect(QStringLiteral("Diese TXT-Datei besteht bereits"), vbNo);
+    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    EXPECT_EQ(lines(), first);
+    bool asked = false;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.contains(QStringLiteral("Diese TXT-Datei besteht bereits"))) {
+            asked = true;
+            EXPECT_TRUE(b.buttons & vbDefaultButton2) << b.buttons;
+        }
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(TipFileAreaTest, NewTipUnderTheNameOfAnExistingTip)
 {
     frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("EINS"));

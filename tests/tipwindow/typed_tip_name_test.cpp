@@ -12,7 +12,11 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "tipwindow/tip_file_panel.h"
+#include "widgets/drop_down_button.h"
 
+#include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -77,6 +81,52 @@ TEST_F(TypedTipNameTest, NamesThatLeaveTheFolderOrCannotBeSavedAreRefusedInTheDi
     EXPECT_EQ(g_TIPP_sAktTippOhnePfad, QStringLiteral("MEIN TIPP"));
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\TIPPS\\DE13\\MEIN TIPP.TIPP"))) << g_TIPP_sAktTippMitPfad.toStdString();
     EXPECT_FALSE(platform::folderExists(platform::programFolder() + QStringLiteral("/TIPPS/AUSSERHALB.TIPP")));
+}
+
+// A name with letters whose capitals Windows-1252 lacks ("ß", "µ") keeps them: the tip, its
+// text file and its PDF list carry the name as stored, and the PDF is written under the
+// name the dialog proposed.
+TEST_F(TypedTipNameTest, NameWithSharpSAndMicroSignIsStoredShownAndListedAsTyped)
+{
+    kvtest::MessageBoxResponder boxes;
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(tipFolder() + QStringLiteral("/Größe Übung µTest"));
+    boxes.allowAny(vbNo);
+    newTipFromMenu();
+    const QString stored = QStringLiteral("GRÖßE ÜBUNG µTEST");
+    EXPECT_EQ(g_TIPP_sAktTippOhnePfad, stored);
+    EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(u'\\' + stored + QStringLiteral(".TIPP"))) << g_TIPP_sAktTippMitPfad.toStdString();
+    frm3TippErstellung* w = shownTipWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->tipFilePanel()->cmdTippDateiName->text(), stored + QStringLiteral(".TIPP"));
+
+    nineRowPlan(w);
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    boxes.expect(QStringLiteral("Soll der Tipp ") + stored + QStringLiteral(" gespeichert werden?"), vbYes)
+        .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
+    kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+    const QStringList files = QDir(tipFolder()).entryList(QDir::Files, QDir::Name);
+    EXPECT_TRUE(files.contains(stored + QStringLiteral(".TIPP"))) << files.join(u'|').toStdString();
+    EXPECT_TRUE(files.contains(stored + QStringLiteral(".txt"))) << files.join(u'|').toStdString();
+
+    // The PDF list: proposed as it will be stored, written under that very name.
+    QAction* pdf = nullptr;
+    for (QMenu* menu : w->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Tippliste als PDF erstellen"))
+                pdf = a;
+    ASSERT_NE(pdf, nullptr);
+    // Accepting the proposal in the tip folder.
+    dialogs.answer(tipFolder() + u'/' + stored + QStringLiteral("-TIPPLISTE.PDF"));
+    boxes.expect(QStringLiteral("Für den Tipp wurde die Tippliste im PDF-Format erstellt"));
+    pdf->trigger();
+    kvtest::processEvents();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[1].fileName, stored + QStringLiteral("-TIPPLISTE.PDF"));
+    EXPECT_TRUE(QDir(tipFolder()).entryList(QDir::Files).contains(stored + QStringLiteral("-TIPPLISTE.PDF")))
+        << QDir(tipFolder()).entryList(QDir::Files).join(u'|').toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("'") + stored + QStringLiteral(".TIPP'"))) << boxes.last().text.toStdString();
 }
 
 } // namespace
