@@ -231,7 +231,8 @@ bool createMissing()
                   QStringLiteral("Seite ändern wollen, z.B. Ihre Lieblingsanzahl gespielte Bänke, Zwei- und Dreiwege"),
                   QStringLiteral("bei der Neuanlage eines Tipps voreingestellt haben wollen oder wenn Sie eigene "),
                   QStringLiteral("Prognosen machen und Ihre Progrnosetabellen vor dem Überschreiben schützen wollen.\r\n"),
-                  QStringLiteral("Das Programm wird wieder verlassen")};
+                  QStringLiteral("Die Wettart bleibt gewählt und Sie können weiterarbeiten. Die Einstellungen ändern Sie "
+                                 "jederzeit im Menü 'Wettart' unter 'Anwenderdaten und -Einstellungen'.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
                  QStringLiteral("Datei ") + YV_FUNC_sDateiname(U()) + QStringLiteral(" wurde automatisch angelegt"), QString(), 0,
                  0, QString(), -2, 20);
