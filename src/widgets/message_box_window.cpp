@@ -200,6 +200,10 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     row->addStretch(1);
     layout->addLayout(row);
 
+    // Smaller, the wrapped text would be cut.
+    adjustSize();
+    setMinimumSize(size());
+
     if (request.countdownSeconds > 0) {
         started_ = platform::now();
         secondsLeft_ = request.countdownSeconds;
