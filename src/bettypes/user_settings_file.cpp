@@ -188,7 +188,7 @@ bool WETTARTUSER_FUNC_logUserIniAnlegen()
     g_YV_sPlatzhalter[2][1] = QStringLiteral("#WETTART-DATEI#");
     g_YV_sPlatzhalter[2][2] = sDatei;
     g_YV_sPlatzhalter[3][1] = QStringLiteral("#WETTART-PFAD#");
-    g_YV_sPlatzhalter[3][2] = YV_FUNC_sOrdner(U());
+    g_YV_sPlatzhalter[3][2] = platform::displayPath(YV_FUNC_sOrdner(U()));
     yvMsgBox(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT"), vbOKOnly,
              QStringLiteral("Die Anwender bezogene Wettart-Datei ") + sDatei + QStringLiteral(" fehlte"), QString(), 0, 0,
              QString(), -2, 60);
