@@ -74,7 +74,7 @@ void MAIN_Ordner_Pruefen()
     const QString sIni = folder(QStringLiteral("INI"));
     if (!platform::folderExists(sIni)) {
         platform::createFolder(sIni);
-        yvMsgBoxText(QStringLiteral("Der \\INI\\-Ordner fehlte und wurde angelegt"), vbOKOnly,
+        yvMsgBoxText(QStringLiteral("Der Ordner ") + platform::displayPath(sIni) + QStringLiteral(" fehlte und wurde angelegt"), vbOKOnly,
                      QStringLiteral("Hinweis - Installation evtl. unvollständig"));
     }
 }

@@ -104,7 +104,8 @@ QString basesFolder() { return (platform::programFolder() + QStringLiteral("\\BA
 void noticeBeforeBuilding(const QString& sName)
 {
     QStringList z{QString(),
-                  QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" im Ordner '\\BASEN' fehlt und muss aufgebaut werden."),
+                  QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" im Ordner ") + platform::displayPath(basesFolder())
+                      + QStringLiteral(" fehlt und muss aufgebaut werden."),
                   QStringLiteral("Das ist ein einmaliger Vorgang und kann abhängig von der Anzahl der Spiele etwas"),
                   QStringLiteral("Zeit in Anspruch nehmen. Wenn es sich beispielsweise um eine 14er oder 15er-Wette"),
                   QStringLiteral("handelt, kann es (je nach PC) ein paar wenige Minuten gehen. Bitte diesen Vorgang"),
@@ -137,7 +138,8 @@ void MAIN_Vollbasisdateien_Aufbauen()
         if (!bettypes::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {
             // The readers take an existing file as complete: a failed build leaves none behind.
             QStringList z{QString(),
-                          QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner '\\BASEN' nicht angelegt werden."),
+                          QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner ") + platform::displayPath(basesFolder())
+                              + QStringLiteral(" nicht angelegt werden."),
                           QStringLiteral("Bitte prüfen Sie den freien Speicherplatz und die Schreibrechte des Ordners."),
                           QStringLiteral("Beim nächsten Laden der Wettart wird das Anlegen erneut versucht.")};
             yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, kTitel);

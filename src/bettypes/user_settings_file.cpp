@@ -189,7 +189,7 @@ bool WETTARTUSER_FUNC_logUserIniAnlegen()
     g_YV_sPlatzhalter[2][1] = QStringLiteral("#WETTART-DATEI#");
     g_YV_sPlatzhalter[2][2] = sDatei;
     g_YV_sPlatzhalter[3][1] = QStringLiteral("#WETTART-PFAD#");
-    g_YV_sPlatzhalter[3][2] = YV_FUNC_sOrdner(U());
+    g_YV_sPlatzhalter[3][2] = platform::displayPath(YV_FUNC_sOrdner(U()));
     yvMsgBox(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT"), vbOKOnly,
              QStringLiteral("Die Anwender bezogene Wettart-Datei ") + sDatei + QStringLiteral(" fehlte"), QString(), 0, 0,
              QString(), -2, 60);
@@ -232,7 +232,8 @@ bool createMissing()
                   QStringLiteral("Seite ändern wollen, z.B. Ihre Lieblingsanzahl gespielte Bänke, Zwei- und Dreiwege"),
                   QStringLiteral("bei der Neuanlage eines Tipps voreingestellt haben wollen oder wenn Sie eigene "),
                   QStringLiteral("Prognosen machen und Ihre Progrnosetabellen vor dem Überschreiben schützen wollen.\r\n"),
-                  QStringLiteral("Das Programm wird wieder verlassen")};
+                  QStringLiteral("Die Wettart bleibt gewählt und Sie können weiterarbeiten. Die Einstellungen ändern Sie "
+                                 "jederzeit im Menü 'Wettart' unter 'Anwenderdaten und -Einstellungen'.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
                  QStringLiteral("Datei ") + YV_FUNC_sDateiname(U()) + QStringLiteral(" wurde automatisch angelegt"), QString(), 0,
                  0, QString(), -2, 20);

@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/utilities.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -224,7 +225,8 @@ void MAIN_SysInfoTab_Einlesen()
     const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini");
     if (!platform::fileExists(sPfad)) {
         // The notice has always called the file 'SysInfTab.ini'.
-        yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ..\\INI\\ fehlt!\r\n"
+        yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ") + platform::displayPath(YV_FUNC_sOrdner(sPfad))
+                         + QStringLiteral(" fehlt!\r\n"
                                     "Für den Programmbetrieb zwar nicht unbedingt wichtig, dennoch\r\n"
                                     "bitte installieren (kleine Datei, kann auch per E-Mail kostenlos\r\n"
                                     "von der Programmbetreuung angefordert werden - Kontaktadressen\r\n"

@@ -1,10 +1,13 @@
 #include "filters/tip_counts_panel.h"
 
+#include "widgets/captions.h"
+
 #include "core/message_box.h"
 #include "core/program_settings_values.h"
 #include "filters/probability_filter.h"
 #include "filters/tip_window_state.h"
 #include "tipplan/tip_state.h"
+#include "widgets/captions.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 
@@ -167,7 +170,7 @@ ProgramFunctionBar::ProgramFunctionBar(QWidget* parent) : QWidget(parent)
     for (int i = 0; i <= 10; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("cmdProgrammfunktion_") + QString::number(i));
-        b->setText(QString::fromUtf16(kPartCaptions[i]));
+        b->setText(widgets::oneLineCaption(QString::fromUtf16(kPartCaptions[i])));
         widgets::setTag(b, QStringLiteral("0,") + QString::fromUtf16(kPartHints[i]));
         buttons_.set(i, b);
         if (i != 9)
@@ -217,23 +220,23 @@ QColor ProgramFunctionBar::colourTo(int i) const
 
 void ProgramFunctionBar::showProbabilityCaption()
 {
-    buttons_(5)->setText(probabilityFunctionCaption());
+    buttons_(5)->setText(widgets::oneLineCaption(probabilityFunctionCaption()));
 }
 
 void ProgramFunctionBar::showRankCaption(const QString& caption)
 {
-    buttons_(6)->setText(caption);
+    buttons_(6)->setText(widgets::oneLineCaption(caption));
 }
 
 void ProgramFunctionBar::showRandomCaption(const QString& caption)
 {
-    buttons_(7)->setText(caption);
+    buttons_(7)->setText(widgets::oneLineCaption(caption));
 }
 
 void ProgramFunctionBar::BLOCKFILTER_Programmfunktionen_Beschriften(int iMarkiert)
 {
     for (int i = 1; i <= 4; ++i)
-        buttons_(i)->setText(programFunctionCaption(i));
+        buttons_(i)->setText(widgets::oneLineCaption(programFunctionCaption(i)));
     emit otherCaptionsWanted();
     if (iMarkiert == g_BLOCKFILTER_iMarkierteFunktion)
         return;

@@ -148,7 +148,7 @@ frm3SpielPlan::frm3SpielPlan(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SpielPlan"));
     setWindowTitle(QStringLiteral("KelvoraIII - Spielplan und Prognosen"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setWindowFlags((windowFlags() & ~Qt::WindowMinimizeButtonHint) | Qt::WindowMaximizeButtonHint);
     Form_Load();
 }
 
@@ -174,7 +174,9 @@ void frm3SpielPlan::Form_Load()
         auto* t = new widgets::TextBox(frameSpielPlan);
         t->setObjectName(name);
         t->setReadOnly(true);
-        t->setMaximumWidth(160);
+        // Room for the date and its time as unit text ("20:30h bis").
+        const QFontMetrics fm(t->font());
+        t->setFixedWidth(fm.horizontalAdvance(QStringLiteral("88.88.8888")) + fm.horizontalAdvance(QStringLiteral("88:88h bis")) + 30);
         return t;
     };
     txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
@@ -244,7 +246,7 @@ void frm3SpielPlan::Form_Load()
         box->setToolTip(c.hint);
         box->setChecked(*c.flag);
         *c.box = box;
-        header->addWidget(box);
+        closing->addWidget(box);
         const QString key = c.key;
         bool* flag = c.flag;
         connect(box, &QCheckBox::clicked, this, [this, key, flag](bool on) {
@@ -284,19 +286,26 @@ void frm3SpielPlan::Form_Load()
     gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieldatum, QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
     gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieltag, QStringLiteral("Tag"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
     gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpielzeit, QStringLiteral("Zeit"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridAnpfiffzeiten->widenColumnFor(fixturewindow::columns::kSpieldatum, QStringLiteral("88.88.8888"));
+    gridAnpfiffzeiten->widenColumnFor(fixturewindow::columns::kSpielzeit, QStringLiteral("88:88"));
     gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpieldatum, true);
     gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpielzeit, true);
     gridErgebnisse = new widgets::DataGrid(frameSpielPlan);
     gridErgebnisse->setObjectName(QStringLiteral("gridErgebnisse"));
     gridErgebnisse->addColumn(fixturewindow::columns::kTorErg, QStringLiteral("Erg."), 500, widgets::ColumnKind::Text, Qt::AlignCenter);
     gridErgebnisse->addColumn(fixturewindow::columns::kTotoKZ, QStringLiteral("Tipp"), 480, widgets::ColumnKind::Text, Qt::AlignCenter);
+    gridErgebnisse->widenColumnFor(fixturewindow::columns::kTorErg, QStringLiteral("10:10"));
     gridErgebnisse->setColumnEditable(fixturewindow::columns::kTorErg, true);
     gridErgebnisse->setColumnEditable(fixturewindow::columns::kTotoKZ, true);
     widgets::setTag(gridErgebnisse, QStringLiteral("0,Tor-Ergebnisse und Toto-Kennzeichen der Spiele"));
     // Matches, kick-offs and results show every game of the bet type.
-    for (widgets::DataGrid* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse})
+    for (widgets::DataGrid* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
+        // The match grid's number column names the rows of all four side by side.
+        g->verticalHeader()->hide();
         g->showRowsWithoutScrolling(predictions::games());
+    }
     pnlHandicap_ = new fixturewindow::HandicapGrid(frameSpielPlan);
+    pnlHandicap_->grid()->verticalHeader()->hide();
     pnlHandicap_->grid()->showRowsWithoutScrolling(predictions::games());
     pnlHandicap_->setCancelled([](int g) { return g_SPIELPLAN_sSpieltag[g] == u"XX"; });
     pnlHandicap_->setResultCheck([this](int g, const QString& h) { handicapResultCheck(g, h); });
@@ -313,10 +322,14 @@ void frm3SpielPlan::Form_Load()
     connect(frameEinsatz_, &fixturewindow::StakesFrame::rowUnmarked, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     // The match grid takes the room the others leave; they keep the width of their columns.
     kickOffEntry_ = new fixturewindow::KickOffEntry(gridAnpfiffzeiten);
-    for (widgets::DataGrid* g : {gridErgebnisse, pnlHandicap_->grid()}) {
-        const int rowHeads = g->verticalHeader()->isVisible() ? g->verticalHeader()->sizeHint().width() : 0;
-        g->setFixedWidth(g->horizontalHeader()->length() + rowHeads + 2 * g->frameWidth() + 2);
-    }
+    for (widgets::DataGrid* g : {gridErgebnisse, pnlHandicap_->grid()})
+        g->setFixedWidth(g->widthOfColumns());
+    // The team columns share what the window leaves, never less than a long club name.
+    for (const widgets::ColumnKey& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+        gridSpielplanSP->widenColumnFor(k, QStringLiteral("Bayer 04 Leverkusen"));
+    gridSpielplanSP->setMinimumWidth(gridSpielplanSP->widthOfColumns());
+    for (const widgets::ColumnKey& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+        gridSpielplanSP->horizontalHeader()->setSectionResizeMode(gridSpielplanSP->columnNumber(k) - 1, QHeaderView::Stretch);
     frameEinsatz_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     // The column heads above the grids; all open the column-delete menu of cmdLandKZ.
     auto* heads = new QHBoxLayout;
@@ -492,6 +505,7 @@ void frm3SpielPlan::Form_Load()
     forecast->addStretch();
     fp->addLayout(forecast);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::FixtureWindow, framePrognose);
+    gridPrognose->showRowsWithoutScrolling(predictions::games());
     fp->addWidget(gridPrognose);
     middle->addWidget(framePrognose, 3);
     main->addLayout(middle, 1);
@@ -657,8 +671,10 @@ void frm3SpielPlan::Form_Load()
     // Read here, applied only when the user changes them in the settings menu.
     switches_ = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
-    // The window keeps the size it opens at, which the screen can show; the content scrolls within it.
-    setFixedSize(widgets::sizeOnScreen(this, QSize(1024, 680).expandedTo(inhalt->sizeHint() + QSize(30, 60))));
+    // The window opens as large as the screen lets it show its content and grows with it; what
+    // does not fit scrolls.
+    setMinimumSize(widgets::sizeOnScreen(this, QSize(1024, 600)));
+    resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(30, 60)));
     SPIELPLAN_Prognoseschutz_Einlesen();
     frameEinsatz_->Form_Load();
     limitStandard_ = predictions::readSurpriseDefaults();
@@ -1655,8 +1671,12 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
 
 void frm3SpielPlan::cmdSpielplanspeichern_MenuClick(int item)
 {
-    if (item == 1)
-        SPIELPLAN_FUNC_logÄnderungen_Sichern();
+    if (item == 1) {
+        // Saved, or nothing to save: the user learns that the list on disk is the one shown.
+        if (SPIELPLAN_FUNC_logÄnderungen_Sichern() && !sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() == sEingabeSicherung)
+            yvMsgBoxText(QStringLiteral("Der Spielplan ist gespeichert:\r\n") + platform::displayPath(sAktSpielplanPfad),
+                         vbOKOnly | vbInformation, QStringLiteral("Spielplan speichern"), QString(), 0, 0, QString(), -2, 3);
+    }
     else if (item == 2)
         SPIELPLAN_Spielplan_Speichern_Unter();
     else if (item == 3)

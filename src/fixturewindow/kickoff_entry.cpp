@@ -85,8 +85,7 @@ void KickOffEntry::setExpanded(bool expanded)
 
 void KickOffEntry::fitWidth()
 {
-    const int rowHeads = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->sizeHint().width() : 0;
-    grid_->setFixedWidth(grid_->horizontalHeader()->length() + rowHeads + 2 * grid_->frameWidth() + 2);
+    grid_->setFixedWidth(grid_->widthOfColumns());
 }
 
 bool KickOffEntry::eventFilter(QObject* watched, QEvent* event)

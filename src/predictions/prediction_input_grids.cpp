@@ -64,6 +64,7 @@ widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets
     for (int c = 0; c < 3; ++c) {
         g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, widgets::ColumnKind::Text, Qt::AlignCenter);
         g->setColumnEditable(keys[c], true);
+        g->widenColumnFor(keys[c], QStringLiteral("99,99"));
     }
     return g;
 }
@@ -94,8 +95,12 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
     gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
     gridFairProzente->addColumn(predictions::columns::kFAIR, QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridFairProzente->addColumn(predictions::columns::kPRZ, QString(), 300);
+    gridFairProzente->widenColumnFor(predictions::columns::kFAIR, QStringLiteral("100,0"));
     gridFairProzente->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
     for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
+        // Each grid shows all its columns and every game without scrolling.
+        g->showRowsWithoutScrolling(predictions::games());
+        g->setMinimumWidth(g->widthOfColumns());
         row->addWidget(g);
         g->installEventFilter(this);
     }

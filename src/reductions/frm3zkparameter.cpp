@@ -150,8 +150,11 @@ void frm3ZKParameter::cmdSpeichern_Click()
     if (yvMsgBoxText(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbYesNo,
                      QStringLiteral("Generelle Einstellungen")) != vbYes)
         return;
-    if (ZK_WP_Parameter_Schreiben(*this))
-        shown_ = snapshot();
+    if (!ZK_WP_Parameter_Schreiben(*this))
+        return;
+    shown_ = snapshot();
+    yvMsgBoxText(QStringLiteral("Die Einstellungen für die Zufallskürzung sind gespeichert."), vbOKOnly | vbInformation,
+                 QStringLiteral("Einstellungen speichern"), QString(), 0, 0, QString(), -2, 3);
 }
 
 void frm3ZKParameter::cmdBeenden_Click()

@@ -15,6 +15,7 @@
 #include "core/windows_helpers.h"
 #include "filters/sign_filter.h"
 #include "predictions/table_chooser.h"
+#include "core/control_hints.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "shell/bettype_menu.h"
@@ -562,7 +563,8 @@ void frm3User::Form_Activate()
     g_MAIN_sFormName = QStringLiteral("frm3User");
     g_MAIN_sFensterKZ = QStringLiteral("KV");
     g_MAIN_sFensterTitel = QStringLiteral("Generelle Einstellungen - KelvoraIII.INI");
-    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
+    // The short caption: the settings hold for every bet type, and the long one is wider than the window.
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, true);
     txtLandKZ->setText(g_WETTART_sLandKZ);
     txtSpieleProTipp->setText(QString::number(g_WETTART_iAnzSpiele));
     txtLandName->setText(g_WETTART_sLandname);
@@ -900,6 +902,9 @@ void frm3User::cmdStandard_Click()
 void frm3User::cmdUserIniSpeichern_Click()
 {
     USER_Einstellungen_Schreiben();
+    // Told in the status bar: an explicit save asks and shows nothing in the user's way.
+    core::setStatusPanelText(2, QStringLiteral("Gespeichert: "));
+    core::setStatusPanelText(3, QStringLiteral("Einstellungen gespeichert in ") + platform::displayPath(g_MAIN_sProgrammIni));
 }
 
 void frm3User::cmdBeenden_Click()

@@ -32,6 +32,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
 #include "tipplan/tip_basis.h"
+#include "widgets/captions.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/palette.h"
@@ -212,7 +213,7 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     });
     cmdSystemLöschen = overviewNamed(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("cmdSystemLöschen"));
     cmdTabelleOnOff = overviewNamed(new QPushButton(QStringLiteral("Tabellen"), this), QStringLiteral("cmdTabelleOnOff"));
-    cmdGarantieTabelle = overviewNamed(new QPushButton(QStringLiteral("&Garantie- tabelle"), this), QStringLiteral("cmdGarantieTabelle"));
+    cmdGarantieTabelle = overviewNamed(new QPushButton(widgets::oneLineCaption(QStringLiteral("&Garantie- tabelle")), this), QStringLiteral("cmdGarantieTabelle"));
     cmdSystemLaden = overviewNamed(new QPushButton(QStringLiteral("System &laden"), this), QStringLiteral("cmdSystemLaden"));
     cmdBeenden = overviewNamed(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"));
     cmdSystemDrucken = overviewNamed(new QPushButton(QStringLiteral("&Drucken && Install"), this), QStringLiteral("cmdSystemDrucken"));

@@ -485,10 +485,9 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent)
     auto* sg = new QGridLayout(frameSystemText_);
     sg->addWidget(new QLabel(QStringLiteral("Anzahl Systemreihen:")), 0, 0);
     sg->addWidget(txtAnzSystemReihen_, 0, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Namensaufbau Kelvora-Systeme: Systemart / Rang-Garantie / Anz. Zweiwege / Anzahl der Dreiwege ")),
+    // Broken by hand: the layout would not ask a wrapping label its height at the window's least width.
+    sg->addWidget(new QLabel(QStringLiteral("Namensaufbau Kelvora-Systeme: Systemart /\nRang-Garantie / Anz. Zweiwege / Anzahl der Dreiwege")),
                   1, 0, 1, 2);
-    sg->itemAtPosition(1, 0)->widget()->setProperty("wrap", true);
-    static_cast<QLabel*>(sg->itemAtPosition(1, 0)->widget())->setWordWrap(true);
     auto* notes = named(new QGroupBox(QStringLiteral("Notizen")), "frameNotizen", "Eigene Notizen zu diesem Tipp bzw. System");
     txtEigeneNotizen_ = named(new QPlainTextEdit, "txtEigeneNotizen");
     txtEigeneNotizen_->installEventFilter(this);

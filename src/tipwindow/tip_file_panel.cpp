@@ -21,6 +21,7 @@
 #include "tipplan/tip_state.h"
 #include "tipwindow/tip_file_area_state.h"
 #include "tipwindow/tip_save_naming.h"
+#include "widgets/captions.h"
 #include "widgets/control_tags.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -95,7 +96,7 @@ TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Dat
     cmdTippLaden->addItem(QStringLiteral("2"), QStringLiteral("Tipp laden über Kelvora-Dateiauswahl"));
     for (int i = 3; i <= 22; ++i)
         cmdTippLaden->addItem(QString::number(i), QString())->setVisible(false);
-    cmdTippSpeichern = named(new widgets::DropDownButton(QStringLiteral("Spei& chern"), this), QStringLiteral("cmdTippSpeichern"),
+    cmdTippSpeichern = named(new widgets::DropDownButton(widgets::oneLineCaption(QStringLiteral("Spei& chern")), this), QStringLiteral("cmdTippSpeichern"),
                              QStringLiteral("den Tipp speichern bzw. unter einem anderen Namen speichern"));
     // A click takes the focus, so that open notes are taken over first.
     cmdTippLaden->setFocusPolicy(Qt::StrongFocus);
@@ -259,7 +260,7 @@ void TipFilePanel::showTip()
         cmdTippDateiName->setFont(f);
         cmdTippDateiName->setToolTip(QString());
         cmdTippDateiName->setText(label);
-        cmdTippSpeichern->setText(QStringLiteral("Spei- chern"));
+        cmdTippSpeichern->setText(widgets::oneLineCaption(QStringLiteral("Spei- chern")));
     } else {
         cmdTippSpeichern->setText(QStringLiteral("Speichern"));
         // At most 34 characters; a longer name is cut and shows itself with its folder.

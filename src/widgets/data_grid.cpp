@@ -639,12 +639,39 @@ void DataGrid::setCurrentCell(int row, const ColumnKey& key)
 
 // ---------------------------------------------------------------- widths
 
+int DataGrid::cellPadding() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+}
+
+void DataGrid::widenColumnFor(const ColumnKey& key, const QString& sample)
+{
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const int need = QFontMetrics(boldFont).horizontalAdvance(sample) + cellPadding();
+    if (const int c = columnNumber(key); c && need > columnWidth(c - 1))
+        setColumnWidth(c - 1, need);
+}
+
+int DataGrid::widthOfColumns() const
+{
+    int rowHeads = 0;
+    if (!verticalHeader()->isHidden()) {
+        // Wide enough for the number of the last row that is to show, also before it is filled.
+        const int rows = std::max(gridRowCount(), property("kvRowsShown").toInt());
+        const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 4;
+        rowHeads = std::max(verticalHeader()->sizeHint().width(),
+                            QFontMetrics(verticalHeader()->font()).horizontalAdvance(QString::number(rows)) + margin);
+    }
+    return horizontalHeader()->length() + rowHeads + 2 * frameWidth() + 2;
+}
+
 void DataGrid::widenColumnsToContents(int sampleRows)
 {
     QFont boldFont = font();
     boldFont.setBold(true);
     const QFontMetrics plain(font()), bold(boldFont);
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    const int padding = cellPadding();
     // The first rows and the last one (the longest running number of a long virtual table).
     std::vector<int> rows;
     for (int r = 1; r <= qMin(gridRowCount(), sampleRows); ++r)

@@ -176,6 +176,10 @@ public:
     // first `sampleRows` rows and its last row in the grid's font (bold where bold); never
     // narrows one.
     void widenColumnsToContents(int sampleRows = 500);
+    // Widens the column so that `sample` (bold, the widest a cell shows) fits; never narrows it.
+    void widenColumnFor(const ColumnKey& key, const QString& sample);
+    // The width that shows every visible column and the row heads without scrolling.
+    int widthOfColumns() const;
 
     // ---- sorting ----
     // Stored rows are reordered (stable; cells, colours and row labels move with their row).
@@ -272,6 +276,7 @@ signals:
     void focusLost();
 
 private:
+    int cellPadding() const;
     GridCell* editableCell(int row, const ColumnKey& key);
     GridCell* labelCell(int row);
     void changed(int row, const ColumnKey& key);

@@ -120,11 +120,11 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
         picBild->setPixmap(QPixmap(request.picture));
         top->addWidget(picBild, 0, Qt::AlignTop);
     }
-    // The text wraps at about 90 characters and never beyond the screen; a text taller than
-    // the screen scrolls.
+    // The program's lines are kept as they are: the box grows to the longest of them, and only
+    // a line wider than the screen wraps. A text taller than the screen scrolls.
     const QRect area = availableArea(parent);
     const QFontMetrics fm(font());
-    const int room = std::max(200, std::min(fm.averageCharWidth() * 90, area.width() - 160));
+    const int room = std::max(200, area.width() - 160);
     const QString text = QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lblText_ = new QLabel(this);
     lblText_->setObjectName(QStringLiteral("lblText"));
@@ -200,6 +200,10 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     row->addStretch(1);
     layout->addLayout(row);
 
+    // Smaller, the wrapped text would be cut.
+    adjustSize();
+    setMinimumSize(size());
+
     if (request.countdownSeconds > 0) {
         started_ = platform::now();
         secondsLeft_ = request.countdownSeconds;
@@ -234,6 +238,8 @@ void MessageBoxWindow::tick()
 void MessageBoxWindow::updateCountdownCaption()
 {
     QString caption = request_.countdownCaption;
+    if (secondsLeft_ == 1)
+        caption.replace(QStringLiteral("#sec# Sekunden"), QStringLiteral("1 Sekunde"));
     caption.replace(QStringLiteral("#sec#"), QString::number(secondsLeft_));
     lblCountdown_->setText(caption);
 }

@@ -65,6 +65,16 @@ int openWindow(QDialog* window, QWidget* owner)
     if (owner && owner != window && window->parentWidget() != owner)
         window->setParent(owner, window->windowFlags() | Qt::Dialog);
     window->setWindowModality(Qt::ApplicationModal);
+    // Never shown below what its layout needs: taking an owner leaves a window at Qt's
+    // 100 x 30 of a child, and a size set by hand may be smaller than its controls need.
+    if (QLayout* layout = window->layout()) {
+        layout->activate();
+        const QSize least = layout->totalMinimumSize().expandedTo(window->minimumSize());
+        if (window->width() < least.width() || window->height() < least.height()) {
+            const bool laidOut = window->width() >= 160 && window->height() >= 60;
+            window->resize(sizeOnScreen(window, (laidOut ? window->size() : window->sizeHint()).expandedTo(least)));
+        }
+    }
     if (modeRef() == OpenMode::NonBlocking) {
         window->show();
         return -1;

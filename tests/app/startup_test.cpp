@@ -99,7 +99,8 @@ TEST_F(StartupTest, CreatesFoldersAndSetsPaths)
 {
     QDir(folder.file(QStringLiteral("INI"))).removeRecursively();
     kvtest::MessageBoxResponder boxes;
-    boxes.expect(QStringLiteral("Der \\INI\\-Ordner fehlte und wurde angelegt"))
+    // The folder as the user finds it on this computer.
+    boxes.expect(QStringLiteral("Der Ordner ") + platform::displayPath(folder.file(QStringLiteral("INI/"))) + QStringLiteral(" fehlte und wurde angelegt"))
         .expect(QStringLiteral("SysInfTab.ini"));
 
     ASSERT_TRUE(runStartup());

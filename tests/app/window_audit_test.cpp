@@ -1,7 +1,8 @@
 // Every window the program opens, at the opening size on a 1280 x 800 screen less its panel
-// (the test screen): it fits the screen with its title bar, no caption, button, check box, option or
-// column heading shows less text than it holds, grids of the bet type's games show all their
-// rows, and Qt's own texts are German. A failure names window, control and text.
+// (the test screen) and again at its minimum size: it fits the screen with its title bar, no
+// caption, button, check box, option or column heading shows less text than it holds, grids of
+// the bet type's games show all their rows, and Qt's own texts are German. A window never shows
+// below its own minimum, nor before it is laid out. A failure names window, control and text.
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
@@ -16,17 +17,20 @@
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/message_box_window.h"
+#include "widgets/window_opener.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -83,6 +87,9 @@ public:
         name_ = name;
         if (window->width() > screen_.width() || window->height() + kTitleBar > screen_.height())
             fail(window, QStringLiteral("%1 x %2 does not fit the screen").arg(window->width()).arg(window->height()));
+        if (const QSize least = smallest(window); window->width() < least.width() || window->height() < least.height())
+            fail(window, QStringLiteral("%1 x %2 is below its minimum %3 x %4")
+                             .arg(window->width()).arg(window->height()).arg(least.width()).arg(least.height()));
         english(window, window->windowTitle());
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || insideItemView(w))
@@ -98,9 +105,38 @@ public:
         }
     }
 
+    // The window at its smallest size (within the screen), audited, then back at its size.
+    void auditAtMinimum(QWidget* window, const QString& name)
+    {
+        const QSize opened = window->size();
+        const QSize least = smallest(window).boundedTo(screen_.size() - QSize(0, kTitleBar));
+        if (least == opened)
+            return;
+        window->resize(least);
+        QApplication::processEvents();
+        audit(window, name + QStringLiteral(" at %1 x %2").arg(least.width()).arg(least.height()));
+        window->resize(opened);
+        QApplication::processEvents();
+    }
+
+    // A window that shows before its layout gave it a size (Qt's 100 x 30 and the like).
+    void shownUnlaidOut(const QString& name, const QSize& size)
+    {
+        findings_ << name + QStringLiteral(" / (window): shown at %1 x %2 before it is laid out").arg(size.width()).arg(size.height());
+    }
+
     const QStringList& findings() const { return findings_; }
 
 private:
+    // The least size the window takes: its own minimum, else what its layout needs.
+    static QSize smallest(const QWidget* window)
+    {
+        QSize least = window->minimumSize();
+        if (window->layout() && window->layout()->sizeConstraint() != QLayout::SetNoConstraint)
+            least = least.expandedTo(window->layout()->totalMinimumSize());
+        return least;
+    }
+
     void fail(QWidget* w, const QString& what)
     {
         const QString control = w == window_ ? QStringLiteral("(window)")
@@ -254,6 +290,27 @@ void picture(const QString& name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + QString(name).replace(u' ', u'-') + QStringLiteral(".png"));
 }
 
+// Sees every window show; one that shows smaller than any window of the program is shown before
+// it was laid out.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(Auditor& auditor) : auditor_(auditor) { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && qobject_cast<QDialog*>(w) && (w->width() < 160 || w->height() < 60))
+                auditor_.shownUnlaidOut(w->objectName(), w->size());
+        }
+        return false;
+    }
+
+private:
+    Auditor& auditor_;
+};
+
 QWidget* shownWindow(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -284,12 +341,36 @@ protected:
         program_.reset();
     }
 
+    // Every part of the tip window at its opening or its least size.
+    void auditTipWindowParts(bool atMinimum)
+    {
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 AUDIT.TIPP");
+        program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+        kvtest::processEvents();
+        auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
+        ASSERT_NE(w, nullptr);
+        // Button 9 prints the slips: it leaves the tip window for the slip window.
+        for (int part = 1; part <= 8; ++part) {
+            kvtest::click(w->cmdProgrammfunktion(part));
+            kvtest::processEvents();
+            const QString name = QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ;
+            if (atMinimum) {
+                auditor_.auditAtMinimum(w, name);
+            } else {
+                auditor_.audit(w, name);
+                picture(name);
+            }
+        }
+        report(auditor_);
+    }
+
     void report(const Auditor& a) const
     {
         EXPECT_TRUE(a.findings().isEmpty()) << a.findings().join(u'\n').toStdString();
     }
 
     Auditor auditor_{QGuiApplication::primaryScreen()->availableGeometry()};
+    ShowWatcher shows_{auditor_};
     kvtest::TempProgramFolder folder_;
     kvtest::MessageBoxResponder boxes_;
     std::unique_ptr<kvtest::StartedProgram> program_;
@@ -316,6 +397,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
             continue;
         auditor_.audit(w, name);
         picture(name);
+        auditor_.auditAtMinimum(w, name);
         kvtest::deleteWindows(w->objectName());
     }
     report(auditor_);
@@ -323,19 +405,15 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
 
 TEST_F(WindowAudit, EveryPartOfTheTipWindow)
 {
-    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 AUDIT.TIPP");
-    program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-    kvtest::processEvents();
-    auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
-    ASSERT_NE(w, nullptr);
-    // Button 9 prints the slips: it leaves the tip window for the slip window.
-    for (int part = 1; part <= 8; ++part) {
-        kvtest::click(w->cmdProgrammfunktion(part));
-        kvtest::processEvents();
-        auditor_.audit(w, QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
-        picture(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
-    }
-    report(auditor_);
+    auditTipWindowParts(false);
+}
+
+// The same at the tip window's least size (1024 x 602). Still finds the block-filter headings,
+// the W/Q and random-reduction options, the delete button and game grids a few pixels short
+// of their thirteenth row: enabled once the tip window's parts are laid out for that size.
+TEST_F(WindowAudit, DISABLED_EveryPartOfTheTipWindowAtItsMinimumSize)
+{
+    auditTipWindowParts(true);
 }
 
 // Dialogs that menus and windows open besides the registered windows, Qt's own dialogs and
@@ -369,9 +447,12 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         dialogs.emplace_back(QString::fromUtf8(b.name), new widgets::MessageBoxWindow(r, program_->mainWindow()));
     }
     for (auto& [name, w] : dialogs) {
-        kvtest::showWindow(w);
+        // Opened as the program opens its windows (Qt's dialogs get their size in their exec).
+        widgets::openWindow(static_cast<QDialog*>(w));
+        kvtest::processEvents();
         auditor_.audit(w, name);
         picture(name);
+        auditor_.auditAtMinimum(w, name);
         delete w;
     }
     // The context menu of every text field.

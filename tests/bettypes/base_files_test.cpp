@@ -92,6 +92,10 @@ TEST_F(BaseFilesTest, FirstLoadBuildsAllMissingFilesOnce)
     EXPECT_EQ(boxes.boxes()[0].countdown, 5);
     EXPECT_TRUE(boxes.boxes()[0].title.contains(QStringLiteral("KelvoraIII Installation ")));
     EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("fertig ist. \r\n\r\nDie Wettart-Datei VOLL102-07.TXT wird jetzt angelegt")));
+    // The folder as the user finds it, with the separators of this computer.
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral(" im Ordner ") + platform::displayPath(platform::programFolder() + QStringLiteral("/BASEN/"))
+                                               + QStringLiteral(" fehlt")));
+    EXPECT_FALSE(boxes.boxes()[0].text.contains(u'\\'));
     for (int n = 1; n <= 7; ++n)
         EXPECT_TRUE(folder.exists(QStringLiteral("BASEN/VOLL102-0%1.TXT").arg(n))) << n;
     EXPECT_EQ(g_WETTART_sVollBasisDatei, (platform::programFolder() + QStringLiteral("\\BASEN\\VOLL102-07.TXT")).toUpper());

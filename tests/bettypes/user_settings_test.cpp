@@ -43,8 +43,14 @@ TEST_F(UserSettingsTest, MissingFileIsSetUpWithEveryDefault)
     ASSERT_TRUE(bettypes::createMissing());
     EXPECT_EQ(boxes.boxes()[0].countdown, 60);
     EXPECT_TRUE(boxes.boxes()[0].title.contains(QStringLiteral("Die Anwender bezogene Wettart-Datei USER-DE13.INI fehlte")));
+    // The folder as the user finds it on this computer.
+    const QString shown = platform::displayPath(platform::programFolder() + QStringLiteral("/INI/"));
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(shown)) << boxes.boxes()[0].text.toStdString();
+    EXPECT_FALSE(boxes.boxes()[0].text.contains(u'\\'));
     EXPECT_EQ(boxes.boxes()[1].countdown, 20);
-    EXPECT_TRUE(boxes.boxes()[1].text.contains(QStringLiteral("schützen wollen.\r\n\r\nDas Programm wird wieder verlassen")));
+    // The program goes on with the bet type: the box says so and where the settings are.
+    EXPECT_TRUE(boxes.boxes()[1].text.contains(QStringLiteral("schützen wollen.\r\n\r\nDie Wettart bleibt gewählt und Sie können weiterarbeiten.")));
+    EXPECT_FALSE(boxes.boxes()[1].text.contains(QStringLiteral("verlassen")));
 
     const QString t = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
     for (const char* zeile : {"Aktuell=\r\n", "Vorwoche=\r\n", "Folgewoche=\r\n", "JJJJ-WW im Tippnamen prüfen=0\r\n",

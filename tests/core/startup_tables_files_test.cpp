@@ -1,5 +1,7 @@
 #include "core/bettype_values.h"
 #include "core/startup_tables.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -24,7 +26,11 @@ TEST_F(SysInfoFile, MissingFileIsToldAndLeavesTheFlagOff)
     boxes.expect("Datei mit den System-Informationen fehlt!");
     MAIN_SysInfoTab_Einlesen();
     EXPECT_EQ(g_SYSTEM_nSysInfoTab(15, 15, 0), 0);
-    EXPECT_TRUE(boxes.last().text.startsWith("Die Datei 'SysInfTab.ini' im Verzeichnis ..\\INI\\ fehlt!\r\n"));
+    // The folder as the user finds it on this computer.
+    const QString shown = platform::displayPath(platform::programFolder() + QStringLiteral("/INI/"));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ") + shown + QStringLiteral(" fehlt!\r\n")))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(shown.contains(u'\\'));
 }
 
 TEST_F(SysInfoFile, EmptyFileSetsTheFlag)

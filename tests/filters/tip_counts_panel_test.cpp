@@ -53,7 +53,7 @@ TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
         const char* caption;
         const char* hint;
     } built[] = {{0, "Tipp-Plan Tipp-&Basis", "0,Wechsel zum Programm Tipp-Plan und Tipp-Basis"},
-                 {5, "&Quoten- Filter ", "0,Wechsel zum Wahrscheinlichkeits- und Quoten-Filter"},
+                 {5, "&Quoten-Filter ", "0,Wechsel zum Wahrscheinlichkeits- und Quoten-Filter"},
                  {10, "Schli&eßen", "0,Programmteil verlassen - Rückkehr ins Menü"}};
     for (const auto& b : built) {
         EXPECT_EQ(bar.cmdProgrammfunktion(b.button)->text(), QString::fromUtf8(b.caption)) << b.button;
@@ -72,13 +72,19 @@ TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)
     EXPECT_GT(arrow->y(), bar.cmdProgrammfunktion(0)->geometry().bottom());
     EXPECT_GE(arrow->x(), bar.cmdProgrammfunktion(9)->geometry().right());
     bar.showProbabilityCaption();
-    EXPECT_EQ(bar.cmdProgrammfunktion(5)->text(), "Quoten- filter");
+    EXPECT_EQ(bar.cmdProgrammfunktion(5)->text(), "Quotenfilter");
     int others = 0;
     QObject::connect(&bar, &filters::ProgramFunctionBar::otherCaptionsWanted, [&] { ++others; });
     const QColor highlight(128, 255, 255), normalFrom(252, 252, 251);
     bar.BLOCKFILTER_Programmfunktionen_Beschriften(2);
-    EXPECT_EQ(bar.cmdProgrammfunktion(1)->text(), "&Tippzeich.- Filter ");
-    EXPECT_EQ(bar.cmdProgrammfunktion(2)->text(), "&Grundtipp- Filter [3]");
+    EXPECT_EQ(bar.cmdProgrammfunktion(1)->text(), "&Tippzeich.-Filter ");
+    EXPECT_EQ(bar.cmdProgrammfunktion(2)->text(), "&Grundtipp-Filter [3]");
+    // The captions written to break on a narrow button read as one word on the bar.
+    bar.showRankCaption(QStringLiteral("Rangkür- zung [1]"));
+    EXPECT_EQ(bar.cmdProgrammfunktion(6)->text(), "Rangkürzung [1]");
+    bar.showRandomCaption(QStringLiteral("Zufalls- kürzung"));
+    EXPECT_EQ(bar.cmdProgrammfunktion(7)->text(), "Zufallskürzung");
+    EXPECT_EQ(bar.cmdProgrammfunktion(8)->text(), "&Gewinnauswertg.");
     EXPECT_EQ(bar.colourFrom(2), highlight);
     EXPECT_EQ(others, 1);
     bar.BLOCKFILTER_Programmfunktionen_Beschriften(2);

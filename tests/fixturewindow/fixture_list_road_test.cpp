@@ -118,8 +118,9 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
 
     {   // Saved by a click on the save button, then closed without a further question.
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes).expect(QStringLiteral("Der Spielplan ist gespeichert"));
         kvtest::click(w, QStringLiteral("cmdSpielplanspeichern"));
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Spielplan speichern"));
         kvtest::click(w, QStringLiteral("cmdBeenden"));
         kvtest::processEvents();
     }

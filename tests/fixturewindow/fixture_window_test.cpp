@@ -15,6 +15,7 @@
 #include "predictions/conversions.h"
 #include "predictions/input_validation.h"
 #include "predictions/prediction_input_grids.h"
+#include "predictions/prognosis_grid.h"
 #include "support/main_window_stub.h"
 #include "support/recorded_printer.h"
 #include "widgets/text_box.h"
@@ -37,6 +38,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include <functional>
 
@@ -950,16 +954,102 @@ TEST_F(FixtureWindowTest, LeavingTheEndDateFilesTheListsAnewOnlyWithTheAutomatic
     g_SPIELPLAN_logAktualitätAutomatisch = false;
 }
 
-TEST_F(FixtureWindowTest, KeepsTheSizeItOpensAt)
+// The texts of a full list as a user types them: long club names, dates, times, odds.
+void fillALongList()
 {
-    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_sVABeginnWochentag = QStringLiteral("Fr");
+    g_SPIELPLAN_sVABeginnDatum = QStringLiteral("18.12.2026");
+    g_SPIELPLAN_sVABeginnUhrzeit = QStringLiteral("20:30");
+    g_SPIELPLAN_sVAEndeWochentag = QStringLiteral("So");
+    g_SPIELPLAN_sVAEndeUhrzeit = QStringLiteral("17:30");
+    g_SPIELPLAN_sVAEndeDatum = QStringLiteral("20.12.2026");
+    for (int g = 1; g <= 13; ++g) {
+        g_SPIELPLAN_sLandKZ[g] = QStringLiteral("DE");
+        g_SPIELPLAN_sBemerkungen[g] = QStringLiteral("1. Bundesliga");
+        g_SPIELPLAN_sHeim[g] = QStringLiteral("Bayer 04 Leverkusen");
+        g_SPIELPLAN_sGast[g] = QStringLiteral("Borussia Dortmund");
+        g_SPIELPLAN_sSpieldatum[g] = QStringLiteral("18.12.2026");
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("Fr");
+        g_SPIELPLAN_sSpielzeit[g] = QStringLiteral("20:30");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("10:10");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("0");
+        for (int t = 1; t <= 6; ++t)
+            for (int o = 0; o <= 2; ++o) {
+                g_PROGNOSE_vvProzent[t][g][o] = o == 1 ? QStringLiteral("34") : QStringLiteral("33");
+                g_PROGNOSE_vvQuote[t][g][o] = 13.75;
+            }
+    }
+}
+
+// Every grid of the window's games shows all of them, and every cell and box its whole text.
+QStringList cutTexts(frm3SpielPlan& w)
+{
+    QStringList cut;
+    std::vector<widgets::DataGrid*> grids = {w.gridSpielplanSP, w.gridAnpfiffzeiten, w.gridErgebnisse,
+                                             w.frameProzente->gridTendenzen, w.frameProzente->gridProzentPrognose,
+                                             w.frameProzente->gridQuotenPrognose, w.frameProzente->gridFairProzente, w.gridPrognose};
+    for (widgets::DataGrid* g : grids) {
+        const QString name = g->objectName();
+        if (!g->isVisibleTo(&w))
+            continue;
+        const int need = 13 * g->verticalHeader()->defaultSectionSize();
+        if (g->viewport()->height() < need)
+            cut << QStringLiteral("%1 shows %2 of %3 px of rows").arg(name).arg(g->viewport()->height()).arg(need);
+        const QFontMetrics fm(g->font());
+        for (int c = 1; c <= g->gridColumnCount(); ++c) {
+            if (g->isColumnHidden(c - 1))
+                continue;
+            for (int r = 1; r <= g->gridRowCount(); ++r) {
+                const QString text = g->model()->index(r - 1, c - 1).data().toString();
+                if (!text.isEmpty() && fm.horizontalAdvance(text) + 6 > g->columnWidth(c - 1)) {
+                    cut << QStringLiteral("%1 cell %2/%3 \"%4\" has %5 px").arg(name).arg(r).arg(c).arg(text).arg(g->columnWidth(c - 1));
+                    break;
+                }
+            }
+        }
+        if (g->horizontalScrollBar()->isVisible())
+            cut << name + QStringLiteral(" scrolls sideways");
+    }
+    for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(&w) || e->text().isEmpty() || e->parentWidget()->inherits("QAbstractItemView"))
+            continue;
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - e->textMargins().left()
+            - e->textMargins().right() - 4;
+        if (QFontMetrics(e->font()).horizontalAdvance(e->text()) > room)
+            cut << QStringLiteral("%1 \"%2\" has %3 px").arg(e->objectName(), e->text()).arg(room);
+    }
+    return cut;
+}
+
+TEST_F(FixtureWindowTest, ShowsEveryRowAndCellWholeAndGrowsWithTheWindow)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2026-51.INI"), QStringLiteral("51/2026"), 1, fillALongList);
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_LE(w.frameGeometry().height(), screen.height());
+    EXPECT_LE(w.width(), screen.width());
+    EXPECT_EQ(cutTexts(w), QStringList());
+    for (int k = 1; k <= 3; ++k) {
+        w.cmdPrognAuswRechts_Click(k);
+        processEvents();
+        EXPECT_EQ(cutTexts(w), QStringList()) << k;
+    }
+    if (!qEnvironmentVariableIsEmpty("KV_SCREENSHOTS"))
+        w.grab().save(qEnvironmentVariable("KV_SCREENSHOTS") + QStringLiteral("/fixture-list.png"));
+
+    // Maximised, the grids take the room.
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     const QSize opened = w.size();
-    w.resize(opened - QSize(200, 150));
+    const int matches = w.gridSpielplanSP->width();
+    w.resize(opened + QSize(300, 200));
     processEvents();
-    EXPECT_EQ(w.size(), opened);
+    EXPECT_EQ(w.size(), opened + QSize(300, 200));
+    EXPECT_GT(w.gridSpielplanSP->width(), matches + 100);
+    EXPECT_EQ(cutTexts(w), QStringList());
 }
 
 namespace {

@@ -63,9 +63,11 @@ TEST_F(ZkParameterWindow, SavingAsksAlwaysAndWritesEveryKey)
     EXPECT_EQ(w.txtWPMinPrz->text(), QStringLiteral("0,25"));
     {
         MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbYes);
+        boxes.expect(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbYes)
+            .expect(QStringLiteral("Die Einstellungen für die Zufallskürzung sind gespeichert."));
         w.cmdSpeichern->click();
-        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Generelle Einstellungen"));
+        EXPECT_EQ(boxes.boxes().front().title.trimmed(), QStringLiteral("Generelle Einstellungen"));
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Einstellungen speichern"));
     }
     const QString text = ini();
     for (const char* key : {"WP Bevorzugte Verteilung=0", "WP Maximal Durchläufe=1000", "WP Mindestprozent=0,25",

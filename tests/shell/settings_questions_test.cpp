@@ -1,5 +1,6 @@
 // The general settings opened from the main menu (the real popup) of the started program:
 // the save question comes only after a real change, and never after an explicit save.
+#include "core/control_hints.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
 #include "support/clock_random.h"
@@ -126,9 +127,16 @@ TEST_F(SettingsQuestionsTest, AnExplicitSaveAsksNothingThenOrOnClosing)
     kvtest::MessageBoxResponder boxes; // any box fails the test
     QPointer<frm3User> u = openSettings();
     ASSERT_FALSE(u.isNull());
+    // The whole title shows in the window's title bar (with its buttons).
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_LE(title.horizontalAdvance(u->windowTitle()) + 140, u->width()) << u->windowTitle().toStdString();
+    EXPECT_TRUE(u->windowTitle().contains(QStringLiteral("<Generelle Einstellungen - KelvoraIII.INI>")));
     kvtest::typeText(u->txtInitialen, QStringLiteral("ab"));
     kvtest::click(u->cmdUserIniSpeichern);
     EXPECT_TRUE(u->isVisible());
+    // The status bar tells where the settings went.
+    EXPECT_TRUE(core::statusPanelText(3).startsWith(QStringLiteral("Einstellungen gespeichert in ")));
+    EXPECT_FALSE(core::statusPanelText(3).contains(u'\\'));
     EXPECT_TRUE(folder.readText(kSettingsQuestionsIni).contains(QStringLiteral("Namensvorschlag Initialen-Text=AB\r\n")));
     kvtest::click(u->cmdBeenden);
     EXPECT_TRUE(u.isNull() || !u->isVisible());

@@ -190,6 +190,29 @@ TEST(MessageBoxWindow, LongTextsWrapAndStayOnTheScreen)
     }
 }
 
+// The program's own lines stay whole as long as the screen is wide enough: no line is broken
+// into fragments, none is joined with the next.
+TEST(MessageBoxWindow, KeepsTheProgramsLinesWhole)
+{
+    const QStringList lines = {
+        QStringLiteral("Für die reproduzierbare Kürzung sind die nachfolgenden Einstellungen der Filter nicht wirksam, weil der Tipp"),
+        QStringLiteral("beim Speichern die bestmögliche Verteilung nach den Wunschprozenten der Rangkürzung und der Zufallskürzung erhält."),
+        QStringLiteral("der"), QString(), QStringLiteral("Filter-Einstellungen-Quotenfilter-Wahrscheinlichkeitsfilter-Differenzenfilter-Grundtippfilter")};
+    widgets::MessageRequest r = request(vbOKOnly);
+    r.text = lines.join(QStringLiteral("\r\n"));
+    r.title = QStringLiteral("Titel");
+    widgets::MessageBoxWindow box(r);
+    kvtest::showWindow(&box);
+    const auto* text = kvtest::control<QLabel>(&box, QStringLiteral("lblText"));
+    const QFontMetrics fm(text->font());
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    EXPECT_GE(text->contentsRect().width(), widest);
+    EXPECT_LE(text->heightForWidth(text->width()), int(lines.size()) * fm.lineSpacing() + 4);
+    EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+}
+
 TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)
 {
     kvtest::FixedClock clock;
@@ -201,7 +224,10 @@ TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)
     box.tick();
     EXPECT_EQ(caption->text(), QStringLiteral("   ... noch 3 Sekunden ..."));
     EXPECT_TRUE(box.isVisible());
-    clock.advance(2500);
+    clock.advance(1500);
+    box.tick();
+    EXPECT_EQ(caption->text(), QStringLiteral("   ... noch 1 Sekunde ..."));
+    clock.advance(1000);
     box.tick();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.answer().button, vbYes);
