@@ -37,7 +37,7 @@
 
 using namespace printing;
 
-const QString kSlipPdfPrinter = QStringLiteral("PDF-Datei");
+const QString kSlipPdfPrinter = platform::pdfPrinterName();
 
 namespace {
 
