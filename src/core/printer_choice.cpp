@@ -11,14 +11,18 @@ const QString kSection = QStringLiteral("DRUCKEN");
 
 void tellMissing(const QString& sTitel, const QString& sWofuer)
 {
-    yvMsgBoxText(QStringLiteral("Wählen Sie zunächst im Menue \"Optionen\" einen \r\n") + sWofuer, vbOKOnly | vbInformation,
-                 sTitel);
+    // The printers are chosen in the general settings of the bet-type menu.
+    yvMsgBoxText(QStringLiteral("Wählen Sie zunächst im Menü \"Wettart\" unter \"Generelle Einstellungen\" einen \r\n") + sWofuer
+                     + QStringLiteral(" (ein Drucker dieses PCs oder \"") + platform::pdfPrinterName() + QStringLiteral("\")."),
+                 vbOKOnly | vbInformation, sTitel);
 }
 
 // Makes the first installed printer of exactly this name current; otherwise the current one stays.
 void makeCurrent(const QString& sName, Qt::CaseSensitivity cs)
 {
-    for (const QString& installed : platform::installedPrinters()) {
+    QStringList choices = platform::installedPrinters();
+    choices << platform::pdfPrinterName();
+    for (const QString& installed : choices) {
         if (installed.compare(sName, cs) == 0) {
             platform::PrinterSettings settings = platform::currentPrinter();
             settings.deviceName = installed;
@@ -49,6 +53,13 @@ int DRUCKEN_FUNC_iDruckerWählen(int iArt)
     return 1;
 }
 
+void preselectListPrinter()
+{
+    const QString sListe = INI_FUNC_sGetString(kSection, QStringLiteral("Drucker Tipplisten"), QString(), g_MAIN_sProgrammIni);
+    if (!sListe.isEmpty())
+        makeCurrent(sListe, Qt::CaseSensitive);
+}
+
 QString DRUCKEN_FUNC_sDruckerAuswählen(QWidget* oForm, int iSeiten, const QString& sIniSchlüssel)
 {
     platform::PrintDialogRequest request;
@@ -73,6 +84,7 @@ QString DRUCKEN_FUNC_sDruckerAuswählen(QWidget* oForm, int iSeiten, const QStri
     settings.orientation = answer.printer.orientation;
     settings.colour = answer.printer.colour;
     settings.duplex = answer.printer.duplex;
+    settings.outputFile = answer.printer.outputFile;
     platform::setCurrentPrinter(settings);
     return QString::number(answer.fromPage) + QLatin1Char(',') + QString::number(answer.toPage);
 }

@@ -10,6 +10,11 @@ class QWidget;
 // 0 after telling the user which one is missing.
 int DRUCKEN_FUNC_iDruckerWählen(int iArt);
 
+// Makes the list printer of the general settings current where it is named (a printer of
+// this PC or the PDF entry); says nothing when it is not. For printouts that otherwise only
+// show the print dialog.
+void preselectListPrinter();
+
 // Shows the print dialog preset with the current printer and the pages 1..iSeiten. Returns
 // "ABBRUCH" when cancelled, an empty text when it closed without a choice, else "<von>,<bis>".
 // A newly chosen printer becomes current and, with a key, is stored in upper case under it.

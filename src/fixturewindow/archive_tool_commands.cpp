@@ -100,6 +100,7 @@ void frm3SpielPlan::cmdInfoQuoten_Click()
 
 void frm3SpielPlan::cmdDrucken_Click()
 {
+    preselectListPrinter();
     if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
         return;
     cmdDrucken_->setEnabled(false);
@@ -114,8 +115,11 @@ void frm3SpielPlan::cmdDrucken_Click()
     }
     SPIELPLAN_Spielplan_Drucken();
     // The chosen printer comes back with its own orientation: the printer that printed must
-    // not hand its orientation on to the next printout.
-    platform::setCurrentPrinter(chosen);
+    // not hand its orientation on to the next printout. A file chosen in the dialog served
+    // this printout only.
+    platform::PrinterSettings back = chosen;
+    back.outputFile.clear();
+    platform::setCurrentPrinter(back);
     cmdDrucken_->setEnabled(true);
 }
 
@@ -204,9 +208,11 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
     }
     const fixturewindow::PayoutRule rule = fixturewindow::readPayoutRule(g_WETTART_sWettartIni, frameEinsatz_->rule());
     const QString rankOne = printing::rankOneQuoteWithoutJackpot(g_SPIELPLAN_dGesamtEinsatz, rule.share[1], g_SPIELPLAN_dAnzGewinner[1]);
-    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + txtWWJJJJ->text());
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + txtWWJJJJ->text(), this);
     if (!printer)
         return;
+    // Each prediction section is evaluated in the window; the user's choice is shown again after.
+    const int shown = iAngezeigtePrognose;
     selectPrognosis(0);
     tallyResults(in);
     const bool printed = printing::printFixtureList(*printer, in, [&](platform::PrintTarget& t, const printing::PrintoutPage& page) {
@@ -217,6 +223,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
             printing::printPredictionSection(t, page, in, s, prize, rankOne);
         }
     });
+    selectPrognosis(shown);
     if (!printed)
         yvMsgBoxText(QStringLiteral("Der Spielplan konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."), vbOKOnly | vbExclamation,
                      QStringLiteral("Spielplan drucken"));
@@ -234,7 +241,10 @@ void frm3SpielPlan::cmdArchivwerkzeug_Click(int index)
     case 3:
         if (DRUCKEN_FUNC_iDruckerWählen(0) == 0)
             return;
-        if (const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Bankenstatistik")))
+        // Like every list printout it lets the user choose the printer or a PDF file.
+        if (DRUCKEN_FUNC_sDruckerAuswählen(this, 21, QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
+            return;
+        if (const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Bankenstatistik"), this))
             SPIELPLAN_Bankenstatistik_Drucken(*printer);
         break;
     default:

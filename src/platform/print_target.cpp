@@ -2,7 +2,11 @@
 
 #include "platform/file_io.h"
 
+#include "platform/file_dialog.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,11 +14,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -92,10 +99,13 @@ void RecordingPrintTarget::setPaperSize(double width, double height)
     record_->paperHeight = height;
 }
 
-void RecordingPrintTarget::setDocumentInfo(const QString& title, const QString& author)
+void RecordingPrintTarget::setDocumentInfo(const QString& title, const QString& author, const QString& subject)
 {
     record_->title = title;
-    record_->author = author;
+    if (!author.isEmpty())
+        record_->author = author;
+    if (!subject.isEmpty())
+        record_->subject = subject;
 }
 
 void RecordingPrintTarget::setCreationDate(const QDateTime& when) { record_->creationDate = when; }
@@ -123,6 +133,51 @@ bool stampPdfCreationDate(QByteArray& pdf, const QDateTime& when)
     else
         return false;
     pdf.replace(value, stamp.size(), stamp);
+    return true;
+}
+
+namespace {
+
+// A PDF text string: UTF-16 big-endian with its byte-order mark, in hexadecimal form.
+QByteArray pdfText(const QString& text)
+{
+    QByteArray out("<FEFF");
+    for (const QChar c : text)
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return out + '>';
+}
+
+} // namespace
+
+bool setPdfDocumentInfo(QByteArray& pdf, const QString& title, const QString& author, const QString& subject, const QString& creator)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    if (start < 0 || trailer < 0 || trailer > start)
+        return false;
+    const QString tail = QString::fromLatin1(pdf.mid(trailer, start - trailer));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(tail);
+    const QRegularExpressionMatch root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(tail);
+    const QRegularExpressionMatch previous =
+        QRegularExpression(QStringLiteral("^startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.mid(start, 40)));
+    if (!size.hasMatch() || !root.hasMatch() || !previous.hasMatch())
+        return false;
+    const QByteArray object = size.captured(1).toLatin1();
+    // The creation date stays the one the document was written with.
+    QByteArray created;
+    if (const qsizetype date = pdf.indexOf("/CreationDate ("); date >= 0 && date < trailer)
+        if (const qsizetype close = pdf.indexOf(')', date); close > date)
+            created = "\n" + pdf.mid(date, close + 1 - date);
+    if (!pdf.endsWith('\n'))
+        pdf += '\n';
+    const qsizetype objectAt = pdf.size();
+    pdf += object + " 0 obj\n<<\n/Title " + pdfText(title) + "\n/Author " + pdfText(author) + "\n/Subject " + pdfText(subject)
+         + "\n/Creator " + pdfText(creator) + "\n/Producer " + pdfText(QStringLiteral("Qt " QT_VERSION_STR)) + created
+         + "\n>>\nendobj\n";
+    const qsizetype xrefAt = pdf.size();
+    pdf += "xref\n" + object + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \ntrailer\n<<\n/Size "
+         + QByteArray::number(object.toLongLong() + 1) + "\n/Root " + root.captured(1).toLatin1() + "\n/Info " + object + " 0 R\n/Prev "
+         + previous.captured(1).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     return true;
 }
 
@@ -180,8 +235,10 @@ namespace {
 struct PrintingSeams {
     std::optional<QStringList> installed;
     PrintDialogResponder responder;
+    std::function<bool(QPrinter&)> dialogStandIn;
     std::shared_ptr<PrintRecord> record;
     PrinterSettings current;
+    QString pdfFolder; // where the PDF entry last wrote a file
 };
 
 PrintingSeams& seams()
@@ -199,7 +256,8 @@ class QtPrintTarget : public PrintTarget {
 public:
     // pdfPath empty: the current printer.
     QtPrintTarget(const QString& documentName, const QString& pdfPath)
-        : printer_(QPrinter::HighResolution), pdfPath_(pdfPath)
+        : printer_(QPrinter::HighResolution), pdfPath_(pdfPath), title_(documentName), subject_(documentName),
+          author_(QCoreApplication::applicationName())
     {
         printer_.setDocName(documentName);
         const PrinterSettings& cur = seams().current;
@@ -270,10 +328,14 @@ public:
                                        QPageSize::Millimeter, QStringLiteral("Slip"), QPageSize::ExactMatch));
     }
 
-    void setDocumentInfo(const QString& title, const QString& author) override
+    void setDocumentInfo(const QString& title, const QString& author, const QString& subject) override
     {
         printer_.setDocName(title);
-        printer_.setCreator(author);
+        title_ = title;
+        if (!author.isEmpty())
+            author_ = author;
+        if (!subject.isEmpty())
+            subject_ = subject;
     }
 
     void setCreationDate(const QDateTime& when) override { creationDate_ = when; }
@@ -364,6 +426,8 @@ public:
             return false;
         if (creationDate_.isValid())
             stampPdfCreationDate(*bytes, creationDate_);
+        // Qt's PDF carries a title only; author and subject come as an appended update.
+        setPdfDocumentInfo(*bytes, title_, author_, subject_, QCoreApplication::applicationName());
         return writeFileAtomically(pdfPath_, *bytes, Durability::Flushed);
     }
 
@@ -414,6 +478,7 @@ private:
     QPrinter printer_;
     QPainter painter_;
     QString pdfPath_;
+    QString title_, subject_, author_;
     QTemporaryFile temp_;
     QDateTime creationDate_;
     PrintOrientation orientation_ = PrintOrientation::Portrait;
@@ -445,17 +510,31 @@ PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent)
     if (seams().responder)
         return seams().responder(request);
     QPrinter printer(QPrinter::HighResolution);
-    if (!request.printer.isEmpty())
+    if (!request.printer.isEmpty() && request.printer != pdfPrinterName())
         printer.setPrinterName(request.printer);
     printer.setFromTo(request.minPage, request.maxPage);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(request.minPage, request.maxPage);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    bool accepted = false;
+    if (seams().dialogStandIn) {
+        accepted = seams().dialogStandIn(printer);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(request.minPage, request.maxPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return PrintDialogAnswer{};
+    return answerOfPrinter(printer, request);
+}
+
+PrintDialogAnswer answerOfPrinter(const QPrinter& printer, const PrintDialogRequest& request)
+{
     PrintDialogAnswer answer;
-    if (dialog.exec() != QDialog::Accepted)
-        return answer;
     answer.status = PrintDialogAnswer::Chosen;
     answer.printer.deviceName = printer.printerName();
+    // The dialog's "print to file" leaves the printer on PDF output with the chosen file.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        answer.printer.outputFile = printer.outputFileName();
     answer.printer.copies = printer.copyCount();
     answer.printer.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
                                      ? PrintOrientation::Landscape
@@ -468,13 +547,48 @@ PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent)
     return answer;
 }
 
-std::unique_ptr<PrintTarget> openPrinter(const QString& documentName)
+namespace {
+
+// The file the PDF entry writes a document to, asked for with the document's name proposed.
+QString askPdfFile(const QString& documentName, QWidget* parent)
 {
+    QString folder = seams().pdfFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("PDF schreiben...");
+    request.filter = QStringLiteral("*.PDF|*.PDF|");
+    request.startFolder = folder;
+    request.fileName = QString(documentName).replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"))
+                       + QStringLiteral(".PDF");
+    const QString path = askFileName(request, parent);
+    if (!path.isEmpty())
+        seams().pdfFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+} // namespace
+
+std::unique_ptr<PrintTarget> openPrinter(const QString& documentName, QWidget* parent)
+{
+    PrinterSettings& current = seams().current;
     if (seams().record) {
-        seams().record->printerName = seams().current.deviceName;
+        seams().record->printerName = current.deviceName;
+        current.outputFile.clear();
         return std::make_unique<RecordingPrintTarget>(seams().record, documentName);
     }
-    return std::make_unique<QtPrintTarget>(documentName, QString());
+    QString file = std::exchange(current.outputFile, QString());
+    if (file.isEmpty() && current.deviceName == pdfPrinterName()) {
+        file = askPdfFile(documentName, parent);
+        if (file.isEmpty())
+            return nullptr;
+    }
+    if (file.isEmpty())
+        return std::make_unique<QtPrintTarget>(documentName, QString());
+    auto target = std::make_unique<QtPrintTarget>(documentName, file);
+    target->setOrientation(current.orientation);
+    return target;
 }
 
 std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName)
@@ -485,6 +599,8 @@ std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& doc
 void setInstalledPrintersForTest(const QStringList& names) { seams().installed = names; }
 
 void setPrintDialogResponder(PrintDialogResponder responder) { seams().responder = std::move(responder); }
+
+void setPrintDialogStandIn(std::function<bool(QPrinter&)> standIn) { seams().dialogStandIn = std::move(standIn); }
 
 void recordPrintoutsForTest(std::shared_ptr<PrintRecord> record) { seams().record = std::move(record); }
 

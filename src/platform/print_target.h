@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -76,8 +77,9 @@ public:
 
     // Paper of the given size in the target's unit instead of A4 (before the first drawing call).
     virtual void setPaperSize(double width, double height) = 0;
-    // Title and author of the document where the target keeps them (a PDF's information).
-    virtual void setDocumentInfo(const QString& title, const QString& author) = 0;
+    // Title, author and subject of the document where the target keeps them (a PDF's
+    // information); an empty author or subject keeps the one the target was opened with.
+    virtual void setDocumentInfo(const QString& title, const QString& author, const QString& subject = QString()) = 0;
     // The creation date a PDF carries instead of the time of writing, so that the same data
     // gives the same file byte for byte. Printers ignore it.
     virtual void setCreationDate(const QDateTime& when) { (void)when; }
@@ -124,7 +126,7 @@ struct PrintItem {
 struct PrintRecord {
     QString documentName;
     QString printerName; // the current printer's device name when the document was opened
-    QString title, author;
+    QString title, author, subject;
     QDateTime creationDate;
     double paperWidth = 0, paperHeight = 0; // 0: A4
     PrintOrientation orientation = PrintOrientation::Portrait;
@@ -150,7 +152,7 @@ public:
     double textWidth(const QString& text) const override;
     double textHeight() const override;
     void setPaperSize(double width, double height) override;
-    void setDocumentInfo(const QString& title, const QString& author) override;
+    void setDocumentInfo(const QString& title, const QString& author, const QString& subject = QString()) override;
     void setCreationDate(const QDateTime& when) override;
     double pageWidth() const override;
     double pageHeight() const override;
@@ -164,8 +166,15 @@ private:
 
 // ---- the current printer ----
 
+// The printer entry that writes a PDF file instead of printing; the file is asked for when
+// a document is opened on it.
+inline QString pdfPrinterName() { return QStringLiteral("PDF-Datei"); }
+
 struct PrinterSettings {
     QString deviceName; // empty: the system's default printer
+    // A PDF file the next document is written to instead (the print dialog's file output);
+    // it serves one document only.
+    QString outputFile{};
     int copies = 1;
     PrintOrientation orientation = PrintOrientation::Portrait;
     bool colour = true;
@@ -198,11 +207,18 @@ using PrintDialogResponder = std::function<PrintDialogAnswer(const PrintDialogRe
 
 // Shows the system's print dialog (or asks the test's responder).
 PrintDialogAnswer askPrinter(const PrintDialogRequest& request, QWidget* parent = nullptr);
+// What a print dialog left in its printer, as the program's answer.
+PrintDialogAnswer answerOfPrinter(const QPrinter& printer, const PrintDialogRequest& request);
 
 // A document on the current printer; a file target writes the PDF under a temporary name
-// and renames it over the path only when endDoc succeeds.
-std::unique_ptr<PrintTarget> openPrinter(const QString& documentName);
+// and renames it over the path only when endDoc succeeds. Null when the current printer is
+// the PDF entry and no file was chosen. A PDF carries the document name as title and
+// subject and the application's name as author until setDocumentInfo says otherwise.
+std::unique_ptr<PrintTarget> openPrinter(const QString& documentName, QWidget* parent = nullptr);
 std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName);
+// Adds title, author, subject and creator to a finished PDF as an appended update of its
+// information dictionary; false when the file's trailer is not in the expected form.
+bool setPdfDocumentInfo(QByteArray& pdf, const QString& title, const QString& author, const QString& subject, const QString& creator);
 // Writes the date into the PDF's /CreationDate entry without changing the file's length, so the
 // cross-reference offsets stay valid; false when the entry is missing or not in the expected form.
 bool stampPdfCreationDate(QByteArray& pdf, const QDateTime& when);
@@ -211,6 +227,9 @@ bool stampPdfCreationDate(QByteArray& pdf, const QDateTime& when);
 // Every seam set here is cleared by resetPrinting().
 void setInstalledPrintersForTest(const QStringList& names);
 void setPrintDialogResponder(PrintDialogResponder responder);
+// Stands in for the real print dialog only: it sets the printer up as a person would in the
+// dialog and returns false for "Abbrechen"; the answer is then read from the printer.
+void setPrintDialogStandIn(std::function<bool(QPrinter& printer)> standIn);
 // Printouts on the current printer go into this record instead (one record for all documents).
 void recordPrintoutsForTest(std::shared_ptr<PrintRecord> record);
 void resetPrinting();

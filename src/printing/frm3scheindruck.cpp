@@ -38,7 +38,7 @@
 
 using namespace printing;
 
-const QString kSlipPdfPrinter = QStringLiteral("PDF-Datei");
+const QString kSlipPdfPrinter = platform::pdfPrinterName();
 
 namespace {
 

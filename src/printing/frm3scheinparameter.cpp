@@ -593,12 +593,8 @@ void frm3Scheinparameter::testPrint()
     if (!SCHEINPARAMETER_FUNC_logDruckpositionenPrüfen())
         return;
     // Only a printer of this PC with exactly this name, or the PDF file, can take the test slip.
-    const QString printerName = printer_->settings().sScheindrucker;
-    if (printerName != kSlipPdfPrinter && !platform::installedPrinters().contains(printerName)) {
-        yvMsgBoxText(linesOf({printerName.isEmpty() ? QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")
-                                                    : QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden."),
-                              QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}),
-                     vbOKOnly, QStringLiteral("Druckerproblem"));
+    if (const QString problem = slipPrinterProblem(printer_->settings().sScheindrucker, kSlipPdfPrinter); !problem.isEmpty()) {
+        yvMsgBoxText(linesOf({problem, QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}), vbOKOnly, QStringLiteral("Druckerproblem"));
         if (QWidget* field = findChild<QWidget*>(QStringLiteral("txtScheindrucker")))
             field->setFocus();
         return;

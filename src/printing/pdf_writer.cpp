@@ -55,7 +55,7 @@ bool VB2PDF::StartPDF()
     if (!target_)
         return false;
     target_->setUnit(platform::PrintUnit::Twips);
-    target_->setDocumentInfo(Title, Author);
+    target_->setDocumentInfo(Title, Author, Subject);
     if (CreationDate.isValid())
         target_->setCreationDate(CreationDate);
     // The portrait form of the paper; the orientation turns it.

@@ -60,6 +60,19 @@ QString layoutLabelKey(const QString& countryCode, int state, int n)
     return QStringLiteral("Layout Hinweis %1-%2-%3").arg(countryCode, slipStateCode(state)).arg(n);
 }
 
+QString slipPrinterProblem(const QString& printer, const QString& pdfEntry)
+{
+    const QStringList installed = platform::installedPrinters();
+    if (printer == pdfEntry || (printer.isEmpty() ? !installed.isEmpty() : installed.contains(printer)))
+        return QString();
+    const QString what = QStringLiteral("Bitte wählen Sie unter \"Druckereinstellungen\" einen Drucker dieses PCs oder \"%1\", "
+                                        "um die Tippscheine in eine PDF-Datei zu drucken.")
+                             .arg(pdfEntry);
+    if (installed.isEmpty())
+        return QStringLiteral("Auf diesem PC ist kein Drucker eingerichtet.\r\n") + what;
+    return QStringLiteral("Der Drucker \"%1\" ist auf diesem PC nicht eingerichtet.\r\n").arg(printer) + what;
+}
+
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
                                                       const QString& document, const QString& pdfName)
 {
@@ -75,13 +88,12 @@ std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QStr
             return nullptr;
         return platform::openPdfFile(path, document);
     }
-    if (!platform::installedPrinters().contains(printer)) {
-        yvMsgBoxText(QStringLiteral("Der Drucker \"%1\" ist auf diesem PC nicht eingerichtet.").arg(printer), vbOKOnly,
-                     QStringLiteral("Kein Druck möglich!"));
+    if (const QString problem = slipPrinterProblem(printer, pdfEntry); !problem.isEmpty()) {
+        yvMsgBoxText(problem, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
         return nullptr;
     }
     platform::PrinterSettings ps = platform::currentPrinter();
-    ps.deviceName = printer;
+    ps.deviceName = printer; // empty: the system's default printer
     platform::setCurrentPrinter(ps);
     return platform::openPrinter(document);
 }

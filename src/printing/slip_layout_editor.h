@@ -30,6 +30,9 @@ QString layoutLabelKey(const QString& countryCode, int state, int n);
 // The target of a slip print: the named printer, or a PDF file asked for under `pdfName`
 // when the printer is the PDF entry. Null (after a message for a missing printer) when
 // nothing can be printed.
+// Why the slips cannot go to this printer (empty: the system's default printer); empty when
+// they can.
+QString slipPrinterProblem(const QString& printer, const QString& pdfEntry);
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
                                                       const QString& document, const QString& pdfName);
 

@@ -4,6 +4,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/text_box.h"
 
+#include <QRegularExpressionValidator>
 #include <QString>
 
 namespace printing {
@@ -21,6 +22,9 @@ T* namedControl(T* control, const QString& name, const QString& hint)
 inline widgets::TextBox* namedNumber(QWidget* parent, const QString& name, const QString& hint, int minimum, int maximum)
 {
     auto* t = namedControl(new widgets::TextBox(parent), name, hint);
+    // Digits only (a sign where the bounds allow one): a letter is never taken in.
+    const QString pattern = minimum < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+    t->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), t));
     t->setNumberFormat(QStringLiteral("0"));
     t->setLimits(minimum, maximum);
     return t;

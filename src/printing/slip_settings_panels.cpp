@@ -225,7 +225,7 @@ SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
             emit changed();
         });
     }
-    steps->addWidget(new QLabel(QStringLiteral("Pfeiltasten && Counter"), this));
+    steps->addWidget(new QLabel(QStringLiteral("Pfeiltasten & Counter"), this));
     grid->addLayout(steps, 5, 0, 1, 7);
 
     auto notify = [this] {

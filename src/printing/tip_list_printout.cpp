@@ -82,7 +82,9 @@ void DRUCKEN_Tippliste_Drucken(QWidget* oForm)
     // A document the printer could not take is offered again as a whole: a half-printed list
     // cannot be continued where it broke off.
     for (;;) {
-        auto target = platform::openPrinter(QStringLiteral("Tippliste ") + g_TIPP_sAktTippOhnePfad);
+        auto target = platform::openPrinter(QStringLiteral("Tippliste ") + g_TIPP_sAktTippOhnePfad, oForm);
+        if (!target)
+            return;
         target->setOrientation(platform::PrintOrientation::Portrait);
         target->setUnit(platform::PrintUnit::Twips);
         target->setOrigin(900, 250);

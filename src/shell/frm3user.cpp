@@ -174,8 +174,8 @@ frm3User::frm3User(QWidget* owner) : QDialog(owner)
     buildUi();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
-    // Printers: errors ignored, the lists then stay empty.
-    const QStringList drucker = platform::installedPrinters();
+    // The printers Qt knows and the program's PDF entry, which works without any printer.
+    const QStringList drucker = platform::installedPrinters() << platform::pdfPrinterName();
     txtDruckerTippscheine->addItems(drucker);
     txtDruckerTipplisten->addItems(drucker);
     // Leads on to the slip parameters only where that window exists: closing the settings

@@ -48,6 +48,7 @@ frm3TGTippdaten::frm3TGTippdaten(QWidget* parent)
             platform::setClipboardText(hitsText(gridRows(grid_, Table::TipData), g_TG_sVorWoche));
     });
     connect(week, &TipWeekPanel::packingSlipClicked, this, [this] {
+        preselectListPrinter();
         if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()).section(QLatin1Char(','), 0, 0) != QLatin1String("ABBRUCH"))
             printPackingSlip(gridRows(grid_, Table::TipData));
     });

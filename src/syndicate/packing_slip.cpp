@@ -104,6 +104,8 @@ void printPackingSlip(const std::vector<QStringList>& rows)
         if (pages.empty())
             return;
         auto target = platform::openPrinter(name);
+        if (!target)
+            return;
         target->setUnit(platform::PrintUnit::Twips);
         target->setOrigin(900, 600);
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -118,12 +120,14 @@ void printPackingSlip(const std::vector<QStringList>& rows)
         }
         target->endDoc();
     };
+    // The list twice and the cover sheets as one document, so that a PDF file holds them all.
     const PrintedPage list = packingList(rows);
-    print(QStringLiteral("Packzettel"), {list});
-    print(QStringLiteral("Packzettel"), {list});
+    std::vector<PrintedPage> pages{list, list};
     for (const QStringList& r : rows)
         if (currentDraw(r))
-            print(QStringLiteral("Deckblatt ") + r.value(2), coverSheets(r));
+            for (const PrintedPage& sheet : coverSheets(r))
+                pages.push_back(sheet);
+    print(QStringLiteral("Packzettel"), pages);
 }
 
 } // namespace syndicate

@@ -230,6 +230,7 @@ void frm3GarantieBerechnen::GB_Ergebnisse_Speichern(const Lists& lists)
 
 void frm3GarantieBerechnen::cmdDrucken_Click()
 {
+    preselectListPrinter();
     if (DRUCKEN_FUNC_sDruckerAuswählen(this, 1, QString()) == QLatin1String("ABBRUCH"))
         return;
     PrintData d;
@@ -244,8 +245,12 @@ void frm3GarantieBerechnen::cmdDrucken_Click()
     d.total = result_->total();
     d.detail = result_->detail();
     d.separation = conditions_->conditions().separation;
-    auto target = platform::openPrinter(QStringLiteral("Garantie-Berechnung"));
-    layoutPrint(*target, d);
+    auto target = platform::openPrinter(QStringLiteral("Garantie-Berechnung"), this);
+    if (!target)
+        return;
+    if (!layoutPrint(*target, d))
+        yvMsgBoxText(QStringLiteral("Die Garantie-Berechnung konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker oder die gewählte Datei."),
+                     vbOKOnly | vbExclamation, QStringLiteral("Garantie-Berechnung drucken"));
 }
 
 void frm3GarantieBerechnen::cmdDateiLöschen_Click()

@@ -366,7 +366,9 @@ void frm3SystemUebersicht::SYSTEMUEBERSICHT_System_Drucken()
         != vbYes)
         return;
     const auto pages = systems::systemPrintPages(txtAktuellesSystem->text(), s->twoWays, s->threeWays, g_SYSTEM_nReihenPosNr.data() + 1, g_SYSTEM_nAnzReihen);
-    auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text());
+    auto target = platform::openPrinter(QStringLiteral("KelvoraIII-System ") + txtAktuellesSystem->text(), this);
+    if (!target)
+        return;
     target->setOrientation(platform::PrintOrientation::Portrait);
     target->setOrigin(900, 600);
     target->setFont({QStringLiteral("Courier New"), 12, true});

@@ -440,7 +440,9 @@ bool GARANTIE_Tabelle_Drucken(QWidget* window, const PrintoutRequest& request, c
         return false;
     if (!request.tableWindow)
         platform::setClipboardText(publishedAddress(guaranteeFile));
-    auto target = platform::openPrinter(QStringLiteral("Garantietabelle"));
+    auto target = platform::openPrinter(QStringLiteral("Garantietabelle"), window);
+    if (!target)
+        return false;
     const bool printed = layoutGuaranteePrintout(*target, request, hooks);
     hooks.show(request.view, request.summary); // back to the view and option found
     if (hooks.hint)

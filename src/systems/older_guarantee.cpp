@@ -491,7 +491,7 @@ class CalculatorPrint {
 public:
     CalculatorPrint(platform::PrintTarget& t, const PrintData& d) : t_(t), d_(d) {}
 
-    void run()
+    bool run()
     {
         t_.setUnit(platform::PrintUnit::Twips);
         t_.setOrientation(platform::PrintOrientation::Portrait);
@@ -543,7 +543,7 @@ public:
             }
             line(d_.detail.at(i));
         }
-        t_.endDoc();
+        return t_.endDoc();
     }
 
 private:
@@ -586,6 +586,6 @@ private:
 } // namespace calc
 } // namespace
 
-void layoutPrint(platform::PrintTarget& target, const PrintData& data) { calc::CalculatorPrint(target, data).run(); }
+bool layoutPrint(platform::PrintTarget& target, const PrintData& data) { return calc::CalculatorPrint(target, data).run(); }
 
 } // namespace systems::older

@@ -112,6 +112,7 @@ struct PrintData {
     QStringList total, detail;
     int separation = kSeparationNone;
 };
-void layoutPrint(platform::PrintTarget& target, const PrintData& data);
+// False when the document could not be completed.
+bool layoutPrint(platform::PrintTarget& target, const PrintData& data);
 
 } // namespace systems::older

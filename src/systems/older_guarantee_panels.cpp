@@ -1,6 +1,7 @@
 #include "systems/older_guarantee_panels.h"
 
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "widgets/control_tags.h"
 
 #include <QApplication>
@@ -100,9 +101,12 @@ FileChoicePanel::FileChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Au
 
     dirs_ = new QFileSystemModel(this);
     dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    dirs_->setRootPath(QDir::rootPath());
+    // The tree shows the program folder, where the tips and systems lie, not the whole disk.
+    const QString programFolder = QDir::cleanPath(platform::programFolder());
+    dirs_->setRootPath(programFolder);
     dirVerzeichnisse_ = named(new QTreeView, "dirVerzeichnisse");
     dirVerzeichnisse_->setModel(dirs_);
+    dirVerzeichnisse_->setRootIndex(dirs_->index(programFolder));
     for (int c = 1; c < dirs_->columnCount(); ++c)
         dirVerzeichnisse_->hideColumn(c);
     dirVerzeichnisse_->header()->hide();
@@ -385,6 +389,9 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent)
         lblGarantie_[std::size_t(r)] = new QLabel(kUnknownText());
         lblGarantie_[std::size_t(r)]->setObjectName(QStringLiteral("lblGarantie_%1").arg(r));
         lblGarantie_[std::size_t(r)]->setAlignment(Qt::AlignRight);
+        // As wide as its widest figure from the start: a result must not widen the column
+        // and, through the wrapped texts beside it, make the window taller.
+        lblGarantie_[std::size_t(r)]->setMinimumWidth(lblGarantie_[std::size_t(r)]->fontMetrics().horizontalAdvance(QStringLiteral("100,00%")) + 4);
         ranks->addWidget(head, 0, r - 1);
         ranks->addWidget(lblGarantie_[std::size_t(r)], 1, r - 1);
         if (r == 7)
@@ -396,8 +403,12 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent)
     frameGarantieEinzeln_ = named(new QGroupBox, "frameGarantieEinzeln");
     listGarantieEinzeln_ = named(new QListWidget, "listGarantieEinzeln");
     (new QVBoxLayout(frameGarantieEinzeln_))->addWidget(listGarantieEinzeln_);
-    for (QListWidget* l : {ListGarantieGesamt_, listGarantieEinzeln_})
+    for (QListWidget* l : {ListGarantieGesamt_, listGarantieEinzeln_}) {
         l->setFont(panels::monospace());
+        // A fixed least size: the scroll bars a result brings would otherwise raise it and
+        // push the window's buttons below the screen.
+        l->setMinimumSize(l->fontMetrics().averageCharWidth() * 20, l->fontMetrics().height() * 3);
+    }
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(frameGarantieProRang_);

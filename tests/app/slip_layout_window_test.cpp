@@ -68,6 +68,18 @@ protected:
         kvtest::processEvents();
         return shownLayoutWindow();
     }
+    // The window opened on a printer named "Laser", its settings on page `tab`.
+    frm3Scheinparameter* openOnSettingsPage(int tab)
+    {
+        kvtest::recordedPrinter(QStringLiteral("Laser"));
+        boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+        frm3Scheinparameter* w = openFromMenu();
+        if (w) {
+            kvtest::control<QTabWidget>(w, QStringLiteral("tabEinstellungen"))->setCurrentIndex(tab);
+            kvtest::processEvents();
+        }
+        return w;
+    }
     QString section(const QString& prefix, int layout) const
     {
         return printing::slipSection(prefix, QStringLiteral("DE"), g_DRUCKEN_iAktBundesland, layout);
@@ -290,12 +302,8 @@ TEST_F(SlipLayoutWindowTest, ManualInputsTipFieldsAndComputationByCommand)
 
 TEST_F(SlipLayoutWindowTest, FineTuningTakenOverOrDroppedAsAnswered)
 {
-    kvtest::recordedPrinter(QStringLiteral("Laser"));
-    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
-    frm3Scheinparameter* w = openFromMenu();
+    frm3Scheinparameter* w = openOnSettingsPage(1);
     ASSERT_NE(w, nullptr);
-    kvtest::control<QTabWidget>(w, QStringLiteral("tabEinstellungen"))->setCurrentIndex(1);
-    kvtest::processEvents();
     const printing::tScheinLayout before = w->shownLayout();
     const struct {
         int answer;
@@ -325,6 +333,36 @@ TEST_F(SlipLayoutWindowTest, FineTuningTakenOverOrDroppedAsAnswered)
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
     EXPECT_EQ(shownLayoutWindow(), nullptr);
+}
+
+TEST_F(SlipLayoutWindowTest, NumberFieldsRefuseLettersAndCaptionsShowOneAmpersand)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(1);
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* kept; // the text afterwards; null: the text before
+    } cases[] = {
+        {"txtKorrekturAbstandLinks", "abc", nullptr},
+        {"txtKorrekturAbstandLinks", "-2x5", "-25"},
+        {"txtLangeSeite", "abc", nullptr},
+        {"txtLangeSeite", "1a9b0", "190"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        auto* box = kvtest::control<QLineEdit>(w, QString::fromUtf8(c.field));
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        kvtest::typeText(box, QString::fromUtf8(c.typed), true, false);
+        EXPECT_EQ(box->text(), c.kept ? QString::fromUtf8(c.kept) : before);
+    }
+    bool shown = false;
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains(QStringLiteral("&&"))) << l->text().toStdString();
+        shown = shown || l->text() == QStringLiteral("Pfeiltasten & Counter");
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(SlipLayoutWindowTest, LeavingTheStateFieldKeepsUnsavedInputs)
@@ -380,21 +418,41 @@ TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
                                       + QStringLiteral(" - Layout Nr. 2"));
     EXPECT_FALSE(widgets::hasTag(kvtest::control<QWidget>(w, QStringLiteral("cmdInfoTippscheine"))));
 
-    // A test print on a printer this PC does not have prints nothing and says why.
+    // A test print goes to the printer named or, with none named, to the system's default
+    // printer; a printer this PC does not have, or no printer at all, prints nothing and the
+    // message says what to do.
     INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
     auto* printer = kvtest::control<QComboBox>(w, QStringLiteral("txtScheindrucker"));
-    for (const auto& [name, line] : {std::pair{QStringLiteral("Nadeldrucker"), QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden.")},
-                                     std::pair{QString(), QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")}}) {
+    const QString what = QStringLiteral("\r\nBitte wählen Sie unter \"Druckereinstellungen\" einen Drucker dieses PCs oder \"PDF-Datei\", "
+                                        "um die Tippscheine in eine PDF-Datei zu drucken.");
+    const struct {
+        QString name;
+        QStringList installed;
+        QString refusal; // empty: printed
+    } cases[] = {
+        {QStringLiteral("Nadeldrucker"), {QStringLiteral("Laser")}, QStringLiteral("Der Drucker \"Nadeldrucker\" ist auf diesem PC nicht eingerichtet.") + what},
+        {QString(), {}, QStringLiteral("Auf diesem PC ist kein Drucker eingerichtet.") + what},
+        {QString(), {QStringLiteral("Laser")}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " / " + c.installed.join(u',').toStdString());
         auto page = std::make_shared<platform::PrintRecord>();
         platform::recordPrintoutsForTest(page);
-        kvtest::typeText(printer, name, true, false);
-        if (name.isEmpty())
+        platform::setInstalledPrintersForTest(c.installed);
+        kvtest::typeText(printer, c.name, true, false);
+        if (c.name.isEmpty())
             kvtest::pressKey(printer->lineEdit(), Qt::Key_Delete);
-        ASSERT_EQ(printer->currentText(), name);
-        boxes.expect(QStringLiteral("Druckerproblem"), vbOK);
+        ASSERT_EQ(printer->currentText(), c.name);
+        if (!c.refusal.isEmpty())
+            boxes.expect(QStringLiteral("Druckerproblem"), vbOK);
         kvtest::click(w, QStringLiteral("cmdProbedruck_1"));
-        EXPECT_EQ(boxes.last().text, line + QStringLiteral("\r\nDer Probedruck kann nicht durchgeführt werden."));
-        EXPECT_TRUE(page->items.empty());
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(page->ended);
+            EXPECT_TRUE(page->printerName.isEmpty()) << "the system's default printer";
+        } else {
+            EXPECT_EQ(boxes.last().text, c.refusal + QStringLiteral("\r\nDer Probedruck kann nicht durchgeführt werden."));
+            EXPECT_TRUE(page->items.empty());
+        }
     }
 }
 

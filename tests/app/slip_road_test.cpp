@@ -17,6 +17,7 @@
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
 #include "support/tip_window_controls.h"
+#include "support/tool_output.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -28,7 +29,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,16 +53,6 @@ std::vector<std::pair<double, double>> slipCrosses(const platform::PrintRecord& 
         if (i.kind == platform::PrintItem::Text && i.page == page && i.text == QLatin1String("X"))
             out.emplace_back(i.x, i.y);
     return out;
-}
-
-QString slipToolOutput(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class SlipRoadTest : public kvtest::TipWindowFixture {
@@ -196,9 +186,9 @@ TEST_F(SlipRoadTest, SlipsOfASavedTipOnPaperAndInAPdf)
     kvtest::click(s, QStringLiteral("cmdSeriendruck"));
     ASSERT_TRUE(platform::fileExists(pdf));
     int exit = -1;
-    slipToolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &exit);
+    kvtest::toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &exit);
     EXPECT_EQ(exit, 0);
-    const QString text = slipToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SLIPS #1")) && text.contains(QStringLiteral("SLIPS #2")) && !text.contains(QStringLiteral("SLIPS #3")))
         << text.toStdString();
@@ -208,9 +198,9 @@ TEST_F(SlipRoadTest, SlipsOfASavedTipOnPaperAndInAPdf)
     const QString testPdf = folder.file(QStringLiteral("PROBEDRUCK.PDF"));
     dialogs.answer(testPdf);
     kvtest::click(s, QStringLiteral("cmdProbedruck"));
-    slipToolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), testPdf}, &exit);
+    kvtest::toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), testPdf}, &exit);
     EXPECT_EQ(exit, 0);
-    const QString testText = slipToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), testPdf, QStringLiteral("-")});
+    const QString testText = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), testPdf, QStringLiteral("-")});
     EXPECT_TRUE(testText.contains(QStringLiteral(" - Probedruck #1"))) << testText.toStdString();
     EXPECT_EQ(testText.count(QLatin1Char('X')), 13 * 12 * 3 + 6);
     // scripts/slip-pdf-samples keeps both files for a person to look at.

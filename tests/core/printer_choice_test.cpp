@@ -44,6 +44,7 @@ TEST_F(PrinterChoice, BothPrintersMustBeNamedAndOnlyAnExactNameIsMadeCurrent)
         {"Tintenstrahl", "Laser", 0, 1, "", "Laser"},
         {"Tintenstrahl", "laser", 0, 1, "", "Tintenstrahl"}, // other case: not found, stays
         {"Laser", "Laser", 2, 1, "", "Tintenstrahl"},         // check only
+        {"Laser", "PDF-Datei", 0, 1, "", "PDF-Datei"},        // the program's PDF entry
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.slip) + "/" + c.list + "/" + std::to_string(c.kind));
@@ -55,7 +56,8 @@ TEST_F(PrinterChoice, BothPrintersMustBeNamedAndOnlyAnExactNameIsMadeCurrent)
         EXPECT_EQ(DRUCKEN_FUNC_iDruckerWählen(c.kind), c.result);
         EXPECT_EQ(platform::currentPrinter().deviceName, QString::fromUtf8(c.current));
         if (*c.box) {
-            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Optionen\"")));
+            // It names the menu the printers are really chosen in.
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Menü \"Wettart\" unter \"Generelle Einstellungen\""))) << boxes.last().text.toStdString();
         }
     }
 }

@@ -1132,6 +1132,11 @@ TEST_F(FixtureWindowPanelsTest, PrintButtonPrintsOnTheChosenOrTheNamedPrinter)
         return a;
     });
     g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
+    QString shownOption;
+    for (const QRadioButton* o : w.findChildren<QRadioButton*>())
+        if (o->objectName().startsWith(QLatin1String("optPrognoseArt_")) && o->isChecked())
+            shownOption = o->objectName();
+    ASSERT_FALSE(shownOption.isEmpty());
     const struct {
         const char* iniName;
         const char* printedOn;
@@ -1147,13 +1152,13 @@ TEST_F(FixtureWindowPanelsTest, PrintButtonPrintsOnTheChosenOrTheNamedPrinter)
         EXPECT_EQ(platform::currentPrinter().orientation, platform::PrintOrientation::Landscape) << c.iniName;
         EXPECT_TRUE(control<QPushButton>(&w, QStringLiteral("cmdDrucken"))->isEnabled());
     }
-    // The three prediction sections follow the match table; the odds option stays selected.
+    // The three prediction sections follow the match table; the option shown before stays selected.
     const QString printed = paper->lines().join(u'\n');
     for (const char* title : {"¦ Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!", " - Prozentprognose - ", " - Quotenprognose  - ",
                               "Einsätze /Gewinnquoten /Quoten-Niveau ¦ Nr  Erg T  Tendz  A-B-C KB  RF ¦ Auswertung d. Totoparameter",
                               "Anzahl gesp. Tippreihen: ", "13er-Quote ohne JP: "})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << title;
-    EXPECT_TRUE(control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_3"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(&w, shownOption)->isChecked()) << shownOption.toStdString();
     // Cancelled in the dialog: nothing printed.
     cancel = true;
     paper->items.clear();

@@ -1124,6 +1124,24 @@ TEST_F(ForecastLabelsTest, PValueAndOddsLabelsShowTheKnownResultsOfTheShownProgn
     }
 }
 
+// Printing evaluates every prediction section in the window; the user's choice is shown again
+// afterwards, "Keine Prognose" included.
+TEST_F(ForecastLabelsTest, PrintingLeavesTheChosenPrognosisAsItWas)
+{
+    storeOddsList(12, 1, 2, 4, 4, 13);
+    for (int option : {0, 1, 2, 3}) {
+        frm3SpielPlan w;
+        open(w, option);
+        const QString pValue = w.lblPWert(2)->text();
+        const auto paper = recordedPrinter();
+        click(&w, QStringLiteral("cmdDrucken"));
+        EXPECT_TRUE(paper->ended) << option;
+        EXPECT_TRUE(w.optPrognoseArt(option)->isChecked()) << option;
+        EXPECT_EQ(w.lblPWert(2)->text(), pValue) << option;
+        close(w);
+    }
+}
+
 // Typed results change the labels at once; a result taken back leaves its game open.
 TEST_F(ForecastLabelsTest, TypedResultsChangeThePValueAndOddsLabels)
 {

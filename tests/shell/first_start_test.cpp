@@ -15,6 +15,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "platform/print_target.h"
 #include "widgets/window_opener.h"
 #include "shell/grid_columns.h"
 
@@ -34,6 +35,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
+#include "platform/print_target.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -353,6 +356,27 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
     EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));
     if (const QString ordner = qEnvironmentVariable("KV_SCREENSHOTS"); !ordner.isEmpty())
         u->grab().save(ordner + QStringLiteral("/frm3User-Liste.png"));
+}
+
+// Both printer lists offer the printers of this PC and the PDF entry; with no printer at all
+// the PDF entry is still there to choose.
+TEST_F(FirstStartTest, PrinterListsOfferThePrintersOfThisPcAndThePdfEntry)
+{
+    programIni(QStringLiteral("Namensvorschlag Initialen-Text=KV\n"));
+    for (const QStringList& installed : {QStringList{QStringLiteral("Laser"), QStringLiteral("Tinte")}, QStringList{}}) {
+        SCOPED_TRACE(installed.join(u',').toStdString());
+        platform::setInstalledPrintersForTest(installed);
+        kvtest::MessageBoxResponder boxes;
+        auto u = openWindow();
+        for (const QComboBox* list : {u->txtDruckerTippscheine, u->txtDruckerTipplisten}) {
+            QStringList offered;
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->itemText(i);
+            EXPECT_EQ(offered, QStringList(installed) << QStringLiteral("PDF-Datei"));
+        }
+        u.reset();
+        platform::resetPrinting();
+    }
 }
 
 // Controls without a hint text of their own show the texts the user sees with them; given

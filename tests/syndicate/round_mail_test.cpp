@@ -197,9 +197,9 @@ TEST(PackingSlip, ListAndCoverSheetsOfTheCurrentDraw)
     platform::recordPrintoutsForTest(record);
     printPackingSlip(rows);
     platform::resetPrinting();
-    // the last print job: the cover sheet of the second tip
+    // one document: the list twice, then the cover sheets, the second tip's last
     EXPECT_TRUE(record->ended);
-    EXPECT_EQ(record->documentName, QStringLiteral("Deckblatt Q25B"));
+    EXPECT_EQ(record->documentName, QStringLiteral("Packzettel"));
     EXPECT_EQ(record->lines().filter(QStringLiteral("Tippscheine Nr. 1 - 8")).size(), 1);
     syndicateState.reset();
 }

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,11 +69,22 @@ TEST(Frm3GarantieBerechnen, SystemComputedFromTheMenuIsStoredAndComesBack)
     ASSERT_GE(at, 0);
     list->setCurrentRow(at);
     EXPECT_EQ(kvtest::control<QLabel>(w, "lblGarantie_1")->text(), "unbek.");
+    // The folder tree shows the program folder with the systems folder chosen, not the disk.
+    auto* tree = kvtest::control<QTreeView>(w, "dirVerzeichnisse");
+    auto* dirs = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(dirs, nullptr);
+    EXPECT_EQ(QDir(dirs->filePath(tree->rootIndex())), QDir(folder.path()));
+    EXPECT_EQ(QDir(dirs->filePath(tree->currentIndex())), QDir(g_SYSTEM_sStandardOrdner));
+    const QSize opened = w->size();
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Fertig", vbYes);
         kvtest::click(w, "cmdBerechnen");
     }
+    // The result does not push the window (and its buttons) beyond the size it opened at.
+    kvtest::processEvents();
+    EXPECT_EQ(w->size(), opened);
+    EXPECT_LE(w->minimumSizeHint().height(), opened.height());
     const QStringList total = lines(kvtest::control<QListWidget>(w, "ListGarantieGesamt"));
     ASSERT_GT(total.size(), 4);
     EXPECT_NE(kvtest::control<QLabel>(w, "lblGarantie_1")->text(), "unbek.");
