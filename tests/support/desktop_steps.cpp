@@ -1,0 +1,66 @@
+#include "support/desktop_steps.h"
+
+#include "shell/frm3main.h"
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption)
+{
+    QStringList shown;
+    for (int i = 1; i <= 40; ++i)
+        if (QAction* a = main->menuEntry(button, i); a && a->isVisible()) {
+            if (a->text().contains(caption))
+                return a;
+            shown << a->text();
+        }
+    ADD_FAILURE() << "no menu entry " << caption.toStdString() << " in " << shown.join(u'|').toStdString();
+    return nullptr;
+}
+
+void chooseMainMenu(frm3Main* main, int button, const QString& caption)
+{
+    QAction* entry = mainMenuEntry(main, button, caption);
+    QToolButton* opener = main->menuButton(button);
+    ASSERT_NE(opener, nullptr);
+    if (entry)
+        DesktopUser::choose(opener, opener->menu(), entry);
+}
+
+void typeIntoField(QWidget* field, const QString& text)
+{
+    ASSERT_NE(field, nullptr);
+    DesktopUser::click(field);
+    DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+    DesktopUser::type(text + QLatin1Char('\t'));
+}
+
+void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
+{
+    ASSERT_NE(grid, nullptr);
+    const auto shownEditor = [grid]() -> QLineEdit* {
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    const QPoint centre = cellCentre(grid, row, key);
+    // A grid that steps on after Enter has its editor open in this cell already.
+    if (QLineEdit* open = shownEditor(); !open || !open->geometry().contains(centre))
+        DesktopUser::click(grid->viewport(), Qt::LeftButton, centre);
+    if (!shownEditor())
+        DesktopUser::key(Qt::Key_F2);
+    ASSERT_NE(shownEditor(), nullptr) << "no editor in row " << row << " column " << key.text().toStdString();
+    DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+    DesktopUser::type(text + QLatin1Char('\n'));
+    processEvents();
+}
+
+} // namespace kvtest

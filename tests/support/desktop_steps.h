@@ -1,0 +1,31 @@
+#pragma once
+// What a person does again and again on the desktop (see desktop_user.h): choose an entry of
+// the main window's menu bar, type into a field or a grid cell with mouse and keys.
+#include "support/desktop_user.h"
+#include "widgets/column_key.h"
+
+#include <QString>
+
+class QAction;
+class QWidget;
+class frm3Main;
+namespace widgets {
+class DataGrid;
+}
+
+namespace kvtest {
+
+// The entry of menu `button` of the main window whose caption holds `caption`; fails the test
+// (naming the entries there are) and gives nullptr when there is none.
+QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption);
+// That entry chosen with the mouse through the menu's popup.
+void chooseMainMenu(frm3Main* main, int button, const QString& caption);
+
+// A click into the field, its text selected with Ctrl+A, the text typed, Tab to leave it.
+void typeIntoField(QWidget* field, const QString& text);
+
+// A click on the cell (F2 when the click opens no editor), its text selected, the text typed,
+// Enter.
+void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text);
+
+} // namespace kvtest

@@ -1,0 +1,241 @@
+#include "support/desktop_user.h"
+
+#include "widgets/window_opener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+namespace {
+
+QString describeWindows()
+{
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->windowTitle());
+    const auto name = [](QWidget* w) { return w ? w->objectName() : QStringLiteral("none"); };
+    return QStringLiteral("shown: %1; active: %2; modal: %3; popup: %4")
+        .arg(shown.join(QStringLiteral(", ")), name(QApplication::activeWindow()),
+             name(QApplication::activeModalWidget()), name(QApplication::activePopupWidget()));
+}
+
+// Ends whatever window the person is stuck in, innermost first, without asking it anything.
+void closeInnermostWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->QDialog::done(QDialog::Rejected);
+}
+
+// Windows shown in a loop of their own: modal windows and boxes, an open menu.
+int openLoops()
+{
+    int n = QApplication::activePopupWidget() ? 1 : 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowModality() != Qt::NonModal)
+            ++n;
+    return n;
+}
+
+QWindow* windowOf(QWidget* w)
+{
+    QWidget* top = w->window();
+    return top ? top->windowHandle() : nullptr;
+}
+
+} // namespace
+
+bool onDesktop()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+DesktopUser::DesktopUser() : modeBefore_(int(widgets::openMode()))
+{
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+}
+
+DesktopUser::~DesktopUser()
+{
+    widgets::setOpenMode(widgets::OpenMode(modeBefore_));
+}
+
+DesktopUser& DesktopUser::in(const QString& window, std::function<void(QWidget*)> act)
+{
+    const auto ready = [window] {
+        QWidget* w = shown(window);
+        QWidget* modal = QApplication::activeModalWidget();
+        return w && QApplication::activeWindow() == w && (!modal || modal == w) && !QApplication::activePopupWidget();
+    };
+    return once(window, ready, [window, act = std::move(act)] {
+        if (QWidget* w = shown(window))
+            act(w);
+    });
+}
+
+DesktopUser& DesktopUser::once(const QString& what, std::function<bool()> ready, std::function<void()> act)
+{
+    steps_.push_back({what, std::move(ready), std::move(act)});
+    return *this;
+}
+
+void DesktopUser::tick()
+{
+    if (steps_.empty() || !waitingFor_.isEmpty())
+        return;
+    // Each earlier step still running waits in the loop of a window it opened (a modal window,
+    // a box, a menu). More running steps than such windows open: one of them is returning from
+    // a window just closed, and the person waits until it has.
+    if (running_ > openLoops())
+        return;
+    if (!steps_.front().ready())
+        return;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    waitingFor_ = step.what;
+    ++running_;
+    // Run from an event of its own: the step may open a window and stay in its loop, and the
+    // timer must go on ticking there for the steps that act in that window.
+    QTimer::singleShot(0, &timer_, [this, act = std::move(step.act)] {
+        waitingFor_.clear();
+        act();
+        --running_;
+    });
+}
+
+bool DesktopUser::run(int seconds)
+{
+    QEventLoop loop;
+    QElapsedTimer sinceStep;
+    sinceStep.start();
+    std::size_t left = steps_.size();
+    bool stuck = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (steps_.size() != left) {
+            left = steps_.size();
+            sinceStep.restart();
+        }
+        if (steps_.empty() && running_ == 0 && waitingFor_.isEmpty()) {
+            loop.quit();
+            return;
+        }
+        if (!stuck && sinceStep.elapsed() > seconds * 1000) {
+            stuck = true;
+            const QString what = steps_.empty() ? QStringLiteral("the last step to return") : steps_.front().what;
+            ADD_FAILURE() << "the person waited " << seconds << " s for: " << what.toStdString() << " ("
+                          << describeWindows().toStdString() << ")";
+            steps_.clear();
+        }
+        if (stuck)
+            closeInnermostWindow();
+    });
+    watch.start(50);
+    timer_.start();
+    loop.exec();
+    timer_.stop();
+    return !stuck;
+}
+
+QWidget* DesktopUser::shown(const QString& window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == window)
+            return w;
+    return nullptr;
+}
+
+void DesktopUser::click(QWidget* w, Qt::MouseButton button, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = windowOf(w);
+    ASSERT_NE(window, nullptr) << w->objectName().toStdString() << " is in no shown window";
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    const QPoint pos = w->mapTo(w->window(), at);
+    QTest::mouseMove(window, pos);
+    QTest::mouseClick(window, button, Qt::NoModifier, pos);
+}
+
+void DesktopUser::doubleClick(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = windowOf(w);
+    ASSERT_NE(window, nullptr);
+    const QPoint pos = w->mapTo(w->window(), at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void DesktopUser::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    ASSERT_NE(focus, nullptr) << "no window has the keyboard focus (" << describeWindows().toStdString() << ")";
+    QString text;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+    case Qt::Key_Tab: text = QStringLiteral("\t"); break;
+    case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
+    default: break;
+    }
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, modifiers);
+}
+
+void DesktopUser::type(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            key(Qt::Key_Return);
+            continue;
+        }
+        if (c == u'\t') {
+            key(Qt::Key_Tab);
+            continue;
+        }
+        QWindow* focus = QGuiApplication::focusWindow();
+        ASSERT_NE(focus, nullptr) << "no window has the keyboard focus (" << describeWindows().toStdString() << ")";
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+void DesktopUser::choose(QWidget* opener, QMenu* menu, QAction* item)
+{
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(item, nullptr);
+    // The menu opens in a loop of its own on the press: the item is clicked from there.
+    QTimer::singleShot(10, menu, [menu, item] { clickWhenShown(menu, item, 300); });
+    click(opener);
+}
+
+void DesktopUser::clickWhenShown(QMenu* menu, QAction* item, int tries)
+{
+    if (menu->isVisible() && !menu->actionGeometry(item).isEmpty()) {
+        click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+        return;
+    }
+    if (tries == 0) {
+        ADD_FAILURE() << "the menu did not open (" << describeWindows().toStdString() << ")";
+        return;
+    }
+    QTimer::singleShot(10, menu, [menu, item, tries] { clickWhenShown(menu, item, tries - 1); });
+}
+
+} // namespace kvtest
