@@ -4,7 +4,14 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -42,7 +49,7 @@ void typeIntoField(QWidget* field, const QString& text)
     DesktopUser::type(text + QLatin1Char('\t'));
 }
 
-void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text)
+void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text, QChar leave)
 {
     ASSERT_NE(grid, nullptr);
     const auto shownEditor = [grid]() -> QLineEdit* {
@@ -59,8 +66,42 @@ void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey
         DesktopUser::key(Qt::Key_F2);
     ASSERT_NE(shownEditor(), nullptr) << "no editor in row " << row << " column " << key.text().toStdString();
     DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
-    DesktopUser::type(text + QLatin1Char('\n'));
+    DesktopUser::type(text + leave);
     processEvents();
+}
+
+void printToPdfFile(DesktopUser& user, const QString& path)
+{
+    const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
+    user.once(QStringLiteral("the print dialog"), [dialog] { return dialog() && dialog()->isVisible(); }, [dialog, path] {
+        QPrintDialog* d = dialog();
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int pdf = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                pdf = i;
+        ASSERT_GE(pdf, 0) << "the print dialog offers no PDF file";
+        if (printers->currentIndex() != pdf) {
+            DesktopUser::click(printers);
+            DesktopUser::key(pdf > printers->currentIndex() ? Qt::Key_End : Qt::Key_Home);
+            DesktopUser::key(Qt::Key_Return);
+        }
+        ASSERT_EQ(printers->currentIndex(), pdf);
+        typeIntoField(d->findChild<QLineEdit*>(QStringLiteral("filename")), path);
+        auto* buttons = d->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        DesktopUser::click(buttons->button(QDialogButtonBox::Ok));
+    });
+}
+
+QString pdfTextOf(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 } // namespace kvtest

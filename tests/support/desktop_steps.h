@@ -25,7 +25,15 @@ void chooseMainMenu(frm3Main* main, int button, const QString& caption);
 void typeIntoField(QWidget* field, const QString& text);
 
 // A click on the cell (F2 when the click opens no editor), its text selected, the text typed,
-// Enter.
-void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text);
+// and `leave` (Enter, or Tab).
+void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text,
+                      QChar leave = u'\n');
+
+// The next step of `user`: in the print dialog the program shows, the file output ("PDF")
+// chosen, `path` typed as its file, and "Drucken".
+void printToPdfFile(DesktopUser& user, const QString& path);
+
+// The text of a PDF file as pdftotext reads it (empty when it cannot).
+QString pdfTextOf(const QString& path);
 
 } // namespace kvtest
