@@ -1,8 +1,8 @@
 // The player's week on a real desktop: every window opened from the menu bar in its own modal
 // loop, every box the real one, every value typed with keys into the field that has the focus.
 // The preset plan in the user settings, a new fixture list typed, a new tip of that list
-// created, saved, closed and reopened from the recent tips, its results and prize quotes typed
-// and its winnings shown.
+// created, saved, closed and reopened from the recent tips, its results and prize quotes typed,
+// its winnings shown, and the guarantee of its rows computed.
 #include "core/bettype_values.h"
 #include "core/main_state.h"
 #include "evaluation/tip_fixture_grid.h"
@@ -20,6 +20,7 @@
 #include "support/tip_rows.h"
 #include "support/tip_window_controls.h"
 #include "support/tip_window_fixture.h"
+#include "systems/frm3garantie.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/data_grid.h"
@@ -28,10 +29,15 @@
 #include "test_grid_columns.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The guarantee table prints through the print dialog to a PDF file (enabled once it does).
+constexpr bool kGuaranteeTablePrints = false;
 
 class DesktopWeekRoad : public kvtest::TipWindowFixture {
 protected:
@@ -58,6 +64,8 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     DesktopUser user;
     std::vector<kvtest::SignRow> created;
     const double quotes[] = {0, 25000, 800, 60, 12};
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("garantie.pdf"));
 
     // ---- the preset plan: 7 banks, 3 two-ways, 3 three-ways ----
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 7, QStringLiteral("Anwenderdaten")); });
@@ -153,8 +161,33 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));
         DesktopUser::click(w->cmdProgrammfunktion(10));
     });
-    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(shownTipWindow(), nullptr); });
+
+    // ---- the guarantee of the tip over its played rows, its table printed to a PDF file ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        EXPECT_EQ(shownTipWindow(), nullptr);
+        kvtest::chooseMainMenu(main, 6, QStringLiteral("Garantieberechnung"));
+    });
+    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) {
+        auto* guarantee = static_cast<frm3Garantie*>(window);
+        DesktopUser::click(guarantee->optSystemOderTipp(2));
+        ASSERT_EQ(guarantee->gridSystemDateien->gridRowCount(), 1);
+        EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(created.size()));
+        boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), QStringLiteral("cmdJa"));
+        DesktopUser::choose(guarantee->cmdGarantieBerechnen, guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
+        EXPECT_TRUE(guarantee->lblTabellenkopf->text().contains(QStringLiteral(" - %1 Reihen").arg(created.size())))
+            << guarantee->lblTabellenkopf->text().toStdString();
+        if (kGuaranteeTablePrints)
+            DesktopUser::choose(guarantee->cmdSystemDrucken, guarantee->menuDrucken, guarantee->menuDrucken->actions().at(0));
+    });
+    if (kGuaranteeTablePrints)
+        kvtest::printToPdfFile(user, pdf);
+    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) { DesktopUser::click(static_cast<frm3Garantie*>(window)->cmdBeenden); });
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3Garantie")), nullptr); });
     ASSERT_TRUE(user.run());
+    if (kGuaranteeTablePrints) {
+        const QString text = kvtest::pdfTextOf(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("WOCHE11"))) << text.toStdString();
+    }
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, int(created.size()));
 }
 

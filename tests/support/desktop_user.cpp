@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -166,8 +168,10 @@ void DesktopUser::click(QWidget* w, Qt::MouseButton button, QPoint at)
     ASSERT_NE(w, nullptr);
     QWindow* window = windowOf(w);
     ASSERT_NE(window, nullptr) << w->objectName().toStdString() << " is in no shown window";
+    // A check box or option takes a click on its mark or caption only: the person aims at the mark.
     if (at == QPoint(-1, -1))
-        at = w->rect().center();
+        at = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ? QPoint(std::min(8, w->width() / 2), w->height() / 2)
+                                                                            : w->rect().center();
     const QPoint pos = w->mapTo(w->window(), at);
     QTest::mouseMove(window, pos);
     QTest::mouseClick(window, button, Qt::NoModifier, pos);
