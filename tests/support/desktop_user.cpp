@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QThread>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -41,16 +42,6 @@ void closeInnermostWindow()
     }
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         dialog->QDialog::done(QDialog::Rejected);
-}
-
-// Windows shown in a loop of their own: modal windows and boxes, an open menu.
-int openLoops()
-{
-    int n = QApplication::activePopupWidget() ? 1 : 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowModality() != Qt::NonModal)
-            ++n;
-    return n;
 }
 
 QWindow* windowOf(QWidget* w)
@@ -101,23 +92,23 @@ void DesktopUser::tick()
 {
     if (steps_.empty() || !waitingFor_.isEmpty())
         return;
-    // Each earlier step still running waits in the loop of a window it opened (a modal window,
-    // a box, a menu). More running steps than such windows open: one of them is returning from
-    // a window just closed, and the person waits until it has.
-    if (running_ > openLoops())
+    // A step still running may wait in the loop of a window it opened (a modal window, a box, a
+    // menu): the next step acts there. Otherwise it is still busy (or returning from a window
+    // just closed), and the person waits until it has returned.
+    if (!startLevels_.empty() && QThread::currentThread()->loopLevel() <= startLevels_.back())
         return;
     if (!steps_.front().ready())
         return;
     Step step = std::move(steps_.front());
     steps_.pop_front();
     waitingFor_ = step.what;
-    ++running_;
     // Run from an event of its own: the step may open a window and stay in its loop, and the
     // timer must go on ticking there for the steps that act in that window.
     QTimer::singleShot(0, &timer_, [this, act = std::move(step.act)] {
         waitingFor_.clear();
+        startLevels_.push_back(QThread::currentThread()->loopLevel());
         act();
-        --running_;
+        startLevels_.pop_back();
     });
 }
 
@@ -134,7 +125,7 @@ bool DesktopUser::run(int seconds)
             left = steps_.size();
             sinceStep.restart();
         }
-        if (steps_.empty() && running_ == 0 && waitingFor_.isEmpty()) {
+        if (steps_.empty() && startLevels_.empty() && waitingFor_.isEmpty()) {
             loop.quit();
             return;
         }
@@ -220,13 +211,23 @@ void DesktopUser::type(const QString& text)
     }
 }
 
-void DesktopUser::choose(QWidget* opener, QMenu* menu, QAction* item)
+void DesktopUser::choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button, QPoint at)
 {
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(item, nullptr);
     // The menu opens in a loop of its own on the press: the item is clicked from there.
     QTimer::singleShot(10, menu, [menu, item] { clickWhenShown(menu, item, 300); });
-    click(opener);
+    click(opener, button, at);
+}
+
+QPoint DesktopUser::bareSpot(QWidget* w)
+{
+    for (int y = 2; y < w->height(); y += 4)
+        for (int x = 2; x < w->width(); x += 4)
+            if (!w->childAt(x, y))
+                return QPoint(x, y);
+    ADD_FAILURE() << w->objectName().toStdString() << " has no spot free of its children";
+    return QPoint(1, 1);
 }
 
 void DesktopUser::clickWhenShown(QMenu* menu, QAction* item, int tries)

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -52,8 +53,12 @@ public:
     // Enter, '\t' is Tab).
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void type(const QString& text);
-    // A menu opened by a click on `opener` (a menu button), its item chosen with the mouse.
-    static void choose(QWidget* opener, QMenu* menu, QAction* item);
+    // A menu opened by a click on `opener` (a menu button, or with the right button at `at` a
+    // context menu), its item chosen with the mouse.
+    static void choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button = Qt::LeftButton,
+                       QPoint at = QPoint(-1, -1));
+    // A point of `w` where none of its children lies (where a click reaches `w` itself).
+    static QPoint bareSpot(QWidget* w);
 
     // The shown top-level window of that objectName; nullptr when none.
     static QWidget* shown(const QString& window);
@@ -69,7 +74,8 @@ private:
 
     std::deque<Step> steps_;
     QString waitingFor_;
-    int running_ = 0;
+    // The event-loop level at which each step still running began, innermost last.
+    std::vector<int> startLevels_;
     QTimer timer_;
     int modeBefore_ = 0;
 };
