@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -41,9 +43,22 @@ void chooseMainMenu(frm3Main* main, int button, const QString& caption)
         DesktopUser::choose(opener, opener->menu(), entry);
 }
 
+void showPageOf(QWidget* control)
+{
+    ASSERT_NE(control, nullptr);
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (!tabs || tabs->indexOf(w) < 0 || tabs->currentWidget() == w)
+            continue;
+        QTabBar* bar = tabs->tabBar();
+        DesktopUser::click(bar, Qt::LeftButton, bar->tabRect(tabs->indexOf(w)).center());
+    }
+    ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
+}
+
 void typeIntoField(QWidget* field, const QString& text)
 {
-    ASSERT_NE(field, nullptr);
+    showPageOf(field);
     DesktopUser::click(field);
     DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
     DesktopUser::type(text + QLatin1Char('\t'));

@@ -21,7 +21,11 @@ QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption);
 // That entry chosen with the mouse through the menu's popup.
 void chooseMainMenu(frm3Main* main, int button, const QString& caption);
 
-// A click into the field, its text selected with Ctrl+A, the text typed, Tab to leave it.
+// The page of a tab widget that holds the control brought to the front by a click on its tab.
+void showPageOf(QWidget* control);
+
+// A click into the field (on its page), its text selected with Ctrl+A, the text typed, Tab to
+// leave it.
 void typeIntoField(QWidget* field, const QString& text);
 
 // A click on the cell (F2 when the click opens no editor), its text selected, the text typed,

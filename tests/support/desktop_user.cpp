@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWindow>
+
+#include <memory>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 namespace kvtest {
 
 namespace {
+
+constexpr int kSettleMs = 250;
 
 QString describeWindows()
 {
@@ -42,6 +46,16 @@ void closeInnermostWindow()
     }
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         dialog->QDialog::done(QDialog::Rejected);
+}
+
+// Windows shown in a loop of their own: modal windows and boxes, an open menu.
+int openWindows()
+{
+    int n = QApplication::activePopupWidget() ? 1 : 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowModality() != Qt::NonModal)
+            ++n;
+    return n;
 }
 
 QWindow* windowOf(QWidget* w)
@@ -71,10 +85,21 @@ DesktopUser::~DesktopUser()
 
 DesktopUser& DesktopUser::in(const QString& window, std::function<void(QWidget*)> act)
 {
-    const auto ready = [window] {
+    // A person acts once the window has settled: shown, focused and unblocked for a moment, so
+    // that what the window opens at its start (a hint box, a deferred layout) has come.
+    auto since = std::make_shared<QElapsedTimer>();
+    const auto ready = [window, since] {
         QWidget* w = shown(window);
         QWidget* modal = QApplication::activeModalWidget();
-        return w && QApplication::activeWindow() == w && (!modal || modal == w) && !QApplication::activePopupWidget();
+        const bool now = w && w->windowHandle() && w->windowHandle()->isExposed() && QApplication::activeWindow() == w
+            && (!modal || modal == w) && !QApplication::activePopupWidget();
+        if (!now) {
+            since->invalidate();
+            return false;
+        }
+        if (!since->isValid())
+            since->start();
+        return since->elapsed() >= kSettleMs;
     };
     return once(window, ready, [window, act = std::move(act)] {
         if (QWidget* w = shown(window))
@@ -93,9 +118,10 @@ void DesktopUser::tick()
     if (steps_.empty() || !waitingFor_.isEmpty())
         return;
     // A step still running may wait in the loop of a window it opened (a modal window, a box, a
-    // menu): the next step acts there. Otherwise it is still busy (or returning from a window
-    // just closed), and the person waits until it has returned.
-    if (!startLevels_.empty() && QThread::currentThread()->loopLevel() <= startLevels_.back())
+    // menu) that is still shown: the next step acts there. Otherwise it is still busy (working
+    // after a menu closed, returning from a window just closed), and the person waits.
+    if (!running_.empty()
+        && (QThread::currentThread()->loopLevel() <= running_.back().level || openWindows() <= running_.back().windows))
         return;
     if (!steps_.front().ready())
         return;
@@ -106,9 +132,9 @@ void DesktopUser::tick()
     // timer must go on ticking there for the steps that act in that window.
     QTimer::singleShot(0, &timer_, [this, act = std::move(step.act)] {
         waitingFor_.clear();
-        startLevels_.push_back(QThread::currentThread()->loopLevel());
+        running_.push_back({QThread::currentThread()->loopLevel(), openWindows()});
         act();
-        startLevels_.pop_back();
+        running_.pop_back();
     });
 }
 
@@ -125,7 +151,7 @@ bool DesktopUser::run(int seconds)
             left = steps_.size();
             sinceStep.restart();
         }
-        if (steps_.empty() && startLevels_.empty() && waitingFor_.isEmpty()) {
+        if (steps_.empty() && running_.empty() && waitingFor_.isEmpty()) {
             loop.quit();
             return;
         }

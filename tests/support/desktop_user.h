@@ -74,8 +74,13 @@ private:
 
     std::deque<Step> steps_;
     QString waitingFor_;
-    // The event-loop level at which each step still running began, innermost last.
-    std::vector<int> startLevels_;
+    // The steps still running, innermost last: the event-loop level and the number of windows
+    // with loops of their own when each began.
+    struct Running {
+        int level;
+        int windows;
+    };
+    std::vector<Running> running_;
     QTimer timer_;
     int modeBefore_ = 0;
 };
