@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build/screenshots}")"
-bash scripts/install-deps --screenshots
+bash scripts/install-deps
 cmake --build build -j 2 --target test_app test_tipwindow
 for size in 1280x800 1920x1080; do
     mkdir -p "$out/$size"

@@ -3,6 +3,7 @@
 #include "core/main_state.h"
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
+#include "filters/block_filter_model.h"
 #include "filters/tip_create_panel.h"
 #include "tipwindow/filter_area.h"
 #include "tipwindow/part_arrangement.h"
@@ -11,7 +12,9 @@
 
 namespace tipwindow {
 
-QString TipWindowFrame::partShown() const { return g_MAIN_sFensterKZ; }
+// The part this window was last arranged for: a window opened from it (the simulation window)
+// names itself in the program's shown-window code.
+QString TipWindowFrame::partShown() const { return g_ANZEIGE_sAktTeil; }
 void TipWindowFrame::arrangeForPart(const QString& sTeil) { p_.parts->arrange(sTeil); }
 void TipWindowFrame::setCreateFrameCaption(const QString& sCaption) { p_.create->setCaption(sCaption); }
 void TipWindowFrame::showHintState(bool logWarten, const QString& sHinweis) { p_.create->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis); }

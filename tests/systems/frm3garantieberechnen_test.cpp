@@ -50,15 +50,10 @@ QStringList lines(QListWidget* l)
 TEST(Frm3GarantieBerechnen, SystemComputedFromTheMenuIsStoredAndComesBack)
 {
     kvtest::TempProgramFolder folder;
-    folder.writeFile("StandardSysteme/S3-02-01.SYSTEM", systemstest::systemBytes({1, 5, 9, 14}, 2, 1));
-    folder.writeFile("StandardSysteme/S3-02-01.INI",
-                     "[ALLGEMEIN]\r\nSystem/Tipp=System\r\n[ECKDATEN]\r\nAnzahl Zweiwege=2\r\nAnzahl Dreiwege=1\r\nTippreihen Rest=4\r\n");
+    systemstest::writeSmallStandardSystem(folder);
     kvtest::StartedProgram program(folder);
     ASSERT_TRUE(program.started());
-    g_SYSTEM_sStandardOrdner = folder.path() + QStringLiteral("/StandardSysteme/");
-    g_SYSTEM_sProfiOrdner = folder.path() + QStringLiteral("/ProfiSysteme/");
-    g_TIPP_sTippOderSystem = QStringLiteral("System");
-    g_TIPP_sUrsprung = QStringLiteral("S3-02-01.SYSTEM");
+    systemstest::chooseSmallStandardSystem(folder);
     const QString openTip = g_TIPP_sAktTippMitPfad;
 
     frm3GarantieBerechnen* w = openCalculator(program);

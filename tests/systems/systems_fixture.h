@@ -10,6 +10,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/plan_rows.h"
 #include "tipplan/row_matrix.h"
+#include "tipplan/tip_basis.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -111,6 +112,24 @@ inline std::vector<std::int32_t> writeOutOfOrderTip(const QString& path, int kin
         return {};
     f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
     return played;
+}
+
+// The standard system S3-02-01 (four rows over two two-ways and a three-way) with its settings
+// in the program folder's library, before the program starts.
+inline void writeSmallStandardSystem(kvtest::TempProgramFolder& folder)
+{
+    folder.writeFile("StandardSysteme/S3-02-01.SYSTEM", systemBytes({1, 5, 9, 14}, 2, 1));
+    folder.writeFile("StandardSysteme/S3-02-01.INI",
+                     "[ALLGEMEIN]\r\nSystem/Tipp=System\r\n[ECKDATEN]\r\nAnzahl Zweiwege=2\r\nAnzahl Dreiwege=1\r\nTippreihen Rest=4\r\n");
+}
+
+// Once the program has started: its libraries in the folder, S3-02-01 the open tip's system.
+inline void chooseSmallStandardSystem(const kvtest::TempProgramFolder& folder)
+{
+    g_SYSTEM_sStandardOrdner = folder.path() + QStringLiteral("/StandardSysteme/");
+    g_SYSTEM_sProfiOrdner = folder.path() + QStringLiteral("/ProfiSysteme/");
+    g_TIPP_sTippOderSystem = QStringLiteral("System");
+    g_TIPP_sUrsprung = QStringLiteral("S3-02-01.SYSTEM");
 }
 
 } // namespace systemstest

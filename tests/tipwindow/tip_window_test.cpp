@@ -434,6 +434,23 @@ TEST_F(TipWindowTest, WinEvaluationPrintingAndCloseAskFirst)
     EXPECT_TRUE(w->isVisible());
 }
 
+// A window opened from the tip window (the back-test's simulation window) names itself the
+// shown window; rows created afterwards come back to the tip window's own part.
+TEST_F(TipWindowTest, RowsCreatedAfterTheSimulationWindowKeepTheTipWindowsPart)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 SI.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    g_MAIN_sFensterKZ = QStringLiteral("SI");
+    boxes.expect(QStringLiteral("Die Gewinnauswertung kann deshalb nicht"), vbYes);
+    kvtest::click(w->cmdProgrammfunktion(8));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+    EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
+    for (const auto& b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains(QStringLiteral("ANZEIGE_"))) << b.text.toStdString();
+}
+
 TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
 {
     weekFixtureList();

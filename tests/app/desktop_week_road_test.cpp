@@ -1,0 +1,194 @@
+// The player's week on a real desktop: every window opened from the menu bar in its own modal
+// loop, every box the real one, every value typed with keys into the field that has the focus.
+// The preset plan in the user settings, a new fixture list typed, a new tip of that list
+// created, saved, closed and reopened from the recent tips, its results and prize quotes typed,
+// its winnings shown, and the guarantee of its rows computed.
+#include "core/bettype_values.h"
+#include "core/main_state.h"
+#include "evaluation/tip_fixture_grid.h"
+#include "evaluation/win_evaluation_view.h"
+#include "fixturewindow/frm3spielplan.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "predictions/prediction_input_grids.h"
+#include "shell/frm3main.h"
+#include "shell/frm3wettartuser.h"
+#include "support/clock_random.h"
+#include "support/desktop_steps.h"
+#include "support/file_dialog_responder.h"
+#include "support/shown_box_responder.h"
+#include "support/tip_rows.h"
+#include "support/tip_window_controls.h"
+#include "support/tip_window_fixture.h"
+#include "systems/frm3garantie.h"
+#include "tipplan/tip_state.h"
+#include "tipwindow/frm3tipperstellung.h"
+#include "widgets/data_grid.h"
+#include "widgets/drop_down_button.h"
+#include "widgets/text_box.h"
+#include "test_grid_columns.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The guarantee table prints through the print dialog to a PDF file (enabled once it does).
+constexpr bool kGuaranteeTablePrints = false;
+
+class DesktopWeekRoad : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override
+    {
+        KV_DESKTOP_ONLY();
+        startProgram();
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"frm3SpielPlan", "frm3SpielplanAnlegenNeu", "frm3WettartUser"})
+            kvtest::deleteWindows(QString::fromLatin1(name));
+        TipWindowFixture::TearDown();
+    }
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))}; // a Saturday morning
+    kvtest::FileDialogResponder dialogs;
+};
+
+TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
+{
+    using kvtest::DesktopUser;
+    frm3Main* main = mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    std::vector<kvtest::SignRow> created;
+    const double quotes[] = {0, 25000, 800, 60, 12};
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("garantie.pdf"));
+
+    // ---- the preset plan: 7 banks, 3 two-ways, 3 three-ways ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 7, QStringLiteral("Anwenderdaten")); });
+    user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) {
+        auto* settings = static_cast<frm3WettartUser*>(w);
+        if (!settings->chkTippplanVorschlagNeuanlageWettart->isChecked())
+            DesktopUser::click(settings->chkTippplanVorschlagNeuanlageWettart);
+        for (int i = 0; i < 3; ++i)
+            kvtest::typeIntoField(settings->txtAnzahl[std::size_t(i)], QString::number(i == 0 ? 7 : 3));
+        boxes.expect(QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?"), QStringLiteral("cmdJa"));
+        DesktopUser::click(settings->cmdUserSpeichern);
+    });
+    user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) { DesktopUser::click(static_cast<frm3WettartUser*>(w)->cmdBeenden); });
+
+    // ---- this weekend's fixture list, its pairings and predictions typed ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
+            .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdJa"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+    });
+    user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+        auto* list = static_cast<frm3SpielPlan*>(w);
+        boxes.expect(QStringLiteral("Tragen Sie je Spiel die Heim- und die Gastmannschaft"));
+        // Predictions in the games the percent grid shows without scrolling (7 of 13 while it is cut).
+        const int predicted = 7;
+        for (int g = 1; g <= 13; ++g) {
+            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+        }
+        for (int g = 1; g <= predicted; ++g) {
+            kvtest::typeIntoGridCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ1, QStringLiteral("50"));
+            kvtest::typeIntoGridCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ0, QStringLiteral("30"));
+        }
+        EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+        EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
+        boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"));
+        DesktopUser::click(list->cmdBeenden);
+    });
+
+    // ---- a new tip of this list with the preset plan, created and saved ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielPlan")), nullptr);
+        dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche11"));
+        boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), QStringLiteral("cmdJa"));
+        kvtest::chooseMainMenu(main, 1, QStringLiteral("Neuen Tipp anlegen"));
+    });
+    user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TippErstellung*>(window);
+        EXPECT_TRUE(boxes.texts().last().contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege")))
+            << boxes.texts().last().toStdString();
+        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
+        DesktopUser::click(kvtest::cmdTippErstellen(w));
+        created = kvtest::playedSignRows();
+        EXPECT_EQ(int(created.size()), 8 * 27);
+        boxes.expect(QStringLiteral("Soll der Tipp WOCHE11 gespeichert werden?"), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Export - Ausgabe in Textdatei"));
+        QWidget* save = w->tipFilePanel()->cmdTippSpeichern;
+        DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));
+        EXPECT_TRUE(platform::fileExists(g_TIPP_sAktTippMitPfad)) << g_TIPP_sAktTippMitPfad.toStdString();
+        DesktopUser::click(w->cmdProgrammfunktion(10));
+    });
+
+    // ---- reopened from the recent tips: the same rows; results and quotes typed ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        boxes.expect(QStringLiteral("Info zur Bearbeitung eines bestehenden Tipps"), QStringLiteral("cmdJa"));
+        kvtest::chooseMainMenu(main, 1, QStringLiteral("WOCHE11.TIPP"));
+    });
+    user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TippErstellung*>(window);
+        EXPECT_EQ(kvtest::playedSignRows(), created);
+        ASSERT_FALSE(created.empty());
+        const kvtest::SignRow& result = created.front();
+        for (int g = 1; g <= 13; ++g)
+            kvtest::typeIntoGridCell(w->fixtureGrid()->gridSpielplan, g, testgrid::kTorErg,
+                                     result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
+        for (int g = 1; g <= 13; ++g)
+            EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
+        for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
+            kvtest::typeIntoField(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
+        EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+
+        DesktopUser::click(w->cmdProgrammfunktion(8));
+        widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+        ASSERT_GE(wins->gridRowCount(), 1);
+        EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
+        EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));
+
+        boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Diese TXT-Datei besteht bereits"), QStringLiteral("cmdNein"))
+            .expect(QStringLiteral("Export - Ausgabe in Textdatei"));
+        QWidget* save = w->tipFilePanel()->cmdTippSpeichern;
+        DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));
+        DesktopUser::click(w->cmdProgrammfunktion(10));
+    });
+
+    // ---- the guarantee of the tip over its played rows, its table printed to a PDF file ----
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        EXPECT_EQ(shownTipWindow(), nullptr);
+        kvtest::chooseMainMenu(main, 6, QStringLiteral("Garantieberechnung"));
+    });
+    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) {
+        auto* guarantee = static_cast<frm3Garantie*>(window);
+        DesktopUser::click(guarantee->optSystemOderTipp(2));
+        ASSERT_EQ(guarantee->gridSystemDateien->gridRowCount(), 1);
+        EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(created.size()));
+        boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), QStringLiteral("cmdJa"));
+        DesktopUser::choose(guarantee->cmdGarantieBerechnen, guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
+        EXPECT_TRUE(guarantee->lblTabellenkopf->text().contains(QStringLiteral(" - %1 Reihen").arg(created.size())))
+            << guarantee->lblTabellenkopf->text().toStdString();
+        if (kGuaranteeTablePrints)
+            DesktopUser::choose(guarantee->cmdSystemDrucken, guarantee->menuDrucken, guarantee->menuDrucken->actions().at(0));
+    });
+    if (kGuaranteeTablePrints)
+        kvtest::printToPdfFile(user, pdf);
+    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) { DesktopUser::click(static_cast<frm3Garantie*>(window)->cmdBeenden); });
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3Garantie")), nullptr); });
+    ASSERT_TRUE(user.run());
+    if (kGuaranteeTablePrints) {
+        const QString text = kvtest::pdfTextOf(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("WOCHE11"))) << text.toStdString();
+    }
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, int(created.size()));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The week's fixture list on a real desktop: created from the menu bar, Bundesliga pairings (one
+// team outside the league kept as typed), kick-off, result and stake typed with keys, printed to a PDF file through the print
+// dialog, saved, closed, and reopened from the archive with every value back.
+#include "core/bettype_values.h"
+#include "platform/file_io.h"
+#include "shell/frm3main.h"
+#include "support/clock_random.h"
+#include "support/desktop_steps.h"
+#include "support/file_dialog_responder.h"
+#include "support/program_start.h"
+#include "support/shown_box_responder.h"
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+#include "fixturewindow/grid_columns.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DesktopCell {
+    const char* grid;
+    int row;
+    widgets::ColumnKey key;
+    const char* typed;
+    const char* shown;
+};
+
+const DesktopCell kDesktopCells[] = {
+    {"gridSpielplanSP", 1, fixturewindow::columns::kLandKZ, "de", "DE"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kLiga, "1. Bundesliga", "1. Bundesliga"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kHeim, "Bayern München", "FC Bayern München"},
+    {"gridSpielplanSP", 1, fixturewindow::columns::kGast, "Borussia Dortmund", "Borussia Dortmund"},
+    {"gridSpielplanSP", 2, fixturewindow::columns::kHeim, "Werder Bremen", "SV Werder Bremen"},
+    {"gridSpielplanSP", 2, fixturewindow::columns::kGast, "Hamburger SV", "Hamburger SV"},
+    {"gridAnpfiffzeiten", 2, fixturewindow::columns::kSpielzeit, "18:30", "18:30"},
+    {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1", "2:1"},
+};
+
+// Printing through the print dialog's file output writes the PDF (enabled once it does).
+constexpr bool kDialogPrintsToPdf = false;
+
+class DesktopFixtureListRoad : public ::testing::Test {
+protected:
+    void SetUp() override { KV_DESKTOP_ONLY(); }
+    void TearDown() override
+    {
+        kvtest::deleteWindows(QStringLiteral("frm3SpielplanAnlegenNeu"));
+        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
+    }
+    kvtest::TempProgramFolder folder;
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::FileDialogResponder dialogs;
+};
+
+TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("spielplan.pdf"));
+    const QString list = g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2026-11.INI");
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    const auto typeCells = [](QWidget* w) {
+        for (const DesktopCell& c : kDesktopCells)
+            kvtest::typeIntoGridCell(kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid)), c.row, c.key,
+                                     QString::fromUtf8(c.typed));
+        kvtest::typeIntoField(kvtest::control<QLineEdit>(w, QStringLiteral("txtEinsGesamt")), QStringLiteral("1234567,50"));
+    };
+    const auto checkCells = [](QWidget* w) {
+        for (const DesktopCell& c : kDesktopCells)
+            EXPECT_EQ(kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid))->cellText(c.row, c.key), QString::fromUtf8(c.shown))
+                << c.grid << " " << c.row << " " << c.key.text().toStdString();
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtEinsGesamt"))->text(), QStringLiteral("1.234.567,50"));
+    };
+
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
+            .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdNein"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+    });
+    user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Tragen Sie je Spiel die Heim- und die Gastmannschaft"));
+        typeCells(w);
+        checkCells(w);
+        // A team outside the row's league, kept as typed.
+        auto* pairings = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
+        boxes.expect(QStringLiteral("Die Mannschaft 'FC Bayern' ist nicht in der '1. Bundesliga' enthalten."), QStringLiteral("cmdJa"));
+        kvtest::typeIntoGridCell(pairings, 3, fixturewindow::columns::kHeim, QStringLiteral("FC Bayern"), u'\t');
+        EXPECT_EQ(pairings->cellText(3, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern"));
+        if (kDialogPrintsToPdf)
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdDrucken")));
+    });
+    if (kDialogPrintsToPdf)
+        kvtest::printToPdfFile(user, pdf);
+    user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdJa"));
+        DesktopUser::click(kvtest::control(w, QStringLiteral("cmdSpielplanspeichern")));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielPlan")), nullptr);
+        ASSERT_TRUE(platform::fileExists(list));
+        dialogs.answer(list);
+        boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
+            .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdNein"));
+        kvtest::chooseMainMenu(main, 2, QStringLiteral("Spielplan-Archiv"));
+    });
+    user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+        checkCells(w);
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+    if (kDialogPrintsToPdf) {
+        const auto text = kvtest::pdfTextOf(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("FC Bayern München"))) << text.toStdString();
+    }
+}
+
+} // namespace

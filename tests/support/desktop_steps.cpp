@@ -1,0 +1,122 @@
+#include "support/desktop_steps.h"
+
+#include "shell/frm3main.h"
+#include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption)
+{
+    QStringList shown;
+    for (int i = 1; i <= 40; ++i)
+        if (QAction* a = main->menuEntry(button, i); a && a->isVisible()) {
+            if (a->text().contains(caption))
+                return a;
+            shown << a->text();
+        }
+    ADD_FAILURE() << "no menu entry " << caption.toStdString() << " in " << shown.join(u'|').toStdString();
+    return nullptr;
+}
+
+void chooseMainMenu(frm3Main* main, int button, const QString& caption)
+{
+    QAction* entry = mainMenuEntry(main, button, caption);
+    QToolButton* opener = main->menuButton(button);
+    ASSERT_NE(opener, nullptr);
+    if (entry)
+        DesktopUser::choose(opener, opener->menu(), entry);
+}
+
+void showPageOf(QWidget* control)
+{
+    ASSERT_NE(control, nullptr);
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (!tabs || tabs->indexOf(w) < 0 || tabs->currentWidget() == w)
+            continue;
+        QTabBar* bar = tabs->tabBar();
+        DesktopUser::click(bar, Qt::LeftButton, bar->tabRect(tabs->indexOf(w)).center());
+    }
+    ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
+}
+
+void typeIntoField(QWidget* field, const QString& text)
+{
+    showPageOf(field);
+    DesktopUser::click(field);
+    DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+    DesktopUser::type(text + QLatin1Char('\t'));
+}
+
+void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text, QChar leave)
+{
+    ASSERT_NE(grid, nullptr);
+    const auto shownEditor = [grid]() -> QLineEdit* {
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    const QPoint centre = cellCentre(grid, row, key);
+    // A grid that steps on after Enter has its editor open in this cell already.
+    if (QLineEdit* open = shownEditor(); !open || !open->geometry().contains(centre))
+        DesktopUser::click(grid->viewport(), Qt::LeftButton, centre);
+    if (!shownEditor())
+        DesktopUser::key(Qt::Key_F2);
+    ASSERT_NE(shownEditor(), nullptr) << "no editor in row " << row << " column " << key.text().toStdString();
+    DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+    DesktopUser::type(text + leave);
+    processEvents();
+}
+
+void printToPdfFile(DesktopUser& user, const QString& path)
+{
+    const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
+    user.once(QStringLiteral("the print dialog"), [dialog] { return dialog() && dialog()->isVisible(); }, [dialog, path] {
+        QPrintDialog* d = dialog();
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int pdf = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                pdf = i;
+        ASSERT_GE(pdf, 0) << "the print dialog offers no PDF file";
+        if (printers->currentIndex() != pdf) {
+            DesktopUser::click(printers);
+            DesktopUser::key(pdf > printers->currentIndex() ? Qt::Key_End : Qt::Key_Home);
+            DesktopUser::key(Qt::Key_Return);
+        }
+        ASSERT_EQ(printers->currentIndex(), pdf);
+        typeIntoField(d->findChild<QLineEdit*>(QStringLiteral("filename")), path);
+        auto* buttons = d->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        DesktopUser::click(buttons->button(QDialogButtonBox::Ok));
+    });
+}
+
+QString pdfTextOf(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+} // namespace kvtest

@@ -1,0 +1,272 @@
+#include "support/desktop_user.h"
+
+#include "widgets/window_opener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QThread>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
+#include <QWindow>
+
+#include <memory>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+namespace {
+
+constexpr int kSettleMs = 250;
+
+QString describeWindows()
+{
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->windowTitle());
+    const auto name = [](QWidget* w) { return w ? w->objectName() : QStringLiteral("none"); };
+    return QStringLiteral("shown: %1; active: %2; modal: %3; popup: %4")
+        .arg(shown.join(QStringLiteral(", ")), name(QApplication::activeWindow()),
+             name(QApplication::activeModalWidget()), name(QApplication::activePopupWidget()));
+}
+
+// Ends whatever window the person is stuck in, innermost first, without asking it anything.
+void closeInnermostWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->QDialog::done(QDialog::Rejected);
+}
+
+// Windows shown in a loop of their own: modal windows and boxes, an open menu.
+int openWindows()
+{
+    int n = QApplication::activePopupWidget() ? 1 : 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowModality() != Qt::NonModal)
+            ++n;
+    return n;
+}
+
+QWindow* windowOf(QWidget* w)
+{
+    QWidget* top = w->window();
+    return top ? top->windowHandle() : nullptr;
+}
+
+} // namespace
+
+bool onDesktop()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+DesktopUser::DesktopUser() : modeBefore_(int(widgets::openMode()))
+{
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+}
+
+DesktopUser::~DesktopUser()
+{
+    widgets::setOpenMode(widgets::OpenMode(modeBefore_));
+}
+
+DesktopUser& DesktopUser::in(const QString& window, std::function<void(QWidget*)> act)
+{
+    // A person acts once the window has settled: shown, focused and unblocked for a moment, so
+    // that what the window opens at its start (a hint box, a deferred layout) has come.
+    auto since = std::make_shared<QElapsedTimer>();
+    const auto ready = [window, since] {
+        QWidget* w = shown(window);
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool now = w && w->windowHandle() && w->windowHandle()->isExposed() && QApplication::activeWindow() == w
+            && (!modal || modal == w) && !QApplication::activePopupWidget();
+        if (!now) {
+            since->invalidate();
+            return false;
+        }
+        if (!since->isValid())
+            since->start();
+        return since->elapsed() >= kSettleMs;
+    };
+    return once(window, ready, [window, act = std::move(act)] {
+        if (QWidget* w = shown(window))
+            act(w);
+    });
+}
+
+DesktopUser& DesktopUser::once(const QString& what, std::function<bool()> ready, std::function<void()> act)
+{
+    steps_.push_back({what, std::move(ready), std::move(act)});
+    return *this;
+}
+
+void DesktopUser::tick()
+{
+    if (steps_.empty() || !waitingFor_.isEmpty())
+        return;
+    // A step still running may wait in the loop of a window it opened (a modal window, a box, a
+    // menu) that is still shown: the next step acts there. Otherwise it is still busy (working
+    // after a menu closed, returning from a window just closed), and the person waits.
+    if (!running_.empty()
+        && (QThread::currentThread()->loopLevel() <= running_.back().level || openWindows() <= running_.back().windows))
+        return;
+    if (!steps_.front().ready())
+        return;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    waitingFor_ = step.what;
+    // Run from an event of its own: the step may open a window and stay in its loop, and the
+    // timer must go on ticking there for the steps that act in that window.
+    QTimer::singleShot(0, &timer_, [this, act = std::move(step.act)] {
+        waitingFor_.clear();
+        running_.push_back({QThread::currentThread()->loopLevel(), openWindows()});
+        act();
+        running_.pop_back();
+    });
+}
+
+bool DesktopUser::run(int seconds)
+{
+    QEventLoop loop;
+    QElapsedTimer sinceStep;
+    sinceStep.start();
+    std::size_t left = steps_.size();
+    bool stuck = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (steps_.size() != left) {
+            left = steps_.size();
+            sinceStep.restart();
+        }
+        if (steps_.empty() && running_.empty() && waitingFor_.isEmpty()) {
+            loop.quit();
+            return;
+        }
+        if (!stuck && sinceStep.elapsed() > seconds * 1000) {
+            stuck = true;
+            const QString what = steps_.empty() ? QStringLiteral("the last step to return") : steps_.front().what;
+            ADD_FAILURE() << "the person waited " << seconds << " s for: " << what.toStdString() << " ("
+                          << describeWindows().toStdString() << ")";
+            steps_.clear();
+        }
+        if (stuck)
+            closeInnermostWindow();
+    });
+    watch.start(50);
+    timer_.start();
+    loop.exec();
+    timer_.stop();
+    return !stuck;
+}
+
+QWidget* DesktopUser::shown(const QString& window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == window)
+            return w;
+    return nullptr;
+}
+
+void DesktopUser::click(QWidget* w, Qt::MouseButton button, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = windowOf(w);
+    ASSERT_NE(window, nullptr) << w->objectName().toStdString() << " is in no shown window";
+    // A check box or option takes a click on its mark or caption only: the person aims at the mark.
+    if (at == QPoint(-1, -1))
+        at = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ? QPoint(std::min(8, w->width() / 2), w->height() / 2)
+                                                                            : w->rect().center();
+    const QPoint pos = w->mapTo(w->window(), at);
+    QTest::mouseMove(window, pos);
+    QTest::mouseClick(window, button, Qt::NoModifier, pos);
+}
+
+void DesktopUser::doubleClick(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = windowOf(w);
+    ASSERT_NE(window, nullptr);
+    const QPoint pos = w->mapTo(w->window(), at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void DesktopUser::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    ASSERT_NE(focus, nullptr) << "no window has the keyboard focus (" << describeWindows().toStdString() << ")";
+    QString text;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+    case Qt::Key_Tab: text = QStringLiteral("\t"); break;
+    case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
+    default: break;
+    }
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, modifiers);
+}
+
+void DesktopUser::type(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            key(Qt::Key_Return);
+            continue;
+        }
+        if (c == u'\t') {
+            key(Qt::Key_Tab);
+            continue;
+        }
+        QWindow* focus = QGuiApplication::focusWindow();
+        ASSERT_NE(focus, nullptr) << "no window has the keyboard focus (" << describeWindows().toStdString() << ")";
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+void DesktopUser::choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button, QPoint at)
+{
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(item, nullptr);
+    // The menu opens in a loop of its own on the press: the item is clicked from there.
+    QTimer::singleShot(10, menu, [menu, item] { clickWhenShown(menu, item, 300); });
+    click(opener, button, at);
+}
+
+QPoint DesktopUser::bareSpot(QWidget* w)
+{
+    for (int y = 2; y < w->height(); y += 4)
+        for (int x = 2; x < w->width(); x += 4)
+            if (!w->childAt(x, y))
+                return QPoint(x, y);
+    ADD_FAILURE() << w->objectName().toStdString() << " has no spot free of its children";
+    return QPoint(1, 1);
+}
+
+void DesktopUser::clickWhenShown(QMenu* menu, QAction* item, int tries)
+{
+    if (menu->isVisible() && !menu->actionGeometry(item).isEmpty()) {
+        click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+        return;
+    }
+    if (tries == 0) {
+        ADD_FAILURE() << "the menu did not open (" << describeWindows().toStdString() << ")";
+        return;
+    }
+    QTimer::singleShot(10, menu, [menu, item, tries] { clickWhenShown(menu, item, tries - 1); });
+}
+
+} // namespace kvtest

@@ -1,0 +1,88 @@
+#pragma once
+// A person at a real desktop, for the Desktop* suites (scripts/desktop-run starts an X server
+// with a window manager): the program opens its windows modally in their own event loops as it
+// does for a user, and the person acts, step after step, on the window that is actually shown
+// and active. Mouse and keys go in as the window system delivers them: a click lands on the
+// window under it (lost while a modal window blocks it) and keys reach the focus widget of
+// the focused window, so a window that does not get the focus, stays blocked or hangs stops
+// the road at the step that waits for it.
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kvtest {
+
+// Whether the tests run on a real desktop (Qt's xcb platform).
+bool onDesktop();
+
+#define KV_DESKTOP_ONLY()                                                                                   \
+    if (!kvtest::onDesktop())                                                                               \
+    GTEST_SKIP() << "runs on a desktop only (scripts/desktop-run)"
+
+class DesktopUser {
+public:
+    // Windows open modally from now on; the opening mode before comes back with the destructor.
+    DesktopUser();
+    ~DesktopUser();
+    DesktopUser(const DesktopUser&) = delete;
+    DesktopUser& operator=(const DesktopUser&) = delete;
+
+    // The next step: once the top-level window of that objectName is shown and active (the
+    // focused window, no modal window above it), `act` runs with it.
+    DesktopUser& in(const QString& window, std::function<void(QWidget*)> act);
+    // The next step: once `ready` holds, `act` runs; `what` names the step in a failure.
+    DesktopUser& once(const QString& what, std::function<bool()> ready, std::function<void()> act);
+
+    // Takes the steps in turn (each may open a window whose loop the later steps run in) until
+    // the last has returned. When a step is not ready within `seconds`, fails naming it, closes
+    // the windows left open and returns false.
+    bool run(int seconds = 60);
+
+    // Input as it comes from the window system.
+    static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
+    static void doubleClick(QWidget* w, QPoint at);
+    // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
+    // Enter, '\t' is Tab).
+    static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void type(const QString& text);
+    // A menu opened by a click on `opener` (a menu button, or with the right button at `at` a
+    // context menu), its item chosen with the mouse.
+    static void choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button = Qt::LeftButton,
+                       QPoint at = QPoint(-1, -1));
+    // A point of `w` where none of its children lies (where a click reaches `w` itself).
+    static QPoint bareSpot(QWidget* w);
+
+    // The shown top-level window of that objectName; nullptr when none.
+    static QWidget* shown(const QString& window);
+
+private:
+    struct Step {
+        QString what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    void tick();
+    static void clickWhenShown(QMenu* menu, QAction* item, int tries);
+
+    std::deque<Step> steps_;
+    QString waitingFor_;
+    // The steps still running, innermost last: the event-loop level and the number of windows
+    // with loops of their own when each began.
+    struct Running {
+        int level;
+        int windows;
+    };
+    std::vector<Running> running_;
+    QTimer timer_;
+    int modeBefore_ = 0;
+};
+
+} // namespace kvtest

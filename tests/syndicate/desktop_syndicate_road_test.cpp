@@ -1,0 +1,159 @@
+// A syndicate's first week on a real desktop, every window opened from the menu bar and typed
+// into with keys: the leader and a player filed, the week's syndicate tip and its draw line,
+// the player's shares booked, his payment, and his statement made.
+#include "core/main_state.h"
+#include "platform/file_io.h"
+#include "shell/frm3main.h"
+#include "support/clock_random.h"
+#include "support/desktop_steps.h"
+#include "support/program_start.h"
+#include "support/shown_box_responder.h"
+#include "support/ui_helpers.h"
+#include "syndicate/frm3tgbuchungen.h"
+#include "syndicate/frm3tgeinzahlungen.h"
+#include "syndicate/frm3tgmitspieler.h"
+#include "syndicate/frm3tgtippdaten.h"
+#include "syndicate/frm3tgvadaten.h"
+#include "syndicate/syndicate_state.h"
+#include "widgets/data_grid.h"
+#include "syndicate/grid_columns.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Escape with an unsaved payment asks to save it (enabled once it asks).
+constexpr bool kEscapeAsksFirst = false;
+// The player's statement is made as a PDF that holds his payment (enabled once the quarter's
+// list it reads is made by the bookings).
+constexpr bool kStatementOfAPlayer = false;
+
+class DesktopSyndicateRoad : public ::testing::Test {
+protected:
+    void SetUp() override { KV_DESKTOP_ONLY(); }
+    void TearDown() override { g_TG_sDropBoxPfad.clear(); }
+    kvtest::TempProgramFolder folder;
+    kvtest::FixedClock clock{QDateTime(QDate(2021, 1, 5), QTime(10, 0, 0))}; // Tuesday of week 1
+};
+
+// A new row of the window's grid through "Hinzufügen"; its number.
+int addRow(QWidget* w, widgets::DataGrid* grid)
+{
+    kvtest::DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+    return grid->gridRowCount();
+}
+
+TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    g_TG_sDropBoxPfad = folder.path() + QLatin1Char('/');
+    frm3Main* main = program.mainWindow();
+    const QString q1 = QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-");
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    const auto fromMenu = [&](const QString& caption) {
+        user.in(QStringLiteral("frm3Main"), [main, caption](QWidget*) { kvtest::chooseMainMenu(main, 8, caption); });
+    };
+    const auto closeSaving = [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    };
+
+    // ---- the members: the leader and one player ----
+    fromMenu(QStringLiteral("Mitspielerstamm"));
+    boxes.expect(QStringLiteral("Neue TG-Ordner für 2021-01 wurden angelegt"));
+    user.in(QStringLiteral("frm3TGMitspieler"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TGMitspieler*>(window);
+        const struct {
+            const char *code, *first, *last;
+        } members[] = {{"00001-YV", "", "_Marvento"}, {"10001-MG", "Hans", "Müller"}};
+        for (const auto& m : members) {
+            const int row = addRow(w, w->grid());
+            kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kKennung, QString::fromUtf8(m.code));
+            if (*m.first)
+                kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kVorname, QString::fromUtf8(m.first));
+            DesktopUser::click(w->grid()->viewport(), Qt::LeftButton, kvtest::cellCentre(w->grid(), row, syndicate::columns::kSpielvertrag));
+            EXPECT_TRUE(w->grid()->cellChecked(row, syndicate::columns::kSpielvertrag)) << m.code;
+            kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kFamilienname, QString::fromUtf8(m.last));
+        }
+        closeSaving(w);
+    });
+
+    // ---- the week's syndicate tip and its draw line ----
+    fromMenu(QStringLiteral("TG Tipps incl. Treffer"));
+    user.in(QStringLiteral("frm3TGTippdaten"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TGTippdaten*>(window);
+        kvtest::typeIntoGridCell(w->grid(), addRow(w, w->grid()), syndicate::columns::kTG_Name, QStringLiteral("Q36A"));
+        closeSaving(w);
+    });
+    fromMenu(QStringLiteral("VA-Datum und Quoten"));
+    user.in(QStringLiteral("frm3TGVADaten"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TGVADaten*>(window);
+        addRow(w, w->grid());
+        closeSaving(w);
+    });
+
+    // ---- three shares of the player, then his payment ----
+    fromMenu(QStringLiteral("Anteile buchen"));
+    user.in(QStringLiteral("frm3TGBuchungen"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TGBuchungen*>(window);
+        auto* members = kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName"));
+        DesktopUser::click(members);
+        DesktopUser::type(QStringLiteral("M\n"));
+        EXPECT_TRUE(members->currentText().contains(QStringLiteral("Müller"))) << members->currentText().toStdString();
+        kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnzahl")), QStringLiteral("3"));
+        boxes.expect(QStringLiteral("2021-01-Q36A-13DW-0    --> 3"), QStringLiteral("cmdJa"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAnteile")));
+        EXPECT_GE(w->grid()->gridRowCount(), 1);
+        closeSaving(w);
+    });
+    fromMenu(QStringLiteral("Ein-/Auszahlungen"));
+    user.in(QStringLiteral("frm3TGEinzahlungen"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TGEinzahlungen*>(window);
+        const int row = addRow(w, w->grid());
+        kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kKennung, QStringLiteral("10001-MG"));
+        kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kBetrag, QStringLiteral("50,00"));
+        const qsizetype asked = boxes.texts().size();
+        if (kEscapeAsksFirst) {
+            // The first Escape may only end the grid's open editor.
+            boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
+            for (int i = 0; i < 2 && w->isVisible() && boxes.texts().size() == asked; ++i)
+                DesktopUser::key(Qt::Key_Escape);
+            return;
+        }
+        boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdSpeichern")));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    });
+    if (kStatementOfAPlayer) {
+        fromMenu(QStringLiteral("Ein-/Auszahlungen"));
+        user.in(QStringLiteral("frm3TGEinzahlungen"), [&](QWidget* w) {
+            DesktopUser::click(kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName")));
+            DesktopUser::type(QStringLiteral("M\n"));
+            boxes.expect(QStringLiteral("KV3-TG-Abrechnung"));
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdPDFErstellen")));
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+        });
+    }
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+
+    const QString members = folder.readText(q1 + QStringLiteral("Mitspieler.txt"));
+    EXPECT_TRUE(members.contains(QStringLiteral("10001-MG"))) << members.toStdString();
+    EXPECT_TRUE(folder.readText(q1 + QStringLiteral("Buchungen.txt")).contains(QStringLiteral("10001-MG")));
+    const QString payments = folder.readText(q1 + QStringLiteral("Einzahlungen.txt"));
+    EXPECT_TRUE(payments.contains(QStringLiteral(";10001-MG;")) && payments.contains(QStringLiteral(" 50.00;"))) << payments.toStdString();
+    if (kStatementOfAPlayer) {
+        QDirIterator pdfs(folder.path(), {QStringLiteral("*-KV3-TG-Abrechnung-*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_TRUE(pdfs.hasNext()) << "no statement PDF";
+        const QString text = kvtest::pdfTextOf(pdfs.next());
+        EXPECT_TRUE(text.contains(QStringLiteral("50,00"))) << text.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// A back-test on a real desktop: a new tip of the preset plan created, the simulation over the
+// archived lists chosen from the tip-file frame's context menu with the right mouse button, a
+// span and an odds-level range typed, the run answered at its continue questions, and the
+// results shown and stored with the tip.
+#include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "platform/file_io.h"
+#include "platform/profile_file.h"
+#include "support/archive_weeks.h"
+#include "support/clock_random.h"
+#include "support/desktop_steps.h"
+#include "support/file_dialog_responder.h"
+#include "support/shown_box_responder.h"
+#include "support/tip_window_controls.h"
+#include "support/tip_window_fixture.h"
+#include "tipwindow/tip_file_panel.h"
+#include "tools/frm3simulation.h"
+#include "tools/result_files.h"
+#include "widgets/data_grid.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+class DesktopBacktestRoad : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override
+    {
+        KV_DESKTOP_ONLY();
+        startProgram();
+    }
+    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    kvtest::FileDialogResponder dialogs;
+};
+
+TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
+{
+    using kvtest::DesktopUser;
+    // Weeks 1..8 of 2010 archived, week w at odds level (w - 1) % 7 + 1.
+    std::mt19937 rnd(35);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(platform::writeFileAtomically(
+            g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2010-%1.INI").arg(i + 1, 2, 10, QChar(u'0')),
+            kvtest::archiveWeekList(2010, i + 1, i % 7 + 1, rnd)));
+    // The list of this week, which the new tip takes.
+    ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2026-11.INI"),
+                                              kvtest::archiveWeekList(2026, 11, 1, rnd)));
+    platform::profileClearCache();
+    const QString all = QStringLiteral("ALLGEMEIN");
+    INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Bänke"), QStringLiteral("11"), g_WETTART_sUserIni);
+    INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Zweiwege"), QStringLiteral("0"), g_WETTART_sUserIni);
+    INI_SetString(all, QStringLiteral("Bevorzugte Anzahl Dreiwege"), QStringLiteral("2"), g_WETTART_sUserIni);
+
+    frm3Main* main = mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    QString tipIni;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("backtest"));
+        boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), QStringLiteral("cmdJa"));
+        kvtest::chooseMainMenu(main, 1, QStringLiteral("Neuen Tipp anlegen"));
+    });
+    user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* window) {
+        auto* w = static_cast<frm3TippErstellung*>(window);
+        DesktopUser::click(kvtest::cmdTippErstellen(w));
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+        tipIni = g_TIPP_sAktTippMitPfad;
+        tipIni.chop(5);
+        tipIni += QStringLiteral(".INI");
+        tipwindow::TipFilePanel* frame = w->tipFilePanel();
+        EXPECT_EQ(frame->mnuSimulation->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+        DesktopUser::choose(frame, frame->mnuTippDatei, frame->mnuSimulation, Qt::RightButton, DesktopUser::bareSpot(frame));
+    });
+    // Levels 3..7 of weeks 2..6 take weeks 3 to 6; the No at the second question ends the run
+    // after week 4.
+    user.in(QStringLiteral("frm3Simulation"), [&](QWidget* window) {
+        auto* w = static_cast<frm3Simulation*>(window);
+        DesktopUser::click(w->optSimZeitraum(3));
+        const std::pair<QWidget*, const char*> fields[] = {
+            {w->txtJJJJVon, "2010"}, {w->txtWWVon, "2"}, {w->txtJJJJBis, "2010"}, {w->txtWWBis, "6"},
+            {w->txtQuotenNiveauVon, "3"}, {w->txtQuotenNiveauBis, "7"}, {w->txtAbbruchAbfrageSekunden, "99"}};
+        for (const auto& [field, text] : fields)
+            kvtest::typeIntoField(field, QString::fromLatin1(text));
+        boxes.expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdNein"));
+        DesktopUser::click(w->cmdSimulationStarten);
+    });
+    user.in(QStringLiteral("frm3Simulation"), [&](QWidget* window) {
+        auto* w = static_cast<frm3Simulation*>(window);
+        EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount() - 8, 2); // the two weeks run
+        DesktopUser::click(w->cmdBeenden);
+    });
+    // Leaving after the replayed weeks asks whether to create the rows first.
+    user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Die Tippreihen sind noch nicht vollständig erzeugt."), QStringLiteral("cmdNein"));
+        DesktopUser::click(static_cast<frm3TippErstellung*>(w)->cmdProgrammfunktion(10));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+    const QStringList lines = tools::readResultLines(tipIni);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;03;3;"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2010;04;4;"))) << lines[1].toStdString();
+}
+
+} // namespace
