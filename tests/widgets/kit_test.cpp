@@ -1,6 +1,7 @@
 #include "core/message_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QWindow>
 #include "support/message_box_responder.h"
@@ -330,8 +331,21 @@ TEST(TextBox, FocusColourLimitsFormatAndUnit)
 
     kvtest::typeText(box, QStringLiteral("1234,5"));
     EXPECT_EQ(box->text(), QStringLiteral("1.234,50"));
+    // Letters never get in, neither typed nor pasted; a plain box takes them.
     kvtest::typeText(box, QStringLiteral("abc"));
-    EXPECT_EQ(box->text(), QStringLiteral("abc"));   // no number: left as typed
+    EXPECT_EQ(box->text(), QStringLiteral("1.234,50"));
+    kvtest::typeText(box, QStringLiteral("7x"));
+    EXPECT_EQ(box->text(), QStringLiteral("7,00"));
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("7,00"));
+    kvtest::typeText(other, QStringLiteral("abc"));
+    EXPECT_EQ(other->text(), QStringLiteral("abc"));
+    auto* limited = new widgets::TextBox(&window);
+    limited->setLimits(1, 9);
+    kvtest::typeText(limited, QStringLiteral("4ü"));
+    EXPECT_EQ(limited->text(), QStringLiteral("4"));
     EXPECT_EQ(box->unitText(), QStringLiteral("Euro"));
     EXPECT_GT(box->textMargins().right(), 0);
 }
