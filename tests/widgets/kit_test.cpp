@@ -20,6 +20,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCloseEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -403,6 +405,45 @@ TEST(WindowOpener, OwnerIsTheMainWindow)
     window->close();
     kvtest::processEvents();
     EXPECT_EQ(widgets::currentOwner(), &main);
+}
+
+// A window that asks before it closes, as windows with unsaved input do.
+class AskingWindow : public QDialog {
+public:
+    int asked = 0;
+    bool mayClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++asked;
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+    }
+};
+
+TEST(WindowOpener, EscapeClosesLikeTheTitleBarsCloseButton)
+{
+    kvtest::MainWindowStub main;
+    auto* window = new AskingWindow;
+    auto* edit = new QLineEdit(window);
+    widgets::openWindow(window);
+    kvtest::pressKey(edit, Qt::Key_Escape);
+    EXPECT_EQ(window->asked, 1);
+    EXPECT_TRUE(window->isVisible()); // the answer kept it open
+    window->mayClose = true;
+    kvtest::pressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(window->asked, 2);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    // A key the control takes itself never reaches the window.
+    widgets::openWindow(window);
+    kvtest::pressKey(edit, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(window->asked, 2);
+    delete window;
 }
 
 TEST(WindowOpener, ControlArrayByIndex)
