@@ -11,7 +11,8 @@
 
 namespace tipwindow {
 
-QString TipWindowFrame::partShown() const { return g_MAIN_sFensterKZ; }
+// Not the program's window code: a window opened from here (simulation, base filter) sets it to its own.
+QString TipWindowFrame::partShown() const { return p_.parts ? p_.parts->shownPart() : g_MAIN_sFensterKZ; }
 void TipWindowFrame::arrangeForPart(const QString& sTeil) { p_.parts->arrange(sTeil); }
 void TipWindowFrame::setCreateFrameCaption(const QString& sCaption) { p_.create->setCaption(sCaption); }
 void TipWindowFrame::showHintState(bool logWarten, const QString& sHinweis) { p_.create->FILTERUNG_Hinweis_Setzen(logWarten, sHinweis); }
