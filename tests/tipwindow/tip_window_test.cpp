@@ -494,6 +494,12 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
                           static_cast<QWidget*>(w->infoPanel()->tipRows), static_cast<QWidget*>(w->infoPanel()->hitBalance)})
         EXPECT_FALSE(grid->isVisible());
 
+    // The random reduction's view, whose name has an umlaut, is no wrong view.
+    boxes.clear();
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Zufallskürzung"));
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen")));
+    EXPECT_EQ(w->infoPanel()->shownView(), "zufallskürzung");
+
     // An unknown part code is told; the title stays, the middle frame shows the prognosis.
     kvtest::click(w->cmdProgrammfunktion(6));
     boxes.expect(QStringLiteral("ANZEIGE_Form_Anpassen - XY"), vbOK);
