@@ -851,7 +851,10 @@ private:
                     fail(QStringLiteral("the number box %1 of %2 holds \"%3\"").arg(describe(t), top->objectName(), text));
             }
         }
-        // Nothing outside the program folder changes.
+        // Nothing outside the program folder changes once a person's action has returned (a
+        // temporary folder used and removed within the action is no change).
+        if (!running_.empty())
+            return;
         FileStates now = fileStates(watched_, folder_.path());
         const QStringList changed = changedFiles(files_, now);
         if (!changed.isEmpty()) {
