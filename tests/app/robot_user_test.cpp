@@ -895,6 +895,12 @@ QString testName(const Target& t)
     return QString::fromLatin1(t.window) + (t.tipPart ? QStringLiteral("_%1").arg(t.tipPart) : QString());
 }
 
+// ctest lists the window, not the bytes of the parameter.
+void PrintTo(const Target& t, std::ostream* os)
+{
+    *os << testName(t).toStdString();
+}
+
 class RobotUser : public ::testing::TestWithParam<Target> {
 protected:
     void SetUp() override
