@@ -1,6 +1,7 @@
 #include "core/message_box.h"
 
 #include "core/message_catalog.h"
+#include "core/program_exit.h"
 #include "widgets/message_box_window.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,8 @@ int showBox(const QString& key, const QString& text, int buttons, const QString&
     request.key = key;
     request.text = text;
     request.buttons = buttons;
-    request.title = QStringLiteral("  ") + title;
+    // A box given no title carries the program's name, so that no box stands there untitled.
+    request.title = QStringLiteral("  ") + (title.trimmed().isEmpty() ? core::kProgramName : title);
     request.helpFile = helpFile;
     request.helpContext = helpContext;
     request.showCheckBox = showCheckbox != 0;

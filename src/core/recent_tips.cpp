@@ -3,6 +3,7 @@
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
+#include "core/message_box.h"
 #include "platform/path_resolver.h"
 
 #include <QStringList>
@@ -66,4 +67,12 @@ void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
         g_TIPPDATEI_sTipphistory[i] = i <= list.size() ? list.at(i - 1) : QString();
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(i, g_TIPPDATEI_sTipphistory[i]);
     }
+}
+
+void TIPPDATEI_Kein_Aktueller_Tipp_Melden(const QString& sZeile1)
+{
+    QStringList z{QString(), sZeile1, QStringLiteral("Deswegen kann diese Funktion nicht ausgeführt werden."),
+                  QStringLiteral("Gehen Sie ins Datei-Menü und führen dort 'Tipp öffnen'"),
+                  QStringLiteral("oder 'Neuen Tipp anlegen' aus.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Funktion kann nicht ausgeführt werden"));
 }

@@ -29,3 +29,7 @@ void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
 // ".TIPP" files only, each once, at most 20) and stores entries 1..20 back.
 // With logAktuellMerken the current tip is first stored as "Aktueller Tipp".
 void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken);
+
+// Tells that a function needs the current tip and how to get one; `sZeile1` says what is
+// missing ("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.").
+void TIPPDATEI_Kein_Aktueller_Tipp_Melden(const QString& sZeile1);

@@ -35,7 +35,17 @@ std::function<wq::Table(int)>& source()
 const QString kWqSettings = QStringLiteral("WQ-FILTER EINGABEWERTE");
 const QString kWqResults = QStringLiteral("WQ-FILTER ERGEBNISSE");
 
-double boundDouble(const QString& text) { return text.trimmed().isEmpty() ? 0.0 : INI_FUNC_dDouble_Aus_Text(text, false); }
+// A bound that is no number (yet: the caption follows every key typed) is no bound.
+double boundDouble(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    try {
+        return INI_FUNC_dDouble_Aus_Text(text, false);
+    } catch (const core::ConversionError&) {
+        return 0.0;
+    }
+}
 
 bool conditionSet(int i) { return filters::probabilityConditionSet(i); }
 

@@ -876,10 +876,7 @@ void frm3Main::MAIN_Tippfenster_Oeffnen(const QString& sTeilKZ, bool logNeu)
         }
         if (g_TIPP_sAktTippMitPfad.isEmpty()) {
             showLogo(false);
-            QStringList z{QString(), sZeile1, QStringLiteral("Deswegen kann diese Funktion nicht ausgeführt werden."),
-                          QStringLiteral("Gehen Sie ins Datei-Menü und führen dort 'Tipp öffnen'"),
-                          QStringLiteral("oder 'Neuen Tipp anlegen' aus.")};
-            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Funktion kann nicht ausgeführt werden"));
+            TIPPDATEI_Kein_Aktueller_Tipp_Melden(sZeile1);
             showLogo(true);
             return;
         }

@@ -34,6 +34,8 @@ public:
     static std::vector<Choice> memberChooser();
 
     widgets::DataGrid* grid() const { return grid_; }
+    // True when closing now would ask about changes (the robot user's check).
+    bool hasUnsavedChanges() const { return closingAsks(); }
 
 protected:
     // Runs the calendar set-up, the column set-up and the first load; called by the windows'

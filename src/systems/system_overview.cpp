@@ -54,6 +54,10 @@ bool loadSystemRows(const SystemListRow& row)
     g_SYSTEM_nReihenPosNr.assign(1, 0);
     g_SYSTEM_nAnzReihen = 0;
     const int W = row.twoWays + row.threeWays;
+    // Rows and structure are kept for at most 15 games: a system of more ways (a full system
+    // the list offers up to its bounds) has no rows to show, and its count would not fit.
+    if (W > 15)
+        return false;
     if (row.kind == kFull) {
         // The rows whose two-way positions hold no "2"; counts straight from the ways.
         const std::int32_t last = tipplan::fullCombinationRows(W);

@@ -125,6 +125,7 @@ void PartArrangement::arrange(const QString& sTeil)
 
     const PartLayout* part = partLayout(sTeil);
     if (part) {
+        shown_ = sTeil;
         // The random reduction keeps the simulation area as it is.
         if (sTeil != QLatin1String("ZK"))
             closeSimulation();

@@ -60,6 +60,8 @@ public:
 
     // ANZEIGE_Form_Anpassen: arranges the window for a part code.
     void arrange(const QString& sTeil);
+    // The part last arranged; the window's part code may name a window opened from here since.
+    QString shownPart() const { return shown_; }
     // Closes the simulation area when it is shown, bringing the fixture and middle frames back.
     void closeSimulation();
     // True shows the stored simulation rows in place of the fixture and middle frames, false hides them.
@@ -89,6 +91,7 @@ signals:
 private:
     void showBlockArea(bool logBlockfilter, bool logTippplanEingabe);
     PartFrames f_;
+    QString shown_;
     QRect narrowPanels_; // the place of the part containers while the panel is narrow
     QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
     int notesRow_ = -1, notesColumn_ = -1, notesRowSpan_ = 1, notesColumnSpan_ = 1;

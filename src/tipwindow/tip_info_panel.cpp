@@ -515,7 +515,7 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
             tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
         else
             hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
-    } else if (v == QLatin1String("zufallskürzung")) {
+    } else if (v == QStringLiteral("zufallskürzung")) { // not Latin-1: the literal is UTF-8
         ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
         emit randomReductionShown(logNeu);
     } else {

@@ -137,7 +137,9 @@ void TipLifeCycle::open()
         g_TIPP_sAktTippMitPfad.clear();
     }
     if (g_TIPP_sAktTippMitPfad.isEmpty()) {
-        YV_Datenfehler_Formular(p_.window, QStringLiteral("g_TIPP_sAktTippMitPfad"), QString(), 1);
+        // Other windows open this one too (the fixture list, the slip print): the user is told
+        // what to do, as by the main window, not shown the program's internal names.
+        TIPPDATEI_Kein_Aktueller_Tipp_Melden(QStringLiteral("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet."));
         activating_ = false;
         closeQuietly_ = true;
         QMetaObject::invokeMethod(p_.window, &QDialog::reject, Qt::QueuedConnection);

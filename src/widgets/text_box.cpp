@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 namespace widgets {
 
@@ -21,6 +22,20 @@ std::optional<double> parseNumber(const QString& text)
     const double v = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
+
+// A number box refuses a change that would put a letter into it; everything else stays
+// acceptable, so that leaving the box still runs its number rules.
+class NoLetters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : input)
+            if (c.isLetter())
+                return Invalid;
+        return Acceptable;
+    }
+};
 
 QString formatNumber(double v, const QString& pattern)
 {
@@ -65,10 +80,24 @@ void TextBox::setUnitText(const QString& unit)
     update();
 }
 
+void TextBox::setNumberFormat(const QString& pattern)
+{
+    format_ = pattern;
+    refuseLetters();
+}
+
 void TextBox::setLimits(std::optional<double> minimum, std::optional<double> maximum)
 {
     min_ = minimum;
     max_ = maximum;
+    refuseLetters();
+}
+
+void TextBox::refuseLetters()
+{
+    // A window's own, stricter validator stays.
+    if (isNumberBox() && !validator())
+        setValidator(new NoLetters(this));
 }
 
 double TextBox::value() const

@@ -40,8 +40,9 @@ public:
     void setUnitText(const QString& unit);
     QString unitText() const { return unit_; }
 
-    // Number pattern of the numbers module ("#,##0.00"); empty: plain text box.
-    void setNumberFormat(const QString& pattern) { format_ = pattern; }
+    // Number pattern of the numbers module ("#,##0.00"); empty: plain text box. A box with a
+    // pattern or limits is a number box: it takes no letters, neither typed nor pasted.
+    void setNumberFormat(const QString& pattern);
     QString numberFormat() const { return format_; }
 
     // Limits of a number box; a number outside is set to the nearer limit when the box
@@ -49,6 +50,7 @@ public:
     void setLimits(std::optional<double> minimum, std::optional<double> maximum);
     std::optional<double> minimum() const { return min_; }
     std::optional<double> maximum() const { return max_; }
+    bool isNumberBox() const { return !format_.isEmpty() || min_ || max_; }
 
     // The number of the text in the notation in force (0 when it is none).
     double value() const;
@@ -65,6 +67,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void refuseLetters();
+
     QColor focusColor_;
     bool autoSelectClick_ = true;
     bool selectOnRelease_ = false;

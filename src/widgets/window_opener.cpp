@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace widgets {
@@ -21,6 +22,24 @@ Opening& opening()
     static Opening o;
     return o;
 }
+
+// Escape closes a window the way the close button of its title bar does: through its close
+// event, where a window asks about unsaved changes. QDialog's own Escape would hide it at once.
+class EscapeCloses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::KeyPress || !dialog || !dialog->isVisible()
+            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return false;
+        dialog->close();
+        return true;
+    }
+};
 
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
@@ -74,6 +93,10 @@ int openWindow(QDialog* window, QWidget* owner)
             const bool laidOut = window->width() >= 160 && window->height() >= 60;
             window->resize(sizeOnScreen(window, (laidOut ? window->size() : window->sizeHint()).expandedTo(least)));
         }
+    }
+    if (!window->property("kvEscapeCloses").toBool()) {
+        window->installEventFilter(new EscapeCloses(window));
+        window->setProperty("kvEscapeCloses", true);
     }
     if (modeRef() == OpenMode::NonBlocking) {
         window->show();

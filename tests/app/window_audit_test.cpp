@@ -332,12 +332,7 @@ protected:
     }
     void TearDown() override
     {
-        QStringList open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w) && !w->objectName().isEmpty())
-                open << w->objectName();
-        for (const QString& name : open)
-            kvtest::deleteWindows(name);
+        kvtest::deleteOpenDialogs();
         program_.reset();
     }
 

@@ -191,6 +191,19 @@ TEST_F(CatalogMessages, CallerTitleReplacesCatalogueTitle)
     EXPECT_EQ(boxes.last().title, QStringLiteral("  Eigener Titel"));
 }
 
+TEST_F(CatalogMessages, BoxWithoutTitleCarriesTheProgramName)
+{
+    for (const QString& title : {QString(), QStringLiteral("   ")}) {
+        boxes.expect(QStringLiteral("Es gibt nix zu tun"));
+        yvMsgBoxText(QStringLiteral("Es gibt nix zu tun"), vbOKOnly, title);
+        EXPECT_EQ(boxes.last().title, QStringLiteral("  KelvoraIII"));
+    }
+    folder.writeText(QStringLiteral("INI/DEU-TEXTE.HTM"), QStringLiteral("KV-MSG: LEER\n<h1></h1>\n<p>\nText\n</p>\n"));
+    boxes.expect(QStringLiteral("KV-MSG: LEER"));
+    yvMsgBox(QStringLiteral("KV-MSG: LEER"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("  KelvoraIII"));
+}
+
 TEST_F(CatalogMessages, MissingFileKeyAndParagraph)
 {
     g_YV_iAnzPlatzhalter = 1;

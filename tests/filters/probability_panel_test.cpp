@@ -215,3 +215,20 @@ TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
     kvtest::click(forecast.cmdWQErgebnis);
     EXPECT_EQ(details, "Quoten: 1.000 Euro");
 }
+
+// A bound being typed is not yet a number ("ö", ",", "-"): it counts as no bound, never as an
+// error that ends the program while the caption follows the typing.
+TEST(ProbabilityFilterTest, BoundThatIsNoNumberCountsAsNoBound)
+{
+    for (const char* typed : {"ö", ",", "-", "%&", "1a"}) {
+        SCOPED_TRACE(typed);
+        g_WQ_sMin[2].clear();
+        g_WQ_sMax[2] = QString::fromUtf8(typed);
+        bool set = true;
+        EXPECT_NO_THROW(set = filters::probabilityConditionSet(2));
+        EXPECT_FALSE(set);
+    }
+    g_WQ_sMax[2] = QStringLiteral("12,5");
+    EXPECT_TRUE(filters::probabilityConditionSet(2));
+    g_WQ_sMax[2].clear();
+}

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -30,6 +31,16 @@ void deleteWindows(const QString& objectName)
             windows.append(w);
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
+}
+
+void deleteOpenDialogs()
+{
+    QStringList open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(w) && !w->objectName().isEmpty())
+            open << w->objectName();
+    for (const QString& name : open)
+        deleteWindows(name);
 }
 
 void showWindow(QWidget* window)

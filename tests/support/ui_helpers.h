@@ -18,6 +18,9 @@ namespace kvtest {
 // top-level widgets too, go with it).
 void deleteWindows(const QString& objectName);
 
+// Deletes every named dialog still open (the windows a test left behind).
+void deleteOpenDialogs();
+
 // Shows a window (non-blocking) and lets it settle.
 void showWindow(QWidget* window);
 

@@ -188,6 +188,17 @@ TEST(SystemOverview, FullSystemRowsAndBaseFile)
     EXPECT_DOUBLE_EQ(g_SYSTEM_dStrukturProzent[2][5], 33.33);
 }
 
+// A full system of more ways than any bet type has games: nothing is loaded, nothing overruns.
+TEST(SystemOverview, FullSystemOfMoreThanFifteenWaysHasNoRows)
+{
+    for (const auto& [twoWays, threeWays] : {std::pair{10, 8}, std::pair{0, 16}}) {
+        systems::SystemListRow row;
+        row.kind = systems::kFull, row.twoWays = twoWays, row.threeWays = threeWays;
+        EXPECT_FALSE(systems::loadSystemRows(row));
+        EXPECT_EQ(g_SYSTEM_nAnzReihen, 0);
+    }
+}
+
 TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
 {
     kvtest::TempProgramFolder folder(false);

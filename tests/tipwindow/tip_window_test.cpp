@@ -337,6 +337,38 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
     EXPECT_EQ(g_ANZEIGE_sAktTeil, "WQ");
 }
 
+// Opened by another window (the fixture list, the slip print) without a current tip, the window
+// tells what to do instead of a data error with the program's internal names.
+TEST_F(TipWindowTest, WithoutACurrentTipTheUserIsToldWhatToDo)
+{
+    g_TIPP_sAktTippMitPfad.clear();
+    boxes.expect(QStringLiteral("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet."), vbOK);
+    ASSERT_TRUE(openRegisteredWindow(QStringLiteral("frm3TippErstellung")));
+    kvtest::processEvents();
+    EXPECT_EQ(boxes.last().title.trimmed(), "Funktion kann nicht ausgeführt werden");
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("'Neuen Tipp anlegen'")));
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Daten-Fehler!")));
+    EXPECT_EQ(shownTipWindow(), nullptr);
+}
+
+// A window opened from the tip window names itself in the part code (the base filter's "SI");
+// a run afterwards arranges the tip window for the part it shows, without a message.
+TEST_F(TipWindowTest, RunAfterAnOwnedWindowKeepsThePartShown)
+{
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 TEIL.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    kvtest::click(w->cmdProgrammfunktion(6));
+    g_MAIN_sFensterKZ = QStringLiteral("SI");
+    boxes.clear();
+    TIPP_Gesamt_Filterung_Durchführen(w->runContext());
+    EXPECT_FALSE(boxes.saw(QStringLiteral("ANZEIGE_Form_Anpassen"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(w->runContext().frame().partShown(), "RK");
+    EXPECT_EQ(g_MAIN_sFensterKZ, "RK");
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+}
+
 TEST_F(TipWindowTest, CreateAsksOnlyOnCompleteRowsAndResetsFromTheChosenPart)
 {
     weekFixtureList();
@@ -479,6 +511,12 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     for (QWidget* grid : {static_cast<QWidget*>(w->infoPanel()->viewFilterblöcke), static_cast<QWidget*>(w->infoPanel()->structureView),
                           static_cast<QWidget*>(w->infoPanel()->tipRows), static_cast<QWidget*>(w->infoPanel()->hitBalance)})
         EXPECT_FALSE(grid->isVisible());
+
+    // The random reduction's view, whose name has an umlaut, is no wrong view.
+    boxes.clear();
+    w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Zufallskürzung"));
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen")));
+    EXPECT_EQ(w->infoPanel()->shownView(), "zufallskürzung");
 
     // An unknown part code is told; the title stays, the middle frame shows the prognosis.
     kvtest::click(w->cmdProgrammfunktion(6));

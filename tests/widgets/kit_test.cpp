@@ -1,6 +1,7 @@
 #include "core/message_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QWindow>
 #include "support/message_box_responder.h"
@@ -19,6 +20,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCloseEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -330,8 +333,21 @@ TEST(TextBox, FocusColourLimitsFormatAndUnit)
 
     kvtest::typeText(box, QStringLiteral("1234,5"));
     EXPECT_EQ(box->text(), QStringLiteral("1.234,50"));
+    // Letters never get in, neither typed nor pasted; a plain box takes them.
     kvtest::typeText(box, QStringLiteral("abc"));
-    EXPECT_EQ(box->text(), QStringLiteral("abc"));   // no number: left as typed
+    EXPECT_EQ(box->text(), QStringLiteral("1.234,50"));
+    kvtest::typeText(box, QStringLiteral("7x"));
+    EXPECT_EQ(box->text(), QStringLiteral("7,00"));
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("7,00"));
+    kvtest::typeText(other, QStringLiteral("abc"));
+    EXPECT_EQ(other->text(), QStringLiteral("abc"));
+    auto* limited = new widgets::TextBox(&window);
+    limited->setLimits(1, 9);
+    kvtest::typeText(limited, QStringLiteral("4ü"));
+    EXPECT_EQ(limited->text(), QStringLiteral("4"));
     EXPECT_EQ(box->unitText(), QStringLiteral("Euro"));
     EXPECT_GT(box->textMargins().right(), 0);
 }
@@ -389,6 +405,45 @@ TEST(WindowOpener, OwnerIsTheMainWindow)
     window->close();
     kvtest::processEvents();
     EXPECT_EQ(widgets::currentOwner(), &main);
+}
+
+// A window that asks before it closes, as windows with unsaved input do.
+class AskingWindow : public QDialog {
+public:
+    int asked = 0;
+    bool mayClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++asked;
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+    }
+};
+
+TEST(WindowOpener, EscapeClosesLikeTheTitleBarsCloseButton)
+{
+    kvtest::MainWindowStub main;
+    auto* window = new AskingWindow;
+    auto* edit = new QLineEdit(window);
+    widgets::openWindow(window);
+    kvtest::pressKey(edit, Qt::Key_Escape);
+    EXPECT_EQ(window->asked, 1);
+    EXPECT_TRUE(window->isVisible()); // the answer kept it open
+    window->mayClose = true;
+    kvtest::pressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(window->asked, 2);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    // A key the control takes itself never reaches the window.
+    widgets::openWindow(window);
+    kvtest::pressKey(edit, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(window->asked, 2);
+    delete window;
 }
 
 TEST(WindowOpener, ControlArrayByIndex)
