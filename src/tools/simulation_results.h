@@ -29,6 +29,8 @@ struct SimulationDisplay {
     // The lines as stored after the display: a week line without favourite sum gets "500".
     QStringList storedLines;
     std::vector<int> rewritten;      // indices into storedLines of the lines that changed
+    // Numbers (1-based) of the lines whose level or hits do not fit a whole number; in no sum.
+    std::vector<int> damaged;
 };
 
 // The display of the lines in key order.
