@@ -79,10 +79,14 @@ SimulationDisplay simulationDisplay(const QStringList& lines)
         }
         // A line with a level or a hit count beyond its type counts in no sum.
         std::vector<SimResultsLevel*> into;
-        if (readable)
+        if (readable) {
             into.push_back(&sums[0]);
-        else
+        } else {
             d.damaged.push_back(int(d.storedLines.size()));
+            // The damaged line is shown, not stored back with a favourite sum.
+            if (!d.rewritten.empty() && d.rewritten.back() == d.damaged.back() - 1)
+                d.rewritten.pop_back();
+        }
         // A level outside 1..7 counts in the total only (level 0 is the total itself).
         if (readable && *level >= 1 && *level <= 7)
             into.push_back(&sums[std::size_t(*level)]);
