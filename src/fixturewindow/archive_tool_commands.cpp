@@ -269,6 +269,15 @@ fixturewindow::ArchiveWeeks frm3SpielPlan::archiveWeeks() const
     fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), archiveWeekInputs());
     if (weeks.classErrors() > 0)
         yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    if (const QStringList bad = weeks.unreadableWinners(); !bad.isEmpty()) {
+        QStringList shown;
+        for (const QString& path : bad)
+            shown << platform::displayPath(path);
+        yvMsgBoxText(QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
+                                    "Quotenniveau bleibt, wie es gespeichert ist:\r\n")
+                         + shown.join(QStringLiteral("\r\n")),
+                     vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    }
     return weeks;
 }
 

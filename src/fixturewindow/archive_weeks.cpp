@@ -16,9 +16,13 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     std::array<int, 8> levels = w.levels;
     if (in.rateLevels) {
         std::array<int, 5> winners{};
-        for (int k = 1; k <= std::min(4, in.prizeRanks); ++k)
-            winners[std::size_t(k)] = int(core::RoundHalfEven(w.winners[std::size_t(k)]));
-        if (const auto rating = rateOddsLevel(in.levelTables, w.stake, winners, levels)) {
+        for (int k = 1; k <= std::min(4, in.prizeRanks); ++k) {
+            const std::optional<int> n = core::CLngChecked(w.winners[std::size_t(k)]);
+            a.winnersUnreadable = a.winnersUnreadable || !n;
+            winners[std::size_t(k)] = n.value_or(0);
+        }
+        // A count beyond any number of winners rates nothing: the stored level stays.
+        if (const auto rating = a.winnersUnreadable ? std::nullopt : rateOddsLevel(in.levelTables, w.stake, winners, levels)) {
             levels = rating->levels;
             a.classErrors = rating->classErrors;
         }
@@ -81,6 +85,16 @@ int ArchiveWeeks::classErrors() const
     for (const auto& w : weeks_)
         n += w ? w->classErrors : 0;
     return n;
+}
+
+QStringList ArchiveWeeks::unreadableWinners() const
+{
+    QStringList paths;
+    for (auto it = index_.constBegin(); it != index_.constEnd(); ++it)
+        if (const auto& w = weeks_[std::size_t(*it)]; w && w->winnersUnreadable)
+            paths << it.key();
+    paths.sort();
+    return paths;
 }
 
 QStringList archiveFiles() { return platform::listMatchingFiles(g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("*.INI")); }

@@ -32,6 +32,7 @@ struct ArchiveWeek {
     fixtures::LevelWeek level;
     fixtures::SpecialWeek special;
     int classErrors = 0; // level lookups that found no class (the class is 0)
+    bool winnersUnreadable = false; // a winner count of ranks 1..4 beyond a whole number
 };
 
 // One week from the bytes of its file.
@@ -45,6 +46,8 @@ public:
     const ArchiveWeek* find(const QString& path) const;
     // Class errors of all weeks: the window tells them once, after the run.
     int classErrors() const;
+    // The files whose winner counts do not fit: their stored level is kept, the window names them.
+    QStringList unreadableWinners() const;
 
 private:
     std::vector<std::optional<ArchiveWeek>> weeks_;

@@ -132,6 +132,11 @@ void frm3GarantieBerechnen::GB_Datei_Einlesen_Und_Anzeigen()
     chosenFacts_ = readFileFacts(m_GB_sDateiPfad);
     facts_->showFacts(chosenFacts_, !files_->systemMode());
     const Stored stored = loadResult(m_GB_sIniPfad);
+    if (stored.numbersUnreadable)
+        yvMsgBoxText(QStringLiteral("In der Datei\r\n") + platform::displayPath(m_GB_sIniPfad)
+                         + QStringLiteral("\r\nsind die Anzahl der Gewinnränge oder der Rang, ab dem zusammengefasst wird, keine Zahlen. "
+                                          "Es gelten 6 und 4, bis Sie neu berechnen."),
+                     vbExclamation, QStringLiteral("Garantie-Berechnung"));
     result_->setRankTexts(stored.rankTexts, 1, 7);
     result_->showLists(stored.total, stored.detail);
     conditions_->setValues(stored.ranks, stored.summaryFrom);
@@ -215,16 +220,18 @@ void frm3GarantieBerechnen::GB_Ergebnisse_Speichern(const Lists& lists)
     Stored s;
     s.total = lists.total;
     s.detail = lists.detail;
-    s.ranks = conditions_->ranksText();
-    s.summaryFrom = conditions_->summaryText();
-    s.separation = conditions_->conditions().separation;
+    // What the computation used, not the boxes' texts, which may hold no number.
+    const Conditions used = conditions_->conditions();
+    s.ranks = QString::number(used.ranks);
+    s.summaryFrom = QString::number(used.summaryFrom);
+    s.separation = used.separation;
     const Stored before = loadResult(m_GB_sIniPfad);
     s.rankTexts = before.rankTexts;
     // Stored with two decimals, the form the settings reader accepts.
     for (int r = 1; r <= 6; ++r)
         s.rankTexts[std::size_t(r)] = lists.storedTexts[std::size_t(r)];
     if (!storeResult(m_GB_sIniPfad, s))
-        yvMsgBoxText(QStringLiteral("Das Ergebnis konnte nicht vollständig gespeichert werden:\r\n") + m_GB_sIniPfad,
+        yvMsgBoxText(QStringLiteral("Das Ergebnis konnte nicht vollständig gespeichert werden:\r\n") + platform::displayPath(m_GB_sIniPfad),
                      vbCritical, QStringLiteral("Fehler:"));
 }
 

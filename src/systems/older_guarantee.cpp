@@ -438,6 +438,10 @@ QString detailExportPath(const QString& iniPath) { return QString(iniPath).repla
 
 bool storeResult(const QString& iniPath, const Stored& r)
 {
+    // Checked before anything is written: a half-stored result would not match its lists.
+    const std::optional<int> ranks = core::plainDigits(r.ranks), summaryFrom = core::plainDigits(r.summaryFrom);
+    if (!ranks || !summaryFrom)
+        return false;
     bool ok = true;
     {
         IniWriteBatch batch;
@@ -446,13 +450,13 @@ bool storeResult(const QString& iniPath, const Stored& r)
             parts << s;
         ok = INI_SetString(calc::kGar, QStringLiteral("Pro Rang"), parts.join(u';'), iniPath) && ok;
         iniDeleteSection(calc::kTotal, iniPath);
-        ok = INI_SetInteger(calc::kTotal, QStringLiteral("Anzahl Gewinnraenge"), core::CInt(r.ranks), iniPath) && ok;
+        ok = INI_SetInteger(calc::kTotal, QStringLiteral("Anzahl Gewinnraenge"), *ranks, iniPath) && ok;
         INI_SetInteger(calc::kTotal, calc::kCount, int(r.total.size()), iniPath);
         for (int i = 1; i <= int(r.total.size()); ++i)
             INI_SetString(calc::kTotal, lineKey(i), u'*' + r.total.at(i - 1), iniPath);
         iniDeleteSection(calc::kDetail, iniPath);
         INI_SetInteger(calc::kDetail, calc::kCount, int(r.detail.size()), iniPath);
-        INI_SetInteger(calc::kDetail, QStringLiteral("Zusammenfassen ab Rang"), core::CInt(r.summaryFrom), iniPath);
+        INI_SetInteger(calc::kDetail, QStringLiteral("Zusammenfassen ab Rang"), *summaryFrom, iniPath);
         INI_SetInteger(calc::kDetail, QStringLiteral("Separierung"), r.separation, iniPath);
         for (int i = 1; i <= int(r.detail.size()); ++i)
             INI_SetString(calc::kDetail, lineKey(i), u'*' + r.detail.at(i - 1), iniPath);
@@ -476,9 +480,15 @@ Stored loadResult(const QString& iniPath)
     for (int i = 1; i <= n; ++i)
         r.total << INI_FUNC_sGetString(calc::kTotal, lineKey(i), QString(), iniPath).mid(1);
     r.summaryFrom = INI_FUNC_sGetString(calc::kDetail, QStringLiteral("Zusammenfassen ab Rang"), QStringLiteral("4"), iniPath);
+    // Hand-edited counts that are no whole numbers are shown as the defaults; the window tells.
+    if (!core::plainDigits(r.ranks) || !core::plainDigits(r.summaryFrom)) {
+        r.numbersUnreadable = true;
+        r.ranks = Stored().ranks;
+        r.summaryFrom = Stored().summaryFrom;
+    }
     const int m = INI_FUNC_iGetInteger(calc::kDetail, calc::kCount, 0, iniPath);
-    const int sep = int(core::Val(INI_FUNC_sGetString(calc::kDetail, QStringLiteral("Separierung"), QStringLiteral("4"), iniPath)));
-    r.separation = sep >= 0 && sep <= 4 ? sep : kSeparationNone; // an unknown value means no separation
+    const double sep = core::Val(INI_FUNC_sGetString(calc::kDetail, QStringLiteral("Separierung"), QStringLiteral("4"), iniPath));
+    r.separation = sep >= 0 && sep < 5 ? int(sep) : kSeparationNone; // an unknown value means no separation
     for (int i = 1; i <= m; ++i)
         r.detail << INI_FUNC_sGetString(calc::kDetail, lineKey(i), QString(), iniPath).mid(1);
     return r;

@@ -89,13 +89,15 @@ struct Stored {
     QString summaryFrom = QStringLiteral("4");
     int separation = kSeparationNone;
     std::array<QString, 8> rankTexts{}; // [GARANTIE] "Pro Rang" as stored (0 kept from the file)
+    bool numbersUnreadable = false;     // ranks or summaryFrom stored as no whole number (defaults kept)
 };
 
 // The three-digit key of a list line, longer past 999 so that no line is overwritten.
 QString lineKey(int i);
 // The text-export form of a list line ("" when it is not exported: rules and totals).
 QString exportLine(const QString& line);
-// Stores; false when a file could not be written (reported by the caller).
+// Stores; false when a file could not be written or a count is no whole number (reported by
+// the caller; then nothing is written).
 bool storeResult(const QString& iniPath, const Stored& result);
 Stored loadResult(const QString& iniPath);
 QString totalExportPath(const QString& iniPath);

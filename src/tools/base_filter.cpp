@@ -303,7 +303,8 @@ std::optional<std::pair<int, int>> baseFavouriteWindow(const std::vector<int>& s
         }
     if (e < h)
         return std::pair{1, g};
-    if (h + e > m)
+    // The window's top end must stay on a sum: past the last one it would select no week.
+    if (e - h + g > m)
         return std::pair{m - g, m};
     return std::pair{e - h, e - h + g};
 }
@@ -344,6 +345,13 @@ bool baseFilterRunAll(const BaseFilterInputs& inputs, const QString& sIni)
             if (!l.trimmed().isEmpty())
                 sums.push_back(core::CLngOrZero(core::RoundHalfEven(baseNumber(l))));
         window = baseFavouriteWindow(sums, inputs.favouriteMean);
+        const auto [lowest, highest] = std::minmax_element(sums.begin(), sums.end());
+        if (window && inputs.favouriteMean != 0 && (inputs.favouriteMean < *lowest || inputs.favouriteMean > *highest))
+            yvMsgBoxText(QStringLiteral("Das Favoritensummen-Mittel ") + QString::number(inputs.favouriteMean)
+                             + QStringLiteral(" liegt außerhalb der Summen der Datei\r\n") + platform::displayPath(sSummen)
+                             + QStringLiteral("\r\n(") + QString::number(*lowest) + QStringLiteral(" bis ") + QString::number(*highest)
+                             + QStringLiteral("). Der Basisaufbau nimmt die Wochen am nächsten Ende der Summen."),
+                         vbOKOnly | vbExclamation, QStringLiteral("Favoritensummen-Ausrichtung"));
         if (window) {
             g_BASISFILTER_iFavoritensumme[1] = window->first;
             g_BASISFILTER_iFavoritensumme[2] = window->second;

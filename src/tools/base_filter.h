@@ -68,8 +68,8 @@ bool baseSortLevelFile(const QString& path);
 std::optional<std::pair<int, int>> baseFavouriteWindow(const std::vector<int>& sums, int mean);
 
 // The whole run of the window for the tip INI sIni: selection file, lines of lengths 1..9,
-// base-filter list and [BASIS]. Tells the user of a missing favourite-sum file and of files
-// that cannot be written (then false and [BASIS] unchanged).
+// base-filter list and [BASIS]. Tells the user of a missing favourite-sum file, of a mean beyond
+// its sums and of files that cannot be written (then false and [BASIS] unchanged).
 bool baseFilterRunAll(const BaseFilterInputs& inputs, const QString& sIni);
 
 // Paths of the tips folder and fixture folder of the current bet type.

@@ -1,6 +1,7 @@
 #include "tools/frm3simulation.h"
 
 #include "core/bettype_values.h"
+#include "core/message_box.h"
 #include "core/core_state.h"
 #include "core/main_state.h"
 #include "core/recent_tips.h"
@@ -346,6 +347,15 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
         gridFooter[16]->setText(d.totalPercent);
     lblRücklaufProzente14->setText(d.label14);
     lblRücklaufProzente24->setText(d.label24);
+    if (!d.damaged.empty()) {
+        QStringList numbers;
+        for (int n : d.damaged)
+            numbers << QString::number(n);
+        yvMsgBoxText(QStringLiteral("In der Datei\r\n") + platform::displayPath(sTippIni_)
+                         + QStringLiteral("\r\nhalten diese Zeilen des Abschnitts [SIMULATION] ein Niveau oder Treffer, die zu groß sind: ")
+                         + numbers.join(QStringLiteral(", ")) + QStringLiteral(".\r\nSie zählen in keiner Summe; die Datei bleibt, wie sie ist."),
+                     vbExclamation, QStringLiteral("Simulationsergebnisse"));
+    }
 }
 
 void frm3Simulation::showEvent(QShowEvent* event)

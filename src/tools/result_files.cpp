@@ -47,7 +47,7 @@ TipResultWrite resultFileAppend(const QString& file, const QString& text, const 
         out += QStringLiteral("\r\n");
     out += line + QStringLiteral("\r\n");
     if (!platform::writeFileAtomically(file, platform::toCp1252(out))) {
-        yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + file + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
+        yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(file) + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
         return TipResultWrite::WriteFailed;
     }
@@ -106,8 +106,16 @@ std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int r
     const int first = 6 + 3 * ranks;
     if (f.size() != first + kResultFileSums)
         return std::nullopt;
-    for (int k = 0; k < kResultFileSums; ++k)
-        sums[std::size_t(k)] = YV_FUNC_dZahl_Aus_Text(f[first + k]);
+    // A spreadsheet's error value ("#WERT!") or an overflowed amount gives no sum to carry on.
+    for (int k = 0; k < kResultFileSums; ++k) {
+        try {
+            sums[std::size_t(k)] = YV_FUNC_dZahl_Aus_Text(f[first + k]);
+        } catch (const core::ConversionError&) {
+            return std::nullopt;
+        }
+        if (!std::isfinite(sums[std::size_t(k)]))
+            return std::nullopt;
+    }
     return sums;
 }
 
@@ -144,7 +152,7 @@ TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
     const QString text = resultFileText(file);
     std::optional<std::array<double, 8>> sums = tipResultSums(text, in.ranks);
     if (!sums) {
-        yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + file
+        yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + platform::displayPath(file)
                          + QStringLiteral("\r\nenthält keine laufenden Salden. Die Zeile dieses Tipps wird nicht angefügt."),
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
         return TipResultWrite::SumsUnreadable;

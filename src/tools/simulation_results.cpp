@@ -5,6 +5,8 @@
 #include "tools/simulation_sections.h"
 #include "tools/grid_columns.h"
 
+#include <optional>
+
 namespace tools {
 
 const std::array<widgets::ColumnKey, 16> kSimulationColumns = {columns::kJAHR, columns::kWoche, columns::kQN, columns::kFKZ,
@@ -35,6 +37,10 @@ double simResultsAmount(const QStringList& f, int i)
     }
 }
 
+// A level or hit count of the line; nothing when it is beyond a whole number of its type
+// (a field that holds no number counts 0, as Val reads it).
+std::optional<int> simResultsCount(const QStringList& f, int i) { return core::CLngChecked(core::Fix(core::Val(simResultsField(f, i)))); }
+
 QStringList simResultsSumRow(const QString& year, const QString& week, const QString& level, const SimResultsLevel& s)
 {
     QStringList cells{year, week, level, QString()};
@@ -64,15 +70,30 @@ SimulationDisplay simulationDisplay(const QStringList& lines)
             d.rewritten.push_back(int(d.storedLines.size()));
         }
         d.storedLines << f.join(u';');
-        const int level = int(core::Val(simResultsField(f, 2)));
+        const std::optional<int> level = simResultsCount(f, 2);
+        std::array<std::optional<int>, 5> hits{};
+        bool readable = level.has_value();
+        for (int r = 1; r <= 4; ++r) {
+            hits[std::size_t(r)] = simResultsCount(f, 3 + r);
+            readable = readable && hits[std::size_t(r)].has_value();
+        }
+        // A line with a level or a hit count beyond its type counts in no sum.
+        std::vector<SimResultsLevel*> into;
+        if (readable) {
+            into.push_back(&sums[0]);
+        } else {
+            d.damaged.push_back(int(d.storedLines.size()));
+            // The damaged line is shown, not stored back with a favourite sum.
+            if (!d.rewritten.empty() && d.rewritten.back() == d.damaged.back() - 1)
+                d.rewritten.pop_back();
+        }
         // A level outside 1..7 counts in the total only (level 0 is the total itself).
-        std::vector<SimResultsLevel*> into{&sums[0]};
-        if (level >= 1 && level <= 7)
-            into.push_back(&sums[std::size_t(level)]);
+        if (readable && *level >= 1 && *level <= 7)
+            into.push_back(&sums[std::size_t(*level)]);
         const double balance = simResultsAmount(f, 14);
         for (SimResultsLevel* s : into) {
             for (int r = 1; r <= 4; ++r) {
-                s->hits[std::size_t(r)] += (long long)core::Val(simResultsField(f, 3 + r));
+                s->hits[std::size_t(r)] += *hits[std::size_t(r)];
                 s->winnings[std::size_t(r)] += simResultsAmount(f, 7 + r);
             }
             s->total += simResultsAmount(f, 12);

@@ -28,7 +28,9 @@ struct SimulationDisplay {
     QString label14, label24;        // "Rücklauf 1-4:  ..." and "Rücklauf 2-4:  ..."
     // The lines as stored after the display: a week line without favourite sum gets "500".
     QStringList storedLines;
-    std::vector<int> rewritten;      // indices into storedLines of the lines that changed
+    std::vector<int> rewritten;      // indices into storedLines of the lines to store back (none damaged)
+    // Numbers (1-based) of the lines whose level or hits do not fit a whole number; in no sum.
+    std::vector<int> damaged;
 };
 
 // The display of the lines in key order.

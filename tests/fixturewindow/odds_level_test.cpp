@@ -1,3 +1,4 @@
+#include "fixturewindow/archive_weeks.h"
 #include "fixturewindow/odds_level.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +125,31 @@ TEST(OddsLevel, MissingLimitsCountAsClassErrors)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->classErrors, 5);
     EXPECT_EQ(r->levels[0], 0);
+}
+
+// An archived list whose "Anzahl Gewinner" is beyond any count keeps its stored level; a
+// readable one is rated.
+TEST(OddsLevel, ArchivedWinnersBeyondAWholeNumberRateNothing)
+{
+    ArchiveWeekInputs in;
+    in.levelTables = parseOddsLevelTables(tables500());
+    in.rateLevels = true;
+    in.prizeRanks = 4;
+    in.mainGames = 13;
+    in.german = true;
+    predictions::ArchivedWeek w;
+    w.stake = 1000000.0;
+    w.levels = {5, 5, 5, 5, 5, 0, 0, 0};
+    struct Case { double rank1; bool unreadable; int level; } const cases[] = {
+        {1, false, levelClass(in.levelTables.limits, 3)},
+        {1e10, true, 5},
+        {-1e10, true, 5},
+        {std::nan(""), true, 5},
+    };
+    for (const Case& c : cases) {
+        w.winners = {0, c.rank1, 10, 100, 1000, 0, 0, 0};
+        const ArchiveWeek a = archiveWeek(w, in);
+        EXPECT_EQ(a.winnersUnreadable, c.unreadable) << c.rank1;
+        EXPECT_EQ(a.special.level, c.level) << c.rank1;
+    }
 }

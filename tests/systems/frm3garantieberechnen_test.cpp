@@ -1,5 +1,6 @@
 #include "systems/frm3garantieberechnen.h"
 
+#include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "support/message_box_responder.h"
@@ -338,5 +339,43 @@ TEST(Frm3GarantieBerechnen, BetTypeOptionsShowTheTipsOfAnotherNumberOfGames)
     EXPECT_TRUE(kvtest::control<QRadioButton>(w, "optWettart_13")->isChecked());
     EXPECT_EQ(widgets::tag(kvtest::control<QWidget>(w, "frameVerzeichnis")),
               "0," + g_WETTART_sTippOrdner.left(g_WETTART_sTippOrdner.size() - 3) + "11\\");
+    kvtest::click(w, "cmdBeenden");
+}
+
+// Hand-edited counts that are no numbers: named with their file when the file is chosen, the
+// defaults shown, and a computation stores the counts it used.
+TEST(Frm3GarantieBerechnen, StoredCountsThatAreNoNumbersAreToldAndReplacedByTheComputedOnes)
+{
+    kvtest::TempProgramFolder folder;
+    writeCalculatorSystems(folder, {"S3-02-01"});
+    const QByteArray settings = folder.readFile("TestSysteme/S3-02-01.INI")
+                                + "[GARANTIE-TOTAL]\r\nAnzahl Gewinnraenge=abc\r\n[GARANTIE-DETAIL]\r\nZusammenfassen ab Rang=\r\nSeparierung=1e10\r\n";
+    folder.writeFile("TestSysteme/S3-02-01.INI", settings);
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3GarantieBerechnen* w = nullptr;
+    {
+        // The only file is chosen as the window opens.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("keine Zahlen", vbOK);
+        w = openSystemsCalculator(program, folder);
+        ASSERT_NE(w, nullptr);
+        auto* list = kvtest::control<QListWidget>(w, "fileDateiListe");
+        list->setCurrentRow(int(lines(list).indexOf("S3-02-01.SYSTEM")));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QDir::toNativeSeparators(folder.path() + "/TestSysteme/S3-02-01.INI")))
+            << boxes.boxes()[0].text.toStdString();
+    }
+    EXPECT_EQ(folder.readFile("TestSysteme/S3-02-01.INI"), settings);
+    EXPECT_EQ(kvtest::control<QLineEdit>(w, "txtAnzGewRänge")->text(), "6");
+    EXPECT_TRUE(kvtest::control<QRadioButton>(w, "optSeparierung_4")->isChecked()); // an unknown separation: none
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Fertig", vbYes);
+        kvtest::click(w, "cmdBerechnen");
+    }
+    const QString ini = folder.path() + "/TestSysteme/S3-02-01.INI";
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE-TOTAL", "Anzahl Gewinnraenge", "", ini), "6");
+    EXPECT_EQ(INI_FUNC_sGetString("GARANTIE-DETAIL", "Zusammenfassen ab Rang", "", ini), "4");
     kvtest::click(w, "cmdBeenden");
 }

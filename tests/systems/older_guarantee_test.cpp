@@ -251,3 +251,24 @@ TEST(OlderGuarantee, PrintReachesAPdfFile)
     EXPECT_TRUE(text.contains("case 27"));
     EXPECT_TRUE(text.contains("100,0%"));
 }
+
+TEST(OlderGuarantee, CountsThatAreNoWholeNumbersAreNeitherStoredNorTaken)
+{
+    kvtest::TempProgramFolder folder;
+    const QString ini = folder.path() + QStringLiteral("/X.INI");
+    Stored s;
+    s.total << QStringLiteral("  lead");
+    struct Case { const char* ranks; const char* summaryFrom; } const cases[] = {{"abc", "4"}, {"6", ""}, {"1e3", "4"}};
+    for (const Case& c : cases) {
+        s.ranks = c.ranks;
+        s.summaryFrom = c.summaryFrom;
+        EXPECT_FALSE(storeResult(ini, s)) << c.ranks << "|" << c.summaryFrom;
+        EXPECT_FALSE(QFile::exists(ini));
+        EXPECT_FALSE(QFile::exists(folder.path() + "/X-GAR-TOTAL.TXT"));
+    }
+    folder.writeFile("X.INI", "[GARANTIE-TOTAL]\r\nAnzahl Gewinnraenge=#WERT!\r\n[GARANTIE-DETAIL]\r\nSeparierung=1e10\r\n");
+    const Stored back = loadResult(ini);
+    EXPECT_TRUE(back.numbersUnreadable);
+    EXPECT_EQ(back.ranks, "6");
+    EXPECT_EQ(back.separation, kSeparationNone);
+}

@@ -298,6 +298,39 @@ TEST_F(BaseFilterTest, UnwritableListIsToldAndKeepsTheStoredLines)
     EXPECT_EQ(INI_FUNC_sGetString("BASIS", "#001", "", ini), "1;81;1");
 }
 
+// The archive's own sums: a mean near the top end selected no week, a mean beyond the sums is
+// told with the file.
+TEST_F(BaseFilterTest, FavouriteWindowStaysOnTheSumsAndAMeanBeyondThemIsTold)
+{
+    folder.writeText("SPIELPLAN/DE13/DE13-FKZ.txt", "435\r\n442\r\n449\r\n454\r\n461\r\n464\r\n470\r\n472\r\n473\r\n488\r\n");
+    folder.writeText("SPIELPLAN/DE13/DE13-SPEZIAL.txt", "2020;01;3; 470;1;1111111111111;0\r\n2020;02;3; 488;1;1000000000000;0\r\n"
+                                                        "2020;03;3; 435;1;2222222222222;0\r\n");
+    folder.writeText("TIPPS/DE13/T.INI", "[BASIS]\r\n");
+    const QString ini = g_WETTART_sTippOrdner + QStringLiteral("T.INI");
+    BaseFilterInputs in;
+    in.levels[3] = 1;
+    in.hits = 2;
+    struct Case { int mean; bool told; QString selected; } const cases[] = {
+        {471, false, "1111111111111\r\n1000000000000\r\n"},
+        {900, true, "1111111111111\r\n1000000000000\r\n"},
+        {100, true, "2222222222222\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mean);
+        in.favouriteMean = c.mean;
+        kvtest::MessageBoxResponder boxes;
+        if (c.told)
+            boxes.expect(QStringLiteral("Favoritensummen-Ausrichtung"), vbOK);
+        baseFilterRunAll(in, ini);
+        ASSERT_EQ(boxes.boxes().size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_TRUE(boxes.boxes()[0].text.contains(QDir::toNativeSeparators(folder.file("SPIELPLAN/DE13/DE13-FKZ.txt"))))
+                << boxes.boxes()[0].text.toStdString();
+        }
+        EXPECT_EQ(folder.readText("TIPPS/DE13/_GT-NIVEAU.TXT"), c.selected);
+    }
+}
+
 TEST_F(BaseFilterTest, EmptyLevelFileDisablesItsLevelAndCloseEndsTheWindow)
 {
     folder.writeText("TIPPS/DE13/_GT-NIV5.TXT", QString());

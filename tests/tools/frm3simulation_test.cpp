@@ -13,6 +13,7 @@
 #include "tools/simulation_sections.h"
 #include "tools/grid_columns.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -207,4 +208,25 @@ TEST_F(SimulationWindow, ClosingWritesNothingAndClearsTheRequest)
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/A.INI")));
+}
+
+TEST_F(SimulationWindow, ALineWithTooLargeNumbersIsNamedWithItsFileAndCountsNowhere)
+{
+    results({{2020, 1}, {2020, 2}});
+    QStringList f = tools::readResultLines(ini()).at(1).split(u';');
+    f[4] = QStringLiteral("1e30"); // the hits of rank 2 (the favourite sum is not yet inserted)
+    const QString damaged = f.join(u';');
+    tools::writeResultLine(2, damaged, ini());
+    boxes.expect(QStringLiteral("Abschnitts [SIMULATION]"), vbOK);
+    frm3Simulation* w = open();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const QString& text = boxes.boxes()[0].text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ini()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(": 2.")));
+    // The readable week alone makes the total (grid rows count from 1): 25 won for 50 staked.
+    EXPECT_EQ(w->lblRücklaufProzente14->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
+    EXPECT_EQ(w->gridSimulationsErgebnis->cellText(2 + 8, tools::columns::kRang3), QStringLiteral("1"));
+    // The readable line gets its favourite sum; the damaged one stays as it is.
+    EXPECT_EQ(tools::readResultLines(ini()).at(0).split(u';').at(3), QStringLiteral("500"));
+    EXPECT_EQ(tools::readResultLines(ini()).at(1), damaged);
 }

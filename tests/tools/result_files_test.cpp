@@ -8,6 +8,7 @@
 #include "support/program_folder_fixture.h"
 #include "tools/result_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,31 @@ TEST_F(TipResultFileTest, WritesOnlyWhatItCanStandBy)
                   tools::TipResultWrite::SumsUnreadable);
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/ALT.TEST")), edited);
+}
+
+// A running sum that a spreadsheet turned into its error value, or one beyond any amount: the
+// file is named, stays as it is, and the program goes on.
+TEST_F(TipResultFileTest, UnreadableRunningSumIsToldAndLeavesTheFileAlone)
+{
+    g_ZK_dPrognoseGewichtung[1] = g_ZK_dPrognoseGewichtung[2] = 2.0; // the tip result file
+    ASSERT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(input("20260314SUMME.TIPP", 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})),
+              tools::TipResultWrite::Written);
+    const QString good = folder.readText(QStringLiteral("TIPPS/SUMME.TEST"));
+    for (const QString& bad : {QStringLiteral("#WERT!"), QStringLiteral("1e400"), QStringLiteral("-1e999")}) {
+        QStringList f = good.trimmed().split(u';');
+        f[f.size() - 3] = bad;
+        const QByteArray damaged = (f.join(u';') + QStringLiteral("\r\n")).toLatin1();
+        folder.writeFile(QStringLiteral("TIPPS/SUMME.TEST"), damaged);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("enthält keine laufenden Salden"), vbOK);
+        EXPECT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(input("20260321SUMME.TIPP", 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})),
+                  tools::TipResultWrite::SumsUnreadable)
+            << bad.toStdString();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const QString file = QDir::toNativeSeparators(folder.file(QStringLiteral("TIPPS/SUMME.TEST")));
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(file)) << boxes.boxes()[0].text.toStdString();
+        EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/SUMME.TEST")), damaged);
+    }
 }
 
 // Rows 1..14 of the hit balance hold 13 down to 0 hits; the score weighs row i by 15 - i and

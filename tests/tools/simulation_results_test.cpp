@@ -127,3 +127,28 @@ TEST(SimulationResults, WithoutLinesOnlyTheZeroSumRowsAreShown)
     EXPECT_TRUE(d.label14.isEmpty());
     EXPECT_TRUE(d.label24.isEmpty());
 }
+
+TEST(SimulationResults, LinesWithNumbersBeyondTheirTypesCountInNoSum)
+{
+    const QString good = weekLine(3, {1, 2, 3, 4}, {1000, 200, 30, 4}, 100, QStringLiteral("410"));
+    const auto with = [&](int field, const QString& value) {
+        QStringList f = good.split(u';');
+        f[field] = value;
+        return f.join(u';');
+    };
+    struct Case { QStringList lines; std::vector<int> damaged; } const cases[] = {
+        {{good, with(2, "1e10")}, {2}},                                 // level
+        {{with(4, "1e30"), good}, {1}},                                 // hits of rank 1
+        {{good, with(7, "9e18"), with(7, "9e18")}, {2, 3}},             // two lines that sum beyond 64 bits
+    };
+    const SimulationDisplay alone = simulationDisplay({good});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(u'|').toStdString());
+        const SimulationDisplay d = simulationDisplay(c.lines);
+        EXPECT_EQ(d.damaged, c.damaged);
+        ASSERT_EQ(d.weekRows, int(c.lines.size()));
+        // The level rows and the total hold the one readable line alone.
+        for (int b = 0; b < 8; ++b)
+            EXPECT_EQ(d.rows[std::size_t(d.weekRows + b)], alone.rows[std::size_t(1 + b)]) << b;
+    }
+}
