@@ -334,10 +334,10 @@ StatementRun runStatements(const QString& member, bool distribute)
     tables.openingLines = *openings;
     tables.memberLines = *members;
 
-    // The weeks of the quarter by the one syndicate calendar; the draws decide how far it has got.
+    // The first week by the quarter tag, the end by the calendar; the draws decide how far it has got.
     const int year = tag.left(4).toInt();
     const int quarter = std::clamp(tag.mid(6, 1).toInt(), 1, 4);
-    const int first = firstWeekOfQuarter(quarter);
+    const int first = statementFirstWeek(tag);
     const int end = g_TG_iQuartalsEnde[quarter];
     int last = tag == quarterTag(g_TG_sAktJahr, g_TG_iQuartalNr) ? g_TG_sAktWoche.toInt() : end;
     if (!tables.drawLines.isEmpty()) {

@@ -639,6 +639,41 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
     delete w;
 }
 
+TEST(StatementWeeks, TheQuarterTagDecidesTheFirstWeek)
+{
+    for (const auto& [tag, first] : std::vector<std::pair<const char*, int>>{
+             {"2016-Q4", 40}, {"2017-Q1", 1}, {"2017-Q2", 14}, {"2017-Q3", 27}, {"2017-Q4", 36}, {"2018-Q4", 40},
+             {"2020-Q2", 14}, {"2021-Q3", 27}, {"2023-Q1", 1}})
+        EXPECT_EQ(statementFirstWeek(QLatin1String(tag)), first) << tag;
+}
+
+// A run of 2017-Q4 covers the weeks from 36 on: it clears their change lists, not those before.
+TEST(StatementWeeks, TheRunOfTheEarlyQuarterStartsAtWeek36)
+{
+    syndicateState.reset();
+    kvtest::FixedClock clock{QDateTime(QDate(2017, 11, 8), QTime(10, 0))};
+    kvtest::TempProgramFolder folder{false};
+    g_TG_sDropBoxPfad = folder.path() + QStringLiteral("/TG/");
+    setCalendar(clock.now());
+    ASSERT_EQ(g_TG_sQuartalKennung, QStringLiteral("2017-Q4"));
+    QDir().mkpath(g_TG_sQuartalsordner);
+    writeTable(g_TG_sDateiListe, {QStringLiteral("1;Q25A;Zehnerwette")});
+    writeTable(g_TG_sDateiMitspieler,
+               {formatLine(Table::Members, {QStringLiteral("11111-AA"), QStringLiteral("Herrn"), QStringLiteral("Muster"),
+                                            QStringLiteral("Max"), QString(), QStringLiteral("1"), QStringLiteral("1"), QString(),
+                                            QString(), QString(), QString(), QString()})});
+    for (int w : {35, 36, 39, 40}) {
+        QDir().mkpath(QFileInfo(weekChangesPath(2017, w)).absolutePath());
+        writeTable(weekChangesPath(2017, w), {QStringLiteral("alt")});
+    }
+    runStatements(QStringLiteral("11111-AA"), false);
+    EXPECT_TRUE(QFileInfo::exists(weekChangesPath(2017, 35)));
+    for (int w : {36, 39, 40})
+        EXPECT_FALSE(QFileInfo::exists(weekChangesPath(2017, w))) << w;
+    g_TG_sDropBoxPfad.clear();
+    syndicateState.reset();
+}
+
 namespace {
 
 // Two weeks of three tips for the leader's accounting: week 8 with hits, week 9 current.
