@@ -326,6 +326,28 @@ TEST(StatementPagesLayout, TitlesHeadersContinuationAndCarryOver)
     EXPECT_TRUE(l[l.size() - 2].endsWith(QStringLiteral("   Seite: 2")));
 }
 
+// In the current week the information block ends the carry-over; a split quarter has no such block.
+TEST(StatementPagesLayout, TheCurrentWeekCarriesOverOnlyInASplitQuarter)
+{
+    for (const bool split : {false, true}) {
+        StatementPages pages(nullptr, QStringLiteral("2021-Q1"), QStringLiteral("11111-AA"), QStringLiteral("Muster_Max"),
+                             QStringLiteral("03.03.2021 10:00"), split);
+        std::vector<StatementEntry> entries;
+        Money balance = 0;
+        for (int i = 0; i < 70; ++i) {
+            balance += fromCents(100);
+            entries.push_back({Kind::Winnings, QStringLiteral("09.02.2021"), QStringLiteral("Q25A-Trf"), QStringLiteral("Q25A-Trf"),
+                               fromCents(100), std::nullopt, fromCents(100), balance, QString()});
+        }
+        pages.writeWeek(exampleWeek(), 2021, true, false, entries);
+        const QStringList& l = pages.lines;
+        ASSERT_GT(l.size(), 76) << split;
+        EXPECT_EQ(l[73], QStringLiteral("             Toto-Veranstaltung 05/2021 vom 06./07.02.2021 - Fortsetzung")) << split;
+        EXPECT_EQ(l[75].contains(QStringLiteral("Übertrag von Seite 1")), split) << l[75].toStdString();
+        EXPECT_TRUE(l[75].endsWith(split ? QStringLiteral("      62,00") : QStringLiteral("      63,00"))) << l[75].toStdString();
+    }
+}
+
 TEST(StatementPagesLayout, YearEndWeeksAreShownAsTheFirstWeek)
 {
     StatementPages pages(nullptr, QStringLiteral("2019-Q4"), QStringLiteral("11111-AA"), QStringLiteral("Muster_Max"),
