@@ -78,8 +78,8 @@ std::optional<QStringList> checkedTableLines(const QString& path, Table table)
 // ---- pages ----
 
 StatementPages::StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& code, const QString& name,
-                               const QString& standText)
-    : pdf_(pdf), tag_(quarterTag), code_(code), name_(name), stand_(standText)
+                               const QString& standText, bool quarterSplit)
+    : pdf_(pdf), tag_(quarterTag), code_(code), name_(name), stand_(standText), quarterSplit_(quarterSplit)
 {
 }
 
@@ -210,7 +210,8 @@ bool StatementPages::writeWeek(const WeekData& week, int year, bool currentWeek,
     };
     bool infoHead = false;
     for (const StatementEntry& e : entries) {
-        if (currentWeek && !infoGate_ && (e.kind == Kind::Info || e.kind == Kind::TotalStake || e.kind == Kind::Odds
+        // A split quarter shows no information block, so its pages keep carrying the balance over.
+        if (currentWeek && !quarterSplit_ && !infoGate_ && (e.kind == Kind::Info || e.kind == Kind::TotalStake || e.kind == Kind::Odds
                                           || e.kind == Kind::Winnings || e.kind == Kind::QuarterEnd)) {
             infoGate_ = true;
             infoStarted_ = false;
@@ -334,10 +335,10 @@ StatementRun runStatements(const QString& member, bool distribute)
     tables.openingLines = *openings;
     tables.memberLines = *members;
 
-    // The weeks of the quarter by the one syndicate calendar; the draws decide how far it has got.
+    // The first week by the quarter tag, the end by the calendar; the draws decide how far it has got.
     const int year = tag.left(4).toInt();
     const int quarter = std::clamp(tag.mid(6, 1).toInt(), 1, 4);
-    const int first = firstWeekOfQuarter(quarter);
+    const int first = statementFirstWeek(tag);
     const int end = g_TG_iQuartalsEnde[quarter];
     int last = tag == quarterTag(g_TG_sAktJahr, g_TG_iQuartalNr) ? g_TG_sAktWoche.toInt() : end;
     if (!tables.drawLines.isEmpty()) {
@@ -418,7 +419,7 @@ StatementRun runStatements(const QString& member, bool distribute)
         pdf.CreationDate = g_TG_dJetzt;
         pdf.FileName = pdfFolder + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName + QStringLiteral(".pdf");
         const bool pdfOpen = pdf.StartPDF();
-        StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.code, m.name, stand);
+        StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.code, m.name, stand, context.quarterSplit);
         for (const WeekData& week : weeks) {
             WeekResult r = memberWeek(week, tables, context, account, problems);
             if (r.stopped) {

@@ -17,7 +17,7 @@ namespace syndicate {
 class StatementPages {
 public:
     StatementPages(VB2PDF* pdf, const QString& quarterTag, const QString& code, const QString& name,
-                   const QString& standText);
+                   const QString& standText, bool quarterSplit = false);
     // One week's entries; true when the week wrote any page content.
     bool writeWeek(const WeekData& week, int year, bool currentWeek, bool openFlag,
                    const std::vector<StatementEntry>& entries);
@@ -40,6 +40,7 @@ private:
     QString headerText_;
     int weekNumber_ = 0;
     int lineCount_ = 0, page_ = 0;
+    bool quarterSplit_;
     bool headerWritten_ = false, continuation_ = false, infoStarted_ = false, infoGate_ = false, lastPage_ = false;
     QString carry_;
 };

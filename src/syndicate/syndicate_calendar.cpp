@@ -26,6 +26,16 @@ int firstWeekOfQuarter(int quarter)
     return quarter <= 1 ? 1 : g_TG_iQuartalsEnde[quarter - 1] + 1;
 }
 
+int statementFirstWeek(const QString& tag)
+{
+    if (tag == QStringLiteral("2017-Q4"))
+        return 36;
+    static const QStringList quarters{QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3"), QStringLiteral("Q4")};
+    static const int firstWeeks[] = {1, 14, 27, 40};
+    const qsizetype q = quarters.indexOf(tag.mid(5, 2));
+    return q < 0 ? 1 : firstWeeks[q];
+}
+
 QDate mondayOfWeek(int weekYear, int week)
 {
     // 4 January always lies in week 1.

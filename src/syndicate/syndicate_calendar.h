@@ -11,6 +11,9 @@ namespace syndicate {
 int quarterOfWeek(int week);
 // First week of a quarter: 1, 17, 27, 40.
 int firstWeekOfQuarter(int quarter);
+// First week a quarter's statements cover: 1, 14, 27 or 40 by the quarter letters of the tag
+// ("2017-Q4"); the syndicate's 2017-Q4 began early, at week 36.
+int statementFirstWeek(const QString& tag);
 // Monday and Friday of an ISO week of a week-year (any year, no search).
 QDate mondayOfWeek(int weekYear, int week);
 QDate fridayOfWeek(int weekYear, int week);

@@ -343,7 +343,7 @@ bool bookingSaveAllowed(int newLines, int linesOnDisk)
     return newLines >= 20 || newLines >= linesOnDisk;
 }
 
-qint64 stakeCents(qint64 rows) { return rows * 800 / 12; }
+qint64 stakeCents(qint64 rows) { return qRound64(double(rows) * 800.0 / 12.0); }
 
 std::optional<QStringList> drawRowAfter(const QString& handInDate)
 {

@@ -72,7 +72,7 @@ qint64 bookedRows(const std::vector<QStringList>& rows);
 // A bookings save that would shrink the table to fewer than 20 lines looks like a lost table
 // and is refused; a young table that grows is written.
 bool bookingSaveAllowed(int newLines, int linesOnDisk);
-// The stake of booked rows in cents: 8 euros for every 12 rows.
+// The stake of booked rows in cents, rounded to the cent: 8 euros for every 12 rows.
 qint64 stakeCents(qint64 rows);
 
 TableView loadPayments(const TableFile& file, const QString& code);

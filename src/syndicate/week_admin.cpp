@@ -34,12 +34,15 @@ AdminWeek loadAdminWeek(const QString& year, const QString& week)
         w.finished = f[5].trimmed() != QStringLiteral("*");
     }
     const TableFile bookings = readTable(g_TG_sDateiBuchungen, Table::Bookings);
+    QStringList weekOrder; // members in the order of their first booking in the week
     for (const QString& line : bookings.lines) {
         const QStringList f = splitLine(line);
         if (f.size() < 6 || f[0] != year || f[1] != week)
             continue;
         const qint64 rows = parseShare(f[5]).value_or(0);
         const QString kennung = f[2].trimmed();
+        if (!weekOrder.contains(kennung))
+            weekOrder << kennung;
         if (rows == 0 && kennung != g_TG_sLeiterKennung)
             w.zeroBookings << kennung;
         auto tg = std::find_if(w.tgs.begin(), w.tgs.end(), [&](const WeekTg& t) { return t.name == f[3]; });
@@ -55,6 +58,9 @@ AdminWeek loadAdminWeek(const QString& year, const QString& week)
     }
     for (WeekTg& tg : w.tgs) {
         std::erase_if(tg.members, [](const WeekMember& m) { return m.rows <= 0; });
+        std::stable_sort(tg.members.begin(), tg.members.end(), [&](const WeekMember& a, const WeekMember& b) {
+            return weekOrder.indexOf(a.code) < weekOrder.indexOf(b.code);
+        });
         tg.rows = 0;
         for (const WeekMember& m : tg.members)
             tg.rows += m.rows;

@@ -177,9 +177,11 @@ void TIPPINI_Allgemein_Einlesen(const QString& sPfad)
     g_TIPP_iBasisSystemart = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Basis Systemart"), 0, sPfad);
     g_TIPP_iBasisGarantie = INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Basis Garantie"), 0, sPfad);
     g_TIPP_dEinsatzJeTipp = INI_FUNC_dGetDouble(kAllgemein, QStringLiteral("Einsatz je Tipp"), g_USER_dBevorzugterEinsatz, sPfad);
-    // A stake of 0 takes the preferred stake in memory only: reading never writes the tip.
-    if (g_TIPP_dEinsatzJeTipp == 0.0)
+    // A stake of 0 takes the preferred stake, and the tip keeps it: the only key a read writes.
+    if (g_TIPP_dEinsatzJeTipp == 0.0 && g_USER_dBevorzugterEinsatz != 0.0) {
         g_TIPP_dEinsatzJeTipp = g_USER_dBevorzugterEinsatz;
+        INI_SetDouble(kAllgemein, QStringLiteral("Einsatz je Tipp"), g_TIPP_dEinsatzJeTipp, sPfad);
+    }
     g_TIPP_sNotizen = INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen"), QString(), sPfad)
                           .replace(QStringLiteral("//"), QStringLiteral("\r\n"));
     g_TIPP_sNotizenMega = INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen MEGA"), QString(), sPfad)

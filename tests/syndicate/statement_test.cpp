@@ -326,6 +326,28 @@ TEST(StatementPagesLayout, TitlesHeadersContinuationAndCarryOver)
     EXPECT_TRUE(l[l.size() - 2].endsWith(QStringLiteral("   Seite: 2")));
 }
 
+// In the current week the information block ends the carry-over; a split quarter has no such block.
+TEST(StatementPagesLayout, TheCurrentWeekCarriesOverOnlyInASplitQuarter)
+{
+    for (const bool split : {false, true}) {
+        StatementPages pages(nullptr, QStringLiteral("2021-Q1"), QStringLiteral("11111-AA"), QStringLiteral("Muster_Max"),
+                             QStringLiteral("03.03.2021 10:00"), split);
+        std::vector<StatementEntry> entries;
+        Money balance = 0;
+        for (int i = 0; i < 70; ++i) {
+            balance += fromCents(100);
+            entries.push_back({Kind::Winnings, QStringLiteral("09.02.2021"), QStringLiteral("Q25A-Trf"), QStringLiteral("Q25A-Trf"),
+                               fromCents(100), std::nullopt, fromCents(100), balance, QString()});
+        }
+        pages.writeWeek(exampleWeek(), 2021, true, false, entries);
+        const QStringList& l = pages.lines;
+        ASSERT_GT(l.size(), 76) << split;
+        EXPECT_EQ(l[73], QStringLiteral("             Toto-Veranstaltung 05/2021 vom 06./07.02.2021 - Fortsetzung")) << split;
+        EXPECT_EQ(l[75].contains(QStringLiteral("Übertrag von Seite 1")), split) << l[75].toStdString();
+        EXPECT_TRUE(l[75].endsWith(split ? QStringLiteral("      62,00") : QStringLiteral("      63,00"))) << l[75].toStdString();
+    }
+}
+
 TEST(StatementPagesLayout, YearEndWeeksAreShownAsTheFirstWeek)
 {
     StatementPages pages(nullptr, QStringLiteral("2019-Q4"), QStringLiteral("11111-AA"), QStringLiteral("Muster_Max"),
@@ -637,6 +659,41 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
     kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
     EXPECT_EQ(opened, QStringList{folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")});
     delete w;
+}
+
+TEST(StatementWeeks, TheQuarterTagDecidesTheFirstWeek)
+{
+    for (const auto& [tag, first] : std::vector<std::pair<const char*, int>>{
+             {"2016-Q4", 40}, {"2017-Q1", 1}, {"2017-Q2", 14}, {"2017-Q3", 27}, {"2017-Q4", 36}, {"2018-Q4", 40},
+             {"2020-Q2", 14}, {"2021-Q3", 27}, {"2023-Q1", 1}})
+        EXPECT_EQ(statementFirstWeek(QLatin1String(tag)), first) << tag;
+}
+
+// A run of 2017-Q4 covers the weeks from 36 on: it clears their change lists, not those before.
+TEST(StatementWeeks, TheRunOfTheEarlyQuarterStartsAtWeek36)
+{
+    syndicateState.reset();
+    kvtest::FixedClock clock{QDateTime(QDate(2017, 11, 8), QTime(10, 0))};
+    kvtest::TempProgramFolder folder{false};
+    g_TG_sDropBoxPfad = folder.path() + QStringLiteral("/TG/");
+    setCalendar(clock.now());
+    ASSERT_EQ(g_TG_sQuartalKennung, QStringLiteral("2017-Q4"));
+    QDir().mkpath(g_TG_sQuartalsordner);
+    writeTable(g_TG_sDateiListe, {QStringLiteral("1;Q25A;Zehnerwette")});
+    writeTable(g_TG_sDateiMitspieler,
+               {formatLine(Table::Members, {QStringLiteral("11111-AA"), QStringLiteral("Herrn"), QStringLiteral("Muster"),
+                                            QStringLiteral("Max"), QString(), QStringLiteral("1"), QStringLiteral("1"), QString(),
+                                            QString(), QString(), QString(), QString()})});
+    for (int w : {35, 36, 39, 40}) {
+        QDir().mkpath(QFileInfo(weekChangesPath(2017, w)).absolutePath());
+        writeTable(weekChangesPath(2017, w), {QStringLiteral("alt")});
+    }
+    runStatements(QStringLiteral("11111-AA"), false);
+    EXPECT_TRUE(QFileInfo::exists(weekChangesPath(2017, 35)));
+    for (int w : {36, 39, 40})
+        EXPECT_FALSE(QFileInfo::exists(weekChangesPath(2017, w))) << w;
+    g_TG_sDropBoxPfad.clear();
+    syndicateState.reset();
 }
 
 namespace {

@@ -131,6 +131,12 @@ TEST(SyndicateTables, BookingsViewFooterAndSaveGuard)
     EXPECT_EQ(all.rows.size(), 3u);
     EXPECT_EQ(bookedRows(all.rows), 48);
     EXPECT_EQ(centsGerman(stakeCents(48)), QStringLiteral("32,00"));
+    // The stake is rounded to the cent, not cut.
+    for (const auto& [rows, stake] : std::vector<std::pair<qint64, QString>>{
+             {1, QStringLiteral("0,67")}, {2, QStringLiteral("1,33")}, {5, QStringLiteral("3,33")},
+             {7, QStringLiteral("4,67")}, {12, QStringLiteral("8,00")}, {1001, QStringLiteral("667,33")},
+             {1003, QStringLiteral("668,67")}})
+        EXPECT_EQ(centsGerman(stakeCents(rows)), stake) << rows;
     const TableView one = loadBookings(f, QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("22222-BB"));
     ASSERT_EQ(one.rows.size(), 1u);
     ASSERT_EQ(one.heldBack.size(), 3);

@@ -28,6 +28,15 @@ using namespace syndicate;
 
 namespace {
 
+// A booking of week 9 of 2021.
+QString booking(const char* kennung, const char* name, const char* rows)
+{
+    return formatLine(Table::Bookings, {QStringLiteral("2021"), QStringLiteral("09"), QLatin1String(kennung), QLatin1String(name),
+                                        QStringLiteral("13DW"), QLatin1String(rows), QString(), QStringLiteral("E-MAIL"),
+                                        QStringLiteral("01.03.2021"), QStringLiteral("10:00:00"), QStringLiteral("2021"),
+                                        QStringLiteral("13"), QStringLiteral("12")});
+}
+
 class WeekAdmin : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,12 +56,6 @@ protected:
         writeTable(folder.file(q + QStringLiteral("Tipp-Daten.txt")),
                    {tip("09", "Q25A", "3", ""), tip("09", "TGBO", "12", ""),
                     tip("09", "Q25B", "24", "")});
-        auto booking = [](const char* kennung, const char* name, const char* rows) {
-            return formatLine(Table::Bookings, {QStringLiteral("2021"), QStringLiteral("09"), QLatin1String(kennung), QLatin1String(name),
-                                                QStringLiteral("13DW"), QLatin1String(rows), QString(), QStringLiteral("E-MAIL"),
-                                                QStringLiteral("01.03.2021"), QStringLiteral("10:00:00"), QStringLiteral("2021"),
-                                                QStringLiteral("13"), QStringLiteral("12")});
-        };
         writeTable(folder.file(q + QStringLiteral("Buchungen.txt")),
                    {booking("11111-AA", "Q25B", "12"), booking("11111-AA", "Q25A", "1"), booking("22222-BB", "Q25A", "1"),
                     booking("33333-CC", "Q25A", "1"), booking("44444-DD", "Q25B", "0"), booking("22222-BB", "Q25B", "12")});
@@ -109,6 +112,29 @@ TEST_F(WeekAdmin, TheWeeksTipsMembersAndShares)
     EXPECT_EQ(missingMemberFolders(w), QStringList{QStringLiteral("33333-CC")});
     EXPECT_EQ(memberNotes(w.tgs[1]), QStringLiteral("Kennung      Anteil an TG\r\n-------------------------\r\n"
                                                     "11111-AA:   12 Tippreihen\r\n22222-BB:   12 Tippreihen\r\n"));
+}
+
+// Members are listed in the order they first book anything in the week, not in the tip itself.
+TEST_F(WeekAdmin, MembersKeepTheirFirstAppearanceInTheWholeWeek)
+{
+    writeTable(g_TG_sDateiBuchungen, {booking("22222-BB", "Q25A", "1"), booking("11111-AA", "Q25B", "12"),
+                                      booking("33333-CC", "Q25B", "6"), booking("22222-BB", "Q25B", "6"),
+                                      booking("11111-AA", "Q25A", "2")});
+    const AdminWeek w = loadAdminWeek(QStringLiteral("2021"), QStringLiteral("09"));
+    ASSERT_EQ(w.tgs.size(), 2u);
+    EXPECT_TRUE(w.disagreements.isEmpty());
+    const std::vector<std::pair<size_t, QStringList>> cases{
+        {0, {QStringLiteral("22222-BB"), QStringLiteral("11111-AA")}},
+        {1, {QStringLiteral("22222-BB"), QStringLiteral("11111-AA"), QStringLiteral("33333-CC")}}};
+    for (const auto& [t, codes] : cases) {
+        QStringList got;
+        for (const WeekMember& m : w.tgs[t].members)
+            got << m.code;
+        EXPECT_EQ(got, codes) << w.tgs[t].fileName.toStdString();
+    }
+    EXPECT_EQ(memberNotes(w.tgs[1]), QStringLiteral("Kennung      Anteil an TG\r\n-------------------------\r\n"
+                                                    "22222-BB:    6 Tippreihen\r\n11111-AA:   12 Tippreihen\r\n"
+                                                    "33333-CC:    6 Tippreihen\r\n"));
 }
 
 TEST_F(WeekAdmin, NotesAndEgoFilesFromTheWindow)

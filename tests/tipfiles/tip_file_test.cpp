@@ -19,6 +19,8 @@
 
 #include <csignal>
 #include <random>
+#include <tuple>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -278,22 +280,30 @@ TEST_F(TipFile, HeaderAgainstSettingsIsReportedAndTheSettingsRepaired)
     EXPECT_EQ(platform::profileGetString(QStringLiteral("ECKDATEN"), QStringLiteral("Anzahl Zweiwege"), {}, ini), QStringLiteral("0"));
 }
 
-TEST_F(TipFile, OpeningNeverWrites)
+// Opening writes nothing but a stored stake of 0, which becomes the preferred stake for good.
+TEST_F(TipFile, OpeningWritesNothingButAStakeOfZero)
 {
-    makeTip(13, planOf(13, 3, 0), 0, 0);
-    const QString path = tipPath(QStringLiteral("LESEN.TIPP"));
-    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
-    const QString ini = tipfiles::setStem(path) + QStringLiteral(".INI");
-    platform::profileWriteString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Einsatz je Tipp"), QStringLiteral("0"), ini);
-    platform::profileWriteString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
-                                 QStringLiteral(";45,00%;100,00%;unbek.;unbek.;unbek.;unbek.;unbek."), ini);
-    const QByteArray iniBefore = bytesOf(ini), rowsBefore = bytesOf(path);
-    g_USER_dBevorzugterEinsatz = 1.25;
-    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, path, 13));
-    EXPECT_EQ(g_TIPP_dEinsatzJeTipp, 1.25);
-    EXPECT_EQ(g_TIPP_sGarantieProRang[0], QStringLiteral("<keine>")); // no guarantee file
-    EXPECT_EQ(bytesOf(ini), iniBefore);
-    EXPECT_EQ(bytesOf(path), rowsBefore);
+    for (const auto& [stored, read, written] : std::vector<std::tuple<const char*, double, const char*>>{
+             {"0", 1.25, "1,25"}, {"0,5", 0.5, "0,5"}}) {
+        makeTip(13, planOf(13, 3, 0), 0, 0);
+        const QString path = tipPath(QStringLiteral("LESEN.TIPP"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+        const QString ini = tipfiles::setStem(path) + QStringLiteral(".INI");
+        platform::profileWriteString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Einsatz je Tipp"), QLatin1String(stored), ini);
+        platform::profileWriteString(QStringLiteral("GARANTIE"), QStringLiteral("Pro Rang"),
+                                     QStringLiteral(";45,00%;100,00%;unbek.;unbek.;unbek.;unbek.;unbek."), ini);
+        const QByteArray iniBefore = bytesOf(ini), rowsBefore = bytesOf(path);
+        const QByteArray storedLine = QByteArray("Einsatz je Tipp=") + stored + "\r\n";
+        ASSERT_TRUE(iniBefore.contains(storedLine)) << stored;
+        g_USER_dBevorzugterEinsatz = 1.25;
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, path, 13));
+        EXPECT_EQ(g_TIPP_dEinsatzJeTipp, read) << stored;
+        EXPECT_EQ(g_TIPP_sGarantieProRang[0], QStringLiteral("<keine>")); // no guarantee file
+        platform::profileClearCache();
+        EXPECT_EQ(bytesOf(ini), QByteArray(iniBefore).replace(storedLine, QByteArray("Einsatz je Tipp=") + written + "\r\n"))
+            << stored;
+        EXPECT_EQ(bytesOf(path), rowsBefore);
+    }
 }
 
 TEST_F(TipFile, GuaranteeFileBelongsToTheSet)
