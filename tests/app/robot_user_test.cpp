@@ -64,34 +64,6 @@
 
 namespace {
 
-// Checks left out for a window while its fault is being mended elsewhere: window, check, why.
-struct KnownFault {
-    const char* window;
-    const char* check;
-    const char* reason;
-};
-const KnownFault kKnownFaults[] = {
-    {"frm3TGBuchungen", "unsaved", "Escape and the close box close without the save question: being mended"},
-    {"frm3TGMitspieler", "unsaved", "Escape and the close box close without the save question: being mended"},
-    {"frm3TGEinzahlungen", "unsaved", "Escape and the close box close without the save question: being mended"},
-    {"frm3TGTippdaten", "unsaved", "Escape and the close box close without the save question: being mended"},
-    {"frm3TGVADaten", "unsaved", "Escape and the close box close without the save question: being mended"},
-    {"frm3TG", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-    {"frm3TGBuchungen", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-    {"frm3TGEinzahlungen", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-    {"frm3TGMitspieler", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-    {"frm3TGTippdaten", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-    {"frm3TGVADaten", "internal", "\"g_TG_sAktAbgabeDatum fehlt\" before the first draw-data line: being mended"},
-};
-
-bool knownFault(const QString& window, const char* check)
-{
-    for (const KnownFault& k : kKnownFaults)
-        if (window.compare(QLatin1String(k.window), Qt::CaseInsensitive) == 0 && std::strcmp(k.check, check) == 0)
-            return true;
-    return false;
-}
-
 // The window under test: a registered window, or a part of the tip window (its function button).
 struct Target {
     const char* window;
@@ -753,7 +725,7 @@ private:
         const bool unsaved = unsavedChanges(window);
         const int boxes = boxes_;
         step(window, what, action);
-        if (unsaved && (!w || !w->isVisible()) && boxes_ == boxes && !knownFault(name, "unsaved"))
+        if (unsaved && (!w || !w->isVisible()) && boxes_ == boxes)
             fail(name + QStringLiteral(" closed by \"") + what + QStringLiteral("\" without a question although it had unsaved changes"));
     }
 
@@ -777,10 +749,10 @@ private:
         QPushButton* b = buttons[size_t(cycle_[title + u'\n' + text]++ % int(buttons.size()))];
         const QString owner = windowUnderTest() ? windowUnderTest()->objectName() : name_;
         step(box, QStringLiteral("answer box \"%1\" \"%2\" with %3").arg(title, shown, describe(b)), [this, b, title, text, owner] {
-            if (title.isEmpty() && !knownFault(owner, "title"))
+            if (title.isEmpty())
                 fail(QStringLiteral("message box without a title: \"%1\"").arg(text.left(200)));
             const QString internal = internalName(title + u'\n' + text, folder_.path());
-            if (!internal.isEmpty() && !knownFault(owner, "internal"))
+            if (!internal.isEmpty())
                 fail(QStringLiteral("message box shows the internal name \"%1\": \"%2\"").arg(internal, text.left(200)));
             b->click();
         });
@@ -844,7 +816,7 @@ private:
             if (!top->isVisible())
                 continue;
             for (widgets::TextBox* t : top->findChildren<widgets::TextBox*>()) {
-                if (!t->isNumberBox() || !t->isVisible() || knownFault(top->objectName(), "number"))
+                if (!t->isNumberBox() || !t->isVisible())
                     continue;
                 const QString text = t->text();
                 if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))

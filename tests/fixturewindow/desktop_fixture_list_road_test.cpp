@@ -40,7 +40,7 @@ const DesktopCell kDesktopCells[] = {
 };
 
 // Printing through the print dialog's file output writes the PDF (enabled once it does).
-constexpr bool kDialogPrintsToPdf = false;
+constexpr bool kDialogPrintsToPdf = true;
 
 class DesktopFixtureListRoad : public ::testing::Test {
 protected:
@@ -100,7 +100,8 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
     if (kDialogPrintsToPdf)
         kvtest::printToPdfFile(user, pdf);
     user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
-        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdJa"));
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Der Spielplan ist gespeichert"));
         DesktopUser::click(kvtest::control(w, QStringLiteral("cmdSpielplanspeichern")));
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
     });

@@ -362,7 +362,8 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
         EXPECT_TRUE(g_SPIELPLAN_sInfoTitel.isEmpty());
         {
             MessageBoxResponder boxes;
-            boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbYes);
+            boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbYes)
+                .expect(QStringLiteral("Der Spielplan ist gespeichert"));
             click(&w, QStringLiteral("cmdSpielplanspeichern"));
         }
         EXPECT_TRUE(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), QString(), path).isEmpty());

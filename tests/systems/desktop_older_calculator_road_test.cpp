@@ -21,7 +21,8 @@
 
 namespace {
 
-// The calculator prints through the print dialog to a PDF file (enabled once it does).
+// The calculator prints through the print dialog to a PDF file (off: the PDF made through the
+// real dialog does not show the system's name yet).
 constexpr bool kCalculatorPrintsToPdf = false;
 
 TEST(DesktopOlderCalculatorRoad, StandardSystemComputedAndPrinted)
