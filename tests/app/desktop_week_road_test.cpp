@@ -4,12 +4,14 @@
 // created, saved, closed and reopened from the recent tips, its results and prize quotes typed,
 // its winnings shown, and the guarantee of its rows computed.
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/win_evaluation_view.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/print_target.h"
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
 #include "shell/frm3wettartuser.h"
@@ -39,8 +41,7 @@ namespace {
 // The guarantee table prints through the print dialog to a PDF file (enabled once it does).
 constexpr bool kGuaranteeTablePrints = true;
 
-// Off until its steps follow the fixture-list window's new layout and its save notice.
-class DISABLED_DesktopWeekRoad : public kvtest::TipWindowFixture {
+class DesktopWeekRoad : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
     {
@@ -57,7 +58,7 @@ protected:
     kvtest::FileDialogResponder dialogs;
 };
 
-TEST_F(DISABLED_DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
+TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
 {
     using kvtest::DesktopUser;
     frm3Main* main = mainWindow();
@@ -67,6 +68,9 @@ TEST_F(DISABLED_DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     const double quotes[] = {0, 25000, 800, 60, 12};
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("garantie.pdf"));
+    // This player chose the PDF file as slip and list printer in the general settings.
+    for (const char* key : {"Drucker Tippscheine", "Drucker Tipplisten"})
+        INI_SetString(QStringLiteral("DRUCKEN"), QString::fromLatin1(key), platform::pdfPrinterName(), g_MAIN_sProgrammIni);
 
     // ---- the preset plan: 7 banks, 3 two-ways, 3 three-ways ----
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 7, QStringLiteral("Anwenderdaten")); });
@@ -91,7 +95,7 @@ TEST_F(DISABLED_DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
         auto* list = static_cast<frm3SpielPlan*>(w);
         boxes.expect(QStringLiteral("Tragen Sie je Spiel die Heim- und die Gastmannschaft"));
-        // Predictions in the games the percent grid shows without scrolling (7 of 13 while it is cut).
+        // Predictions in all games; the lower ones lie in the scrolled part of the window.
         const int predicted = 13;
         for (int g = 1; g <= 13; ++g) {
             kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
@@ -155,8 +159,8 @@ TEST_F(DISABLED_DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
         EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));
 
+        // The tip's text file holds its rows already: it is written anew without a question.
         boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), QStringLiteral("cmdJa"))
-            .expect(QStringLiteral("Diese TXT-Datei besteht bereits"), QStringLiteral("cmdNein"))
             .expect(QStringLiteral("Export - Ausgabe in Textdatei"));
         QWidget* save = w->tipFilePanel()->cmdTippSpeichern;
         DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -73,7 +74,16 @@ void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey
                 return e;
         return nullptr;
     };
-    const QPoint centre = cellCentre(grid, row, key);
+    QPoint centre = cellCentre(grid, row, key);
+    // A grid in a window whose content scrolls: the cell brought into view first, as a person
+    // scrolls to it before clicking.
+    for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) {
+            const QPoint at = grid->viewport()->mapTo(area->widget(), centre);
+            area->ensureVisible(at.x(), at.y(), 20, 20);
+            processEvents();
+            centre = cellCentre(grid, row, key);
+        }
     // A grid that steps on after Enter has its editor open in this cell already.
     if (QLineEdit* open = shownEditor(); !open || !open->geometry().contains(centre))
         DesktopUser::click(grid->viewport(), Qt::LeftButton, centre);

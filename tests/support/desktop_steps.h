@@ -28,8 +28,8 @@ void showPageOf(QWidget* control);
 // leave it.
 void typeIntoField(QWidget* field, const QString& text);
 
-// A click on the cell (F2 when the click opens no editor), its text selected, the text typed,
-// and `leave` (Enter, or Tab).
+// A click on the cell (scrolled into view first; F2 when the click opens no editor), its text
+// selected, the text typed, and `leave` (Enter, or Tab).
 void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text,
                       QChar leave = u'\n');
 
