@@ -98,7 +98,8 @@ void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey
 void printToPdfFile(DesktopUser& user, const QString& path)
 {
     const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
-    user.once(QStringLiteral("the print dialog"), [dialog] { return dialog() && dialog()->isVisible(); }, [dialog, path] {
+    // The keys go to the window with the focus: the dialog must have it before the file name is typed.
+    user.once(QStringLiteral("the print dialog"), [dialog] { return dialog() && dialog()->isVisible() && QApplication::activeWindow() == dialog(); }, [dialog, path] {
         QPrintDialog* d = dialog();
         auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);

@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,8 +33,7 @@ constexpr bool kEscapeAsksFirst = true;
 // list it reads is made by the bookings).
 constexpr bool kStatementOfAPlayer = true;
 
-// Off until its click on the playing-contract box finds the box in its new column.
-class DISABLED_DesktopSyndicateRoad : public ::testing::Test {
+class DesktopSyndicateRoad : public ::testing::Test {
 protected:
     void SetUp() override { KV_DESKTOP_ONLY(); }
     void TearDown() override { g_TG_sDropBoxPfad.clear(); }
@@ -47,7 +48,18 @@ int addRow(QWidget* w, widgets::DataGrid* grid)
     return grid->gridRowCount();
 }
 
-TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
+// Where a check-box cell draws its mark: the person clicks the mark, not the middle of a wide cell.
+QPoint checkMark(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
+{
+    const QPoint centre = kvtest::cellCentre(grid, row, key);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(grid->indexAt(centre));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    return grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
+}
+
+TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
 {
     using kvtest::DesktopUser;
     kvtest::StartedProgram program(folder);
@@ -78,7 +90,7 @@ TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
             kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kKennung, QString::fromUtf8(m.code));
             if (*m.first)
                 kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kVorname, QString::fromUtf8(m.first));
-            DesktopUser::click(w->grid()->viewport(), Qt::LeftButton, kvtest::cellCentre(w->grid(), row, syndicate::columns::kSpielvertrag));
+            DesktopUser::click(w->grid()->viewport(), Qt::LeftButton, checkMark(w->grid(), row, syndicate::columns::kSpielvertrag));
             EXPECT_TRUE(w->grid()->cellChecked(row, syndicate::columns::kSpielvertrag)) << m.code;
             kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kFamilienname, QString::fromUtf8(m.last));
         }
@@ -136,6 +148,9 @@ TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
         user.in(QStringLiteral("frm3TGEinzahlungen"), [&](QWidget* w) {
             DesktopUser::click(kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName")));
             DesktopUser::type(QStringLiteral("M\n"));
+            // "alle" booked the standing set of tips; the week holds only Q36A, so the others are named.
+            for (const char* tip : {"KTRA", "Q25A", "Q25B", "Q25C", "Q25K", "Q36B", "Q57A", "Q77A"})
+                boxes.expect(QStringLiteral("Buchung %1 für Mitspieler 10001-MG nicht gefunden").arg(QLatin1String(tip)));
             boxes.expect(QStringLiteral("KV3-TG-Abrechnung"));
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdPDFErstellen")));
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));

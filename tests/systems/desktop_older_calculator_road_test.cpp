@@ -21,10 +21,6 @@
 
 namespace {
 
-// The calculator prints through the print dialog to a PDF file (off: the PDF made through the
-// real dialog does not show the system's name yet).
-constexpr bool kCalculatorPrintsToPdf = false;
-
 TEST(DesktopOlderCalculatorRoad, StandardSystemComputedAndPrinted)
 {
     KV_DESKTOP_ONLY();
@@ -52,20 +48,16 @@ TEST(DesktopOlderCalculatorRoad, StandardSystemComputedAndPrinted)
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBerechnen")));
         EXPECT_NE(kvtest::control<QLabel>(w, QStringLiteral("lblGarantie_1"))->text(), QStringLiteral("unbek."));
         EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << w->width() << "x" << w->height();
-        if (kCalculatorPrintsToPdf)
-            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdDrucken")));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdDrucken")));
     });
-    if (kCalculatorPrintsToPdf)
-        kvtest::printToPdfFile(user, pdf);
+    kvtest::printToPdfFile(user, pdf);
     user.in(QStringLiteral("frm3GarantieBerechnen"), [&](QWidget* w) {
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
     ASSERT_TRUE(user.run());
     EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/StandardSysteme/S3-02-01-GAR-TOTAL.TXT")));
-    if (kCalculatorPrintsToPdf) {
-        EXPECT_TRUE(kvtest::pdfTextOf(pdf).contains(QStringLiteral("S3-02-01")));
-    }
+    EXPECT_TRUE(kvtest::pdfTextOf(pdf).contains(QStringLiteral("S3-02-01")));
 }
 
 } // namespace
