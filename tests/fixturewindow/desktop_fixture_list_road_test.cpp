@@ -39,9 +39,8 @@ const DesktopCell kDesktopCells[] = {
     {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1", "2:1"},
 };
 
-// Printing through the print dialog's file output writes the PDF (off: under load the dialog
-// sometimes stays open after its OK; to be found before it goes on again).
-constexpr bool kDialogPrintsToPdf = false;
+// Printing through the print dialog's file output writes the PDF.
+constexpr bool kDialogPrintsToPdf = true;
 
 class DesktopFixtureListRoad : public ::testing::Test {
 protected:
