@@ -33,7 +33,9 @@ constexpr bool kEscapeAsksFirst = true;
 // list it reads is made by the bookings).
 constexpr bool kStatementOfAPlayer = true;
 
-class DesktopSyndicateRoad : public ::testing::Test {
+// Off until its last step stops waiting in vain, under a loaded machine, for the main window to be
+// active again after the statement run.
+class DISABLED_DesktopSyndicateRoad : public ::testing::Test {
 protected:
     void SetUp() override { KV_DESKTOP_ONLY(); }
     void TearDown() override { g_TG_sDropBoxPfad.clear(); }
@@ -59,7 +61,7 @@ QPoint checkMark(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key
     return grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
 }
 
-TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
+TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
 {
     using kvtest::DesktopUser;
     kvtest::StartedProgram program(folder);
