@@ -7,6 +7,7 @@
 #include "core/bettype_values.h"
 #include "core/printer_choice.h"
 #include "fixtures/archive_conversions.h"
+#include "fixtures/data_service.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/ge13_conversion.h"
 #include "fixtures/list_publishing.h"
@@ -24,7 +25,10 @@
 #include "printing/prize_block.h"
 #include "filters/probability_filter.h"
 #include "filters/result_row_forecast.h"
+#include "core/control_hints.h"
 #include "core/ini_access.h"
+#include "core/utilities.h"
+#include "widgets/control_tags.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -356,9 +360,27 @@ void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()
     ::SPIELPLAN_Spezialstatistik_Erstellen(derive, [this](const QString& caption) { cmdPrognosenHeader_->setText(caption); });
 }
 
+// Publishing works on the stored files, saved or not; only "Abbrechen" (or a refused check)
+// stops it, as it stops every other command.
 void frm3SpielPlan::cmdDownloadHeader_Click()
 {
+    core::showHint(widgets::tag(cmdDownloadHeader_));
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    SPIELPLAN_Spielpläne_Veröffentlichen(m_logStapeldurchlauf, g_SPIELPLAN_iAnsicht);
+    SPIELPLAN_Spielpläne_Veröffentlichen();
+}
+
+void frm3SpielPlan::SPIELPLAN_Spielpläne_Veröffentlichen()
+{
+    if (m_logStapeldurchlauf || g_SPIELPLAN_iAnsicht == 4)
+        return;
+    if (!fixtures::dataServiceConfigured()) {
+        QStringList z{QString(), QStringLiteral("Für das Hochladen der Spielpläne ist kein Server eingerichtet."),
+                      QStringLiteral("Der Server des Datenservices wird in den Programmeinstellungen"),
+                      platform::displayPath(g_MAIN_sProgrammIni),
+                      QStringLiteral("im Abschnitt [DATENSERVICE] unter \"Server\" eingetragen.")};
+        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly | vbInformation, QStringLiteral("Spielplan-Upload"));
+        return;
+    }
+    ::SPIELPLAN_Spielpläne_Veröffentlichen(m_logStapeldurchlauf, g_SPIELPLAN_iAnsicht);
 }

@@ -30,6 +30,8 @@
 #include "fixturewindow/handicap_grid.h"
 #include "fixturewindow/info_text.h"
 #include "fixturewindow/kickoff_entry.h"
+#include "fixturewindow/level_files_panel.h"
+#include "fixturewindow/tip_transfer_frame.h"
 #include "fixturewindow/kickoff_schedule.h"
 #include "fixturewindow/match_grid_entry.h"
 #include "fixturewindow/result_rules.h"
@@ -82,6 +84,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace fixturewindow {
@@ -465,7 +468,7 @@ void frm3SpielPlan::Form_Load()
             [this](int column) { cmdQuotexHead_Click(column); });
     inputs->addLayout(limitBoxes());
     middle->addLayout(inputs, 4);
-    auto* framePrognose = new QGroupBox(QStringLiteral("Prognose"), this);
+    auto* framePrognose = framePrognose_ = new QGroupBox(QStringLiteral("Prognose"), this);
     framePrognose->setObjectName(QStringLiteral("framePrognose"));
     auto* fp = new QVBoxLayout(framePrognose);
     auto* group = new QButtonGroup(this);
@@ -508,6 +511,10 @@ void frm3SpielPlan::Form_Load()
     gridPrognose->showRowsWithoutScrolling(predictions::games());
     fp->addWidget(gridPrognose);
     middle->addWidget(framePrognose, 3);
+    // Takes the place of the prognosis while the list is transferred into tips.
+    frameÜbertragen_ = new fixturewindow::TipTransferFrame(this);
+    frameÜbertragen_->hide();
+    middle->addWidget(frameÜbertragen_, 3);
     main->addLayout(middle, 1);
 
     pnlAuswertung = new predictions::EvaluationPanel(this);
@@ -531,6 +538,11 @@ void frm3SpielPlan::Form_Load()
         bar->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdSpielplanWechsel_Click(i); });
     }
+    cmdSpielplanöffnen_ = button(this, QStringLiteral("cmdSpielplanöffnen"), QStringLiteral("Sp. öffnen"),
+                                 QStringLiteral("Laden eines beliebigen Spielplans aus dem Archiv"));
+    widgets::setTag(cmdSpielplanöffnen_, QStringLiteral("0,Laden eines beliebigen Spielplans aus dem Archiv"));
+    bar->addWidget(cmdSpielplanöffnen_);
+    connect(cmdSpielplanöffnen_, &QPushButton::clicked, this, [this] { SPIELPLAN_Spielplan_Öffnen(); });
     cmdSpielplanNeu = button(this, QStringLiteral("cmdSpielplanNeu"), QStringLiteral("Neuanlage"), QStringLiteral("Neuen Spielplan anlegen"));
     cmdSpielplanspeichern = new widgets::DropDownButton(QStringLiteral("speich."), this);
     cmdSpielplanspeichern->setObjectName(QStringLiteral("cmdSpielplanspeichern"));
@@ -548,7 +560,7 @@ void frm3SpielPlan::Form_Load()
     cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
     widgets::setTag(cmdBeenden, QStringLiteral("0,Programm beenden - Rückkehr ins Menü"));
     // The head of the tendency grid carries the import menu.
-    cmdTendenzHead = new widgets::DropDownButton(QStringLiteral("1-0-2"), this);
+    cmdTendenzHead = new widgets::DropDownButton(predictions::symbol(0) == u"X" ? QStringLiteral("1-X-2") : QStringLiteral("1-0-2"), this);
     cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
     widgets::setTag(cmdTendenzHead, QStringLiteral("0,Alle Tendenzen zurücksetzen (Standardwert: 4-3-3)"));
     const char* imports[] = {"Ligadateien zusammenbauen", "Quinielista Quoten Analyse", "Spiele für Quiniela von LA1X2",
@@ -576,7 +588,7 @@ void frm3SpielPlan::Form_Load()
     for (int i = 0; i <= 1; ++i) {
         auto* b = button(this, QStringLiteral("cmdSPArchivLaden_%1").arg(i), blättern[i], archiv);
         cmdSPArchivLaden_.set(i, b);
-        bar->insertWidget(4 + i, b);
+        bar->insertWidget(5 + i, b);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdSPArchivLaden_Click(i); });
     }
     auto* bar2 = new QHBoxLayout;
@@ -599,7 +611,8 @@ void frm3SpielPlan::Form_Load()
     cmdÜbertragen_ = button(this, QStringLiteral("cmdÜbertragen"), QStringLiteral("An Tipps übertragen"),
                             QStringLiteral("Übertragen aller Daten an Tipps für diese Veranstaltung"));
     connect(cmdÜbertragen_, &QPushButton::clicked, this, [this] { cmdÜbertragen_Click(); });
-    cmdDrucken_ = button(this, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken"), QStringLiteral("Spielplan drucken"));
+    cmdDrucken_ = button(this, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken"), QStringLiteral("Alle Angaben auf dem Drucker protokollieren"));
+    widgets::setTag(cmdDrucken_, QStringLiteral("0,Alle Angaben auf dem Drucker protokollieren"));
     connect(cmdDrucken_, &QPushButton::clicked, this, [this] { cmdDrucken_Click(); });
     // The archive tools.
     auto* bar3 = new QHBoxLayout;
@@ -624,11 +637,26 @@ void frm3SpielPlan::Form_Load()
     cmdPrognosenHeader_ = button(this, QStringLiteral("cmdPrognosenHeader"), QStringLiteral("Gewinnzahlen-Dateien"),
                                  QStringLiteral("Gewinnzahlen-Dateien aus dem Archiv schreiben"));
     cmdPrognosenHeader_->installEventFilter(this);
-    cmdDownloadHeader_ = button(this, QStringLiteral("cmdDownloadHeader"), QStringLiteral("Veröffentlichen"),
-                                QStringLiteral("Spielpläne speichern und veröffentlichen"));
+    // Its caption says under the mouse that it uploads.
+    cmdDownloadHeader_ = button(this, QStringLiteral("cmdDownloadHeader"), QStringLiteral("Download aus Internet"),
+                                QStringLiteral("Spielpläne speichern und auf den Server hochladen"));
+    widgets::setTag(cmdDownloadHeader_, QStringLiteral("0,Spielpläne speichern und auf den Server hochladen"));
+    cmdDownloadHeader_->installEventFilter(this);
+    cmdDownloadHeader_->setVisible(g_WETTART_sWettartKZ != u"DE15");
     connect(cmdDownloadHeader_, &QPushButton::clicked, this, [this] { cmdDownloadHeader_Click(); });
+    connect(frameEinsatz_, &fixturewindow::StakesFrame::uploadRequested, this, [this] { cmdDownloadHeader_Click(); });
+    pnlNiveauDateien_ = new fixturewindow::LevelFilesPanel(this);
+    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeHitClasses, this,
+            [this](int r, int von, int bis, int fav) { SPIELPLAN_Niveau_Trefferklassen_Schreiben(r, von, bis, fav); });
+    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeFavouriteSeries, this,
+            [this](int r) { SPIELPLAN_Niveau_Trefferklassen_Erstellen(r, 1, 7, true); });
+    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeWeekDetails, this,
+            [this](int r, int von, int bis) { SPIELPLAN_Niveau_Wochendetails_Schreiben(r, von, bis); });
+    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::printFilterStatistics, this,
+            [this](int r, int fav) { SPIELPLAN_Filterstatistik_Drucken(r, fav); });
     bar3->addWidget(cmdPrognosenHeader_);
     bar3->addWidget(cmdDownloadHeader_);
+    bar3->addWidget(pnlNiveauDateien_);
     bar3->addStretch();
     bar2->addWidget(cmdSpielplanNeu);
     bar2->addWidget(cmdSpielplanspeichern);
@@ -663,7 +691,7 @@ void frm3SpielPlan::Form_Load()
     connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    unmarkOnFocus_ << cmdEinstellungen << cmdTippfenster << cmdBeenden;
+    unmarkOnFocus_ << cmdEinstellungen << cmdTippfenster << cmdBeenden << cmdDrucken_ << cmdSpielplanöffnen_;
     for (QWidget* c : std::as_const(unmarkOnFocus_))
         c->installEventFilter(this);
 
@@ -683,6 +711,16 @@ void frm3SpielPlan::Form_Load()
     const int preferred = g_USER_iBevorzugtePrognoseart >= 0 && g_USER_iBevorzugtePrognoseart <= 3 ? g_USER_iBevorzugtePrognoseart : 0;
     optPrognoseArt(preferred)->setChecked(true);
     iAngezeigtePrognose = preferred;
+    // DE15: a line under game 13 of every grid of games sets the goal rows of the super match apart.
+    const std::pair<widgets::DataGrid*, const char*> lines[9] = {
+        {gridPrognose, "lineGridPrognoseYV"}, {gridSpielplanSP, "lineGridSpielplanSP"},
+        {frameProzente->gridTendenzen, "lineGridTendenzen"}, {frameProzente->gridProzentPrognose, "lineGridProzentPrognose"},
+        {frameProzente->gridQuotenPrognose, "lineGridQuotenPrognose"}, {frameProzente->gridFairProzente, "lineGridFairProzente"},
+        {gridAnpfiffzeiten, "lineGridAnpfiffzeiten"}, {gridErgebnisse, "lineGridErgebnisse"}, {pnlHandicap_->grid(), "lineGridHandicap"}};
+    for (const auto& [grid, name] : lines) {
+        grid->rowLine()->setObjectName(QString::fromLatin1(name));
+        grid->setLineAfterRow(g_WETTART_sWettartKZ == u"DE15" ? 13 : 0);
+    }
 }
 
 // The Kracher and Bombe limits of the shown type, one box per outcome (home, draw, away).
@@ -818,6 +856,14 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     // Leaving the end date lets the automatic assignment file the lists anew, when it is switched on.
     if (watched == txtTTMMJJJJBis && event->type() == QEvent::FocusOut && g_SPIELPLAN_logAktualitätAutomatisch)
         SPIELPLAN_Aktualität_Automatisch_Zuordnen();
+    if (watched == frameSpielPlan && event->type() == QEvent::MouseButtonRelease) {
+        stampPrognosisWithBegin();
+        return true;
+    }
+    if (watched == cmdDownloadHeader_ && event->type() == QEvent::Enter)
+        cmdDownloadHeader_->setText(QStringLiteral("Upload auf den Server"));
+    if (watched == cmdDownloadHeader_ && event->type() == QEvent::Leave)
+        cmdDownloadHeader_->setText(QStringLiteral("Download vom Internet"));
     // The frame shows its hint under the mouse; the program's hint filter leaves frames out.
     if (watched == frameSpielPlan && event->type() == QEvent::Enter)
         core::showHint(widgets::tag(frameSpielPlan));
@@ -1776,14 +1822,64 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
     storeLevel();
     if (answer != vbYes)
         return true;
+    // Decided on the list as it stands before the save.
+    const bool offerUpload = publishable();
+    if (offerUpload)
+        prepareInfoTextForPublishing();
     // A failed write keeps the window open with the changes (the file layer told why).
     const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
     // A changed prognosis got a new moment, shown at once.
     SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     if (!saved)
         return false;
+    // Only a list that is stored is offered for upload.
+    if (offerUpload && yvMsgBoxText(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYesNo | vbQuestion,
+                                    QStringLiteral("Spielplan-Upload")) == vbYes)
+        SPIELPLAN_Spielpläne_Veröffentlichen();
     sEingabeSicherung = fixturewindow::inputSnapshot();
     return true;
+}
+
+bool frm3SpielPlan::publishable() const
+{
+    if (g_SPIELPLAN_iAnsicht < 1 || g_SPIELPLAN_iAnsicht > 3
+        || !INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"), false, g_WETTART_sWettartIni))
+        return false;
+    for (int i = 1; i <= predictions::games(); ++i)
+        if (!g_SPIELPLAN_sTotoKZ[i].isEmpty())
+            return false;
+    return true;
+}
+
+// The handicaps of the main games become the list's stored message, so that every user who
+// downloads the list is told of them.
+void frm3SpielPlan::prepareInfoTextForPublishing()
+{
+    std::array<fixturewindow::InfoGame, 16> games;
+    for (int k = 1; k <= std::min(15, g_WETTART_iAnzHauptspiele); ++k)
+        games[std::size_t(k)] = {pnlHandicap_->grid()->cellText(k, fixturewindow::columns::kTorErg).trimmed(),
+                                 gridSpielplanSP->cellText(k, fixturewindow::columns::kHeim),
+                                 gridSpielplanSP->cellText(k, fixturewindow::columns::kGast),
+                                 frameProzente->gridQuotenPrognose->cellText(k, fixturewindow::columns::kQUO1)};
+    const fixturewindow::InfoMessage m = fixturewindow::handicapInfoText(games, g_WETTART_iAnzHauptspiele);
+    if (m.empty())
+        return;
+    g_SPIELPLAN_sInfoText = m.text;
+    g_SPIELPLAN_sInfoTitel = m.title;
+}
+
+void frm3SpielPlan::stampPrognosisWithBegin()
+{
+    if (sAktSpielplanPfad.isEmpty() || logFensterFüllen)
+        return;
+    g_SPIELPLAN_sPrognoseDatum = g_SPIELPLAN_sVABeginnDatum;
+    g_SPIELPLAN_sPrognoseUhrzeit = g_SPIELPLAN_sVABeginnUhrzeit;
+    g_SPIELPLAN_sPrognoseWochentag = g_SPIELPLAN_sVABeginnWochentag;
+    const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
+    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
+    // The file holds what the window shows: no question for it afterwards.
+    if (saved)
+        sEingabeSicherung = fixturewindow::inputSnapshot();
 }
 
 void frm3SpielPlan::cmdSpielplanWechsel_Click(int i)
@@ -1791,19 +1887,80 @@ void frm3SpielPlan::cmdSpielplanWechsel_Click(int i)
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
     if (i == 4) {
-        platform::FileDialogRequest r;
-        r.title = QStringLiteral("Öffnen...");
-        r.filter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
-        r.startFolder = g_WETTART_sSpielplanOrdner;
-        const QString path = platform::askFileName(r, this).toUpper();
-        if (path.isEmpty())
-            return;
+        // One question is enough: the open below does not ask again.
+        const int shown = g_SPIELPLAN_iAnsicht;
         g_SPIELPLAN_iAnsicht = 4;
-        SPIELPLAN_Aktualitätspfad_Speichern(4, path);
-    } else {
-        g_SPIELPLAN_iAnsicht = i;
+        // A cancelled dialog leaves the list shown as it was.
+        if (!openChosenList())
+            g_SPIELPLAN_iAnsicht = shown;
+        return;
     }
+    g_SPIELPLAN_iAnsicht = i;
     Form_Activate();
+}
+
+void frm3SpielPlan::SPIELPLAN_Spielplan_Öffnen()
+{
+    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
+        return;
+    openChosenList();
+}
+
+bool frm3SpielPlan::openChosenList()
+{
+    platform::FileDialogRequest r;
+    r.title = QStringLiteral("Öffnen...");
+    r.filter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
+    r.startFolder = g_WETTART_sSpielplanOrdner;
+    const QString path = platform::askFileName(r, this).toUpper();
+    if (path.isEmpty())
+        return false;
+    int view = g_SPIELPLAN_iAnsicht;
+    if (g_SPIELPLAN_logAktualitätAutomatisch) {
+        // The assignment by date stays as it is: the list is shown as what it is.
+        g_SPIELPLAN_iAnsicht = SPIELPLAN_FUNC_iAktualität(path);
+        if (g_SPIELPLAN_iAnsicht == 4)
+            SPIELPLAN_Aktualitätspfad_Speichern(4, path);
+        Form_Activate();
+        return true;
+    }
+    if (view >= 1 && view <= 3) {
+        int assigned = 0;
+        for (int j = 1; j <= 3 && assigned == 0; ++j) {
+            QString p, name;
+            SPIELPLAN_Aktualitätspfad_Ermitteln(j, p, name);
+            if (!p.isEmpty() && p.compare(path, Qt::CaseInsensitive) == 0)
+                assigned = j;
+        }
+        const QString w = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), path);
+        if (assigned != 0 && assigned != view) {
+            QStringList z{QString(),
+                          QStringLiteral("Der Spielplan ") + w + QStringLiteral(" ist bereits als ") + fixturewindow::kindText(assigned) +
+                              QStringLiteral(" zugeordnet"),
+                          QStringLiteral("und wird nun als solcher eingelesen. Wenn Sie diesen Spielplan als neuen"),
+                          fixturewindow::kindText(view) + QStringLiteral(" zuordnen wollen, können Sie das anschließend"),
+                          QStringLiteral("über Schalter [Aktualität zuordnen] manuell durchführen.")};
+            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly | vbExclamation,
+                         QStringLiteral("ACHTUNG: Dieser Spielplan ist bereits zugeordnet!"));
+            view = assigned;
+        } else if (assigned == 0) {
+            QStringList z{QString(),
+                          QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" als neuer ") + fixturewindow::kindText(view) +
+                              QStringLiteral(" bestimmt werden?"),
+                          QStringLiteral("(Bei [Nein] wird der Spielplan zwar geladen, allerdings als 'Spielplan im Archiv')")};
+            const int answer = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNoCancel | vbQuestion,
+                                            QStringLiteral("Soll diese Zuordnung durchgeführt werden?"));
+            if (answer == vbCancel)
+                return false;
+            if (answer != vbYes)
+                view = 4;
+        }
+    }
+    g_SPIELPLAN_iAnsicht = view;
+    SPIELPLAN_Aktualität_Nach_Datei_Zuordnen(view, path);
+    SPIELPLAN_Aktualitätspfad_Speichern(view, path);
+    Form_Activate();
+    return true;
 }
 
 void frm3SpielPlan::cmdSPArchivLaden_Click(int iIndex)
@@ -1889,6 +2046,14 @@ void frm3SpielPlan::cmdÜbertragen_Click()
         return;
     const QString w = txtWWJJJJ->text();
     const QStringList tips = fixturewindow::tipsOfEvent(g_WETTART_sTippOrdner, w);
+    // The tips found take the place of the prognosis while the command runs.
+    frameÜbertragen_->showTips(g_WETTART_sTippOrdner, tips, w);
+    framePrognose_->hide();
+    frameÜbertragen_->show();
+    const std::unique_ptr<void, std::function<void(void*)>> back(this, [this](void*) {
+        frameÜbertragen_->hide();
+        framePrognose_->show();
+    });
     if (tips.isEmpty()) {
         QStringList z{QString(),
                       QStringLiteral("Für den Spielplan ") + w + QStringLiteral(" sind in dieser Wettart noch keine"),

@@ -46,6 +46,8 @@ class KickOffEntry;
 class MatchGridEntry;
 class ResultsEntry;
 class StakesFrame;
+class LevelFilesPanel;
+class TipTransferFrame;
 struct ArchiveWeekInputs;
 class ArchiveWeeks;
 // Opens the tip-creation window after this window closed (installed by the app).
@@ -162,7 +164,13 @@ public:
     // sections and the footer; leaves the bookmaker-odds option shown.
     void SPIELPLAN_Spielplan_Drucken();
     void cmdArchivwerkzeug_Click(int index); // Command1..3
+    // Stores pending changes after the question, then publishes the lists of the week.
     void cmdDownloadHeader_Click();
+    // The current, previous and next list onto the data service; nothing while an archived
+    // list is shown or a batch runs, and a message when no server is set up.
+    void SPIELPLAN_Spielpläne_Veröffentlichen();
+    // Open dialog, assignment of the chosen list to the shown view, and its display.
+    void SPIELPLAN_Spielplan_Öffnen();
     // Every archived list of the German bet type loaded and rated in turn: one line each in
     // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
     void SPIELPLAN_Spezialstatistik_Erstellen();
@@ -275,7 +283,19 @@ private:
     void cmdSpielplanLöschen_Click();
     void cmdAktualitätZuordnen_MenuClick(int item);
     void cmdÜbertragen_Click();
+    // The open command after the caller's save question; false when nothing was opened.
+    bool openChosenList();
+    // A click on the fixture frame: the prognosis gets the event's begin and the list is stored.
+    void stampPrognosisWithBegin();
+    // Before a save that may be followed by the upload offer: a list of the current, previous or
+    // next event of a bet type with data service that has no result yet.
+    bool publishable() const;
+    void prepareInfoTextForPublishing();
     widgets::ControlArray<QPushButton> cmdSPArchivLaden_; // 0 older, 1 younger
+    QPushButton* cmdSpielplanöffnen_ = nullptr;
+    QGroupBox* framePrognose_ = nullptr;
+    fixturewindow::TipTransferFrame* frameÜbertragen_ = nullptr;
+    fixturewindow::LevelFilesPanel* pnlNiveauDateien_ = nullptr;
     QPushButton* cmdSpielplanLöschen_ = nullptr;
     widgets::DropDownButton* cmdAktualitätZuordnen_ = nullptr;
     QPushButton* cmdÜbertragen_ = nullptr;

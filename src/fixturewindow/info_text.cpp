@@ -60,6 +60,36 @@ InfoMessage composeInfoText(const std::array<InfoGame, 16>& g, int games)
     return m;
 }
 
+InfoMessage handicapInfoText(const std::array<InfoGame, 16>& g, int mainGames)
+{
+    int j = 0;
+    bool counted = false;
+    QString lines;
+    for (int k = 1; k <= std::min(15, mainGames); ++k) {
+        const InfoGame& x = g[std::size_t(k)];
+        if (x.handicap.isEmpty())
+            continue;
+        ++j;
+        lines += kBreak + QStringLiteral("Spiel ") + QString::number(k).rightJustified(2) + QStringLiteral(": ") + x.home + QStringLiteral(" - ") +
+                 x.away + QStringLiteral("  (Handicap ") + x.handicap + u')';
+        counted = counted || x.homeOdds != QStringLiteral("3,00");
+    }
+    InfoMessage m;
+    if (j == 0)
+        return m;
+    m.text = (j == 1 ? QStringLiteral("Zu beachten ist, dass für das folgende Spiel ein Handicap") + kBreak + QStringLiteral("vorgegeben ist:")
+                     : QStringLiteral("Zu beachten ist, dass für die folgenden Spiele Handicaps") + kBreak + QStringLiteral("vorgegeben sind:")) +
+             kBreak + lines + kBreak;
+    if (counted)
+        m.text += kBreak +
+                  (j == 1 ? QStringLiteral("Bei den Prognosen für dieses Spiel wurde das Handicap")
+                          : QStringLiteral("Bei den Prognosen für diese Spiele wurden die Handicaps")) +
+                  kBreak + QStringLiteral("(European Handicap lt. ") + kHandicapOddsSite + QStringLiteral(") bereits eingerechnet.");
+    m.title = QStringLiteral("HINWEIS: ") +
+              (j == 1 ? QStringLiteral("Ein Spiel mit Handicap-Vorgabe!") : QString::number(j) + QStringLiteral(" Spiele mit Handicap-Vorgaben!"));
+    return m;
+}
+
 QString infoTextForDisplay(const QString& stored)
 {
     QString s = stored;

@@ -25,6 +25,10 @@ inline const QString kHandicapOddsSite = QStringLiteral("Marathonbet");
 // Games 1..min(13, games) are examined.
 InfoMessage composeInfoText(const std::array<InfoGame, 16>& g, int games);
 
+// The message prepared before a list without results is saved for publishing: the main games
+// 1..mainGames that carry a handicap, and whether their odds already count it. Empty without one.
+InfoMessage handicapInfoText(const std::array<InfoGame, 16>& g, int mainGames);
+
 // The stored text as shown in a message: every "\\" a line break.
 QString infoTextForDisplay(const QString& stored);
 

@@ -68,8 +68,6 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
                                   "Textmodul mit Anz. Gewinner und Quoten erstellen", "Upload Spielpläne auf Server", "Schliessen"};
     for (int k = 0; k < 9; ++k)
         cmdGewinndaten1_->addItem(QString::number(k + 1), QString::fromUtf8(items[k]));
-    // The upload belongs to the archive tools, which are not part of the program yet.
-    cmdGewinndaten1_->item(8)->setEnabled(false);
     cmdGewinndaten1_->setOpeningCheck([this] {
         const QString name = shownPath_ ? platform::fileNameOf(shownPath_()) : QString();
         cmdGewinndaten1_->item(6)->setEnabled(name.contains(u'_'));
@@ -565,6 +563,9 @@ void StakesFrame::cmdGewinndaten_MenuClick(int item)
                                                      g_SPIELPLAN_dAnzGewinner, g_SPIELPLAN_dGewinnquote));
         break;
     }
+    case 8:
+        emit uploadRequested();
+        break;
     default:
         break;
     }

@@ -55,6 +55,7 @@ public:
 
 signals:
     void rowUnmarked(); // the highlighted fixture row is to be cleared
+    void uploadRequested(); // item 8: store and publish the lists, as the window's upload button
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

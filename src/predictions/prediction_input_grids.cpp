@@ -61,7 +61,10 @@ widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets
     g->setObjectName(name);
     if (numberColumn)
         g->addColumn(predictions::columns::kNR, QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
-    for (int c = 0; c < 3; ++c) {
+    // Percentages and odds of a bet type shown as 1-2-X follow that order; the tendencies keep theirs.
+    const bool order12X = numberColumn && g_WETTART_log12XDarstellung;
+    for (int i = 0; i < 3; ++i) {
+        const int c = order12X ? (i == 0 ? 0 : 3 - i) : i;
         g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, widgets::ColumnKind::Text, Qt::AlignCenter);
         g->setColumnEditable(keys[c], true);
         g->widenColumnFor(keys[c], QStringLiteral("99,99"));
@@ -371,7 +374,8 @@ bool PredictionInputGrids::inputKey(widgets::DataGrid* grid, QWidget* editor, in
 {
     const int id = grid == gridTendenzen ? 1 : grid == gridProzentPrognose ? 2 : grid == gridQuotenPrognose ? 3 : 0;
     const widgets::ColumnKey(&keys)[3] = id == 1 ? kTdz : id == 2 ? kPrz : kQuo;
-    const int c = id ? columnOf(keys, grid->currentColumnKey()) : 0;
+    // The position among the three value columns as shown (1-2-X lists show them in that order).
+    const int c = id && columnOf(keys, grid->currentColumnKey()) ? grid->columnNumber(grid->currentColumnKey()) - (id == 1 ? 0 : 1) : 0;
     const int r = grid->currentRowNumber();
     if (c == 0 || r < 1)
         return false;
@@ -387,7 +391,7 @@ bool PredictionInputGrids::inputKey(widgets::DataGrid* grid, QWidget* editor, in
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setText(text);
         else
-            grid->setCellText(r, keys[c - 1], text);
+            grid->setCellText(r, grid->currentColumnKey(), text);
         tab = true;
     }
     if (!tab)
@@ -416,11 +420,10 @@ void PredictionInputGrids::moveTo(int grid, int row, int column)
         return;
     }
     widgets::DataGrid* g = grid == 1 ? gridTendenzen : grid == 2 ? gridProzentPrognose : gridQuotenPrognose;
-    const widgets::ColumnKey(&keys)[3] = grid == 1 ? kTdz : grid == 2 ? kPrz : kQuo;
     if (!g->isVisible() && grid == 1) // a hidden tendency grid (not German) is passed over
         return moveTo(0, lastPlayedGame(games()), 2);
     g->setFocus(Qt::TabFocusReason);
-    g->setCurrentCell(row, keys[column - 1]);
+    g->setCurrentCell(row, g->columnKey(column + (grid == 1 ? 0 : 1)));
     if (highlight_)
         highlight_(row);
     g->edit(g->currentIndex());

@@ -487,8 +487,15 @@ TEST_F(FixtureWindowPanelsTest, PrizeAreaComputesPayoutAndQuotesAndGivesTheMailT
         chooseItem(menu, 2);
         EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtAnzGew_1"))->text(), u"0");
     }
-    // The upload belongs to the archive tools: there, but not yet usable.
-    EXPECT_FALSE(menu->item(8)->isEnabled());
+    // The upload runs as the upload button does: the changes first, then the lists of the week,
+    // which need a server.
+    EXPECT_TRUE(menu->item(8)->isEnabled());
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        chooseItem(menu, 8);
+        EXPECT_TRUE(boxes.saw(QStringLiteral("Für das Hochladen der Spielpläne ist kein Server eingerichtet.")));
+    }
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace fixturewindow;
 
 namespace {
@@ -72,4 +74,40 @@ TEST(InfoText, TitlesAndOddsSentences)
         EXPECT_TRUE(m.text.endsWith(QString::fromUtf8(c.end))) << m.text.toStdString();
     }
     EXPECT_TRUE(composeInfoText(listWithOdds(), 13).empty());
+}
+
+TEST(InfoText, HandicapTextPreparedForPublishing)
+{
+    const QString intro1 = QStringLiteral("Zu beachten ist, dass für das folgende Spiel ein Handicap") + BR + "vorgegeben ist:" + BR;
+    const QString intro2 = QStringLiteral("Zu beachten ist, dass für die folgenden Spiele Handicaps") + BR + "vorgegeben sind:" + BR;
+    const QString counted1 = BR + QStringLiteral("Bei den Prognosen für dieses Spiel wurde das Handicap") + BR + "(European Handicap lt. " +
+                             kHandicapOddsSite + ") bereits eingerechnet.";
+    const QString counted2 = BR + QStringLiteral("Bei den Prognosen für diese Spiele wurden die Handicaps") + BR + "(European Handicap lt. " +
+                             kHandicapOddsSite + ") bereits eingerechnet.";
+    const struct {
+        std::vector<int> games;  // games with a handicap
+        bool defaultOdds;        // their odds are still 3,00
+        int mainGames;
+        QString title, text;
+    } cases[] = {
+        {{4}, false, 13, QStringLiteral("HINWEIS: Ein Spiel mit Handicap-Vorgabe!"),
+         intro1 + BR + "Spiel  4: H4 - G4  (Handicap 1:0)" + BR + counted1},
+        {{4}, true, 13, QStringLiteral("HINWEIS: Ein Spiel mit Handicap-Vorgabe!"), intro1 + BR + "Spiel  4: H4 - G4  (Handicap 1:0)" + BR},
+        {{2, 11}, false, 13, QStringLiteral("HINWEIS: 2 Spiele mit Handicap-Vorgaben!"),
+         intro2 + BR + "Spiel  2: H2 - G2  (Handicap 1:0)" + BR + "Spiel 11: H11 - G11  (Handicap 1:0)" + BR + counted2},
+        // Only the main games count: the goal rows of a 15-game list carry no pairing.
+        {{14}, false, 13, QString(), QString()},
+        {{}, false, 13, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        auto g = listWithOdds();
+        for (int i : c.games) {
+            g[std::size_t(i)].handicap = QStringLiteral("1:0");
+            if (c.defaultOdds)
+                g[std::size_t(i)].homeOdds = QStringLiteral("3,00");
+        }
+        const InfoMessage m = handicapInfoText(g, c.mainGames);
+        EXPECT_EQ(m.title, c.title) << c.games.size();
+        EXPECT_EQ(m.text, c.text) << m.text.toStdString();
+    }
 }
