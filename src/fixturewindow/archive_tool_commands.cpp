@@ -89,7 +89,7 @@ void frm3SpielPlan::cmdErrechneQuotenNiveau_Click()
     if (!SPIELPLAN_Quotenniveau_Tabelle_Erstellen(g_PROGNOSE_iPrognTab))
         return;
     // The rating of the shown list uses the tables just written.
-    frameEinsatz_->Form_Load();
+    frameEinsatz_->readLevelTables();
     frameEinsatz_->showList();
 }
 

@@ -656,8 +656,11 @@ void frm3SpielPlan::Form_Load()
             [this](int r, int fav) { SPIELPLAN_Filterstatistik_Drucken(r, fav); });
     bar3->addWidget(cmdPrognosenHeader_);
     bar3->addWidget(cmdDownloadHeader_);
-    bar3->addWidget(pnlNiveauDateien_);
     bar3->addStretch();
+    // The level files of the archive get a row of their own.
+    auto* bar4 = new QHBoxLayout;
+    bar4->addWidget(pnlNiveauDateien_);
+    bar4->addStretch();
     bar2->addWidget(cmdSpielplanNeu);
     bar2->addWidget(cmdSpielplanspeichern);
     for (QWidget* b : std::initializer_list<QWidget*>{cmdSpielplanLöschen_, cmdAktualitätZuordnen_, cmdÜbertragen_, cmdDrucken_,
@@ -687,6 +690,7 @@ void frm3SpielPlan::Form_Load()
     bars->addLayout(bar);
     bars->addLayout(bar2);
     bars->addLayout(bar3);
+    bars->addLayout(bar4);
     connect(cmdSpielplanNeu, &QPushButton::clicked, this, [this] { cmdSpielplanNeu_Click(); });
     connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
     connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });

@@ -50,7 +50,15 @@ OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts)
     return t;
 }
 
-bool oddsLevelTablesTooOld(const OddsLevelTexts& texts) { return listFields(texts.ranks[4]).size() < kMinimumEvents - 1; }
+bool oddsLevelTablesTooOld(const OddsLevelTexts& texts)
+{
+    // The file's age shows in its last list; a missing list reads as the one before it.
+    const QString* last = &texts.sums;
+    for (int k = 1; k <= 4; ++k)
+        if (!texts.ranks[std::size_t(k)].isEmpty())
+            last = &texts.ranks[std::size_t(k)];
+    return listFields(*last).size() < kMinimumEvents - 1;
+}
 
 double referenceQuote(int k)
 {

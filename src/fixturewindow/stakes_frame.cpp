@@ -174,11 +174,10 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
         }
 }
 
-void StakesFrame::Form_Load()
+namespace {
+
+OddsLevelTexts levelTexts()
 {
-    logQuotenautomatik_ = INI_FUNC_iGetCheckBox(kPlanSection, QStringLiteral("Quotenautomatik"), 0, g_WETTART_sUserIni) != 0;
-    if (!g_WETTART_logDeutsch)
-        return;
     OddsLevelTexts texts;
     const QString ini = g_WETTART_sWettartIni;
     texts.limits = INI_FUNC_sGetString(kPlanSection, QStringLiteral("QUOTEN-NIVEAU GRENZEN"), QStringLiteral(";;;;;;;"), ini);
@@ -186,17 +185,35 @@ void StakesFrame::Form_Load()
     for (int k = 1; k <= 4; ++k)
         texts.ranks[std::size_t(k)] =
             INI_FUNC_sGetStringLang(kPlanSection, QStringLiteral("QUOTEN-NIVEAU RANG ") + QString::number(k), QString(), ini);
+    return texts;
+}
+
+} // namespace
+
+void StakesFrame::readLevelTables()
+{
+    if (g_WETTART_logDeutsch)
+        tables_ = parseOddsLevelTables(levelTexts());
+}
+
+void StakesFrame::Form_Load()
+{
+    logQuotenautomatik_ = INI_FUNC_iGetCheckBox(kPlanSection, QStringLiteral("Quotenautomatik"), 0, g_WETTART_sUserIni) != 0;
+    if (!g_WETTART_logDeutsch)
+        return;
+    const OddsLevelTexts texts = levelTexts();
     tables_ = parseOddsLevelTables(texts);
-    // Tables built from a smaller archive than the rating needs: a newer file is wanted. A
-    // file without tables (none built yet) rates nothing without a message.
-    if (!texts.ranks[4].isEmpty() && oddsLevelTablesTooOld(texts)) {
+    // Tables built from a smaller archive than the rating needs, or none at all: a newer file is wanted.
+    if (oddsLevelTablesTooOld(texts)) {
+        const QString code = g_WETTART_sWettartKZ;
         QStringList z{QString(),
-                      QStringLiteral("Die Tabellen für das Quotenniveau in der WETTART-") + g_WETTART_sWettartKZ +
-                          QStringLiteral(".INI enthalten weniger als 500 Veranstaltungen."),
-                      QStringLiteral("Das Quotenniveau kann erst bestimmt werden, wenn die Tabellen aus dem Archiv"),
-                      QStringLiteral("neu aufgebaut worden sind.")};
+                      QStringLiteral("Es gibt ab der Version 3.0.47 eine neuere WETTART-") + code + QStringLiteral(".INI. Darin befinden sich"),
+                      QStringLiteral("Tabellenwerte, die für die Bestimmung des Quotenniveaus herangezogen werden."),
+                      QStringLiteral("Diese Datei bekommen Sie entweder bei 'Hilfe'-'Update', oder Sie holen sich die Datei"),
+                      QStringLiteral("aus dem öffentlichen Dropbox-Bereich '\\KV3\\INI'. Auch bei einer Neuinstallation"),
+                      QStringLiteral("per 'kv3setup.exe' ab 3.0.47 wird die neueste Wettartdatei mitinstalliert.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
-                     QStringLiteral("Hinweis: Die neueste WETTART-") + g_WETTART_sWettartKZ + QStringLiteral(".INI sollte installiert werden"));
+                     QStringLiteral("Hinweis: Die neueste WETTART-") + code + QStringLiteral(".INI sollte installiert werden"));
     }
 }
 

@@ -31,8 +31,11 @@ public:
     // The fixture-list file shown (the jackpot counts of "GE" and the original list's quotes).
     void setShownPath(std::function<QString()> path) { shownPath_ = std::move(path); }
 
-    // At window load: the odds-level tables of a German bet type and the automatic-quote switch.
+    // At window load: the odds-level tables of a German bet type and the automatic-quote switch;
+    // tables missing or too short ask for a newer bet-type file.
     void Form_Load();
+    // The odds-level tables read again (after they were built), without the question.
+    void readLevelTables();
     // Fills the boxes from the fixture list and chooses the payout rule of the event.
     void showList();
     // The odds level of the event from the stake and the winners, shown on the buttons.

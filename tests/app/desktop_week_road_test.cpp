@@ -86,7 +86,11 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) { DesktopUser::click(static_cast<frm3WettartUser*>(w)->cmdBeenden); });
 
     // ---- this weekend's fixture list, its pairings and predictions typed ----
-    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
+        // The shipped bet-type file has no odds-level tables: the window asks for a newer one.
+        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
+        kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen"));
+    });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
         boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
             .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdJa"));
@@ -107,7 +111,9 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         }
         EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
         EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
-        boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"));
+        boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"))
+            // A list of the week without results may go up to the data service; not by this user.
+            .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), QStringLiteral("cmdNein"));
         DesktopUser::click(list->cmdBeenden);
     });
 

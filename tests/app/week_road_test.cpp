@@ -98,6 +98,8 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     EXPECT_EQ(shownWindow<frm3WettartUser>(), nullptr);
 
     // ---- a new fixture list for this weekend, its pairings and predictions typed ----
+    // The shipped bet-type file has no odds-level tables: the window asks for a newer one.
+    boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
     mainMenu(2, entry(2, QStringLiteral("Neuen Spielplan anlegen")));
     auto* newList = shownWindow<frm3SpielplanAnlegenNeu>();
     ASSERT_NE(newList, nullptr);
@@ -125,6 +127,8 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
     EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
+    // A list of the week without results may go up to the data service; not by this user.
+    boxes.expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbNo);
     kvtest::click(list->cmdBeenden);
     kvtest::processEvents();
     EXPECT_EQ(shownWindow<frm3SpielPlan>(), nullptr);

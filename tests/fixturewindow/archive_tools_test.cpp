@@ -14,6 +14,8 @@
 #include "platform/file_io.h"
 #include "platform/thread_pool.h"
 #include "support/message_box_responder.h"
+#include "support/recorded_printer.h"
+#include "widgets/drop_down_button.h"
 #include "support/ui_helpers.h"
 
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <functional>
@@ -250,6 +253,47 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
         }
         EXPECT_GE(seen.size(), 2) << "option " << option;
     }
+    w.hide();
+}
+
+// The level-file menu of the window writes the hit-class rows of one favourite count and,
+// per level, the rows that the filter statistics and the limit tables read; the statistics
+// are printed from them.
+TEST_F(ArchiveToolsTest, TheLevelFileMenuWritesTheRowsTheStatisticsRead)
+{
+    MessageBoxResponder boxes;
+    boxes.relaxed().allowAny(vbNo);
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QString import = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/");
+    control<QSpinBox>(&w, QStringLiteral("spnRang"))->setValue(2);
+    control<QSpinBox>(&w, QStringLiteral("spnNiveauVon"))->setValue(1);
+    control<QSpinBox>(&w, QStringLiteral("spnNiveauBis"))->setValue(7);
+    control<QSpinBox>(&w, QStringLiteral("spnFavoriten"))->setValue(0);
+    auto* menu = control<widgets::DropDownButton>(&w, QStringLiteral("cmdNiveauDateien"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->itemClicked(1, QStringLiteral("1"));
+    const auto rows = [](const QString& path) {
+        QStringList r = platform::fromCp1252(platform::readWholeFile(path).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        r.sort();
+        return r;
+    };
+    const QStringList all = rows(import + QStringLiteral("RANG2-RFc-NIV-1234567-0FAVX.TXT"));
+    ASSERT_FALSE(all.isEmpty());
+    QStringList perLevel;
+    for (int l = 1; l <= 7; ++l)
+        perLevel << rows(import + QStringLiteral("RANG2-RF-NIV-%1-0FAVX.TXT").arg(l));
+    perLevel.sort();
+    EXPECT_EQ(perLevel, all);
+    // The filter statistics of these rows: for 13 games the first page banks the highest
+    // favourite, the last selects the game at position 13.
+    const auto paper = recordedPrinter();
+    emit menu->itemClicked(4, QStringLiteral("4"));
+    const QStringList printed = paper->lines();
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_TRUE(printed.filter(QStringLiteral("KV3-Spezial-Filterstatistik für die deutsche 13er-Wette")).size() > 0);
+    EXPECT_TRUE(printed.filter(QStringLiteral(" 1 BK = Auswertung bei (richtiger) Bank auf den höchsten Favoriten")).size() > 0);
+    EXPECT_TRUE(printed.filter(QStringLiteral(" 1 SP = Filterauswahl für das Spiel mit Rangfolge 13")).size() > 0);
     w.hide();
 }
 

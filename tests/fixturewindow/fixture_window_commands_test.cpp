@@ -371,3 +371,37 @@ TEST_F(FixtureCommandsTest, TheTransferShowsTheTipsOfTheEventInPlaceOfThePrognos
     }
     closeUnsaved(w);
 }
+
+// A German bet-type file without odds-level tables, or with too short ones, asks for the newer
+// file when the window opens; other bet types rate nothing and ask nothing.
+TEST_F(FixtureCommandsTest, AnOldBetTypeFileAsksForTheNewerOne)
+{
+    const struct {
+        const char* land;
+        int games;
+        bool withoutTables;
+        bool hint;
+    } cases[] = {{"DE", 13, true, true}, {"DE", 13, false, false}, {"FR", 15, true, false}};
+    for (const auto& c : cases) {
+        betTypeContext(QString::fromLatin1(c.land), c.games);
+        if (c.withoutTables)
+            iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("QUOTEN-NIVEAU RANG 4"), g_WETTART_sWettartIni);
+        store(QStringLiteral("05"), 1);
+        g_SPIELPLAN_iAnsicht = 1;
+        MessageBoxResponder boxes;
+        if (c.hint)
+            boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-") + g_WETTART_sWettartKZ + QStringLiteral(".INI sollte installiert werden"));
+        frm3SpielPlan w;
+        showWindow(&w);
+        if (c.hint) {
+            EXPECT_EQ(boxes.last().text, QStringLiteral("Es gibt ab der Version 3.0.47 eine neuere WETTART-DE13.INI. Darin befinden sich\r\n"
+                                                        "Tabellenwerte, die für die Bestimmung des Quotenniveaus herangezogen werden.\r\n"
+                                                        "Diese Datei bekommen Sie entweder bei 'Hilfe'-'Update', oder Sie holen sich die Datei\r\n"
+                                                        "aus dem öffentlichen Dropbox-Bereich '\\KV3\\INI'. Auch bei einer Neuinstallation\r\n"
+                                                        "per 'kv3setup.exe' ab 3.0.47 wird die neueste Wettartdatei mitinstalliert."));
+        }
+        EXPECT_EQ(boxes.count(), c.hint ? 1 : 0) << c.land;
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}

@@ -252,6 +252,8 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
                        QStringLiteral("[ALLGEMEIN]\nSA- Üblicher Anfangstag einer Veranstaltung=-1\n"
                                       "SA- Übliche Startzeit des ersten Spiels=15:30\nSA- Üblicher Endetag einer Veranstaltung=SO\n"
                                       "SA- Übliche Startzeit des letzten Spiels=17:30\n"));
+    platform::profileClearCache();
+    currentBetTypeFile();
     g_SPIELPLAN_iAnsicht = 99;
     frm3SpielPlan w;
     showWindow(&w);

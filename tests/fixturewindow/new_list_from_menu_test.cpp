@@ -58,7 +58,9 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
 
     frm3SpielplanAnlegenNeu* d = nullptr;
     {
-        kvtest::MessageBoxResponder boxes; // opening says nothing
+        // Opening says only that the shipped bet-type file has no odds-level tables.
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
         QToolButton* b = main->menuButton(2);
         kvtest::chooseWhenShown(b->menu(), main->menuEntry(2, 6));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));

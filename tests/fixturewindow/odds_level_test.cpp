@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace fixturewindow;
 
@@ -60,6 +61,29 @@ TEST(OddsLevel, ParsesTheStoredListsAndLeavesMissingKeysEmpty)
     EXPECT_EQ(missing.ranks[3][3], 0.0);
     texts.ranks[4] = rankList(498, 1.0);
     EXPECT_TRUE(oddsLevelTablesTooOld(texts));
+}
+
+// The file is too old when its last list is short; a missing list reads as the one before it,
+// so a file without any list is too old.
+TEST(OddsLevel, TablesTooOldAlsoWhenTheirKeysAreMissing)
+{
+    const struct {
+        const char* what;
+        std::function<void(OddsLevelTexts&)> change;
+        bool tooOld;
+    } cases[] = {
+        {"complete", [](OddsLevelTexts&) {}, false},
+        {"rank 4 short", [](OddsLevelTexts& t) { t.ranks[4] = rankList(498, 1.0); }, true},
+        {"rank 4 just long enough", [](OddsLevelTexts& t) { t.ranks[4] = rankList(499, 1.0); }, false},
+        {"rank 4 missing, rank 3 long", [](OddsLevelTexts& t) { t.ranks[4].clear(); }, false},
+        {"ranks missing, short sums", [](OddsLevelTexts& t) { t.ranks = {}; }, true},
+        {"no keys at all", [](OddsLevelTexts& t) { t = OddsLevelTexts{}; }, true},
+    };
+    for (const auto& c : cases) {
+        OddsLevelTexts t = tables500();
+        c.change(t);
+        EXPECT_EQ(oddsLevelTablesTooOld(t), c.tooOld) << c.what;
+    }
 }
 
 TEST(OddsLevel, ClassOfAPosition)
