@@ -5,6 +5,8 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/program_settings_values.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
 #include "fixtures/fixture_file.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
@@ -12,7 +14,9 @@
 #include "fixturewindow/tip_transfer_frame.h"
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prognosis_grid.h"
+#include "support/fake_keyring.h"
 #include "support/file_dialog_responder.h"
+#include "support/ftp_server.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/control_tags.h"
@@ -404,4 +408,39 @@ TEST_F(FixtureCommandsTest, AnOldBetTypeFileAsksForTheNewerOne)
         boxes.allowAny(vbNo);
         w.hide();
     }
+}
+
+// Yes to the upload offer puts the saved list onto the data service under its week name,
+// through the program's transfers and the password of the keyring.
+TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
+{
+    LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    FakeKeyring keyring;
+    useLocalDataService(keyring, *folder_, server.port(), QStringLiteral("[SPIEL-PLAN]\nHinweis Spielplan anzeigen=0\n"));
+    server.writeFile(QStringLiteral("kelvora/spielplan/de13/.keep"), QByteArray());
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"), QStringLiteral("1"), g_WETTART_sWettartIni);
+    store(QStringLiteral("05"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    w.gridSpielplanSP->model()->setData(w.gridSpielplanSP->model()->index(0, w.gridSpielplanSP->columnNumber(fixturewindow::columns::kHeim) - 1),
+                                        QStringLiteral("Neu"), Qt::EditRole);
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes)
+            .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYes)
+            .expect(QStringLiteral("YV-Server-Übertragung hat geklappt"));
+        boxes.relaxed().allowAny(vbOK); // the web server of the publisher is not set up here
+        w.cmdSpielplanspeichern_MenuClick(1);
+        for (const RecordedBox& b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains(QStringLiteral("geheim")));
+    }
+    const QString uploaded = server.root() + QStringLiteral("/kelvora/spielplan/de13/DE13-SPIELPLAN-AKTUELL.INI");
+    ASSERT_TRUE(QFile::exists(uploaded));
+    EXPECT_TRUE(platform::fromCp1252(platform::readWholeFile(uploaded).value_or(QByteArray())).contains(QStringLiteral("Heim=;Neu;")));
+    // No copy is left beside the list.
+    EXPECT_FALSE(platform::fileExists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-AKTUELL.INI")));
+    platform::installSecretStore(nullptr);
+    closeUnsaved(w);
 }
