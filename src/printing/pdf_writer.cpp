@@ -119,7 +119,7 @@ bool VB2PDF::EndPDF()
 {
     if (!target_)
         return false;
-    const bool ok = target_->endDoc();
+    written_ = target_->endDoc();
     target_.reset();
-    return ok;
+    return written_;
 }

@@ -40,6 +40,8 @@ public:
     bool StartPDF();
     // False when the file could not be completed (the old file is then left as it was).
     bool EndPDF();
+    // True once EndPDF has completed the file; for callers that end the document in passing.
+    bool written() const { return written_; }
     void NewPage();
     // bNewRow: start the next line first; NewFont 1..4 other than FontType: this text only,
     // after which the page font is FontType at FontSize.
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<platform::PrintTarget> target_;
     int pageWidth_ = 595, pageHeight_ = 842;
     int pages_ = 0;
+    bool written_ = false;
     int pageFontType_ = 1, pageFontSize_ = 10; // the font in force on the page
     int leading_ = 12;                          // the line spacing in force since the origin
     double originX_ = 0, originY_ = 0;          // points from the lower left corner

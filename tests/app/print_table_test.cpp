@@ -415,3 +415,62 @@ TEST_F(PrintTableTest, PdfWriterKeepsTitleAuthorAndSubject)
 }
 
 } // namespace
+
+namespace {
+
+// A document whose file cannot be written is reported, never counted as written or opened.
+TEST_F(PrintTableTest, ADocumentThatCannotBeWrittenIsReported)
+{
+    syndicateWeeks();
+    QStringList opened;
+    platform::setDocumentOpenerForTest([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const QString pdfs = syndicate::quarterFolder(g_TG_sQuartalKennung) + QStringLiteral("PDF/");
+    const struct {
+        const char* printout;
+        const char* window; // its entry in the syndicate menu
+        const char* button;
+        QString file;       // chosen for the PDF printer, or blocked by a folder of its name
+        bool chosen;
+        const char* told;   // a text the boxes must show
+        const char* notTold;
+    } cases[] = {
+        {"packing slip", "TG Tipps incl. Treffer", "cmdPackzettelDrucken", folder.file(QStringLiteral("fehlt/packzettel.pdf")), true,
+         "Der Packzettel konnte nicht gedruckt werden.", nullptr},
+        {"member statements", "Anteile buchen", "cmdPDFErstellen", pdfs + QStringLiteral("2026-Q1-KV3-TG-Abrechnung-Muster_Max.pdf"),
+         false, "2026-Q1-KV3-TG-Abrechnung-Muster_Max.pdf konnte nicht geschrieben werden", "wurde erstellt"},
+        {"leader's accounting", "Anteile buchen", "cmdTGAbrechnung", pdfs + QStringLiteral("KV3-TG-Abrechnung-2026-11.pdf"), false,
+         "KV3-TG-Abrechnung-2026-11.pdf konnte nicht geschrieben werden", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printout);
+        if (c.chosen) {
+            prepare(PdfRoute::PdfPrinter, c.file);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(c.file));
+        }
+        kvtest::MessageBoxResponder told;
+        told.allowAny(vbOK);
+        mainMenu(8, entry(8, QString::fromUtf8(c.window)));
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->findChild<QWidget*>(QString::fromLatin1(c.button)))
+                w = top;
+        ASSERT_NE(w, nullptr);
+        kvtest::click(w, QString::fromLatin1(c.button));
+        EXPECT_TRUE(told.saw(QString::fromUtf8(c.told)));
+        if (c.notTold) {
+            EXPECT_FALSE(told.saw(QString::fromUtf8(c.notTold)));
+        }
+        EXPECT_FALSE(opened.contains(c.file));
+        EXPECT_FALSE(QFileInfo(c.file).isFile());
+        w->close();
+        kvtest::processEvents();
+        platform::resetPrinting();
+        QDir(c.file).removeRecursively();
+    }
+}
+
+} // namespace
