@@ -39,7 +39,7 @@ void VB2PDF::useTargetForTest(std::unique_ptr<platform::PrintTarget> target) { t
 platform::PrintFont VB2PDF::fontOf(int type, int points) const
 {
     platform::PrintFont f;
-    f.name = FontFace == 2 ? QStringLiteral("Helvetica") : QStringLiteral("Courier");
+    f.name = family_;
     f.points = points;
     f.italic = type == 2 || type == 4;
     f.bold = type == 3 || type == 4;
@@ -49,6 +49,8 @@ platform::PrintFont VB2PDF::fontOf(int type, int points) const
 bool VB2PDF::StartPDF()
 {
     const PaperPoints p = paperPoints(PaperSize);
+    // The family of the whole document: the file declares its fonts once.
+    family_ = FontFace == 2 ? QStringLiteral("Helvetica") : QStringLiteral("Courier");
     pageWidth_ = LandScape ? p.height : p.width;
     pageHeight_ = LandScape ? p.width : p.height;
     if (!target_)

@@ -29,7 +29,7 @@ public:
     int FontSize = 10;     // points
     int FontType = 1;      // 1 regular, 2 oblique, 3 bold, 4 bold oblique
     int VertSpace = 12;    // points between lines
-    int FontFace = 1;      // 2 Helvetica, otherwise Courier
+    int FontFace = 1;      // 2 Helvetica, otherwise Courier; read by StartPDF only
 
     VB2PDF();
     ~VB2PDF();
@@ -63,6 +63,7 @@ private:
     int pageWidth_ = 595, pageHeight_ = 842;
     int pages_ = 0;
     bool written_ = false;
+    QString family_;
     int pageFontType_ = 1, pageFontSize_ = 10; // the font in force on the page
     int leading_ = 12;                          // the line spacing in force since the origin
     double originX_ = 0, originY_ = 0;          // points from the lower left corner

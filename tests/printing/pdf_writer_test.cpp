@@ -22,6 +22,7 @@ struct Placed {
     bool bold = false;
     double angle = 0;
     int page = 1;
+    QString family = QStringLiteral("Courier");
 };
 
 std::vector<Placed> placedTexts(const std::function<void(VB2PDF&)>& write)
@@ -35,7 +36,7 @@ std::vector<Placed> placedTexts(const std::function<void(VB2PDF&)>& write)
     std::vector<Placed> out;
     for (const platform::PrintItem& i : record->items)
         if (i.kind == platform::PrintItem::Text)
-            out.push_back({i.text, i.x / 20.0, pdf.pageHeight() - i.y / 20.0, i.font.points, i.font.bold, i.angle, i.page});
+            out.push_back({i.text, i.x / 20.0, pdf.pageHeight() - i.y / 20.0, i.font.points, i.font.bold, i.angle, i.page, i.font.name});
     return out;
 }
 
@@ -92,6 +93,13 @@ TEST(PdfWriter, ChangedSettingsTakeEffectWhereTheFileSaysAndTurnedLinesStepAcros
              p.WritePDF(QStringLiteral("E"), true);
          },
          {{"A", 50, 780, 10}, {"B", 50, 768, 10}, {"C", 50, 756, 10}, {"D", 56, 756, 10, true}, {"E", 50, 780, 10, false, 0, 2}}},
+        {"the family stays the one the document began with",
+         [](VB2PDF& p) {
+             p.FontFace = 2;
+             p.NewPage();
+             p.WritePDF(QStringLiteral("A"), true, 3);
+         },
+         {{"A", 50, 780, 10, true, 0, 2}}},
         {"a quarter turn: the text runs up the page and each line steps to the right",
          [](VB2PDF& p) {
              p.SetOrigin(300, 400, 90);
@@ -132,6 +140,7 @@ TEST(PdfWriter, ChangedSettingsTakeEffectWhereTheFileSaysAndTurnedLinesStepAcros
             EXPECT_EQ(got[i].bold, e.bold);
             EXPECT_EQ(got[i].angle, e.angle);
             EXPECT_EQ(got[i].page, e.page);
+            EXPECT_EQ(got[i].family, e.family);
         }
     }
 }
