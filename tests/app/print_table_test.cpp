@@ -11,8 +11,11 @@
 #include "printing/pdf_writer.h"
 #include "printing/tip_list_printout.h"
 #include "support/clock_random.h"
+#include "support/desktop_steps.h"
+#include "support/desktop_user.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/ui_helpers.h"
@@ -471,6 +474,47 @@ TEST_F(PrintTableTest, ADocumentThatCannotBeWrittenIsReported)
         platform::resetPrinting();
         QDir(c.file).removeRecursively();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The same printouts on a real desktop, through the system's print dialog and its file output.
+class DesktopPrintTable : public PrintTableTest {
+protected:
+    void SetUp() override
+    {
+        KV_DESKTOP_ONLY();
+        PrintTableTest::SetUp();
+    }
+};
+
+TEST_F(DesktopPrintTable, ThePackingSlipGoesThroughThePrintDialogIntoAPdf)
+{
+    using kvtest::DesktopUser;
+    syndicateWeeks();
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("packzettel.pdf"));
+    kvtest::ShownBoxResponder shown;
+    shown.allowAny();
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(mainWindow(), 8, QStringLiteral("TG Tipps incl. Treffer")); });
+    user.in(QStringLiteral("frm3TGTippdaten"), [](QWidget* w) {
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdPackzettelDrucken")));
+    });
+    kvtest::printToPdfFile(user, pdf);
+    user.in(QStringLiteral("frm3TGTippdaten"), [](QWidget* w) {
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+    const PrintedPdf f = readPrintedPdf(pdf);
+    EXPECT_EQ(f.checkExit, 0) << f.checkOutput.toStdString();
+    EXPECT_TRUE(f.text.contains(QStringLiteral("Abgabe der Toto-TG-Tipps"))) << f.text.left(400).toStdString();
+    EXPECT_EQ(f.title, QStringLiteral("Packzettel"));
+    EXPECT_EQ(f.author, QCoreApplication::applicationName());
+    EXPECT_FALSE(f.subject.isEmpty());
 }
 
 } // namespace
