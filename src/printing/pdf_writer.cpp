@@ -104,7 +104,8 @@ void VB2PDF::WritePDF(const QString& cText, bool bNewRow, int NewFont)
         down_ += leading_;
         along_ = 0;
     }
-    const bool switched = NewFont >= 1 && NewFont <= 4 && NewFont != FontType;
+    // A font type outside 1..4 has no face of its own and is drawn regular.
+    const bool switched = NewFont != 0 && NewFont != FontType;
     target_->setFont(switched ? fontOf(NewFont, FontSize) : fontOf(pageFontType_, pageFontSize_));
     // The text's baseline start, turned with the text; the target counts from the upper left.
     const double x = originX_ + along_ * cos_ + down_ * sin_;

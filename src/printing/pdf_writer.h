@@ -43,7 +43,7 @@ public:
     // True once EndPDF has completed the file; for callers that end the document in passing.
     bool written() const { return written_; }
     void NewPage();
-    // bNewRow: start the next line first; NewFont 1..4 other than FontType: this text only,
+    // bNewRow: start the next line first; NewFont other than 0 and FontType: this text only,
     // after which the page font is FontType at FontSize.
     void WritePDF(const QString& cText, bool bNewRow, int NewFont = 0);
     // The following lines start at (x, y) points from the page's lower left corner, turned

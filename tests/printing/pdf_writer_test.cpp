@@ -81,6 +81,13 @@ TEST(PdfWriter, ChangedSettingsTakeEffectWhereTheFileSaysAndTurnedLinesStepAcros
              p.WritePDF(QStringLiteral("E"), true);
          },
          {{"A", 50, 780, 10}, {"B", 50, 688, 10}, {"C", 56, 688, 20, true}, {"D", 68, 688, 20}, {"E", 50, 780, 8, false, 0, 2}}},
+        {"a font number without a face of its own still ends in the page font at the new size",
+         [](VB2PDF& p) {
+             p.FontSize = 20;
+             p.WritePDF(QStringLiteral("A"), true, 7);
+             p.WritePDF(QStringLiteral("B"), false);
+         },
+         {{"A", 50, 780, 20}, {"B", 62, 780, 20}}},
         {"font waits for the next page or the end of a font switch; a switch to it changes nothing",
          [](VB2PDF& p) {
              p.FontType = 3;
