@@ -1,5 +1,6 @@
 #include "printing/pdf_writer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -35,11 +36,11 @@ VB2PDF::~VB2PDF()
 
 void VB2PDF::useTargetForTest(std::unique_ptr<platform::PrintTarget> target) { target_ = std::move(target); }
 
-platform::PrintFont VB2PDF::fontOf(int type) const
+platform::PrintFont VB2PDF::fontOf(int type, int points) const
 {
     platform::PrintFont f;
-    f.name = FontFace == 2 ? QStringLiteral("Helvetica") : QStringLiteral("Courier");
-    f.points = FontSize;
+    f.name = family_;
+    f.points = points;
     f.italic = type == 2 || type == 4;
     f.bold = type == 3 || type == 4;
     return f;
@@ -48,6 +49,8 @@ platform::PrintFont VB2PDF::fontOf(int type) const
 bool VB2PDF::StartPDF()
 {
     const PaperPoints p = paperPoints(PaperSize);
+    // The family of the whole document: the file declares its fonts once.
+    family_ = FontFace == 2 ? QStringLiteral("Helvetica") : QStringLiteral("Courier");
     pageWidth_ = LandScape ? p.height : p.width;
     pageHeight_ = LandScape ? p.width : p.height;
     if (!target_)
@@ -74,15 +77,23 @@ void VB2PDF::NewPage()
     if (pages_ > 0)
         target_->newPage();
     ++pages_;
+    pageFontType_ = FontType;
+    pageFontSize_ = FontSize;
     SetOrigin(LeftMargin, pageHeight_ - TopMargin, 0);
 }
 
 void VB2PDF::SetOrigin(int nStartX, int nStartY, int nDegree)
 {
-    lineX_ = nStartX;
-    lineY_ = pageHeight_ - nStartY;
-    x_ = lineX_;
+    originX_ = nStartX;
+    originY_ = nStartY;
     degree_ = nDegree;
+    // A PDF text matrix keeps three decimals; the lines step by the same rounded direction.
+    const double turn = nDegree * 3.141592654 / 180.0;
+    cos_ = std::round(std::cos(turn) * 1000.0) / 1000.0;
+    sin_ = std::round(std::sin(turn) * 1000.0) / 1000.0;
+    leading_ = VertSpace;
+    down_ = 0;
+    along_ = 0;
 }
 
 void VB2PDF::WritePDF(const QString& cText, bool bNewRow, int NewFont)
@@ -90,26 +101,28 @@ void VB2PDF::WritePDF(const QString& cText, bool bNewRow, int NewFont)
     if (!target_)
         return;
     if (bNewRow) {
-        lineY_ += VertSpace;
-        x_ = lineX_;
+        down_ += leading_;
+        along_ = 0;
     }
-    const int type = NewFont >= 1 && NewFont <= 4 ? NewFont : FontType;
-    target_->setFont(fontOf(type));
-    // Text sits on its baseline at the origin; the target places a text by its top.
-    const double top = lineY_ * kTwipsPerPoint - target_->textHeight() * 0.8;
-    if (degree_ == 0)
-        target_->drawText(x_ * kTwipsPerPoint, top, cText);
-    else
-        target_->drawTextTurned(x_ * kTwipsPerPoint, lineY_ * kTwipsPerPoint, cText, degree_);
-    x_ += target_->textWidth(cText) / kTwipsPerPoint;
-    target_->setFont(fontOf(FontType));
+    // A font type outside 1..4 has no face of its own and is drawn regular.
+    const bool switched = NewFont != 0 && NewFont != FontType;
+    target_->setFont(switched ? fontOf(NewFont, FontSize) : fontOf(pageFontType_, pageFontSize_));
+    // The text's baseline start, turned with the text; the target counts from the upper left.
+    const double x = originX_ + along_ * cos_ + down_ * sin_;
+    const double y = originY_ + along_ * sin_ - down_ * cos_;
+    target_->drawTextTurned(x * kTwipsPerPoint, (pageHeight_ - y) * kTwipsPerPoint, cText, degree_);
+    along_ += target_->textWidth(cText) / kTwipsPerPoint;
+    if (switched) {
+        pageFontType_ = FontType;
+        pageFontSize_ = FontSize;
+    }
 }
 
 bool VB2PDF::EndPDF()
 {
     if (!target_)
         return false;
-    const bool ok = target_->endDoc();
+    written_ = target_->endDoc();
     target_.reset();
-    return ok;
+    return written_;
 }

@@ -24,10 +24,12 @@ public:
     bool LandScape = false;
     int TopMargin = 50;    // points
     int LeftMargin = 50;   // points
+    // FontSize, FontType and VertSpace may change between calls: the font takes effect at the
+    // next NewPage or font switch, the line spacing at the next NewPage or SetOrigin.
     int FontSize = 10;     // points
     int FontType = 1;      // 1 regular, 2 oblique, 3 bold, 4 bold oblique
     int VertSpace = 12;    // points between lines
-    int FontFace = 1;      // 2 Helvetica, otherwise Courier
+    int FontFace = 1;      // 2 Helvetica, otherwise Courier; read by StartPDF only
 
     VB2PDF();
     ~VB2PDF();
@@ -38,11 +40,15 @@ public:
     bool StartPDF();
     // False when the file could not be completed (the old file is then left as it was).
     bool EndPDF();
+    // True once EndPDF has completed the file; for callers that end the document in passing.
+    bool written() const { return written_; }
     void NewPage();
-    // bNewRow: start the next line first; NewFont 1..4 other than FontType: this text only.
+    // bNewRow: start the next line first; NewFont other than 0 and FontType: this text only,
+    // after which the page font is FontType at FontSize.
     void WritePDF(const QString& cText, bool bNewRow, int NewFont = 0);
     // The following lines start at (x, y) points from the page's lower left corner, turned
-    // counter-clockwise by nDegree.
+    // counter-clockwise by nDegree: text runs along the turned axis and each new line steps
+    // one VertSpace across it.
     void SetOrigin(int nStartX, int nStartY, int nDegree);
 
     int pageWidth() const { return pageWidth_; }
@@ -52,10 +58,16 @@ public:
     void useTargetForTest(std::unique_ptr<platform::PrintTarget> target);
 
 private:
-    platform::PrintFont fontOf(int type) const;
+    platform::PrintFont fontOf(int type, int points) const;
     std::unique_ptr<platform::PrintTarget> target_;
     int pageWidth_ = 595, pageHeight_ = 842;
     int pages_ = 0;
-    double lineX_ = 0, lineY_ = 0, x_ = 0; // points from the upper left corner
+    bool written_ = false;
+    QString family_;
+    int pageFontType_ = 1, pageFontSize_ = 10; // the font in force on the page
+    int leading_ = 12;                          // the line spacing in force since the origin
+    double originX_ = 0, originY_ = 0;          // points from the lower left corner
+    double cos_ = 1, sin_ = 0;                  // the text direction
+    double down_ = 0, along_ = 0;               // the text position from the origin, in the turned axes
     int degree_ = 0;
 };

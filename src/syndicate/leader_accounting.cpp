@@ -347,8 +347,12 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
             problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
             continue;
         }
-        path = pdf.FileName;
         accountingPages(*w, tables, &pdf);
+        if (!pdf.written()) {
+            problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
+            continue;
+        }
+        path = pdf.FileName;
     }
     if (!problems.isEmpty()) {
         problems.removeDuplicates();

@@ -1,5 +1,6 @@
 #include "syndicate/packing_slip.h"
 
+#include "core/message_box.h"
 #include "platform/print_target.h"
 #include "syndicate/member_account.h"
 #include "syndicate/round_mails.h"
@@ -118,7 +119,9 @@ void printPackingSlip(const std::vector<QStringList>& rows)
                 y += target->textHeight();
             }
         }
-        target->endDoc();
+        if (!target->endDoc())
+            yvMsgBoxText(QStringLiteral("Der Packzettel konnte nicht gedruckt werden."), vbOKOnly | vbExclamation,
+                         QStringLiteral("Packzettel drucken"));
     };
     // The list twice and the cover sheets as one document, so that a PDF file holds them all.
     const PrintedPage list = packingList(rows);

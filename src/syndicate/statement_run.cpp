@@ -449,17 +449,18 @@ StatementRun runStatements(const QString& member, bool distribute)
         }
         // a stopped run still finishes the document it began, so no half file is left behind
         pages.finish();
-        if (!pdfOpen)
+        const bool pdfWritten = pdf.written();
+        if (!pdfWritten)
             problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
         if (run.stopped)
             break;
-        if (pdfOpen)
+        if (pdfWritten)
             run.written << m.name;
         QString closing = g_TG_dJetzt.toString(QStringLiteral("yyyy.MM.dd")) + QLatin1Char(';') + m.code
                           + QStringLiteral(";Übertrag                           ;")
                           + rightIn(centsPlain(roundedCents(account.balance)), 10) + QStringLiteral(";        0.00");
         closingLines << closing.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (distribute && pdfOpen) {
+        if (distribute && pdfWritten) {
             const QString folder = memberFolderName(m.surname, m.firstName);
             const QString target = platform::resolveInside(g_TG_sTGOrdner, folder);
             if (!target.isEmpty() && platform::folderExists(target)) {
@@ -471,7 +472,7 @@ StatementRun runStatements(const QString& member, bool distribute)
             } else {
                 problems << QStringLiteral("Der Ordner von %1 fehlt, die Abrechnung wurde nicht verteilt").arg(m.name);
             }
-        } else if (!allMembers && pdfOpen) {
+        } else if (!allMembers && pdfWritten) {
             run.pdfPath = pdf.FileName;
         }
     }
