@@ -36,7 +36,8 @@ KV_FUZZ_TARGET(syndicate_winnings_list)
         return 0;
     const QByteArray bytes = kvfuzz::bytesOf(data, size);
     const qsizetype cut = bytes.indexOf('\n');
-    const QString first = platform::fromCp1252(cut < 0 ? bytes : bytes.left(cut)).trimmed();
+    // a tip's name is one line: it ends at a lone CR too
+    const QString first = platform::fromCp1252(cut < 0 ? bytes : bytes.left(cut)).section(QLatin1Char('\r'), 0, 0).trimmed();
 
     tools::WinningsListEntry entry;
     entry.tip = QStringLiteral("Q25A-13DW-01");
